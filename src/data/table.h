@@ -1,0 +1,311 @@
+#pragma once
+// The table engine: a table is a schema and columnar storage of its
+// records, in memory, optionally backed by a dBASE/FoxPro file to which
+// every change is written at once.
+//
+// - Fields are resolved once to a `Field` handle, then read and written by
+//   handle. Record numbers start at 1 and count deleted records; deleted
+//   records are invisible to scans, counts, copies and sorts, and leave the
+//   table on pack().
+// - Text is UTF-8 in the interface; in storage it stays in the table's code
+//   page (cp1252 unless the file says otherwise), so a field keeps its byte
+//   width. raw() gives the stored bytes for fast comparisons of codes.
+// - Values follow the file's rules in memory too: a number is rounded to
+//   its field's decimals, and a value too wide for its field is a Failure
+//   naming the field, never a silent truncation (fit() cuts text on
+//   purpose).
+// - Whole-table rewrites (pack, zap, sort, replaceContent) of a file-backed
+//   table write a new file and rename it into place (dbf.cpp).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/date.h"
+#include "platform/failure.h"
+#include "platform/files.h"
+
+namespace zelkor {
+
+// ---- schema ----
+enum class FieldType : char {
+  Character = 'C',
+  Numeric = 'N',
+  Float = 'F',
+  Integer = 'I',   // 4-byte binary integer
+  Double = 'B',    // 8-byte binary double (Visual FoxPro)
+  Currency = 'Y',  // 8-byte integer, 4 implied decimals
+  Date = 'D',
+  DateTime = 'T',
+  Logical = 'L',
+  Memo = 'M',
+};
+
+struct FieldDef {
+  std::string name;  // lower case, at most 10 characters
+  FieldType type = FieldType::Character;
+  int width = 1;     // bytes in the record
+  int decimals = 0;
+  bool nullable = false;  // has a bit in _NullFlags (Visual FoxPro)
+  bool binary = false;    // no code-page translation (Visual FoxPro)
+};
+
+using Schema = std::vector<FieldDef>;
+
+// Layout helpers: fixed widths are filled in.
+FieldDef C(std::string name, int width);
+FieldDef N(std::string name, int width, int decimals = 0);
+FieldDef F(std::string name, int width, int decimals = 0);
+FieldDef I(std::string name);
+FieldDef B(std::string name, int decimals = 0);
+FieldDef Y(std::string name);
+FieldDef D(std::string name);
+FieldDef T(std::string name);
+FieldDef L(std::string name);
+FieldDef M(std::string name);
+
+// A resolved field. Valid for the table it came from and for tables of the
+// same schema.
+struct Field {
+  int index = -1;
+  explicit operator bool() const { return index >= 0; }
+  friend bool operator==(Field, Field) = default;
+};
+
+// The on-disk flavour of a table.
+enum class DbfKind : uint8_t {
+  DBase3,        // 0x03 / 0x83 with a .dbt memo
+  DBase4,        // 0x03 / 0x8B with a .dbt memo of dBASE IV blocks
+  FoxPro2,       // 0x03 / 0xF5 with a .fpt memo, 10-character memo pointers
+  VisualFoxPro,  // 0x30, .fpt memo, 4-byte binary memo pointers, backlink
+};
+
+struct TableFormat {
+  DbfKind kind = DbfKind::VisualFoxPro;
+  uint8_t codePage = 0x03;   // language driver byte: 0x03 = cp1252
+  std::string backlink;      // Visual FoxPro: the database container's path
+  int memoBlockSize = 64;    // .fpt block size; .dbt uses 512
+};
+
+// A field value of any type, for generic copies and conditions.
+using Value = std::variant<std::monostate, double, std::string, Date, DateTime, bool>;
+
+struct SortKey {
+  Field field;
+  bool descending = false;
+};
+
+struct OpenOptions {
+  bool readOnly = false;
+  bool exclusive = false;   // an OS lock that other processes see
+};
+
+namespace detail {
+// Storage of one field: exactly one of the vectors is used, by kind.
+struct Column {
+  enum class Kind : uint8_t { Text, Number, Day, Stamp, Logic, Memo };
+  Kind kind = Kind::Text;
+  int width = 0;
+  std::vector<char> text;          // Text: width bytes per record, code page
+  std::vector<double> number;      // Number
+  std::vector<int32_t> day;        // Day: Julian day numbers
+  std::vector<DateTime> stamp;     // Stamp
+  std::vector<int8_t> logic;       // Logic: 0 false, 1 true, 2 blank
+  std::vector<std::string> memo;   // Memo: UTF-8 (binary memos as stored)
+  std::vector<uint8_t> null;       // nullable fields: 1 = null
+  double scale = 1;                // Number: 10^decimals
+  double limit = 0;                // Number: magnitude that no longer fits
+};
+struct Backing;
+}  // namespace detail
+
+class Table {
+ public:
+  // ---- making tables ----
+  // A table in memory only (work and scratch tables).
+  Table(std::string name, Schema schema, TableFormat format = {});
+  ~Table();
+  Table(Table&&) noexcept;
+  Table& operator=(Table&&) noexcept;
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
+
+  // Opens a .dbf (with its memo file) for reading and write-through.
+  static Table open(Files& files, const Path& dbf, OpenOptions options = {});
+  // Creates an empty file-backed table, replacing any file of that name.
+  static Table create(Files& files, const Path& dbf, Schema schema, TableFormat format = {});
+  // Writes the visible records to a new file (atomically); this table is
+  // not changed and stays where it was.
+  void saveAs(Files& files, const Path& dbf) const;
+  void saveAs(Files& files, const Path& dbf, const TableFormat& format) const;
+  // The same schema and visible records, in memory.
+  Table clone(std::string name) const;
+  // An empty memory table of the same schema.
+  Table emptyCopy(std::string name) const;
+
+  // ---- what it is ----
+  const std::string& name() const { return name_; }
+  const Schema& schema() const { return schema_; }
+  const TableFormat& format() const { return format_; }
+  int fieldCount() const { return int(schema_.size()); }
+  bool onDisk() const { return backing_ != nullptr; }
+  Path path() const;  // empty for memory tables
+
+  Field field(std::string_view name) const;               // Failure err::NotFound
+  std::optional<Field> findField(std::string_view name) const;
+  const FieldDef& def(Field f) const { return schema_.at(size_t(f.index)); }
+
+  // ---- records ----
+  int recordCount() const { return n_; }         // deleted ones included
+  int count() const { return n_ - deletedCount_; }  // visible records
+  bool empty() const { return count() == 0; }
+  bool isDeleted(int rec) const { check(rec); return deleted_[size_t(rec - 1)] != 0; }
+
+  template <class F> void forEach(F&& f) const {
+    for (int r = 1; r <= n_; ++r)
+      if (!deleted_[size_t(r - 1)]) f(r);
+  }
+  template <class P> int countIf(P&& p) const {
+    int c = 0;
+    forEach([&](int r) { if (p(r)) ++c; });
+    return c;
+  }
+  template <class P> double sumIf(Field f, P&& p) const {
+    double s = 0;
+    forEach([&](int r) { if (p(r)) s += num(f, r); });
+    return s;
+  }
+  template <class P> std::vector<int> select(P&& p) const {
+    std::vector<int> out;
+    forEach([&](int r) { if (p(r)) out.push_back(r); });
+    return out;
+  }
+  // The first visible record from `from` on that satisfies p; 0 if none.
+  template <class P> int locate(P&& p, int from = 1) const {
+    for (int r = from < 1 ? 1 : from; r <= n_; ++r)
+      if (!deleted_[size_t(r - 1)] && p(r)) return r;
+    return 0;
+  }
+  std::vector<int> rows() const;  // visible record numbers, in order
+
+  // ---- reading values ----
+  double num(Field f, int rec) const {             // N F I B Y; blank = 0
+    check(rec);
+    const detail::Column& c = col(f);
+    if (c.kind != detail::Column::Kind::Number) badType(f, "a number");
+    return c.number[size_t(rec - 1)];
+  }
+  std::string str(Field f, int rec) const;        // C and M; trailing blanks removed
+  std::string_view raw(Field f, int rec) const {  // C: the stored bytes, padded
+    check(rec);
+    const detail::Column& c = col(f);
+    if (c.kind != detail::Column::Kind::Text) badType(f, "a text");
+    return {c.text.data() + size_t(rec - 1) * size_t(c.width), size_t(c.width)};
+  }
+  Date date(Field f, int rec) const;              // D, or the day of a T
+  DateTime dateTime(Field f, int rec) const;      // T, or a D at midnight
+  bool flag(Field f, int rec) const;              // L: true only for "T"/"Y"
+  bool isNull(Field f, int rec) const;
+  Value get(Field f, int rec) const;
+  // The value as text for display and exports: numbers as the file writes
+  // them (trimmed), dates dd/mm/yyyy, logicals "T"/"F".
+  std::string text(Field f, int rec) const;
+
+  // Column access for fast loops: element [rec - 1].
+  const double* numbers(Field f) const;     // N F I B Y
+  const char* chars(Field f) const;         // C: width bytes per record
+  const int32_t* days(Field f) const;       // D: Julian day numbers (0 = empty)
+
+  // ---- writing values (written through to the file) ----
+  void setNum(Field f, int rec, double v);
+  void setStr(Field f, int rec, std::string_view utf8);
+  void setDate(Field f, int rec, Date d);
+  void setDateTime(Field f, int rec, DateTime t);
+  void setFlag(Field f, int rec, bool v);
+  void setNull(Field f, int rec, bool isNull = true);
+  void set(Field f, int rec, const Value& v);  // converts between kinds
+  // `utf8` cut to the field's width (the encoded bytes), on purpose.
+  std::string fit(Field f, std::string_view utf8) const;
+
+  // ---- changing records ----
+  int append();                          // a blank record; its number
+  // Appends one record of `src` matching fields by name; text is cut or
+  // padded to the target width, a number too wide for its target is a
+  // Failure naming the field.
+  int appendRecord(const Table& src, int srcRec);
+  // Every visible record of src (that satisfies keep), matched by name.
+  int appendFrom(const Table& src);
+  int appendFrom(const Table& src, const std::function<bool(int)>& keep);
+  void remove(int rec);                  // mark deleted
+  void recall(int rec);
+  void pack();                           // drop deleted records
+  void zap();                            // drop every record
+  // Replaces every record by the visible records of src (same schema
+  // names), as one whole-table rewrite.
+  void replaceContent(const Table& src);
+
+  // ---- copies and order ----
+  // Visible records in the order of the keys; stable, so ties keep record
+  // order.
+  std::vector<int> sortedRows(const std::vector<SortKey>& keys) const;
+  std::vector<int> sortedRows(const std::vector<SortKey>& keys, const std::vector<int>& rows) const;
+  Table sortedCopy(std::string name, const std::vector<SortKey>& keys) const;
+  // Re-sorts this table: the sorted records replace its content.
+  void sort(const std::vector<SortKey>& keys);
+  // A memory table with the named fields (all when empty) and the given
+  // records (all visible when empty), in that order.
+  Table copyTo(std::string name, const std::vector<std::string>& fields = {},
+               const std::vector<int>& rows = {}) const;
+  Table copyRows(std::string name, const std::vector<int>& rows) const;
+
+  // ---- file maintenance ----
+  // Drops the link to the file: the table goes on in memory only.
+  void detach();
+  // Flushes the file's buffers to disk.
+  void sync();
+
+ private:
+  friend struct TableAccess;
+  void check(int rec) const {
+    if (rec < 1 || rec > n_) badRecord(rec);
+  }
+  [[noreturn]] void badRecord(int rec) const;
+  [[noreturn]] void badType(Field f, const char* wanted) const;
+  const detail::Column& col(Field f) const {
+    if (f.index < 0 || f.index >= int(cols_.size())) badField(f);
+    return *cols_[size_t(f.index)];
+  }
+  detail::Column& col(Field f) {
+    if (f.index < 0 || f.index >= int(cols_.size())) badField(f);
+    return *cols_[size_t(f.index)];
+  }
+  [[noreturn]] void badField(Field f) const;
+  void writeField(Field f, int rec);
+  void growBy(int n);
+
+  std::string name_;
+  Schema schema_;
+  TableFormat format_;
+  std::vector<std::unique_ptr<detail::Column>> cols_;
+  std::vector<uint8_t> deleted_;
+  int n_ = 0;
+  int deletedCount_ = 0;
+  std::unique_ptr<detail::Backing> backing_;
+};
+
+// A row filter over a table, for grids: the records shown, in their order.
+struct TableView {
+  const Table* table = nullptr;
+  std::vector<int> rows;
+  int size() const { return int(rows.size()); }
+};
+
+// Case-insensitive field-name comparison, as xBase names are matched.
+bool sameName(std::string_view a, std::string_view b);
+
+}  // namespace zelkor

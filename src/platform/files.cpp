@@ -1,0 +1,386 @@
+// File system service.
+//
+// Invariants of replacing files:
+//  1. A whole file is replaced only by renaming a complete, synced
+//     temporary file over it (AtomicFile).
+//  2. Files that belong together (a table and its memo) are replaced
+//     through AtomicGroup: after its marker exists every rename it lists
+//     is finished, by commit() or, after a crash, by recover().
+//  3. A temporary file that was not committed is removed by its owner's
+//     destructor; a crash may leave one behind under a name no reader opens.
+
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+#include "platform/failure.h"
+
+namespace zelkor {
+
+namespace {
+
+std::string lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return s;
+}
+
+[[noreturn]] void fail(int number, const std::string& what, const Path& path, int e) {
+  throw Failure(number, what + " " + path.string() + ": " + std::strerror(e));
+}
+
+int errnoNumber(int e) {
+  switch (e) {
+    case ENOENT: case ENOTDIR: return err::FileMissing;
+    case EACCES: case EPERM: case EROFS: return err::AccessDenied;
+    case EWOULDBLOCK: return err::FileInUse;
+    default: return err::General;
+  }
+}
+
+class MappedView : public File::View {
+ public:
+  MappedView(void* data, size_t n) : data_(data), n_(n) {}
+  ~MappedView() override {
+    if (data_) munmap(data_, n_);
+  }
+  std::span<const char> bytes() const override { return {static_cast<const char*>(data_), n_}; }
+  void release(uint64_t off, uint64_t n) override {
+    // Whole pages inside the range only: the pages at its ends may still
+    // be read for the neighbouring ranges.
+    const uint64_t page = uint64_t(sysconf(_SC_PAGESIZE));
+    uint64_t begin = (off + page - 1) / page * page;
+    uint64_t end = std::min<uint64_t>(off + n, n_) / page * page;
+    if (end > begin) madvise(static_cast<char*>(data_) + begin, end - begin, MADV_DONTNEED);
+  }
+
+ private:
+  void* data_;
+  size_t n_;
+};
+
+class BufferView : public File::View {
+ public:
+  explicit BufferView(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::span<const char> bytes() const override { return {bytes_.data(), bytes_.size()}; }
+
+ private:
+  std::string bytes_;
+};
+
+class PosixFile : public File {
+ public:
+  PosixFile(int fd, Path path) : fd_(fd), path_(std::move(path)) {}
+  ~PosixFile() override { ::close(fd_); }
+
+  const Path& path() const override { return path_; }
+
+  uint64_t size() override {
+    struct stat st;
+    if (fstat(fd_, &st) != 0) fail(errnoNumber(errno), "Cannot read the size of", path_, errno);
+    return uint64_t(st.st_size);
+  }
+
+  void read(uint64_t off, void* buf, size_t n) override {
+    if (readSome(off, buf, n) != n)
+      throw Failure(err::TableCorrupted, "Unexpected end of file " + path_.string());
+  }
+
+  size_t readSome(uint64_t off, void* buf, size_t n) override {
+    size_t done = 0;
+    while (done < n) {
+      ssize_t r = ::pread(fd_, static_cast<char*>(buf) + done, n - done, off_t(off + done));
+      if (r < 0) {
+        if (errno == EINTR) continue;
+        fail(errnoNumber(errno), "Cannot read", path_, errno);
+      }
+      if (r == 0) break;
+      done += size_t(r);
+    }
+    return done;
+  }
+
+  void write(uint64_t off, const void* buf, size_t n) override {
+    size_t done = 0;
+    while (done < n) {
+      ssize_t r = ::pwrite(fd_, static_cast<const char*>(buf) + done, n - done, off_t(off + done));
+      if (r < 0) {
+        if (errno == EINTR) continue;
+        fail(errnoNumber(errno), "Cannot write", path_, errno);
+      }
+      done += size_t(r);
+    }
+  }
+
+  void truncate(uint64_t n) override {
+    if (::ftruncate(fd_, off_t(n)) != 0) fail(errnoNumber(errno), "Cannot truncate", path_, errno);
+  }
+
+  void sync() override {
+    if (::fdatasync(fd_) != 0) fail(errnoNumber(errno), "Cannot sync", path_, errno);
+  }
+
+  std::unique_ptr<View> view() override {
+    uint64_t n = size();
+    if (n == 0) return std::make_unique<BufferView>(std::string());
+    void* p = mmap(nullptr, n, PROT_READ, MAP_PRIVATE, fd_, 0);
+    if (p == MAP_FAILED) {
+      std::string bytes(n, '\0');
+      bytes.resize(readSome(0, bytes.data(), n));
+      return std::make_unique<BufferView>(std::move(bytes));
+    }
+    madvise(p, n, MADV_SEQUENTIAL);
+    return std::make_unique<MappedView>(p, n);
+  }
+
+ private:
+  int fd_;
+  Path path_;
+};
+
+class RealFiles : public Files {
+ public:
+  std::unique_ptr<File> open(const Path& path, Access access, Lock lock) override {
+    int flags = O_CLOEXEC;
+    switch (access) {
+      case Access::Read: flags |= O_RDONLY; break;
+      case Access::ReadWrite: flags |= O_RDWR; break;
+      case Access::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+    }
+    int fd = ::open(path.c_str(), flags, 0644);
+    if (fd < 0) fail(errnoNumber(errno), "Cannot open", path, errno);
+    if (lock == Lock::Exclusive && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      int e = errno;
+      ::close(fd);
+      fail(e == EWOULDBLOCK ? err::FileInUse : errnoNumber(e), "Cannot lock", path, e);
+    }
+    return std::make_unique<PosixFile>(fd, path);
+  }
+
+  bool exists(const Path& path) override {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+  }
+
+  bool isDirectory(const Path& path) override {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  }
+
+  void rename(const Path& from, const Path& to) override {
+    if (::rename(from.c_str(), to.c_str()) != 0)
+      fail(errnoNumber(errno), "Cannot rename " + from.string() + " to", to, errno);
+  }
+
+  void remove(const Path& path) override {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+      fail(errnoNumber(errno), "Cannot delete", path, errno);
+  }
+
+  void removeAll(const Path& path) override {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+    if (ec) throw Failure(err::AccessDenied, "Cannot delete " + path.string() + ": " + ec.message());
+  }
+
+  void createDirectories(const Path& path) override {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) throw Failure(err::AccessDenied, "Cannot create the folder " + path.string() + ": " + ec.message());
+  }
+
+  std::vector<std::string> list(const Path& dir) override {
+    std::vector<std::string> names;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return names;
+    while (dirent* e = ::readdir(d)) {
+      if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+      names.emplace_back(e->d_name);
+    }
+    ::closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  void syncDirectory(const Path& dir) override {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Files> makeRealFiles() { return std::make_unique<RealFiles>(); }
+
+std::optional<Path> Files::find(const Path& dir, const std::string& name) {
+  Path exact = dir / name;
+  if (exists(exact)) return exact;
+  std::string want = lower(name);
+  for (const std::string& entry : list(dir))
+    if (lower(entry) == want) return dir / entry;
+  return std::nullopt;
+}
+
+void Files::copyFile(const Path& from, const Path& to) {
+  auto src = open(from, Access::Read);
+  AtomicFile out(*this, to);
+  std::vector<char> buf(1 << 20);
+  uint64_t off = 0;
+  for (;;) {
+    size_t n = src->readSome(off, buf.data(), buf.size());
+    if (n == 0) break;
+    out.file().write(off, buf.data(), n);
+    off += n;
+  }
+  out.commit();
+}
+
+std::string Files::readAll(const Path& path) {
+  auto f = open(path, Access::Read);
+  std::string bytes(f->size(), '\0');
+  bytes.resize(f->readSome(0, bytes.data(), bytes.size()));
+  return bytes;
+}
+
+void Files::writeAll(const Path& path, std::string_view bytes) {
+  AtomicFile out(*this, path);
+  out.write(bytes);
+  out.commit();
+}
+
+Path temporaryBeside(const Path& target) {
+  static std::atomic<unsigned> counter{0};
+  static const unsigned salt = std::random_device{}();
+  Path dir = target.parent_path();
+  std::string name = "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
+                     std::to_string(salt % 100000) + "-" + std::to_string(counter++);
+  return dir / name;
+}
+
+// ---- AtomicFile ----
+
+AtomicFile::AtomicFile(Files& files, Path target)
+    : files_(files), target_(std::move(target)), temp_(temporaryBeside(target_)) {
+  file_ = files_.open(temp_, Access::Create);
+}
+
+AtomicFile::~AtomicFile() {
+  if (committed_) return;
+  file_.reset();
+  try {
+    files_.remove(temp_);
+  } catch (...) {
+  }
+}
+
+void AtomicFile::write(std::string_view bytes) {
+  file_->write(end_, bytes.data(), bytes.size());
+  end_ += bytes.size();
+}
+
+void AtomicFile::commit() {
+  file_->sync();
+  file_.reset();
+  files_.rename(temp_, target_);
+  committed_ = true;
+  files_.syncDirectory(target_.parent_path().empty() ? Path(".") : target_.parent_path());
+}
+
+// ---- AtomicGroup ----
+
+AtomicGroup::AtomicGroup(Files& files, Path marker) : files_(files), marker_(std::move(marker)) {}
+
+AtomicGroup::~AtomicGroup() {
+  if (committed_) return;
+  for (Entry& e : entries_) {
+    e.file.reset();
+    try {
+      files_.remove(e.temp);
+    } catch (...) {
+    }
+  }
+}
+
+File& AtomicGroup::add(const Path& target) {
+  Entry e{target, temporaryBeside(target), nullptr};
+  e.file = files_.open(e.temp, Access::Create);
+  entries_.push_back(std::move(e));
+  return *entries_.back().file;
+}
+
+void AtomicGroup::removeOnCommit(const Path& target) { removals_.push_back(target); }
+
+namespace {
+// Marker lines: "R <temp>\t<target>" renames, "D <target>" removals. Paths
+// are stored relative to the marker's folder, where every member lies.
+std::string markerText(const std::vector<std::pair<Path, Path>>& renames, const std::vector<Path>& removals) {
+  std::string text;
+  for (const auto& [temp, target] : renames)
+    text += "R " + temp.filename().string() + "\t" + target.filename().string() + "\n";
+  for (const Path& p : removals) text += "D " + p.filename().string() + "\n";
+  return text;
+}
+}  // namespace
+
+void AtomicGroup::commit() {
+  for (Entry& e : entries_) {
+    e.file->sync();
+    e.file.reset();
+  }
+  if (entries_.size() == 1 && removals_.empty()) {
+    files_.rename(entries_[0].temp, entries_[0].target);
+  } else {
+    std::vector<std::pair<Path, Path>> renames;
+    for (const Entry& e : entries_) renames.emplace_back(e.temp, e.target);
+    {
+      AtomicFile marker(files_, marker_);
+      marker.write(markerText(renames, removals_));
+      marker.commit();
+    }
+    recover(files_, marker_);
+  }
+  committed_ = true;
+  files_.syncDirectory(marker_.parent_path().empty() ? Path(".") : marker_.parent_path());
+}
+
+bool AtomicGroup::recover(Files& files, const Path& marker) {
+  if (!files.exists(marker)) return false;
+  std::string text = files.readAll(marker);
+  Path dir = marker.parent_path();
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (line.size() < 3) continue;
+    if (line[0] == 'R') {
+      size_t tab = line.find('\t');
+      if (tab == std::string::npos) continue;
+      Path temp = dir / line.substr(2, tab - 2);
+      Path target = dir / line.substr(tab + 1);
+      // A rename already done leaves no temporary behind.
+      if (files.exists(temp)) files.rename(temp, target);
+    } else if (line[0] == 'D') {
+      files.remove(dir / line.substr(2));
+    }
+  }
+  files.syncDirectory(dir.empty() ? Path(".") : dir);
+  files.remove(marker);
+  return true;
+}
+
+}  // namespace zelkor

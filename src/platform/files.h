@@ -1,0 +1,149 @@
+#pragma once
+// The file system as a service of the context. Every file the program reads
+// or writes goes through `Files`, so a test can fail the Nth write or rename
+// and check that nothing was half-replaced. `AtomicFile` and `AtomicGroup`
+// are the only way to replace a whole file: write a temporary file beside
+// it, check it, then rename it into place.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zelkor {
+
+using Path = std::filesystem::path;
+
+// ---- one open file ----
+class File {
+ public:
+  virtual ~File() = default;
+  virtual const Path& path() const = 0;
+  virtual uint64_t size() = 0;
+  // Reads exactly n bytes at off; a short read is a Failure.
+  virtual void read(uint64_t off, void* buf, size_t n) = 0;
+  // Reads up to n bytes; returns how many were read.
+  virtual size_t readSome(uint64_t off, void* buf, size_t n) = 0;
+  virtual void write(uint64_t off, const void* buf, size_t n) = 0;
+  virtual void truncate(uint64_t n) = 0;
+  virtual void sync() = 0;
+  // The whole content for reading; memory-mapped where the file allows it.
+  // release() tells that a byte range will not be read again (a hint).
+  class View {
+   public:
+    virtual ~View() = default;
+    virtual std::span<const char> bytes() const = 0;
+    virtual void release(uint64_t /*off*/, uint64_t /*n*/) {}
+  };
+  virtual std::unique_ptr<View> view() = 0;
+};
+
+enum class Access {
+  Read,        // must exist
+  ReadWrite,   // must exist
+  Create,      // created or emptied, read and write
+};
+
+enum class Lock {
+  None,
+  Exclusive,   // an OS lock that a second process sees; refused when held
+};
+
+// ---- the file system ----
+class Files {
+ public:
+  virtual ~Files() = default;
+  // Throws Failure: err::FileMissing, err::FileInUse (lock held elsewhere),
+  // err::AccessDenied.
+  virtual std::unique_ptr<File> open(const Path& path, Access access, Lock lock = Lock::None) = 0;
+  virtual bool exists(const Path& path) = 0;
+  virtual bool isDirectory(const Path& path) = 0;
+  virtual void rename(const Path& from, const Path& to) = 0;   // replaces `to`
+  virtual void remove(const Path& path) = 0;                   // no error when absent
+  virtual void removeAll(const Path& path) = 0;                // a folder and its content
+  virtual void createDirectories(const Path& path) = 0;
+  // Names (not paths) of the entries of a folder; empty when it is missing.
+  virtual std::vector<std::string> list(const Path& dir) = 0;
+  // Makes the renames and creations in a folder durable.
+  virtual void syncDirectory(const Path& dir) = 0;
+
+  // The entry of `dir` named `name` whatever its letter case, exact
+  // spelling first. Names as tables and pictures are stored may differ in
+  // case from the names the program uses.
+  std::optional<Path> find(const Path& dir, const std::string& name);
+  // Copies one file through a temporary file beside the target.
+  void copyFile(const Path& from, const Path& to);
+  std::string readAll(const Path& path);
+  void writeAll(const Path& path, std::string_view bytes);  // atomic replace
+};
+
+// The real file system (POSIX). Exclusive locks are flock() locks.
+std::unique_ptr<Files> makeRealFiles();
+
+// ---- atomic replace of one file ----
+// Writes go to a temporary file beside the target; commit() syncs it and
+// renames it over the target. Without a commit the destructor removes the
+// temporary file, so a failure anywhere leaves the old file as it was.
+class AtomicFile {
+ public:
+  AtomicFile(Files& files, Path target);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  File& file() { return *file_; }
+  const Path& target() const { return target_; }
+  const Path& temporary() const { return temp_; }
+  void write(std::string_view bytes);  // appends at the current end
+  void commit();
+
+ private:
+  Files& files_;
+  Path target_;
+  Path temp_;
+  std::unique_ptr<File> file_;
+  uint64_t end_ = 0;
+  bool committed_ = false;
+};
+
+// ---- atomic replace of files that belong together ----
+// A table and its memo file must change together. The temporaries are
+// written first; commit() then writes a marker listing the renames (itself
+// atomically), renames every temporary into place and removes the marker.
+// recover() finishes the renames that a crash interrupted, so a reader sees
+// the old set or the new set, never a mix.
+class AtomicGroup {
+ public:
+  AtomicGroup(Files& files, Path marker);
+  ~AtomicGroup();
+  AtomicGroup(const AtomicGroup&) = delete;
+  AtomicGroup& operator=(const AtomicGroup&) = delete;
+
+  File& add(const Path& target);  // the temporary file for `target`
+  void removeOnCommit(const Path& target);  // a file the new set does not have
+  void commit();
+  // Finishes an interrupted commit described by `marker`; true when there
+  // was one.
+  static bool recover(Files& files, const Path& marker);
+
+ private:
+  struct Entry {
+    Path target;
+    Path temp;
+    std::unique_ptr<File> file;
+  };
+  Files& files_;
+  Path marker_;
+  std::vector<Entry> entries_;
+  std::vector<Path> removals_;
+  bool committed_ = false;
+};
+
+// A fresh name beside `target` for a temporary file.
+Path temporaryBeside(const Path& target);
+
+}  // namespace zelkor
