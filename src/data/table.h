@@ -271,6 +271,7 @@ class Table {
 
  private:
   friend struct TableAccess;
+  friend struct DbfAccess;
   void check(int rec) const {
     if (rec < 1 || rec > n_) badRecord(rec);
   }
@@ -287,6 +288,7 @@ class Table {
   [[noreturn]] void badField(Field f) const;
   void writeField(Field f, int rec);
   void growBy(int n);
+  Table snapshot() const;  // a memory copy of every record, deleted ones too
 
   std::string name_;
   Schema schema_;

@@ -1,0 +1,56 @@
+#pragma once
+// dBASE III/IV, FoxPro 2 and Visual FoxPro files behind a Table: the
+// header, the records, the memo files, and the write-through of changes.
+// Table (table.h) is the interface; this header is what table.cpp and the
+// tests of the file format need.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/table.h"
+
+namespace zelkor::detail {
+
+// Where each field lies in a record, and the memo file's kind.
+struct RecordLayout {
+  int headerLength = 0;
+  int recordLength = 0;
+  std::vector<int> offsets;    // per field, after the deletion flag byte
+  int nullFlagsOffset = -1;    // the _NullFlags field, when there is one
+  int nullFlagsWidth = 0;
+  std::vector<int> nullBit;    // per field: its bit in _NullFlags, or -1
+  enum class Memo { None, Dbt3, Dbt4, Fpt } memo = Memo::None;
+};
+
+// The file side of a file-backed table.
+class Backing {
+ public:
+  virtual ~Backing() = default;
+  virtual Path path() const = 0;
+  // Writes one field (and its null bit) of one record as the table holds it.
+  virtual void writeField(const Table& t, Field f, int rec) = 0;
+  virtual void writeDeleted(int rec, bool deleted) = 0;
+  // Records first..first+count-1 were appended in memory: the header count
+  // grows first, then the records are written, so a crash in between
+  // leaves a trailing partial record that the next open drops.
+  virtual void appended(const Table& t, int first, int count) = 0;
+  // Replaces the files by new ones holding the table's records as they are
+  // in memory (all of them), atomically, then goes on writing to the new
+  // files.
+  virtual void rewrite(const Table& t) = 0;
+  virtual void sync() = 0;
+};
+
+// Opens a table file; the table then writes through to it.
+Table openDbf(Files& files, const Path& dbf, const OpenOptions& options);
+// Writes a complete new table file (and memo file) for the given records.
+void writeDbf(Files& files, const Path& dbf, const Table& t, const TableFormat& format,
+              const std::vector<int>& rows);
+// Record layout of a schema in a format.
+RecordLayout layoutOf(const Schema& schema, const TableFormat& format);
+// Memo file of a table file: .fpt or .dbt beside it.
+Path memoPathOf(const Path& dbf, const TableFormat& format);
+
+}  // namespace zelkor::detail

@@ -1,0 +1,118 @@
+#include "data/numfmt.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace zelkor::numfmt {
+
+namespace {
+const double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
+                         1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
+double pow10(int d) { return d >= 0 && d <= 20 ? kPow10[d] : std::pow(10.0, d); }
+}  // namespace
+
+double roundTo(double v, int decimals) {
+  if (!std::isfinite(v)) return v;
+  double p = pow10(decimals);
+  double s = std::fabs(v) * p;
+  if (s >= 9e15) return v;  // beyond exact integers: nothing to round
+  // The factor absorbs binary noise, so 2.675 rounds to 2.68 as typed.
+  double r = std::round(s * (1 + 1e-14)) / p;
+  return v < 0 ? -r : r;
+}
+
+bool format(double v, int width, int decimals, char* out) {
+  if (!std::isfinite(v) || width <= 0) return false;
+  double p = pow10(decimals);
+  double s = std::round(std::fabs(v) * p * (1 + 1e-14));
+  if (s >= 1.8e19) return false;
+  uint64_t q = uint64_t(s);
+  uint64_t ip = decimals > 0 ? q / uint64_t(p) : q;
+  uint64_t fp = decimals > 0 ? q % uint64_t(p) : 0;
+  char buf[48];
+  int n = 0;
+  // Integer part, backwards.
+  char digits[24];
+  int nd = 0;
+  do {
+    digits[nd++] = char('0' + ip % 10);
+    ip /= 10;
+  } while (ip);
+  bool negative = v < 0 && q != 0;
+  int fracLen = decimals > 0 ? decimals + 1 : 0;
+  int need = nd + fracLen + (negative ? 1 : 0);
+  bool dropLeadingZero = false;
+  if (need > width && decimals > 0 && nd == 1 && digits[0] == '0') {
+    dropLeadingZero = true;  // ".50" where "0.50" does not fit
+    --need;
+  }
+  if (need > width) return false;
+  if (negative) buf[n++] = '-';
+  if (!dropLeadingZero)
+    while (nd) buf[n++] = digits[--nd];
+  if (decimals > 0) {
+    buf[n++] = '.';
+    for (int k = decimals - 1; k >= 0; --k) {
+      buf[n + k] = char('0' + fp % 10);
+      fp /= 10;
+    }
+    n += decimals;
+  }
+  std::memset(out, ' ', size_t(width - n));
+  std::memcpy(out + (width - n), buf, size_t(n));
+  return true;
+}
+
+double parse(const char* p, int width) {
+  int i = 0;
+  while (i < width && (p[i] == ' ' || p[i] == '\0')) ++i;
+  if (i == width) return 0;
+  bool negative = false;
+  if (p[i] == '-' || p[i] == '+') {
+    negative = p[i] == '-';
+    ++i;
+  }
+  double mant = 0;
+  int scale = 0;
+  bool any = false;
+  while (i < width && p[i] >= '0' && p[i] <= '9') {
+    mant = mant * 10 + (p[i] - '0');
+    ++i;
+    any = true;
+  }
+  if (i < width && (p[i] == '.' || p[i] == ',')) {
+    ++i;
+    while (i < width && p[i] >= '0' && p[i] <= '9') {
+      mant = mant * 10 + (p[i] - '0');
+      ++scale;
+      ++i;
+      any = true;
+    }
+  }
+  if (!any) return 0;
+  if (i < width && (p[i] == 'e' || p[i] == 'E')) {
+    char tmp[64];
+    int n = width < 63 ? width : 63;
+    std::memcpy(tmp, p, size_t(n));
+    tmp[n] = '\0';
+    return std::strtod(tmp, nullptr);
+  }
+  double v = scale ? mant / pow10(scale) : mant;
+  return negative ? -v : v;
+}
+
+std::string text(double v, int width, int decimals) {
+  char buf[64];
+  int w = width > 0 && width < 40 ? width : 40;
+  if (!format(v, w, decimals, buf)) {
+    // Wider than the field: still show it.
+    w = 40;
+    if (!format(v, w, decimals, buf)) return std::to_string(v);
+  }
+  int i = 0;
+  while (i < w && buf[i] == ' ') ++i;
+  return std::string(buf + i, size_t(w - i));
+}
+
+}  // namespace zelkor::numfmt

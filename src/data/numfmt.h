@@ -1,0 +1,24 @@
+#pragma once
+// Numbers and dates in the text form that xBase files hold.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zelkor::numfmt {
+
+// Rounds half away from zero to `decimals` places, as xBase stores numbers.
+double roundTo(double v, int decimals);
+
+// Writes v right-aligned into out[0..width) with `decimals` places; false
+// when it does not fit (out is then unspecified).
+bool format(double v, int width, int decimals, char* out);
+
+// Reads a numeric field's text (blanks, sign, digits, point, exponent);
+// blanks or garbage read as 0.
+double parse(const char* p, int width);
+
+// Trimmed text of v as the field would hold it.
+std::string text(double v, int width, int decimals);
+
+}  // namespace zelkor::numfmt

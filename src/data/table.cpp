@@ -1,0 +1,833 @@
+// The table engine in memory. The file side is dbf.cpp.
+//
+// Invariants:
+//  1. Every column holds exactly n_ values and deleted_ n_ flags; record r
+//     is element r - 1 everywhere.
+//  2. A value is stored as the file would give it back: numbers rounded to
+//     their decimals, text in the table's code page padded to its width.
+//     A value that does not fit is refused before anything changes.
+//  3. In a file-backed table a change reaches memory and the file together:
+//     the file write comes first for single values (a failed write leaves
+//     memory untouched is not guaranteed, but the Failure propagates and the
+//     next open shows the file as it is), whole-table changes go through a
+//     new file renamed into place before memory follows.
+
+#include "data/table.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <numeric>
+
+#include "data/codepage.h"
+#include "data/dbf.h"
+#include "data/numfmt.h"
+
+namespace zelkor {
+
+using detail::Column;
+using Kind = detail::Column::Kind;
+
+namespace {
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return out;
+}
+
+Kind kindOf(FieldType t) {
+  switch (t) {
+    case FieldType::Character: return Kind::Text;
+    case FieldType::Numeric:
+    case FieldType::Float:
+    case FieldType::Integer:
+    case FieldType::Double:
+    case FieldType::Currency: return Kind::Number;
+    case FieldType::Date: return Kind::Day;
+    case FieldType::DateTime: return Kind::Stamp;
+    case FieldType::Logical: return Kind::Logic;
+    case FieldType::Memo: return Kind::Memo;
+  }
+  return Kind::Text;
+}
+
+int codePageOf(const TableFormat& f) { return codePageOfDriver(f.codePage); }
+
+std::string rtrim(std::string_view s) {
+  size_t n = s.size();
+  while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
+  return std::string(s.substr(0, n));
+}
+
+}  // namespace
+
+bool sameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// ---- layout helpers ----
+FieldDef C(std::string name, int width) { return {lower(name), FieldType::Character, width, 0}; }
+FieldDef N(std::string name, int width, int decimals) { return {lower(name), FieldType::Numeric, width, decimals}; }
+FieldDef F(std::string name, int width, int decimals) { return {lower(name), FieldType::Float, width, decimals}; }
+FieldDef I(std::string name) { return {lower(name), FieldType::Integer, 4, 0}; }
+FieldDef B(std::string name, int decimals) { return {lower(name), FieldType::Double, 8, decimals}; }
+FieldDef Y(std::string name) { return {lower(name), FieldType::Currency, 8, 4}; }
+FieldDef D(std::string name) { return {lower(name), FieldType::Date, 8, 0}; }
+FieldDef T(std::string name) { return {lower(name), FieldType::DateTime, 8, 0}; }
+FieldDef L(std::string name) { return {lower(name), FieldType::Logical, 1, 0}; }
+FieldDef M(std::string name) { return {lower(name), FieldType::Memo, 4, 0}; }
+
+// ---- construction ----
+
+namespace {
+void checkSchema(const std::string& table, Schema& schema) {
+  for (size_t i = 0; i < schema.size(); ++i) {
+    FieldDef& d = schema[i];
+    d.name = lower(d.name);
+    if (d.name.empty() || d.name.size() > 10)
+      throw Failure(err::InvalidArgument, "Table " + table + ": field name \"" + d.name + "\" must have 1 to 10 characters");
+    for (size_t j = 0; j < i; ++j)
+      if (schema[j].name == d.name)
+        throw Failure(err::InvalidArgument, "Table " + table + ": field " + d.name + " appears twice");
+    switch (d.type) {
+      case FieldType::Character:
+        if (d.width < 1 || d.width > 254)
+          throw Failure(err::InvalidArgument, "Table " + table + ": text field " + d.name + " must be 1 to 254 wide");
+        d.decimals = 0;
+        break;
+      case FieldType::Numeric:
+      case FieldType::Float:
+        if (d.width < 1 || d.width > 20 || d.decimals < 0 || (d.decimals > 0 && d.decimals > d.width - 2))
+          throw Failure(err::InvalidArgument, "Table " + table + ": number field " + d.name + " has a bad width");
+        break;
+      case FieldType::Integer: d.width = 4; d.decimals = 0; break;
+      case FieldType::Double: d.width = 8; if (d.decimals < 0 || d.decimals > 18) d.decimals = 0; break;
+      case FieldType::Currency: d.width = 8; d.decimals = 4; break;
+      case FieldType::Date: d.width = 8; d.decimals = 0; break;
+      case FieldType::DateTime: d.width = 8; d.decimals = 0; break;
+      case FieldType::Logical: d.width = 1; d.decimals = 0; break;
+      case FieldType::Memo:
+        if (d.width != 4 && d.width != 10) d.width = 4;
+        d.decimals = 0;
+        break;
+    }
+  }
+}
+
+std::unique_ptr<Column> makeColumn(const FieldDef& d) {
+  auto c = std::make_unique<Column>();
+  c->kind = kindOf(d.type);
+  c->width = d.width;
+  c->scale = std::pow(10.0, d.decimals);
+  return c;
+}
+}  // namespace
+
+Table::Table(std::string name, Schema schema, TableFormat format)
+    : name_(std::move(name)), schema_(std::move(schema)), format_(std::move(format)) {
+  checkSchema(name_, schema_);
+  for (const FieldDef& d : schema_) cols_.push_back(makeColumn(d));
+}
+
+Table::~Table() = default;
+Table::Table(Table&&) noexcept = default;
+Table& Table::operator=(Table&&) noexcept = default;
+
+Table Table::open(Files& files, const Path& dbf, OpenOptions options) {
+  return detail::openDbf(files, dbf, options);
+}
+
+Table Table::create(Files& files, const Path& dbf, Schema schema, TableFormat format) {
+  Table empty(dbf.stem().string(), std::move(schema), format);
+  detail::writeDbf(files, dbf, empty, format, {});
+  return detail::openDbf(files, dbf, {});
+}
+
+void Table::saveAs(Files& files, const Path& dbf) const { saveAs(files, dbf, format_); }
+
+void Table::saveAs(Files& files, const Path& dbf, const TableFormat& format) const {
+  detail::writeDbf(files, dbf, *this, format, rows());
+}
+
+Table Table::clone(std::string name) const { return copyRows(std::move(name), rows()); }
+
+Table Table::emptyCopy(std::string name) const { return Table(std::move(name), schema_, format_); }
+
+Path Table::path() const { return backing_ ? backing_->path() : Path(); }
+
+// ---- schema ----
+
+std::optional<Field> Table::findField(std::string_view name) const {
+  for (size_t i = 0; i < schema_.size(); ++i)
+    if (sameName(schema_[i].name, name)) return Field{int(i)};
+  return std::nullopt;
+}
+
+Field Table::field(std::string_view name) const {
+  if (auto f = findField(name)) return *f;
+  throw Failure(err::NotFound, "Table " + name_ + " has no field " + std::string(name));
+}
+
+void Table::badRecord(int rec) const {
+  throw Failure(err::InvalidArgument,
+                "Table " + name_ + " has no record " + std::to_string(rec) + " (it has " + std::to_string(n_) + ")");
+}
+
+void Table::badType(Field f, const char* wanted) const {
+  throw Failure(err::DataTypeMismatch, "Field " + def(f).name + " of table " + name_ + " is not " + wanted);
+}
+
+void Table::badField(Field f) const {
+  throw Failure(err::NotFound, "Table " + name_ + " has no field number " + std::to_string(f.index + 1));
+}
+
+std::vector<int> Table::rows() const {
+  std::vector<int> out;
+  out.reserve(size_t(count()));
+  forEach([&](int r) { out.push_back(r); });
+  return out;
+}
+
+// ---- reading ----
+
+std::string Table::str(Field f, int rec) const {
+  check(rec);
+  const Column& c = col(f);
+  if (c.kind == Kind::Text) {
+    std::string_view bytes(c.text.data() + size_t(rec - 1) * size_t(c.width), size_t(c.width));
+    size_t n = bytes.size();
+    while (n > 0 && (bytes[n - 1] == ' ' || bytes[n - 1] == '\0')) --n;
+    bytes = bytes.substr(0, n);
+    if (def(f).binary) return std::string(bytes);
+    return CodePage(codePageOf(format_)).decode(bytes);
+  }
+  if (c.kind == Kind::Memo) return rtrim(c.memo[size_t(rec - 1)]);
+  badType(f, "a text");
+}
+
+Date Table::date(Field f, int rec) const {
+  check(rec);
+  const Column& c = col(f);
+  if (c.kind == Kind::Day) return Date::fromJulian(c.day[size_t(rec - 1)]);
+  if (c.kind == Kind::Stamp) return c.stamp[size_t(rec - 1)].date;
+  badType(f, "a date");
+}
+
+DateTime Table::dateTime(Field f, int rec) const {
+  check(rec);
+  const Column& c = col(f);
+  if (c.kind == Kind::Stamp) return c.stamp[size_t(rec - 1)];
+  if (c.kind == Kind::Day) return DateTime{Date::fromJulian(c.day[size_t(rec - 1)]), 0};
+  badType(f, "a date and time");
+}
+
+bool Table::flag(Field f, int rec) const {
+  check(rec);
+  const Column& c = col(f);
+  if (c.kind != Kind::Logic) badType(f, "a logical");
+  return c.logic[size_t(rec - 1)] == 1;
+}
+
+bool Table::isNull(Field f, int rec) const {
+  check(rec);
+  const Column& c = col(f);
+  return !c.null.empty() && c.null[size_t(rec - 1)] != 0;
+}
+
+Value Table::get(Field f, int rec) const {
+  if (isNull(f, rec)) return std::monostate{};
+  switch (col(f).kind) {
+    case Kind::Text:
+    case Kind::Memo: return str(f, rec);
+    case Kind::Number: return num(f, rec);
+    case Kind::Day: return date(f, rec);
+    case Kind::Stamp: return dateTime(f, rec);
+    case Kind::Logic: return flag(f, rec);
+  }
+  return std::monostate{};
+}
+
+std::string Table::text(Field f, int rec) const {
+  if (isNull(f, rec)) return ".NULL.";
+  const FieldDef& d = def(f);
+  switch (col(f).kind) {
+    case Kind::Text:
+    case Kind::Memo: return str(f, rec);
+    case Kind::Number: return numfmt::text(num(f, rec), d.type == FieldType::Numeric || d.type == FieldType::Float ? d.width : 20, d.decimals);
+    case Kind::Day: return date(f, rec).toDmy();
+    case Kind::Stamp: return dateTime(f, rec).toString();
+    case Kind::Logic: {
+      int8_t v = col(f).logic[size_t(rec - 1)];
+      return v == 1 ? "T" : v == 0 ? "F" : "";
+    }
+  }
+  return {};
+}
+
+const double* Table::numbers(Field f) const {
+  const Column& c = col(f);
+  if (c.kind != Kind::Number) badType(f, "a number");
+  return c.number.data();
+}
+
+const char* Table::chars(Field f) const {
+  const Column& c = col(f);
+  if (c.kind != Kind::Text) badType(f, "a text");
+  return c.text.data();
+}
+
+const int32_t* Table::days(Field f) const {
+  const Column& c = col(f);
+  if (c.kind != Kind::Day) badType(f, "a date");
+  return c.day.data();
+}
+
+// ---- writing ----
+
+namespace {
+// The value a number field stores for v, or a Failure when it does not fit.
+double storedNumber(const Table& t, const FieldDef& d, double v) {
+  if (!std::isfinite(v))
+    throw Failure(err::NumericOverflow, "The value for field " + d.name + " of table " + t.name() + " is not a number");
+  switch (d.type) {
+    case FieldType::Numeric:
+    case FieldType::Float: {
+      char buf[32];
+      if (!numfmt::format(v, d.width, d.decimals, buf))
+        throw Failure(err::NumericOverflow, "The value " + numfmt::text(v, 30, d.decimals) + " is too wide for field " + d.name +
+                                                " of table " + t.name() + " (" + std::to_string(d.width) + "," +
+                                                std::to_string(d.decimals) + ")");
+      return numfmt::roundTo(v, d.decimals);
+    }
+    case FieldType::Integer: {
+      double r = std::round(v);
+      if (r < double(INT32_MIN) || r > double(INT32_MAX))
+        throw Failure(err::NumericOverflow, "The value is too large for the integer field " + d.name + " of table " + t.name());
+      return r;
+    }
+    case FieldType::Currency: {
+      double r = numfmt::roundTo(v, 4);
+      if (std::fabs(r) > 9.2e14)
+        throw Failure(err::NumericOverflow, "The value is too large for the currency field " + d.name + " of table " + t.name());
+      return r;
+    }
+    default: return v;
+  }
+}
+}  // namespace
+
+void Table::writeField(Field f, int rec) {
+  if (backing_) backing_->writeField(*this, f, rec);
+}
+
+void Table::setNum(Field f, int rec, double v) {
+  check(rec);
+  Column& c = col(f);
+  if (c.kind != Kind::Number) badType(f, "a number");
+  c.number[size_t(rec - 1)] = storedNumber(*this, def(f), v);
+  if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
+  writeField(f, rec);
+}
+
+std::string Table::fit(Field f, std::string_view utf8) const {
+  const Column& c = col(f);
+  if (c.kind != Kind::Text) return std::string(utf8);
+  if (def(f).binary) return std::string(utf8.substr(0, std::min(utf8.size(), size_t(c.width))));
+  CodePage cp(codePageOf(format_));
+  std::string encoded = cp.encode(utf8);
+  if (encoded.size() > size_t(c.width)) encoded.resize(size_t(c.width));
+  return cp.decode(encoded);
+}
+
+void Table::setStr(Field f, int rec, std::string_view utf8) {
+  check(rec);
+  Column& c = col(f);
+  if (c.kind == Kind::Memo) {
+    c.memo[size_t(rec - 1)] = std::string(utf8);
+    if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
+    writeField(f, rec);
+    return;
+  }
+  if (c.kind != Kind::Text) badType(f, "a text");
+  std::string encoded = def(f).binary ? std::string(utf8) : CodePage(codePageOf(format_)).encode(utf8);
+  size_t n = encoded.size();
+  while (n > size_t(c.width) && encoded[n - 1] == ' ') --n;  // trailing blanks may go
+  if (n > size_t(c.width))
+    throw Failure(err::TextTooLong, "The text \"" + std::string(utf8) + "\" is too long for field " + def(f).name +
+                                        " of table " + name_ + " (" + std::to_string(c.width) + " characters)");
+  char* dst = c.text.data() + size_t(rec - 1) * size_t(c.width);
+  std::memcpy(dst, encoded.data(), n);
+  std::memset(dst + n, ' ', size_t(c.width) - n);
+  if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
+  writeField(f, rec);
+}
+
+void Table::setDate(Field f, int rec, Date d) {
+  check(rec);
+  Column& c = col(f);
+  if (c.kind == Kind::Day) {
+    c.day[size_t(rec - 1)] = d.julian();
+  } else if (c.kind == Kind::Stamp) {
+    c.stamp[size_t(rec - 1)] = DateTime{d, 0};
+  } else {
+    badType(f, "a date");
+  }
+  if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
+  writeField(f, rec);
+}
+
+void Table::setDateTime(Field f, int rec, DateTime t) {
+  check(rec);
+  Column& c = col(f);
+  if (c.kind == Kind::Stamp) {
+    c.stamp[size_t(rec - 1)] = t;
+  } else if (c.kind == Kind::Day) {
+    c.day[size_t(rec - 1)] = t.date.julian();
+  } else {
+    badType(f, "a date and time");
+  }
+  if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
+  writeField(f, rec);
+}
+
+void Table::setFlag(Field f, int rec, bool v) {
+  check(rec);
+  Column& c = col(f);
+  if (c.kind != Kind::Logic) badType(f, "a logical");
+  c.logic[size_t(rec - 1)] = v ? 1 : 0;
+  if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
+  writeField(f, rec);
+}
+
+void Table::setNull(Field f, int rec, bool isNull) {
+  check(rec);
+  Column& c = col(f);
+  if (!def(f).nullable) {
+    if (!isNull) return;
+    throw Failure(err::DataTypeMismatch, "Field " + def(f).name + " of table " + name_ + " does not accept .NULL.");
+  }
+  c.null[size_t(rec - 1)] = isNull ? 1 : 0;
+  writeField(f, rec);
+}
+
+namespace {
+double toNumber(const Value& v) {
+  if (auto d = std::get_if<double>(&v)) return *d;
+  if (auto s = std::get_if<std::string>(&v)) return numfmt::parse(s->data(), int(s->size()));
+  if (auto b = std::get_if<bool>(&v)) return *b ? 1 : 0;
+  return 0;
+}
+std::string toText(const Value& v) {
+  if (auto s = std::get_if<std::string>(&v)) return *s;
+  if (auto d = std::get_if<double>(&v)) return numfmt::text(*d, 20, std::floor(*d) == *d ? 0 : 4);
+  if (auto d = std::get_if<Date>(&v)) return d->toDmy();
+  if (auto t = std::get_if<DateTime>(&v)) return t->toString();
+  if (auto b = std::get_if<bool>(&v)) return *b ? "T" : "F";
+  return {};
+}
+}  // namespace
+
+void Table::set(Field f, int rec, const Value& v) {
+  if (std::holds_alternative<std::monostate>(v) && def(f).nullable) {
+    setNull(f, rec, true);
+    return;
+  }
+  switch (col(f).kind) {
+    case Kind::Text:
+    case Kind::Memo: setStr(f, rec, toText(v)); break;
+    case Kind::Number: setNum(f, rec, toNumber(v)); break;
+    case Kind::Day:
+      if (auto d = std::get_if<Date>(&v)) setDate(f, rec, *d);
+      else if (auto t = std::get_if<DateTime>(&v)) setDate(f, rec, t->date);
+      else if (auto s = std::get_if<std::string>(&v)) setDate(f, rec, Date::parseDmy(*s).value_or(Date::fromDbf(*s)));
+      else setDate(f, rec, Date());
+      break;
+    case Kind::Stamp:
+      if (auto t = std::get_if<DateTime>(&v)) setDateTime(f, rec, *t);
+      else if (auto d = std::get_if<Date>(&v)) setDateTime(f, rec, DateTime{*d, 0});
+      else setDateTime(f, rec, DateTime{});
+      break;
+    case Kind::Logic:
+      if (auto b = std::get_if<bool>(&v)) setFlag(f, rec, *b);
+      else if (auto s = std::get_if<std::string>(&v)) setFlag(f, rec, !s->empty() && (s->front() == 'T' || s->front() == 't' || s->front() == 'Y' || s->front() == 'y'));
+      else setFlag(f, rec, toNumber(v) != 0);
+      break;
+  }
+}
+
+// ---- records ----
+
+void Table::growBy(int n) {
+  size_t total = size_t(n_) + size_t(n);
+  for (auto& cp : cols_) {
+    Column& c = *cp;
+    switch (c.kind) {
+      case Kind::Text: c.text.resize(total * size_t(c.width), ' '); break;
+      case Kind::Number: c.number.resize(total, 0.0); break;
+      case Kind::Day: c.day.resize(total, 0); break;
+      case Kind::Stamp: c.stamp.resize(total); break;
+      case Kind::Logic: c.logic.resize(total, 2); break;
+      case Kind::Memo: c.memo.resize(total); break;
+    }
+  }
+  for (size_t i = 0; i < schema_.size(); ++i)
+    if (schema_[i].nullable) cols_[i]->null.resize(total, 0);
+  deleted_.resize(total, 0);
+  n_ = int(total);
+}
+
+namespace {
+// How the fields of a source map onto a target's fields, by name.
+struct FieldMap {
+  std::vector<std::pair<Field, Field>> pairs;  // target, source
+};
+
+FieldMap mapFields(const Table& dst, const Table& src) {
+  FieldMap m;
+  for (int i = 0; i < dst.fieldCount(); ++i)
+    if (auto s = src.findField(dst.schema()[size_t(i)].name)) m.pairs.push_back({Field{i}, *s});
+  return m;
+}
+}  // namespace
+
+// Copies one value between tables, text cut or padded to the target, with
+// the number check of the target. Memory only: the caller writes the record.
+struct TableAccess {
+  static void copyValue(Table& dst, Field df, int drec, const Table& src, Field sf, int srec) {
+    Column& d = dst.col(df);
+    const Column& s = src.col(sf);
+    const size_t di = size_t(drec - 1), si = size_t(srec - 1);
+    if (!d.null.empty()) d.null[di] = s.null.empty() ? 0 : s.null[si];
+    if (d.kind == s.kind) {
+      switch (d.kind) {
+        case Kind::Text: {
+          const char* from = s.text.data() + si * size_t(s.width);
+          char* to = d.text.data() + di * size_t(d.width);
+          if (codePageOf(dst.format_) == codePageOf(src.format_) || dst.def(df).binary || src.def(sf).binary) {
+            size_t n = std::min(s.width, d.width);
+            std::memcpy(to, from, n);
+            std::memset(to + n, ' ', size_t(d.width) - n);
+          } else {
+            std::string utf8 = src.str(sf, srec);
+            std::string enc = CodePage(codePageOf(dst.format_)).encode(utf8);
+            size_t n = std::min(enc.size(), size_t(d.width));
+            std::memcpy(to, enc.data(), n);
+            std::memset(to + n, ' ', size_t(d.width) - n);
+          }
+          return;
+        }
+        case Kind::Number: {
+          const FieldDef& dd = dst.def(df);
+          const FieldDef& sd = src.def(sf);
+          double v = s.number[si];
+          if (dd.type == sd.type && dd.width == sd.width && dd.decimals == sd.decimals) d.number[di] = v;
+          else d.number[di] = storedNumber(dst, dd, v);
+          return;
+        }
+        case Kind::Day: d.day[di] = s.day[si]; return;
+        case Kind::Stamp: d.stamp[di] = s.stamp[si]; return;
+        case Kind::Logic: d.logic[di] = s.logic[si]; return;
+        case Kind::Memo: d.memo[di] = s.memo[si]; return;
+      }
+    }
+    // Different kinds: through a value, text cut to the target.
+    Value v = src.get(sf, srec);
+    std::unique_ptr<detail::Backing> keep = std::move(dst.backing_);
+    try {
+      if (d.kind == Kind::Text) v = dst.fit(df, toText(v));
+      dst.set(df, drec, v);
+    } catch (...) {
+      dst.backing_ = std::move(keep);
+      throw;
+    }
+    dst.backing_ = std::move(keep);
+  }
+
+  static void writeRecords(Table& t, int first, int count) {
+    if (t.backing_ && count > 0) t.backing_->appended(t, first, count);
+  }
+
+  static void truncate(Table& t, int n) {
+    for (auto& cp : t.cols_) {
+      Column& c = *cp;
+      switch (c.kind) {
+        case Kind::Text: c.text.resize(size_t(n) * size_t(c.width)); break;
+        case Kind::Number: c.number.resize(size_t(n)); break;
+        case Kind::Day: c.day.resize(size_t(n)); break;
+        case Kind::Stamp: c.stamp.resize(size_t(n)); break;
+        case Kind::Logic: c.logic.resize(size_t(n)); break;
+        case Kind::Memo: c.memo.resize(size_t(n)); break;
+      }
+      if (!c.null.empty()) c.null.resize(size_t(n));
+    }
+    int gone = 0;
+    for (size_t i = size_t(n); i < t.deleted_.size(); ++i) gone += t.deleted_[i] != 0;
+    t.deleted_.resize(size_t(n));
+    t.deletedCount_ -= gone;
+    t.n_ = n;
+  }
+
+  // Appends records of src in memory (all or none), then writes them.
+  static int appendRows(Table& dst, const Table& src, const std::vector<int>& rows) {
+    if (rows.empty()) return 0;
+    FieldMap m = mapFields(dst, src);
+    int first = dst.n_ + 1;
+    std::unique_ptr<detail::Backing> keep = std::move(dst.backing_);
+    try {
+      dst.growBy(int(rows.size()));
+      int r = first;
+      for (int s : rows) {
+        for (auto [df, sf] : m.pairs) copyValue(dst, df, r, src, sf, s);
+        ++r;
+      }
+    } catch (...) {
+      truncate(dst, first - 1);
+      dst.backing_ = std::move(keep);
+      throw;
+    }
+    dst.backing_ = std::move(keep);
+    try {
+      writeRecords(dst, first, int(rows.size()));
+    } catch (...) {
+      truncate(dst, first - 1);
+      throw;
+    }
+    return int(rows.size());
+  }
+
+  // Reorders or filters the records to `order` (record numbers), in memory.
+  static void permute(Table& t, const std::vector<int>& order) {
+    for (auto& cp : t.cols_) {
+      Column& c = *cp;
+      switch (c.kind) {
+        case Kind::Text: {
+          std::vector<char> out(order.size() * size_t(c.width));
+          for (size_t i = 0; i < order.size(); ++i)
+            std::memcpy(out.data() + i * size_t(c.width), c.text.data() + size_t(order[i] - 1) * size_t(c.width), size_t(c.width));
+          c.text.swap(out);
+          break;
+        }
+        case Kind::Number: c.number = pick(c.number, order); break;
+        case Kind::Day: c.day = pick(c.day, order); break;
+        case Kind::Stamp: c.stamp = pick(c.stamp, order); break;
+        case Kind::Logic: c.logic = pick(c.logic, order); break;
+        case Kind::Memo: {
+          std::vector<std::string> out(order.size());
+          for (size_t i = 0; i < order.size(); ++i) out[i] = std::move(c.memo[size_t(order[i] - 1)]);
+          c.memo.swap(out);
+          break;
+        }
+      }
+      if (!c.null.empty()) c.null = pick(c.null, order);
+    }
+    std::vector<uint8_t> del(order.size());
+    int deleted = 0;
+    for (size_t i = 0; i < order.size(); ++i) deleted += (del[i] = t.deleted_[size_t(order[i] - 1)]) != 0;
+    t.deleted_.swap(del);
+    t.deletedCount_ = deleted;
+    t.n_ = int(order.size());
+  }
+
+  template <class V> static V pick(const V& v, const std::vector<int>& order) {
+    V out(order.size());
+    for (size_t i = 0; i < order.size(); ++i) out[i] = v[size_t(order[i] - 1)];
+    return out;
+  }
+
+  // A whole-table change: done on a copy, written as a new file, then taken.
+  template <class Change> static void rewrite(Table& t, Change change) {
+    if (!t.backing_) {
+      change(t);
+      return;
+    }
+    Table copy = t.snapshot();
+    change(copy);
+    t.backing_->rewrite(copy);
+    std::unique_ptr<detail::Backing> b = std::move(t.backing_);
+    t.cols_ = std::move(copy.cols_);
+    t.deleted_ = std::move(copy.deleted_);
+    t.n_ = copy.n_;
+    t.deletedCount_ = copy.deletedCount_;
+    t.backing_ = std::move(b);
+  }
+};
+
+int Table::append() {
+  growBy(1);
+  if (backing_) {
+    try {
+      backing_->appended(*this, n_, 1);
+    } catch (...) {
+      // Memory follows the file: without the record on disk it is gone.
+      TableAccess::truncate(*this, n_ - 1);
+      throw;
+    }
+  }
+  return n_;
+}
+
+int Table::appendRecord(const Table& src, int srcRec) {
+  src.check(srcRec);
+  return TableAccess::appendRows(*this, src, {srcRec}) ? n_ : 0;
+}
+
+int Table::appendFrom(const Table& src) {
+  if (&src == this) {
+    Table copy = clone(name_);
+    return TableAccess::appendRows(*this, copy, copy.rows());
+  }
+  return TableAccess::appendRows(*this, src, src.rows());
+}
+
+int Table::appendFrom(const Table& src, const std::function<bool(int)>& keep) {
+  std::vector<int> rows = src.select(keep);
+  if (&src == this) {
+    Table copy = copyRows(name_, rows);
+    return TableAccess::appendRows(*this, copy, copy.rows());
+  }
+  return TableAccess::appendRows(*this, src, rows);
+}
+
+void Table::remove(int rec) {
+  check(rec);
+  if (deleted_[size_t(rec - 1)]) return;
+  if (backing_) backing_->writeDeleted(rec, true);
+  deleted_[size_t(rec - 1)] = 1;
+  ++deletedCount_;
+}
+
+void Table::recall(int rec) {
+  check(rec);
+  if (!deleted_[size_t(rec - 1)]) return;
+  if (backing_) backing_->writeDeleted(rec, false);
+  deleted_[size_t(rec - 1)] = 0;
+  --deletedCount_;
+}
+
+void Table::pack() {
+  if (deletedCount_ == 0 && !backing_) return;
+  std::vector<int> keep = rows();
+  TableAccess::rewrite(*this, [&](Table& t) { TableAccess::permute(t, keep); });
+}
+
+void Table::zap() {
+  TableAccess::rewrite(*this, [](Table& t) { TableAccess::truncate(t, 0); });
+}
+
+void Table::replaceContent(const Table& src) {
+  if (&src == this) {
+    pack();
+    return;
+  }
+  std::vector<int> rows = src.rows();
+  TableAccess::rewrite(*this, [&](Table& t) {
+    TableAccess::truncate(t, 0);
+    TableAccess::appendRows(t, src, rows);
+  });
+}
+
+// ---- order and copies ----
+
+std::vector<int> Table::sortedRows(const std::vector<SortKey>& keys) const { return sortedRows(keys, rows()); }
+
+std::vector<int> Table::sortedRows(const std::vector<SortKey>& keys, const std::vector<int>& rowsIn) const {
+  std::vector<int> out = rowsIn;
+  if (keys.empty()) return out;
+  std::vector<const Column*> cs;
+  for (const SortKey& k : keys) cs.push_back(&col(k.field));
+  auto cmp = [&](int a, int b) {
+    const size_t ia = size_t(a - 1), ib = size_t(b - 1);
+    for (size_t k = 0; k < keys.size(); ++k) {
+      const Column& c = *cs[k];
+      int r = 0;
+      switch (c.kind) {
+        case Kind::Text:
+          r = std::memcmp(c.text.data() + ia * size_t(c.width), c.text.data() + ib * size_t(c.width), size_t(c.width));
+          break;
+        case Kind::Number: r = c.number[ia] < c.number[ib] ? -1 : c.number[ia] > c.number[ib] ? 1 : 0; break;
+        case Kind::Day: r = c.day[ia] < c.day[ib] ? -1 : c.day[ia] > c.day[ib] ? 1 : 0; break;
+        case Kind::Stamp: r = c.stamp[ia] < c.stamp[ib] ? -1 : c.stamp[ib] < c.stamp[ia] ? 1 : 0; break;
+        case Kind::Logic: r = c.logic[ia] - c.logic[ib]; break;
+        case Kind::Memo: r = c.memo[ia].compare(c.memo[ib]); break;
+      }
+      if (r != 0) return keys[k].descending ? r > 0 : r < 0;
+    }
+    return false;
+  };
+  std::stable_sort(out.begin(), out.end(), cmp);
+  return out;
+}
+
+Table Table::sortedCopy(std::string name, const std::vector<SortKey>& keys) const {
+  return copyRows(std::move(name), sortedRows(keys));
+}
+
+void Table::sort(const std::vector<SortKey>& keys) {
+  std::vector<int> order = sortedRows(keys);
+  TableAccess::rewrite(*this, [&](Table& t) { TableAccess::permute(t, order); });
+}
+
+Table Table::copyRows(std::string name, const std::vector<int>& rowsIn) const {
+  for (int r : rowsIn) check(r);
+  // Same schema: the columns copy over directly.
+  Table out(std::move(name), schema_, format_);
+  const std::vector<int>& order = rowsIn;
+  for (size_t i = 0; i < cols_.size(); ++i) {
+    const Column& s = *cols_[i];
+    Column& d = *out.cols_[i];
+    switch (s.kind) {
+      case Kind::Text:
+        d.text.resize(order.size() * size_t(s.width));
+        for (size_t k = 0; k < order.size(); ++k)
+          std::memcpy(d.text.data() + k * size_t(s.width), s.text.data() + size_t(order[k] - 1) * size_t(s.width), size_t(s.width));
+        break;
+      case Kind::Number: d.number = TableAccess::pick(s.number, order); break;
+      case Kind::Day: d.day = TableAccess::pick(s.day, order); break;
+      case Kind::Stamp: d.stamp = TableAccess::pick(s.stamp, order); break;
+      case Kind::Logic: d.logic = TableAccess::pick(s.logic, order); break;
+      case Kind::Memo: d.memo = TableAccess::pick(s.memo, order); break;
+    }
+    if (!s.null.empty()) d.null = TableAccess::pick(s.null, order);
+  }
+  out.deleted_.assign(order.size(), 0);
+  out.n_ = int(order.size());
+  out.deletedCount_ = 0;
+  return out;
+}
+
+Table Table::copyTo(std::string name, const std::vector<std::string>& fields, const std::vector<int>& rowsIn) const {
+  std::vector<int> order = rowsIn.empty() ? rows() : rowsIn;
+  if (fields.empty()) return copyRows(std::move(name), order);
+  Schema schema;
+  for (const std::string& f : fields) schema.push_back(def(field(f)));
+  Table out(std::move(name), std::move(schema), format_);
+  TableAccess::appendRows(out, *this, order);
+  return out;
+}
+
+Table Table::snapshot() const {
+  Table out(name_, schema_, format_);
+  for (size_t i = 0; i < cols_.size(); ++i) *out.cols_[i] = *cols_[i];
+  out.deleted_ = deleted_;
+  out.n_ = n_;
+  out.deletedCount_ = deletedCount_;
+  return out;
+}
+
+void Table::detach() { backing_.reset(); }
+
+void Table::sync() {
+  if (backing_) backing_->sync();
+}
+
+}  // namespace zelkor
