@@ -64,8 +64,9 @@ bool inCurrentSeason(const Release& r, std::string_view gameCode, std::string_vi
 // back from `vpsezoncurent` for every league, or all. A malformed
 // selection selects nothing.
 bool seasonSelected(const Release& r, std::string_view selection, std::string_view season);
-// The numeric season range of a selection (lowest, highest); a single
-// season gives (n, n), all seasons (1, current).
+// The numeric season range of a selection: a single season gives (n, n),
+// the last N (current - N + 1, unbounded), all seasons everything, a
+// malformed selection nothing.
 struct SeasonRange {
   int first = 0;
   int last = -1;
