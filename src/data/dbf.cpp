@@ -515,12 +515,7 @@ class FileBacking : public Backing {
     bool exclusive = options_.exclusive;
     dbf_.reset();
     memo_.reset();
-    try {
-      writeDbf(files_, path_, t, format_, all);
-    } catch (...) {
-      reopen(exclusive);
-      throw;
-    }
+    writeDbf(files_, path_, t, format_, all);
     reopen(exclusive);
   }
 

@@ -107,7 +107,7 @@ void checkSchema(const std::string& table, Schema& schema) {
         break;
       case FieldType::Numeric:
       case FieldType::Float:
-        if (d.width < 1 || d.width > 20 || d.decimals < 0 || (d.decimals > 0 && d.decimals > d.width - 2))
+        if (d.width < 1 || d.width > 20 || d.decimals < 0 || (d.decimals > 0 && d.decimals > d.width - 1))
           throw Failure(err::InvalidArgument, "Table " + table + ": number field " + d.name + " has a bad width");
         break;
       case FieldType::Integer: d.width = 4; d.decimals = 0; break;
@@ -652,7 +652,14 @@ struct TableAccess {
     }
     Table copy = t.snapshot();
     change(copy);
-    t.backing_->rewrite(copy);
+    try {
+      t.backing_->rewrite(copy);
+    } catch (...) {
+      // The files hold the old table or the new one, but this table can no
+      // longer tell which: it stops writing to them.
+      t.backing_.reset();
+      throw;
+    }
     std::unique_ptr<detail::Backing> b = std::move(t.backing_);
     t.cols_ = std::move(copy.cols_);
     t.deleted_ = std::move(copy.deleted_);

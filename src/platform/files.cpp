@@ -350,6 +350,9 @@ void AtomicGroup::commit() {
       marker.write(markerText(renames, removals_));
       marker.commit();
     }
+    // From here the marker owns the temporaries: a failure below leaves
+    // them for recover() to finish, never removed.
+    committed_ = true;
     recover(files_, marker_);
   }
   committed_ = true;

@@ -1,0 +1,46 @@
+#pragma once
+// A file system that fails on purpose: the Nth write, rename or sync throws
+// (and, for a write, writes only part of its bytes first), so a test can
+// check that every step of a replacement leaves the old data or the new.
+
+#include <memory>
+
+#include "platform/files.h"
+
+namespace zelkor::testing {
+
+class FaultyFiles : public Files {
+ public:
+  explicit FaultyFiles(Files& real) : real_(real) {}
+
+  // Fail the nth operation of its kind from now on (1 = the next); 0 = never.
+  void failWrite(int nth) { writesLeft_ = nth; }
+  void failRename(int nth) { renamesLeft_ = nth; }
+  void failSync(int nth) { syncsLeft_ = nth; }
+  int writes() const { return writes_; }
+  int renames() const { return renames_; }
+  int syncs() const { return syncs_; }
+  bool failed() const { return failed_; }
+
+  std::unique_ptr<File> open(const Path& path, Access access, Lock lock) override;
+  bool exists(const Path& path) override { return real_.exists(path); }
+  bool isDirectory(const Path& path) override { return real_.isDirectory(path); }
+  void rename(const Path& from, const Path& to) override;
+  void remove(const Path& path) override { real_.remove(path); }
+  void removeAll(const Path& path) override { real_.removeAll(path); }
+  void createDirectories(const Path& path) override { real_.createDirectories(path); }
+  std::vector<std::string> list(const Path& dir) override { return real_.list(dir); }
+  void syncDirectory(const Path& dir) override { real_.syncDirectory(dir); }
+
+  // Called by the files it opened.
+  void beforeWrite(size_t& n);
+  void beforeSync();
+
+ private:
+  Files& real_;
+  int writesLeft_ = 0, renamesLeft_ = 0, syncsLeft_ = 0;
+  int writes_ = 0, renames_ = 0, syncs_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace zelkor::testing
