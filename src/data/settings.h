@@ -1,16 +1,115 @@
 #pragma once
-// The settings store (placeholder until the data model fills it in).
+// The settings store: key/value rows of the table `settings` (slot 43,
+// fields `nume` and `valoare`), read and written through four operations on
+// the open table, and the read at start that turns the stored values into
+// program-wide state.
+//
+// - A key is matched whole and case-sensitively after surrounding blanks
+//   are removed, against the first visible row in stored order.
+// - Values are text; readers trim them before converting.
+// - Passwords never go into the store: a key naming a password is refused,
+//   and the program keeps passwords through the Secrets service.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace zelkor {
 
 class TableStore;
+class Table;
+struct ProgramState;
+
+// ---- conversions of stored text ----
+// The number that the trimmed text begins with (optionally signed, with an
+// optional decimal part); 0 when there is none.
+double settingNumber(std::string_view value);
+// "NO" is 0, anything else (an empty value too) 1.
+int settingYesNo(std::string_view value);
+// A colour "RGB(r,g,b)": decimal components 0 to 255, no blanks, nothing
+// after the closing bracket. Anything else is no colour.
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+std::optional<Rgb> parseColour(std::string_view text);
+std::string colourText(const Rgb& c);  // "RGB(r,g,b)"
+
+// ---- long values ----
+// My Leagues list n (0 = `MyLeagues`, 1-8 = `MyLeagues1`..`MyLeagues8`):
+// its two row keys.
+std::array<std::string, 2> leagueListKeys(int n);
+// My Teams list n (0 = `MyTeams`, 1-7): its six row keys.
+std::array<std::string, 6> teamListKeys(int n);
+// The first 180 characters and the rest.
+std::array<std::string, 2> splitLeagueList(std::string_view list);
+// Six consecutive pieces of 250 characters, each possibly empty. A list
+// longer than 1,500 characters (300 teams) is a Failure.
+std::array<std::string, 6> splitTeamList(std::string_view list);
+inline constexpr size_t kTeamListMax = 1500;
+
+// The defaults of a LeagueSelectionString with no league selected.
+extern const std::string_view kMyLeaguesDefault1;  // entries 1-45, 180 characters
+extern const std::string_view kMyLeaguesDefault2;  // entries 46-89, 176 characters
+// The virtual league's twenty default team codes run together.
+extern const std::string_view kMyTeamsVirtualDefault;
 
 class SettingsStore {
  public:
-  explicit SettingsStore(TableStore& tables) : tables_(tables) {}
+  explicit SettingsStore(TableStore& tables, int slot = 43);
+
+  struct Read {
+    bool found = false;
+    std::string value;  // trimmed; "" when not found
+  };
+
+  // ---- the four operations ----
+  Read settingsread(std::string_view key) const;
+  // As settingsread; a missing key gets a row with the default, which is
+  // returned.
+  std::string settingsensure(std::string_view key, std::string_view defaultValue);
+  // Update-or-add.
+  void settingswrite(std::string_view key, std::string_view value);
+  // Update an existing row only; false (and nothing changed) when the key
+  // has no row.
+  bool settingsupdate(std::string_view key, std::string_view value);
+
+  // The key's value as a number (0 when missing or not a number).
+  double number(std::string_view key) const { return settingNumber(settingsread(key).value); }
+
+  // ---- long values ----
+  // The rows of `keys` joined in order (missing rows add nothing).
+  std::string joined(std::initializer_list<std::string_view> keys) const;
+  std::string leagueList(int n) const;
+  std::string teamList(int n) const;
+  // Writes a My Teams list over its six rows with settingsupdate, stopping
+  // at the first missing row; false then (the caller warns "The operation
+  // failed!"). Rows written before the missing one keep their new value.
+  bool updateTeamList(int n, std::string_view list);
+
+  // The values of the rows whose key contains `part`, letter case ignored,
+  // in stored order: the captions of the My Leagues ("MyLeaguesName") and
+  // My Teams ("MyTeamsName") lists; the n-th value found is list n.
+  std::vector<std::string> captionsOf(std::string_view part) const;
+
+  // ---- the read at start ----
+  // Ensures every key that has a default (appending missing rows in the
+  // order the lists rely on), repairs malformed lists and fixed-position
+  // strings, and copies every value, converted, into its variable.
+  void readAtStart(ProgramState& state);
+
+  // The table (slot 43); a closed slot is a Failure naming it.
+  Table& table() const;
 
  private:
+  int find(std::string_view key) const;  // record number, 0 when none
+  void setValue(int rec, std::string_view value);
+  int appendRow(std::string_view key, std::string_view value);
+
   TableStore& tables_;
+  int slot_;
 };
 
 }  // namespace zelkor

@@ -1,0 +1,543 @@
+#include "data/settings.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "data/programstate.h"
+#include "data/store.h"
+#include "data/table.h"
+#include "platform/failure.h"
+
+namespace zelkor {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+  size_t b = s.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  size_t e = s.find_last_not_of(' ');
+  return s.substr(b, e - b + 1);
+}
+
+bool isAscii(std::string_view s) {
+  for (unsigned char ch : s)
+    if (ch >= 0x80) return false;
+  return true;
+}
+
+bool containsNoCase(std::string_view hay, std::string_view needle) {
+  if (needle.empty()) return true;
+  if (hay.size() < needle.size()) return false;
+  for (size_t i = 0; i + needle.size() <= hay.size(); ++i) {
+    size_t k = 0;
+    while (k < needle.size() &&
+           std::tolower((unsigned char)hay[i + k]) == std::tolower((unsigned char)needle[k]))
+      ++k;
+    if (k == needle.size()) return true;
+  }
+  return false;
+}
+
+// Writes never store a password: the program keeps them as secrets.
+void refuseSecret(std::string_view key) {
+  if (containsNoCase(key, "password"))
+    throw Failure(err::InvalidArgument,
+                  "A password is not kept in the settings: \"" + std::string(key) + "\"", {},
+                  "settings");
+}
+
+}  // namespace
+
+// ---- conversions ----
+
+double settingNumber(std::string_view value) {
+  std::string_view s = trim(value);
+  size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+  double v = 0;
+  bool any = false;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+    v = v * 10 + (s[i++] - '0');
+    any = true;
+  }
+  if (i < s.size() && s[i] == '.') {
+    double scale = 0.1;
+    for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, scale /= 10) {
+      v += (s[i] - '0') * scale;
+      any = true;
+    }
+  }
+  if (!any) return 0;
+  return negative ? -v : v;
+}
+
+int settingYesNo(std::string_view value) { return trim(value) == "NO" ? 0 : 1; }
+
+std::optional<Rgb> parseColour(std::string_view text) {
+  if (text.substr(0, 4) != "RGB(" || text.size() < 10 || text.back() != ')') return std::nullopt;
+  std::string_view inner = text.substr(4, text.size() - 5);
+  int parts[3];
+  for (int k = 0; k < 3; ++k) {
+    size_t end = k < 2 ? inner.find(',') : inner.size();
+    if (end == std::string_view::npos || end == 0 || end > 3) return std::nullopt;
+    int v = 0;
+    for (size_t i = 0; i < end; ++i) {
+      if (inner[i] < '0' || inner[i] > '9') return std::nullopt;
+      v = v * 10 + (inner[i] - '0');
+    }
+    if (v > 255) return std::nullopt;
+    parts[k] = v;
+    inner = k < 2 ? inner.substr(end + 1) : std::string_view();
+  }
+  return Rgb{parts[0], parts[1], parts[2]};
+}
+
+std::string colourText(const Rgb& c) {
+  return "RGB(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+// ---- long values ----
+
+const std::string_view kMyLeaguesDefault1 =
+    "010101020103010401050106010702010202020302040205030103020401040204030501050205030504050505"
+    "060507050806010602070107020801080209010902100110021101110212011301130214011402150115021601";
+const std::string_view kMyLeaguesDefault2 =
+    "1602170117021801180219011902200121012102220122022301230224012402250125022601260227012702"
+    "2801290130013002310131023201320233013401350135023601370138013901400141014201430144014501";
+const std::string_view kMyTeamsVirtualDefault =
+    "01002010090101801019010200200202012020200300303010"
+    "03018030190401104016050070501403013030200100101017";
+
+std::array<std::string, 2> leagueListKeys(int n) {
+  std::string base = n == 0 ? "MyLeagues" : "MyLeagues" + std::to_string(n);
+  return {base, base + "_2"};
+}
+
+std::array<std::string, 6> teamListKeys(int n) {
+  std::string base = n == 0 ? "MyTeams" : "MyTeams" + std::to_string(n);
+  std::array<std::string, 6> keys;
+  keys[0] = base;
+  for (int i = 1; i < 6; ++i) keys[size_t(i)] = base + "_" + std::to_string(i);
+  return keys;
+}
+
+std::array<std::string, 2> splitLeagueList(std::string_view list) {
+  if (list.size() <= 180) return {std::string(list), std::string()};
+  return {std::string(list.substr(0, 180)), std::string(list.substr(180))};
+}
+
+std::array<std::string, 6> splitTeamList(std::string_view list) {
+  if (list.size() > kTeamListMax)
+    throw Failure(err::InvalidArgument, "A team list holds at most 300 teams", {}, "splitTeamList");
+  std::array<std::string, 6> parts;
+  for (size_t i = 0; i < 6 && i * 250 < list.size(); ++i) parts[i] = std::string(list.substr(i * 250, 250));
+  return parts;
+}
+
+// ---- the store ----
+
+SettingsStore::SettingsStore(TableStore& tables, int slot) : tables_(tables), slot_(slot) {}
+
+Table& SettingsStore::table() const { return tables_.at(slot_); }
+
+int SettingsStore::find(std::string_view key) const {
+  key = trim(key);
+  const Table& t = table();
+  Field nume = t.field("nume");
+  if (isAscii(key)) {
+    // Keys are plain ASCII: compare the stored bytes, no conversion.
+    return t.locate([&](int r) { return trim(t.raw(nume, r)) == key; });
+  }
+  return t.locate([&](int r) { return trim(t.str(nume, r)) == key; });
+}
+
+void SettingsStore::setValue(int rec, std::string_view value) {
+  Table& t = table();
+  t.setStr(t.field("valoare"), rec, value);
+}
+
+int SettingsStore::appendRow(std::string_view key, std::string_view value) {
+  Table& t = table();
+  Field nume = t.field("nume"), valoare = t.field("valoare");
+  key = trim(key);
+  if (key.empty() || int(key.size()) > t.def(nume).width)
+    throw Failure(err::InvalidArgument, "Not a settings key: \"" + std::string(key) + "\"", {},
+                  "settings");
+  if (int(value.size()) > t.def(valoare).width)
+    throw Failure(err::TextTooLong,
+                  "The value of the setting " + std::string(key) + " is longer than one row", {},
+                  "settings");
+  int rec = t.append();
+  t.setStr(nume, rec, key);
+  t.setStr(valoare, rec, value);
+  return rec;
+}
+
+SettingsStore::Read SettingsStore::settingsread(std::string_view key) const {
+  int rec = find(key);
+  if (!rec) return {};
+  const Table& t = table();
+  return {true, std::string(trim(t.str(t.field("valoare"), rec)))};
+}
+
+std::string SettingsStore::settingsensure(std::string_view key, std::string_view defaultValue) {
+  Read r = settingsread(key);
+  if (r.found) return r.value;
+  refuseSecret(key);
+  appendRow(key, defaultValue);
+  return std::string(trim(defaultValue));
+}
+
+void SettingsStore::settingswrite(std::string_view key, std::string_view value) {
+  refuseSecret(key);
+  if (int rec = find(key)) {
+    setValue(rec, value);
+  } else {
+    appendRow(key, value);
+  }
+}
+
+bool SettingsStore::settingsupdate(std::string_view key, std::string_view value) {
+  refuseSecret(key);
+  int rec = find(key);
+  if (!rec) return false;
+  setValue(rec, value);
+  return true;
+}
+
+std::string SettingsStore::joined(std::initializer_list<std::string_view> keys) const {
+  std::string out;
+  for (std::string_view k : keys) out += settingsread(k).value;
+  return out;
+}
+
+std::string SettingsStore::leagueList(int n) const {
+  auto keys = leagueListKeys(n);
+  return joined({keys[0], keys[1]});
+}
+
+std::string SettingsStore::teamList(int n) const {
+  auto k = teamListKeys(n);
+  return joined({k[0], k[1], k[2], k[3], k[4], k[5]});
+}
+
+bool SettingsStore::updateTeamList(int n, std::string_view list) {
+  auto parts = splitTeamList(list);
+  auto keys = teamListKeys(n);
+  for (size_t i = 0; i < 6; ++i)
+    if (!settingsupdate(keys[i], parts[i])) return false;
+  return true;
+}
+
+std::vector<std::string> SettingsStore::captionsOf(std::string_view part) const {
+  std::vector<std::string> out;
+  const Table& t = table();
+  Field nume = t.field("nume"), valoare = t.field("valoare");
+  t.forEach([&](int r) {
+    if (containsNoCase(t.str(nume, r), part)) out.emplace_back(trim(t.str(valoare, r)));
+  });
+  return out;
+}
+
+// ---- the read at start ----
+
+namespace {
+
+// Where a converted value goes.
+using IntVar = int& (*)(ProgramState&);
+using TextVar = std::string& (*)(ProgramState&);
+#define ZK_INT(member) [](ProgramState& s) -> int& { return s.member; }
+#define ZK_TEXT(member) [](ProgramState& s) -> std::string& { return s.member; }
+
+enum class How { Number, Text, YesNo };
+
+// One single option: its key, its default (nullptr: the shipped store
+// holds it and a missing row is not added), how it converts and where it
+// goes. A key read without a default may name the valid range of its
+// choices and the value taken when it is missing or out of range.
+struct Option {
+  const char* key;
+  const char* def;
+  How how;
+  IntVar intVar = nullptr;
+  TextVar textVar = nullptr;
+  int low = 0, high = 0, fallback = 0;  // low < high: a choice with a fallback
+};
+
+Option num(const char* key, const char* def, IntVar v) { return {key, def, How::Number, v}; }
+Option yesNo(const char* key, const char* def, IntVar v) { return {key, def, How::YesNo, v}; }
+Option text(const char* key, const char* def, TextVar v) { return {key, def, How::Text, nullptr, v}; }
+Option choice(const char* key, IntVar v, int low, int high, int fallback) {
+  return {key, nullptr, How::Number, v, nullptr, low, high, fallback};
+}
+
+// The single options in the order the store gains their rows.
+const Option kOptions[] = {
+    // Settings, user lists, backup and update download.
+    choice("Tipupdate", ZK_INT(display.vptipupdate), 1, 4, 2),
+    num("Tipmeniu", "2", ZK_INT(display.vptipmeniu)),
+    choice("Timezone", ZK_INT(display.vptimezone), 1, 27, 13),
+    num("UpcomingRefresh", "2", ZK_INT(upcoming.vpupcomingrefresh)),
+    num("OddsRefresh", "3", ZK_INT(upcoming.vpoddsrefresh)),
+    num("OddsRefreshButton", "1", ZK_INT(upcoming.vpoddsrefreshbutton)),
+    num("lavgpozmax", "50", ZK_INT(upcoming.vplavgpozmax)),
+    num("lavgpozmin", "-50", ZK_INT(upcoming.vplavgpozmin)),
+    num("lavgnegmax", "50", ZK_INT(upcoming.vplavgnegmax)),
+    num("lavgnegmin", "-50", ZK_INT(upcoming.vplavgnegmin)),
+    num("lavgoption", "1", ZK_INT(upcoming.vplavgoption)),
+    num("UpcomingStart", "1", ZK_INT(upcoming.vpupcomingstart)),
+    num("typevenueppgoppupcoming", "1", ZK_INT(upcoming.vptypevenueppgoppupcoming)),
+    num("typegamesppgoppupcoming", "0", ZK_INT(upcoming.vptypegamesppgoppupcoming)),
+    yesNo("OptionBeep", "NO", ZK_INT(options.vpbeep)),
+    yesNo("OptionHelp", "YES", ZK_INT(options.vphelpbutton)),
+    text("OptionSeparated", "0", ZK_TEXT(upcoming.vpseparatedgoalsupcoming)),
+    text("echipeuser", "0", ZK_TEXT(options.vpechipeuser)),
+    num("OptionConfirm", "0", ZK_INT(options.vphelpconfirm)),
+    text("vpLeaguesType", "1", ZK_TEXT(options.vpleaguestype)),
+    text("TypeRightClickUpcoming", "1", ZK_TEXT(upcoming.vptyperightclickupcoming)),
+    // Other subsystems.
+    num("ELOdifference", "25", ZK_INT(tables.vpelodifference)),
+    num("showpoz", "1", ZK_INT(h2h.vpshowpoz)),
+    text("Bookie", "365", ZK_TEXT(upcoming.vpbookie)),
+    text("OddsOrder", "Last", ZK_TEXT(upcoming.vpoddsorder)),
+    num("OptionKeepSettingsAdvGoal", "1", ZK_INT(options.vpoptionkeepsettingsadvgoals)),
+    num("OptionCalculateAdvGoals", "1", ZK_INT(options.vpoptioncalculateadvgoals)),
+    // The program's own.
+    text("language", "eng", ZK_TEXT(options.vplangres)),
+    text("Mesaj15", "1", ZK_TEXT(options.vpmessagestart15)),
+    // Server and account: no built-in values, the shipped store holds them.
+    text("CodUser", nullptr, ZK_TEXT(server.vpcoduser)),
+    text("UserName", nullptr, ZK_TEXT(server.vpusername)),
+    text("SiteUrl", nullptr, ZK_TEXT(server.vpsiteurl)),
+    text("SiteFtp", nullptr, ZK_TEXT(server.vpsiteftp)),
+    text("RemoteHost", nullptr, ZK_TEXT(server.vpremotehost)),
+    text("LiveGoalsUser", nullptr, ZK_TEXT(server.vpliveuser)),
+};
+
+struct Colour {
+  const char* key;
+  const char* def;
+  TextVar var;
+};
+const Colour kColours[] = {
+    {"colourhomewin", "RGB(182,250,131)", ZK_TEXT(colours.vpcolourhomewin)},
+    {"colourdraw", "RGB(243,250,131)", ZK_TEXT(colours.vpcolourdraw)},
+    {"colourawaywin", "RGB(250,167,131)", ZK_TEXT(colours.vpcolourawaywin)},
+    {"colouropponent", "RGB(0,128,255)", ZK_TEXT(colours.vpcolouropponent)},
+    {"colourhighlight", "RGB(243,250,180)", ZK_TEXT(colours.vpcolourhighlight)},
+    {"colourhighlightfont", "RGB(0,0,0)", ZK_TEXT(colours.vpcolourhighlightfont)},
+};
+
+// The team-rating settings and their factory twins (key + "D").
+struct RatingPair {
+  const char* key;
+  bool percent;
+  int& (*live)(ProgramState&);
+  int& (*twin)(ProgramState&);
+  double& (*livePct)(ProgramState&);
+  double& (*twinPct)(ProgramState&);
+};
+#define ZK_DBL(member) [](ProgramState& s) -> double& { return s.member; }
+const RatingPair kRatingPairs[] = {
+    {"DiferentaRating", false, ZK_INT(rating.vpdiferentarating), ZK_INT(rating.vpdiferentaratingd), nullptr, nullptr},
+    {"MeciuriBack", false, ZK_INT(rating.vpmeciuriback), ZK_INT(rating.vpmeciuribackd), nullptr, nullptr},
+    {"SezoaneBack", false, ZK_INT(rating.vpsezoaneback), ZK_INT(rating.vpsezoanebackd), nullptr, nullptr},
+    {"NrMinMeciuriRating", false, ZK_INT(rating.vpnrminmeciurirating), ZK_INT(rating.vpnrminmeciuriratingd), nullptr, nullptr},
+    {"RatingProcent1", true, nullptr, nullptr, ZK_DBL(rating.vpratingprocent1), ZK_DBL(rating.vpratingprocent1d)},
+    {"RatingProcent2", true, nullptr, nullptr, ZK_DBL(rating.vpratingprocent2), ZK_DBL(rating.vpratingprocent2d)},
+};
+#undef ZK_DBL
+#undef ZK_INT
+#undef ZK_TEXT
+
+const char* const kRatingvDefault =
+    "0040010010050010010750020010030002000000000109350010150010150010751000020010150010150010150500"
+    "500500500500000000011.803.00000001001015015050050";
+const char* const kUpsetsDefault = "0101101.0001.50001.0004.50001.0004.5010100014801000300001000300000";
+const char* const kHideColumnsDefault = "111111111110";
+
+int asInt(double v) { return int(v); }
+
+}  // namespace
+
+void SettingsStore::readAtStart(ProgramState& s) {
+  // 1. Tutorial language.
+  s.options.vplanguage = asInt(settingNumber(settingsensure("DefaultLanguage", "1")));
+
+  // 2. The upcoming page's first 14 options from "001=ddd" groups. An
+  // element without a well-formed group keeps its start value, and so does
+  // one whose group gives no valid position (0 is a position only for the
+  // players check box, element 14).
+  {
+    Read r = settingsread("OptionUpcomingControls");
+    std::string lower;
+    for (char ch : r.value) lower += char(std::tolower((unsigned char)ch));
+    for (int k = 1; k <= 14; ++k) {
+      char tag[8];
+      std::snprintf(tag, sizeof tag, "%03d=", k);
+      size_t at = lower.find(tag);
+      if (at == std::string::npos || at + 7 > lower.size()) continue;
+      std::string_view digits = std::string_view(r.value).substr(at + 4, 3);
+      if (digits.find_first_not_of("0123456789") != std::string_view::npos) continue;
+      int v = (digits[0] - '0') * 100 + (digits[1] - '0') * 10 + (digits[2] - '0');
+      if (v == 0 && k != 14) continue;
+      s.upcoming.vpfiltruupcoming[size_t(k - 1)] = v;
+    }
+  }
+
+  // 3. Team-rating settings and their twins, compared as numbers.
+  s.rating.vpsettingsdefault = true;
+  for (const RatingPair& p : kRatingPairs) {
+    double live = settingNumber(settingsread(p.key).value);
+    double twin = settingNumber(settingsread(std::string(p.key) + "D").value);
+    if (p.percent) {
+      p.livePct(s) = live / 100;
+      p.twinPct(s) = twin / 100;
+    } else {
+      p.live(s) = asInt(live);
+      p.twin(s) = asInt(twin);
+    }
+    if (live != twin) s.rating.vpsettingsdefault = false;
+  }
+
+  // 4. Last update: a missing row stays missing.
+  {
+    Read r = settingsread("Lastupdate");
+    s.display.vplastupdate = r.found ? r.value : "unknown";
+  }
+
+  // 5. Rating colour thresholds.
+  s.rating.vpdifratingcolor1 = asInt(number("DifRatingColor1"));
+  s.rating.vpdifratingcolor2 = asInt(number("DifRatingColor2"));
+  s.rating.vpdifratingcolor3 = asInt(number("DifRatingColor3"));
+
+  // 6. My Leagues repair: a list stored for another layout than the 89
+  // leagues is reset to nothing selected.
+  for (int n = 0; n <= 8; ++n) {
+    auto keys = leagueListKeys(n);
+    if (int rec = find(keys[0])) {
+      Read r = settingsread(keys[0]);
+      if (r.value.size() != 180 || r.value.substr(176, 2) != "16") setValue(rec, kMyLeaguesDefault1);
+    }
+    if (int rec = find(keys[1])) {
+      Read r = settingsread(keys[1]);
+      if (r.value.size() != 176 || r.value.substr(0, 2) != "16" || r.value.substr(172, 2) != "45")
+        setValue(rec, kMyLeaguesDefault2);
+    }
+  }
+
+  // 7. My Leagues lists, then each list's name row.
+  for (int n = 0; n <= 8; ++n) {
+    auto keys = leagueListKeys(n);
+    std::string first = settingsensure(keys[0], kMyLeaguesDefault1);
+    std::string second;
+    if (int rec = find(keys[1])) {
+      second = settingsread(keys[1]).value;
+      if (second.substr(0, 2) != "16") {
+        setValue(rec, kMyLeaguesDefault2);
+        second = std::string(kMyLeaguesDefault2);
+      }
+    } else {
+      appendRow(keys[1], kMyLeaguesDefault2);
+      second = std::string(kMyLeaguesDefault2);
+    }
+    s.lists.vpmyleagues[size_t(n)] = first + second;
+    std::string nameKey = n == 0 ? "MyLeaguesName" : "MyLeaguesName" + std::to_string(n);
+    settingsensure(nameKey, "My Leagues " + std::to_string(n + 1));
+  }
+
+  // 8. My Teams lists, their name rows, then the virtual league's list.
+  for (int n = 0; n <= 7; ++n) {
+    std::string list;
+    for (const std::string& key : teamListKeys(n)) list += settingsensure(key, "");
+    s.lists.vpmyteams[size_t(n)] = list;
+  }
+  for (int n = 0; n <= 7; ++n) {
+    std::string nameKey = n == 0 ? "MyTeamsName" : "MyTeamsName" + std::to_string(n);
+    settingsensure(nameKey, "My Teams " + std::to_string(n + 1));
+  }
+  if (int rec = find("MyTeamsVirtual")) {
+    std::string v = settingsread("MyTeamsVirtual").value;
+    if (v.empty()) {
+      setValue(rec, kMyTeamsVirtualDefault);
+      v = std::string(kMyTeamsVirtualDefault);
+    }
+    s.lists.vpmyteamsvirtual = v;
+  } else {
+    appendRow("MyTeamsVirtual", kMyTeamsVirtualDefault);
+    s.lists.vpmyteamsvirtual = std::string(kMyTeamsVirtualDefault);
+  }
+  settingsensure("MyTeamsName8", "My Teams Virtual");
+
+  // 9. Single options.
+  for (const Option& o : kOptions) {
+    std::string v;
+    bool found = true;
+    if (o.def) {
+      v = settingsensure(o.key, o.def);
+    } else {
+      Read r = settingsread(o.key);
+      found = r.found;
+      v = r.value;
+    }
+    switch (o.how) {
+      case How::Text:
+        // A key without a row keeps the variable's start value.
+        if (found) o.textVar(s) = v;
+        break;
+      case How::YesNo:
+        o.intVar(s) = settingYesNo(v);
+        break;
+      case How::Number: {
+        int n = asInt(settingNumber(v));
+        if (o.low < o.high && (!found || n < o.low || n > o.high)) n = o.fallback;
+        o.intVar(s) = n;
+        break;
+      }
+    }
+  }
+  // The twelve column flags: the stored text's first eleven and "0" (the
+  // twelfth column is always hidden); a short text keeps the default's
+  // flags for the missing columns.
+  {
+    std::string v = settingsensure("HideColumns", kHideColumnsDefault);
+    std::string flags = v.substr(0, 11);
+    if (flags.size() < 11) flags += std::string_view(kHideColumnsDefault).substr(flags.size(), 11 - flags.size());
+    s.upcoming.vphidecolumns = flags + "0";
+  }
+
+  // 10. Colours, parsed strictly: a malformed text gives the default.
+  for (const Colour& c : kColours) {
+    std::string v = settingsensure(c.key, c.def);
+    c.var(s) = parseColour(v) ? v : std::string(c.def);
+  }
+  settingsensure("colourhighlight2", "RGB(240,244,72)");
+  s.colours.vpcolourhighlight2 = "RGB(240,244,72)";
+
+  // 11. Fixed-position strings of the value rating and upsets pages.
+  {
+    int rec = find("ratingv");
+    if (!rec) {
+      appendRow("ratingv", kRatingvDefault);
+    } else if (settingsread("ratingv").value.size() != 143) {
+      setValue(rec, kRatingvDefault);
+    }
+    s.options.vpratingvdefault = settingsread("ratingv").value;
+    rec = find("upsetsdefault");
+    if (!rec) {
+      appendRow("upsetsdefault", kUpsetsDefault);
+    } else if (settingsread("upsetsdefault").value.size() < 66) {
+      setValue(rec, kUpsetsDefault);
+    }
+    s.options.vpupsetsdefault = settingsread("upsetsdefault").value;
+  }
+
+  // The live-score file's address: host and path, no credentials (the
+  // login goes to the transfer apart).
+  s.server.vpsursalivegoals =
+      s.server.vpsiteurl.empty() ? std::string() : "ftp://" + s.server.vpsiteurl + "/liveupdate.dbf";
+  if (s.server.vpcoduser.empty()) s.server.vpcoduser = "0";
+}
+
+}  // namespace zelkor
