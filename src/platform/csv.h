@@ -1,0 +1,81 @@
+#pragma once
+// Delimited text files: CSV (RFC 4180, CRLF line ends) and tab-separated
+// writers, and a CSV reader. Text is UTF-8 in memory and, by default,
+// cp1252 in the file, as the spreadsheet programs of the users' systems
+// read CSV without a byte-order mark.
+//
+// A writer collects its file through an AtomicFile: nothing replaces the
+// target until commit(), so a failed export leaves any old file intact. A
+// file that cannot be written is a Failure.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace zelkor {
+
+// ---- text encoding ----
+// UTF-8 to cp1252; characters cp1252 cannot hold become '?'.
+std::string toCp1252(std::string_view utf8);
+// cp1252 to UTF-8 (the five unassigned bytes map to U+0081 etc.).
+std::string fromCp1252(std::string_view bytes);
+
+enum class TextEncoding { Cp1252, Utf8 };
+
+// ---- writing ----
+enum class Quoting {
+  Minimal,  // a field is quoted only when it holds the separator, a quote, CR or LF
+  AllText,  // text fields are always quoted; plain fields as Minimal
+};
+
+struct TextFormat {
+  char separator = ',';
+  Quoting quoting = Quoting::Minimal;
+  TextEncoding encoding = TextEncoding::Cp1252;
+};
+
+TextFormat csvFormat();  // ',' and minimal quoting
+TextFormat tabFormat();  // tab, text fields in double quotes
+
+class DelimitedWriter {
+ public:
+  DelimitedWriter(Files& files, Path target, TextFormat format = csvFormat());
+  ~DelimitedWriter();
+  DelimitedWriter(const DelimitedWriter&) = delete;
+  DelimitedWriter& operator=(const DelimitedWriter&) = delete;
+
+  // A text field: quoted as the format says, quotes inside doubled.
+  void text(std::string_view value);
+  // A number, date or header written as it stands (quoted only when it
+  // must be).
+  void plain(std::string_view value);
+  void endRow();  // CR LF
+  // A whole row of text fields.
+  void row(const std::vector<std::string>& texts);
+  // Syncs and renames the file into place.
+  void commit();
+
+ private:
+  void field(std::string_view value, bool isText);
+  void flush();
+
+  TextFormat format_;
+  std::unique_ptr<AtomicFile> out_;
+  std::string buffer_;
+  bool rowStarted_ = false;
+};
+
+// ---- reading ----
+// Reads a CSV text: fields split at `separator`, double quotes with ""
+// inside, line breaks inside quotes kept, CR LF or LF line ends, a UTF-8
+// byte-order mark dropped. An unclosed quote is a Failure.
+std::vector<std::vector<std::string>> parseCsv(std::string_view text, char separator = ',',
+                                               TextEncoding encoding = TextEncoding::Cp1252);
+std::vector<std::vector<std::string>> readCsv(Files& files, const Path& path, char separator = ',',
+                                              TextEncoding encoding = TextEncoding::Cp1252);
+
+}  // namespace zelkor
