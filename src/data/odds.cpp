@@ -1,0 +1,244 @@
+#include "data/odds.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace zelkor::odds {
+
+namespace {
+
+std::string_view trimmed(std::string_view s) {
+  size_t b = s.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  size_t e = s.find_last_not_of(' ');
+  return s.substr(b, e - b + 1);
+}
+
+bool sameLine(double a, double b) { return std::fabs(a - b) < 1e-6; }
+
+// The rows of one match that pass the bookmaker filter, in the chosen time
+// order (stable: equal times keep record order).
+std::vector<int> ordered(const Table& odds, const OddsFields& f, std::span<const int> rows,
+                         std::string_view bookie, Order order) {
+  std::vector<int> out;
+  out.reserve(rows.size());
+  for (int r : rows)
+    if (!odds.isDeleted(r) && (bookie.empty() || trimmed(odds.raw(f.bookie, r)) == bookie)) out.push_back(r);
+  std::vector<SortKey> keys = {{f.lastchange, order == Order::NewestFirst}};
+  return odds.sortedRows(keys, out);
+}
+
+std::string_view marketOf(const Table& odds, const OddsFields& f, int r) {
+  return trimmed(odds.raw(f.bettype, r));
+}
+
+constexpr std::array<double, 5> kOverUnderLines = {0.5, 1.5, 2.5, 3.5, 4.5};
+
+}  // namespace
+
+// ---- price choice ----
+
+OddsIndex::OddsIndex(const Table& odds) {
+  Field codmeci = odds.field("codmeci");
+  odds.forEach([&](int r) { rows_[std::string(trimmed(odds.raw(codmeci, r)))].push_back(r); });
+}
+
+std::span<const int> OddsIndex::rows(std::string_view codmeci) const {
+  auto it = rows_.find(std::string(trimmed(codmeci)));
+  if (it == rows_.end()) return {};
+  return it->second;
+}
+
+Prices choosePrices(const Table& odds, std::span<const int> rows, std::string_view bookie, Order order) {
+  OddsFields f(odds);
+  Prices p;
+  bool line = false, ggng = false;
+  std::array<bool, 5> totals{};
+  for (int r : ordered(odds, f, rows, bookie, order)) {
+    std::string_view market = marketOf(odds, f, r);
+    if (market == "line" && !line) {
+      p.home = odds.num(f.oddhome, r);
+      p.draw = odds.num(f.odddraw, r);
+      p.away = odds.num(f.oddaway, r);
+      line = true;
+    } else if (market == "ggng" && !ggng) {
+      p.gg = odds.num(f.oddhome, r);
+      p.ng = odds.num(f.oddaway, r);
+      ggng = true;
+    } else if (market == "totals") {
+      double at = odds.num(f.odddraw, r);
+      for (size_t i = 0; i < kOverUnderLines.size(); ++i)
+        if (!totals[i] && sameLine(at, kOverUnderLines[i])) {
+          p.over[i] = odds.num(f.oddhome, r);
+          p.under[i] = odds.num(f.oddaway, r);
+          totals[i] = true;
+        }
+    }
+  }
+  return p;
+}
+
+namespace {
+std::array<double, 2> chooseAt(const Table& odds, std::span<const int> rows, std::string_view bookie,
+                               Order order, std::string_view market, double at) {
+  OddsFields f(odds);
+  for (int r : ordered(odds, f, rows, bookie, order))
+    if (marketOf(odds, f, r) == market && sameLine(odds.num(f.odddraw, r), at))
+      return {odds.num(f.oddhome, r), odds.num(f.oddaway, r)};
+  return {1, 1};
+}
+}  // namespace
+
+std::array<double, 2> chooseSpread(const Table& odds, std::span<const int> rows, std::string_view bookie,
+                                   Order order, double handicap) {
+  return chooseAt(odds, rows, bookie, order, "spreads", handicap);
+}
+
+std::array<double, 2> chooseTotals(const Table& odds, std::span<const int> rows, std::string_view bookie,
+                                   Order order, double line) {
+  return chooseAt(odds, rows, bookie, order, "totals", line);
+}
+
+void writePrice(Table& t, Field f, int rec, double price) {
+  if (price == 1) return;
+  t.setNum(f, rec, price);
+}
+
+void writePrices(Table& m, const MatchFields& f, int rec, const Prices& p) {
+  writePrice(m, f.cotaa, rec, p.home);
+  writePrice(m, f.cotae, rec, p.draw);
+  writePrice(m, f.cotad, rec, p.away);
+  const Field over[5] = {f.cotao0, f.cotao1, f.cotao, f.cotao3, f.cotao4};
+  const Field under[5] = {f.cotau0, f.cotau1, f.cotau, f.cotau3, f.cotau4};
+  for (size_t i = 0; i < 5; ++i) {
+    writePrice(m, over[i], rec, p.over[i]);
+    writePrice(m, under[i], rec, p.under[i]);
+  }
+  writePrice(m, f.gg, rec, p.gg);
+  writePrice(m, f.ng, rec, p.ng);
+}
+
+// ---- time ----
+
+DateTime lastchangeTime(double lastchange) {
+  long long v = std::llround(lastchange);
+  int s = int(v % 100), mi = int(v / 100 % 100), h = int(v / 10000 % 100);
+  long long ymd = v / 1000000;
+  DateTime t;
+  t.date = Date::fromYmd(int(ymd / 10000), int(ymd / 100 % 100), int(ymd % 100));
+  if (t.date.empty() || h > 23 || mi > 59 || s > 59) return {};
+  t.ms = ((h * 60 + mi) * 60 + s) * 1000;
+  return t;
+}
+
+double lastchangeOf(const DateTime& t) {
+  if (t.empty()) return 0;
+  long long ymd = (long long)t.date.year() * 10000 + t.date.month() * 100 + t.date.day();
+  return double(ymd * 1000000 + t.hour() * 10000 + t.minute() * 100 + t.second());
+}
+
+DateTime shiftHours(const DateTime& t, int hours) {
+  if (t.empty()) return t;
+  const int64_t day = 86400000;
+  int64_t ms = int64_t(t.ms) + int64_t(hours) * 3600000;
+  int64_t days = ms >= 0 ? ms / day : -((-ms + day - 1) / day);
+  DateTime out;
+  out.date = t.date.addDays(int(days));
+  out.ms = int32_t(ms - days * day);
+  return out;
+}
+
+std::string lastchangeText(double lastchange, int vptimezone) {
+  DateTime t = lastchangeTime(lastchange);
+  if (t.empty()) return {};
+  return shiftHours(t, vptimezone - 13).toString();
+}
+
+// ---- choosers ----
+
+namespace {
+// A line as the choosers write it: two decimals, "0   " for nought.
+std::string lineText(double v, bool signedLine) {
+  if (sameLine(v, 0)) return "0   ";
+  char buf[16];
+  std::snprintf(buf, sizeof buf, signedLine ? "%+.2f" : "%.2f", v);
+  return buf;
+}
+}  // namespace
+
+std::string marketLineText(int position) {
+  if (position == 1) return "Moneyline";
+  if (position < 2 || position > kMarketLines) return {};
+  return "Spreads " + lineText(marketLineHandicap(position), true);
+}
+
+double marketLineHandicap(int position) { return -2.5 + 0.25 * (position - 2); }
+
+std::string totalsLineText(int position) {
+  if (position < 1 || position > kTotalsLines) return {};
+  return "Totals " + lineText(totalsLine(position), false);
+}
+
+double totalsLine(int position) { return 0.25 * (position - 1); }
+
+// ---- pruning ----
+
+int pruneHistory(Table& odds, Date today) {
+  Field lastchange = odds.field("lastchange");
+  DateTime from;
+  from.date = today.addDays(-6);
+  double threshold = lastchangeOf(from);
+  int removed = 0;
+  odds.forEach([&](int r) {
+    if (odds.num(lastchange, r) < threshold) {
+      odds.remove(r);
+      ++removed;
+    }
+  });
+  if (removed) odds.pack();
+  return removed;
+}
+
+int clearImplausibleTotals(Table& odds) {
+  OddsFields f(odds);
+  int changed = 0;
+  odds.forEach([&](int r) {
+    if (marketOf(odds, f, r) != "totals") return;
+    double line = odds.num(f.odddraw, r);
+    double over = odds.num(f.oddhome, r), under = odds.num(f.oddaway, r);
+    const double before[2] = {over, under};
+    auto within = [&](double lo, double hi) { return line >= lo - 1e-6 && line <= hi + 1e-6; };
+    if (sameLine(line, 2.5) && over > 2 && under > 2) over = under = 0;
+    if (within(0.5, 4.5) && under == 0) over = 0;
+    if (within(2.5, 4.5) && over > 30) over = 0;
+    if (within(0.5, 4.5) && under > 30) under = 0;
+    if (over != before[0] || under != before[1]) {
+      odds.setNum(f.oddhome, r, over);
+      odds.setNum(f.oddaway, r, under);
+      ++changed;
+    }
+  });
+  return changed;
+}
+
+// ---- odds-change log ----
+
+OddsLogCounts::OddsLogCounts(const Table& log) {
+  Field codmeci = log.field("codmeci"), tipodd = log.field("tipodd");
+  log.forEach([&](int r) {
+    std::string key(trimmed(log.raw(codmeci, r)));
+    key += '|';
+    key += trimmed(log.raw(tipodd, r));
+    ++counts_[key];
+  });
+}
+
+int OddsLogCounts::count(std::string_view codmeci, std::string_view tipodd) const {
+  std::string key(trimmed(codmeci));
+  key += '|';
+  key += trimmed(tipodd);
+  auto it = counts_.find(key);
+  return it == counts_.end() ? 0 : it->second;
+}
+
+}  // namespace zelkor::odds

@@ -1,0 +1,37 @@
+#pragma once
+// Readers of a GoalMinuteString (`mgolh`, `mgola`): 90 characters, one per
+// minute, "0" no goal of the team in that minute, "1" one goal, "D" two.
+// Characters 1-45 are the first half, 46-90 the second.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "data/coretables.h"
+#include "data/table.h"
+
+namespace zelkor::goals {
+
+inline constexpr int kMinutes = 90;
+
+// Goals of the team in minutes a to b (1 <= a <= b <= 90): each "1" counts
+// one, each "D" two. Minutes beyond the string's end hold no goal; a
+// window outside 1-90 is cut to it.
+int goalsInWindow(std::string_view goalString, int a, int b);
+inline int goalsTotal(std::string_view goalString) { return goalsInWindow(goalString, 1, kMinutes); }
+
+// The goal-string check of a played match: the home string adds up to
+// `scor1` and the away string to `scor2`.
+inline bool goalStringCheck(std::string_view mgolh, std::string_view mgola, double scor1, double scor2) {
+  return goalsTotal(mgolh) == scor1 && goalsTotal(mgola) == scor2;
+}
+
+// ---- over a whole table ----
+// One flag per record (element rec - 1, deleted records 0): the record
+// passes the goal-string check.
+std::vector<uint8_t> goalCheckColumn(const Table& meciuri);
+// One count per record (element rec - 1): the goals of the string field
+// `goalField` in minutes a to b.
+std::vector<uint8_t> goalsInWindowColumn(const Table& t, Field goalField, int a, int b);
+
+}  // namespace zelkor::goals
