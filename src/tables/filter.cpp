@@ -1,0 +1,425 @@
+#include "tables/filter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "data/codes.h"
+#include "data/coretables.h"
+#include "data/matches.h"
+#include "tables/leagueindex.h"
+#include "tables/periods.h"
+#include "tables/worktables.h"
+
+namespace zelkor::tables {
+
+namespace {
+
+std::string_view rawAt(const char* column, int width, int rec) {
+  return {column + size_t(rec - 1) * size_t(width), size_t(width)};
+}
+
+std::string_view rtrim(std::string_view s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
+  return s;
+}
+
+// The season rule, decided once per distinct season code.
+class SeasonRule {
+ public:
+  SeasonRule(const Release& r, std::string_view selection) : release_(r), selection_(selection) {}
+  bool operator()(std::string_view season) {
+    const int key = season.size() >= 2 ? (uint8_t(season[0]) << 8) | uint8_t(season[1]) : -1;
+    if (key < 0) return seasonSelected(release_, selection_, season);
+    int8_t& c = cache_[size_t(key)];
+    if (c == 0) c = seasonSelected(release_, selection_, season.substr(0, 2)) ? 1 : 2;
+    return c == 1;
+  }
+
+ private:
+  const Release& release_;
+  std::string selection_;
+  std::array<int8_t, 65536> cache_{};
+};
+
+// Which games (and events) the selection takes, by their game code.
+struct LeagueRule {
+  enum class Kind { Single, Cups, AllCountries } kind = Kind::Single;
+  std::string league;          // Single: the league code; Cups: "90" + league number
+  bool cupStageAndGroup = false;
+  char stage = 0, group = 0;   // stage 0: any stage
+  std::unordered_set<int> removed;  // My leagues: leagues not chosen
+
+  explicit LeagueRule(const TablesOptions& o) {
+    const std::string_view t = o.vptara;
+    if (t == codes::kAllCountries || codes::myLeaguesSelection(t) || codes::myTeamsSelection(t)) {
+      kind = Kind::AllCountries;
+      if (const int list = codes::myLeaguesSelection(t)) {
+        const std::string& s = o.vpmyleagues[size_t(list - 1)];
+        for (int i = 0; i < o.vpnrcampionate && size_t(i + 1) * 4 <= s.size(); ++i) {
+          const std::string_view e = std::string_view(s).substr(size_t(i) * 4, 4);
+          if (e[2] != 'T') removed.insert(leagueKey(std::string(e.substr(0, 2)) + "0" + e[3]));
+        }
+      }
+    } else if (t == codes::kEuropeanCups) {
+      kind = Kind::Cups;
+      league = "90" + o.vpcampionat;
+      cupStageAndGroup = o.vpsezon != codes::kAllSeasons && o.vpuefatipmeci != "L";
+      stage = o.vpuefatipmeci.empty() ? 0 : o.vpuefatipmeci[0];
+      group = o.vpuefagrupa.empty() ? ' ' : o.vpuefagrupa[0];
+    } else {
+      league = o.vptara + o.vpcampionat;
+    }
+  }
+
+  bool operator()(std::string_view code) const {
+    switch (kind) {
+      case Kind::AllCountries:
+        if (!codes::inAllCountries(code)) return false;
+        return removed.empty() || !removed.count(leagueKey(code));
+      case Kind::Cups:
+        if (code.substr(0, 4) != league) return false;
+        if (!cupStageAndGroup) return true;
+        if (stage != 0 && codes::cupStage(code) != stage) return false;
+        return codes::cupGroup(code) == group;
+      case Kind::Single:
+        return code.substr(0, 4) == league;
+    }
+    return false;
+  }
+
+  // The records an index narrows the reads to, in record order.
+  std::vector<int> candidates(LeagueIndex& index, const Table& t, Field code) const {
+    if (kind != Kind::AllCountries) return index.rows(t, code, league);
+    std::vector<int> out;
+    for (int key : index.leagues(t, code)) {
+      if (key / 100 >= 66 || removed.count(key)) continue;
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "%04d", key);
+      const std::vector<int>& rows = index.rows(t, code, buf);
+      out.insert(out.end(), rows.begin(), rows.end());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+};
+
+std::vector<int> allRecords(const Table& t) {
+  std::vector<int> out(size_t(t.recordCount()));
+  for (int r = 1; r <= t.recordCount(); ++r) out[size_t(r - 1)] = r;
+  return out;
+}
+
+// ---- games ----
+std::vector<int> selectGames(Context& ctx, const TablesOptions& o, const LeagueRule& league,
+                             SeasonRule& season, LeagueIndex* index) {
+  const Table& m = ctx.tables().at(zelkor::slot::meciuri);
+  const MatchFields f(m);
+  const std::vector<int> from = index ? league.candidates(*index, m, f.codmeci) : allRecords(m);
+
+  const int codeW = m.def(f.codmeci).width, seasonW = m.def(f.sezonul).width, roundW = m.def(f.etapa).width;
+  const char* codes = m.chars(f.codmeci);
+  const char* seasons = m.chars(f.sezonul);
+  const char* rounds = m.chars(f.etapa);
+  const int32_t* days = m.days(f.datameci);
+
+  const bool roundsApply = o.vptara != codes::kVirtualLeague;
+  const std::array<bool, 13> months = monthsKept(o.vpmonth1, o.vpmonth2);
+  const bool monthsApply = o.vpmonth1 > 1 && o.vpmonth2 > 1;
+  const std::array<bool, 8> weekdays = weekdaysKept(o.vpday1, o.vpday2);
+  const bool weekdaysApply = o.vpday1 > 1 && o.vpday2 > 1;
+  const bool datesApply = o.vpday11 && o.vpday12 && !o.vpday11->empty() && !o.vpday12->empty();
+  const Date today = ctx.clock().today();
+  const int periodDays = o.vplastdays == 1 ? 31 : o.vplastdays == 2 ? 61 : -1;
+
+  std::vector<int> out;
+  for (int r : from) {
+    if (m.isDeleted(r)) continue;
+    if (!league(rawAt(codes, codeW, r))) continue;
+    if (!season(rtrim(rawAt(seasons, seasonW, r)))) continue;
+    if (roundsApply) {
+      const int round = numericValue(rawAt(rounds, roundW, r));
+      if (round < o.vpround1 || round > o.vpround2) continue;
+    }
+    const Date d = Date::fromJulian(days[r - 1]);
+    if (monthsApply && (d.empty() || !months[size_t(d.month())])) continue;
+    if (weekdaysApply && (d.empty() || !weekdays[size_t(d.dayOfWeek())])) continue;
+    if (datesApply && !inDateWindow(d, *o.vpday11, *o.vpday12, o.vptablesyear == 1)) continue;
+    // Games after today stay whatever the period.
+    if (periodDays >= 0 && today - d > periodDays) continue;
+    out.push_back(r);
+  }
+  return out;
+}
+
+// " 7-12": each side right-aligned in two characters.
+std::string pairText(double home, double away) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%2d-%2d", std::clamp(int(home), 0, 99), std::clamp(int(away), 0, 99));
+  return buf;
+}
+
+void fillStatisticTexts(Table& g, const WorkMatchFields& f, int half) {
+  struct Pair { Field home, away; };
+  auto pick = [&](Field whole, Field h1, Field h2) { return half == 1 ? h1 : half == 2 ? h2 : whole; };
+  const Pair ballp{pick(f.ballph, f.ballph1, f.ballph2), pick(f.ballpa, f.ballpa1, f.ballpa2)};
+  const Pair sutt{pick(f.sutht, f.sutht1, f.sutht2), pick(f.sutat, f.sutat1, f.sutat2)};
+  const Pair sut{pick(f.suth, f.suth1, f.suth2), pick(f.suta, f.suta1, f.suta2)};
+  const Pair cor{pick(f.corh, f.corh1, f.corh2), pick(f.cora, f.cora1, f.cora2)};
+  g.forEach([&](int r) {
+    g.setStr(f.ballp, r, pairText(g.num(ballp.home, r), g.num(ballp.away, r)));
+    g.setStr(f.sutt, r, pairText(g.num(sutt.home, r), g.num(sutt.away, r)));
+    g.setStr(f.sut, r, pairText(g.num(sut.home, r), g.num(sut.away, r)));
+    g.setStr(f.cor, r, pairText(g.num(cor.home, r), g.num(cor.away, r)));
+  });
+}
+
+// ---- events ----
+std::vector<int> selectEvents(Context& ctx, const LeagueRule& league, SeasonRule& season,
+                              const std::optional<MinuteWindow>& window, LeagueIndex* index) {
+  const Table& e = ctx.tables().at(zelkor::slot::evenimente);
+  const EventFields f(e);
+  const std::vector<int> from = index ? league.candidates(*index, e, f.codmeci) : allRecords(e);
+  const int codeW = e.def(f.codmeci).width, seasonW = e.def(f.sezonul).width;
+  const char* codes = e.chars(f.codmeci);
+  const char* seasons = e.chars(f.sezonul);
+  const double* minutes = e.numbers(f.minut);
+  std::vector<int> out;
+  for (int r : from) {
+    if (e.isDeleted(r)) continue;
+    if (!league(rawAt(codes, codeW, r))) continue;
+    if (!season(rtrim(rawAt(seasons, seasonW, r)))) continue;
+    if (window && (minutes[r - 1] < window->first || minutes[r - 1] > window->last)) continue;
+    out.push_back(r);
+  }
+  return out;
+}
+
+// ---- teams ----
+int buildTeams(Context& ctx, const TablesOptions& o) {
+  const Table& teams = ctx.tables().at(zelkor::slot::echipe);
+  Table& lechipe = ctx.tables().at(slot::lechipe);
+  const TeamFields f(teams);
+  const std::string_view t = o.vptara;
+
+  std::vector<int> chosen;
+  if (const int list = codes::myLeaguesSelection(t)) {
+    // A team that played in two chosen leagues is taken once.
+    const std::string& s = o.vpmyleagues[size_t(list - 1)];
+    for (int i = 0; i < o.vpnrcampionate && size_t(i + 1) * 4 <= s.size(); ++i) {
+      const std::string_view e = std::string_view(s).substr(size_t(i) * 4, 4);
+      if (e[2] != 'T') continue;
+      const std::string league = std::string(e.substr(0, 2)) + "0" + e[3];
+      for (int r : matches::teamsOf(teams, league, o.vpsezon, o.release)) chosen.push_back(r);
+    }
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+  } else if (const int list = codes::myTeamsSelection(t)) {
+    const std::string& s = o.vpmyteams[size_t(list - 1)];
+    chosen = teams.select([&](int r) { return myTeamsListHas(s, rtrim(teams.raw(f.codechipa, r))); });
+  } else if (t == codes::kEuropeanCups) {
+    chosen = teams.rows();
+  } else {
+    // All countries ("99") take the teams of every real country.
+    chosen = matches::teamsOf(teams, o.vptara + o.vpcampionat, o.vpsezon, o.release);
+  }
+  const Table picked = teams.copyRows("lechipe", chosen);
+  const Table sorted = picked.sortedCopy("lechipe", {{picked.field("nume")}});
+  lechipe.zap();
+  lechipe.appendFrom(sorted);
+  return lechipe.count();
+}
+
+// ---- scores ----
+void countHalf(Table& g, const WorkMatchFields& f, int half, Progress& p) {
+  int i = 0;
+  g.forEach([&](int r) {
+    if (half == 1) {
+      g.setNum(f.scor1, r, g.num(f.scorp1, r));
+      g.setNum(f.scor2, r, g.num(f.scorp2, r));
+    } else {
+      g.setNum(f.scor1, r, g.num(f.scor1, r) - g.num(f.scorp1, r));
+      g.setNum(f.scor2, r, g.num(f.scor2, r) - g.num(f.scorp2, r));
+    }
+    if (++i % 128 == 0) p.step(i);
+  });
+  p.step(i);
+}
+
+void countWindow(Table& g, const WorkMatchFields& f, const Table& events, Progress& p) {
+  struct Goals { int home = 0, away = 0, homeFirstHalf = 0, awayFirstHalf = 0; };
+  const EventFields ef(events);
+  std::unordered_map<std::string, Goals> byGame;
+  events.forEach([&](int r) {
+    const std::string_view code = events.raw(ef.codevent, r);
+    const bool home = code >= "101" && code <= "103";
+    const bool away = code >= "201" && code <= "203";
+    if (!home && !away) return;
+    Goals& goals = byGame[std::string(events.raw(ef.codmeci, r))];
+    const bool firstHalf = events.num(ef.minut, r) < 46;
+    (home ? goals.home : goals.away) += 1;
+    if (firstHalf) (home ? goals.homeFirstHalf : goals.awayFirstHalf) += 1;
+  });
+  int i = 0;
+  g.forEach([&](int r) {
+    const auto it = byGame.find(std::string(g.raw(f.codmeci, r)));
+    const Goals goals = it == byGame.end() ? Goals{} : it->second;
+    g.setNum(f.scor1, r, goals.home);
+    g.setNum(f.scor2, r, goals.away);
+    g.setNum(f.scorp1, r, goals.homeFirstHalf);
+    g.setNum(f.scorp2, r, goals.awayFirstHalf);
+    if (++i % 128 == 0) p.step(i);
+  });
+  p.step(i);
+}
+
+struct StatFields { Field home, away; };
+
+StatFields statisticFields(const MatchFields& f, int metric, int half) {
+  auto pick = [&](Field whole, Field h1, Field h2) { return half == 1 ? h1 : half == 2 ? h2 : whole; };
+  switch (metric) {
+    case 2: return {pick(f.suth, f.suth1, f.suth2), pick(f.suta, f.suta1, f.suta2)};
+    case 3: return {pick(f.sutht, f.sutht1, f.sutht2), pick(f.sutat, f.sutat1, f.sutat2)};
+    case 4: return {pick(f.corh, f.corh1, f.corh2), pick(f.cora, f.cora1, f.cora2)};
+    default: return {pick(f.ballph, f.ballph1, f.ballph2), pick(f.ballpa, f.ballpa1, f.ballpa2)};
+  }
+}
+
+// The statistic stands in for goals; the goals move to the half-time
+// columns.
+void countStatistic(Table& g, const WorkMatchFields& f, const StatFields& s) {
+  g.forEach([&](int r) {
+    g.setNum(f.scorp1, r, g.num(f.scor1, r));
+    g.setNum(f.scorp2, r, g.num(f.scor2, r));
+    g.setNum(f.scor1, r, g.num(s.home, r));
+    g.setNum(f.scor2, r, g.num(s.away, r));
+  });
+}
+
+// Expected goals from the statistic: a team's goals in a game are its
+// statistic there divided by its statistic per goal over its games of the
+// selection dated strictly before. One pass in date order with running
+// sums per team; games of one day are estimated before any of them is
+// added. Games without that statistic (both sides 0) add nothing: their
+// goals would lower the statistic per goal without a statistic beside them.
+void estimateGoals(Table& g, const WorkMatchFields& f, const StatFields& whole) {
+  struct Sums { double goals = 0, stat = 0; };
+  std::unordered_map<std::string, Sums> sums;
+  const std::vector<int> order = g.sortedRows({{f.datameci}});
+  auto estimate = [](double stat, const Sums& s) -> std::optional<double> {
+    if (s.goals <= 0) return std::nullopt;
+    const double perGoal = s.stat / s.goals;
+    if (perGoal <= 0) return std::nullopt;
+    return std::floor(stat / perGoal + 0.5);
+  };
+  for (size_t i = 0; i < order.size();) {
+    size_t j = i;
+    const int32_t day = g.date(f.datameci, order[i]).julian();
+    while (j < order.size() && g.date(f.datameci, order[j]).julian() == day) ++j;
+    for (size_t k = i; k < j; ++k) {
+      const int r = order[k];
+      const Sums& home = sums[std::string(g.raw(f.codechipa1, r))];
+      const Sums& away = sums[std::string(g.raw(f.codechipa2, r))];
+      if (auto e = estimate(g.num(whole.home, r), home)) g.setNum(f.scorp1, r, *e);
+      if (auto e = estimate(g.num(whole.away, r), away)) g.setNum(f.scorp2, r, *e);
+    }
+    for (size_t k = i; k < j; ++k) {
+      const int r = order[k];
+      const double hs = g.num(whole.home, r), as = g.num(whole.away, r);
+      if (matches::noStatistic(hs, as)) continue;
+      Sums& home = sums[std::string(g.raw(f.codechipa1, r))];
+      Sums& away = sums[std::string(g.raw(f.codechipa2, r))];
+      home.goals += g.num(f.scor1, r);
+      home.stat += hs;
+      away.goals += g.num(f.scor2, r);
+      away.stat += as;
+    }
+    i = j;
+  }
+  // The standings count the estimates; the half-time columns show the
+  // real goals.
+  g.forEach([&](int r) {
+    const double s1 = g.num(f.scor1, r), s2 = g.num(f.scor2, r);
+    g.setNum(f.scor1, r, g.num(f.scorp1, r));
+    g.setNum(f.scor2, r, g.num(f.scorp2, r));
+    g.setNum(f.scorp1, r, s1);
+    g.setNum(f.scorp2, r, s2);
+  });
+}
+
+}  // namespace
+
+int numericValue(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+  long v = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9' && v < 1000000000L) v = v * 10 + (s[i++] - '0');
+  return int(negative ? -v : v);
+}
+
+bool myTeamsListHas(std::string_view list, std::string_view teamCode) {
+  if (teamCode.empty()) return false;
+  for (size_t pos = 0; pos + teamCode.size() <= list.size(); pos += 5)
+    if (list.substr(pos, teamCode.size()) == teamCode) return true;
+  return false;
+}
+
+FilterResult zzfiltrutables(Context& ctx, const TablesOptions& o, LeagueIndex* index) {
+  FilterResult result;
+  const LeagueRule league(o);
+  SeasonRule season(o.release, o.vpsezon);
+
+  // Games: one read of the selected records under every condition that the
+  // match record alone decides, then one copy.
+  Table& g = ctx.tables().at(slot::lmeciuri);
+  {
+    const Table& m = ctx.tables().at(zelkor::slot::meciuri);
+    const std::vector<int> rows = selectGames(ctx, o, league, season, index);
+    g.zap();
+    g.appendFrom(m.copyRows("lmeciuri", rows));
+  }
+  const WorkMatchFields f(g);
+  if (o.vp3filtru2 >= 1 && o.vp3filtru2 <= 3) fillStatisticTexts(g, f, o.vp3filtru2);
+
+  // Goal events, only looked up by game: rounds and periods leave them.
+  const std::optional<MinuteWindow> window = o.vpintervalmin != 0 ? minuteWindow(o.vpintervalmin) : std::nullopt;
+  Table& ev = ctx.tables().at(slot::levenimente);
+  {
+    const Table& e = ctx.tables().at(zelkor::slot::evenimente);
+    const std::vector<int> rows = selectEvents(ctx, league, season, window, index);
+    ev.zap();
+    ev.appendFrom(e.copyRows("levenimente", rows));
+  }
+
+  if (o.rebuildTeams) {
+    buildTeams(ctx, o);
+    result.teamsBuilt = true;
+  }
+
+  if (o.vphalf12 == 1 || o.vphalf12 == 2) {
+    ProgressRun run(ctx.progress(), std::max(1, g.count()));
+    countHalf(g, f, o.vphalf12, *run);
+  }
+  if (window) {
+    ProgressRun run(ctx.progress(), std::max(1, g.count()));
+    countWindow(g, f, ev, *run);
+  }
+  if (o.vp3filtru1 >= 2 && o.vp3filtru1 <= 5) {
+    if (o.expectedResults)
+      estimateGoals(g, f, statisticFields(f, o.vp3filtru1, 3));
+    else
+      countStatistic(g, f, statisticFields(f, o.vp3filtru1, o.vp3filtru2));
+  }
+
+  result.games = g.count();
+  result.events = ev.count();
+  result.teams = ctx.tables().at(slot::lechipe).count();
+  return result;
+}
+
+}  // namespace zelkor::tables

@@ -1,0 +1,120 @@
+#include "tables/gameslist.h"
+
+#include "tables/filter.h"
+#include "tables/summarystats.h"
+#include "tables/worktables.h"
+
+namespace zelkor::tables {
+
+namespace {
+
+bool isSummary(const Table& t, const GamesListFields& f, int r) {
+  return t.raw(f.sezonul, r).find_first_not_of(' ') == std::string_view::npos;
+}
+
+bool played(const Table& t, const GamesListFields& f, int r) { return t.raw(f.stare, r)[0] == 'J'; }
+
+constexpr const char* kLabels[5] = {"Minimum", "Maximum", "Average", "Standard dev.", "Variance"};
+
+}  // namespace
+
+std::vector<int> gamesFilterRows(const Table& list, GamesFilter filter) {
+  const GamesListFields f(list);
+  return list.select([&](int r) {
+    switch (filter) {
+      case GamesFilter::Results:
+        return played(list, f, r) || (list.date(f.datameci, r).empty() && isSummary(list, f, r));
+      case GamesFilter::Fixtures:
+        return !played(list, f, r);
+      case GamesFilter::All:
+        break;
+    }
+    return true;
+  });
+}
+
+void ratingChanges(Table& list) {
+  const GamesListFields f(list);
+  list.forEach([&](int r) {
+    const double home = list.num(f.elohomen, r), away = list.num(f.eloawayn, r);
+    list.setNum(f.elohomedif, r, home != 0 ? home - list.num(f.elohomeo, r) : 0);
+    list.setNum(f.eloawaydif, r, away != 0 ? away - list.num(f.eloawayo, r) : 0);
+  });
+}
+
+int fillGamesList(Context& ctx) {
+  const Table& games = ctx.tables().at(slot::lmeciuri);
+  Table& list = ctx.tables().at(slot::meciurigridtables);
+  const std::vector<int> byDate = games.sortedRows({{games.field("datameci")}});
+  list.zap();
+  list.appendFrom(games.copyRows("meciurigridtables", byDate));
+  ratingChanges(list);
+  return list.count();
+}
+
+GamesView zz_tables_minmax(Context& ctx, const TablesOptions& o) {
+  Table& list = ctx.tables().at(slot::meciurigridtables);
+  const GamesListFields f(list);
+  GamesView view;
+
+  // Summary rows pass every filter, so none survives a refill.
+  bool removed = false;
+  list.forEach([&](int r) {
+    if (isSummary(list, f, r)) {
+      list.remove(r);
+      removed = true;
+    }
+  });
+  if (removed) list.pack();
+
+  const bool teamSelected = o.teamSelected();
+  view.clearTeamName = !teamSelected;
+  if (o.showStatistics) {
+    std::vector<int> counted;
+    for (int r : gamesFilterRows(list, o.gamesFilter))
+      if (!isSummary(list, f, r) && played(list, f, r)) counted.push_back(r);
+
+    const Field prices[] = {f.cotaa, f.cotae, f.cotad, f.cotao, f.cotau, f.gg, f.ng};
+    SummaryValues priceStats[7];
+    for (size_t i = 0; i < 7; ++i) {
+      std::vector<double> values;
+      for (int r : counted)
+        if (const double v = list.num(prices[i], r); v > 0) values.push_back(v);
+      priceStats[i] = summarise(values);
+    }
+
+    const std::string code(o.vpechipacrttable.substr(0, std::min<size_t>(5, o.vpechipacrttable.size())));
+    const Field texts[] = {f.ballp, f.sut, f.sutt, f.cor};
+    SummaryValues textStats[4];
+    for (size_t i = 0; i < 4; ++i) {
+      std::vector<double> home, away;
+      for (int r : counted) {
+        const std::string_view s = list.raw(texts[i], r);
+        const int h = numericValue(s.substr(0, 2)), a = numericValue(s.substr(3, 2));
+        const bool isHome = list.raw(f.codechipa1, r) == code;
+        const bool isAway = list.raw(f.codechipa2, r) == code;
+        const bool takeHome = !teamSelected || o.vphomeaway == 1 || (o.vphomeaway == 0 && isHome);
+        const bool takeAway = !teamSelected || o.vphomeaway == 2 || (o.vphomeaway == 0 && isAway);
+        if (takeHome && h > 0) home.push_back(h);
+        if (takeAway && a > 0) away.push_back(a);
+      }
+      if (teamSelected && o.vphomeaway == 1) textStats[i] = summarise(home);
+      else if (teamSelected && o.vphomeaway == 2) textStats[i] = summarise(away);
+      else textStats[i] = combine(home, away);
+    }
+
+    const std::string teamName = teamSelected ? list.fit(f.txtechipa2, o.vpechipacrttabletxt) : std::string();
+    for (int k = 0; k < 5; ++k) {
+      const int r = list.append();
+      list.setStr(f.txtechipa1, r, kLabels[k]);
+      list.setStr(f.txtechipa2, r, teamName);
+      for (size_t i = 0; i < 7; ++i) list.setNum(prices[i], r, priceStats[i][size_t(k)]);
+      for (size_t i = 0; i < 4; ++i) list.setStr(texts[i], r, summaryText(textStats[i][size_t(k)]));
+      list.setNum(f.rezultat, r, kSummaryCode);
+    }
+  }
+  view.rows = gamesFilterRows(list, o.gamesFilter);
+  return view;
+}
+
+}  // namespace zelkor::tables

@@ -1,0 +1,45 @@
+#pragma once
+// The games list `meciurigridtables` beside the standings: its refill from
+// the filtered games, its games filter (all games, results, fixtures) and
+// its summary rows `zz_tables_minmax`.
+//
+// The games filter only hides rows: the engine gives the rows it lets
+// through, in list order, and the page shows those. Summary rows have an
+// empty season and `rezultat` 9; they pass every filter and always end the
+// list.
+
+#include <vector>
+
+#include "data/context.h"
+#include "tables/options.h"
+
+namespace zelkor::tables {
+
+// The rows of the list that the games filter lets through, summary rows
+// included.
+std::vector<int> gamesFilterRows(const Table& list, GamesFilter filter);
+
+// Refresh steps 4 to 6: every game of `lmeciuri`, played or not, with its
+// rating changes, by date (games of one day keep their order). Returns
+// the number of games.
+int fillGamesList(Context& ctx);
+
+// The rating change of every game whose rating after the game is
+// recorded (elohomen / eloawayn not 0); 0 otherwise.
+void ratingChanges(Table& list);
+
+struct GamesView {
+  std::vector<int> rows;        // what the games grid shows, in order
+  int currentRow = 1;           // position in `rows` that the grid opens on
+  bool clearTeamName = false;   // no team selected: `vpechipacrttabletxt` becomes ""
+};
+
+// `zz_tables_minmax`: drops the summary rows, applies the games filter of
+// the options and, with "Show statistics", appends "Minimum", "Maximum",
+// "Average", "Standard dev." and "Variance" over the played games that
+// pass the filter.
+GamesView zz_tables_minmax(Context& ctx, const TablesOptions& o);
+
+inline constexpr int kSummaryCode = 9;  // `rezultat` of a summary row
+
+}  // namespace zelkor::tables

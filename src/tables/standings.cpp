@@ -1,0 +1,65 @@
+#include "tables/standings.h"
+
+#include "data/programstate.h"
+#include "tables/worktables.h"
+
+namespace zelkor::tables {
+
+void RefreshResult::applyTo(ProgramState& state) const {
+  if (filter.teamsBuilt) state.selection.vpechipeselectate = true;
+  if (games.clearTeamName) state.tables.vpechipacrttabletxt.clear();
+}
+
+RefreshResult zzafiseazatables(Context& ctx, const TablesOptions& o, LeagueIndex* index) {
+  RefreshResult result;
+  result.filter = zzfiltrutables(ctx, o, index);
+  // The teams stay the set just built for the rest of this selection.
+  TablesOptions calc = o;
+  calc.rebuildTeams = false;
+  result.calculation = zzcalcultables(ctx, calc);
+  result.stopped = result.calculation.stopped;
+
+  const int games = fillGamesList(ctx);
+  if (games == 0) {
+    result.noData = true;
+    ctx.prompter().tell(Icon::Warning, "No data.", "No data for your selection!");
+    const Table& list = ctx.tables().at(slot::meciurigridtables);
+    result.games.rows = list.rows();
+    result.games.clearTeamName = !o.teamSelected();
+    return result;
+  }
+  result.games = zz_tables_minmax(ctx, o);
+  return result;
+}
+
+void resetTablesOptions(ProgramState& state) {
+  auto& t = state.tables;
+  t.vphomeaway = 0;
+  t.vphalf12 = 0;
+  t.vplastdays = 5;
+  t.vpintervalmin = 0;
+  t.vpmonth1 = t.vpmonth2 = 1;
+  t.vpday1 = t.vpday2 = 1;
+  t.vpday11 = Date();
+  t.vpday12 = Date();
+  t.vp2homeaway = 3;
+  t.vp2half12 = 3;
+  t.vp2filtru2 = 3;
+  t.vp2foragainst = 1;
+  t.vp2cmdover = t.vp2cmdunder = t.vp2cmdscore = t.vp2cmddifference = t.vp2cmdhtft = t.vp2cmdforbehind = 0;
+  t.vp3homeaway = 3;
+  t.vp3half12 = 3;
+  t.vp3cmdgroup1 = 1;
+  t.vp3cmdgroup2 = 0;
+  t.vp3cmdgroup12 = 0;
+  t.vpechipacrttable = "";
+}
+
+void zzresetcontroale(Context& ctx) {
+  resetTablesOptions(ctx.state());
+  Table& teams = ctx.tables().at(slot::lechipe);
+  const Field verif = teams.field("verif");
+  teams.forEach([&](int r) { teams.setStr(verif, r, ""); });
+}
+
+}  // namespace zelkor::tables

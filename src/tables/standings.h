@@ -1,0 +1,52 @@
+#pragma once
+// The standings refresh `zzafiseazatables` and the option reset of a new
+// selection: the entry points of the Tables page's standings view.
+//
+//   TablesOptions o = TablesOptions::fromState(ctx.state());
+//   o.gamesFilter = ...; o.showStatistics = ...; o.market = ...;
+//   o.expectedResults = ...;                 // the page's own controls
+//   RefreshResult r = zzafiseazatables(ctx, o, &index);
+//   r.applyTo(ctx.state());
+//   // bind the grids: clsgridtables, and meciurigridtables through r.gamesShown
+//
+// The engine talks to the user only through the context: "No data for
+// your selection!" and a failed calculation through its Prompter, the team
+// loop's status and Esc through its Progress. The result says what
+// happened so that the page can tell the user the run was stopped.
+
+#include <vector>
+
+#include "data/context.h"
+#include "tables/calculation.h"
+#include "tables/filter.h"
+#include "tables/gameslist.h"
+#include "tables/options.h"
+
+namespace zelkor::tables {
+
+class LeagueIndex;
+
+struct RefreshResult {
+  FilterResult filter;
+  CalculationResult calculation;
+  bool noData = false;          // no game left; "No data for your selection!" was told
+  bool stopped = false;         // Esc during the calculation: partial standings
+  GamesView games;              // the games grid's rows and opening row
+
+  // The program-wide variables the refresh sets: `vpechipeselectate` once
+  // the set of teams is built, the stored team name when no team is
+  // selected.
+  void applyTo(ProgramState& state) const;
+};
+
+// Filter, calculation, games list and summary rows. `index` (optional, kept
+// by the page across refreshes) narrows the reads to the selected leagues.
+RefreshResult zzafiseazatables(Context& ctx, const TablesOptions& o, LeagueIndex* index = nullptr);
+
+// The option variables of the Tables page back to their defaults for a new
+// selection (no date window, no team selected), and the group flags of
+// the set of teams blanked. The page resets its controls itself.
+void zzresetcontroale(Context& ctx);
+void resetTablesOptions(ProgramState& state);
+
+}  // namespace zelkor::tables

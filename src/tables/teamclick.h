@@ -1,0 +1,59 @@
+#pragma once
+// A click on a team in the standings: the club's games in the games list,
+// each played game coded for the chosen market, its large ELO swings
+// flagged, and the standings coloured with its results against every club
+// at home and away, the club itself and its next opponent. Also the ELO
+// threshold's re-flagging and the header sorts of the standings.
+//
+// Clubs are found by their codes throughout, so two clubs of one name
+// never swap.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/context.h"
+#include "tables/options.h"
+
+namespace zelkor::tables {
+
+struct TeamClickResult {
+  bool done = false;           // false: an empty table, a row outside it or without a club
+  int row = 0;                 // the standings row clicked: `vpliniemaintable`
+  std::string team;            // its club's code and name: `vpechipacrttable`,
+  std::string teamName;        //   `vpechipacrttabletxt`
+  std::vector<int> gamesShown; // rows of the games list the grid shows
+  int currentRecord = 0;       // the list record the grid opens on (0: the first)
+  bool standingsColoured = false;  // a single-season selection
+};
+
+// The club of standings row `row` (1-based, in the table's order).
+TeamClickResult teamClick(Context& ctx, const TablesOptions& o, int row);
+// The same for the club with this code wherever its row now stands.
+TeamClickResult teamClickByCode(Context& ctx, const TablesOptions& o, std::string_view teamCode);
+// A new market: the chosen club again, found by its code, so that a header
+// sort in between does not hand the market to another club; before any
+// club was chosen, the remembered row or else the first.
+TeamClickResult marketChange(Context& ctx, const TablesOptions& o);
+
+// The row of a club in the standings, 0 when it has none.
+int standingsRowOf(const Table& standings, std::string_view teamCode);
+
+// Result code of a game from the chosen club's side for a market
+// (1 won, 2 draw, 3 lost; 5 the outcome happened, 6 not; 0 no market).
+int marketCode(int market, double scored, double conceded);
+
+// The ELO threshold changed: every game of the list is flagged again for
+// `teamCode`; returns the list record the grid opens on (0: the first).
+int reflagElo(Context& ctx, std::string_view teamCode, int threshold);
+
+// The record a club's games list opens on: the first game dated a week ago
+// or later, shown 15 rows down when it stands further down than that.
+int openingRecord(const Table& list, Date today);
+
+// Header sorts of the standings (columns 1 to 9 of the total block); the
+// places are renumbered in the new order and whole rows move.
+enum class StandingsSort { Place = 1, Team, Played, Won, Drawn, Lost, Scored, Conceded, Points };
+void sortStandings(Context& ctx, StandingsSort column);
+
+}  // namespace zelkor::tables

@@ -1,0 +1,170 @@
+#include "tables/worktables.h"
+
+#include <algorithm>
+
+namespace zelkor::tables {
+
+namespace {
+
+const FieldDef& defIn(const Schema& schema, std::string_view name) {
+  for (const FieldDef& d : schema)
+    if (sameName(d.name, name)) return d;
+  throw Failure(err::NotFound, "The match layout has no field " + std::string(name), {},
+                "registerTablesLayouts");
+}
+
+// A whole-number field wide enough for counts over every season of a
+// league, a statistic in place of goals included.
+FieldDef count(std::string name) { return N(std::move(name), 7); }
+
+// Scores may hold a statistic (possession up to 100) or an estimate of
+// goals in place of the goals themselves.
+void widenScores(Schema& schema) {
+  for (FieldDef& d : schema)
+    if (d.name == "scor1" || d.name == "scor2" || d.name == "scorp1" || d.name == "scorp2") {
+      d.type = FieldType::Numeric;
+      d.width = std::max(d.width, 5);
+      d.decimals = 0;
+    }
+}
+
+int nameWidth() { return defIn(echipeSchema(), "nume").width; }
+
+}  // namespace
+
+Schema lmeciuriSchema() {
+  Schema s = meciuriSchema();
+  widenScores(s);
+  for (const char* f : {"ballp", "sutt", "sut", "cor"}) s.push_back(C(f, 5));
+  return s;
+}
+
+Schema levenimenteSchema() { return evenimenteSchema(); }
+
+Schema lechipeSchema() {
+  Schema s = echipeSchema();
+  s.push_back(C("verif", 1));
+  return s;
+}
+
+Schema clsgridtablesSchema() {
+  const int name = nameWidth();
+  Schema s;
+  auto block = [&](const char* sfx) {
+    const std::string x = sfx;
+    s.push_back(N("loc" + x, 3));
+    s.push_back(C("echipa" + x, name));
+    for (const char* f : {"mj", "mc", "me", "mp", "gm", "gp"}) s.push_back(count(f + x));
+    s.push_back(count("pct" + x));
+  };
+  // The grid shows the first 33 fields in this order: each block with its
+  // two result columns.
+  block("");
+  s.push_back(N("rezultath", 1));
+  s.push_back(N("rezultata", 1));
+  block("h");
+  s.push_back(N("rezultathh", 1));
+  s.push_back(N("rezultatah", 1));
+  block("a");
+  s.push_back(N("rezultatha", 1));
+  s.push_back(N("rezultataa", 1));
+  for (const char* sfx : {"", "h", "a"}) {
+    s.push_back(C(std::string("codechipa") + sfx, 5));
+    s.push_back(N(std::string("gol") + sfx, 8));
+  }
+  s.push_back(N("loc_h", 1));
+  s.push_back(C("verifhome", 1));
+  s.push_back(C("verifaway", 1));
+  for (const char* f : {"hightotal", "highhome", "highaway", "selectata"}) s.push_back(N(f, 1));
+  return s;
+}
+
+Schema meciurigridtablesSchema() {
+  const Schema m = meciuriSchema();
+  Schema s;
+  auto same = [&](const char* f) { s.push_back(defIn(m, f)); };
+  // Prices also carry the summary rows' averages and variances.
+  auto price = [&](const char* f) { s.push_back(N(f, 10, 2)); };
+  auto score = [&](const char* f) { s.push_back(N(f, 5)); };
+  same("sezonul");
+  same("datameci");
+  same("etapa");
+  same("txtechipa1");
+  same("txtechipa2");
+  for (const char* f : {"scor1", "scor2", "scorp1", "scorp2"}) score(f);
+  for (const char* f : {"cotaa", "cotae", "cotad", "cotao", "cotau"}) price(f);
+  same("elohomeo");
+  s.push_back(N("elohomedif", 6));
+  same("eloawayo");
+  s.push_back(N("eloawaydif", 6));
+  same("formah");
+  same("formaa");
+  for (const char* f : {"ballp", "sutt", "sut", "cor"}) s.push_back(C(f, 5));
+  price("gg");
+  price("ng");
+  for (const char* f : {"codmeci", "codechipa1", "codechipa2", "stare", "elohomen", "eloawayn"}) same(f);
+  for (const char* f : {"rezultat", "rezultatp", "elo1", "elo2"}) s.push_back(N(f, 1));
+  return s;
+}
+
+void registerTablesLayouts(LayoutRegistry& registry) {
+  registry.add(std::string(tbl::lmeciuri), lmeciuriSchema(), true);
+  registry.add(std::string(tbl::levenimente), levenimenteSchema(), true);
+  registry.add(std::string(tbl::lechipe), lechipeSchema(), true);
+  registry.add(std::string(tbl::clsgridtables), clsgridtablesSchema(), true);
+  registry.add(std::string(tbl::meciurigridtables), meciurigridtablesSchema(), true);
+}
+
+void openTablesWorkTables(TableStore& store) {
+  store.open(slot::lmeciuri, tbl::lmeciuri, true);
+  store.open(slot::lechipe, tbl::lechipe, true);
+  store.open(slot::levenimente, tbl::levenimente, true);
+  store.open(slot::clsgridtables, tbl::clsgridtables, true);
+  store.open(slot::meciurigridtables, tbl::meciurigridtables, true);
+}
+
+WorkMatchFields::WorkMatchFields(const Table& t)
+    : MatchFields(t), ballp(t.field("ballp")), sutt(t.field("sutt")), sut(t.field("sut")), cor(t.field("cor")) {}
+
+WorkTeamFields::WorkTeamFields(const Table& t) : TeamFields(t), verif(t.field("verif")) {}
+
+StandingsFields::StandingsFields(const Table& t) {
+  Field* total[] = {&loc, &echipa, &codechipa, &mj, &mc, &me, &mp, &gm, &gp, &gol, &pct};
+  Field* home[] = {&loch, &echipah, &codechipah, &mjh, &mch, &meh, &mph, &gmh, &gph, &golh, &pcth};
+  Field* away[] = {&loca, &echipaa, &codechipaa, &mja, &mca, &mea, &mpa, &gma, &gpa, &gola, &pcta};
+  const char* names[] = {"loc", "echipa", "codechipa", "mj", "mc", "me", "mp", "gm", "gp", "gol", "pct"};
+  for (size_t i = 0; i < std::size(names); ++i) {
+    const std::string n = names[i];
+    *total[i] = t.field(n);
+    *home[i] = t.field(n + "h");
+    *away[i] = t.field(n + "a");
+  }
+  loc_h = t.field("loc_h");
+  verifhome = t.field("verifhome");
+  verifaway = t.field("verifaway");
+  hightotal = t.field("hightotal");
+  highhome = t.field("highhome");
+  highaway = t.field("highaway");
+  selectata = t.field("selectata");
+  rezultath = t.field("rezultath");
+  rezultata = t.field("rezultata");
+  rezultathh = t.field("rezultathh");
+  rezultatah = t.field("rezultatah");
+  rezultatha = t.field("rezultatha");
+  rezultataa = t.field("rezultataa");
+}
+
+GamesListFields::GamesListFields(const Table& t)
+    : sezonul(t.field("sezonul")), datameci(t.field("datameci")), etapa(t.field("etapa")),
+      txtechipa1(t.field("txtechipa1")), txtechipa2(t.field("txtechipa2")), scor1(t.field("scor1")),
+      scor2(t.field("scor2")), scorp1(t.field("scorp1")), scorp2(t.field("scorp2")), cotaa(t.field("cotaa")),
+      cotae(t.field("cotae")), cotad(t.field("cotad")), cotao(t.field("cotao")), cotau(t.field("cotau")),
+      gg(t.field("gg")), ng(t.field("ng")), elohomeo(t.field("elohomeo")), elohomedif(t.field("elohomedif")),
+      eloawayo(t.field("eloawayo")), eloawaydif(t.field("eloawaydif")), formah(t.field("formah")),
+      formaa(t.field("formaa")), ballp(t.field("ballp")), sutt(t.field("sutt")), sut(t.field("sut")),
+      cor(t.field("cor")), codmeci(t.field("codmeci")), codechipa1(t.field("codechipa1")),
+      codechipa2(t.field("codechipa2")), stare(t.field("stare")), elohomen(t.field("elohomen")),
+      eloawayn(t.field("eloawayn")), rezultat(t.field("rezultat")), rezultatp(t.field("rezultatp")),
+      elo1(t.field("elo1")), elo2(t.field("elo2")) {}
+
+}  // namespace zelkor::tables

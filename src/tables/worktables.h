@@ -1,0 +1,88 @@
+#pragma once
+// The work tables of the standings: the filtered games, goal events and
+// teams of the selection, the standings and the games list. All live in
+// memory: every start empties them and each refresh refills them. Their
+// layouts are declared here and registered with the store by the load
+// step; field handles are resolved once per table for the loops.
+
+#include <string_view>
+
+#include "data/coretables.h"
+#include "data/store.h"
+#include "data/table.h"
+
+namespace zelkor::tables {
+
+namespace slot {
+inline constexpr int clsgridtables = 31;
+inline constexpr int meciurigridtables = 32;
+inline constexpr int lmeciuri = 51;
+inline constexpr int lechipe = 52;
+inline constexpr int levenimente = 53;
+}  // namespace slot
+
+namespace tbl {
+inline constexpr std::string_view clsgridtables = "clsgridtables";
+inline constexpr std::string_view meciurigridtables = "meciurigridtables";
+inline constexpr std::string_view lmeciuri = "lmeciuri";
+inline constexpr std::string_view lechipe = "lechipe";
+inline constexpr std::string_view levenimente = "levenimente";
+}  // namespace tbl
+
+// ---- layouts ----
+// Every field of the match record (scores wide enough for a statistic or
+// an estimate in place of goals) and the four statistic texts.
+Schema lmeciuriSchema();
+Schema levenimenteSchema();  // the goal-event record
+Schema lechipeSchema();      // the team record and the group flag `verif`
+// The three blocks first, in the order of the standings grid's 33 columns,
+// then the codes, differences, zones, highlights and flags.
+Schema clsgridtablesSchema();
+// The games grid's 26 columns first, then the fields the colours and the
+// team click read.
+Schema meciurigridtablesSchema();
+
+// Declares the five layouts as memory-only work tables.
+void registerTablesLayouts(LayoutRegistry& registry);
+// Opens (and empties) the five work tables in their slots, as the load
+// step does; for tests and benchmarks that build their own store.
+void openTablesWorkTables(TableStore& store);
+
+// ---- field handles ----
+// `lmeciuri`: the match fields and the statistic texts.
+struct WorkMatchFields : MatchFields {
+  explicit WorkMatchFields(const Table& t);
+  Field ballp, sutt, sut, cor;
+};
+
+struct WorkTeamFields : TeamFields {
+  explicit WorkTeamFields(const Table& t);
+  Field verif;
+};
+
+// `clsgridtables`.
+struct StandingsFields {
+  explicit StandingsFields(const Table& t);
+  // Total block.
+  Field loc, echipa, codechipa, mj, mc, me, mp, gm, gp, gol, pct;
+  // Home block.
+  Field loch, echipah, codechipah, mjh, mch, meh, mph, gmh, gph, golh, pcth;
+  // Away block.
+  Field loca, echipaa, codechipaa, mja, mca, mea, mpa, gma, gpa, gola, pcta;
+  Field loc_h, verifhome, verifaway;
+  Field hightotal, highhome, highaway, selectata;
+  Field rezultath, rezultata, rezultathh, rezultatah, rezultatha, rezultataa;
+};
+
+// `meciurigridtables`.
+struct GamesListFields {
+  explicit GamesListFields(const Table& t);
+  Field sezonul, datameci, etapa, txtechipa1, txtechipa2, scor1, scor2, scorp1, scorp2;
+  Field cotaa, cotae, cotad, cotao, cotau, gg, ng;
+  Field elohomeo, elohomedif, eloawayo, eloawaydif, formah, formaa;
+  Field ballp, sutt, sut, cor;
+  Field codmeci, codechipa1, codechipa2, stare, elohomen, eloawayn;
+  Field rezultat, rezultatp, elo1, elo2;
+};
+
+}  // namespace zelkor::tables
