@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <thread>
 
 #include "data/codepage.h"
@@ -424,7 +425,32 @@ struct DbfAccess {
   static std::vector<std::unique_ptr<detail::Column>>& cols(Table& t) { return t.cols_; }
   static const std::vector<std::unique_ptr<detail::Column>>& cols(const Table& t) { return t.cols_; }
   static const std::vector<uint8_t>& deleted(const Table& t) { return t.deleted_; }
-  static void fill(Table& t, int n) { t.growBy(n); }
+  // Room for n records whose values the caller sets (a load): the
+  // buffers are not cleared first.
+  static void fillUnset(Table& t, int n) {
+    for (auto& cp : t.cols_) {
+      detail::Column& c = *cp;
+      switch (c.kind) {
+        case detail::Column::Kind::Text: c.text.resize(size_t(n) * size_t(c.width)); break;
+        case detail::Column::Kind::Number: c.number.resize(size_t(n)); break;
+        case detail::Column::Kind::Day: c.day.resize(size_t(n)); break;
+        case detail::Column::Kind::Stamp: c.stamp.resize(size_t(n)); break;
+        case detail::Column::Kind::Logic: c.logic.resize(size_t(n)); break;
+        case detail::Column::Kind::Memo: c.memo.resize(size_t(n)); break;
+      }
+    }
+    for (size_t i = 0; i < t.schema_.size(); ++i)
+      if (t.schema_[i].nullable) t.cols_[i]->null.resize(size_t(n), 0);
+    t.deleted_.assign(size_t(n), 0);
+    t.n_ = n;
+    t.deletedCount_ = 0;
+  }
+  static std::vector<uint8_t>& deletedFlags(Table& t) { return t.deleted_; }
+  static void countDeleted(Table& t) {
+    int d = 0;
+    for (uint8_t f : t.deleted_) d += f != 0;
+    t.deletedCount_ = d;
+  }
   static void markDeleted(Table& t, int rec) {
     if (!t.deleted_[size_t(rec - 1)]) {
       t.deleted_[size_t(rec - 1)] = 1;
@@ -744,26 +770,26 @@ int32_t parseDate(const char* p) {
   return Date::fromYmd(y, m, d).julian();
 }
 
-// Decodes records [from, to) of the record area into the columns.
-void decodeRange(const Header& h, const char* records, std::vector<std::unique_ptr<Column>>& cols,
-                 std::vector<uint8_t>& deleted, int from, int to) {
+uint32_t memoPointer(const Header& h, const char* p, int width);
+
+// Decodes records [from, to), whose bytes start at `chunk`, into the
+// columns; memo fields give their block numbers.
+void decodeRange(const Header& h, const char* chunk, std::vector<std::unique_ptr<Column>>& cols,
+                 std::vector<uint8_t>& deleted, std::vector<std::vector<uint32_t>>& memoBlocks, int from, int to) {
   const size_t len = size_t(h.layout.recordLength);
   const bool vfp = h.format.kind == DbfKind::VisualFoxPro;
   for (size_t i = 0; i < h.schema.size(); ++i) {
     const FieldDef& d = h.schema[i];
     Column& c = *cols[i];
     const size_t off = size_t(h.layout.offsets[i]);
-    const char* p = records + size_t(from) * len + off;
+    const char* p = chunk + off;
     switch (d.type) {
       case FieldType::Character: {
+        // Some writers pad with NUL bytes: they read as blanks.
         const size_t w = size_t(c.width);
         char* dst = c.text.data() + size_t(from) * w;
-        for (int r = from; r < to; ++r, p += len, dst += w) {
-          std::memcpy(dst, p, w);
-          if (std::memchr(dst, 0, w))
-            for (size_t k = 0; k < w; ++k)
-              if (dst[k] == 0) dst[k] = ' ';
-        }
+        for (int r = from; r < to; ++r, p += len, dst += w)
+          for (size_t k = 0; k < w; ++k) dst[k] = p[k] == 0 ? ' ' : p[k];
         break;
       }
       case FieldType::Numeric:
@@ -805,47 +831,56 @@ void decodeRange(const Header& h, const char* records, std::vector<std::unique_p
           c.logic[size_t(r)] = (v == 'T' || v == 't' || v == 'Y' || v == 'y') ? 1 : (v == 'F' || v == 'f' || v == 'N' || v == 'n') ? 0 : 2;
         }
         break;
-      case FieldType::Memo:
-        break;  // read from the memo file afterwards
+      case FieldType::Memo: {
+        std::vector<uint32_t>& blocks = memoBlocks[i];
+        for (int r = from; r < to; ++r, p += len) blocks[size_t(r)] = memoPointer(h, p, d.width);
+        break;
+      }
     }
     if (d.nullable && vfp) {
       int bit = h.layout.nullBit[i];
-      const char* q = records + size_t(from) * len + size_t(h.layout.nullFlagsOffset) + size_t(bit / 8);
+      const char* q = chunk + size_t(h.layout.nullFlagsOffset) + size_t(bit / 8);
       for (int r = from; r < to; ++r, q += len) c.null[size_t(r)] = (uint8_t(*q) >> (bit % 8)) & 1;
     }
   }
-  const char* q = records + size_t(from) * len;
+  const char* q = chunk;
   for (int r = from; r < to; ++r, q += len) deleted[size_t(r)] = *q == '*';
 }
 
-// Large tables decode in chunks on several threads; the pages of a chunk
-// are released once it is done, so the file's bytes and the columns are
-// not both held in full.
-void decodeAll(const Header& h, File::View& view, std::vector<std::unique_ptr<Column>>& cols,
-               std::vector<uint8_t>& deleted, int n) {
-  const char* records = view.bytes().data() + h.layout.headerLength;
+// Large tables decode in chunks on several threads, each reading its
+// chunk into a buffer of its own small enough to stay in the cache while
+// every field of its records is decoded.
+void decodeAll(const Header& h, File& file, std::vector<std::unique_ptr<Column>>& cols, std::vector<uint8_t>& deleted,
+               std::vector<std::vector<uint32_t>>& memoBlocks, int n) {
   const size_t len = size_t(h.layout.recordLength);
-  const int chunk = std::max(1, int((4u << 20) / len));
+  const int chunk = std::max(1, int((256u << 10) / len));
   const int chunks = (n + chunk - 1) / chunk;
-  unsigned threads = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8u);
-  if (chunks <= 1 || threads <= 1) {
-    decodeRange(h, records, cols, deleted, 0, n);
-    return;
-  }
+  unsigned threads = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 16u);
+  if (uint64_t(n) * len < (8u << 20)) threads = 1;
   std::atomic<int> next{0};
+  std::exception_ptr failure;
+  std::mutex failureLock;
   auto work = [&] {
-    for (;;) {
-      int k = next.fetch_add(1);
-      if (k >= chunks) return;
-      int from = k * chunk, to = std::min(n, from + chunk);
-      decodeRange(h, records, cols, deleted, from, to);
-      view.release(uint64_t(h.layout.headerLength) + uint64_t(from) * len, uint64_t(to - from) * len);
+    std::vector<char> buf(size_t(chunk) * len);
+    try {
+      for (;;) {
+        int k = next.fetch_add(1);
+        if (k >= chunks) return;
+        int from = k * chunk, to = std::min(n, from + chunk);
+        file.read(uint64_t(h.layout.headerLength) + uint64_t(from) * len, buf.data(), size_t(to - from) * len);
+        decodeRange(h, buf.data(), cols, deleted, memoBlocks, from, to);
+      }
+    } catch (...) {
+      std::lock_guard<std::mutex> g(failureLock);
+      if (!failure) failure = std::current_exception();
+      next = chunks;
     }
   };
   std::vector<std::thread> pool;
   for (unsigned t = 1; t < std::min<unsigned>(threads, unsigned(chunks)); ++t) pool.emplace_back(work);
   work();
   for (auto& t : pool) t.join();
+  if (failure) std::rethrow_exception(failure);
 }
 
 uint32_t memoPointer(const Header& h, const char* p, int width) {
@@ -915,14 +950,14 @@ Table openDbf(Files& files, const Path& path, const OpenOptions& options) {
   std::string name = lower(stem);
   Table t(name, h.schema, h.format);
   const int n = int(count);
-  DbfAccess::fill(t, n);
+  DbfAccess::fillUnset(t, n);
   auto& cols = DbfAccess::cols(t);
-  std::vector<uint8_t> deleted(size_t(n), 0);
+  std::vector<std::vector<uint32_t>> memoBlocks(h.schema.size());
+  for (size_t i = 0; i < h.schema.size(); ++i)
+    if (h.schema[i].type == FieldType::Memo) memoBlocks[i].resize(size_t(n));
   if (n > 0) {
-    auto view = file->view();
-    if (view->bytes().size() < hl + uint64_t(n) * rl) corrupted(path, "the file is shorter than its records");
-    decodeAll(h, *view, cols, deleted, n);
-    // Memos.
+    decodeAll(h, *file, cols, DbfAccess::deletedFlags(t), memoBlocks, n);
+    DbfAccess::countDeleted(t);
     if (h.layout.memo != RecordLayout::Memo::None) {
       std::optional<Path> mp = h.layout.memo == RecordLayout::Memo::Fpt ? fpt : dbt;
       if (!mp) throw Failure(err::FileMissing, "The memo file of the table " + path.string() + " is missing");
@@ -936,28 +971,24 @@ Table openDbf(Files& files, const Path& path, const OpenOptions& options) {
         unsigned char mh[8] = {0};
         memoFile->readSome(0, mh, 8);
         reader.blockSize = be16(mh + 6);
-        if (reader.blockSize == 0) reader.blockSize = 1;  // FoxPro: block size 0 means bytes
+        if (reader.blockSize == 0) reader.blockSize = 1;  // block size 0 counts bytes
       } else if (h.layout.memo == RecordLayout::Memo::Dbt4) {
         unsigned char mh[22] = {0};
         memoFile->readSome(0, mh, 22);
         reader.blockSize = le16(mh + 20) ? le16(mh + 20) : 512;
       }
       CodePage cp(codePageOfDriver(h.format.codePage));
-      const char* records = view->bytes().data() + hl;
       for (size_t i = 0; i < h.schema.size(); ++i) {
         if (h.schema[i].type != FieldType::Memo) continue;
         Column& c = *cols[i];
         for (int r = 0; r < n; ++r) {
-          uint32_t block = memoPointer(h, records + size_t(r) * rl + size_t(h.layout.offsets[i]), h.schema[i].width);
           bool binary = false;
-          std::string data = reader.read(block, binary);
+          std::string data = reader.read(memoBlocks[i][size_t(r)], binary);
           c.memo[size_t(r)] = binary || h.schema[i].binary ? std::move(data) : cp.decode(data);
         }
       }
     }
   }
-  for (int r = 0; r < n; ++r)
-    if (deleted[size_t(r)]) DbfAccess::markDeleted(t, r + 1);
 
   // Write-through from now on.
   auto backing = std::make_unique<FileBacking>(files, path, h.format, h.schema, options);

@@ -64,41 +64,47 @@ bool format(double v, int width, int decimals, char* out) {
   return true;
 }
 
+namespace {
+double slowParse(const char* p, int width) {
+  char tmp[64];
+  int n = width < 63 ? width : 63;
+  std::memcpy(tmp, p, size_t(n));
+  tmp[n] = '\0';
+  return std::strtod(tmp, nullptr);
+}
+}  // namespace
+
 double parse(const char* p, int width) {
-  int i = 0;
-  while (i < width && (p[i] == ' ' || p[i] == '\0')) ++i;
-  if (i == width) return 0;
-  bool negative = false;
-  if (p[i] == '-' || p[i] == '+') {
-    negative = p[i] == '-';
-    ++i;
-  }
-  double mant = 0;
-  int scale = 0;
-  bool any = false;
-  while (i < width && p[i] >= '0' && p[i] <= '9') {
-    mant = mant * 10 + (p[i] - '0');
-    ++i;
-    any = true;
-  }
-  if (i < width && (p[i] == '.' || p[i] == ',')) {
-    ++i;
-    while (i < width && p[i] >= '0' && p[i] <= '9') {
-      mant = mant * 10 + (p[i] - '0');
-      ++scale;
-      ++i;
+  // One pass over the field; an exponent (rare: F fields of other
+  // writers) falls back to strtod.
+  uint64_t mant = 0;
+  int scale = -1;  // digits after the point; -1 before it
+  bool negative = false, any = false;
+  for (int i = 0; i < width; ++i) {
+    const char c = p[i];
+    const unsigned d = unsigned(c) - '0';
+    if (d < 10) {
+      if (mant >= 100000000000000000ull) return slowParse(p, width);
+      mant = mant * 10 + d;
+      if (scale >= 0) ++scale;
       any = true;
+    } else if (c == '.' || c == ',') {
+      if (scale >= 0) break;
+      scale = 0;
+    } else if (c == '-') {
+      if (any) break;
+      negative = true;
+    } else if (c == 'e' || c == 'E') {
+      return slowParse(p, width);
+    } else if (c == ' ' || c == '\0' || c == '+') {
+      if (any && c != '+') break;
+    } else {
+      break;  // '*' of an overflowed field, or garbage
     }
   }
   if (!any) return 0;
-  if (i < width && (p[i] == 'e' || p[i] == 'E')) {
-    char tmp[64];
-    int n = width < 63 ? width : 63;
-    std::memcpy(tmp, p, size_t(n));
-    tmp[n] = '\0';
-    return std::strtod(tmp, nullptr);
-  }
-  double v = scale ? mant / pow10(scale) : mant;
+  double v = double(mant);
+  if (scale > 0) v /= pow10(scale);
   return negative ? -v : v;
 }
 

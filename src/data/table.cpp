@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -63,6 +64,28 @@ std::string rtrim(std::string_view s) {
 }
 
 }  // namespace
+
+namespace detail {
+namespace {
+constexpr size_t kHuge = size_t(2) << 20;
+}
+
+void* columnAllocate(size_t bytes) {
+  if (bytes >= 2 * kHuge) {
+    size_t rounded = (bytes + kHuge - 1) / kHuge * kHuge;
+    // Huge pages were tried: the kernel's zeroing of them made loads slower
+    // and erratic, so plain pages, first touched by the decoding threads.
+    void* p = std::aligned_alloc(kHuge, rounded);
+    if (!p) throw std::bad_alloc();
+    return p;
+  }
+  void* p = std::malloc(bytes ? bytes : 1);
+  if (!p) throw std::bad_alloc();
+  return p;
+}
+
+void columnFree(void* p, size_t) { std::free(p); }
+}  // namespace detail
 
 bool sameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -611,7 +634,7 @@ struct TableAccess {
       Column& c = *cp;
       switch (c.kind) {
         case Kind::Text: {
-          std::vector<char> out(order.size() * size_t(c.width));
+          detail::ColumnVector<char> out(order.size() * size_t(c.width));
           for (size_t i = 0; i < order.size(); ++i)
             std::memcpy(out.data() + i * size_t(c.width), c.text.data() + size_t(order[i] - 1) * size_t(c.width), size_t(c.width));
           c.text.swap(out);

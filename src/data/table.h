@@ -106,18 +106,38 @@ struct OpenOptions {
 };
 
 namespace detail {
+// Column buffers whose elements a plain resize(n) leaves unset, so that a
+// load touches each page once, on the thread that decodes into it;
+// resize(n, value) sets them as usual.
+void* columnAllocate(size_t bytes);
+void columnFree(void* p, size_t bytes);
+
+template <class T>
+struct ColumnAllocator {
+  using value_type = T;
+  ColumnAllocator() = default;
+  template <class U> ColumnAllocator(const ColumnAllocator<U>&) {}
+  T* allocate(size_t n) { return static_cast<T*>(columnAllocate(n * sizeof(T))); }
+  void deallocate(T* p, size_t n) { columnFree(p, n * sizeof(T)); }
+  template <class U> void construct(U* p) { ::new (static_cast<void*>(p)) U; }
+  template <class U, class... A> void construct(U* p, A&&... a) { ::new (static_cast<void*>(p)) U(std::forward<A>(a)...); }
+  template <class U> bool operator==(const ColumnAllocator<U>&) const { return true; }
+};
+
+template <class T> using ColumnVector = std::vector<T, ColumnAllocator<T>>;
+
 // Storage of one field: exactly one of the vectors is used, by kind.
 struct Column {
   enum class Kind : uint8_t { Text, Number, Day, Stamp, Logic, Memo };
   Kind kind = Kind::Text;
   int width = 0;
-  std::vector<char> text;          // Text: width bytes per record, code page
-  std::vector<double> number;      // Number
-  std::vector<int32_t> day;        // Day: Julian day numbers
-  std::vector<DateTime> stamp;     // Stamp
-  std::vector<int8_t> logic;       // Logic: 0 false, 1 true, 2 blank
+  ColumnVector<char> text;         // Text: width bytes per record, code page
+  ColumnVector<double> number;     // Number
+  ColumnVector<int32_t> day;       // Day: Julian day numbers
+  ColumnVector<DateTime> stamp;    // Stamp
+  ColumnVector<int8_t> logic;      // Logic: 0 false, 1 true, 2 blank
   std::vector<std::string> memo;   // Memo: UTF-8 (binary memos as stored)
-  std::vector<uint8_t> null;       // nullable fields: 1 = null
+  ColumnVector<uint8_t> null;      // nullable fields: 1 = null
   double scale = 1;                // Number: 10^decimals
   double limit = 0;                // Number: magnitude that no longer fits
 };
