@@ -167,6 +167,9 @@ std::vector<std::string> Archiver::add(const Path& archivePath, const Path& base
   AtomicFile out(files_, archivePath);
   Writer w;
   archive_write_set_format_7zip(w.a);
+  // Written through callbacks, libarchive would pad the file to 10 KB
+  // blocks; a 7z file must end where its header ends.
+  archive_write_set_bytes_in_last_block(w.a, 1);
   if (archive_write_open2(w.a, &out, nullptr, &writeToAtomic, nullptr, nullptr) != ARCHIVE_OK)
     failArchive(w.a, archivePath, "Cannot write the archive");
 

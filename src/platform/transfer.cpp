@@ -90,6 +90,9 @@ struct Run {
   char errbuf[CURL_ERROR_SIZE] = {};
   std::exception_ptr callbackError;  // thrown inside a callback, rethrown after
 
+  // the last time a byte moved, for the stall check
+  uint64_t moved = 0;
+  Clock::time_point lastMove{};
   // progress throttling
   Clock::time_point lastReport{};
   uint64_t lastSoFar = UINT64_MAX;
@@ -145,6 +148,11 @@ struct Run {
     Run& r = *static_cast<Run*>(self);
     if (r.cancelled() || r.callbackError) return 1;
     bool up = ultotal > 0 || ulnow > 0;
+    uint64_t now = uint64_t(up ? ulnow : dlnow);
+    if (now != r.moved) {
+      r.moved = now;
+      r.lastMove = Clock::now();
+    }
     try {
       r.report(uint64_t(up ? ulnow : dlnow), uint64_t(up ? ultotal : dltotal), false);
     } catch (...) {
@@ -211,6 +219,12 @@ struct Run {
       if (done || running == 0) break;
       if (cancelled()) {
         result = CURLE_ABORTED_BY_CALLBACK;
+        break;
+      }
+      // curl's own low-speed check averages over several seconds; once data
+      // flows, a pause as long as the response time-out ends the transfer.
+      if (moved > 0 && Clock::now() - lastMove > std::chrono::seconds(bounded(options.timeouts.responseSeconds))) {
+        result = CURLE_OPERATION_TIMEDOUT;
         break;
       }
       curl_multi_poll(multi, nullptr, 0, 50, nullptr);

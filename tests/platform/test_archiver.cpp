@@ -1,0 +1,209 @@
+// 7z archives: ours are listed and extracted by the 7z program, its
+// archives are read by ours, same-name entries are replaced, and entries
+// that would land outside the target or are links are never written.
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/archiver.h"
+#include "platform/failure.h"
+#include "support/faultyfiles.h"
+#include "support/tempdir.h"
+
+namespace zelkor {
+namespace {
+
+using testing::TempDir;
+using Names = std::vector<std::string>;
+
+// Stored paths as the 7z program lists them, sorted.
+Names listBy7z(const Path& archive) {
+  int status = 0;
+  std::string out = testing::runOutput("7z l -slt -ba '" + archive.string() + "'", &status);
+  EXPECT_EQ(status, 0) << out;
+  Names names;
+  size_t pos = 0;
+  while ((pos = out.find("Path = ", pos)) != std::string::npos) {
+    size_t end = out.find('\n', pos);
+    names.push_back(out.substr(pos + 7, end - pos - 7));
+    pos = end;
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+Names namesOf(const std::vector<ArchiveEntry>& entries) {
+  Names names;
+  for (const ArchiveEntry& e : entries) names.push_back(e.name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct Crafted {
+  std::string name;
+  std::string content;   // the data of a file, the target of a link
+  bool link = false;
+};
+
+// An archive written straight with libarchive, with whatever names we like.
+void craft(const Path& path, const std::vector<Crafted>& entries) {
+  archive* a = archive_write_new();
+  archive_write_set_format_7zip(a);
+  ASSERT_EQ(archive_write_open_filename(a, path.c_str()), ARCHIVE_OK);
+  for (const Crafted& c : entries) {
+    archive_entry* e = archive_entry_new();
+    archive_entry_set_pathname(e, c.name.c_str());
+    archive_entry_set_perm(e, 0644);
+    if (c.link) {
+      archive_entry_set_filetype(e, AE_IFLNK);
+      archive_entry_set_symlink(e, c.content.c_str());
+      archive_write_header(a, e);
+    } else {
+      archive_entry_set_filetype(e, AE_IFREG);
+      archive_entry_set_size(e, la_int64_t(c.content.size()));
+      archive_write_header(a, e);
+      archive_write_data(a, c.content.data(), c.content.size());
+    }
+    archive_entry_free(e);
+  }
+  archive_write_close(a);
+  archive_write_free(a);
+}
+
+class ArchiverTest : public ::testing::Test {
+ protected:
+  TempDir dir{"zk-7z"};
+  std::unique_ptr<Files> files = makeRealFiles();
+  Archiver archiver{*files};
+  Path work = dir / "work";
+
+  void SetUp() override {
+    files->createDirectories(work / "baze");
+    files->writeAll(work / "baze" / "alerts.dbf", std::string(5000, 'a') + "end");
+    files->writeAll(work / "baze" / "mybets.dbf", "bets v1");
+    files->writeAll(work / "baze" / "mybets.fpt", std::string());  // an empty memo file
+  }
+};
+
+TEST_F(ArchiverTest, OurArchiveIsReadBy7zAndSameNamesAreReplaced) {
+  Path arch = work / "zelkorbackup.7z";
+  EXPECT_EQ(archiver.add(arch, work, {"baze/alerts.dbf", "baze/mybets.dbf", "baze/missing.dbf"}),
+            (Names{"baze/alerts.dbf", "baze/mybets.dbf"}));
+  EXPECT_EQ(listBy7z(arch), (Names{"baze/alerts.dbf", "baze/mybets.dbf"}));
+  // 7z finds nothing to warn about (such as data after the archive's end).
+  std::string tested = testing::runOutput("7z t '" + arch.string() + "' 2>&1");
+  EXPECT_NE(tested.find("Everything is Ok"), std::string::npos) << tested;
+  EXPECT_EQ(tested.find("Warning"), std::string::npos) << tested;
+
+  // One file at a time, as the backup adds them; a changed file replaces
+  // its entry, the others stay.
+  files->writeAll(work / "baze" / "mybets.dbf", "bets v2, longer");
+  archiver.add(arch, work, {"baze/mybets.dbf"});
+  archiver.add(arch, work, {"baze/mybets.fpt"});
+  Names all{"baze/alerts.dbf", "baze/mybets.dbf", "baze/mybets.fpt"};
+  EXPECT_EQ(listBy7z(arch), all);
+  EXPECT_EQ(namesOf(archiver.list(arch)), all);
+
+  Path out = dir / "by7z";
+  ASSERT_EQ(testing::run("7z x -bd -y -o'" + out.string() + "' '" + arch.string() + "' >/dev/null"), 0);
+  EXPECT_EQ(files->readAll(out / "baze" / "alerts.dbf"), files->readAll(work / "baze" / "alerts.dbf"));
+  EXPECT_EQ(files->readAll(out / "baze" / "mybets.dbf"), "bets v2, longer");
+  EXPECT_EQ(files->readAll(out / "baze" / "mybets.fpt"), "");
+  // No temporary file is left beside the archive.
+  EXPECT_EQ(files->list(work), (Names{"baze", "zelkorbackup.7z"}));
+}
+
+TEST_F(ArchiverTest, ReadsWhat7zWritesFlatOrWithPaths) {
+  Path arch = dir / "odds.7z";
+  files->createDirectories(work / "deep" / "er");
+  files->writeAll(work / "deep" / "er" / "odds.dbf", "odds table");
+  ASSERT_EQ(testing::run("cd '" + work.string() + "' && 7z a -bd -y '" + arch.string() +
+                         "' baze/alerts.dbf deep/er/odds.dbf baze/mybets.dbf >/dev/null"),
+            0);
+  EXPECT_EQ(namesOf(archiver.list(arch)), (Names{"baze/alerts.dbf", "baze/mybets.dbf", "deep/er/odds.dbf"}));
+
+  // "e": bare names into one folder; only what was asked for.
+  Path flat = dir / "flat";
+  ExtractResult r = archiver.extract(arch, flat, ExtractMode::Flat, {"ODDS.DBF", "alerts.dbf", "fupdate.dbf"});
+  EXPECT_EQ(r.written, (Names{"ODDS.DBF", "alerts.dbf"}));
+  EXPECT_EQ(r.missing, (Names{"fupdate.dbf"}));
+  EXPECT_EQ(r.skipped, (Names{"baze/mybets.dbf"}));
+  EXPECT_TRUE(r.refused.empty());
+  EXPECT_EQ(files->list(flat), (Names{"ODDS.DBF", "alerts.dbf"}));
+  EXPECT_EQ(files->readAll(flat / "ODDS.DBF"), "odds table");
+
+  // "x": stored paths, replacing what is there.
+  Path restore = dir / "restore";
+  files->createDirectories(restore / "baze");
+  files->writeAll(restore / "baze" / "mybets.dbf", "older bets");
+  r = archiver.extract(arch, restore, ExtractMode::WithPaths, {"baze/mybets.dbf", "baze/alerts.dbf"});
+  EXPECT_EQ(r.written.size(), 2u);
+  EXPECT_EQ(files->readAll(restore / "baze" / "mybets.dbf"), "bets v1");
+  EXPECT_EQ(files->readAll(restore / "baze" / "alerts.dbf"), files->readAll(work / "baze" / "alerts.dbf"));
+  EXPECT_EQ(files->list(restore), (Names{"baze"}));  // the staging folder is gone
+}
+
+TEST_F(ArchiverTest, NeverWritesOutsideTheTargetNorLinks) {
+  Path arch = dir / "evil.7z";
+  craft(arch, {{"../escaped.dbf", "x"},
+               {"baze/../../escaped2.dbf", "x"},
+               {"/tmp/zk-absolute.dbf", "x"},
+               {"..\\win.dbf", "x"},
+               {"link.dbf", "/etc/passwd", true},
+               {"ok.dbf", "fine"}});
+  Path dest = dir / "dest";
+  for (ExtractMode mode : {ExtractMode::Flat, ExtractMode::WithPaths}) {
+    SCOPED_TRACE(mode == ExtractMode::Flat ? "flat" : "paths");
+    ExtractResult r = archiver.extract(arch, dest, mode,
+                                       {"escaped.dbf", "escaped2.dbf", "zk-absolute.dbf", "win.dbf", "link.dbf", "ok.dbf"});
+    EXPECT_EQ(r.written, (Names{"ok.dbf"}));
+    EXPECT_EQ(r.refused.size(), 5u);
+    EXPECT_EQ(files->list(dest), (Names{"ok.dbf"}));
+    EXPECT_FALSE(files->exists(dir / "escaped.dbf"));
+    EXPECT_FALSE(files->exists(dir.path().parent_path() / "escaped2.dbf"));
+    EXPECT_FALSE(files->exists("/tmp/zk-absolute.dbf"));
+  }
+  // The caller's own names must be safe as well.
+  EXPECT_THROW(archiver.extract(arch, dest, ExtractMode::WithPaths, {"../escaped.dbf"}), Failure);
+  EXPECT_THROW(archiver.extract(arch, dest, ExtractMode::Flat, {"baze/ok.dbf"}), Failure);
+}
+
+TEST_F(ArchiverTest, FailuresLeaveTheOldArchiveAndNoLitter) {
+  Path arch = work / "zelkorbackup.7z";
+  archiver.add(arch, work, {"baze/alerts.dbf"});
+  std::string before = files->readAll(arch);
+
+  for (int step = 0; step < 2; ++step) {
+    SCOPED_TRACE(step);
+    testing::FaultyFiles faulty(*files);
+    if (step == 0) faulty.failWrite(1);
+    else faulty.failRename(1);
+    Archiver onFaulty(faulty);
+    files->writeAll(work / "baze" / "mybets.dbf", "bets v3");
+    EXPECT_THROW(onFaulty.add(arch, work, {"baze/mybets.dbf"}), Failure);
+    EXPECT_TRUE(files->readAll(arch) == before);
+    EXPECT_EQ(files->list(work), (Names{"baze", "zelkorbackup.7z"}));
+  }
+
+  // A damaged archive is a failure for every operation, and add leaves it.
+  Path bad = work / "bad.7z";
+  files->writeAll(bad, before.substr(0, before.size() / 2));
+  EXPECT_THROW(archiver.list(bad), Failure);
+  EXPECT_THROW(archiver.extract(bad, dir / "x", ExtractMode::Flat, {"alerts.dbf"}), Failure);
+  EXPECT_EQ(files->list(dir / "x"), Names{});
+  EXPECT_THROW(archiver.add(bad, work, {"baze/mybets.dbf"}), Failure);
+  EXPECT_TRUE(files->readAll(bad) == before.substr(0, before.size() / 2));
+
+  try {
+    archiver.list(work / "none.7z");
+    FAIL();
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.number(), err::FileMissing);
+  }
+}
+
+}  // namespace
+}  // namespace zelkor
