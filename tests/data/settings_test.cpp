@@ -1,0 +1,194 @@
+// The settings store: key rules, the four operations, split values and
+// the value conversions.
+
+#include <gtest/gtest.h>
+
+#include "data/coretables.h"
+#include "data/settings.h"
+#include "data/store.h"
+#include "support/tempdir.h"
+
+using namespace zelkor;
+using zelkor::testing::TempDir;
+
+namespace {
+
+struct SettingsFixture : ::testing::Test {
+  TempDir dir;
+  std::unique_ptr<Files> files = makeRealFiles();
+  LayoutRegistry layouts;
+  std::unique_ptr<TableStore> store;
+  std::unique_ptr<SettingsStore> settings;
+
+  void SetUp() override {
+    files->createDirectories(dir / "baze");
+    registerCoreLayouts(layouts);
+    store = std::make_unique<TableStore>(*files, dir.path(), dir / "baze", layouts);
+    store->open(slot::settings, "settings");
+    settings = std::make_unique<SettingsStore>(*store);
+  }
+  Table& table() { return store->at(slot::settings); }
+  // Rows as stored, padded or not, in the given order.
+  void rows(std::initializer_list<std::pair<const char*, const char*>> kv) {
+    Table& t = table();
+    for (auto [k, v] : kv) {
+      int r = t.append();
+      t.setStr(t.field("nume"), r, k);
+      t.setStr(t.field("valoare"), r, v);
+    }
+  }
+  int count() { return table().count(); }
+};
+
+TEST_F(SettingsFixture, KeysAreMatchedWholeCaseSensitivelyAndTrimmed) {
+  rows({{"MyLeagues_2", "second"}, {"MyLeagues1", "list1"}, {"MyLeaguesName", "caption"},
+        {"RatingProcent1D", "61"}, {"colourhighlight2", "RGB(1,2,3)"}, {"  OddsRefreshButton", "2"},
+        {"oddsrefresh", "lower"}, {"RatingProcent1", "60"}});
+  struct Case {
+    const char* key;
+    bool found;
+    const char* value;
+  } cases[] = {
+      {"MyLeagues", false, ""},       // only longer keys begin with it
+      {"MyLeagues_2", true, "second"},
+      {"RatingProcent1", true, "60"},  // found after its longer twin
+      {"colourhighlight", false, ""},
+      {"OddsRefresh", false, ""},      // neither the longer key nor other letter case
+      {"OddsRefreshButton", true, "2"},
+      {" OddsRefreshButton ", true, "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    SettingsStore::Read r = settings->settingsread(c.key);
+    EXPECT_EQ(r.found, c.found);
+    EXPECT_EQ(r.value, c.value);
+  }
+}
+
+TEST_F(SettingsFixture, ValuesAreTrimmedAndReadAsTheNumberTheyBeginWith) {
+  rows({{"a", "  50"}, {"b", " -50"}, {"c", ""}, {"d", "x12"}, {"e", "60.0"}, {"f", "12abc"}});
+  EXPECT_EQ(settings->settingsread("a").value, "50");
+  struct {
+    const char* key;
+    double number;
+  } cases[] = {{"a", 50}, {"b", -50}, {"c", 0}, {"d", 0}, {"e", 60}, {"f", 12}, {"missing", 0}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(settings->number(c.key), c.number);
+  }
+}
+
+TEST_F(SettingsFixture, EnsureWriteAndUpdateAddRowsOnlyAsTold) {
+  EXPECT_FALSE(settings->settingsupdate("OptionBeep", "YES"));
+  EXPECT_EQ(count(), 0);
+
+  EXPECT_EQ(settings->settingsensure("OptionBeep", "NO"), "NO");
+  EXPECT_EQ(settings->settingsensure("OptionBeep", "YES"), "NO");  // already there
+  EXPECT_EQ(count(), 1);
+
+  settings->settingswrite("Bookie", "pin");
+  settings->settingswrite("Bookie", "bfr");
+  EXPECT_EQ(count(), 2);
+  EXPECT_EQ(settings->settingsread("Bookie").value, "bfr");
+
+  EXPECT_TRUE(settings->settingsupdate("OptionBeep", "YES"));
+  EXPECT_EQ(settings->settingsread("OptionBeep").value, "YES");
+  EXPECT_EQ(count(), 2);
+}
+
+TEST_F(SettingsFixture, WritesGoToTheFileAtOnce) {
+  settings->settingswrite("NormalSD", "1");
+  Table reread = Table::open(*files, dir / "baze" / "settings.dbf");
+  ASSERT_EQ(reread.count(), 1);
+  EXPECT_EQ(reread.str(reread.field("nume"), 1), "NormalSD");
+  EXPECT_EQ(reread.str(reread.field("valoare"), 1), "1");
+}
+
+TEST_F(SettingsFixture, DeletedRowsAreInvisible) {
+  rows({{"Bookie", "pin"}, {"Bookie", "bfr"}});
+  table().remove(1);
+  EXPECT_EQ(settings->settingsread("Bookie").value, "bfr");
+}
+
+TEST_F(SettingsFixture, PasswordsAreNeverStored) {
+  for (const char* key : {"vppassword", "Password", "LiveGoalsPassword"}) {
+    SCOPED_TRACE(key);
+    EXPECT_THROW(settings->settingswrite(key, "secret"), Failure);
+    EXPECT_THROW(settings->settingsensure(key, "secret"), Failure);
+  }
+  EXPECT_EQ(count(), 0);
+}
+
+TEST_F(SettingsFixture, ValuesLongerThanARowAreRefused) {
+  EXPECT_THROW(settings->settingswrite("k", std::string(251, 'x')), Failure);
+  EXPECT_THROW(settings->settingswrite(std::string(26, 'k'), "v"), Failure);
+  EXPECT_EQ(count(), 0);
+  settings->settingswrite("k", std::string(250, 'x'));
+  EXPECT_EQ(settings->settingsread("k").value.size(), 250u);
+}
+
+TEST_F(SettingsFixture, TeamListsSplitOverSixRowsAndJoinBack) {
+  std::string full;
+  for (int i = 0; i < 300; ++i) full += "01" + std::to_string(100 + i);
+  ASSERT_EQ(full.size(), 1500u);
+  for (const std::string& key : teamListKeys(2)) settings->settingsensure(key, "");
+  ASSERT_TRUE(settings->updateTeamList(2, full));
+  EXPECT_EQ(settings->teamList(2), full);
+  EXPECT_EQ(settings->settingsread("MyTeams2_5").value, full.substr(1250));
+
+  ASSERT_TRUE(settings->updateTeamList(2, "01001"));
+  EXPECT_EQ(settings->settingsread("MyTeams2").value, "01001");
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(settings->settingsread("MyTeams2_" + std::to_string(i)).value, "");
+  EXPECT_EQ(settings->teamList(2), "01001");
+
+  EXPECT_THROW(splitTeamList(full + "x"), Failure);
+}
+
+TEST_F(SettingsFixture, ATeamListWriterStopsAtTheFirstMissingRow) {
+  rows({{"MyTeams", ""}, {"MyTeams_1", ""}});
+  std::string list(600, '1');
+  EXPECT_FALSE(settings->updateTeamList(0, list));
+  EXPECT_EQ(settings->settingsread("MyTeams").value, list.substr(0, 250));
+  EXPECT_FALSE(settings->settingsread("MyTeams_2").found);
+  EXPECT_EQ(count(), 2);
+}
+
+TEST_F(SettingsFixture, LeagueListsSplitAfterEntry45) {
+  auto keys = leagueListKeys(8);
+  EXPECT_EQ(keys[0], "MyLeagues8");
+  EXPECT_EQ(keys[1], "MyLeagues8_2");
+  std::string list = std::string(kMyLeaguesDefault1) + std::string(kMyLeaguesDefault2);
+  auto parts = splitLeagueList(list);
+  EXPECT_EQ(parts[0], kMyLeaguesDefault1);
+  EXPECT_EQ(parts[1], kMyLeaguesDefault2);
+}
+
+TEST_F(SettingsFixture, CaptionsAreFoundByAContainsScanInStoredOrder) {
+  rows({{"MyLeaguesName", "Top"}, {"Bookie", "365"}, {"myleaguesname1", "Lower case key"},
+        {"MyLeaguesName2", "Third"}, {"MyTeamsName", "Teams"}});
+  std::vector<std::string> want = {"Top", "Lower case key", "Third"};
+  EXPECT_EQ(settings->captionsOf("MyLeaguesName"), want);
+  EXPECT_EQ(settings->captionsOf("MyTeamsName"), std::vector<std::string>{"Teams"});
+}
+
+TEST(SettingsConversions, YesNoAndColours) {
+  EXPECT_EQ(settingYesNo("YES"), 1);
+  EXPECT_EQ(settingYesNo(""), 1);
+  EXPECT_EQ(settingYesNo(" NO "), 0);
+
+  struct {
+    const char* text;
+    bool ok;
+  } colours[] = {{"RGB(182,250,131)", true}, {"RGB(0,0,0)", true},     {"RGB(256,0,0)", false},
+                 {"RGB(1, 2,3)", false},     {"rgb(1,2,3)", false},    {"RGB(1,2)", false},
+                 {"RGB(1,2,3,4)", false},    {"RGB(1,2,3)+x", false},  {"RGB(,2,3)", false},
+                 {"RGB(1,2,3);DELETE", false}, {"", false}};
+  for (auto& c : colours) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parseColour(c.text).has_value(), c.ok);
+  }
+  EXPECT_EQ(*parseColour("RGB(182,250,131)"), (Rgb{182, 250, 131}));
+  EXPECT_EQ(colourText({0, 128, 255}), "RGB(0,128,255)");
+}
+
+}  // namespace

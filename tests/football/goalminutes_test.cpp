@@ -1,0 +1,76 @@
+// GoalMinuteString readers and the goal-string check.
+
+#include <gtest/gtest.h>
+
+#include "data/coretables.h"
+#include "football/goalminutes.h"
+
+using namespace zelkor;
+using namespace zelkor::goals;
+
+namespace {
+
+std::string goalsAt(std::initializer_list<std::pair<int, char>> marks) {
+  std::string s(90, '0');
+  for (auto [minute, c] : marks) s[size_t(minute - 1)] = c;
+  return s;
+}
+
+TEST(GoalMinutes, GoalsInAWindow) {
+  std::string s = goalsAt({{1, '1'}, {45, 'D'}, {46, '1'}, {90, 'D'}});
+  struct {
+    int a, b, goals;
+  } cases[] = {{1, 90, 6}, {1, 45, 3}, {46, 90, 3}, {45, 45, 2}, {2, 44, 0},
+               {0, 1, 1},  {90, 95, 2}, {50, 40, 0}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.a) + "-" + std::to_string(c.b));
+    EXPECT_EQ(goalsInWindow(s, c.a, c.b), c.goals);
+  }
+  EXPECT_EQ(goalsInWindow("0001", 1, 90), 1);  // a short string holds no more
+  EXPECT_EQ(goalsInWindow("", 1, 90), 0);
+}
+
+TEST(GoalMinutes, GoalStringCheck) {
+  std::string none(90, '0');
+  struct {
+    const char* name;
+    std::string home, away;
+    int s1, s2;
+    bool passes;
+  } cases[] = {
+      {"goalless 0-0", none, none, 0, 0, true},
+      {"goalless strings of a 1-0", none, none, 1, 0, false},
+      {"2-1 with a single home goal", goalsAt({{10, '1'}}), goalsAt({{80, '1'}}), 2, 1, false},
+      {"2-1 with a D", goalsAt({{10, 'D'}}), goalsAt({{80, '1'}}), 2, 1, true},
+      {"3-2", goalsAt({{5, '1'}, {60, 'D'}}), goalsAt({{12, '1'}, {89, '1'}}), 3, 2, true},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(goalStringCheck(c.home, c.away, c.s1, c.s2), c.passes);
+  }
+}
+
+TEST(GoalMinutes, ColumnsOverATableAgreeWithTheRowReaders) {
+  Table m("meciuri", meciuriSchema());
+  MatchFields f(m);
+  auto game = [&](std::string h, std::string a, int s1, int s2) {
+    int r = m.append();
+    m.setStr(f.mgolh, r, h);
+    m.setStr(f.mgola, r, a);
+    m.setNum(f.scor1, r, s1);
+    m.setNum(f.scor2, r, s2);
+    return r;
+  };
+  game(goalsAt({{10, 'D'}}), goalsAt({{80, '1'}}), 2, 1);
+  game(goalsAt({{10, '1'}}), goalsAt({{80, '1'}}), 2, 1);
+  game("", "", 0, 0);  // blank strings of a goalless match
+  int gone = game(goalsAt({{3, '1'}}), "", 1, 0);
+  m.remove(gone);
+  std::vector<uint8_t> check = goalCheckColumn(m);
+  EXPECT_EQ(check, (std::vector<uint8_t>{1, 0, 1, 0}));
+  std::vector<uint8_t> window = goalsInWindowColumn(m, f.mgolh, 1, 15);
+  EXPECT_EQ(window, (std::vector<uint8_t>{2, 1, 0, 0}));
+  EXPECT_EQ(goalsInWindowColumn(m, f.mgola, 76, 90), (std::vector<uint8_t>{1, 1, 0, 0}));
+}
+
+}  // namespace
