@@ -100,13 +100,15 @@ struct Run {
 
   Run(const FtpServer& s, std::string_view remoteName, const TransferOptions& o, const char* verb)
       : server(s), host(cleanHost(s.host)), options(o) {
-    statement = std::string(verb) + " " + printableName(remoteName) + " (" + printableName(host) + ")";
+    statement = std::string(verb) + " " + printableName(remoteName);
     if (s.login.empty())
       throw TransferFailure(TransferError::NotConfigured, "No account is set for the server, so nothing was transferred.",
                             statement);
+    // An address that is not a plain host may hold what belongs elsewhere
+    // (a login typed into it), so it is not quoted.
     if (!validHost(host))
-      throw TransferFailure(TransferError::NotConfigured,
-                            "The server address \"" + printableName(host) + "\" is not valid.", statement);
+      throw TransferFailure(TransferError::NotConfigured, "The server address is not a valid host name.", statement);
+    statement += " (" + host + ")";
     if (s.port < 1 || s.port > 65535)
       throw TransferFailure(TransferError::NotConfigured, "The server port is not valid.", statement);
     std::string why = unsafeReason(remoteName);

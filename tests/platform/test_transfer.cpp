@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -120,6 +121,22 @@ TEST_F(TransferTest, DownloadsAndUploadsInBothModes) {
   }
 }
 
+TEST_F(TransferTest, SeveralWorkerThreadsAtOnce) {
+  LoopbackFtp ftp(served);
+  Transfer transfer(*files);
+  std::vector<std::thread> workers;
+  std::atomic<int> done{0};
+  for (int i = 0; i < 4; ++i)
+    workers.emplace_back([&, i] {
+      transfer.download(serverOf(ftp), "fupdateu.dbf", local / ("copy" + std::to_string(i) + ".dbf"), quick());
+      ++done;
+    });
+  for (std::thread& t : workers) t.join();
+  EXPECT_EQ(done, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(files->readAll(local / ("copy" + std::to_string(i) + ".dbf")) == pattern(300000));
+  expectLocalFiles({"copy0.dbf", "copy1.dbf", "copy2.dbf", "copy3.dbf", "old.dbf"});
+}
+
 TEST_F(TransferTest, RefusedLoginMissingFileAndNoAccount) {
   LoopbackFtp ftp(served);
   Transfer transfer(*files);
@@ -154,9 +171,10 @@ TEST_F(TransferTest, RefusedLoginMissingFileAndNoAccount) {
     EXPECT_EQ(f.kind(), TransferError::NotConfigured);
   }
   FtpServer sneaky = serverOf(ftp);
-  sneaky.host = "user:pw@127.0.0.1";
-  EXPECT_EQ(failureOf([&] { transfer.download(sneaky, "fupdateu.dbf", local / "old.dbf", quick()); }).kind(),
-            TransferError::NotConfigured);
+  sneaky.host = "ion:Typed-in-here@127.0.0.1";
+  f = failureOf([&] { transfer.download(sneaky, "fupdateu.dbf", local / "old.dbf", quick()); });
+  EXPECT_EQ(f.kind(), TransferError::NotConfigured);
+  expectNoSecrets(f, FtpAccount{"ion", "Typed-in-here"});
   EXPECT_EQ(files->readAll(local / "old.dbf"), "the old table");
   expectLocalFiles({"old.dbf"});
 }
