@@ -2,16 +2,54 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zelkor::goals {
 
 namespace {
 
-// Branch-free so that the compiler turns the loop into vector compares.
-inline int countRun(const char* p, int n) {
+// n is at most 90 (the callers cut windows to the minutes), so no count
+// exceeds 180 and every byte lane below stays small.
+inline int countScalar(const char* p, int n) {
   int c = 0;
   for (int i = 0; i < n; ++i) c += int(p[i] == '1') + 2 * int(p[i] == 'D');
   return c;
 }
+
+#if defined(__SSE2__)
+// Sixteen minutes at a time: compare with "1" and "D", weigh 1 and 2, add
+// the byte lanes; the last partial block is read from its end backwards
+// with the minutes already counted masked off, so nothing is read outside
+// the window.
+inline __m128i weigh(__m128i v) {
+  const __m128i one = _mm_set1_epi8('1'), dee = _mm_set1_epi8('D');
+  return _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(v, one), _mm_set1_epi8(1)),
+                      _mm_and_si128(_mm_cmpeq_epi8(v, dee), _mm_set1_epi8(2)));
+}
+
+alignas(16) const unsigned char kTailMask[32] = {0,    0,    0,    0,    0,    0,    0,    0,
+                                                 0,    0,    0,    0,    0,    0,    0,    0,
+                                                 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+inline int countRun(const char* p, int n) {
+  if (n < 16) return countScalar(p, n);
+  __m128i acc = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 16 <= n; i += 16) acc = _mm_add_epi8(acc, weigh(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i))));
+  if (i < n) {
+    __m128i last = weigh(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16)));
+    __m128i keep = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kTailMask + (n - i)));
+    acc = _mm_add_epi8(acc, _mm_and_si128(last, keep));
+  }
+  __m128i sums = _mm_sad_epu8(acc, _mm_setzero_si128());
+  return _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+}
+#else
+inline int countRun(const char* p, int n) { return countScalar(p, n); }
+#endif
 
 }  // namespace
 

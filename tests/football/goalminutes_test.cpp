@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "data/coretables.h"
 #include "football/goalminutes.h"
 
@@ -28,6 +30,23 @@ TEST(GoalMinutes, GoalsInAWindow) {
   }
   EXPECT_EQ(goalsInWindow("0001", 1, 90), 1);  // a short string holds no more
   EXPECT_EQ(goalsInWindow("", 1, 90), 0);
+}
+
+// The vector path against a plain count, over every window of random
+// strings (blanks and other characters count nothing).
+TEST(GoalMinutes, EveryWindowAgreesWithAPlainCount) {
+  std::mt19937 rng(3);
+  const char alphabet[] = "0000000001D 2d";
+  for (int round = 0; round < 20; ++round) {
+    std::string s(90, '0');
+    for (char& c : s) c = alphabet[rng() % (sizeof alphabet - 1)];
+    for (int a = 1; a <= 90; ++a)
+      for (int b = a; b <= 90; ++b) {
+        int plain = 0;
+        for (int m = a; m <= b; ++m) plain += s[size_t(m - 1)] == '1' ? 1 : s[size_t(m - 1)] == 'D' ? 2 : 0;
+        ASSERT_EQ(goalsInWindow(s, a, b), plain) << s << " " << a << "-" << b;
+      }
+  }
 }
 
 TEST(GoalMinutes, GoalStringCheck) {
