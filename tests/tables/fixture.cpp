@@ -1,0 +1,149 @@
+#include "fixture.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "data/coretables.h"
+#include "tables/worktables.h"
+
+namespace zelkor::tables::testing {
+
+Fixture::Fixture() : dir_("zk-tables"), files_(makeRealFiles()) {
+  Services services;
+  services.files = files_.get();
+  services.clock = &clock;
+  services.prompter = &prompter;
+  services.progress = &progress;
+  ctx_ = std::make_unique<Context>(Folders::under(dir_.path()), services);
+  registerCoreLayouts(ctx_->layouts());
+  registerTablesLayouts(ctx_->layouts());
+  TableStore& store = ctx_->tables();
+  store.put(zelkor::slot::meciuri, Table("meciuri", meciuriSchema()));
+  store.put(zelkor::slot::echipe, Table("echipe", echipeSchema()));
+  store.put(zelkor::slot::evenimente, Table("evenimente", evenimenteSchema()));
+  store.put(zelkor::slot::campionate, Table("campionate", campionateSchema()));
+  openTablesWorkTables(store);
+}
+
+Table& Fixture::matches() { return ctx_->tables().at(zelkor::slot::meciuri); }
+Table& Fixture::teams() { return ctx_->tables().at(zelkor::slot::echipe); }
+Table& Fixture::events() { return ctx_->tables().at(zelkor::slot::evenimente); }
+Table& Fixture::leagues() { return ctx_->tables().at(zelkor::slot::campionate); }
+
+std::string Fixture::code(char letter, std::string country) const {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%03d", letter - 'A' + 1);
+  return country + buf;
+}
+
+void Fixture::team(char letter, std::string name, std::string country, std::string sezoane) {
+  Table& t = teams();
+  const TeamFields f(t);
+  const int r = t.append();
+  t.setStr(f.codechipa, r, code(letter, country));
+  t.setStr(f.nume, r, name);
+  t.setStr(f.sezoane, r, sezoane.empty() ? std::string(30, '1') : sezoane);
+}
+
+int Fixture::game(const std::string& line, std::string league, std::string codmeci) {
+  std::istringstream in(line);
+  std::string season, date, pair, ft, ht;
+  in >> season >> date >> pair >> ft >> ht;
+  Table& m = matches();
+  const MatchFields f(m);
+  const int r = m.append();
+  if (codmeci.empty()) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%06d", nextGame_++);
+    codmeci = league + buf;
+  }
+  m.setStr(f.codmeci, r, codmeci);
+  m.setStr(f.sezonul, r, season);
+  m.setStr(f.etapa, r, "1");
+  // Places before the game, as the data hold them from season 14 on.
+  m.setStr(f.place1a, r, "1");
+  m.setStr(f.place2d, r, "1");
+  m.setDate(f.datameci, r, *Date::parseIso(date));
+  const std::string country = league.substr(0, 2);
+  const std::string home = code(pair[0], country), away = code(pair[2], country);
+  m.setStr(f.codechipa1, r, home);
+  m.setStr(f.codechipa2, r, away);
+  const Table& t = teams();
+  const TeamFields tf(t);
+  for (int tr : t.rows()) {
+    if (t.str(tf.codechipa, tr) == home) m.setStr(f.txtechipa1, r, t.str(tf.nume, tr));
+    if (t.str(tf.codechipa, tr) == away) m.setStr(f.txtechipa2, r, t.str(tf.nume, tr));
+  }
+  if (ft == "-" || ft.empty()) {
+    m.setStr(f.stare, r, "S");
+    return r;
+  }
+  m.setStr(f.stare, r, "J");
+  auto score = [](const std::string& s, int side) { return std::stoi(s.substr(side == 0 ? 0 : s.find('-') + 1)); };
+  m.setNum(f.scor1, r, score(ft, 0));
+  m.setNum(f.scor2, r, score(ft, 1));
+  if (!ht.empty()) {
+    m.setNum(f.scorp1, r, score(ht, 0));
+    m.setNum(f.scorp2, r, score(ht, 1));
+  }
+  return r;
+}
+
+void Fixture::goal(int game, const std::string& codevent, int minute) {
+  const Table& m = matches();
+  const MatchFields mf(m);
+  Table& e = events();
+  const EventFields f(e);
+  const int r = e.append();
+  e.setStr(f.codmeci, r, m.str(mf.codmeci, game));
+  e.setStr(f.sezonul, r, m.str(mf.sezonul, game));
+  e.setStr(f.codevent, r, codevent);
+  e.setNum(f.minut, r, minute);
+}
+
+void Fixture::league(const std::string& cod, std::vector<std::string> zones) {
+  Table& l = leagues();
+  const LeagueFields f(l);
+  const int r = l.append();
+  l.setStr(f.cod, r, cod);
+  for (size_t z = 0; z < zones.size() && z < 6; ++z) l.setStr(f.zones[z], r, zones[z]);
+}
+
+TablesOptions Fixture::options(const std::string& league, const std::string& season) const {
+  TablesOptions o;
+  o.vptara = league.substr(0, 2);
+  o.vpcampionat = league.substr(2, 2);
+  o.vpsezon = season;
+  o.release = Release::of(25, 25, 1);
+  return o;
+}
+
+std::vector<std::string> Fixture::standings(Block b) {
+  const Table& t = ctx_->tables().at(slot::clsgridtables);
+  const StandingsFields s(t);
+  std::vector<std::string> out;
+  for (int r : t.rows()) {
+    auto line = [&](Field loc, Field name, Field mj, Field mc, Field me, Field mp, Field gm, Field gp, Field pct) {
+      std::ostringstream o;
+      o << t.num(loc, r) << ' ' << t.str(name, r);
+      for (Field f : {mj, mc, me, mp, gm, gp, pct}) o << ' ' << t.num(f, r);
+      return o.str();
+    };
+    switch (b) {
+      case Block::Total: out.push_back(line(s.loc, s.echipa, s.mj, s.mc, s.me, s.mp, s.gm, s.gp, s.pct)); break;
+      case Block::Home: out.push_back(line(s.loch, s.echipah, s.mjh, s.mch, s.meh, s.mph, s.gmh, s.gph, s.pcth)); break;
+      case Block::Away: out.push_back(line(s.loca, s.echipaa, s.mja, s.mca, s.mea, s.mpa, s.gma, s.gpa, s.pcta)); break;
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> Fixture::gameCodes() {
+  const Table& g = ctx_->tables().at(slot::lmeciuri);
+  const Field f = g.field("codmeci");
+  std::vector<std::string> out;
+  for (int r : g.rows()) out.push_back(g.str(f, r));
+  return out;
+}
+
+}  // namespace zelkor::tables::testing

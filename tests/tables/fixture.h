@@ -1,0 +1,89 @@
+#pragma once
+// A context over a temporary folder with the core tables in memory, the
+// standings work tables in their slots, a fixed clock, a prompter that
+// records what it was told and a progress that can press Esc; and builders
+// of tiny leagues: teams by letter, games as one line of text each.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/context.h"
+#include "tables/options.h"
+#include "support/tempdir.h"
+
+namespace zelkor::tables::testing {
+
+class FixedClock : public Clock {
+ public:
+  explicit FixedClock(Date d) : day(d) {}
+  DateTime now() override { return {day, 12 * 3600000}; }
+  int64_t milliseconds() override { return 0; }
+  Date day;
+};
+
+class RecordingPrompter : public Prompter {
+ public:
+  void tell(Icon, std::string_view title, std::string_view text) override {
+    told.push_back(std::string(title) + ": " + std::string(text));
+  }
+  bool ask(std::string_view, std::string_view, Icon) override { return true; }
+  std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override {
+    return std::nullopt;
+  }
+  std::vector<std::string> told;
+};
+
+// keepGoing() answers false from pass `stopAt` on (1-based); never when 0.
+class EscProgress : public QuietProgress {
+ public:
+  bool keepGoing() override { return stopAt == 0 || ++passes < stopAt; }
+  int stopAt = 0;
+  int passes = 0;
+};
+
+class Fixture {
+ public:
+  Fixture();
+  Context& ctx() { return *ctx_; }
+  Table& matches();
+  Table& teams();
+  Table& events();
+  Table& leagues();
+
+  // A team of league country `country`: its code is the country and
+  // "00" followed by the letter's position (A = 001), its division 1 in
+  // every season unless `sezoane` says otherwise.
+  void team(char letter, std::string name, std::string country = "01", std::string sezoane = {});
+  std::string code(char letter, std::string country = "01") const;
+
+  // One game: "25 2024-08-10 A-B 2-1 1-0" (season, date, home-away,
+  // full time, half time); a score of "-" leaves it scheduled ("S").
+  // The game code is the league followed by a running number unless given;
+  // both clubs stand first in their tables before the game.
+  int game(const std::string& line, std::string league = "0101", std::string codmeci = {});
+  void goal(int game, const std::string& codevent, int minute);
+  // A league record with its zone ranges (loc1_1 .. loc2_2).
+  void league(const std::string& cod, std::vector<std::string> zones = {});
+
+  // The options of a plain view of a league and season.
+  TablesOptions options(const std::string& league = "0101", const std::string& season = "25") const;
+
+  // The standings as lines "place name played won drawn lost scored
+  // conceded points", one block.
+  enum class Block { Total, Home, Away };
+  std::vector<std::string> standings(Block b);
+  std::vector<std::string> gameCodes();  // codmeci of lmeciuri, in order
+
+  FixedClock clock{Date::fromYmd(2025, 1, 15)};
+  RecordingPrompter prompter;
+  EscProgress progress;
+
+ private:
+  zelkor::testing::TempDir dir_;
+  std::unique_ptr<Files> files_;
+  std::unique_ptr<Context> ctx_;
+  int nextGame_ = 1;
+};
+
+}  // namespace zelkor::tables::testing
