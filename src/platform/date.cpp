@@ -103,7 +103,7 @@ int Date::dayOfWeek() const {
 std::string Date::toDbf() const {
   if (empty()) return std::string(8, ' ');
   int y, m, d; ymd(y, m, d);
-  char buf[16];
+  char buf[48];
   std::snprintf(buf, sizeof buf, "%04d%02d%02d", y, m, d);
   return buf;
 }
@@ -111,7 +111,7 @@ std::string Date::toDbf() const {
 std::string Date::toDmy() const {
   if (empty()) return {};
   int y, m, d; ymd(y, m, d);
-  char buf[16];
+  char buf[48];
   std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d, m, y);
   return buf;
 }
@@ -119,7 +119,7 @@ std::string Date::toDmy() const {
 std::string Date::toIso() const {
   if (empty()) return {};
   int y, m, d; ymd(y, m, d);
-  char buf[16];
+  char buf[48];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", y, m, d);
   return buf;
 }
@@ -135,7 +135,7 @@ Date Date::addMonths(int n) const {
 
 std::string DateTime::toString() const {
   if (empty()) return {};
-  char buf[16];
+  char buf[48];
   std::snprintf(buf, sizeof buf, " %02d:%02d:%02d", hour(), minute(), second());
   return date.toDmy() + buf;
 }
