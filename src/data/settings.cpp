@@ -135,6 +135,25 @@ std::array<std::string, 6> splitTeamList(std::string_view list) {
   return parts;
 }
 
+std::span<const ShippedSetting> shippedSettings() {
+  static const ShippedSetting kRows[] = {
+      {"DiferentaRating", "100"},   {"DiferentaRatingD", "100"},
+      {"MeciuriBack", "10"},        {"MeciuriBackD", "10"},
+      {"SezoaneBack", "3"},         {"SezoaneBackD", "3"},
+      {"NrMinMeciuriRating", "20"}, {"NrMinMeciuriRatingD", "20"},
+      {"RatingProcent1", "60"},     {"RatingProcent1D", "60"},
+      {"RatingProcent2", "40"},     {"RatingProcent2D", "40"},
+      {"DifRatingColor1", "30"},    {"DifRatingColor2", "15"},
+      {"DifRatingColor3", "5"},     {"Tipupdate", "2"},
+      {"Timezone", "13"},
+      // The start values of the upcoming page's first 14 options.
+      {"OptionUpcomingControls",
+       "001=003;002=001;003=003;004=001;005=003;006=001;007=001;008=001;009=001;010=001;011=001;012=012;"
+       "013=012;014=000;"},
+  };
+  return kRows;
+}
+
 // ---- the store ----
 
 SettingsStore::SettingsStore(TableStore& tables, int slot) : tables_(tables), slot_(slot) {}

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,17 @@ extern const std::string_view kMyLeaguesDefault1;  // entries 1-45, 180 characte
 extern const std::string_view kMyLeaguesDefault2;  // entries 46-89, 176 characters
 // The virtual league's twenty default team codes run together.
 extern const std::string_view kMyTeamsVirtualDefault;
+
+// The rows that a data release ships for the keys that have no default
+// (the team-rating settings and their factory twins, the rating colour
+// thresholds, the connection type, the time zone and the upcoming page's
+// first options), in the order a new store holds them. The server and
+// account keys have no built-in value and are not among them.
+struct ShippedSetting {
+  std::string_view key;
+  std::string_view value;
+};
+std::span<const ShippedSetting> shippedSettings();
 
 class SettingsStore {
  public:

@@ -111,6 +111,19 @@ TEST_F(StartFixture, AnEmptyStoreGainsEveryDefaultInListOrder) {
   EXPECT_EQ(keys().size(), rowsAfterFirst);
 }
 
+TEST_F(StartFixture, TheShippedRowsGiveTheStartValues) {
+  for (const ShippedSetting& row : shippedSettings()) settings->settingswrite(row.key, row.value);
+  settings->readAtStart(state);
+  ProgramState fresh;
+  EXPECT_EQ(state.upcoming.vpfiltruupcoming, fresh.upcoming.vpfiltruupcoming);
+  EXPECT_TRUE(state.rating.vpsettingsdefault);
+  EXPECT_DOUBLE_EQ(state.rating.vpratingprocent1, 0.6);
+  EXPECT_GT(state.rating.vpdifratingcolor1, state.rating.vpdifratingcolor2);
+  EXPECT_GT(state.rating.vpdifratingcolor2, state.rating.vpdifratingcolor3);
+  EXPECT_EQ(state.display.vptimezone, 13);
+  EXPECT_EQ(state.display.vptipupdate, 2);
+}
+
 TEST_F(StartFixture, MyLeaguesListsOfAnotherLayoutAreReset) {
   std::string d1(kMyLeaguesDefault1), d2(kMyLeaguesDefault2);
   std::string selected1 = d1, selected2 = d2;
