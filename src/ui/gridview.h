@@ -1,0 +1,77 @@
+#pragma once
+// The grid of every page: a QTableView over its own TableModel, with
+// frozen leading columns and a few signals of its own.
+//
+// Frozen columns are a second view laid over the left edge of this one. It
+// shares the model and the selection model, so the current row and the
+// selection are one; its column widths and its vertical scroll follow this
+// view's (and the other way round when the user drags in it), while this
+// view scrolls sideways beneath it.
+
+#include <QTableView>
+
+#include <vector>
+
+#include "ui/tablemodel.h"
+
+namespace zelkor::ui {
+
+class GridView : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit GridView(QWidget* parent = nullptr);
+  ~GridView() override;
+
+  TableModel& tableModel() { return *model_; }
+  const TableModel& tableModel() const { return *model_; }
+
+  // Declares the columns (and applies their widths).
+  void setColumns(std::vector<GridColumn> columns);
+  // The refill of a page: unbind() before the work tables change, bind()
+  // once they are complete.
+  void bind(const Table& table);
+  void bind(Table& table);
+  void bind(const TableView& view);
+  void unbind();
+
+  // The first `count` columns stay in place when the grid scrolls sideways.
+  void setFrozenColumns(int count);
+  int frozenColumns() const { return frozen_; }
+  QTableView* frozenView() const { return frozenView_; }
+
+  // The record of the current row (0 when there is none).
+  int currentRecord() const;
+  void setCurrentRecord(int rec);
+  // Row height in pixels, for both views.
+  void setRowHeight(int pixels);
+
+ signals:
+  void headerClicked(int column);
+  void currentRecordChanged(int rec);
+  void recordActivated(int rec);  // double click or Enter
+  void contextMenuAt(int rec, int column, QPoint globalPos);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  void updateGeometries() override;
+
+ private:
+  void applyColumns(bool declared);
+  void applyFrozen();
+  void placeFrozen();
+  int frozenWidth() const;
+  void widthChanged(QHeaderView* from, int logical, int newSize);
+  void menuRequested(QTableView* view, const QPoint& pos);
+
+  TableModel* model_;
+  QTableView* frozenView_;
+  int frozen_ = 0;
+  bool syncing_ = false;
+  std::vector<int> kept_;  // widths before a reset; -(w+1) = hidden
+};
+
+}  // namespace zelkor::ui

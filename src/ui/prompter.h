@@ -1,0 +1,32 @@
+#pragma once
+// The program's Prompter: message boxes and a text input dialog over the
+// active window. Texts are shown as plain text, so a team name with "<" in
+// it is never read as markup.
+
+#include <QPointer>
+
+#include "platform/services.h"
+
+class QWidget;
+
+namespace zelkor::ui {
+
+class QtPrompter : public Prompter {
+ public:
+  // Boxes are centred on `parent` (the main window), or on the active
+  // window when there is none.
+  explicit QtPrompter(QWidget* parent = nullptr);
+
+  void setParent(QWidget* parent) { parent_ = parent; }
+
+  void tell(Icon icon, std::string_view title, std::string_view text) override;
+  bool ask(std::string_view title, std::string_view text, Icon icon = Icon::Question) override;
+  std::optional<std::string> input(std::string_view title, std::string_view label,
+                                   std::string_view initial = {}) override;
+
+ private:
+  QWidget* owner() const;
+  QPointer<QWidget> parent_;
+};
+
+}  // namespace zelkor::ui

@@ -1,0 +1,330 @@
+#include "ui/tablemodel.h"
+
+#include <QPixmap>
+
+#include <algorithm>
+
+namespace zelkor::ui {
+
+TableModel::TableModel(QObject* parent) : QAbstractTableModel(parent) {
+  boldFont_.setBold(true);
+}
+
+// ---- columns ----
+
+void TableModel::setColumns(std::vector<GridColumn> columns) {
+  beginResetModel();
+  columns_ = std::move(columns);
+  for (GridColumn& c : columns_)
+    if (c.flags && c.field.empty()) c.field = FieldRef("codsteag");
+  resolve();
+  endResetModel();
+}
+
+void TableModel::setRowStyle(CellColour background, CellColour foreground, CellFlag bold) {
+  rowBackground_ = std::move(background);
+  rowForeground_ = std::move(foreground);
+  rowBold_ = std::move(bold);
+  if (!rows_.empty() && !columns_.empty())
+    emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, int(columns_.size()) - 1));
+}
+
+int TableModel::columnOf(std::string_view field) const {
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    const GridColumn& c = columns_[i];
+    if (!c.field.name.empty() && sameName(c.field.name, field)) return int(i);
+    if (table_ && resolved_[i].field && sameName(table_->def(resolved_[i].field).name, field))
+      return int(i);
+  }
+  return -1;
+}
+
+// Field handles, kinds and alignments for the bound table. An unknown field
+// name is a Failure: a grid declared against the wrong table should stop
+// loudly, not show empty columns.
+void TableModel::resolve() {
+  resolved_.assign(columns_.size(), Resolved{});
+  if (!table_) return;
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    const GridColumn& c = columns_[i];
+    Resolved& r = resolved_[i];
+    if (c.field.handle) {
+      if (c.field.handle.index >= table_->fieldCount())
+        throw Failure(err::NotFound, "Field handle " + std::to_string(c.field.handle.index) +
+                                         " is not a field of " + table_->name());
+      r.field = c.field.handle;
+    } else if (!c.field.name.empty()) {
+      r.field = table_->field(c.field.name);
+    }
+    if (r.field) {
+      const FieldDef& d = table_->def(r.field);
+      switch (d.type) {
+        case FieldType::Character:
+        case FieldType::Memo: r.kind = Kind::Text; break;
+        case FieldType::Numeric:
+        case FieldType::Float:
+        case FieldType::Integer:
+        case FieldType::Double:
+        case FieldType::Currency: r.kind = Kind::Number; break;
+        case FieldType::Date: r.kind = Kind::Date; break;
+        case FieldType::Logical: r.kind = Kind::Logical; break;
+        default: r.kind = Kind::Other; break;
+      }
+      r.decimals = c.format.decimals >= 0 ? c.format.decimals
+                   : d.type == FieldType::Currency ? 4 : d.decimals;
+    }
+    Qt::Alignment h = c.align & Qt::AlignHorizontal_Mask;
+    if (!h) {
+      if (c.flags || r.kind == Kind::Logical) h = Qt::AlignHCenter;
+      else if (r.kind == Kind::Number) h = Qt::AlignRight;
+      else h = Qt::AlignLeft;
+    }
+    Qt::Alignment v = c.align & Qt::AlignVertical_Mask;
+    r.align = h | (v ? v : Qt::AlignVCenter);
+  }
+}
+
+// ---- binding ----
+
+void TableModel::bindRows(const Table* table, Table* writable, std::vector<int> rows) {
+  beginResetModel();
+  table_ = table;
+  writable_ = writable;
+  rows_ = std::move(rows);
+  try {
+    resolve();
+  } catch (...) {
+    table_ = nullptr;
+    writable_ = nullptr;
+    rows_.clear();
+    resolved_.assign(columns_.size(), Resolved{});
+    endResetModel();
+    throw;
+  }
+  endResetModel();
+}
+
+void TableModel::bind(const Table& table) { bindRows(&table, nullptr, table.rows()); }
+void TableModel::bind(Table& table) { bindRows(&table, &table, table.rows()); }
+void TableModel::bind(const TableView& view) {
+  if (!view.table) {
+    unbind();
+    return;
+  }
+  bindRows(view.table, nullptr, view.rows);
+}
+
+void TableModel::unbind() {
+  beginResetModel();
+  table_ = nullptr;
+  writable_ = nullptr;
+  rows_.clear();
+  resolved_.assign(columns_.size(), Resolved{});
+  endResetModel();
+}
+
+int TableModel::recordAt(int row) const {
+  return row >= 0 && row < int(rows_.size()) ? rows_[size_t(row)] : 0;
+}
+
+int TableModel::rowOf(int rec) const {
+  auto it = std::find(rows_.begin(), rows_.end(), rec);
+  return it == rows_.end() ? -1 : int(it - rows_.begin());
+}
+
+// ---- changes ----
+
+void TableModel::recordsAppended(int firstRec, int lastRec) {
+  if (!table_ || lastRec < firstRec) return;
+  int first = int(rows_.size());
+  beginInsertRows({}, first, first + (lastRec - firstRec));
+  for (int r = firstRec; r <= lastRec; ++r) rows_.push_back(r);
+  endInsertRows();
+}
+
+void TableModel::recordRemoved(int rec) {
+  int row = rowOf(rec);
+  if (row < 0) return;
+  beginRemoveRows({}, row, row);
+  rows_.erase(rows_.begin() + row);
+  endRemoveRows();
+}
+
+void TableModel::recordChanged(int rec) {
+  int row = rowOf(rec);
+  if (row < 0 || columns_.empty()) return;
+  emit dataChanged(index(row, 0), index(row, int(columns_.size()) - 1));
+}
+
+void TableModel::cellChanged(int rec, int column) {
+  int row = rowOf(rec);
+  if (row < 0 || column < 0 || column >= int(columns_.size())) return;
+  emit dataChanged(index(row, column), index(row, column));
+}
+
+// ---- QAbstractItemModel ----
+
+int TableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int TableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QString TableModel::displayText(const GridColumn& c, const Resolved& r, int rec) const {
+  if (c.text) return c.text(*table_, rec);
+  if (!r.field) return {};
+  QString s;
+  switch (r.kind) {
+    case Kind::Number: {
+      double v = table_->num(r.field, rec);
+      if (v == 0) {
+        if (c.format.blankZero) return {};
+        v = 0;  // no "-0.00"
+      }
+      s = QString::number(v, 'f', r.decimals);
+      break;
+    }
+    case Kind::Text: s = QString::fromStdString(table_->str(r.field, rec)); break;
+    case Kind::Logical:
+      if (c.format.checkBox) return {};
+      [[fallthrough]];
+    default: s = QString::fromStdString(table_->text(r.field, rec)); break;
+  }
+  if (!s.isEmpty() && !c.format.suffix.isEmpty()) s += c.format.suffix;
+  return s;
+}
+
+QVariant TableModel::data(const QModelIndex& index, int role) const {
+  if (!table_ || !index.isValid() || index.row() >= int(rows_.size()) ||
+      index.column() >= int(columns_.size()))
+    return {};
+  const int rec = rows_[size_t(index.row())];
+  // A table changed behind the model's back shows blank rather than
+  // failing in the middle of a repaint.
+  if (rec < 1 || rec > table_->recordCount()) return {};
+  const GridColumn& c = columns_[size_t(index.column())];
+  const Resolved& r = resolved_[size_t(index.column())];
+
+  switch (role) {
+    case Qt::DisplayRole:
+      if (c.flags) {
+        // A code of the set without its picture is shown as the code.
+        std::string_view code = r.field && r.kind == Kind::Text ? table_->raw(r.field, rec) : "";
+        return c.flags->contains(code) && !c.flags->picture(code)
+                   ? QString::fromLatin1(code.data(), 2) : QString();
+      }
+      return displayText(c, r, rec);
+    case Qt::EditRole:
+      if (r.kind == Kind::Number && !c.text) return table_->num(r.field, rec);
+      return displayText(c, r, rec);
+    case PictureRole: {
+      if (!c.flags || r.kind != Kind::Text) return {};
+      const QPixmap* p = c.flags->picture(table_->raw(r.field, rec));
+      return p ? QVariant(*p) : QVariant();
+    }
+    case RecordRole: return rec;
+    case Qt::TextAlignmentRole: return QVariant::fromValue(r.align);
+    case Qt::BackgroundRole: {
+      const CellColour& f = c.background ? c.background : rowBackground_;
+      if (!f) return {};
+      QColor q = f(*table_, rec);
+      return q.isValid() ? QVariant(q) : QVariant();
+    }
+    case Qt::ForegroundRole: {
+      const CellColour& f = c.foreground ? c.foreground : rowForeground_;
+      if (!f) return {};
+      QColor q = f(*table_, rec);
+      return q.isValid() ? QVariant(q) : QVariant();
+    }
+    case Qt::FontRole: {
+      const CellFlag& f = c.bold ? c.bold : rowBold_;
+      return f && f(*table_, rec) ? QVariant(boldFont_) : QVariant();
+    }
+    case Qt::CheckStateRole:
+      if (r.kind != Kind::Logical || !c.format.checkBox) return {};
+      return table_->flag(r.field, rec) ? Qt::Checked : Qt::Unchecked;
+    case Qt::ToolTipRole:
+      return c.toolTip ? QVariant(c.toolTip(*table_, rec)) : QVariant();
+    default: return {};
+  }
+}
+
+QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal) {
+    if (section < 0 || section >= int(columns_.size())) return {};
+    if (role == Qt::DisplayRole) return columns_[size_t(section)].caption;
+    return {};
+  }
+  if (section < 0 || section >= int(rows_.size())) return {};
+  if (role == Qt::DisplayRole) return section + 1;
+  return {};
+}
+
+Qt::ItemFlags TableModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (index.column() >= int(columns_.size())) return f;
+  const GridColumn& c = columns_[size_t(index.column())];
+  const Resolved& r = resolved_[size_t(index.column())];
+  if (writable_ && c.editable && r.field && !c.text && !c.flags) {
+    if (r.kind == Kind::Logical && c.format.checkBox) f |= Qt::ItemIsUserCheckable;
+    else f |= Qt::ItemIsEditable;
+  }
+  return f;
+}
+
+// Writes an edited cell through to the table. A value the field cannot
+// hold (too wide, not a number, not a date) leaves the cell as it was.
+bool TableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!writable_ || !index.isValid() || index.row() >= int(rows_.size()) ||
+      index.column() >= int(columns_.size()))
+    return false;
+  if (!(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) return false;
+  const int rec = rows_[size_t(index.row())];
+  const Resolved& r = resolved_[size_t(index.column())];
+  try {
+    if (role == Qt::CheckStateRole && r.kind == Kind::Logical) {
+      writable_->setFlag(r.field, rec, value.toInt() == Qt::Checked);
+    } else if (role == Qt::EditRole) {
+      switch (r.kind) {
+        case Kind::Number: {
+          bool ok = false;
+          double v = value.toString().trimmed().isEmpty() ? 0 : value.toDouble(&ok);
+          if (!ok && !value.toString().trimmed().isEmpty()) return false;
+          writable_->setNum(r.field, rec, v);
+          break;
+        }
+        case Kind::Date: {
+          QString s = value.toString().trimmed();
+          if (s.isEmpty()) {
+            writable_->setDate(r.field, rec, Date());
+          } else {
+            std::optional<Date> d = Date::parseDmy(s.toStdString());
+            if (!d) return false;
+            writable_->setDate(r.field, rec, *d);
+          }
+          break;
+        }
+        case Kind::Logical: {
+          QString s = value.toString().trimmed().toUpper();
+          bool on = value.typeId() == QMetaType::Bool ? value.toBool()
+                                                       : s == "T" || s == "Y" || s == "1" || s == "TRUE";
+          writable_->setFlag(r.field, rec, on);
+          break;
+        }
+        default: writable_->setStr(r.field, rec, value.toString().toStdString()); break;
+      }
+    } else {
+      return false;
+    }
+  } catch (const Failure&) {
+    return false;
+  }
+  emit dataChanged(index, index);
+  emit edited(rec, index.column());
+  return true;
+}
+
+}  // namespace zelkor::ui

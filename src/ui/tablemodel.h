@@ -1,0 +1,150 @@
+#pragma once
+// The one model of every grid: a table, or a row filter view of one, shown
+// through a list of column specs. A page declares its columns as data
+// (field, caption, width, format, colour and bold rules) and never
+// subclasses the model.
+//
+// - Fields are resolved to handles when the grid is bound; data() reads
+//   by handle and calls the page's rules, and never looks a field up by
+//   name.
+// - A refill is a model reset: unbind() before the work tables change,
+//   bind() when they are complete. While unbound the grid shows no rows, so
+//   a repaint during the computation never reads a half-written table.
+// - An append, a removal or a changed cell that the page makes on the bound
+//   table is told to the model, which sends the matching signal.
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/table.h"
+#include "ui/flagpictures.h"
+
+namespace zelkor::ui {
+
+// Rules of a cell, as functions of the bound table and the record shown.
+// They should read fields by handles the page resolved beforehand.
+using CellColour = std::function<QColor(const Table&, int rec)>;  // invalid = default
+using CellFlag = std::function<bool(const Table&, int rec)>;
+using CellText = std::function<QString(const Table&, int rec)>;
+
+// A field by name (resolved at bind) or by a handle the page already has.
+struct FieldRef {
+  FieldRef() = default;
+  FieldRef(const char* fieldName) : name(fieldName) {}
+  FieldRef(std::string fieldName) : name(std::move(fieldName)) {}
+  FieldRef(Field f) : handle(f) {}
+  bool empty() const { return name.empty() && !handle; }
+
+  std::string name;
+  Field handle;
+};
+
+// How a value becomes text.
+struct Format {
+  int decimals = -1;       // numbers: -1 = the field's own decimals
+  bool blankZero = false;  // a zero number shows as an empty cell
+  bool checkBox = false;   // logical fields: a check mark instead of T/F
+  QString suffix;          // appended to non-empty text ("%")
+};
+
+struct GridColumn {
+  FieldRef field;          // may be empty when `text` computes the cell
+  QString caption;
+  int width = 80;          // pixels
+  Format format;
+  Qt::Alignment align = {};  // none = numbers right, logicals centred, text left
+  CellColour background;   // per cell; falls back to the row style
+  CellColour foreground;
+  CellFlag bold;
+  CellText text;           // replaces the field's text
+  CellText toolTip;
+  // A flag column: the picture of the row's `field` (default "codsteag").
+  std::shared_ptr<const FlagPictures> flags;
+  bool editable = false;   // only when the table was bound for writing
+};
+
+class TableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  // The flag picture of a flag column (a QPixmap), drawn by GridView.
+  static constexpr int PictureRole = Qt::UserRole + 1;
+  // The record number shown in a row (an int), for any column.
+  static constexpr int RecordRole = Qt::UserRole + 2;
+
+  explicit TableModel(QObject* parent = nullptr);
+
+  // ---- columns ----
+  void setColumns(std::vector<GridColumn> columns);
+  const std::vector<GridColumn>& columns() const { return columns_; }
+  // Rules for every cell whose column has none of its own (whole rows).
+  void setRowStyle(CellColour background, CellColour foreground = {}, CellFlag bold = {});
+  // The font of bold cells; GridView sets it from its own font.
+  void setBoldFont(const QFont& font) { boldFont_ = font; }
+  // The column showing `field`, or -1.
+  int columnOf(std::string_view field) const;
+
+  // ---- binding ----
+  void bind(const Table& table);   // every visible record, in record order
+  void bind(Table& table);         // the same; editable columns write to it
+  void bind(const TableView& view);  // the view's records, in its order
+  void unbind();
+  bool isBound() const { return table_ != nullptr; }
+  const Table* table() const { return table_; }
+
+  int recordAt(int row) const;     // 0 outside the rows
+  int rowOf(int rec) const;        // -1 when the record is not shown
+
+  // ---- changes the page made to the bound table ----
+  void recordsAppended(int firstRec, int lastRec);  // shown after the last row
+  void recordAppended(int rec) { recordsAppended(rec, rec); }
+  void recordRemoved(int rec);     // deleted, or left out of the view
+  void recordChanged(int rec);     // every cell of its row
+  void cellChanged(int rec, int column);
+
+  // ---- QAbstractItemModel ----
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+ signals:
+  // The user changed a cell of an editable column (already written).
+  void edited(int rec, int column);
+
+ private:
+  enum class Kind { None, Text, Number, Date, Logical, Other };
+  struct Resolved {
+    Field field;
+    Kind kind = Kind::None;
+    int decimals = 0;
+    Qt::Alignment align;
+  };
+
+  void bindRows(const Table* table, Table* writable, std::vector<int> rows);
+  void resolve();
+  QString displayText(const GridColumn& c, const Resolved& r, int rec) const;
+
+  std::vector<GridColumn> columns_;
+  std::vector<Resolved> resolved_;
+  CellColour rowBackground_;
+  CellColour rowForeground_;
+  CellFlag rowBold_;
+  QFont boldFont_;
+  const Table* table_ = nullptr;
+  Table* writable_ = nullptr;
+  std::vector<int> rows_;
+};
+
+}  // namespace zelkor::ui

@@ -1,0 +1,120 @@
+// The Qt prompter and the notice windows, answered as a user would.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ui/notice.h"
+#include "ui/prompter.h"
+#include "ui/services.h"
+#include "ui/uitest.h"
+
+namespace zelkor::ui {
+namespace {
+
+// Runs `act` on the modal window once it stands.
+template <class W>
+void whenShown(std::function<void(W*)> act) {
+  QTimer::singleShot(0, [act] {
+    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+    ASSERT_NE(w, nullptr);
+    act(w);
+  });
+}
+
+TEST(QtPrompter, BoxesShowTitleTextAndIconAsGivenAndAnswerYesOrNo) {
+  QtPrompter p;
+  struct Case {
+    const char* name;
+    QMessageBox::StandardButton press;
+    bool expected;
+  };
+  for (Case c : {Case{"yes", QMessageBox::Yes, true}, Case{"no", QMessageBox::No, false}}) {
+    SCOPED_TRACE(c.name);
+    whenShown<QMessageBox>([c](QMessageBox* box) {
+      EXPECT_EQ(box->windowTitle(), "Are you sure?");
+      EXPECT_EQ(box->text(), "Delete <b>all</b>?");
+      EXPECT_EQ(box->textFormat(), Qt::PlainText);  // a name is never markup
+      EXPECT_EQ(box->icon(), QMessageBox::Question);
+      EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+      box->button(c.press)->click();
+    });
+    EXPECT_EQ(p.ask("Are you sure?", "Delete <b>all</b>?"), c.expected);
+  }
+
+  whenShown<QMessageBox>([](QMessageBox* box) {
+    EXPECT_EQ(box->windowTitle(), "Info.");
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    box->button(QMessageBox::Ok)->click();
+  });
+  p.warn("No data for your selection!");
+}
+
+TEST(QtPrompter, InputGivesTheTextOrNothingWhenCancelled) {
+  QtPrompter p;
+  whenShown<QInputDialog>([](QInputDialog* d) {
+    EXPECT_EQ(d->windowTitle(), "Rename");
+    EXPECT_EQ(d->textValue(), "old");
+    d->setTextValue("new name");
+    d->accept();
+  });
+  EXPECT_EQ(p.input("Rename", "Name:", "old"), "new name");
+  whenShown<QInputDialog>([](QInputDialog* d) { d->reject(); });
+  EXPECT_EQ(p.input("Rename", "Name:", "old"), std::nullopt);
+}
+
+TEST(Notice, SurveyRemembersTheTickAndOpensItsLink) {
+  std::vector<QUrl> opened;
+  QtUrlOpener urls([&](const QUrl& u) {
+    opened.push_back(u);
+    return true;
+  });
+  struct Case {
+    bool ticked;
+    const char* stored;
+  };
+  for (Case c : {Case{true, "0"}, Case{false, "1"}}) {
+    std::vector<std::string> stored;
+    std::unique_ptr<QDialog> d(makeSurveyNotice(nullptr, urls, "https://example.com/survey", QPixmap(),
+                                                [&](const std::string& v) { stored.push_back(v); }));
+    EXPECT_EQ(d->objectName(), "frmmessagesurvey");
+    EXPECT_EQ(d->windowTitle(), "Support the project!");
+    EXPECT_TRUE(d->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(d->windowFlags() & Qt::WindowMinMaxButtonsHint);
+    whenShown<QDialog>([c](QDialog* dlg) {
+      dlg->findChild<QPushButton*>("hypSurvey")->click();
+      dlg->findChild<QCheckBox*>("chkDoNotShow")->setChecked(c.ticked);
+      auto* close = dlg->findChild<QPushButton*>("cmdClose");
+      EXPECT_EQ(close->text(), "Close this window ");
+      close->click();
+    });
+    d->exec();
+    EXPECT_EQ(stored, std::vector<std::string>{c.stored});
+    EXPECT_EQ(d->property("closeValue").toString().toStdString(), c.stored);
+  }
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[0].toString(), "https://example.com/survey");
+}
+
+TEST(Notice, SeasonAndFilterNoticesCloseWithTheirButtons) {
+  std::string stored;
+  std::unique_ptr<QDialog> season(makeSeasonNotice(nullptr, [&](const std::string& v) { stored = v; }));
+  EXPECT_EQ(season->windowTitle(), "Important !");
+  whenShown<QDialog>([](QDialog* d) { d->findChild<QPushButton*>("cmdClose")->click(); });
+  season->exec();
+  EXPECT_EQ(stored, "1");
+
+  std::unique_ptr<QDialog> filter(makeFilterNotice(nullptr, QPixmap()));
+  EXPECT_EQ(filter->objectName(), "frmmessagefilter");
+  whenShown<QDialog>([](QDialog* d) { d->findChild<QPushButton*>("cmdOK")->click(); });
+  EXPECT_EQ(filter->exec(), QDialog::Accepted);
+}
+
+}  // namespace
+}  // namespace zelkor::ui

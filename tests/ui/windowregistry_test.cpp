@@ -1,0 +1,101 @@
+// Windows by name: single copies, modal close values, windows outside the
+// program or not built yet, the wait window released by its name.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include "ui/waitwindow.h"
+#include "ui/windowregistry.h"
+#include "ui/uitest.h"
+
+namespace zelkor::ui {
+namespace {
+
+class WindowRegistryTest : public ::testing::Test {
+ protected:
+  uitest::ScriptedPrompter prompter;
+  WindowRegistry registry{prompter};
+};
+
+TEST_F(WindowRegistryTest, SingleCopyWindowIsRefusedASecondTime) {
+  int made = 0;
+  WindowOptions single;
+  single.singleCopy = true;
+  registry.add("frmgoals", [&](QWidget* parent, const WindowArgs&) {
+    ++made;
+    return new QWidget(parent);
+  }, single);
+  registry.add("frmpoisson", [&](QWidget* parent, const WindowArgs&) { return new QWidget(parent); });
+
+  OpenResult first = registry.open("frmgoals");
+  EXPECT_EQ(first.status, OpenResult::Status::Opened);
+  OpenResult second = registry.open("FRMGOALS");  // names whatever their case
+  EXPECT_EQ(second.status, OpenResult::Status::Refused);
+  EXPECT_EQ(second.window, first.window);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(first.window->objectName(), "frmgoals");
+
+  registry.open("frmpoisson");
+  registry.open("frmpoisson");
+  EXPECT_EQ(registry.openCount("frmpoisson"), 2);
+
+  registry.close("frmgoals");  // closed: a new copy may open
+  EXPECT_FALSE(registry.isOpen("frmgoals"));
+  EXPECT_EQ(registry.open("frmgoals").status, OpenResult::Status::Opened);
+  EXPECT_EQ(made, 2);
+  registry.closeAll();
+  QApplication::processEvents();
+}
+
+TEST_F(WindowRegistryTest, ModalWindowGetsItsArgumentsAndHandsBackItsCloseValue) {
+  WindowOptions modal;
+  modal.modal = true;
+  WindowArgs seen;
+  registry.add("frmcalculator", [&](QWidget* parent, const WindowArgs& args) {
+    seen = args;
+    auto* d = new QDialog(parent);
+    QTimer::singleShot(0, d, [d] {
+      d->setProperty("closeValue", "h2h");
+      d->accept();
+    });
+    return d;
+  }, modal);
+  OpenResult r = registry.open("frmcalculator", {QString("01001"), 2.5});
+  EXPECT_EQ(r.status, OpenResult::Status::Closed);
+  EXPECT_EQ(r.value.toString(), "h2h");
+  ASSERT_EQ(seen.size(), 2);
+  EXPECT_EQ(seen[0].toString(), "01001");
+  EXPECT_FALSE(registry.isOpen("frmcalculator"));
+  EXPECT_TRUE(r.window.isNull());  // a modal window is gone when open() returns
+}
+
+TEST_F(WindowRegistryTest, OutsideAndNotBuiltWindowsSaySoAndUnknownNamesFail) {
+  registry.addOutside("frmquandrel", "The Quandrel module");
+  registry.addNotBuilt("frmratingmaker");
+  EXPECT_EQ(registry.open("frmquandrel").status, OpenResult::Status::NotAvailable);
+  EXPECT_EQ(registry.open("frmratingmaker").status, OpenResult::Status::NotBuilt);
+  ASSERT_EQ(prompter.asked.size(), 2u);
+  EXPECT_EQ(prompter.asked[0].text, "The Quandrel module is not available in this program.");
+  EXPECT_EQ(prompter.asked[1].text, "This screen is not built yet.");
+  EXPECT_THROW(registry.open("frmnosuch"), Failure);
+}
+
+TEST_F(WindowRegistryTest, WaitWindowIsOpenedAndReleasedByItsName) {
+  addWaitWindow(registry);
+  OpenResult r = registry.open("frmsplash");
+  ASSERT_EQ(r.status, OpenResult::Status::Opened);
+  QWidget* w = r.window;
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(w->objectName(), "frmsplash");
+  registry.close("frmsplash");
+  EXPECT_FALSE(registry.isOpen("frmsplash"));
+  QApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace zelkor::ui
