@@ -15,8 +15,9 @@ int value(std::string_view digits) {
 }
 
 std::string twoDigits(int n) {
-  if (n >= 0 && n < 10) return "0" + std::to_string(n);
-  return std::to_string(n);
+  std::string s = std::to_string(n);
+  if (n >= 0 && n < 10) s.insert(s.begin(), '0');
+  return s;
 }
 
 std::string_view countryOf(std::string_view code) { return code.substr(0, 2); }
