@@ -1,0 +1,186 @@
+// A click on a team: its games coded for the market, ELO swings flagged,
+// the standings coloured with its results and next opponent, and the
+// market change that follows the club after a header sort.
+
+#include <gtest/gtest.h>
+
+#include "data/coretables.h"
+#include "fixture.h"
+#include "tables/standings.h"
+#include "tables/teamclick.h"
+#include "tables/worktables.h"
+
+namespace zelkor::tables::testing {
+namespace {
+
+class TeamClick : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.team('A', "Alder");
+    f.team('B', "Birch");
+    f.team('C', "Cedar");
+    f.team('D', "Dogwood");
+    Table& m = f.matches();
+    const MatchFields mf(m);
+    auto elo = [&](int r, Field before, Field after, int from, int to) {
+      m.setNum(before, r, from);
+      m.setNum(after, r, to);
+    };
+    elo(f.game("25 2024-08-10 A-B 2-1 1-0"), mf.elohomeo, mf.elohomen, 1500, 1530);
+    f.game("25 2024-08-10 C-D 0-0 0-0");
+    f.game("25 2024-08-17 B-C 3-1 1-1");
+    elo(f.game("25 2024-08-17 D-A 1-1 0-1"), mf.eloawayo, mf.eloawayn, 1500, 1470);
+    elo(f.game("25 2024-08-24 A-C 1-0 0-0"), mf.elohomeo, mf.elohomen, 1500, 1510);
+    f.game("25 2024-08-24 B-D 0-2 0-1");
+    f.game("25 2024-08-31 C-A 2-2 2-0");
+    f.game("25 2024-08-31 D-B 1-3 1-1");
+    f.game("25 2025-06-01 A-D -");
+    f.game("25 2025-05-20 B-A -");
+  }
+
+  TablesOptions refreshed(const std::string& season = "25") {
+    TablesOptions o = f.options("0101", season);
+    zzafiseazatables(f.ctx(), o);
+    return o;
+  }
+
+  // rezultath rezultata rezultatah rezultatha hightotal highhome highaway selectata
+  std::vector<std::string> colours() {
+    const Table& t = f.ctx().tables().at(slot::clsgridtables);
+    const StandingsFields s(t);
+    std::vector<std::string> out;
+    for (int r : t.rows()) {
+      std::string line = t.str(s.echipa, r);
+      for (Field x : {s.rezultath, s.rezultata, s.rezultatah, s.rezultatha, s.hightotal, s.highhome, s.highaway,
+                      s.selectata})
+        line += " " + std::to_string(int(t.num(x, r)));
+      out.push_back(line);
+    }
+    return out;
+  }
+
+  std::vector<int> listField(const TeamClickResult& r, const char* name) {
+    const Table& list = f.ctx().tables().at(slot::meciurigridtables);
+    const Field x = list.field(name);
+    const Field rez = list.field("rezultat");
+    std::vector<int> out;
+    for (int row : r.gamesShown)
+      if (list.num(rez, row) != kSummaryCode) out.push_back(int(list.num(x, row)));
+    return out;
+  }
+
+  Fixture f;
+};
+
+TEST_F(TeamClick, ColoursResultsAndTheNextOpponent) {
+  const TablesOptions o = refreshed();
+  const TeamClickResult r = teamClick(f.ctx(), o, 1);
+  ASSERT_TRUE(r.done);
+  EXPECT_EQ(r.team, f.code('A'));
+  EXPECT_EQ(r.teamName, "Alder");
+  EXPECT_TRUE(r.standingsColoured);
+  // Won, draw, won, draw; the next away game (20 May) comes before the
+  // next home game (1 June): Birch is the next opponent.
+  EXPECT_EQ(listField(r, "rezultat"), (std::vector<int>{1, 2, 1, 2, 0, 0}));
+  EXPECT_EQ(colours(), (std::vector<std::string>{
+                           "Alder 0 0 0 0 1 0 0 1",
+                           "Birch 1 4 4 0 2 2 0 0",
+                           "Dogwood 0 2 2 0 0 0 1 0",
+                           "Cedar 1 2 2 0 0 0 0 0",
+                       }));
+}
+
+TEST_F(TeamClick, MarketsAndEloFlags) {
+  TablesOptions o = refreshed();
+  o.market = kOverUnder05 + 2;  // over 2.5
+  TeamClickResult r = teamClick(f.ctx(), o, 1);
+  EXPECT_EQ(listField(r, "rezultat"), (std::vector<int>{5, 6, 6, 5, 0, 0}));
+  o.market = kConceded;
+  r = teamClick(f.ctx(), o, 1);
+  EXPECT_EQ(listField(r, "rezultat"), (std::vector<int>{5, 5, 6, 5, 0, 0}));
+  EXPECT_EQ(listField(r, "elo1"), (std::vector<int>{1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(listField(r, "elo2"), (std::vector<int>{0, 2, 0, 0, 0, 0}));
+  reflagElo(f.ctx(), r.team, 5);
+  EXPECT_EQ(listField(r, "elo1"), (std::vector<int>{1, 0, 1, 0, 0, 0}));
+}
+
+TEST_F(TeamClick, HomeGamesOnlyAndNoNextOpponent) {
+  TablesOptions o = refreshed();
+  o.vphomeaway = 1;
+  zzafiseazatables(f.ctx(), o);
+  const TeamClickResult r = teamClick(f.ctx(), o, 1);
+  EXPECT_EQ(listField(r, "rezultat"), (std::vector<int>{1, 1, 0}));
+  for (const std::string& line : colours()) EXPECT_EQ(line.find(" 4"), std::string::npos) << line;
+}
+
+TEST_F(TeamClick, SeveralSeasonsColourNothing) {
+  const TablesOptions o = refreshed("52");
+  const TeamClickResult r = teamClick(f.ctx(), o, 1);
+  EXPECT_FALSE(r.standingsColoured);
+  EXPECT_EQ(listField(r, "rezultat"), (std::vector<int>{1, 2, 1, 2, 0, 0}));
+  EXPECT_EQ(colours()[1], "Birch 0 0 0 0 0 0 0 0");
+}
+
+TEST_F(TeamClick, UnknownOpponentPlaceIsListedButNotCounted) {
+  Table& m = f.matches();
+  m.setStr(MatchFields(m).place2d, 5, "0");  // A-C: Cedar's away place unknown
+  const TablesOptions o = refreshed();
+  EXPECT_EQ(f.standings(Fixture::Block::Home)[0], "1 Alder 1 1 0 0 2 1 3");
+  const TeamClickResult r = teamClickByCode(f.ctx(), o, f.code('A'));
+  EXPECT_EQ(listField(r, "rezultat").size(), 6u);
+}
+
+TEST_F(TeamClick, MarketChangeFollowsTheClubAfterASort) {
+  TablesOptions o = refreshed();
+  const TeamClickResult birch = teamClick(f.ctx(), o, 2);
+  ASSERT_EQ(birch.teamName, "Birch");
+  sortStandings(f.ctx(), StandingsSort::Drawn);  // Alder, Dogwood, Cedar, Birch
+  EXPECT_EQ(f.standings(Fixture::Block::Total)[1].substr(0, 9), "2 Dogwood");
+  o.vpechipacrttable = birch.team;
+  o.vpliniemaintable = birch.row;
+  o.market = kGoalGoal;
+  const TeamClickResult again = marketChange(f.ctx(), o);
+  EXPECT_EQ(again.team, birch.team);
+  EXPECT_EQ(again.row, 4);
+  // Before any club was chosen: the remembered row, or the first.
+  o.vpechipacrttable = " ";
+  o.vpliniemaintable = 9;
+  EXPECT_EQ(marketChange(f.ctx(), o).teamName, "Alder");
+}
+
+TEST_F(TeamClick, ClicksThatChangeNothing) {
+  const TablesOptions o = refreshed();
+  EXPECT_FALSE(teamClick(f.ctx(), o, 0).done);
+  EXPECT_FALSE(teamClick(f.ctx(), o, 5).done);
+  EXPECT_FALSE(teamClickByCode(f.ctx(), o, "99999").done);
+}
+
+TEST(OpeningRecord, FifteenRowsAboveTheFirstRecentGame) {
+  Fixture f;
+  f.team('A', "Alder");
+  f.team('B', "Birch");
+  const Date today = f.clock.day;
+  for (int i = 20; i >= 1; --i) f.game("25 " + today.addDays(-7 * i + 14).toIso() + " A-B 1-0");
+  TablesOptions o = f.options();
+  zzafiseazatables(f.ctx(), o);
+  const TeamClickResult r = teamClick(f.ctx(), o, 1);
+  // Games 1 to 20 weekly; the 18th is the first of the last week.
+  EXPECT_EQ(r.currentRecord, 3);
+}
+
+TEST(MarketCode, FromTheClubsSide) {
+  EXPECT_EQ(marketCode(kWonDrawLost, 2, 1), 1);
+  EXPECT_EQ(marketCode(kWonDrawLost, 1, 1), 2);
+  EXPECT_EQ(marketCode(kWonDrawLost, 0, 1), 3);
+  EXPECT_EQ(marketCode(kOverUnder05, 0, 0), 6);
+  EXPECT_EQ(marketCode(kOverUnder05, 1, 0), 5);
+  EXPECT_EQ(marketCode(kOverUnder45, 3, 2), 5);
+  EXPECT_EQ(marketCode(kOverUnder45, 2, 2), 6);
+  EXPECT_EQ(marketCode(kGoalGoal, 1, 0), 6);
+  EXPECT_EQ(marketCode(kScored, 1, 0), 5);
+  EXPECT_EQ(marketCode(kConceded, 1, 0), 6);
+  EXPECT_EQ(marketCode(12, 1, 0), 0);
+}
+
+}  // namespace
+}  // namespace zelkor::tables::testing
