@@ -11,7 +11,7 @@ namespace zelkor::numfmt {
 double roundTo(double v, int decimals);
 
 // Writes v right-aligned into out[0..width) with `decimals` places; false
-// when it does not fit (out is then unspecified).
+// when it does not fit (out then holds no meaningful text).
 bool format(double v, int width, int decimals, char* out);
 
 // Reads a numeric field's text (blanks, sign, digits, point, exponent);

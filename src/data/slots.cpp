@@ -10,65 +10,65 @@ using S = StartAction;
 using R = ReopenAction;
 
 constexpr std::array kMap = {
-    SlotSpec{1, "meciuri", false, S::Open, R::Open, {}, true},
-    SlotSpec{2, "echipe", false, S::Open, R::Open, {}, true},
-    SlotSpec{3, "evenimente", false, S::Open, R::Open, {}, true},
-    SlotSpec{4, "campionate", false, S::Open, R::Open, {}, true},
-    SlotSpec{5, "jucatori", false, S::Open, R::Open, {}, true},
-    SlotSpec{31, "clsgridtables", false, S::Empty, R::Open, {}, false},
-    SlotSpec{32, "meciurigridtables", false, S::Empty, R::Open, {}, false},
-    SlotSpec{33, "clsgridtables2", false, S::Empty, R::Open, {}, false},
-    SlotSpec{34, "meciurigridtables2", false, S::Empty, R::Open, {}, false},
-    SlotSpec{35, "clsgridtables3", false, S::Empty, R::Open, {}, false},
-    SlotSpec{36, "meciurigridtables3", false, S::Empty, R::Open, {}, false},
-    SlotSpec{37, "meciuriupcoming", false, S::Empty, R::Open, {}, false},
-    SlotSpec{38, "tablestatistics", false, S::Empty, R::Open, {}, false},
-    SlotSpec{39, "grdjucatori", false, S::Empty, R::Open, {}, false},
-    SlotSpec{40, "grdplayersmeciuri", false, S::Empty, R::Open, {}, false},
-    SlotSpec{41, "meciurigridh2hhome", false, S::Empty, R::Empty, {}, false},
-    SlotSpec{42, "meciurigridh2haway", false, S::Empty, R::Empty, {}, false},
-    SlotSpec{43, "settings", false, S::Open, R::Open, {}, true},
-    SlotSpec{44, "grdh2hplayershome", false, S::Empty, R::Empty, {}, false},
-    SlotSpec{45, "grdh2hplayersaway", false, S::Empty, R::Empty, {}, false},
-    SlotSpec{46, "meciurirating", false, S::Empty, R::Empty, {}, false},
-    SlotSpec{47, "filterrating", false, S::Open, R::Open, {}, false},
-    SlotSpec{48, "ratingarchive", false, S::Open, R::Open, {}, false},
-    SlotSpec{49, "graficelo", false, S::Empty, R::Open, {}, false},
-    SlotSpec{50, "graficgoals", false, S::Empty, R::Open, {}, false},
-    SlotSpec{51, "lmeciuri", false, S::Empty, R::Leave, {}, false},
-    SlotSpec{52, "lechipe", false, S::Empty, R::Leave, {}, false},
-    SlotSpec{53, "levenimente", false, S::Empty, R::Leave, {}, false},
-    SlotSpec{101, "clsgridtablesa", false, S::Empty, R::Empty, {}, false},
-    SlotSpec{102, "clsgridtablesb", false, S::Empty, R::Open, {}, false},
-    SlotSpec{103, "clsgridtablesc", false, S::Empty, R::Open, {}, false},
-    SlotSpec{104, "clsgridtablesd", false, S::Empty, R::Open, {}, false},
-    SlotSpec{105, "clsgridtablese", false, S::Empty, R::Open, {}, false},
-    SlotSpec{106, "clsgridtablesf", false, S::Empty, R::Open, {}, false},
-    SlotSpec{107, "clsgridtablesg", false, S::Empty, R::Open, {}, false},
-    SlotSpec{108, "clsgridtablesh", false, S::Empty, R::Open, {}, false},
-    SlotSpec{111, "meciurigridtablesab", false, S::Empty, R::Open, {}, false},
-    SlotSpec{112, "meciurigridtablesa", false, S::Empty, R::Open, {}, false},
-    SlotSpec{113, "meciurigridtablesb", false, S::Empty, R::Open, {}, false},
-    SlotSpec{120, "upsetsgrid", false, S::Empty, R::Open, {}, false},
-    SlotSpec{121, "filtersgrid", false, S::Empty, R::Open, {}, false},
-    SlotSpec{122, "customfilters", false, S::Open, R::Open, {}, false},
-    SlotSpec{123, "alerts", false, S::Maintain, R::Open, {}, false},
-    SlotSpec{124, "graficodds", false, S::Open, R::Open, {}, false},
-    SlotSpec{125, "baze/oddsupd", true, S::Maintain, R::Other, "baze/oddslast", false},
-    SlotSpec{126, "graficstats", false, S::Open, R::Open, {}, false},
-    SlotSpec{127, "grdgoals", false, S::Open, R::Open, {}, false},
-    SlotSpec{128, "mygames", false, S::Open, R::Open, {}, false},
-    SlotSpec{129, "similar", false, S::Empty, R::Open, {}, false},
-    SlotSpec{130, "baze/odds", true, S::None, R::Open, {}, false},
-    SlotSpec{131, "baze/alerts1", true, S::Open, R::Open, {}, false},
-    SlotSpec{302, "baze/ratingv", true, S::Empty, R::Open, {}, false},
-    SlotSpec{303, "baze/ratingv1", true, S::Empty, R::Open, {}, false},
-    SlotSpec{397, "baze/yield", true, S::Empty, R::Open, {}, false},
-    SlotSpec{398, "baze/upcomingfilters", true, S::Open, R::Leave, {}, false},
-    SlotSpec{400, "baze/start.dbf", true, S::Lock, R::Leave, {}, true},
-    SlotSpec{600, "baze/langres", true, S::Open, R::Open, {}, false},
-    SlotSpec{601, "baze/poisson", true, S::Open, R::Open, {}, false},
-    SlotSpec{1001, "baze/meciuricrt", true, S::Fill, R::Open, {}, false},
+    SlotEntry{1, "meciuri", false, S::Open, R::Open, {}, true},
+    SlotEntry{2, "echipe", false, S::Open, R::Open, {}, true},
+    SlotEntry{3, "evenimente", false, S::Open, R::Open, {}, true},
+    SlotEntry{4, "campionate", false, S::Open, R::Open, {}, true},
+    SlotEntry{5, "jucatori", false, S::Open, R::Open, {}, true},
+    SlotEntry{31, "clsgridtables", false, S::Empty, R::Open, {}, false},
+    SlotEntry{32, "meciurigridtables", false, S::Empty, R::Open, {}, false},
+    SlotEntry{33, "clsgridtables2", false, S::Empty, R::Open, {}, false},
+    SlotEntry{34, "meciurigridtables2", false, S::Empty, R::Open, {}, false},
+    SlotEntry{35, "clsgridtables3", false, S::Empty, R::Open, {}, false},
+    SlotEntry{36, "meciurigridtables3", false, S::Empty, R::Open, {}, false},
+    SlotEntry{37, "meciuriupcoming", false, S::Empty, R::Open, {}, false},
+    SlotEntry{38, "tablestatistics", false, S::Empty, R::Open, {}, false},
+    SlotEntry{39, "grdjucatori", false, S::Empty, R::Open, {}, false},
+    SlotEntry{40, "grdplayersmeciuri", false, S::Empty, R::Open, {}, false},
+    SlotEntry{41, "meciurigridh2hhome", false, S::Empty, R::Empty, {}, false},
+    SlotEntry{42, "meciurigridh2haway", false, S::Empty, R::Empty, {}, false},
+    SlotEntry{43, "settings", false, S::Open, R::Open, {}, true},
+    SlotEntry{44, "grdh2hplayershome", false, S::Empty, R::Empty, {}, false},
+    SlotEntry{45, "grdh2hplayersaway", false, S::Empty, R::Empty, {}, false},
+    SlotEntry{46, "meciurirating", false, S::Empty, R::Empty, {}, false},
+    SlotEntry{47, "filterrating", false, S::Open, R::Open, {}, false},
+    SlotEntry{48, "ratingarchive", false, S::Open, R::Open, {}, false},
+    SlotEntry{49, "graficelo", false, S::Empty, R::Open, {}, false},
+    SlotEntry{50, "graficgoals", false, S::Empty, R::Open, {}, false},
+    SlotEntry{51, "lmeciuri", false, S::Empty, R::Leave, {}, false},
+    SlotEntry{52, "lechipe", false, S::Empty, R::Leave, {}, false},
+    SlotEntry{53, "levenimente", false, S::Empty, R::Leave, {}, false},
+    SlotEntry{101, "clsgridtablesa", false, S::Empty, R::Empty, {}, false},
+    SlotEntry{102, "clsgridtablesb", false, S::Empty, R::Open, {}, false},
+    SlotEntry{103, "clsgridtablesc", false, S::Empty, R::Open, {}, false},
+    SlotEntry{104, "clsgridtablesd", false, S::Empty, R::Open, {}, false},
+    SlotEntry{105, "clsgridtablese", false, S::Empty, R::Open, {}, false},
+    SlotEntry{106, "clsgridtablesf", false, S::Empty, R::Open, {}, false},
+    SlotEntry{107, "clsgridtablesg", false, S::Empty, R::Open, {}, false},
+    SlotEntry{108, "clsgridtablesh", false, S::Empty, R::Open, {}, false},
+    SlotEntry{111, "meciurigridtablesab", false, S::Empty, R::Open, {}, false},
+    SlotEntry{112, "meciurigridtablesa", false, S::Empty, R::Open, {}, false},
+    SlotEntry{113, "meciurigridtablesb", false, S::Empty, R::Open, {}, false},
+    SlotEntry{120, "upsetsgrid", false, S::Empty, R::Open, {}, false},
+    SlotEntry{121, "filtersgrid", false, S::Empty, R::Open, {}, false},
+    SlotEntry{122, "customfilters", false, S::Open, R::Open, {}, false},
+    SlotEntry{123, "alerts", false, S::Maintain, R::Open, {}, false},
+    SlotEntry{124, "graficodds", false, S::Open, R::Open, {}, false},
+    SlotEntry{125, "baze/oddsupd", true, S::Maintain, R::Other, "baze/oddslast", false},
+    SlotEntry{126, "graficstats", false, S::Open, R::Open, {}, false},
+    SlotEntry{127, "grdgoals", false, S::Open, R::Open, {}, false},
+    SlotEntry{128, "mygames", false, S::Open, R::Open, {}, false},
+    SlotEntry{129, "similar", false, S::Empty, R::Open, {}, false},
+    SlotEntry{130, "baze/odds", true, S::None, R::Open, {}, false},
+    SlotEntry{131, "baze/alerts1", true, S::Open, R::Open, {}, false},
+    SlotEntry{302, "baze/ratingv", true, S::Empty, R::Open, {}, false},
+    SlotEntry{303, "baze/ratingv1", true, S::Empty, R::Open, {}, false},
+    SlotEntry{397, "baze/yield", true, S::Empty, R::Open, {}, false},
+    SlotEntry{398, "baze/upcomingfilters", true, S::Open, R::Leave, {}, false},
+    SlotEntry{400, "baze/start.dbf", true, S::Lock, R::Leave, {}, true},
+    SlotEntry{600, "baze/langres", true, S::Open, R::Open, {}, false},
+    SlotEntry{601, "baze/poisson", true, S::Open, R::Open, {}, false},
+    SlotEntry{1001, "baze/meciuricrt", true, S::Fill, R::Open, {}, false},
 };
 
 constexpr std::array kFirst = {1,  1001, 51, 2,  52, 3,  53, 4,  5,  31,  32,  33,  34,  35,
@@ -77,7 +77,7 @@ constexpr std::array kSecond = {44,  45,  46,  47,  48,  49,  50,  101, 102, 103
                                 108, 111, 112, 113, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129,
                                 131, 600, 601};
 
-bool isWorkTable(const SlotSpec& s) { return s.start == S::Empty; }
+bool isWorkTable(const SlotEntry& s) { return s.start == S::Empty; }
 
 // A work table is opened in its declared layout: in memory when its owner
 // declared it memory-only, which work tables emptied at every start are.
@@ -90,7 +90,7 @@ void openWork(TableStore& store, int slot, std::string_view table, bool empty) {
   store.open(slot, table, empty);
 }
 
-void openKept(TableStore& store, const SlotSpec& s, std::string_view table, bool empty) {
+void openKept(TableStore& store, const SlotEntry& s, std::string_view table, bool empty) {
   if (s.shipped && !store.locate(table))
     throw Failure(err::FileMissing, "File " + store.pathFor(table).string() + " does not exist.");
   if (!store.locate(table) && !store.layouts().find(table)) {
@@ -102,10 +102,10 @@ void openKept(TableStore& store, const SlotSpec& s, std::string_view table, bool
 
 }  // namespace
 
-std::span<const SlotSpec> slotMap() { return kMap; }
+std::span<const SlotEntry> slotMap() { return kMap; }
 
-const SlotSpec* slotSpec(int slot) {
-  for (const SlotSpec& s : kMap)
+const SlotEntry* slotEntry(int slot) {
+  for (const SlotEntry& s : kMap)
     if (s.slot == slot) return &s;
   return nullptr;
 }
@@ -113,7 +113,7 @@ const SlotSpec* slotSpec(int slot) {
 std::span<const int> firstSlotGroup() { return kFirst; }
 std::span<const int> secondSlotGroup() { return kSecond; }
 
-void openStartSlot(TableStore& store, const SlotSpec& s) {
+void openStartSlot(TableStore& store, const SlotEntry& s) {
   switch (s.start) {
     case S::Empty: openWork(store, s.slot, s.table, true); break;
     case S::Open:
@@ -126,19 +126,19 @@ void openStartSlot(TableStore& store, const SlotSpec& s) {
 
 void openSlotGroup(TableStore& store, std::span<const int> slots) {
   for (int n : slots) {
-    const SlotSpec* s = slotSpec(n);
+    const SlotEntry* s = slotEntry(n);
     if (!s) throw Failure(err::InvalidArgument, "Table slot " + std::to_string(n) + " is not in the slot map");
     openStartSlot(store, *s);
   }
 }
 
 void zzclosetables(TableStore& store) {
-  for (const SlotSpec& s : kMap)
+  for (const SlotEntry& s : kMap)
     if (s.reopen != R::Leave) store.close(s.slot);
 }
 
 void zzopentables(TableStore& store) {
-  for (const SlotSpec& s : kMap) {
+  for (const SlotEntry& s : kMap) {
     std::string_view table = s.reopen == R::Other ? s.reopenTable : s.table;
     bool empty = s.reopen == R::Empty;
     switch (s.reopen) {

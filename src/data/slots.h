@@ -26,7 +26,7 @@ enum class ReopenAction {
   Other,  // another table is opened in the slot (reopenTable)
 };
 
-struct SlotSpec {
+struct SlotEntry {
   int slot;
   std::string_view table;      // name, or path under the working folder
   bool byPath;
@@ -36,8 +36,8 @@ struct SlotSpec {
   bool shipped;                  // the start stops when its file is missing
 };
 
-std::span<const SlotSpec> slotMap();
-const SlotSpec* slotSpec(int slot);
+std::span<const SlotEntry> slotMap();
+const SlotEntry* slotEntry(int slot);
 
 // The two groups of the load step, in their order of opening.
 std::span<const int> firstSlotGroup();
@@ -46,7 +46,7 @@ std::span<const int> secondSlotGroup();
 // Opens one slot as the load step does. A work table is a memory table of
 // its declared layout; a table whose owner declared no layout leaves the
 // slot reserved (empty, and naming the table when used).
-void openStartSlot(TableStore& store, const SlotSpec& spec);
+void openStartSlot(TableStore& store, const SlotEntry& entry);
 void openSlotGroup(TableStore& store, std::span<const int> slots);
 
 // Releases the shared tables before an update overwrites their files.

@@ -176,7 +176,7 @@ TEST_F(SlotMapFixture, CloseAndReopenAroundAnUpdate) {
 TEST(SlotMap, GroupsCoverEverySlotOpenedAtStart) {
   std::set<int> grouped(firstSlotGroup().begin(), firstSlotGroup().end());
   grouped.insert(secondSlotGroup().begin(), secondSlotGroup().end());
-  for (const SlotSpec& s : slotMap()) {
+  for (const SlotEntry& s : slotMap()) {
     bool opensAtStart = s.start != StartAction::Lock && s.start != StartAction::None;
     EXPECT_EQ(grouped.count(s.slot) == 1, opensAtStart) << s.slot;
   }
