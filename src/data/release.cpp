@@ -193,17 +193,17 @@ std::vector<SeasonItem> selectorSeasons(const Release& r) {
   return items;
 }
 
-std::vector<std::string> seasonList(const Release& r, std::string_view spec) {
+std::vector<std::string> seasonList(const Release& r, std::string_view notation) {
   std::vector<std::string> out;
   size_t i = 0;
-  while (i < spec.size()) {
-    if (spec[i] == ' ' || spec[i] == ',') {
+  while (i < notation.size()) {
+    if (notation[i] == ' ' || notation[i] == ',') {
       ++i;
       continue;
     }
-    size_t j = spec.find_first_of(" ,", i);
-    if (j == std::string_view::npos) j = spec.size();
-    std::string_view tok = spec.substr(i, j - i);
+    size_t j = notation.find_first_of(" ,", i);
+    if (j == std::string_view::npos) j = notation.size();
+    std::string_view tok = notation.substr(i, j - i);
     i = j;
     if (tok == "ALL") {
       out.emplace_back(codes::kAllSeasons);

@@ -109,7 +109,7 @@ std::vector<SeasonItem> selectorSeasons(const Release& r);
 // one before), "L2" to "L5" the last-N codes, "ALL" all seasons; tokens are
 // separated by blanks or commas. Unknown tokens are a Failure, so a typo in
 // a table of lists is found at once.
-std::vector<std::string> seasonList(const Release& r, std::string_view spec);
+std::vector<std::string> seasonList(const Release& r, std::string_view notation);
 // The league tree's season sets A to F.
 std::vector<std::string> treeSeasonSet(const Release& r, char set);
 // The season codes, each followed by ":", of the upcoming calculation's
