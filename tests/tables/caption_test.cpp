@@ -1,0 +1,54 @@
+// The selection caption of each sub-page.
+
+#include <gtest/gtest.h>
+
+#include "tables/caption.h"
+
+namespace zelkor::tables {
+namespace {
+
+TEST(Caption, PiecesOfEachSubPage) {
+  CaptionInput base;
+  base.vpalegerecorecta = true;
+  base.vptxttaracampsezon = " England, Premier League, season 2024/2025 ";
+  const std::string sel = "England, Premier League, season 2024/2025";
+  const std::string hint = ". To reset click Table button on Menu Bar";
+  struct Case { const char* name; void (*change)(CaptionInput&); std::string expected; };
+  const Case cases[] = {
+      {"Defaults", [](CaptionInput&) {}, sel + ", all games, home & away, entire game" + hint},
+      {"HomeSecondHalfLastTen",
+       [](CaptionInput& c) { c.vphomeaway = 1; c.vphalf12 = 2; c.vplastdays = 4; },
+       sel + ", last 10 games, home, 2nd half" + hint},
+      {"WindowReplacesTheHalf",
+       [](CaptionInput& c) { c.vphomeaway = 1; c.vphalf12 = 2; c.vplastdays = 4; c.vpintervalmin = 9; },
+       sel + ", last 10 games, home, between 76-85 min" + hint},
+      {"FifteenMinuteWindow", [](CaptionInput& c) { c.vpintervalmin = 12; },
+       sel + ", all games, home & away, between 16-30 min" + hint},
+      {"StatisticOver",
+       [](CaptionInput& c) { c.subPage = 2; c.vp2foragainst = 0; c.vp2cmdover = 1; c.cmbOver = " 2.5 "; },
+       sel + ", home & away, entire game, over 2.5" + hint},
+      {"StatisticGoals", [](CaptionInput& c) { c.subPage = 2; c.vp2half12 = 1; },
+       sel + ", home & away, 1st half, goals/game" + hint},
+      {"HtFt",
+       [](CaptionInput& c) {
+         c.subPage = 2; c.vp2foragainst = 0; c.vp2cmdhtft = 1; c.cmbhtft = "1"; c.cmbhtft2 = "X";
+       },
+       sel + ", home & away, entire game, HT/FT: 1+X" + hint},
+      {"MoreStatistics", [](CaptionInput& c) { c.subPage = 3; c.vp3filtru1 = 4; c.vp3filtru2 = 1; },
+       sel + ", all games, home & away, entire game, corners of the 1st half" + hint},
+      {"Groups", [](CaptionInput& c) { c.subPage = 4; c.vp3homeaway = 2; },
+       sel + ", away, entire game" + hint},
+      {"Chart", [](CaptionInput& c) { c.subPage = 6; }, ""},
+      {"NoSeasonYet", [](CaptionInput& c) { c.vpalegerecorecta = false; c.vptxttaracampsezon = "England "; },
+       "England, please select a season"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CaptionInput in = base;
+    c.change(in);
+    EXPECT_EQ(zzafiseaszaundesunt(in), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace zelkor::tables
