@@ -17,7 +17,14 @@ void TableModel::setColumns(std::vector<GridColumn> columns) {
   columns_ = std::move(columns);
   for (GridColumn& c : columns_)
     if (c.flags && c.field.empty()) c.field = FieldRef("codsteag");
-  resolve();
+  try {
+    resolve();
+  } catch (...) {
+    // Columns that do not fit the bound table leave the grid unbound.
+    dropBinding();
+    endResetModel();
+    throw;
+  }
   endResetModel();
 }
 
@@ -94,10 +101,7 @@ void TableModel::bindRows(const Table* table, Table* writable, std::vector<int> 
   try {
     resolve();
   } catch (...) {
-    table_ = nullptr;
-    writable_ = nullptr;
-    rows_.clear();
-    resolved_.assign(columns_.size(), Resolved{});
+    dropBinding();
     endResetModel();
     throw;
   }
@@ -116,11 +120,15 @@ void TableModel::bind(const TableView& view) {
 
 void TableModel::unbind() {
   beginResetModel();
+  dropBinding();
+  endResetModel();
+}
+
+void TableModel::dropBinding() {
   table_ = nullptr;
   writable_ = nullptr;
   rows_.clear();
   resolved_.assign(columns_.size(), Resolved{});
-  endResetModel();
 }
 
 int TableModel::recordAt(int row) const {
@@ -254,7 +262,8 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal) {
     if (section < 0 || section >= int(columns_.size())) return {};
-    if (role == Qt::DisplayRole) return columns_[size_t(section)].caption;
+    // The caption also as a tool tip, for a column too narrow for it.
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return columns_[size_t(section)].caption;
     return {};
   }
   if (section < 0 || section >= int(rows_.size())) return {};

@@ -134,6 +134,7 @@ class TableModel : public QAbstractTableModel {
 
   void bindRows(const Table* table, Table* writable, std::vector<int> rows);
   void resolve();
+  void dropBinding();
   QString displayText(const GridColumn& c, const Resolved& r, int rec) const;
 
   std::vector<GridColumn> columns_;

@@ -75,11 +75,12 @@ TEST(Look, GridOfAFewHundredRowsIsReadable) {
   grid.show();
   QApplication::processEvents();
   grid.setCurrentRecord(4);
-  grid.horizontalScrollBar()->setValue(200);
   QApplication::processEvents();
-
   QPixmap shot = grid.grab();
   keep(shot, "grid.png");
+  grid.horizontalScrollBar()->setValue(200);
+  QApplication::processEvents();
+  keep(grid.grab(), "grid-scrolled.png");
   ASSERT_FALSE(shot.isNull());
   // Text must fit its rows and the headers their captions.
   QFontMetrics fm(grid.font());

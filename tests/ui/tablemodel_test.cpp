@@ -161,6 +161,13 @@ TEST(TableModel, UnknownFieldStopsTheBindAndLeavesTheGridEmpty) {
   EXPECT_THROW(m.bind(t), Failure);
   EXPECT_FALSE(m.isBound());
   EXPECT_EQ(m.rowCount(), 0);
+
+  // The same when wrong columns come to a bound grid.
+  m.setColumns(teamColumns());
+  m.bind(t);
+  EXPECT_THROW(m.setColumns({c}), Failure);
+  EXPECT_FALSE(m.isBound());
+  EXPECT_EQ(m.rowCount(), 0);
 }
 
 TEST(TableModel, RefillIsAResetAndAppendsAndChangesHaveTheirOwnSignals) {
