@@ -70,6 +70,20 @@ TEST_F(WindowRegistryTest, ModalWindowGetsItsArgumentsAndHandsBackItsCloseValue)
   EXPECT_EQ(seen[0].toString(), "01001");
   EXPECT_FALSE(registry.isOpen("frmcalculator"));
   EXPECT_TRUE(r.window.isNull());  // a modal window is gone when open() returns
+
+  // A plain widget run modally ends when it closes.
+  registry.add("frmtrueodds", [](QWidget* parent, const WindowArgs&) {
+    auto* w = new QWidget(parent);
+    QTimer::singleShot(0, w, [w] {
+      w->setProperty("closeValue", 3);
+      w->close();
+    });
+    return w;
+  }, modal);
+  OpenResult plain = registry.open("frmtrueodds");
+  EXPECT_EQ(plain.status, OpenResult::Status::Closed);
+  EXPECT_EQ(plain.value.toInt(), 3);
+  EXPECT_TRUE(plain.window.isNull());
 }
 
 TEST_F(WindowRegistryTest, OutsideAndNotBuiltWindowsSaySoAndUnknownNamesFail) {
