@@ -1,6 +1,6 @@
 #pragma once
 // The one model of every grid: a table, or a row filter view of one, shown
-// through a list of column specs. A page declares its columns as data
+// through a list of column definitions. A page declares its columns as data
 // (field, caption, width, format, colour and bold rules) and never
 // subclasses the model.
 //
