@@ -1,0 +1,193 @@
+#include "shipped.h"
+
+#include <cstdio>
+
+#include "data/coretables.h"
+#include "data/settings.h"
+
+namespace zelkor::demodata {
+
+Schema eroriSchema() {
+  return {D("dataerr"), N("nrerr", 6), C("mesajerr", 254), C("coderr", 254), C("modulerr", 60), N("linieerr", 6)};
+}
+
+Schema fupdateSchema() {
+  return {C("fsursa", 40), N("fversion", 10), C("tipfisier", 1), C("fdestin", 100), C("ftransp", 40)};
+}
+
+Schema langresSchema() {
+  return {C("eng", 100), C("ita", 100), C("esp", 100), C("por", 100), C("rou", 100)};
+}
+
+Schema echipeuserSchema() {
+  return {C("teamid", 5), C("teamname", 30), C("nume", 30), C("newname", 30), L("changed")};
+}
+
+void declareShippedLayouts(LayoutRegistry& registry) {
+  registry.add(Layout{"fupdate", fupdateSchema(), freeFormat(), false});
+  registry.add(Layout{"langres", langresSchema(), freeFormat(), false});
+  registry.add(Layout{"echipeuser", echipeuserSchema(), freeFormat(), false});
+}
+
+std::string virtualCopies(const World& w) {
+  std::string out;
+  for (const Team& t : w.teams)
+    if (t.country == "66") out += t.copiedFrom.empty() ? std::string(5, '0') : t.copiedFrom;
+  return out;
+}
+
+namespace {
+
+struct Translation {
+  const char* eng;
+  const char* ita;
+  const char* esp;
+  const char* por;
+  const char* rou;
+};
+
+// The captions the home page and the frame look up when the interface
+// language is not English.
+const Translation kTranslations[] = {
+    {"Powerful tool for experienced punters", "Strumento potente per scommettitori esperti",
+     "Herramienta potente para apostadores expertos", "Ferramenta poderosa para apostadores experientes",
+     "Instrument puternic pentru pariori experimentati"},
+    {"Updating odds, please wait....", "Aggiornamento quote, attendere....", "Actualizando cuotas, espere....",
+     "A atualizar as odds, aguarde....", "Se actualizeaza cotele, asteptati...."},
+    {"Click SETTINGS to set your preferences.", "Clicca IMPOSTAZIONI per le tue preferenze.",
+     "Pulse AJUSTES para elegir sus preferencias.", "Clique em DEFINICOES para escolher as suas preferencias.",
+     "Apasati SETARI pentru preferintele dumneavoastra."},
+    {"Export database in custom format", "Esporta il database in un formato personalizzato",
+     "Exportar la base de datos en un formato propio", "Exportar a base de dados num formato proprio",
+     "Exporta baza de date intr-un format propriu"},
+    {"Suggestions for today !", "Suggerimenti per oggi !", "Sugerencias para hoy !", "Sugestoes para hoje !",
+     "Sugestii pentru azi !"},
+    {"Poisson Calculator", "Calcolatore Poisson", "Calculadora Poisson", "Calculadora Poisson", "Calculator Poisson"},
+    {"In order to begin select a league  and a season", "Per iniziare scegli un campionato e una stagione",
+     "Para empezar elija una liga y una temporada", "Para comecar escolha uma liga e uma epoca",
+     "Pentru a incepe alegeti o liga si un sezon"},
+    {"Hide leagues", "Nascondi campionati", "Ocultar ligas", "Esconder ligas", "Ascunde ligile"},
+    {"Show leagues", "Mostra campionati", "Mostrar ligas", "Mostrar ligas", "Arata ligile"},
+    {"Expand", "Espandi", "Ampliar", "Expandir", "Extinde"},
+    {"Expand <>", "Espandi <>", "Ampliar <>", "Expandir <>", "Extinde <>"},
+    {"Collapse", "Riduci", "Reducir", "Recolher", "Restrange"},
+    {"Collapse <>", "Riduci <>", "Reducir <>", "Recolher <>", "Restrange <>"},
+    {"Don't forget to backup your files, now and then.", "Ricordati di salvare i tuoi file, ogni tanto.",
+     "No olvide hacer una copia de sus archivos de vez en cuando.",
+     "Nao se esqueca de copiar os seus ficheiros de vez em quando.",
+     "Nu uitati sa salvati fisierele din cand in cand."},
+    {"Backup", "Copia di sicurezza", "Copia de seguridad", "Copia de seguranca", "Copie de siguranta"},
+    {"Video tutorial", "Video guida", "Video tutorial", "Video tutorial", "Tutorial video"},
+};
+
+void writeTable(Files& files, const Path& path, const Schema& schema, const TableFormat& format,
+                const std::function<void(Table&)>& fill = {}) {
+  Table t(path.stem().string(), schema, format);
+  if (fill) fill(t);
+  t.saveAs(files, path);
+}
+
+std::string yyyymmdd(Date d) { return d.toDbf(); }
+
+}  // namespace
+
+void writeShippedTables(const World& w, const Release& release, Files& files, const Path& out,
+                        const std::function<void(LayoutRegistry&)>& moreLayouts, const std::string& copies) {
+  const Path baze = out / "baze";
+  writeRelease(files, baze, release);
+
+  // The settings store: the keys without a default, and the last update,
+  // which is this release.
+  writeTable(files, baze / "settings.dbf", settingsSchema(), containerFormat(), [&](Table& t) {
+    Field nume = t.field("nume"), valoare = t.field("valoare");
+    auto row = [&](std::string_view key, std::string_view value) {
+      const int r = t.append();
+      t.setStr(nume, r, key);
+      t.setStr(valoare, r, value);
+    };
+    for (const ShippedSetting& s : shippedSettings()) row(s.key, s.value);
+    row("Lastupdate", yyyymmdd(w.today));
+    if (copies != kMyTeamsVirtualDefault) row("MyTeamsVirtual", copies);
+  });
+
+  writeTable(files, baze / "start.dbf", startSchema(), freeFormat(), [](Table& t) {
+    const int r = t.append();
+    t.setStr(t.field("nume"), r, "zelkor");
+  });
+
+  // The database container's catalogue: the database row, then one row per
+  // member table.
+  LayoutRegistry registry;
+  registerCoreLayouts(registry);
+  declareShippedLayouts(registry);
+  if (moreLayouts) moreLayouts(registry);
+  writeTable(files, baze / (std::string(tbl::container) + ".dbc"),
+             {I("objectid"), I("parentid"), C("objecttype", 10), C("objectname", 128), C("riinfo", 6)}, freeFormat(),
+             [&](Table& t) {
+               Field id = t.field("objectid"), parent = t.field("parentid"), type = t.field("objecttype"),
+                     name = t.field("objectname");
+               int r = t.append();
+               t.setNum(id, r, 1);
+               t.setNum(parent, r, 1);
+               t.setStr(type, r, "Database");
+               t.setStr(name, r, "Database");
+               int next = 2;
+               for (const std::string& n : registry.names()) {
+                 const Layout* l = registry.find(n);
+                 if (l->memoryOnly || l->format.backlink.empty()) continue;
+                 r = t.append();
+                 t.setNum(id, r, next++);
+                 t.setNum(parent, r, 1);
+                 t.setStr(type, r, "Table");
+                 t.setStr(name, r, l->name);
+               }
+             });
+
+  // The local update manifest: every installed file at this release's
+  // version.
+  writeTable(files, baze / "fupdate.dbf", fupdateSchema(), freeFormat(), [&](Table& t) {
+    Field src = t.field("fsursa"), version = t.field("fversion"), kind = t.field("tipfisier"),
+          dest = t.field("fdestin"), transport = t.field("ftransp");
+    const double v = std::stod(yyyymmdd(w.today));
+    auto row = [&](const std::string& file, const char* k, const std::string& destination) {
+      const int r = t.append();
+      t.setStr(src, r, file);
+      t.setNum(version, r, v);
+      t.setStr(kind, r, k);
+      t.setStr(dest, r, destination);
+      t.setStr(transport, r, Path(file).stem().string() + ".7z");
+    };
+    row("zelkor", "1", "zelkor");
+    for (const char* table : {"meciuri", "echipe", "evenimente", "campionate", "jucatori", "odds", "oddsupd",
+                              "customfilters", "langres"})
+      row(std::string(table) + ".dbf", "2", std::string("baze/") + table + ".dbf");
+  });
+
+  writeTable(files, baze / "langres.dbf", langresSchema(), freeFormat(), [&](Table& t) {
+    Field f[5] = {t.field("eng"), t.field("ita"), t.field("esp"), t.field("por"), t.field("rou")};
+    auto row = [&](const Translation& tr) {
+      const int r = t.append();
+      const char* v[5] = {tr.eng, tr.ita, tr.esp, tr.por, tr.rou};
+      for (int i = 0; i < 5; ++i) t.setStr(f[i], r, v[i]);
+    };
+    const std::string years = seasonYears(release.vpsezoncurent);
+    const std::string season = "Season " + years, ita = "Stagione " + years, esp = "Temporada " + years,
+                      por = "Epoca " + years, rou = "Sezonul " + years;
+    row({season.c_str(), ita.c_str(), esp.c_str(), por.c_str(), rou.c_str()});
+    for (const Translation& tr : kTranslations) row(tr);
+  });
+
+  writeTable(files, baze / "echipeuser.dbf", echipeuserSchema(), freeFormat());
+  writeTable(files, out / "erori" / "erori.dbf", eroriSchema(), freeFormat());
+
+  // Every other declared table ships empty.
+  for (const std::string& n : registry.names()) {
+    const Layout* l = registry.find(n);
+    if (l->memoryOnly) continue;
+    const Path path = baze / (l->name + ".dbf");
+    if (files.exists(path)) continue;
+    writeTable(files, path, l->schema, l->format);
+  }
+}
+
+}  // namespace zelkor::demodata
