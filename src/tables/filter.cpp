@@ -97,7 +97,7 @@ struct LeagueRule {
     std::vector<int> out;
     for (int key : index.leagues(t, code)) {
       if (key / 100 >= 66 || removed.count(key)) continue;
-      char buf[8];
+      char buf[16];
       std::snprintf(buf, sizeof buf, "%04d", key);
       const std::vector<int>& rows = index.rows(t, code, buf);
       out.insert(out.end(), rows.begin(), rows.end());
@@ -313,7 +313,8 @@ void estimateGoals(Table& g, const WorkMatchFields& f, const StatFields& whole) 
     if (s.goals <= 0) return std::nullopt;
     const double perGoal = s.stat / s.goals;
     if (perGoal <= 0) return std::nullopt;
-    return std::floor(stat / perGoal + 0.5);
+    // The score fields hold three digits.
+    return std::min(std::floor(stat / perGoal + 0.5), 999.0);
   };
   for (size_t i = 0; i < order.size();) {
     size_t j = i;

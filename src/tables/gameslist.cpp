@@ -1,5 +1,8 @@
 #include "tables/gameslist.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "tables/filter.h"
 #include "tables/summarystats.h"
 #include "tables/worktables.h"
@@ -13,6 +16,16 @@ bool isSummary(const Table& t, const GamesListFields& f, int r) {
 }
 
 bool played(const Table& t, const GamesListFields& f, int r) { return t.raw(f.stare, r)[0] == 'J'; }
+
+// The prices keep the match table's definition; a spread of prices so wide
+// that its variance passes the field's largest value shows that value.
+double fitting(const Table& t, Field f, double v) {
+  const FieldDef& d = t.def(f);
+  double largest = 1;
+  for (int i = 0; i < d.width - d.decimals - (d.decimals > 0 ? 1 : 0); ++i) largest *= 10;
+  largest -= std::pow(10.0, -d.decimals);
+  return std::min(v, largest);
+}
 
 constexpr const char* kLabels[5] = {"Minimum", "Maximum", "Average", "Standard dev.", "Variance"};
 
@@ -35,10 +48,17 @@ std::vector<int> gamesFilterRows(const Table& list, GamesFilter filter) {
 
 void ratingChanges(Table& list) {
   const GamesListFields f(list);
+  const double* homeAfter = list.numbers(f.elohomen);
+  const double* awayAfter = list.numbers(f.eloawayn);
+  const double* homeDif = list.numbers(f.elohomedif);
+  const double* awayDif = list.numbers(f.eloawaydif);
   list.forEach([&](int r) {
-    const double home = list.num(f.elohomen, r), away = list.num(f.eloawayn, r);
-    list.setNum(f.elohomedif, r, home != 0 ? home - list.num(f.elohomeo, r) : 0);
-    list.setNum(f.eloawaydif, r, away != 0 ? away - list.num(f.eloawayo, r) : 0);
+    const double home = homeAfter[r - 1], away = awayAfter[r - 1];
+    const double h = home != 0 ? home - list.num(f.elohomeo, r) : 0;
+    const double a = away != 0 ? away - list.num(f.eloawayo, r) : 0;
+    // Written only where it changes: a copied row starts at 0.
+    if (homeDif[r - 1] != h) list.setNum(f.elohomedif, r, h);
+    if (awayDif[r - 1] != a) list.setNum(f.eloawaydif, r, a);
   });
 }
 
@@ -108,7 +128,7 @@ GamesView zz_tables_minmax(Context& ctx, const TablesOptions& o) {
       const int r = list.append();
       list.setStr(f.txtechipa1, r, kLabels[k]);
       list.setStr(f.txtechipa2, r, teamName);
-      for (size_t i = 0; i < 7; ++i) list.setNum(prices[i], r, priceStats[i][size_t(k)]);
+      for (size_t i = 0; i < 7; ++i) list.setNum(prices[i], r, fitting(list, prices[i], priceStats[i][size_t(k)]));
       for (size_t i = 0; i < 4; ++i) list.setStr(texts[i], r, summaryText(textStats[i][size_t(k)]));
       list.setNum(f.rezultat, r, kSummaryCode);
     }

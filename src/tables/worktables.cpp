@@ -17,24 +17,14 @@ const FieldDef& defIn(const Schema& schema, std::string_view name) {
 // league, a statistic in place of goals included.
 FieldDef count(std::string name) { return N(std::move(name), 7); }
 
-// Scores may hold a statistic (possession up to 100) or an estimate of
-// goals in place of the goals themselves.
-void widenScores(Schema& schema) {
-  for (FieldDef& d : schema)
-    if (d.name == "scor1" || d.name == "scor2" || d.name == "scorp1" || d.name == "scorp2") {
-      d.type = FieldType::Numeric;
-      d.width = std::max(d.width, 5);
-      d.decimals = 0;
-    }
-}
-
 int nameWidth() { return defIn(echipeSchema(), "nume").width; }
 
 }  // namespace
 
+// The match fields as the match table defines them, so that copies take
+// every value over as it is.
 Schema lmeciuriSchema() {
   Schema s = meciuriSchema();
-  widenScores(s);
   for (const char* f : {"ballp", "sutt", "sut", "cor"}) s.push_back(C(f, 5));
   return s;
 }
@@ -83,9 +73,10 @@ Schema meciurigridtablesSchema() {
   const Schema m = meciuriSchema();
   Schema s;
   auto same = [&](const char* f) { s.push_back(defIn(m, f)); };
-  // Prices also carry the summary rows' averages and variances.
-  auto price = [&](const char* f) { s.push_back(N(f, 10, 2)); };
-  auto score = [&](const char* f) { s.push_back(N(f, 5)); };
+  // Fields of the match record keep its definitions, so the copies take
+  // every value over as it is; the summary rows' figures fit the prices'.
+  auto price = same;
+  auto score = same;
   same("sezonul");
   same("datameci");
   same("etapa");

@@ -30,8 +30,8 @@ inline constexpr std::string_view levenimente = "levenimente";
 }  // namespace tbl
 
 // ---- layouts ----
-// Every field of the match record (scores wide enough for a statistic or
-// an estimate in place of goals) and the four statistic texts.
+// Every field of the match record, as the match table defines it, and the
+// four statistic texts.
 Schema lmeciuriSchema();
 Schema levenimenteSchema();  // the goal-event record
 Schema lechipeSchema();      // the team record and the group flag `verif`
