@@ -82,11 +82,11 @@ class Summary : public ::testing::Test {
 
 TEST_F(Summary, NoTeamSelected) {
   EXPECT_EQ(rows(f.options()), (std::vector<std::string>{
-                                   "Minimum||1.50|40.0| 3.0",
-                                   "Maximum||2.00|60.0| 5.0",
-                                   "Average||1.75|50.0| 4.0",
-                                   "Standard dev.||0.25| 3.5| 1.0",
-                                   "Variance||0.06|12.5| 1.0",
+                                   "Minimum||1.500|40.0| 3.0",
+                                   "Maximum||2.000|60.0| 5.0",
+                                   "Average||1.750|50.0| 4.0",
+                                   "Standard dev.||0.250| 3.5| 1.0",
+                                   "Variance||0.063|12.5| 1.0",
                                }));
 }
 
@@ -98,7 +98,7 @@ TEST_F(Summary, ResultsGiveTheSameFiguresAndFixturesNone) {
   o.gamesFilter = GamesFilter::Fixtures;
   const auto none = rows(o);
   ASSERT_EQ(none.size(), 5u);
-  EXPECT_EQ(none[1], "Maximum||0.00| 0.0| 0.0");
+  EXPECT_EQ(none[1], "Maximum||0.000| 0.0| 0.0");
   const RefreshResult r = zzafiseazatables(f.ctx(), o);
   EXPECT_EQ(r.games.rows.size(), 1u + 5u);  // the fixture and the summary rows, last
   const Table& list = f.ctx().tables().at(slot::meciurigridtables);
@@ -111,13 +111,23 @@ TEST_F(Summary, ASelectedTeamCountsItsOwnSide) {
   o.vpechipacrttabletxt = "Alder";
   // Venue 0: Alder's home possession 55 (game 1) and away 40 (game 2).
   const auto own = rows(o);
-  EXPECT_EQ(own[0], "Minimum|Alder|1.50|40.0| 5.0");
-  EXPECT_EQ(own[2], "Average|Alder|1.75|47.5| 5.0");
+  EXPECT_EQ(own[0], "Minimum|Alder|1.500|40.0| 5.0");
+  EXPECT_EQ(own[2], "Average|Alder|1.750|47.5| 5.0");
   // Venue 1: the home values of every counted game.
   o.vphomeaway = 1;
   const auto home = rows(o);
-  EXPECT_EQ(home[0], "Minimum|Alder|1.50|55.0| 3.0");
-  EXPECT_EQ(home[4], "Variance|Alder|0.06| 6.3| 1.0");
+  EXPECT_EQ(home[0], "Minimum|Alder|1.500|55.0| 3.0");
+  EXPECT_EQ(home[4], "Variance|Alder|0.063| 6.3| 1.0");
+}
+
+TEST_F(Summary, PricesTooSpreadForTheFieldShowItsLargestValue) {
+  Table& m = f.matches();
+  const MatchFields mf(m);
+  m.setNum(mf.cotaa, 1, 101);
+  m.setNum(mf.cotaa, 2, 1.01);
+  m.setNum(mf.cotaa, 3, 150);
+  const auto r = rows(f.options());
+  EXPECT_EQ(r[4], "Variance||999.999|12.5| 1.0");
 }
 
 TEST_F(Summary, UntickedStatisticsLeaveNoSummaryRows) {
