@@ -125,6 +125,19 @@ void sortMatches(Competition& c) {
   });
 }
 
+// The tables' headers carry the day they were written; the release's date
+// goes there instead, so that a seed and a date always give the same bytes.
+void stampHeaders(Files& files, const Path& dir, Date day) {
+  for (const std::string& name : files.list(dir)) {
+    const std::string ext = Path(name).extension().string();
+    if (ext != ".dbf" && ext != ".dbc") continue;
+    auto f = files.open(dir / name, Access::ReadWrite);
+    const char ymd[3] = {char(day.year() % 100), char(day.month()), char(day.day())};
+    f->write(1, ymd, 3);
+    f->sync();
+  }
+}
+
 uint64_t layoutHash() {
   uint64_t h = 1469598103934665603ull;
   auto mix = [&](std::string_view s) {
@@ -217,6 +230,8 @@ Summary generate(const Options& options) {
   summary.oddsRecords = counts.oddsRecords;
   summary.oddsChanges = counts.oddsChanges;
   writeShippedTables(w, release, files, out, options.declareLayouts, virtualCopies(w));
+  stampHeaders(files, out / "baze", w.today);
+  stampHeaders(files, out / "erori", w.today);
   if (options.pictures) {
     say("Drawing the pictures...");
     summary.pictures = drawPictures(out / "imagini");

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -10,6 +11,8 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <cmath>
+#include <filesystem>
+#include <unistd.h>
 
 #include "data/catalogue.h"
 #include "data/codes.h"
@@ -26,6 +29,14 @@ namespace {
 bool ensureApplication() {
   if (QCoreApplication::instance()) return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    // The platform wants a private runtime folder; a headless run has none.
+    std::error_code ec;
+    const Path runtime = std::filesystem::temp_directory_path(ec) / ("runtime-" + std::to_string(::getuid()));
+    std::filesystem::create_directories(runtime, ec);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, ec);
+    if (!ec) qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.string()));
+  }
   static int argc = 1;
   static char name[] = "zelkor-demodata";
   static char* argv[] = {name, nullptr};
@@ -124,7 +135,7 @@ const std::vector<FlagStyle>& flagStyles() {
       {"31", 'H', {kSky, kWhite, kSky}},     {"32", 'D', {kWhite, kRed}},
       {"33", 'C', {kWhite, kNavy}},          {"34", 'K', {kRed, kWhite, kNavy}},
       {"35", 'D', {kRed, kYellow}},          {"36", 'D', {kWhite, kBlue}},
-      {"37", 'K', {kNavy, kNavy, kRed}},     {"38", 'K', {kWhite, kRed, kBlue}},
+      {"37", 'D', {kNavy, kGold}},     {"38", 'K', {kWhite, kRed, kBlue}},
       {"39", 'C', {QColor(2, 82, 156), kRed}}, {"40", 'H', {kWhite, kBlue, kWhite, kWhite, kBlue, kWhite}},
       {"41", 'V', {QColor(0, 104, 71), kWhite, kRed}}, {"42", 'V', {kRed, kWhite, kRed}},
       {"43", 'H', {QColor(0, 108, 53)}},     {"44", 'T', {kGreen, kWhite, kBlack, kRed}},
@@ -409,6 +420,13 @@ void drawBall(QPainter& p, QPointF centre, double r) {
   p.restore();
 }
 
+// The largest font of at most `pixels` in which `text` fits `width`.
+QFont fitted(const QString& text, int pixels, double width, bool bold = true) {
+  QFont f = font(pixels, bold);
+  while (pixels > 6 && QFontMetricsF(f).horizontalAdvance(text) > width) f = font(--pixels, bold);
+  return f;
+}
+
 void drawLogo(Writer& out, int w, int h, const std::string& file, bool withSubtitle) {
   Canvas c(w, h);
   QPainter& p = c.p;
@@ -418,20 +436,23 @@ void drawLogo(Writer& out, int w, int h, const std::string& file, bool withSubti
   p.setPen(Qt::NoPen);
   p.setBrush(g);
   p.drawRoundedRect(QRectF(0, 0, w, h), h * 0.12, h * 0.12);
-  const double r = h * (withSubtitle ? 0.26 : 0.36);
-  drawBall(p, QPointF(h * 0.5, h * 0.5), r);
+  const double r = h * (withSubtitle ? 0.22 : 0.36);
+  const double cx = withSubtitle ? h * 0.34 : h * 0.5;
+  drawBall(p, QPointF(cx, h * 0.5), r);
   if (out.text) {
+    const double left = cx + r + h * (withSubtitle ? 0.12 : 0.1);
+    const double width = w - left - h * 0.08;
     p.setPen(Qt::white);
-    p.setFont(font(int(h * (withSubtitle ? 0.26 : 0.42))));
-    const QRectF title(h * 0.95, withSubtitle ? h * 0.18 : 0, w - h * 1.05, withSubtitle ? h * 0.4 : h);
-    p.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, "ZELKOR");
+    const QString title = "ZELKOR";
+    p.setFont(fitted(title, int(h * (withSubtitle ? 0.24 : 0.42)), width));
+    const QRectF titleBox(left, withSubtitle ? h * 0.16 : 0, width, withSubtitle ? h * 0.4 : h);
+    p.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, title);
     if (withSubtitle) {
       p.setPen(QColor(160, 220, 220));
-      p.setFont(font(int(h * 0.085), false));
-      p.drawText(QRectF(h * 0.97, h * 0.56, w - h * 1.05, h * 0.14), Qt::AlignLeft | Qt::AlignVCenter,
-                 "Football statistics for punters");
-      p.drawText(QRectF(h * 0.97, h * 0.7, w - h * 1.05, h * 0.14), Qt::AlignLeft | Qt::AlignVCenter,
-                 "Loading the database...");
+      const QString lines[2] = {"Football statistics for punters", "Loading the database..."};
+      p.setFont(fitted(lines[0], int(h * 0.08), width, false));
+      p.drawText(QRectF(left, h * 0.56, width, h * 0.12), Qt::AlignLeft | Qt::AlignVCenter, lines[0]);
+      p.drawText(QRectF(left, h * 0.70, width, h * 0.12), Qt::AlignLeft | Qt::AlignVCenter, lines[1]);
     }
   }
   out.save(c, file);

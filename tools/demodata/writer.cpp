@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "data/catalogue.h"
 #include "data/codes.h"
@@ -17,10 +16,12 @@ namespace {
 
 std::string twoDigits(int n) { return codes::twoDigits(n); }
 
+// Zero-padded digits; written by hand, as the match table needs hundreds of
+// them per record.
 std::string digits(int n, int width) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%0*d", width, n);
-  return buf;
+  std::string s(size_t(width), '0');
+  for (int i = width - 1; i >= 0 && n > 0; --i, n /= 10) s[size_t(i)] = char('0' + n % 10);
+  return s;
 }
 
 const char* bookieCode(char b) { return b == '3' ? "365" : b == 'p' ? "pin" : "bfr"; }
@@ -69,9 +70,11 @@ void faultStrings(const Match& m, std::string& home, std::string& away) {
 }
 
 std::string streakString(const uint8_t counts[14]) {
-  std::string s;
-  s.reserve(28);
-  for (int k = 0; k < 14; ++k) s += digits(counts[k], 2);
+  std::string s(28, '0');
+  for (int k = 0; k < 14; ++k) {
+    s[size_t(2 * k)] = char('0' + counts[k] / 10 % 10);
+    s[size_t(2 * k + 1)] = char('0' + counts[k] % 10);
+  }
   return s;
 }
 
