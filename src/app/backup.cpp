@@ -1,0 +1,196 @@
+#include "app/backup.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "app/text.h"
+#include "platform/failure.h"
+
+namespace zelkor::app {
+
+namespace {
+
+Path building(const Folders& f) { return f.work / "baze_bak.new"; }
+Path ready(const Folders& f) { return f.work / "baze_bak.ready"; }
+Path previous(const Folders& f) { return f.work / "baze_bak.old"; }
+
+constexpr std::string_view kAsidePrefix = "baze_aside_";
+constexpr std::string_view kPartSuffix = ".part";
+
+std::set<std::string> lowerNames(Files& files, const Path& dir) {
+  std::set<std::string> out;
+  for (const std::string& n : files.list(dir)) out.insert(lowered(n));
+  return out;
+}
+
+void copyEntry(Files& files, const Path& from, const Path& to) {
+  if (files.isDirectory(from)) copyFolder(files, from, to);
+  else files.copyFile(from, to);
+}
+
+// The new backup: the old backup's entries that baze no longer has, then
+// everything of baze (sub-folders merged the same way).
+void buildInto(Files& files, const Path* oldDir, const Path& current, const Path& out) {
+  files.createDirectories(out);
+  const std::set<std::string> now = lowerNames(files, current);
+  if (oldDir)
+    for (const std::string& n : files.list(*oldDir))
+      if (!now.count(lowered(n))) copyEntry(files, *oldDir / n, out / n);
+  for (const std::string& n : files.list(current)) {
+    const Path from = current / n;
+    if (files.isDirectory(from)) {
+      std::optional<Path> sub;
+      if (oldDir)
+        if (auto found = files.find(*oldDir, n); found && files.isDirectory(*found)) sub = *found;
+      buildInto(files, sub ? &*sub : nullptr, from, out / n);
+    } else {
+      files.copyFile(from, out / n);
+    }
+  }
+}
+
+std::string reasonOf(const std::exception& e) { return e.what(); }
+
+}  // namespace
+
+void copyFolder(Files& files, const Path& from, const Path& to) {
+  files.createDirectories(to);
+  for (const std::string& n : files.list(from)) copyEntry(files, from / n, to / n);
+}
+
+void recoverBackup(Files& files, const Folders& f) {
+  const Path bak = f.bazeBak;
+  if (files.exists(building(f))) files.removeAll(building(f));
+  if (files.isDirectory(ready(f))) {
+    if (files.isDirectory(bak)) {
+      if (files.exists(previous(f))) files.removeAll(previous(f));
+      files.rename(bak, previous(f));
+    }
+    files.rename(ready(f), bak);
+    files.syncDirectory(f.work);
+  }
+  if (files.isDirectory(previous(f))) {
+    if (files.isDirectory(bak)) files.removeAll(previous(f));
+    else files.rename(previous(f), bak);
+    files.syncDirectory(f.work);
+  }
+}
+
+BackupResult backupData(Files& files, const Folders& f) {
+  BackupResult result;
+  try {
+    recoverBackup(files, f);
+    const bool hadBackup = files.isDirectory(f.bazeBak);
+    buildInto(files, hadBackup ? &f.bazeBak : nullptr, f.baze, building(f));
+    files.syncDirectory(building(f));
+  } catch (const std::exception& e) {
+    try {
+      files.removeAll(building(f));
+    } catch (const std::exception&) {
+    }
+    result.ok = false;
+    result.message = "The copy of your data into baze_bak could not be made (" + reasonOf(e) +
+                     "). The previous backup was kept.";
+    return result;
+  }
+  try {
+    files.rename(building(f), ready(f));
+    files.syncDirectory(f.work);
+    recoverBackup(files, f);
+  } catch (const std::exception& e) {
+    result.ok = false;
+    result.message = "The new copy of your data could not replace the old one in baze_bak (" + reasonOf(e) +
+                     "). The next start finishes the swap.";
+  }
+  return result;
+}
+
+// ---- set aside and restore ----
+
+std::string asideName(const DateTime& now) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "_%02d%02d%02d", now.hour() % 100, now.minute(), now.second());
+  return std::string(kAsidePrefix) + now.date.toDbf() + buf;
+}
+
+std::vector<Path> asideFolders(Files& files, const Folders& f) {
+  std::vector<std::string> names;
+  for (const std::string& n : files.list(f.work))
+    if (n.rfind(kAsidePrefix, 0) == 0 && !n.ends_with(kPartSuffix) && files.isDirectory(f.work / n))
+      names.push_back(n);
+  // The names carry the date and time, so their order is the age order; a
+  // second copy within the same second carries "-2", which sorts after.
+  std::sort(names.begin(), names.end(), std::greater<>());
+  std::vector<Path> out;
+  for (const std::string& n : names) out.push_back(f.work / n);
+  return out;
+}
+
+AsideResult setAsideData(Files& files, const Folders& f, const DateTime& now) {
+  AsideResult r;
+  std::string name = asideName(now);
+  for (int k = 2; files.exists(f.work / name); ++k) name = asideName(now) + "-" + std::to_string(k);
+  r.folder = f.work / name;
+  const Path part = f.work / (name + std::string(kPartSuffix));
+  try {
+    copyFolder(files, f.baze, part);
+    files.syncDirectory(part);
+    files.rename(part, r.folder);
+    files.syncDirectory(f.work);
+    r.ok = true;
+  } catch (const std::exception& e) {
+    try {
+      files.removeAll(part);
+    } catch (const std::exception&) {
+    }
+    r.message = "Your current data could not be copied aside (" + reasonOf(e) + ").";
+    return r;
+  }
+  // Older copies go, and so do the remains of copies a crash cut short.
+  try {
+    std::vector<Path> all = asideFolders(files, f);
+    for (size_t i = kAsidesKept; i < all.size(); ++i) files.removeAll(all[i]);
+    for (const std::string& n : files.list(f.work))
+      if (n.rfind(kAsidePrefix, 0) == 0 && n.ends_with(kPartSuffix)) files.removeAll(f.work / n);
+  } catch (const std::exception&) {
+  }
+  return r;
+}
+
+namespace {
+void restoreInto(Files& files, const Path& from, const Path& to, const std::set<std::string>& keep,
+                 RestoreResult& r) {
+  files.createDirectories(to);
+  for (const std::string& n : files.list(from)) {
+    const Path source = from / n;
+    Path target = to / n;
+    if (auto found = files.find(to, n)) target = *found;
+    if (files.isDirectory(source)) {
+      restoreInto(files, source, target, {}, r);
+      continue;
+    }
+    if (keep.count(lowered(n)) && files.exists(target)) continue;
+    try {
+      files.copyFile(source, target);
+      ++r.files;
+    } catch (const std::exception& e) {
+      if (r.message.empty()) r.message = e.what();
+    }
+  }
+}
+}  // namespace
+
+RestoreResult restoreBackup(Files& files, const Folders& f, const std::vector<std::string>& keep) {
+  RestoreResult r;
+  recoverBackup(files, f);
+  if (!files.isDirectory(f.bazeBak)) return r;
+  std::set<std::string> kept;
+  for (const std::string& k : keep) kept.insert(lowered(k));
+  restoreInto(files, f.bazeBak, f.baze, kept, r);
+  files.syncDirectory(f.baze);
+  r.restored = true;
+  return r;
+}
+
+}  // namespace zelkor::app

@@ -1,0 +1,73 @@
+#pragma once
+// The copy of the data folder `baze` in `baze_bak`, made at every normal
+// end, and the way back to it after a run-time error.
+//
+// 1. A new backup is built in `baze_bak.new`, starting from the old
+//    backup's files (a file that left baze stays in the backup) and then
+//    every file of baze. Only a complete copy is renamed `baze_bak.ready`;
+//    the swap then moves the old backup to `baze_bak.old`, the ready one to
+//    `baze_bak`, and removes the old one.
+// 2. recoverBackup() finishes or undoes a swap that a crash interrupted:
+//    a ready copy is complete and takes the place; an unfinished
+//    `baze_bak.new` is removed; an old copy comes back when there is no
+//    other. So a kill at any moment leaves one usable backup.
+// 3. Nothing is copied over baze before the current files are set aside in
+//    a folder named by date and time (`baze_aside_YYYYMMDD_HHMMSS`); the
+//    newest three such folders are kept.
+
+#include <string>
+#include <vector>
+
+#include "data/context.h"
+#include "platform/date.h"
+#include "platform/files.h"
+
+namespace zelkor::app {
+
+struct BackupResult {
+  bool ok = true;
+  std::string message;  // why the backup failed; the old one was kept
+};
+
+// Finishes or undoes an interrupted swap (see above). Cheap when there is
+// nothing to do.
+void recoverBackup(Files& files, const Folders& folders);
+
+// baze -> baze_bak through the temporary folder and the swap. A failure
+// leaves the old backup as it was and says why.
+BackupResult backupData(Files& files, const Folders& folders);
+
+// ---- after a run-time error ----
+inline constexpr int kAsidesKept = 3;
+
+struct AsideResult {
+  bool ok = false;
+  Path folder;          // where the current data were put
+  std::string message;  // why not
+};
+
+// Copies the whole of baze into a new folder of the working folder named by
+// `now`; only a complete copy gets that name. Then removes all but the
+// newest kAsidesKept such folders.
+AsideResult setAsideData(Files& files, const Folders& folders, const DateTime& now);
+// The folder name an aside copy made at `now` gets.
+std::string asideName(const DateTime& now);
+// The aside folders of the working folder, newest first.
+std::vector<Path> asideFolders(Files& files, const Folders& folders);
+
+struct RestoreResult {
+  bool restored = false;
+  int files = 0;         // files copied back
+  std::string message;   // a problem met on the way (the rest went on)
+};
+
+// Copies every file of baze_bak over the file of the same name (letter
+// case ignored) in baze; files of baze that the backup lacks stay. The
+// names in `keep` (the held single-instance lock) are left alone. Nothing
+// happens without a backup.
+RestoreResult restoreBackup(Files& files, const Folders& folders, const std::vector<std::string>& keep = {});
+
+// Copies a folder and everything in it (each file atomically).
+void copyFolder(Files& files, const Path& from, const Path& to);
+
+}  // namespace zelkor::app

@@ -1,0 +1,15 @@
+#include "app/layouts.h"
+
+#include "app/errorlog.h"
+#include "data/coretables.h"
+#include "tables/worktables.h"
+
+namespace zelkor::app {
+
+void registerAllLayouts(LayoutRegistry& registry) {
+  registerCoreLayouts(registry);
+  registry.add(errorLogLayout());
+  tables::registerTablesLayouts(registry);
+}
+
+}  // namespace zelkor::app

@@ -1,0 +1,60 @@
+#pragma once
+// The main window's load step without its window: the single-instance
+// lock, the program-wide state, the bets carry-over, the shared tables in
+// their slots around the settings read, and the three maintenance steps of
+// the start (the current-season copy, the alert codes, the order of the
+// odds-change log), then the user's own team names.
+//
+// Progress texts go to the splash through LoadHooks; a closed splash
+// simply ignores them. A table that cannot be opened is a Failure naming
+// its file, which the caller hands to the error handler.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "data/context.h"
+#include "data/release.h"
+
+namespace zelkor::app {
+
+struct LoadHooks {
+  std::function<void(const std::string&)> splashText;  // shows the label
+  std::function<void()> splashHide;
+};
+
+// ---- the whole step ----
+// Runs the load step in its order. False when the lock was refused: the
+// lock message has been shown and every table is closed again.
+bool loadStep(Context& ctx, const LoadHooks& hooks, std::string_view caption);
+
+// ---- its parts ----
+// Opens baze/start.dbf with an OS lock into slot 400; false when another
+// process holds it or the file is missing or damaged.
+bool takeInstanceLock(Context& ctx);
+bool holdsInstanceLock(const Context& ctx);
+void releaseInstanceLock(Context& ctx);
+// The file name of the lock table, left alone by restores while held.
+inline constexpr std::string_view kLockFile = "start.dbf";
+
+// Every shipped table (and the container) must be in baze; the first one
+// missing is a Failure naming its file.
+void checkShippedTables(TableStore& store);
+
+// The release constants as the program-wide state holds them.
+Release releaseOf(const ProgramState& state);
+
+// Slot 1001 receives the matches of slot 1 that belong to the current
+// season of their league; returns how many.
+int currentSeasonCopy(TableStore& store, const Release& release);
+// Alert rows of slot 123 with a one-digit `h_yesnot` / `a_yesnot` get the
+// two-digit code; returns the fields changed.
+int convertAlertCodes(TableStore& store);
+// Slot 125 in ascending `timeodd` order, each row once; true when the
+// table had to be rewritten.
+bool orderOddsLog(TableStore& store);
+// The user's own team names of baze/echipeuser applied to slots 1 and 2;
+// returns the teams renamed. A failure ends the renames silently.
+int applyTeamRenames(TableStore& store, const std::function<void(const std::string&)>& splashText);
+
+}  // namespace zelkor::app

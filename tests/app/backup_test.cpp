@@ -1,0 +1,199 @@
+// The backup of baze into baze_bak and the way back after an error: the
+// swap leaves one usable backup whatever fails or is killed, the current
+// data are set aside before a restore, and nothing happens without a
+// backup.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/backup.h"
+#include "minifolder.h"
+#include "support/faultyfiles.h"
+#include "support/tempdir.h"
+
+namespace zelkor::app {
+namespace {
+
+using Content = std::map<std::string, std::string>;
+using testing::folderContent;
+
+class Backup : public ::testing::Test {
+ protected:
+  void put(const Path& dir, const Content& c) {
+    for (const auto& [name, bytes] : c) {
+      files->createDirectories((dir / name).parent_path());
+      files->writeAll(dir / name, bytes);
+    }
+  }
+  // No temporary folder of the backup is left beside it.
+  void expectNoLeftovers() {
+    for (const char* n : {"baze_bak.new", "baze_bak.ready", "baze_bak.old"})
+      EXPECT_FALSE(files->exists(dir.path() / n)) << n;
+  }
+
+  zelkor::testing::TempDir dir{"zk-backup"};
+  Folders folders = Folders::under(dir.path());
+  std::unique_ptr<Files> files = makeRealFiles();
+
+  // The last backup, and the data folder since then: one table changed, one
+  // new, one gone, a sub-folder.
+  Content oldBackup = {{"meciuri.dbf", "old matches"}, {"settings.dbf", "old settings"}, {"gone.dbf", "left baze"}};
+  Content current = {{"meciuri.dbf", "new matches"}, {"settings.dbf", "new settings"}, {"mybets.dbf", "bets"},
+                     {"sub/x.dbf", "in a folder"}};
+  Content merged = {{"meciuri.dbf", "new matches"}, {"settings.dbf", "new settings"}, {"mybets.dbf", "bets"},
+                    {"sub/x.dbf", "in a folder"}, {"gone.dbf", "left baze"}};
+};
+
+TEST_F(Backup, TheFirstExitCreatesItAndLaterOnesKeepFilesThatLeftBaze) {
+  put(folders.baze, current);
+  ASSERT_TRUE(backupData(*files, folders).ok);
+  EXPECT_EQ(folderContent(folders.bazeBak), current);
+
+  files->removeAll(folders.bazeBak);
+  put(folders.bazeBak, oldBackup);
+  BackupResult r = backupData(*files, folders);
+  EXPECT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(folderContent(folders.bazeBak), merged);
+  EXPECT_EQ(folderContent(folders.baze), current);
+  expectNoLeftovers();
+}
+
+// Every write, rename and sync of a backup failing in turn: the old backup
+// or the complete new one, never a mix, and the failure is told.
+TEST_F(Backup, AFailureAtAnyStepKeepsAUsableBackup) {
+  put(folders.baze, current);
+  for (const char* kind : {"write", "rename", "sync"}) {
+    for (int n = 1;; ++n) {
+      SCOPED_TRACE(std::string(kind) + " " + std::to_string(n));
+      files->removeAll(folders.bazeBak);
+      put(folders.bazeBak, oldBackup);
+      zelkor::testing::FaultyFiles faulty(*files);
+      if (std::string(kind) == "write") faulty.failWrite(n);
+      else if (std::string(kind) == "rename") faulty.failRename(n);
+      else faulty.failSync(n);
+      BackupResult r = backupData(faulty, folders);
+      if (!faulty.failed()) {
+        EXPECT_TRUE(r.ok);
+        break;
+      }
+      EXPECT_FALSE(r.ok);
+      EXPECT_FALSE(r.message.empty());
+      recoverBackup(*files, folders);
+      Content now = folderContent(folders.bazeBak);
+      EXPECT_TRUE(now == oldBackup || now == merged);
+      expectNoLeftovers();
+      if (HasFailure()) return;
+    }
+  }
+}
+
+// The process killed at some moment of the backup: after the next start's
+// recovery there is one backup, old or new, complete.
+TEST_F(Backup, AKillDuringTheBackupLeavesAUsableBackup) {
+  // Enough data that the copy takes a while.
+  Content big = current;
+  for (int i = 0; i < 40; ++i) big["t" + std::to_string(i) + ".dbf"] = std::string(256 * 1024, char('a' + i % 26));
+  Content bigMerged = big;
+  bigMerged["gone.dbf"] = "left baze";
+  put(folders.baze, big);
+
+  // How long one backup takes here.
+  put(folders.bazeBak, oldBackup);
+  auto t0 = std::chrono::steady_clock::now();
+  ASSERT_TRUE(backupData(*files, folders).ok);
+  const auto full = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0);
+
+  int sawOld = 0, sawNew = 0;
+  for (int k = 0; k < 24; ++k) {
+    SCOPED_TRACE(k);
+    files->removeAll(folders.bazeBak);
+    put(folders.bazeBak, oldBackup);
+    pid_t pid = fork();
+    if (pid == 0) {
+      auto own = makeRealFiles();
+      backupData(*own, folders);
+      _exit(0);
+    }
+    std::this_thread::sleep_for(full * k / 20);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    recoverBackup(*files, folders);
+    Content now = folderContent(folders.bazeBak);
+    const bool isOld = now == oldBackup, isNew = now == bigMerged;
+    EXPECT_TRUE(isOld || isNew) << now.size() << " files";
+    sawOld += isOld;
+    sawNew += isNew;
+    expectNoLeftovers();
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(sawOld, 0);
+  EXPECT_GT(sawNew, 0);
+}
+
+// ---- after a run-time error ----
+
+TEST_F(Backup, TheRestoreSetsTheCurrentDataAsideFirst) {
+  put(folders.bazeBak, oldBackup);
+  Content now = current;
+  now["start.dbf"] = "the lock of this run";
+  put(folders.baze, now);
+
+  const DateTime at{Date::fromYmd(2025, 2, 19), (9 * 3600 + 8 * 60 + 7) * 1000};
+  AsideResult aside = setAsideData(*files, folders, at);
+  ASSERT_TRUE(aside.ok) << aside.message;
+  EXPECT_EQ(aside.folder, dir.path() / "baze_aside_20250219_090807");
+  EXPECT_EQ(folderContent(aside.folder), now);
+
+  RestoreResult r = restoreBackup(*files, folders, {"START.DBF"});
+  EXPECT_TRUE(r.restored);
+  Content want = oldBackup;
+  want["mybets.dbf"] = "bets";  // files the backup lacks stay
+  want["sub/x.dbf"] = "in a folder";
+  want["start.dbf"] = "the lock of this run";
+  EXPECT_EQ(folderContent(folders.baze), want);
+}
+
+TEST_F(Backup, OnlyTheNewestThreeAsideCopiesAreKept) {
+  put(folders.baze, current);
+  std::vector<Path> made;
+  for (int i = 0; i < 5; ++i) {
+    const DateTime at{Date::fromYmd(2025, 2, 19), (10 + i) * 1000};
+    made.push_back(setAsideData(*files, folders, at).folder);
+  }
+  // A second copy within the same second gets its own name.
+  Path same = setAsideData(*files, folders, DateTime{Date::fromYmd(2025, 2, 19), 14 * 1000}).folder;
+  EXPECT_NE(same, made[4]);
+  std::vector<Path> kept = asideFolders(*files, folders);
+  ASSERT_EQ(kept.size(), size_t(kAsidesKept));
+  EXPECT_EQ(kept[0], same);
+  EXPECT_EQ(kept[1], made[4]);
+  EXPECT_EQ(kept[2], made[3]);
+}
+
+TEST_F(Backup, WithoutABackupNothingIsRestored) {
+  put(folders.baze, current);
+  RestoreResult r = restoreBackup(*files, folders);
+  EXPECT_FALSE(r.restored);
+  EXPECT_EQ(folderContent(folders.baze), current);
+}
+
+TEST_F(Backup, AnInterruptedSwapIsFinishedBeforeARestore) {
+  // Killed between moving the old backup away and the new one in.
+  put(dir.path() / "baze_bak.ready", merged);
+  put(dir.path() / "baze_bak.old", oldBackup);
+  put(folders.baze, {{"meciuri.dbf", "broken"}});
+  ASSERT_TRUE(restoreBackup(*files, folders).restored);
+  EXPECT_EQ(folderContent(folders.bazeBak), merged);
+  EXPECT_EQ(files->readAll(folders.baze / "meciuri.dbf"), "new matches");
+  expectNoLeftovers();
+}
+
+}  // namespace
+}  // namespace zelkor::app

@@ -1,0 +1,114 @@
+// The exit without its window: scratch tables, the copy into baze_bak
+// before NormalSD is written, and the lock held until both are done.
+
+#include <gtest/gtest.h>
+
+#include "app/exit.h"
+#include "app/loadstep.h"
+#include "app/version.h"
+#include "data/coretables.h"
+#include "minifolder.h"
+
+namespace zelkor::app {
+namespace {
+
+using testing::MiniFolder;
+
+std::string normalSD(Files& files, const Path& settings) {
+  Table t = Table::open(files, settings, OpenOptions{true, false});
+  std::string v = "(none)";
+  t.forEach([&](int r) {
+    if (t.str(t.field("nume"), r) == "NormalSD") v = t.str(t.field("valoare"), r);
+  });
+  return v;
+}
+
+bool lockFreeForAnotherProcess(const Path& work) {
+  return testing::inChildProcess([&] {
+           auto files = makeRealFiles();
+           testing::FixedClock clock;
+           Services s{files.get(), &clock};
+           Context ctx(Folders::under(work), s);
+           return takeInstanceLock(ctx) ? 0 : 1;
+         }) == 0;
+}
+
+TEST(Exit, CopiesBazeThenWritesNormalShutdownAndFreesTheLock) {
+  MiniFolder mf;
+  ASSERT_TRUE(loadStep(mf.ctx(), {}, kMainWindowTitle));
+  Files& files = mf.files();
+  for (const char* n : {"TEMP.DBF", "temp.fpt", "tempsort.dbf", "temp2.dbf"}) files.writeAll(mf.work() / n, "x");
+  files.writeAll(mf.baze() / "tempsort.dbf", "kept");
+
+  ExitReport r = finishExit(mf.ctx());
+  EXPECT_TRUE(r.backup.ok) << r.backup.message;
+  EXPECT_TRUE(r.settingsWritten);
+  EXPECT_TRUE(r.problems.empty());
+
+  for (const char* n : {"TEMP.DBF", "temp.fpt", "tempsort.dbf"}) EXPECT_FALSE(files.exists(mf.work() / n)) << n;
+  EXPECT_TRUE(files.exists(mf.work() / "temp2.dbf"));
+  EXPECT_EQ(files.readAll(mf.folders().bazeBak / "tempsort.dbf"), "kept");
+  // The copy came first: the backup holds the key as it was before.
+  EXPECT_EQ(normalSD(files, mf.baze() / "settings.dbf"), "1");
+  EXPECT_EQ(normalSD(files, mf.folders().bazeBak / "settings.dbf"), "0");
+  EXPECT_EQ(files.readAll(mf.folders().bazeBak / "meciuri.dbf"), files.readAll(mf.baze() / "meciuri.dbf"));
+  EXPECT_TRUE(mf.ctx().tables().openSlots().empty());
+  EXPECT_TRUE(lockFreeForAnotherProcess(mf.work()));
+}
+
+TEST(Exit, ASettingsTableWithoutTheKeyGainsIt) {
+  MiniFolder mf;
+  {
+    Table s = Table::open(mf.files(), mf.baze() / "settings.dbf");
+    s.forEach([&](int r) {
+      if (s.str(s.field("nume"), r) == "NormalSD") s.remove(r);
+    });
+    s.pack();
+  }
+  ASSERT_TRUE(loadStep(mf.ctx(), {}, kMainWindowTitle));
+  finishExit(mf.ctx());
+  EXPECT_EQ(normalSD(mf.files(), mf.baze() / "settings.dbf"), "1");
+  EXPECT_EQ(normalSD(mf.files(), mf.folders().bazeBak / "settings.dbf"), "(none)");
+}
+
+// A file system that, at chosen moments of the exit, asks whether another
+// process could take the lock.
+class ProbingFiles : public Files {
+ public:
+  explicit ProbingFiles(Files& real, Path work) : real_(real), work_(std::move(work)) {}
+  std::unique_ptr<File> open(const Path& p, Access a, Lock l) override {
+    const std::string s = p.string();
+    if (a != Access::Read && (s.find("baze_bak.new") != std::string::npos || s.find("settings.dbf") != std::string::npos))
+      probes.push_back(lockFreeForAnotherProcess(work_));
+    return real_.open(p, a, l);
+  }
+  bool exists(const Path& p) override { return real_.exists(p); }
+  bool isDirectory(const Path& p) override { return real_.isDirectory(p); }
+  void rename(const Path& a, const Path& b) override { real_.rename(a, b); }
+  void remove(const Path& p) override { real_.remove(p); }
+  void removeAll(const Path& p) override { real_.removeAll(p); }
+  void createDirectories(const Path& p) override { real_.createDirectories(p); }
+  std::vector<std::string> list(const Path& d) override { return real_.list(d); }
+  void syncDirectory(const Path& d) override { real_.syncDirectory(d); }
+  std::vector<bool> probes;
+
+ private:
+  Files& real_;
+  Path work_;
+};
+
+TEST(Exit, TheLockIsHeldWhileTheDataAreCopiedAndTheSettingsWritten) {
+  MiniFolder mf;
+  ProbingFiles probing(mf.files(), mf.work());
+  Services s{&probing, &mf.clock, &mf.prompter, &mf.progress};
+  Context ctx(Folders::under(mf.work()), s);
+  ASSERT_TRUE(loadStep(ctx, {}, kMainWindowTitle));
+  probing.probes.clear();
+  finishExit(ctx);
+  ASSERT_GE(probing.probes.size(), 2u);
+  for (bool free : probing.probes) EXPECT_FALSE(free);
+  EXPECT_TRUE(lockFreeForAnotherProcess(mf.work()));
+}
+
+}  // namespace
+}  // namespace zelkor::app
