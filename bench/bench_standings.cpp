@@ -1,5 +1,5 @@
 // One standings refresh (filter, calculation, games list, summary rows)
-// over a full-size match table held in memory: a league season (target
+// over the full-size demo data folder: a league season (target
 // 5 ms), a league over all seasons (50 ms) and a minute-window league
 // season (20 ms). Beside each, the time SQLite takes for the same total
 // table from an in-memory copy of the matches indexed on the league code,
@@ -11,12 +11,11 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <random>
 #include <string>
 
-#include "data/catalogue.h"
 #include "data/context.h"
 #include "data/coretables.h"
+#include "demodata/demodata.h"
 #include "tables/leagueindex.h"
 #include "tables/standings.h"
 #include "tables/worktables.h"
@@ -39,10 +38,10 @@ class Silent : public Prompter {
   std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override { return {}; }
 };
 
-// Every league of the catalogue with two clubs more than it has, in 25
-// seasons of double round robins: about 800,000 matches, 2,200,000 goal
-// events. The fields a refresh reads are filled; the others stay blank,
-// which costs a copy what a filled field costs.
+// The full-size demo data folder (generated once into $ZK_BENCH_DIR, or a
+// temporary folder, and kept while the generator writes the same data),
+// its match, team, goal-event and league tables opened read-only, and an
+// in-memory SQLite copy of the matches and goal events.
 struct World {
   std::unique_ptr<Files> files = makeRealFiles();
   Today clock;
@@ -54,109 +53,44 @@ struct World {
   int matchCount = 0, eventCount = 0;
 
   World() {
+    const char* dir = std::getenv("ZK_BENCH_DIR");
+    const Path folder = Path(dir ? dir : "/tmp") / "standings-demo";
+    const Path stamp = folder / "VERSION";
+    if (!files->exists(stamp) || trimmed(files->readAll(stamp)) != demodata::versionStamp()) {
+      files->removeAll(folder);
+      demodata::Options d;
+      d.outDir = folder;
+      d.today = clock.today();
+      d.scale = demodata::Scale::Full;
+      d.pictures = false;
+      demodata::generate(d);
+    }
     Services s;
     s.files = files.get();
     s.clock = &clock;
     s.prompter = &prompter;
     s.progress = &progress;
-    ctx = std::make_unique<Context>(Folders::under("/tmp/zk-bench-standings"), s);
+    ctx = std::make_unique<Context>(Folders::under(folder), s);
     registerCoreLayouts(ctx->layouts());
     registerTablesLayouts(ctx->layouts());
     TableStore& store = ctx->tables();
-    Table& m = store.put(zelkor::slot::meciuri, Table("meciuri", meciuriSchema()));
-    Table& t = store.put(zelkor::slot::echipe, Table("echipe", echipeSchema()));
-    Table& e = store.put(zelkor::slot::evenimente, Table("evenimente", evenimenteSchema()));
-    Table& l = store.put(zelkor::slot::campionate, Table("campionate", campionateSchema()));
+    OpenOptions readOnly;
+    readOnly.readOnly = true;
+    const Table& m = store.open(zelkor::slot::meciuri, "meciuri", false, readOnly);
+    store.open(zelkor::slot::echipe, "echipe", false, readOnly);
+    const Table& e = store.open(zelkor::slot::evenimente, "evenimente", false, readOnly);
+    store.open(zelkor::slot::campionate, "campionate", false, readOnly);
     openTablesWorkTables(store);
-    fill(m, t, e, l);
+    matchCount = m.count();
+    eventCount = e.count();
     sqliteCopy(m, e);
     index.rows(m, m.field("codmeci"), "0101");
     index.rows(e, e.field("codmeci"), "0101");
   }
 
-  void fill(Table& m, Table& t, Table& e, Table& l) {
-    const MatchFields f(m);
-    const TeamFields tf(t);
-    const EventFields ef(e);
-    const LeagueFields lf(l);
-    std::mt19937 rng(2025);
-    std::poisson_distribution<int> goals(1.35);
-    std::uniform_int_distribution<int> minute(1, 90), shots(3, 20), elo(1300, 1900);
-    std::uniform_real_distribution<double> price(1.2, 6.0);
-    char buf[32];
-    int teamNo[100] = {};
-    for (const League& lg : leagues()) {
-      const int lr = l.append();
-      l.setStr(lf.cod, lr, std::string(lg.cod));
-      l.setStr(lf.zones[0], lr, "01-04");
-      const std::string country(lg.cod.substr(0, 2));
-      const int n = lg.teams + 2;
-      std::vector<std::string> codes, names;
-      for (int i = 0; i < n; ++i) {
-        std::snprintf(buf, sizeof buf, "%s%03d", country.c_str(), ++teamNo[std::stoi(country)]);
-        codes.push_back(buf);
-        names.push_back(std::string("Club ").append(buf));
-        const int r = t.append();
-        t.setStr(tf.codechipa, r, buf);
-        t.setStr(tf.nume, r, names.back());
-        t.setStr(tf.sezoane, r, std::string(25, lg.cod[3]));
-      }
-      for (int season = 1; season <= 25; ++season) {
-        char sezBuf[8];
-        std::snprintf(sezBuf, sizeof sezBuf, "%02d", season);
-        const std::string sez = sezBuf;
-        Date day = Date::fromYmd(1999 + season, 8, 1);
-        int round = 0;
-        for (int a = 0; a < n; ++a)
-          for (int b = 0; b < n; ++b) {
-            if (a == b) continue;
-            if (++round % (n / 2) == 0) day = day.addDays(7);
-            const int r = m.append();
-            std::snprintf(buf, sizeof buf, "%s%06d", std::string(lg.cod).c_str(), ++matchCount);
-            const std::string code = buf;
-            m.setStr(f.codmeci, r, code);
-            m.setStr(f.sezonul, r, sez);
-            m.setStr(f.etapa, r, std::to_string(1 + round / (n / 2) % 40));
-            m.setDate(f.datameci, r, day);
-            const bool played = day < clock.today();
-            m.setStr(f.stare, r, played ? "J" : "S");
-            m.setStr(f.codechipa1, r, codes[size_t(a)]);
-            m.setStr(f.codechipa2, r, codes[size_t(b)]);
-            m.setStr(f.txtechipa1, r, names[size_t(a)]);
-            m.setStr(f.txtechipa2, r, names[size_t(b)]);
-            m.setStr(f.place1a, r, std::to_string(1 + int(rng() % unsigned(n))));
-            m.setStr(f.place2d, r, std::to_string(1 + int(rng() % unsigned(n))));
-            m.setNum(f.elohomeo, r, elo(rng));
-            m.setNum(f.eloawayo, r, elo(rng));
-            m.setNum(f.cotaa, r, price(rng));
-            m.setNum(f.cotae, r, price(rng));
-            m.setNum(f.cotad, r, price(rng));
-            if (!played) continue;
-            m.setNum(f.elohomen, r, m.num(f.elohomeo, r) + 10);
-            m.setNum(f.eloawayn, r, m.num(f.eloawayo, r) - 10);
-            m.setNum(f.suth, r, shots(rng));
-            m.setNum(f.suta, r, shots(rng));
-            m.setNum(f.ballph, r, 50);
-            m.setNum(f.ballpa, r, 50);
-            int score[2] = {goals(rng), goals(rng)}, half[2] = {0, 0};
-            for (int side = 0; side < 2; ++side)
-              for (int g = 0; g < score[side]; ++g) {
-                const int min = minute(rng);
-                half[side] += min <= 45;
-                const int er = e.append();
-                ++eventCount;
-                e.setStr(ef.codmeci, er, code);
-                e.setStr(ef.sezonul, er, sez);
-                e.setStr(ef.codevent, er, side == 0 ? "101" : "201");
-                e.setNum(ef.minut, er, min);
-              }
-            m.setNum(f.scor1, r, score[0]);
-            m.setNum(f.scor2, r, score[1]);
-            m.setNum(f.scorp1, r, half[0]);
-            m.setNum(f.scorp2, r, half[1]);
-          }
-      }
-    }
+  static std::string trimmed(std::string s) {
+    while (!s.empty() && (s.back() == '\n' || s.back() == ' ' || s.back() == '\r')) s.pop_back();
+    return s;
   }
 
   void exec(const char* sql) {

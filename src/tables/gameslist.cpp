@@ -67,7 +67,11 @@ int fillGamesList(Context& ctx) {
   Table& list = ctx.tables().at(slot::meciurigridtables);
   const std::vector<int> byDate = games.sortedRows({{games.field("datameci")}});
   list.zap();
-  list.appendFrom(games.copyRows("meciurigridtables", byDate));
+  // The games mostly come in date order already: then no sorted copy.
+  if (byDate == games.rows())
+    list.appendFrom(games);
+  else
+    list.appendFrom(games.copyRows("meciurigridtables", byDate));
   ratingChanges(list);
   return list.count();
 }
