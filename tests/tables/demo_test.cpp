@@ -1,0 +1,171 @@
+// The standings over the small demo data folder: the invariants on every
+// league of the data, and the league index against a sequential scan.
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "data/codes.h"
+#include "data/coretables.h"
+#include "demodata/demodata.h"
+#include "fixture.h"
+#include "support/tempdir.h"
+#include "tables/leagueindex.h"
+#include "tables/standings.h"
+#include "tables/worktables.h"
+
+namespace zelkor::tables::testing {
+namespace {
+
+// One folder for every test of this file.
+class Demo : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new zelkor::testing::TempDir("zk-tables-demo");
+    files_ = makeRealFiles().release();
+    demodata::Options d;
+    d.outDir = dir_->path();
+    d.today = Date::fromYmd(2025, 3, 1);
+    d.scale = demodata::Scale::Small;
+    d.pictures = false;
+    release_ = demodata::generate(d).release;
+  }
+  static void TearDownTestSuite() {
+    delete files_;
+    delete dir_;
+  }
+
+  void SetUp() override {
+    Services s;
+    s.files = files_;
+    s.clock = &clock_;
+    s.prompter = &prompter_;
+    s.progress = &progress_;
+    ctx_ = std::make_unique<Context>(Folders::under(dir_->path()), s);
+    registerCoreLayouts(ctx_->layouts());
+    registerTablesLayouts(ctx_->layouts());
+    OpenOptions readOnly;
+    readOnly.readOnly = true;
+    for (auto [slot, name] : {std::pair{zelkor::slot::meciuri, "meciuri"}, {zelkor::slot::echipe, "echipe"},
+                              {zelkor::slot::evenimente, "evenimente"}, {zelkor::slot::campionate, "campionate"}})
+      ctx_->tables().open(slot, name, false, readOnly);
+    openTablesWorkTables(ctx_->tables());
+  }
+
+  // The leagues of real countries that have games in the data.
+  std::vector<std::string> leagues() {
+    const Table& m = ctx_->tables().at(zelkor::slot::meciuri);
+    LeagueIndex index;
+    std::vector<std::string> out;
+    for (int key : index.leagues(m, m.field("codmeci"))) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "%04d", key % 10000);
+      if (key / 100 <= 45) out.push_back(buf);
+    }
+    return out;
+  }
+
+  TablesOptions options(const std::string& league, const std::string& season) {
+    TablesOptions o;
+    o.vptara = league.substr(0, 2);
+    o.vpcampionat = league.substr(2, 2);
+    o.vpsezon = season;
+    o.release = release_;
+    // Every opponent place, so that each game counts for both sides.
+    o.vploc1 = 0;
+    o.vploc2 = 99;
+    return o;
+  }
+
+  static zelkor::testing::TempDir* dir_;
+  static Files* files_;
+  static Release release_;
+  FixedClock clock_{Date::fromYmd(2025, 3, 1)};
+  RecordingPrompter prompter_;
+  EscProgress progress_;
+  std::unique_ptr<Context> ctx_;
+};
+
+zelkor::testing::TempDir* Demo::dir_ = nullptr;
+Files* Demo::files_ = nullptr;
+Release Demo::release_;
+
+struct Sums {
+  int won = 0, lost = 0, played = 0;
+  double scored = 0, conceded = 0;
+};
+
+TEST_F(Demo, InvariantsInEveryLeague) {
+  const std::vector<std::string> all = leagues();
+  ASSERT_FALSE(all.empty());
+  for (const std::string& league : all)
+    for (const std::string& season : {release_.vpsezoncurent, codes::seasonBefore(release_.vpsezoncurent), std::string("99")}) {
+      SCOPED_TRACE(league + " " + season);
+      zzafiseazatables(*ctx_, options(league, season));
+      const Table& t = ctx_->tables().at(slot::clsgridtables);
+      const StandingsFields s(t);
+      std::map<std::string, int> homePlayed, awayPlayed;
+      Sums sum;
+      for (int r : t.rows()) {
+        homePlayed[t.str(s.codechipah, r)] = int(t.num(s.mjh, r));
+        awayPlayed[t.str(s.codechipaa, r)] = int(t.num(s.mja, r));
+        sum.won += int(t.num(s.mc, r));
+        sum.lost += int(t.num(s.mp, r));
+        sum.scored += t.num(s.gm, r);
+        sum.conceded += t.num(s.gp, r);
+        EXPECT_EQ(t.num(s.mj, r), t.num(s.mc, r) + t.num(s.me, r) + t.num(s.mp, r));
+      }
+      for (int r : t.rows()) {
+        const std::string code = t.str(s.codechipa, r);
+        EXPECT_EQ(int(t.num(s.mj, r)), homePlayed[code] + awayPlayed[code]) << code;
+      }
+      EXPECT_EQ(sum.won, sum.lost);
+      EXPECT_EQ(sum.scored, sum.conceded);
+    }
+}
+
+// Two partitions of minutes 0-90 count the same goals; the halves add up
+// to the full time.
+TEST_F(Demo, WindowsAndHalvesAddUp) {
+  const std::string league = leagues().front();
+  auto goals = [&](int half, std::vector<int> windows) {
+    double total = 0;
+    for (int w : windows) {
+      TablesOptions o = options(league, release_.vpsezoncurent);
+      o.vphalf12 = half;
+      o.vpintervalmin = w;
+      zzafiseazatables(*ctx_, o);
+      const Table& t = ctx_->tables().at(slot::clsgridtables);
+      for (int r : t.rows()) total += t.num(t.field("gm"), r);
+    }
+    return total;
+  };
+  EXPECT_EQ(goals(0, {11, 12, 13, 14, 15, 16}), goals(0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(goals(1, {0}) + goals(2, {0}), goals(0, {0}));
+  EXPECT_GT(goals(0, {0}), 0);
+}
+
+TEST_F(Demo, IndexAgreesWithSequentialScan) {
+  LeagueIndex index;
+  for (const std::string& league : leagues()) {
+    SCOPED_TRACE(league);
+    const TablesOptions o = options(league, "99");
+    zzfiltrutables(*ctx_, o, nullptr);
+    const std::vector<int> scanned = [&] {
+      const Table& g = ctx_->tables().at(slot::lmeciuri);
+      std::vector<int> days;
+      for (int r : g.rows()) days.push_back(g.date(g.field("datameci"), r).julian());
+      return days;
+    }();
+    const int events = ctx_->tables().at(slot::levenimente).count();
+    zzfiltrutables(*ctx_, o, &index);
+    const Table& g = ctx_->tables().at(slot::lmeciuri);
+    std::vector<int> indexed;
+    for (int r : g.rows()) indexed.push_back(g.date(g.field("datameci"), r).julian());
+    EXPECT_EQ(indexed, scanned);
+    EXPECT_EQ(ctx_->tables().at(slot::levenimente).count(), events);
+  }
+}
+
+}  // namespace
+}  // namespace zelkor::tables::testing
