@@ -1,11 +1,14 @@
 #include "tables/teamclick.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <unordered_map>
 
 #include "data/codes.h"
 #include "data/coretables.h"
+#include "data/programstate.h"
+#include "data/settings.h"
 #include "tables/filter.h"
 #include "tables/gameslist.h"
 #include "tables/worktables.h"
@@ -147,6 +150,34 @@ void colourStandings(Context& ctx, const TablesOptions& o, const std::string& co
 }
 
 }  // namespace
+
+void TeamClickResult::applyTo(ProgramState& state, int threshold) const {
+  if (!done) return;
+  state.tables.vpechipacrttable = team;
+  state.tables.vpechipacrttabletxt = teamName;
+  state.tables.vpliniemaintable = row;
+  state.tables.vpelodifference = threshold;
+}
+
+namespace {
+constexpr std::string_view kEloKey = "ELOdifference";
+constexpr int kEloDefault = 25;
+}  // namespace
+
+int eloThreshold(const SettingsStore& settings) {
+  const SettingsStore::Read r = settings.settingsread(kEloKey);
+  return r.found ? int(settingNumber(r.value)) : kEloDefault;
+}
+
+int ensureEloThreshold(SettingsStore& settings) {
+  return int(settingNumber(settings.settingsensure(kEloKey, std::to_string(kEloDefault))));
+}
+
+void storeEloThreshold(SettingsStore& settings, int threshold) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%10d", std::clamp(threshold, 5, 100));
+  settings.settingswrite(kEloKey, buf);
+}
 
 int marketCode(int market, double scored, double conceded) {
   const double goals = scored + conceded;

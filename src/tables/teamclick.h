@@ -15,6 +15,10 @@
 #include "data/context.h"
 #include "tables/options.h"
 
+namespace zelkor {
+class SettingsStore;
+}
+
 namespace zelkor::tables {
 
 struct TeamClickResult {
@@ -25,6 +29,11 @@ struct TeamClickResult {
   std::vector<int> gamesShown; // rows of the games list the grid shows
   int currentRecord = 0;       // the list record the grid opens on (0: the first)
   bool standingsColoured = false;  // a single-season selection
+
+  // The chosen club, its row and the threshold used go into
+  // `vpechipacrttable`, `vpechipacrttabletxt`, `vpliniemaintable` and
+  // `vpelodifference` (nothing when the click changed nothing).
+  void applyTo(ProgramState& state, int threshold) const;
 };
 
 // The club of standings row `row` (1-based, in the table's order).
@@ -50,6 +59,14 @@ int reflagElo(Context& ctx, std::string_view teamCode, int threshold);
 // The record a club's games list opens on: the first game dated a week ago
 // or later, shown 15 rows down when it stands further down than that.
 int openingRecord(const Table& list, Date today);
+
+// ---- the ELO threshold (settings key `ELOdifference`) ----
+// As a team click reads it: 25 when the key is missing, which is not added.
+int eloThreshold(const SettingsStore& settings);
+// As the spinner starts: a missing key is added with "25".
+int ensureEloThreshold(SettingsStore& settings);
+// A new spinner value, 5 to 100, stored right-aligned in ten characters.
+void storeEloThreshold(SettingsStore& settings, int threshold);
 
 // Header sorts of the standings (columns 1 to 9 of the total block); the
 // places are renumbered in the new order and whole rows move.

@@ -22,6 +22,7 @@ Fixture::Fixture() : dir_("zk-tables"), files_(makeRealFiles()) {
   store.put(zelkor::slot::echipe, Table("echipe", echipeSchema()));
   store.put(zelkor::slot::evenimente, Table("evenimente", evenimenteSchema()));
   store.put(zelkor::slot::campionate, Table("campionate", campionateSchema()));
+  store.put(zelkor::slot::settings, Table("settings", settingsSchema()));
   openTablesWorkTables(store);
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "data/coretables.h"
+#include "data/programstate.h"
+#include "data/settings.h"
 #include "fixture.h"
 #include "tables/standings.h"
 #include "tables/teamclick.h"
@@ -79,6 +81,9 @@ TEST_F(TeamClick, ColoursResultsAndTheNextOpponent) {
   EXPECT_EQ(r.team, f.code('A'));
   EXPECT_EQ(r.teamName, "Alder");
   EXPECT_TRUE(r.standingsColoured);
+  r.applyTo(f.ctx().state(), 30);
+  EXPECT_EQ(f.ctx().state().tables.vpechipacrttable, f.code('A'));
+  EXPECT_EQ(f.ctx().state().tables.vpliniemaintable, 1);
   // Won, draw, won, draw; the next away game (20 May) comes before the
   // next home game (1 June): Birch is the next opponent.
   EXPECT_EQ(listField(r, "rezultat"), (std::vector<int>{1, 2, 1, 2, 0, 0}));
@@ -166,6 +171,18 @@ TEST(OpeningRecord, FifteenRowsAboveTheFirstRecentGame) {
   const TeamClickResult r = teamClick(f.ctx(), o, 1);
   // Games 1 to 20 weekly; the 18th is the first of the last week.
   EXPECT_EQ(r.currentRecord, 3);
+}
+
+TEST(EloThreshold, TheSettingsKey) {
+  Fixture f;
+  SettingsStore& settings = f.ctx().settings();
+  EXPECT_EQ(eloThreshold(settings), 25);
+  EXPECT_FALSE(settings.settingsread("ELOdifference").found);  // a click adds no key
+  EXPECT_EQ(ensureEloThreshold(settings), 25);
+  EXPECT_EQ(settings.settingsread("ELOdifference").value, "25");
+  storeEloThreshold(settings, 40);
+  EXPECT_EQ(settings.table().str(settings.table().field("valoare"), 1), "        40");
+  EXPECT_EQ(eloThreshold(settings), 40);
 }
 
 TEST(MarketCode, FromTheClubsSide) {
