@@ -1,0 +1,73 @@
+#pragma once
+// The league tree: its nodes and keys, the header text of a node and what a
+// click on a node does to the selection.
+//
+// LeagueTreeKey: "CC_" a country, "CC_L_" a league (L its division digit),
+// "CC_L_SS" a season (SS a SeasonSelectionCode); the level follows from the
+// length alone. The seven special roots (My leagues, My Teams, all leagues)
+// are league-level keys at the top of the tree.
+//
+// The tree is a fixed list: the countries and leagues a user can browse,
+// each league with the season set it offers. The season codes are counted
+// back from the data release's current season, so a new release moves the
+// tree on with it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/release.h"
+
+namespace zelkor {
+struct ProgramState;
+}
+
+namespace zelkor::app {
+
+struct TreeNode {
+  std::string key;   // LeagueTreeKey
+  std::string text;  // what the tree shows
+  int parent = -1;   // index of the parent node, -1 at the top level
+  int picture = 0;   // image index: the country number, 48 the special roots, 0 none
+  int level = 1;     // 1 country, 2 league, 3 season
+};
+
+// The picture index of the special roots.
+inline constexpr int kSpecialRootPicture = 48;
+
+// Every node in tree order (a parent before its children, children in
+// their order): 41 countries, 84 leagues, 7 special roots and their
+// seasons.
+std::vector<TreeNode> leagueTreeNodes(const Release& release);
+
+// ---- keys ----
+struct TreeKey {
+  int level = 0;          // 0: not a tree key
+  std::string country;    // characters 1-2
+  char division = 0;      // character 4 (levels 2 and 3)
+  std::string season;     // characters 6-7 (level 3)
+};
+TreeKey parseTreeKey(std::string_view key);
+
+// ---- header text ----
+// The header text `vptxttaracampsezon` of a node: "England", "England,
+// Premier League", "England, Premier League, season 2024/2025", with the
+// header names of the few countries and leagues that have their own.
+std::string treeHeaderText(std::string_view key);
+// The names the header uses for a country and a league node.
+std::string headerCountryName(std::string_view countryCode);
+std::string headerLeagueName(std::string_view countryCode, char division);
+
+// ---- the click ----
+struct TreeClick {
+  int level = 0;           // 0: not a node key, nothing changed
+  std::string flagCode;    // the country code whose flag the frame shows
+  bool complete = false;   // a season node: the Tables page is to be opened
+};
+// What a click on a node sets (the frame's part, the flag, the header and
+// the Tables page, is the caller's): the kept node, the header text, the
+// Tables page options and, for a season node, the new selection with the
+// pages to compute again.
+TreeClick applyTreeClick(ProgramState& state, std::string_view key);
+
+}  // namespace zelkor::app

@@ -1,0 +1,64 @@
+#include "app/selector.h"
+
+#include "data/catalogue.h"
+#include "data/codes.h"
+#include "data/coretables.h"
+#include "data/programstate.h"
+#include "data/release.h"
+#include "data/table.h"
+
+namespace zelkor::app {
+
+bool leagueFlagged(std::string_view list, int k) {
+  if (k < 1) return false;
+  const size_t at = size_t(4 * (k - 1) + 2);
+  return at < list.size() && list[at] == 'T';
+}
+
+std::vector<SelectorLeague> selectorLeagues(const Table& campionate, std::string_view vpmyleagues8) {
+  const LeagueFields f(campionate);
+  std::vector<SelectorLeague> out;
+  campionate.forEach([&](int rec) {
+    if (!leagueFlagged(vpmyleagues8, rec)) return;
+    out.push_back({chooserText(ChooserText::Blank, campionate.str(f.cod, rec), campionate.str(f.tara, rec),
+                               campionate.str(f.denumire, rec)),
+                   rec});
+  });
+  return out;
+}
+
+SelectorChoice applySelectorChoice(ProgramState& state, const Table& campionate, std::string_view leagueText,
+                                   std::string_view seasonCode) {
+  SelectorChoice choice;
+  const LeagueFields f(campionate);
+  auto textOf = [&](int rec) {
+    return chooserText(ChooserText::Blank, campionate.str(f.cod, rec), campionate.str(f.tara, rec),
+                       campionate.str(f.denumire, rec));
+  };
+  int rec = campionate.locate([&](int r) { return textOf(r) == leagueText; });
+  if (!rec) rec = campionate.locate([](int) { return true; });
+  if (!rec) return choice;
+
+  const std::string cod = campionate.str(f.cod, rec);
+  auto& sel = state.selection;
+  sel.vptara = std::string(codes::countryOf(cod));
+  sel.vpcampionat = std::string("0") + (cod.empty() ? ' ' : cod.back());
+  sel.vpliga = sel.vptara + sel.vpcampionat;
+  sel.vpsezon = std::string(seasonCode);
+  sel.vpalegerecorecta = true;
+  state.tables.vpresetchart = true;
+  sel.vpechipeselectate = false;
+  state.pages.vptables = false;
+  state.pages.vph2h = false;
+  sel.vph2hhometeam = std::string(codes::kNoTeam);
+  sel.vph2hawayteam = std::string(codes::kNoTeam);
+  state.tables.vploc1 = 1;
+  state.tables.vploc2 = 24;
+  sel.vptxttaracampsezon =
+      campionate.str(f.tara, rec) + ", " + campionate.str(f.denumire, rec) + ", " + seasonCaption(seasonCode);
+  choice.applied = true;
+  choice.league = sel.vpliga;
+  return choice;
+}
+
+}  // namespace zelkor::app
