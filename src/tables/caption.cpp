@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/programstate.h"
 #include "tables/periods.h"
 
 namespace zelkor::tables {
@@ -96,6 +97,32 @@ std::string minuteWindowText(int vpintervalmin) {
   const auto w = minuteWindow(vpintervalmin);
   if (!w) return {};
   return "between " + std::to_string(w->first) + "-" + std::to_string(w->last) + " min";
+}
+
+CaptionInput CaptionInput::fromState(const ProgramState& s, int subPage) {
+  CaptionInput c;
+  c.vpalegerecorecta = s.selection.vpalegerecorecta;
+  c.vptxttaracampsezon = s.selection.vptxttaracampsezon;
+  c.subPage = subPage;
+  const auto& t = s.tables;
+  c.vplastdays = t.vplastdays;
+  c.vphomeaway = t.vphomeaway;
+  c.vphalf12 = t.vphalf12;
+  c.vpintervalmin = t.vpintervalmin;
+  c.vp3filtru1 = t.vp3filtru1;
+  c.vp3filtru2 = t.vp3filtru2;
+  c.vp2homeaway = t.vp2homeaway;
+  c.vp2half12 = t.vp2half12;
+  c.vp2filtru2 = t.vp2filtru2;
+  c.vp2foragainst = t.vp2foragainst;
+  c.vp2cmdover = t.vp2cmdover;
+  c.vp2cmdunder = t.vp2cmdunder;
+  c.vp2cmdscore = t.vp2cmdscore;
+  c.vp2cmddifference = t.vp2cmddifference;
+  c.vp2cmdhtft = t.vp2cmdhtft;
+  c.vp3homeaway = t.vp3homeaway;
+  c.vp3half12 = t.vp3half12;
+  return c;
 }
 
 std::string zzafiseaszaundesunt(const CaptionInput& in) {

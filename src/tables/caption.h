@@ -36,6 +36,10 @@ struct CaptionInput {
   // Group vs group.
   int vp3homeaway = 3;
   int vp3half12 = 3;
+
+  // The program-wide variables; the list texts stay empty for the page to
+  // set.
+  static CaptionInput fromState(const ProgramState& state, int subPage);
 };
 
 // The caption's text, trimmed.

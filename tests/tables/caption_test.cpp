@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/programstate.h"
 #include "tables/caption.h"
 
 namespace zelkor::tables {
@@ -48,6 +49,18 @@ TEST(Caption, PiecesOfEachSubPage) {
     c.change(in);
     EXPECT_EQ(zzafiseaszaundesunt(in), c.expected);
   }
+}
+
+TEST(Caption, FromTheProgramState) {
+  ProgramState state;
+  state.selection.vpalegerecorecta = true;
+  state.selection.vptxttaracampsezon = "Spain, La Liga, last 2 seasons";
+  state.tables.vplastdays = 1;
+  state.tables.vphomeaway = 2;
+  state.tables.vphalf12 = 1;
+  EXPECT_EQ(zzafiseaszaundesunt(CaptionInput::fromState(state, 1)),
+            "Spain, La Liga, last 2 seasons, last 30 days games, away, 1st half. To reset click Table button on "
+            "Menu Bar");
 }
 
 }  // namespace
