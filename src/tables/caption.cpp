@@ -17,9 +17,9 @@ std::string trim(std::string_view s) {
   return std::string(s.substr(b, e - b));
 }
 
-std::string join(const std::vector<std::string>& pieces) {
+std::string join(const std::vector<std::string>& items) {
   std::string out;
-  for (const std::string& p : pieces) {
+  for (const std::string& p : items) {
     if (!out.empty()) out += ", ";
     out += trim(p);
   }
@@ -31,7 +31,7 @@ constexpr std::string_view kResetHint = ". To reset click Table button on Menu B
 // The statistic tables number their venue and half 3 (all), 1, 2.
 int fromThreeBased(int v) { return v == 3 ? 0 : v; }
 
-std::string statisticPiece(const CaptionInput& in) {
+std::string statisticItem(const CaptionInput& in) {
   if (in.vp2foragainst == 1) {
     switch (in.vp2filtru2) {
       case 1: return "penalty";
@@ -139,15 +139,15 @@ std::string zzafiseaszaundesunt(const CaptionInput& in) {
       break;
     case 2:
       text = join({selection, venueText(fromThreeBased(in.vp2homeaway)), halfText(fromThreeBased(in.vp2half12)),
-                   statisticPiece(in)});
+                   statisticItem(in)});
       break;
     case 3: {
       // The standings of the More statistics sub-page, with what they count.
-      std::vector<std::string> pieces = {selection, periodText(in.vplastdays), venueText(in.vphomeaway),
+      std::vector<std::string> items = {selection, periodText(in.vplastdays), venueText(in.vphomeaway),
                                          halfOrWindow()};
       if (in.vp3filtru1 > 1)
-        pieces.push_back(metricText(in.vp3filtru1) + " of the " + halfText(fromThreeBased(in.vp3filtru2)));
-      text = join(pieces);
+        items.push_back(metricText(in.vp3filtru1) + " of the " + halfText(fromThreeBased(in.vp3filtru2)));
+      text = join(items);
       break;
     }
     case 4:

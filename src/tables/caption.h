@@ -45,7 +45,7 @@ struct CaptionInput {
 // The caption's text, trimmed.
 std::string zzafiseaszaundesunt(const CaptionInput& in);
 
-// The caption's pieces, also for the page's own labels.
+// The caption's items, also for the page's own labels.
 std::string periodText(int vplastdays);
 std::string venueText(int vphomeaway);          // 0 "home & away", 1 "home", 2 "away"
 std::string halfText(int vphalf12);             // 0 "entire game", 1 "1st half", 2 "2nd half"

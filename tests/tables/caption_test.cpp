@@ -8,7 +8,7 @@
 namespace zelkor::tables {
 namespace {
 
-TEST(Caption, PiecesOfEachSubPage) {
+TEST(Caption, ItemsOfEachSubPage) {
   CaptionInput base;
   base.vpalegerecorecta = true;
   base.vptxttaracampsezon = " England, Premier League, season 2024/2025 ";

@@ -1,0 +1,40 @@
+#pragma once
+// The columns of the standings grid `grdTableMain`: three blocks of eleven
+// (total, home, away) over the first 33 fields of `clsgridtables`, with the
+// zone colours of the places, the highlights of the chosen club and its
+// next opponent, and the result colours of the chosen club's games.
+
+#include <QColor>
+
+#include <vector>
+
+#include "data/programstate.h"
+#include "tables/teamclick.h"
+#include "ui/tablemodel.h"
+
+namespace zelkor::tables::ui {
+
+// Widths of one block, in pixels; the grid is as wide as the blocks it shows.
+int standingsBlockWidth();
+inline constexpr int kStandingsBlockColumns = 11;
+
+// The result colours read when the rules are installed (a colour change
+// shows through a new install, `zz_resetcolours`). A text that is not
+// "RGB(r,g,b)" gives that colour's default.
+struct ResultColours {
+  QColor won, draw, lost, opponent, computed;
+  static ResultColours fromState(const ProgramState& state);
+};
+
+// The 33 columns and their rules. `state` is read at paint time for the
+// user's own virtual club (`vpmyteamv`), so it must outlive the grid.
+std::vector<zelkor::ui::GridColumn> standingsColumns(const ProgramState& state, const ResultColours& colours);
+
+// The sort of a header click (columns 1 to 9, display positions from 1);
+// nullopt for the others.
+std::optional<StandingsSort> standingsSortOf(int column);
+
+// The colour of a result code (1-6); invalid for 0 and unknown codes.
+QColor resultColour(const ResultColours& colours, int code);
+
+}  // namespace zelkor::tables::ui
