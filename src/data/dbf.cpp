@@ -13,6 +13,7 @@
 //  4. Memo blocks are only ever appended; a rewrite compacts them.
 
 #include "data/dbf.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <atomic>
@@ -43,16 +44,8 @@ void putLe32(char* p, uint32_t v) { for (int i = 0; i < 4; ++i) p[i] = char(v >>
 void putBe32(char* p, uint32_t v) { for (int i = 0; i < 4; ++i) p[i] = char(v >> (8 * (3 - i))); }
 void putBe16(char* p, uint32_t v) { p[0] = char(v >> 8); p[1] = char(v); }
 
-std::string lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return s;
-}
-std::string upper(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return s;
-}
+using text::lower;
+using text::upper;
 
 [[noreturn]] void malformed(const Path& p, const std::string& what) {
   throw Failure(err::NotATable, "The file " + p.string() + " is not a table: " + what);

@@ -1,4 +1,5 @@
 #include "data/matches.h"
+#include "platform/text.h"
 
 #include <cstdio>
 
@@ -8,12 +9,7 @@ namespace zelkor::matches {
 
 namespace {
 
-std::string_view trimmed(std::string_view s) {
-  size_t b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  size_t e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
-}
+std::string_view trimmed(std::string_view s) { return text::trim(s); }
 
 int digit(char ch) { return ch >= '0' && ch <= '9' ? ch - '0' : -1; }
 

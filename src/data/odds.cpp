@@ -1,4 +1,5 @@
 #include "data/odds.h"
+#include "platform/text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,12 +8,7 @@ namespace zelkor::odds {
 
 namespace {
 
-std::string_view trimmed(std::string_view s) {
-  size_t b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  size_t e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
-}
+std::string_view trimmed(std::string_view s) { return text::trim(s); }
 
 bool sameLine(double a, double b) { return std::fabs(a - b) < 1e-6; }
 

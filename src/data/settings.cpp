@@ -1,4 +1,5 @@
 #include "data/settings.h"
+#include "platform/text.h"
 
 #include <cctype>
 #include <cstdio>
@@ -12,12 +13,7 @@ namespace zelkor {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-  size_t b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  size_t e = s.find_last_not_of(' ');
-  return s.substr(b, e - b + 1);
-}
+using text::trim;
 
 bool isAscii(std::string_view s) {
   for (unsigned char ch : s)

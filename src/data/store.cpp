@@ -1,16 +1,12 @@
 #include "data/store.h"
+#include "platform/text.h"
 
 #include <algorithm>
 
 namespace zelkor {
 
 namespace {
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return out;
-}
+using text::lower;
 
 bool hasFolder(std::string_view name) { return name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos; }
 

@@ -13,6 +13,7 @@
 //     new file renamed into place before memory follows.
 
 #include "data/table.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <climits>
@@ -32,12 +33,7 @@ using Kind = detail::Column::Kind;
 
 namespace {
 
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return out;
-}
+using text::lower;
 
 Kind kindOf(FieldType t) {
   switch (t) {
@@ -56,12 +52,6 @@ Kind kindOf(FieldType t) {
 }
 
 int codePageOf(const TableFormat& f) { return codePageOfDriver(f.codePage); }
-
-std::string rtrim(std::string_view s) {
-  size_t n = s.size();
-  while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
-  return std::string(s.substr(0, n));
-}
 
 }  // namespace
 
@@ -87,16 +77,7 @@ void* columnAllocate(size_t bytes) {
 void columnFree(void* p, size_t) { std::free(p); }
 }  // namespace detail
 
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
+bool sameName(std::string_view a, std::string_view b) { return text::equalsIgnoreCase(a, b); }
 
 // ---- layout helpers ----
 FieldDef C(std::string name, int width) { return {lower(name), FieldType::Character, width, 0}; }
@@ -227,14 +208,12 @@ std::string Table::str(Field f, int rec) const {
   check(rec);
   const Column& c = col(f);
   if (c.kind == Kind::Text) {
-    std::string_view bytes(c.text.data() + size_t(rec - 1) * size_t(c.width), size_t(c.width));
-    size_t n = bytes.size();
-    while (n > 0 && (bytes[n - 1] == ' ' || bytes[n - 1] == '\0')) --n;
-    bytes = bytes.substr(0, n);
+    std::string_view bytes =
+        text::trimRight({c.text.data() + size_t(rec - 1) * size_t(c.width), size_t(c.width)});
     if (def(f).binary) return std::string(bytes);
     return CodePage(codePageOf(format_)).decode(bytes);
   }
-  if (c.kind == Kind::Memo) return rtrim(c.memo[size_t(rec - 1)]);
+  if (c.kind == Kind::Memo) return std::string(text::trimRight(c.memo[size_t(rec - 1)]));
   badType(f, "a text");
 }
 

@@ -11,6 +11,7 @@
 //     planted link.
 
 #include "platform/archiver.h"
+#include "platform/text.h"
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -26,11 +27,7 @@ namespace zelkor {
 
 namespace {
 
-std::string lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return s;
-}
+using text::lower;
 
 std::string slashes(std::string s) {
   for (char& c : s)

@@ -10,6 +10,7 @@
 //     destructor; a crash may leave one behind under a name no reader opens.
 
 #include "platform/files.h"
+#include "platform/text.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -29,12 +30,6 @@
 namespace zelkor {
 
 namespace {
-
-std::string lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return s;
-}
 
 [[noreturn]] void fail(int number, const std::string& what, const Path& path, int e) {
   throw Failure(number, what + " " + path.string() + ": " + std::strerror(e));
@@ -228,9 +223,9 @@ std::unique_ptr<Files> makeRealFiles() { return std::make_unique<RealFiles>(); }
 std::optional<Path> Files::find(const Path& dir, const std::string& name) {
   Path exact = dir / name;
   if (exists(exact)) return exact;
-  std::string want = lower(name);
+  std::string want = text::lower(name);
   for (const std::string& entry : list(dir))
-    if (lower(entry) == want) return dir / entry;
+    if (text::lower(entry) == want) return dir / entry;
   return std::nullopt;
 }
 

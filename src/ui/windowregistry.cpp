@@ -1,4 +1,5 @@
 #include "ui/windowregistry.h"
+#include "platform/text.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -13,11 +14,7 @@ namespace zelkor::ui {
 
 namespace {
 
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
+using text::lower;
 
 }  // namespace
 
