@@ -249,6 +249,30 @@ void BM_RefreshOptionChange(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshOptionChange)->Unit(benchmark::kMillisecond);
 
+// What the copy of the selected games costs in the table engine: the
+// 9,500 games of league 0101 over all seasons, every field, copied record
+// by record into the work table's layout (what the refresh does) and
+// column by column into the match layout (what a column-wise append
+// could do).
+void BM_CopyLeagueGames(benchmark::State& state) {
+  World& w = world();
+  const Table& m = w.ctx->tables().at(zelkor::slot::meciuri);
+  const std::vector<int>& rows = w.index.rows(m, m.field("codmeci"), "0101");
+  Table work("lmeciuri", lmeciuriSchema());
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      work.zap();
+      work.appendFrom(m.copyRows("x", rows));
+    } else {
+      Table copy = m.copyRows("x", rows);
+      benchmark::DoNotOptimize(copy.count());
+    }
+  }
+  state.SetLabel(state.range(0) == 0 ? "appendFrom, by record" : "copyRows, by column");
+  state.counters["games"] = double(rows.size());
+}
+BENCHMARK(BM_CopyLeagueGames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The first refresh of a session builds the league index.
 void BM_LeagueIndexBuild(benchmark::State& state) {
   World& w = world();

@@ -370,6 +370,10 @@ bool myTeamsListHas(std::string_view list, std::string_view teamCode) {
   return false;
 }
 
+// From this many games on the chosen records go straight from the match
+// table into the work table.
+constexpr size_t kCopyThrough = 4000;
+
 FilterResult zzfiltrutables(Context& ctx, const TablesOptions& o, LeagueIndex* index) {
   FilterResult result;
   const LeagueRule league(o);
@@ -382,7 +386,15 @@ FilterResult zzfiltrutables(Context& ctx, const TablesOptions& o, LeagueIndex* i
     const Table& m = ctx.tables().at(zelkor::slot::meciuri);
     const std::vector<int> rows = selectGames(ctx, o, league, season, index);
     g.zap();
-    g.appendFrom(m.copyRows("lmeciuri", rows));
+    if (rows.size() < kCopyThrough) {
+      g.appendFrom(m.copyRows("lmeciuri", rows));
+    } else {
+      // Many games: a pass over the match table costs less than a copy of
+      // every chosen record in between.
+      std::vector<char> chosen(size_t(m.recordCount()) + 1, 0);
+      for (int r : rows) chosen[size_t(r)] = 1;
+      g.appendFrom(m, [&](int r) { return chosen[size_t(r)] != 0; });
+    }
   }
   const WorkMatchFields f(g);
   if (o.vp3filtru2 >= 1 && o.vp3filtru2 <= 3) fillStatisticTexts(g, f, o.vp3filtru2);

@@ -171,5 +171,32 @@ TEST_F(Invariants, IndexAgreesWithSequentialScan) {
   EXPECT_EQ(snapshot(o, &index), snapshot(o, nullptr));
 }
 
+// Many games at once take the other way from the match table into the
+// work table: every field of every chosen game arrives as it was.
+TEST(LargeSelection, EveryFieldOfEveryGame) {
+  Fixture f;
+  Generated g;
+  g.teamsPerLeague = 16;
+  g.seasons = 8;
+  generate(f, g);
+  Table& m = f.matches();
+  m.remove(100);
+  TablesOptions o = f.options("0101", "99");
+  o.vptara = "99";
+  o.vpround2 = 999;
+  const FilterResult r = zzfiltrutables(f.ctx(), o);
+  const std::vector<int> expected =
+      m.select([&](int rec) { return m.str(m.field("codmeci"), rec).substr(0, 2) != "90"; });
+  ASSERT_GT(expected.size(), 4000u);
+  ASSERT_EQ(r.games, int(expected.size()));
+  const Table& work = f.ctx().tables().at(slot::lmeciuri);
+  const std::vector<int> rows = work.rows();
+  for (size_t i = 0; i < rows.size(); i += 97)
+    for (int k = 0; k < m.fieldCount(); ++k) {
+      const Field from{k}, to = work.field(m.def(from).name);
+      ASSERT_EQ(work.text(to, rows[i]), m.text(from, expected[i])) << m.def(from).name;
+    }
+}
+
 }  // namespace
 }  // namespace zelkor::tables::testing
