@@ -72,7 +72,7 @@ struct Cup {
     m.neutral = neutral;
     m.seq = int16_t(++seqs[{stage, group}]);
     const bool play = !current() || day < w.today;
-    const bool price = play || (day >= w.today && day <= w.today.addDays(15));
+    const bool price = play || (day >= w.today && day <= pricedUntil(w.today));
     playMatch(c, m, w.teams[size_t(home)], w.teams[size_t(away)], play, price, rng);
     c.matches.push_back(m);
     return c.matches.size() - 1;

@@ -82,7 +82,7 @@ double handicapHome(const double diffs[2 * kGridMax + 1], double line) {
 MarketData buildMarketData(const World& w) {
   MarketData out;
   out.now = releaseMoment(w.today);
-  const Date from = w.today.addDays(-6), until = w.today.addDays(15);
+  const Date from = w.today.addDays(-6), until = pricedUntil(w.today);
   for (size_t ci = 0; ci < w.comps.size(); ++ci) {
     const Competition& c = w.comps[ci];
     if (c.kind == CompKind::Virtual) continue;

@@ -1,7 +1,7 @@
 #pragma once
 // The odds of the days around the release: the history of every price set
-// of three bookmakers for the matches of the last six days and the coming
-// fifteen (`odds`), and the log of the changes of one bookmaker's main
+// of three bookmakers for the matches of the last six days and of the
+// coming two weeks up to the end of the weekend after them (`odds`), and the log of the changes of one bookmaker's main
 // prices (`oddsupd`, and its short copy `oddslast`). The newest "365" prices
 // of a match are the ones its match record carries.
 

@@ -27,7 +27,7 @@ constexpr double kPriceNoise = 0.04;  // the bookmaker's error on expected goals
 double attOf(const Team& t, int season) { return t.attBy[size_t(season)]; }
 double defOf(const Team& t, int season) { return t.defBy[size_t(season)]; }
 
-int startRating(double strength) { return int(std::lround(1600 + 600 * strength)); }
+int startRating(double strength) { return std::max(1000, int(std::lround(1650 + 550 * strength))); }
 
 void playMatch(Competition& c, Match& m, const Team& home, const Team& away, bool play, bool price, Rng& rng) {
   const int s = m.season;
@@ -143,7 +143,7 @@ void CountrySim::playSeason(Competition& c, int season, const std::vector<int>& 
     return a.home < b.home;
   });
   const bool current = season == w.currentOf(c);
-  const Date priceUntil = w.today.addDays(15);
+  const Date priceUntil = pricedUntil(w.today);
   int seq = 0;
   for (auto it = begin; it != c.matches.end(); ++it) {
     Match& m = *it;

@@ -111,6 +111,14 @@ struct Competition {
   }
 };
 
+// The last day whose scheduled matches carry prices: two weeks ahead, and on
+// to the end of the weekend that follows, so that whole rounds are priced.
+inline Date pricedUntil(Date today) {
+  Date d = today.addDays(14);
+  while (d.dayOfWeek() != 2) d = d.addDays(1);  // the Monday on or after it
+  return d;
+}
+
 struct World {
   uint64_t seed = 0;
   Date today;
