@@ -156,24 +156,32 @@ std::vector<int> selectGames(Context& ctx, const TablesOptions& o, const LeagueR
 }
 
 // " 7-12": each side right-aligned in two characters.
-std::string pairText(double home, double away) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%2d-%2d", std::clamp(int(home), 0, 99), std::clamp(int(away), 0, 99));
-  return buf;
+void pairText(double home, double away, char out[5]) {
+  auto two = [](double v, char* at) {
+    const int n = std::clamp(int(v), 0, 99);
+    at[0] = n >= 10 ? char('0' + n / 10) : ' ';
+    at[1] = char('0' + n % 10);
+  };
+  two(home, out);
+  out[2] = '-';
+  two(away, out + 3);
 }
 
 void fillStatisticTexts(Table& g, const WorkMatchFields& f, int half) {
-  struct Pair { Field home, away; };
-  auto pick = [&](Field whole, Field h1, Field h2) { return half == 1 ? h1 : half == 2 ? h2 : whole; };
-  const Pair ballp{pick(f.ballph, f.ballph1, f.ballph2), pick(f.ballpa, f.ballpa1, f.ballpa2)};
-  const Pair sutt{pick(f.sutht, f.sutht1, f.sutht2), pick(f.sutat, f.sutat1, f.sutat2)};
-  const Pair sut{pick(f.suth, f.suth1, f.suth2), pick(f.suta, f.suta1, f.suta2)};
-  const Pair cor{pick(f.corh, f.corh1, f.corh2), pick(f.cora, f.cora1, f.cora2)};
+  struct Text { Field field; const double* home; const double* away; };
+  auto pick = [&](Field whole, Field h1, Field h2) { return g.numbers(half == 1 ? h1 : half == 2 ? h2 : whole); };
+  const Text texts[] = {
+      {f.ballp, pick(f.ballph, f.ballph1, f.ballph2), pick(f.ballpa, f.ballpa1, f.ballpa2)},
+      {f.sutt, pick(f.sutht, f.sutht1, f.sutht2), pick(f.sutat, f.sutat1, f.sutat2)},
+      {f.sut, pick(f.suth, f.suth1, f.suth2), pick(f.suta, f.suta1, f.suta2)},
+      {f.cor, pick(f.corh, f.corh1, f.corh2), pick(f.cora, f.cora1, f.cora2)},
+  };
+  char buf[5];
   g.forEach([&](int r) {
-    g.setStr(f.ballp, r, pairText(g.num(ballp.home, r), g.num(ballp.away, r)));
-    g.setStr(f.sutt, r, pairText(g.num(sutt.home, r), g.num(sutt.away, r)));
-    g.setStr(f.sut, r, pairText(g.num(sut.home, r), g.num(sut.away, r)));
-    g.setStr(f.cor, r, pairText(g.num(cor.home, r), g.num(cor.away, r)));
+    for (const Text& t : texts) {
+      pairText(t.home[r - 1], t.away[r - 1], buf);
+      g.setStr(t.field, r, std::string_view(buf, 5));
+    }
   });
 }
 

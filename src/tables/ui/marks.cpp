@@ -1,0 +1,37 @@
+#include "tables/ui/marks.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+
+namespace zelkor::tables::ui {
+
+namespace {
+const QColor kChosen(0, 0, 160);
+const QColor kPlain(0, 0, 0);
+}  // namespace
+
+void setMarked(QAbstractButton* button, bool marked) {
+  if (!button) return;
+  QPalette p = button->palette();
+  const QColor c = marked ? kChosen : kPlain;
+  p.setColor(QPalette::ButtonText, c);
+  p.setColor(QPalette::WindowText, c);  // radio buttons and check boxes
+  button->setPalette(p);
+  QFont f = button->font();
+  f.setBold(marked);
+  button->setFont(f);
+  button->setProperty("marked", marked);
+}
+
+bool isMarked(const QAbstractButton* button) { return button && button->property("marked").toBool(); }
+
+void setListHighlighted(QComboBox* list, bool highlighted) {
+  if (!list) return;
+  list->setStyleSheet(highlighted ? "QComboBox { background-color: rgb(255,255,128); color: rgb(0,0,255); }"
+                                  : QString());
+  list->setProperty("highlighted", highlighted);
+}
+
+bool isListHighlighted(const QComboBox* list) { return list && list->property("highlighted").toBool(); }
+
+}  // namespace zelkor::tables::ui

@@ -1,0 +1,18 @@
+#pragma once
+// How the option controls of the Tables page show the value in force: the
+// chosen button's text dark blue (and bold, so it reads at a glance), the
+// others black; a month or weekday list that filters is yellow with blue
+// text.
+
+class QAbstractButton;
+class QComboBox;
+
+namespace zelkor::tables::ui {
+
+void setMarked(QAbstractButton* button, bool marked);
+bool isMarked(const QAbstractButton* button);
+
+void setListHighlighted(QComboBox* list, bool highlighted);
+bool isListHighlighted(const QComboBox* list);
+
+}  // namespace zelkor::tables::ui

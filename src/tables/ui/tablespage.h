@@ -1,0 +1,190 @@
+#pragma once
+// The Tables page `pagTables` of the main window: the sub-page frame
+// `pgfView` with the option controls of each view, and on the page itself
+// the standings grid `grdTableMain` beside the games grid `grdmeciurimain`,
+// the market list, the games filter, "Show statistics", the grid-width
+// button and the ELO-difference spinner.
+//
+// Every option control follows one convention: a value already in force
+// does nothing; without a complete selection the warning "Select the
+// league and the season first" (title "Help") changes nothing; otherwise
+// the value is stored, the marks and the caption are refreshed and the
+// view is computed again. The computations are the standings engine's
+// (src/tables); the page collects control values, runs it and binds the
+// work tables. Its refreshes run under the window's LongRun, so the status
+// line, the progress bar and Esc serve them.
+//
+// The navigation reaches the page through the entry points below, which
+// the main window hands on as its page hooks.
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/context.h"
+#include "tables/leagueindex.h"
+#include "tables/options.h"
+#include "tables/pagerules.h"
+#include "tables/teamclick.h"
+#include "tables/ui/gamesgrid.h"
+#include "ui/page.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QStackedWidget;
+class QTabWidget;
+class QWidget;
+
+namespace zelkor::ui {
+class GridView;
+class LongRun;
+}  // namespace zelkor::ui
+
+namespace zelkor::tables::ui {
+
+class NormalTablesPanel;
+class MoreStatisticsPanel;
+
+// What the page needs of the main window.
+struct TablesPageHost {
+  std::function<void(const QString&)> status;        // the status line `cntStatusBar`
+  std::function<void(const std::string&)> caption;   // the selection caption `lblLeagueSelect`
+  zelkor::ui::LongRun* longRun = nullptr;            // runs the refreshes; none: the context's Progress
+};
+
+class TablesPage : public zelkor::ui::Page {
+  Q_OBJECT
+
+ public:
+  TablesPage(Context& ctx, TablesPageHost host, QWidget* parent = nullptr);
+  ~TablesPage() override;
+
+  // ---- entry points of the navigation ----
+  void zzresetcontroale();     // options and controls back to their defaults
+  void zzrefreshbutoane();     // marks of the option controls, then the caption
+  void zzafiseaszaundesunt();  // the selection caption
+  void zzafiseazatables();     // the standings refresh
+  int subPage() const;         // position of `pgfView`, 1-7
+  // Sets the position from code: the sub-page shows, its handler does not
+  // run. 7 (the virtual league) is reached only this way.
+  void setSubPage(int position);
+  // A league-tree selection: charts and yield hidden, the standings grid
+  // collapsed, the width button shown.
+  void standardLayout();
+  void hideEloChart();
+  // The colour reset of the page's grids (`zz_resetcolours`): their rules
+  // installed again with the colours in force.
+  void zz_resetcolours();
+
+  // ---- the option convention ----
+  // True when `variable` took `value`: it was not in force and a selection
+  // is made (otherwise the warning was shown).
+  bool guardedOption(int& variable, int value);
+  bool selectionMade() const;
+  void warnNoSelection();
+  // The sub-page's refresh after a changed option: marks and caption, then
+  // the standings.
+  void refreshStandings();
+
+  // ---- page-level actions (also run by other controls) ----
+  void cmdextendClick();        // toggles the width of the standings grid
+  void showExtendButton(bool shown);
+  bool gridExtended() const;
+  void setScoreHeaders(ScoreHeaders headers);
+  ScoreHeaders scoreHeaders() const { return scoreHeaders_; }
+
+  // A click on the team of standings row `row` (1-based position).
+  void teamClick(int row);
+
+  Context& context() { return ctx_; }
+  zelkor::ui::GridView* standingsGrid() const { return grdTableMain_; }
+  zelkor::ui::GridView* gamesGrid() const { return grdmeciurimain_; }
+  const GamesSortFlags& gamesSortFlags() const { return gamesSort_; }
+
+ protected:
+  // The first visit after a new selection, when the navigation did not
+  // compute it: options reset, marks, standings.
+  void compute() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  friend class NormalTablesPanel;
+  friend class MoreStatisticsPanel;
+
+  // ---- building (tablespage.cpp) ----
+  QWidget* buildControlsBar();
+  QWidget* buildGridArea();
+  QWidget* notBuilt(const QString& what);
+  void installStandingsColumns();
+  void installGamesColumns();
+  void firstUse();
+
+  // ---- actions (tablesactions.cpp) ----
+  TablesOptions options() const;
+  void bindStandings();
+  void bindGames(std::vector<int> rows, int currentRecord);
+  void applyTeamClick(const TeamClickResult& result);
+  int eloThreshold();
+  void marketChanged();
+  void spinnerChanged(int value);
+  void standingsHeaderClicked(int column);
+  void gamesHeaderClicked(int column);
+  void gamesFilterChanged();
+  void showHelpMarket();
+
+  // ---- sub-pages (subpages.cpp) ----
+  void tabChosen(int index);
+  void subPageClick(int position);
+  void pagNormalClick();
+  void pagStatisticClick();
+  void pagmorestatisticClick();
+  void PagGroupsClick();
+  void pagyieldClick();
+  void PagELOClick();
+  void Page1Click();
+  bool refuse(int position);
+  enum class Front { Standings, Statistic, Groups, Yield, Chart };
+  void bringToFront(Front pair);
+  void showOverlay(Front overlay, bool shown);
+  void showGridArea();
+  void showMarketControls(bool market, bool gamesFilter);
+  void collapseAndHideExtend();
+
+  Context& ctx_;
+  TablesPageHost host_;
+  LeagueIndex index_;
+  GamesSortFlags gamesSort_;
+  Date today_;  // read by the games grid's rules; moved on at every bind
+  std::vector<int> gamesRows_;
+  ScoreHeaders scoreHeaders_ = ScoreHeaders::FinalHalf;
+  bool firstUseDone_ = false;
+  bool settingTab_ = false;
+  int shownTab_ = 0;
+  Front pairInFront_ = Front::Standings;
+  bool yieldShown_ = false, chartShown_ = false;
+
+  // Controls, named as the main window names them.
+  QTabWidget* pgfView_ = nullptr;
+  NormalTablesPanel* pagNormal_ = nullptr;
+  MoreStatisticsPanel* pagmorestatistic_ = nullptr;
+  zelkor::ui::GridView* grdTableMain_ = nullptr;
+  zelkor::ui::GridView* grdmeciurimain_ = nullptr;
+  QStackedWidget* gridArea_ = nullptr;
+  QWidget* standingsPair_ = nullptr;
+  QComboBox* cmbmarket_ = nullptr;
+  QPushButton* cmdhelpmarket_ = nullptr;
+  QPushButton* cmdextend_ = nullptr;
+  QButtonGroup* optfiltermaintable_ = nullptr;
+  QWidget* optfilterBox_ = nullptr;
+  QCheckBox* chkfiltermaintable_ = nullptr;
+  QWidget* cntelodifference_ = nullptr;
+  QSpinBox* Spinner1_ = nullptr;
+};
+
+}  // namespace zelkor::tables::ui
