@@ -1,0 +1,280 @@
+#include "app/updatecheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+
+#include "app/serveraccount.h"
+#include "app/text.h"
+#include "data/table.h"
+#include "platform/safepath.h"
+
+namespace zelkor::app {
+
+namespace {
+
+constexpr Timeouts kManualTimeouts{600, 600};
+// The first-activation check has none of its own; it runs unseen, so it
+// gives up sooner.
+constexpr Timeouts kFirstTimeouts{60, 60};
+
+struct ManifestFields {
+  Field name, version;
+  std::optional<Field> kind, dest, transport;
+
+  explicit ManifestFields(const Table& t)
+      : name(t.field("fsursa")),
+        version(t.field("fversion")),
+        kind(t.findField("tipfisier")),
+        dest(t.findField("fdestin")),
+        transport(t.findField("ftransp")) {}
+
+  static std::string textOf(const Table& t, const std::optional<Field>& f, int rec) {
+    return f ? trimmed(t.str(*f, rec)) : std::string();
+  }
+};
+
+// Why a server row may not be offered; empty when it may.
+std::string refusal(const Table& local, const ManifestFields& lf, const std::string& name, const std::string& dest,
+                    const std::string& transport) {
+  const std::string shown = "\"" + printableName(name) + "\"";
+  if (std::string why = unsafeReason(name); !why.empty()) return shown + ": " + why;
+  if (!dest.empty())
+    if (std::string why = unsafeReason(dest); !why.empty())
+      return shown + ", destination \"" + printableName(dest) + "\": " + why;
+  if (!transport.empty())
+    if (std::string why = unsafeReason(transport, true); !why.empty())
+      return shown + ", archive \"" + printableName(transport) + "\": " + why;
+  if (local.fit(lf.name, name) != name) return shown + ": it is too long for the local list of files";
+  return {};
+}
+
+struct Comparison {
+  std::vector<int> waiting;  // server records, in order
+  std::vector<std::string> added, refused;
+};
+
+// Server row by server row, in record order: the first local row of the
+// same trimmed name decides; a row the local list lacks waits and, when
+// `addMissing`, is added to it at once with version 0, so later server rows
+// of that name find it.
+Comparison compareManifests(Table& server, Table& local, bool addMissing) {
+  const ManifestFields sf(server), lf(local);
+  std::unordered_map<std::string, int> firstLocal;
+  local.forEach([&](int r) { firstLocal.emplace(trimmed(local.str(lf.name, r)), r); });
+
+  Comparison c;
+  server.forEach([&](int r) {
+    const std::string name = trimmed(server.str(sf.name, r));
+    const std::string dest = ManifestFields::textOf(server, sf.dest, r);
+    const std::string kind = ManifestFields::textOf(server, sf.kind, r);
+    const std::string transport = ManifestFields::textOf(server, sf.transport, r);
+    if (std::string why = refusal(local, lf, name, dest, transport); !why.empty()) {
+      c.refused.push_back(why);
+      return;
+    }
+    auto found = firstLocal.find(name);
+    if (found != firstLocal.end()) {
+      if (server.num(sf.version, r) > local.num(lf.version, found->second)) c.waiting.push_back(r);
+      return;
+    }
+    c.waiting.push_back(r);
+    if (!addMissing) return;
+    const int added = local.append();
+    local.setStr(lf.name, added, name);
+    if (lf.dest) local.setStr(*lf.dest, added, local.fit(*lf.dest, dest));
+    if (lf.kind) local.setStr(*lf.kind, added, local.fit(*lf.kind, kind));
+    if (lf.transport) local.setStr(*lf.transport, added, local.fit(*lf.transport, transport));
+    local.setNum(lf.version, added, 0);
+    firstLocal.emplace(name, added);
+    c.added.push_back(name);
+  });
+  return c;
+}
+
+void closeManifests(TableStore& tables) {
+  tables.close(kServerManifestSlot);
+  tables.close(kLocalManifestSlot);
+}
+
+void reportRefused(Prompter& prompter, const std::vector<std::string>& refused) {
+  if (refused.empty()) return;
+  std::string text = "The update information names files that cannot be accepted. They were left out:";
+  for (const std::string& r : refused) text += "\n" + r;
+  prompter.warn(text);
+}
+
+UpdatePanelState failedPanel(std::string why) {
+  UpdatePanelState p;
+  p.visible = true;
+  p.lblchecking = updatetext::problems;
+  p.lblerror = std::move(why);
+  p.errorShown = true;
+  return p;
+}
+
+}  // namespace
+
+Path serverManifestPath(const Context& ctx) { return ctx.folders().updates / std::string(kServerManifest); }
+
+void fetchManifest(Transfer& transfer, Files& files, const FtpServer& server, const Path& target,
+                   const TransferOptions& options) {
+  DownloadOptions d;
+  static_cast<TransferOptions&>(d) = options;
+  d.check = [&files](const Path& temporary) {
+    Table t = Table::open(files, temporary, OpenOptions{true, false});
+    t.field("fsursa");
+    t.field("fversion");
+  };
+  transfer.download(server, kServerManifest, target, d);
+}
+
+// ---- manual check ----
+
+ManualCheckJob beginManualCheck(Context& ctx) {
+  ManualCheckJob job;
+  job.panel.visible = true;
+  job.panel.lblchecking = updatetext::checking;
+  job.panel.checking = true;
+  ctx.state().display.vptipupdate = 5;
+  job.server = userServer(ctx);
+  job.target = serverManifestPath(ctx);
+  job.options.timeouts = kManualTimeouts;
+  return job;
+}
+
+ManualCheckResult finishManualCheck(Context& ctx, const TransferFailure* failure) {
+  using Outcome = ManualCheckResult::Outcome;
+  ManualCheckResult res;
+  if (failure) {
+    res.panel = failedPanel(failure->message());
+    if (failure->kind() == TransferError::Cancelled) {
+      res.outcome = Outcome::Cancelled;
+    } else {
+      res.outcome = Outcome::Failed;
+      ctx.prompter().tell(Icon::Error, updatetext::notOkTitle, updatetext::notOk);
+    }
+    return res;
+  }
+
+  const Path target = serverManifestPath(ctx);
+  if (!ctx.files().exists(target)) {
+    res.outcome = Outcome::Missing;
+    res.panel.visible = true;
+    res.panel.lblchecking = updatetext::problemsMissing;
+    res.panel.lblerror = updatetext::fileMissing;
+    return res;
+  }
+
+  TableStore& tables = ctx.tables();
+  Table& server = tables.open(kServerManifestSlot, target.string());
+  Table& local = tables.open(kLocalManifestSlot, "fupdate");
+  res.panel.visible = true;
+  res.panel.lblchecking = updatetext::connected;
+
+  Comparison c;
+  try {
+    c = compareManifests(server, local, true);
+  } catch (...) {
+    closeManifests(tables);
+    throw;
+  }
+  res.added = c.added;
+  res.refused = c.refused;
+
+  // The work list keeps only the waiting rows, replaced as a whole so that
+  // a failure leaves the downloaded file as it came.
+  if (int(c.waiting.size()) != server.count()) {
+    try {
+      Table kept = server.copyRows("fupdateu", c.waiting);
+      server.replaceContent(kept);
+    } catch (const Failure&) {
+      closeManifests(tables);
+      ctx.prompter().info(updatetext::notReduced);
+      reportRefused(ctx.prompter(), c.refused);
+      res.outcome = Outcome::NotReduced;
+      return res;
+    }
+  }
+
+  res.waiting = int(c.waiting.size());
+  if (res.waiting == 0) {
+    closeManifests(tables);
+    ctx.files().remove(target);
+    res.panel.lblchecking = updatetext::nothingNew;
+    res.outcome = Outcome::NothingNew;
+    reportRefused(ctx.prompter(), c.refused);
+    return res;
+  }
+
+  const ManifestFields sf(server);
+  double highest = 0;
+  bool first = true;
+  server.forEach([&](int r) {
+    const std::string kind = ManifestFields::textOf(server, sf.kind, r);
+    if (kind == "1") ++res.programFiles;
+    if (kind == "2") ++res.databaseFiles;
+    const double v = server.num(sf.version, r);
+    if (first || v > highest) highest = v;
+    first = false;
+  });
+  closeManifests(tables);
+  res.panel.applyEnabled = res.programFiles > 0 || res.databaseFiles > 0;
+  ctx.state().display.vplastupdatecar = rightAligned(long(std::llround(highest)), 10);
+  res.outcome = Outcome::Waiting;
+  res.runApply = ctx.state().options.vphelpconfirm == 1;
+  reportRefused(ctx.prompter(), c.refused);
+  return res;
+}
+
+ManualCheckResult zzupdates(Context& ctx, const CancelToken* cancel) {
+  ManualCheckJob job = beginManualCheck(ctx);
+  job.options.cancel = cancel;
+  try {
+    fetchManifest(ctx.transfer(), ctx.files(), job.server, job.target, job.options);
+  } catch (const TransferFailure& f) {
+    return finishManualCheck(ctx, &f);
+  }
+  return finishManualCheck(ctx, nullptr);
+}
+
+// ---- first activation ----
+
+FirstCheckJob beginFirstCheck(Context& ctx) {
+  FirstCheckJob job;
+  ProgramState& s = ctx.state();
+  if (!s.display.vpfirsttimefocus) return job;
+  s.display.vpfirsttimefocus = false;
+  s.upcoming.vpfirsttimeupdateodds = false;
+  job.run = true;
+  job.server = userServer(ctx);
+  job.download = hasAccount(job.server);
+  job.target = serverManifestPath(ctx);
+  job.options.timeouts = kFirstTimeouts;
+  return job;
+}
+
+UpdateNotice finishFirstCheck(Context& ctx) {
+  UpdateNotice notice = UpdateNotice::Unchanged;
+  const Path target = serverManifestPath(ctx);
+  try {
+    std::optional<Path> local = ctx.tables().locate("fupdate");
+    if (ctx.files().exists(target) && local) {
+      Table& server = ctx.tables().open(kServerManifestSlot, target.string(), false, OpenOptions{true, false});
+      Table& localTable = ctx.tables().open(kLocalManifestSlot, "fupdate", false, OpenOptions{true, false});
+      notice = compareManifests(server, localTable, false).waiting.empty() ? UpdateNotice::Hide : UpdateNotice::Show;
+    }
+  } catch (...) {
+    notice = UpdateNotice::Unchanged;
+  }
+  try {
+    ctx.state().display.vpfirsttimefocus = false;
+    closeManifests(ctx.tables());
+    ctx.files().remove(target);
+  } catch (...) {
+  }
+  return notice;
+}
+
+}  // namespace zelkor::app

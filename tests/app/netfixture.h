@@ -1,0 +1,111 @@
+#pragma once
+// A program folder and a loopback FTP server for the tests of the update
+// check, the daily suggestions and the error-report upload: a context over
+// a temporary working folder with real files and transfers, the user's
+// account pointing at the server, and writers of the manifests and of
+// small suggestion tables.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/context.h"
+#include "platform/transfer.h"
+#include "support/faultyfiles.h"
+#include "support/ftpserver.h"
+#include "support/tempdir.h"
+
+namespace zelkor::app::nettest {
+
+class MemorySecrets : public Secrets {
+ public:
+  std::optional<std::string> get(std::string_view key) override;
+  void set(std::string_view key, std::string_view value) override { values[std::string(key)] = value; }
+  void remove(std::string_view key) override { values.erase(std::string(key)); }
+  std::map<std::string, std::string> values;
+};
+
+class FixedClock : public Clock {
+ public:
+  DateTime now() override { return at; }
+  int64_t milliseconds() override { return 0; }
+  DateTime at{Date::fromYmd(2025, 2, 19), (12 * 3600 + 34 * 60 + 56) * 1000};
+};
+
+class RecordingPrompter : public Prompter {
+ public:
+  void tell(Icon icon, std::string_view title, std::string_view text) override;
+  bool ask(std::string_view, std::string_view text, Icon) override {
+    asked.push_back(std::string(text));
+    return true;
+  }
+  std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override {
+    return std::nullopt;
+  }
+  struct Told {
+    Icon icon;
+    std::string title, text;
+  };
+  std::vector<Told> told;
+  std::vector<std::string> asked;
+};
+
+// One row of a manifest.
+struct Row {
+  Row(std::string n, double v, std::string k = "2", std::string d = {}, std::string t = {})
+      : name(std::move(n)), version(v), kind(std::move(k)), dest(std::move(d)), transport(std::move(t)) {}
+  std::string name;
+  double version = 0;
+  std::string kind;
+  std::string dest;
+  std::string transport;
+};
+
+class NetFolder {
+ public:
+  // `serve`: start the loopback server over the folder "served".
+  explicit NetFolder(bool serve = true, testing::FtpServerOptions options = {});
+  ~NetFolder();
+
+  Context& ctx() { return *ctx_; }
+  // The context's files: the real ones, failing where a test says so.
+  Files& files() { return *faulty_; }
+  testing::FaultyFiles& faulty() { return *faulty_; }
+  testing::LoopbackFtp* ftp() { return ftp_.get(); }
+  Path served() const { return dir_ / "served"; }
+  Path work() const { return dir_ / "work"; }
+  Path baze() const { return work() / "baze"; }
+  Path updates() const { return work() / "updates"; }
+
+  // The account of the loopback server in the program state and secrets;
+  // `password` overrides the right one.
+  void useAccount(std::optional<std::string> password = std::nullopt);
+
+  // Manifests: the server's in the served folder, the local one in baze.
+  void writeServerManifest(const std::vector<Row>& rows, const Path& where = {});
+  void writeLocalManifest(const std::vector<Row>& rows);
+  // The rows of a manifest file: name and version, in record order.
+  std::vector<std::pair<std::string, double>> manifestRows(const Path& dbf);
+  // A small table whose rows are the given codes.
+  void writeCodesTable(const Path& dbf, const std::vector<std::string>& codes);
+  std::vector<std::string> codesOf(const Path& dbf);
+  // The settings table (slot 43) with these rows.
+  void openSettings(const std::vector<std::pair<std::string, std::string>>& rows);
+
+  FixedClock clock;
+  RecordingPrompter prompter;
+  QuietProgress progress;
+  MemorySecrets secrets;
+
+ private:
+  testing::TempDir dir_{"zk-net"};
+  std::unique_ptr<Files> files_;
+  std::unique_ptr<testing::FaultyFiles> faulty_;
+  std::unique_ptr<Transfer> transfer_;
+  std::unique_ptr<Context> ctx_;
+  std::unique_ptr<testing::LoopbackFtp> ftp_;
+};
+
+}  // namespace zelkor::app::nettest
