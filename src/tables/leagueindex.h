@@ -6,10 +6,13 @@
 // record it reads, so the result is that of a sequential scan; the lists
 // only leave out records of other leagues.
 //
-// Built on first use and again when the table changed identity or size;
-// the writers of the match table change scores, names, odds and states,
-// never a game's code. invalidate() forgets everything.
+// Built on first use and again when the table changed identity, size or
+// the codes at a sample of its records (a table reopened after an update
+// may take the old one's place in memory); the writers of the match table
+// change scores, names, odds and states, never a game's code.
+// invalidate() forgets everything.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +34,7 @@ class LeagueIndex {
     const Table* table = nullptr;
     int records = -1;
     int field = -1;
+    uint64_t sample = 0;
     std::vector<std::vector<int>> byLeague;  // by the code's four-digit value
     std::vector<int> leagues;
   };

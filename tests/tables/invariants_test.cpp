@@ -169,6 +169,13 @@ TEST_F(Invariants, IndexAgreesWithSequentialScan) {
   f.game("25 2025-05-30 A-B 1-0", "0101", "0101999999");
   const TablesOptions o = f.options("0101", "25");
   EXPECT_EQ(snapshot(o, &index), snapshot(o, nullptr));
+  // So does a table whose records changed league at the same size, as a
+  // table reopened in the old one's place would.
+  Table& m = f.matches();
+  const Field code = m.field("codmeci");
+  m.setStr(code, 1, "0201" + m.str(code, 1).substr(4));
+  const TablesOptions second = f.options("0201", "24");
+  EXPECT_EQ(snapshot(second, &index), snapshot(second, nullptr));
 }
 
 // Many games at once take the other way from the match table into the
