@@ -2,17 +2,25 @@
 // The standings refresh `zzafiseazatables` and the option reset of a new
 // selection: the entry points of the Tables page's standings view.
 //
+//   LeagueIndex index;                       // kept by the page for the session
 //   TablesOptions o = TablesOptions::fromState(ctx.state());
 //   o.gamesFilter = ...; o.showStatistics = ...; o.market = ...;
 //   o.expectedResults = ...;                 // the page's own controls
 //   RefreshResult r = zzafiseazatables(ctx, o, &index);
 //   r.applyTo(ctx.state());
-//   // bind the grids: clsgridtables, and meciurigridtables through r.gamesShown
+//   // bind the grids: clsgridtables, and meciurigridtables through r.games.rows
+//
+// Beside it: teamclick.h (a click on a team, the market change, the ELO
+// threshold, the header sorts), gameslist.h (the games filter and summary
+// rows after a change of those two controls), caption.h (the selection
+// caption), worktables.h (the layouts and field handles).
 //
 // The engine talks to the user only through the context: "No data for
 // your selection!" and a failed calculation through its Prompter, the team
-// loop's status and Esc through its Progress. The result says what
-// happened so that the page can tell the user the run was stopped.
+// loop's status and Esc through its Progress (whose keepGoing() asks
+// "Are you sure you want to stop the process?" unless confirmations are
+// off). The result says what happened so that the page can tell the user
+// the run was stopped.
 
 #include <vector>
 
