@@ -181,10 +181,14 @@ void restoreInto(Files& files, const Path& from, const Path& to, const std::set<
 }
 }  // namespace
 
+bool hasBackup(Files& files, const Folders& f) {
+  return files.isDirectory(f.bazeBak) && !files.list(f.bazeBak).empty();
+}
+
 RestoreResult restoreBackup(Files& files, const Folders& f, const std::vector<std::string>& keep) {
   RestoreResult r;
   recoverBackup(files, f);
-  if (!files.isDirectory(f.bazeBak)) return r;
+  if (!hasBackup(files, f)) return r;
   std::set<std::string> kept;
   for (const std::string& k : keep) kept.insert(lowered(k));
   restoreInto(files, f.bazeBak, f.baze, kept, r);

@@ -61,6 +61,10 @@ struct RestoreResult {
   std::string message;   // a problem met on the way (the rest went on)
 };
 
+// Whether baze_bak holds a copy to go back to (a folder with files in it;
+// the empty folder of a new installation is none).
+bool hasBackup(Files& files, const Folders& folders);
+
 // Copies every file of baze_bak over the file of the same name (letter
 // case ignored) in baze; files of baze that the backup lacks stay. The
 // names in `keep` (the held single-instance lock) are left alone. Nothing

@@ -1,0 +1,57 @@
+#include "app/ui/windows.h"
+
+#include <QPixmap>
+
+#include "app/ui/mainwindow.h"
+#include "ui/notice.h"
+#include "ui/waitwindow.h"
+
+namespace zelkor::app {
+
+namespace {
+
+// A notice's "Do not show this again." answer goes into its settings key
+// and its program-wide variable together.
+ui::StoreValue storeInto(Context& ctx, const char* key, std::string ProgramState::Options::*variable) {
+  return [&ctx, key, variable](const std::string& value) {
+    ctx.settings().settingswrite(key, value);
+    ctx.state().options.*variable = value;
+  };
+}
+
+QPixmap logo(Context& ctx) {
+  return QPixmap(QString::fromStdString((ctx.folders().imagini / "logozelkor.png").string()));
+}
+
+}  // namespace
+
+void registerWindows(MainWindow& w) {
+  ui::WindowRegistry& reg = w.windows();
+  Context& ctx = w.context();
+  const ui::WindowOptions modal{true, true, false, true};
+
+  // The wait window of long computations.
+  ui::addWaitWindow(reg);
+
+  // The three notice windows.
+  reg.add(
+      "frmmessagesurvey",
+      [&ctx](QWidget* parent, const ui::WindowArgs&) {
+        const std::string site = ctx.state().server.vpsiteurl;
+        const std::string survey = site.empty() ? std::string() : "https://" + site + "/survey";
+        return ui::makeSurveyNotice(parent, ctx.urls(), survey, logo(ctx),
+                                    storeInto(ctx, "Mesaj15", &ProgramState::Options::vpmessagestart15));
+      },
+      modal);
+  reg.add(
+      "frmmessageseason",
+      [&ctx](QWidget* parent, const ui::WindowArgs&) {
+        return ui::makeSeasonNotice(parent, storeInto(ctx, "Mesaj7", &ProgramState::Options::vpmessagestart7));
+      },
+      modal);
+  reg.add(
+      "frmmessagefilter",
+      [&ctx](QWidget* parent, const ui::WindowArgs&) { return ui::makeFilterNotice(parent, logo(ctx)); }, modal);
+}
+
+}  // namespace zelkor::app

@@ -1,0 +1,101 @@
+#include "appui.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/backup.h"
+#include "app/layouts.h"
+#include "app/ui/application.h"
+#include "demodata/demodata.h"
+
+namespace zelkor::app::uitest {
+
+namespace {
+
+class AppEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "test_app_ui";
+    static char* argv[] = {name, nullptr};
+    app_ = std::make_unique<Application>(argc, argv);
+  }
+  void TearDown() override {
+    app_.reset();
+    template_.reset();
+  }
+  static const Path& demoTemplate() {
+    if (!template_) {
+      template_ = std::make_unique<zelkor::testing::TempDir>("zk-appui-template");
+      demodata::Options o;
+      o.outDir = template_->path() / "demo";
+      o.today = Date::fromYmd(2025, 2, 19);
+      o.scale = demodata::Scale::Small;
+      o.declareLayouts = [](LayoutRegistry& r) { registerAllLayouts(r); };
+      demodata::generate(o);
+    }
+    static Path p;
+    p = template_->path() / "demo";
+    return p;
+  }
+
+ private:
+  std::unique_ptr<Application> app_;
+  static inline std::unique_ptr<zelkor::testing::TempDir> template_;
+};
+
+::testing::Environment* const env = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+
+}  // namespace
+
+DemoFolder::DemoFolder() : dir_("zk-appui") {
+  // A plain copy: the test folder need not survive a crash.
+  std::filesystem::copy(AppEnvironment::demoTemplate(), dir_.path(), std::filesystem::copy_options::recursive);
+}
+
+int ScriptedPrompter::questions() const {
+  int n = 0;
+  for (const Asked& a : asked) n += a.kind == "ask";
+  return n;
+}
+
+LoadedWindow::LoadedWindow() {
+  MainWindowOptions o;
+  o.work = folder.work();
+  o.prompter = &prompter;
+  o.quit = [this](int code) { quits.push_back(code); };
+  window_ = std::make_unique<MainWindow>(o);
+  if (!window_->load()) throw std::runtime_error("the demo folder did not load");
+  window_->init();
+}
+
+LoadedWindow::~LoadedWindow() = default;
+
+bool waitFor(const std::function<bool()>& done, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+Path programPath() {
+  const char* bin = std::getenv("ZK_BIN_DIR");
+  return Path(bin ? bin : "bin") / "zelkor";
+}
+
+ProgramRun runProgram(const Path& work) {
+  ProgramRun run;
+  const std::string cmd = "cd '" + work.string() + "' && QT_QPA_PLATFORM=offscreen '" + programPath().string() +
+                          "' --quit-when-ready 2>/dev/null";
+  run.output = zelkor::testing::runOutput(cmd, &run.status);
+  return run;
+}
+
+}  // namespace zelkor::app::uitest

@@ -1,0 +1,84 @@
+#pragma once
+// What the main window's widget tests share: the program's own Application
+// (so errors of event handlers reach notify()), a small generated program
+// folder copied fresh for each test, a prompter that answers from a
+// script, and a main window over such a folder.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ui/mainwindow.h"
+#include "support/tempdir.h"
+
+namespace zelkor::app::uitest {
+
+// A copy of a small generated folder (generated once per test program).
+class DemoFolder {
+ public:
+  DemoFolder();
+  const Path& work() const { return dir_.path(); }
+  Folders folders() const { return Folders::under(dir_.path()); }
+
+ private:
+  zelkor::testing::TempDir dir_;
+};
+
+struct Asked {
+  std::string kind, title, text;
+};
+
+class ScriptedPrompter : public Prompter {
+ public:
+  std::deque<bool> answers;  // for ask(); empty = No
+  std::vector<Asked> asked;
+  void tell(Icon, std::string_view title, std::string_view text) override {
+    asked.push_back({"tell", std::string(title), std::string(text)});
+  }
+  bool ask(std::string_view title, std::string_view text, Icon) override {
+    asked.push_back({"ask", std::string(title), std::string(text)});
+    if (answers.empty()) return false;
+    bool a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override {
+    return std::nullopt;
+  }
+  int questions() const;
+};
+
+// A main window over a fresh demo folder, loaded and initialised; quit()
+// is recorded instead of ending the test program.
+class LoadedWindow {
+ public:
+  LoadedWindow();
+  ~LoadedWindow();
+  MainWindow& window() { return *window_; }
+  Context& ctx() { return window_->context(); }
+  const Path& work() const { return folder.work(); }
+
+  DemoFolder folder;
+  ScriptedPrompter prompter;
+  std::vector<int> quits;
+
+ private:
+  std::unique_ptr<MainWindow> window_;
+};
+
+// Processes events until `done` or `ms` have passed.
+bool waitFor(const std::function<bool()>& done, int ms = 5000);
+
+// Runs the real program in `work` with its quit-when-ready option; its
+// output and exit status. Skips when the program was not built.
+struct ProgramRun {
+  int status = -1;
+  std::string output;
+};
+ProgramRun runProgram(const Path& work);
+Path programPath();
+
+}  // namespace zelkor::app::uitest
