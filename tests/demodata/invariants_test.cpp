@@ -272,6 +272,42 @@ TEST(DemoInvariants, PlacesAreTheStandingsBeforeTheMatchDay) {
   EXPECT_GT(checked, 5000);
 }
 
+TEST(DemoInvariants, TeamsCarryTheirPlacesInTheirLatestSeasonThatHasBegun) {
+  // Per team: the latest league season in which its league has played, and
+  // the tables of that season as they stand.
+  std::map<std::string, std::pair<int, std::array<int, 3>>> expected;
+  for (const auto& [key, list] : byCompetitionSeason()) {
+    if (codes::value(key.first.substr(0, 2)) > 45) continue;
+    if (std::none_of(list.begin(), list.end(), [](const MatchRow* m) { return played(*m); })) continue;
+    std::map<std::string, Row> total, home, away;
+    for (const MatchRow* m : list) {
+      total[m->home].team = home[m->home].team = away[m->home].team = m->home;
+      total[m->away].team = home[m->away].team = away[m->away].team = m->away;
+    }
+    for (const MatchRow* m : list) {
+      if (!played(*m)) continue;
+      total[m->home].add(m->hg, m->ag);
+      home[m->home].add(m->hg, m->ag);
+      total[m->away].add(m->ag, m->hg);
+      away[m->away].add(m->ag, m->hg);
+    }
+    const auto pt = ranked(total), ph = ranked(home), pa = ranked(away);
+    const int season = codes::value(key.second);
+    for (const auto& [team, row] : total) {
+      auto& e = expected[team];
+      if (season >= e.first) e = {season, {pt.at(team), ph.at(team), pa.at(team)}};
+    }
+  }
+  ASSERT_GT(expected.size(), 100u);
+  for (const auto& [team, e] : expected) {
+    SCOPED_TRACE(team);
+    const TeamRow& t = teams().at(team);
+    EXPECT_EQ(t.places[0], e.second[0]);
+    EXPECT_EQ(t.places[1], e.second[1]);
+    EXPECT_EQ(t.places[2], e.second[2]);
+  }
+}
+
 TEST(DemoInvariants, StreaksCountTheRunsOfEarlierMatchesOfTheSeason) {
   int checked = 0;
   for (const auto& [key, list] : byCompetitionSeason()) {

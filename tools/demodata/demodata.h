@@ -73,7 +73,10 @@ struct Summary {
 };
 
 // Writes the folder; a Failure when it cannot (a date outside the seasons
-// the codes can name, a folder that cannot be written).
+// the codes can name, a folder that cannot be written). The pictures need
+// the thread of the application object: call it from the main thread, and
+// a program that makes its own QApplication makes it first (without one,
+// an off-screen application is started and kept).
 Summary generate(const Options& options);
 
 // The current seasons for a day.

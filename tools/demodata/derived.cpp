@@ -22,6 +22,7 @@ int eloChange(int homeRating, int awayRating, int hg, int ag, bool neutral) {
 }
 
 void rateAll(World& w) {
+  constexpr int kEloFloor = 1000;
   struct Ref {
     int32_t day;
     int16_t hhmm;
@@ -73,7 +74,11 @@ void rateAll(World& w) {
       m.eloH1 = m.eloA1 = 0;
       continue;
     }
-    const int d = eloChange(rh, ra, m.hg, m.ag, m.neutral);
+    int d = eloChange(rh, ra, m.hg, m.ag, m.neutral);
+    // Ratings keep four digits: a loser at the floor gives away no more
+    // than takes it there, and the winner gains as much.
+    if (rh + d < kEloFloor) d = kEloFloor - rh;
+    if (ra - d < kEloFloor) d = ra - kEloFloor;
     rh += d;
     ra -= d;
     m.eloH1 = int16_t(rh);
@@ -221,8 +226,11 @@ void placeAndStreaks(const World& w, Competition& c) {
         state[p.away].onRoad.add(p.ag, p.hg);
       }
       rank();
-      for (auto& [t, st] : state)
-        c.seasonEndPlaces.push_back({season, t, placeTotal[t], placeHome[t], placeAway[t]});
+      // A season that has not started yet tells no team's place.
+      bool anyPlayed = false;
+      for (size_t i : order) anyPlayed |= c.matches[i].played();
+      if (anyPlayed)
+        for (auto& [t, st] : state) c.seasonEndPlaces.push_back({season, t, placeTotal[t], placeHome[t], placeAway[t]});
     }
     begin = end;
   }

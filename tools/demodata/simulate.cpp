@@ -27,7 +27,7 @@ constexpr double kPriceNoise = 0.04;  // the bookmaker's error on expected goals
 double attOf(const Team& t, int season) { return t.attBy[size_t(season)]; }
 double defOf(const Team& t, int season) { return t.defBy[size_t(season)]; }
 
-int startRating(double strength) { return std::max(1000, int(std::lround(1650 + 550 * strength))); }
+int startRating(double strength) { return std::clamp(int(std::lround(1700 + 520 * strength)), 1050, 2900); }
 
 void playMatch(Competition& c, Match& m, const Team& home, const Team& away, bool play, bool price, Rng& rng) {
   const int s = m.season;

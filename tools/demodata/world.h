@@ -96,8 +96,8 @@ struct Competition {
   std::vector<Goal> goalList;
   // Final standings (team indices, first to last) per season in the data.
   std::vector<std::pair<int, std::vector<int>>> finalTables;
-  // Places (season, team, total, home, away) at the end of each season, or
-  // today for the running one.
+  // Places (season, team, total, home, away) at the end of each season
+  // that has begun, or as they stand today in the running one.
   std::vector<std::array<int, 5>> seasonEndPlaces;
   const std::vector<int>* finalTable(int season) const {
     for (const auto& [s, t] : finalTables)
