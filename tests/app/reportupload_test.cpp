@@ -8,15 +8,15 @@
 #include "app/errorlog.h"
 #include "app/reportupload.h"
 #include "app/serveraccount.h"
-#include "netfixture.h"
+#include "support/netfolder.h"
 
 namespace zelkor::app {
 namespace {
 
-using nettest::NetFolder;
+using zelkor::testing::net::NetFolder;
 
-const std::string kPassword = testing::FtpAccount{}.password;
-const std::string kLogin = testing::FtpAccount{}.login;
+const std::string kPassword = zelkor::testing::FtpAccount{}.password;
+const std::string kLogin = zelkor::testing::FtpAccount{}.login;
 
 std::array<std::string, 9> linesFor(const std::string& statement) {
   ErrorReport report;

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "app/suggestions.h"
-#include "netfixture.h"
+#include "support/netfolder.h"
 
 namespace zelkor::app {
 namespace {
 
-using nettest::NetFolder;
+using zelkor::testing::net::NetFolder;
 using Codes = std::vector<std::string>;
 
 const char* const kFiles[] = {"sel_today.dbf", "sel_slip_today.dbf", "sel_arhiva.dbf", "sel_slip_arhive.dbf"};

@@ -7,13 +7,13 @@
 
 #include "app/updatecheck.h"
 #include "data/table.h"
-#include "netfixture.h"
+#include "support/netfolder.h"
 
 namespace zelkor::app {
 namespace {
 
-using nettest::NetFolder;
-using nettest::Row;
+using zelkor::testing::net::NetFolder;
+using zelkor::testing::net::Row;
 using Outcome = ManualCheckResult::Outcome;
 using Rows = std::vector<std::pair<std::string, double>>;
 
@@ -212,7 +212,7 @@ TEST_F(UpdateCheckTest, NamesOutsideTheProgramFolderAreRefusedAndReported) {
 }
 
 TEST_F(UpdateCheckTest, AListThatCannotBeReducedStaysAsItCame) {
-  testing::FaultyFiles& faulty = net.faulty();
+  zelkor::testing::FaultyFiles& faulty = net.faulty();
   net.writeServerManifest({{"meciuri.dbf", 20250301}, {"echipe.dbf", 20250101}});
   ManualCheckJob job = beginManualCheck(net.ctx());
   fetchManifest(net.ctx().transfer(), net.files(), job.server, job.target, job.options);

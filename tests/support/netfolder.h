@@ -17,7 +17,7 @@
 #include "support/ftpserver.h"
 #include "support/tempdir.h"
 
-namespace zelkor::app::nettest {
+namespace zelkor::testing::net {
 
 class MemorySecrets : public Secrets {
  public:
@@ -66,14 +66,14 @@ struct Row {
 class NetFolder {
  public:
   // `serve`: start the loopback server over the folder "served".
-  explicit NetFolder(bool serve = true, testing::FtpServerOptions options = {});
+  explicit NetFolder(bool serve = true, FtpServerOptions options = {});
   ~NetFolder();
 
   Context& ctx() { return *ctx_; }
   // The context's files: the real ones, failing where a test says so.
   Files& files() { return *faulty_; }
-  testing::FaultyFiles& faulty() { return *faulty_; }
-  testing::LoopbackFtp* ftp() { return ftp_.get(); }
+  FaultyFiles& faulty() { return *faulty_; }
+  LoopbackFtp* ftp() { return ftp_.get(); }
   Path served() const { return dir_ / "served"; }
   Path work() const { return dir_ / "work"; }
   Path baze() const { return work() / "baze"; }
@@ -100,12 +100,12 @@ class NetFolder {
   MemorySecrets secrets;
 
  private:
-  testing::TempDir dir_{"zk-net"};
+  TempDir dir_{"zk-net"};
   std::unique_ptr<Files> files_;
-  std::unique_ptr<testing::FaultyFiles> faulty_;
+  std::unique_ptr<FaultyFiles> faulty_;
   std::unique_ptr<Transfer> transfer_;
   std::unique_ptr<Context> ctx_;
-  std::unique_ptr<testing::LoopbackFtp> ftp_;
+  std::unique_ptr<LoopbackFtp> ftp_;
 };
 
-}  // namespace zelkor::app::nettest
+}  // namespace zelkor::testing::net

@@ -1,9 +1,9 @@
-#include "netfixture.h"
+#include "support/netfolder.h"
 
 #include "data/coretables.h"
 #include "data/table.h"
 
-namespace zelkor::app::nettest {
+namespace zelkor::testing::net {
 
 std::optional<std::string> MemorySecrets::get(std::string_view key) {
   auto it = values.find(std::string(key));
@@ -15,8 +15,8 @@ void RecordingPrompter::tell(Icon icon, std::string_view title, std::string_view
   told.push_back({icon, std::string(title), std::string(text)});
 }
 
-NetFolder::NetFolder(bool serve, testing::FtpServerOptions options)
-    : files_(makeRealFiles()), faulty_(std::make_unique<testing::FaultyFiles>(*files_)) {
+NetFolder::NetFolder(bool serve, FtpServerOptions options)
+    : files_(makeRealFiles()), faulty_(std::make_unique<FaultyFiles>(*files_)) {
   const Folders f = Folders::under(work());
   for (const Path& p : {f.baze, f.updates, f.erori, served()}) faulty_->createDirectories(p);
   transfer_ = std::make_unique<Transfer>(*faulty_);
@@ -28,7 +28,7 @@ NetFolder::NetFolder(bool serve, testing::FtpServerOptions options)
   s.secrets = &secrets;
   s.transfer = transfer_.get();
   ctx_ = std::make_unique<Context>(f, s);
-  if (serve) ftp_ = std::make_unique<testing::LoopbackFtp>(served(), testing::FtpAccount{}, options);
+  if (serve) ftp_ = std::make_unique<LoopbackFtp>(served(), FtpAccount{}, options);
 }
 
 NetFolder::~NetFolder() {
@@ -38,7 +38,7 @@ NetFolder::~NetFolder() {
 
 void NetFolder::useAccount(std::optional<std::string> password) {
   ProgramState::Server& s = ctx_->state().server;
-  const testing::FtpAccount account;
+  const FtpAccount account;
   const size_t at = account.login.find('@');
   s.vpusername = account.login.substr(0, at);
   s.vpsiteftp = account.login.substr(at);
@@ -116,4 +116,4 @@ void NetFolder::openSettings(const std::vector<std::pair<std::string, std::strin
   ctx_->tables().put(43, std::move(t));
 }
 
-}  // namespace zelkor::app::nettest
+}  // namespace zelkor::testing::net
