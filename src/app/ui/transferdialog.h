@@ -1,0 +1,44 @@
+#pragma once
+// A transfer the user waits for: a small modal window with what is being
+// fetched or sent, a progress bar and "Cancel". The transfer runs on a
+// worker thread, so every window keeps painting; Cancel, Esc or the close
+// button stop it, and the window closes once the transfer has ended.
+
+#include <QDialog>
+
+#include <exception>
+
+#include "app/ui/backgroundtransfer.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace zelkor::app {
+
+class TransferDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  TransferDialog(const QString& title, const QString& text, QWidget* parent = nullptr);
+
+  // Runs `work` and waits for its end with the window open; the failure
+  // (null on success).
+  std::exception_ptr run(BackgroundTransfer::Work work, Timeouts timeouts);
+
+  QPushButton* cmdcancel() const { return cancel_; }
+  QProgressBar* bar() const { return bar_; }
+  BackgroundTransfer& transfer() { return transfer_; }
+
+ public slots:
+  void reject() override;
+
+ private:
+  BackgroundTransfer transfer_;
+  QLabel* text_;
+  QProgressBar* bar_;
+  QPushButton* cancel_;
+  std::exception_ptr failure_;
+};
+
+}  // namespace zelkor::app

@@ -1,0 +1,99 @@
+#include "app/ui/updatechecker.h"
+
+namespace zelkor::app {
+
+namespace {
+// The failure of a download as the check reads it: a transfer failure as
+// it stands, anything else as a failure of its own kind.
+void finishWith(std::exception_ptr failure, const std::function<void(const TransferFailure*)>& finish) {
+  if (!failure) return finish(nullptr);
+  try {
+    std::rethrow_exception(failure);
+  } catch (const TransferFailure& f) {
+    finish(&f);
+  } catch (const std::exception& e) {
+    const TransferFailure f(TransferError::Other, e.what());
+    finish(&f);
+  }
+}
+}  // namespace
+
+UpdateChecker::UpdateChecker(Context& ctx, UpdatePanel* panel, QObject* parent)
+    : QObject(parent), ctx_(ctx), panel_(panel), transfer_(this) {
+  if (panel_) {
+    connect(panel_, &UpdatePanel::applyClicked, this, &UpdateChecker::cmdApplyClick);
+    connect(panel_, &UpdatePanel::cancelClicked, &transfer_, &BackgroundTransfer::cancel);
+    connect(&transfer_, &BackgroundTransfer::progress, panel_, &UpdatePanel::showProgress);
+  }
+}
+
+void UpdateChecker::cmdApplyClick() {
+  if (apply_) {
+    apply_();
+    return;
+  }
+  ctx_.prompter().info("Downloading and applying the updates is not built yet.");
+}
+
+void UpdateChecker::zzupdates() {
+  if (manualRunning_ || manualPending_) return;
+  if (transfer_.running()) {
+    // The first-activation check gives way; its end starts this one.
+    manualPending_ = true;
+    transfer_.cancel();
+    return;
+  }
+  startManual();
+}
+
+void UpdateChecker::startManual() {
+  manualRunning_ = true;
+  transfer_.setEscScope(panel_);
+  ManualCheckJob job = beginManualCheck(ctx_);
+  if (panel_) panel_->showState(job.panel);
+  Transfer& transfer = ctx_.transfer();
+  Files& files = ctx_.files();
+  transfer_.start(
+      [&transfer, &files, server = job.server, target = job.target](const TransferOptions& options) {
+        fetchManifest(transfer, files, server, target, options);
+      },
+      job.options.timeouts, [this](std::exception_ptr failure) { manualDone(failure); });
+}
+
+void UpdateChecker::manualDone(std::exception_ptr failure) {
+  manualRunning_ = false;
+  finishWith(failure, [this](const TransferFailure* f) { last_ = finishManualCheck(ctx_, f); });
+  if (panel_) panel_->showState(last_.panel);
+  if (last_.runApply) cmdApplyClick();
+  emit manualCheckDone();
+}
+
+void UpdateChecker::firstActivation(std::function<void(UpdateNotice)> notice) {
+  FirstCheckJob job = beginFirstCheck(ctx_);
+  if (!job.run) return;
+  auto finish = [this, notice = std::move(notice)](std::exception_ptr) {
+    const UpdateNotice n = finishFirstCheck(ctx_);
+    if (notice) notice(n);
+    emit firstCheckDone(n);
+    if (manualPending_) {
+      manualPending_ = false;
+      startManual();
+    }
+  };
+  // A manual check under way owns the downloaded manifest.
+  if (transfer_.running()) return;
+  if (!job.download) {
+    finish(nullptr);
+    return;
+  }
+  transfer_.setEscScope(nullptr);  // the user does not wait for this one
+  Transfer& transfer = ctx_.transfer();
+  Files& files = ctx_.files();
+  transfer_.start(
+      [&transfer, &files, server = job.server, target = job.target](const TransferOptions& options) {
+        fetchManifest(transfer, files, server, target, options);
+      },
+      job.options.timeouts, finish);
+}
+
+}  // namespace zelkor::app
