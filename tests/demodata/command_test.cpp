@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+
+#include "data/store.h"
 
 #include "smallfolder.h"
 
 namespace zelkor::demodata::testing {
 namespace {
 
-Summary make(const Path& out, uint64_t seed, int threads) {
+Summary make(const Path& out, uint64_t seed, int threads, std::function<void(LayoutRegistry&)> declare = {}) {
   Options o;
+  o.declareLayouts = std::move(declare);
   o.outDir = out;
   o.today = Date::fromYmd(2025, 2, 19);
   o.seed = seed;
@@ -26,7 +30,13 @@ TEST(DemoCommand, SameSeedAndDateGiveTheSameTablesOnAnyNumberOfThreads) {
   zelkor::testing::TempDir dir("zk-demodata-same");
   const Summary a = make(dir.path() / "a", kSeed, 1);
   make(dir.path() / "b", kSeed, 4);
-  make(dir.path() / "c", kSeed + 1, 4);
+  // Another seed, and a caller that declares tables of its own: a user
+  // table, a work table and the error log of the program folder.
+  make(dir.path() / "c", kSeed + 1, 4, [](LayoutRegistry& r) {
+    r.add("mygames", {C("codmeci", 10), N("stake", 8, 2)});
+    r.add("similar", {C("codmeci", 10)}, true);
+    r.add("erori", {D("dataerr"), N("nrerr", 6)});
+  });
   auto files = makeRealFiles();
   // The summary tells what the tables hold.
   auto count = [&](const char* table) {
@@ -50,6 +60,12 @@ TEST(DemoCommand, SameSeedAndDateGiveTheSameTablesOnAnyNumberOfThreads) {
   EXPECT_GE(compared, 16);
   EXPECT_NE(files->readAll(dir.path() / "a" / "baze" / "meciuri.dbf"),
             files->readAll(dir.path() / "c" / "baze" / "meciuri.dbf"));
+  const Table mygames = Table::open(*files, dir.path() / "c" / "baze" / "mygames.dbf");
+  EXPECT_EQ(mygames.count(), 0);
+  EXPECT_TRUE(mygames.findField("stake"));
+  EXPECT_FALSE(files->exists(dir.path() / "c" / "baze" / "similar.dbf")) << "work tables need no file";
+  EXPECT_FALSE(files->exists(dir.path() / "c" / "baze" / "erori.dbf")) << "the error log has its own folder";
+  EXPECT_TRUE(files->exists(dir.path() / "c" / "erori" / "erori.dbf"));
   // The shared folder was made with the same seed and date (and pictures).
   EXPECT_EQ(files->readAll(dir.path() / "a" / "baze" / "meciuri.dbf"),
             files->readAll(smallFolder().root / "baze" / "meciuri.dbf"));

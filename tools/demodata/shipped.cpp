@@ -8,7 +8,7 @@
 namespace zelkor::demodata {
 
 Schema eroriSchema() {
-  return {D("dataerr"), N("nrerr", 6), C("mesajerr", 254), C("coderr", 254), C("modulerr", 60), N("linieerr", 6)};
+  return {D("dataerr"), N("nrerr", 6), C("mesajerr", 254), C("coderr", 254), C("modulerr", 100), N("linieerr", 6)};
 }
 
 Schema fupdateSchema() {
@@ -180,10 +180,11 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
   writeTable(files, baze / "echipeuser.dbf", echipeuserSchema(), freeFormat());
   writeTable(files, out / "erori" / "erori.dbf", eroriSchema(), freeFormat());
 
-  // Every other declared table ships empty.
+  // Every other declared table ships empty; the error log lives in its own
+  // folder, written above.
   for (const std::string& n : registry.names()) {
     const Layout* l = registry.find(n);
-    if (l->memoryOnly) continue;
+    if (l->memoryOnly || l->name == "erori") continue;
     const Path path = baze / (l->name + ".dbf");
     if (files.exists(path)) continue;
     writeTable(files, path, l->schema, l->format);
