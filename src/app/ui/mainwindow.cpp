@@ -11,6 +11,7 @@
 #include "app/layouts.h"
 #include "app/ui/errorhandler.h"
 #include "app/ui/leaguepanel.h"
+#include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
 #include "app/ui/pages.h"
 #include "app/ui/selectionheader.h"
@@ -87,6 +88,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
   windows_ = std::make_unique<ui::WindowRegistry>(*prompter_, this);
   registerWindows(*this);
   installPages(*this);
+  navigation_ = std::make_unique<NavigationUi>(*this);
 }
 
 MainWindow::~MainWindow() {

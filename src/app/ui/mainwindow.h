@@ -32,6 +32,7 @@ namespace zelkor::app {
 
 class ErrorHandler;
 class LeaguePanel;
+class NavigationUi;
 class PageFrame;
 class SelectionHeader;
 class StatusArea;
@@ -76,6 +77,8 @@ class MainWindow : public QMainWindow {
   StatusArea* status() const { return status_; }
   ui::LongRun& longRun() { return *longRun_; }
   ui::WindowRegistry& windows() { return *windows_; }
+  // The toolbar's buttons, the league tree, the home page and the More popup.
+  NavigationUi& navigation() { return *navigation_; }
   Prompter& prompter() { return *prompter_; }
   // The status line's text (Label1).
   void setStatus(const QString& text);
@@ -101,6 +104,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Context> ctx_;
   std::unique_ptr<ui::LongRun> longRun_;
   std::unique_ptr<ui::WindowRegistry> windows_;
+  std::unique_ptr<NavigationUi> navigation_;  // goes before the context it uses
   ErrorHandler* handler_ = nullptr;
 
   Toolbar* toolbar_ = nullptr;

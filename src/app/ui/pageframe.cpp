@@ -87,6 +87,11 @@ void PageFrame::setLoader(int number, std::function<void()> loader) {
   loaders_[size_t(number - 1)] = std::move(loader);
 }
 
+const std::function<void()>& PageFrame::loader(int number) const {
+  check(number);
+  return loaders_[size_t(number - 1)];
+}
+
 int PageFrame::activePage() const { return currentIndex() + 1; }
 
 void PageFrame::setActivePage(int number) {

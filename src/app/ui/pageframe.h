@@ -57,6 +57,9 @@ class PageFrame : public QStackedWidget {
   // ownership); the placeholder that stood there goes.
   void install(int number, ui::Page* page);
   void setLoader(int number, std::function<void()> loader);
+  // The loader of a page, empty when none was set; the toolbar runs it at
+  // the page's loader step (navigationui.h).
+  const std::function<void()>& loader(int number) const;
 
   // ---- bringing a page to the front ----
   // The frame's active-page number (1 to 15), as the buttons set it; the
