@@ -124,6 +124,7 @@ class TablesPage : public zelkor::ui::Page {
   void installStandingsColumns();
   void installGamesColumns();
   void firstUse();
+  void applyGridWidths();
 
   // ---- actions (tablesactions.cpp) ----
   TablesOptions options() const;

@@ -1,0 +1,188 @@
+// Switching the sub-pages of `pgfView`: which page-level elements each one
+// shows, which pair of grids stands in front, and what it computes. The
+// views of the statistic tables, the groups, the yield, the form chart and
+// the virtual league are not built yet: their sub-pages keep their
+// refusals and their layout and say so in place of their grids.
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include "data/programstate.h"
+#include "tables/ui/morestatistics.h"
+#include "tables/ui/tablespage.h"
+
+namespace zelkor::tables::ui {
+
+int TablesPage::subPage() const { return pgfView_->currentIndex() + 1; }
+
+// From code: the tab shows and its handler does not run. A tab that really
+// changes gets the layout of its column (without computing), so the tab
+// and the grids in front agree.
+void TablesPage::setSubPage(int position) {
+  if (position < 1 || position > 7) return;
+  const bool changed = position != subPage();
+  settingTab_ = true;
+  pgfView_->setCurrentIndex(position - 1);
+  settingTab_ = false;
+  if (!changed) return;
+  switch (position) {
+    case subpage::pagNormal:
+    case subpage::pagmorestatistic:
+      showOverlay(Front::Chart, false);
+      showOverlay(Front::Yield, false);
+      showMarketControls(true, position == subpage::pagNormal);
+      showExtendButton(true);
+      bringToFront(Front::Standings);
+      break;
+    case subpage::pagStatistic:
+    case subpage::PagGroups:
+      showOverlay(Front::Chart, false);
+      showOverlay(Front::Yield, false);
+      showMarketControls(false, false);
+      collapseAndHideExtend();
+      bringToFront(position == subpage::pagStatistic ? Front::Statistic : Front::Groups);
+      break;
+    default:
+      break;
+  }
+}
+
+void TablesPage::tabChosen(int index) {
+  if (settingTab_) return;
+  subPageClick(index + 1);
+}
+
+void TablesPage::subPageClick(int position) {
+  switch (position) {
+    case subpage::pagNormal: pagNormalClick(); break;
+    case subpage::pagStatistic: pagStatisticClick(); break;
+    case subpage::pagmorestatistic: pagmorestatisticClick(); break;
+    case subpage::PagGroups: PagGroupsClick(); break;
+    case subpage::pagyield: pagyieldClick(); break;
+    case subpage::PagELO: PagELOClick(); break;
+    case subpage::Page1: Page1Click(); break;
+    default: break;
+  }
+}
+
+void TablesPage::pagNormalClick() {
+  showOverlay(Front::Chart, false);
+  showOverlay(Front::Yield, false);
+  cntelodifference_->hide();
+  showMarketControls(true, true);
+  // Plain goal standings again.
+  ctx_.state().tables.vp3filtru1 = 1;
+  setScoreHeaders(ScoreHeaders::FinalHalf);
+  zzafiseaszaundesunt();
+  bringToFront(Front::Standings);
+  showExtendButton(true);
+  zzafiseazatables();
+}
+
+void TablesPage::pagStatisticClick() {
+  showOverlay(Front::Chart, false);
+  showOverlay(Front::Yield, false);
+  cntelodifference_->hide();
+  showMarketControls(false, false);
+  collapseAndHideExtend();
+  zzafiseaszaundesunt();
+  bringToFront(Front::Statistic);
+}
+
+void TablesPage::pagmorestatisticClick() {
+  showOverlay(Front::Chart, false);
+  showOverlay(Front::Yield, false);
+  cntelodifference_->hide();
+  showMarketControls(true, false);
+  pagmorestatistic_->showState(ctx_.state());
+  zzafiseaszaundesunt();
+  bringToFront(Front::Standings);
+  showExtendButton(true);
+  zzafiseazatables();
+}
+
+void TablesPage::PagGroupsClick() {
+  showOverlay(Front::Chart, false);
+  showOverlay(Front::Yield, false);
+  cntelodifference_->hide();
+  showMarketControls(false, false);
+  zzafiseaszaundesunt();
+  bringToFront(Front::Groups);
+  collapseAndHideExtend();
+}
+
+void TablesPage::pagyieldClick() {
+  showOverlay(Front::Chart, false);
+  cntelodifference_->hide();
+  showMarketControls(false, false);
+  if (refuse(subpage::pagyield)) return;
+  showOverlay(Front::Yield, true);
+  collapseAndHideExtend();
+  auto& sel = ctx_.state().selection;
+  sel.vpliga = sel.vptara + sel.vpcampionat;
+}
+
+void TablesPage::PagELOClick() {
+  cntelodifference_->hide();
+  showMarketControls(false, false);
+  if (refuse(subpage::PagELO)) return;
+  showOverlay(Front::Chart, true);
+  collapseAndHideExtend();
+}
+
+void TablesPage::Page1Click() { refuse(subpage::Page1); }
+
+// A refusal ends on fresh standings of Normal tables.
+bool TablesPage::refuse(int position) {
+  const auto refusal = subPageRefusal(ctx_.state(), position);
+  if (!refusal) return false;
+  ctx_.prompter().tell(refusal->icon, refusal->title, refusal->text);
+  setSubPage(subpage::pagNormal);
+  pagNormalClick();
+  return true;
+}
+
+// ---- page-level elements ----
+
+void TablesPage::bringToFront(Front pair) {
+  pairInFront_ = pair;
+  showGridArea();
+}
+
+void TablesPage::showOverlay(Front overlay, bool shown) {
+  if (overlay == Front::Chart) chartShown_ = shown;
+  if (overlay == Front::Yield) yieldShown_ = shown;
+  showGridArea();
+}
+
+// The chart stands over the yield, and both over the pair in front.
+void TablesPage::showGridArea() {
+  const Front f = chartShown_ ? Front::Chart : yieldShown_ ? Front::Yield : pairInFront_;
+  gridArea_->setCurrentIndex(int(f));
+}
+
+void TablesPage::showMarketControls(bool market, bool gamesFilter) {
+  cmbmarket_->setVisible(market);
+  cmdhelpmarket_->setVisible(market && ctx_.state().options.vphelpbutton == 1);
+  optfilterBox_->setVisible(gamesFilter);
+}
+
+void TablesPage::collapseAndHideExtend() {
+  if (gridExtended()) cmdextendClick();
+  showExtendButton(false);
+}
+
+void TablesPage::standardLayout() {
+  showOverlay(Front::Chart, false);
+  showOverlay(Front::Yield, false);
+  ctx_.state().tables.vptablesgridextended = false;
+  cmdextend_->setText("Expand grid >>>");
+  showExtendButton(true);
+  applyGridWidths();
+}
+
+void TablesPage::hideEloChart() { showOverlay(Front::Chart, false); }
+
+}  // namespace zelkor::tables::ui

@@ -1,0 +1,216 @@
+// The Tables page's actions on its grids: the standings refresh, the team
+// click and the market change, the ELO spinner, the header sorts, the
+// games filter and the width of the standings grid.
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+#include <cstdio>
+
+#include "data/programstate.h"
+#include "data/settings.h"
+#include "tables/standings.h"
+#include "tables/ui/morestatistics.h"
+#include "tables/ui/standingsgrid.h"
+#include "tables/ui/tablespage.h"
+#include "tables/worktables.h"
+#include "ui/gridview.h"
+#include "ui/longrun.h"
+
+namespace zelkor::tables::ui {
+
+namespace {
+
+// The engine reports through the context's Progress: for the time of a
+// refresh that is the window's LongRun, whose status line, bar and Esc
+// then serve it, and no other input reaches the program meanwhile.
+class UnderLongRun {
+ public:
+  UnderLongRun(Context& ctx, zelkor::ui::LongRun* run) : ctx_(ctx), saved_(ctx.services().progress) {
+    if (run) ctx_.services().progress = run;
+    progress_.emplace(ctx_.progress(), 1);
+  }
+  ~UnderLongRun() {
+    progress_.reset();
+    ctx_.services().progress = saved_;
+  }
+  UnderLongRun(const UnderLongRun&) = delete;
+  UnderLongRun& operator=(const UnderLongRun&) = delete;
+
+ private:
+  Context& ctx_;
+  Progress* saved_;
+  std::optional<ProgressRun> progress_;
+};
+
+const char* kHelpMarket =
+    "Please note!\r\rSelect the market you will see the info in the last 2 columns\r\r\r"
+    "If you select Win/Draw/Lost you will see the FT results highlighted Green/Yellow/Red against the past "
+    "opponents\r"
+    "If you select Over 2.5 will see the games Over 2.5 highlighted green and Under 2.5 highlighted red.. and so on";
+
+}  // namespace
+
+TablesOptions TablesPage::options() const {
+  TablesOptions o = TablesOptions::fromState(ctx_.state());
+  o.gamesFilter = GamesFilter(optfiltermaintable_->checkedId() < 1 ? 1 : optfiltermaintable_->checkedId());
+  o.showStatistics = chkfiltermaintable_->isChecked();
+  o.market = cmbmarket_->currentIndex() + 1;
+  o.expectedResults = pagmorestatistic_->expectedResults();
+  return o;
+}
+
+void TablesPage::bindStandings() {
+  grdTableMain_->bind(ctx_.tables().at(slot::clsgridtables));
+  if (grdTableMain_->tableModel().rowCount() > 0) grdTableMain_->scrollToTop();
+}
+
+void TablesPage::bindGames(std::vector<int> rows, int currentRecord) {
+  today_ = ctx_.clock().today();
+  gamesRows_ = rows;
+  grdmeciurimain_->bind(TableView{&ctx_.tables().at(slot::meciurigridtables), std::move(rows)});
+  if (currentRecord > 0) grdmeciurimain_->setCurrentRecord(currentRecord);
+  else if (!gamesRows_.empty()) grdmeciurimain_->setCurrentRecord(gamesRows_.front());
+}
+
+// ---- the standings refresh ----
+
+void TablesPage::zzafiseazatables() {
+  firstUse();
+  grdTableMain_->unbind();
+  grdmeciurimain_->unbind();
+  const TablesOptions o = options();
+  RefreshResult r;
+  {
+    UnderLongRun run(ctx_, host_.longRun);
+    r = tables::zzafiseazatables(ctx_, o, &index_);
+  }
+  r.applyTo(ctx_.state());
+  bindStandings();
+  const int current = r.games.currentRow >= 1 && r.games.currentRow <= int(r.games.rows.size())
+                          ? r.games.rows[size_t(r.games.currentRow - 1)]
+                          : 0;
+  bindGames(std::move(r.games.rows), current);
+  if (r.stopped && host_.status) host_.status("Stopped: the standings show the teams counted so far.");
+}
+
+// ---- the team click ----
+
+int TablesPage::eloThreshold() {
+  const SettingsStore::Read read = ctx_.settings().settingsread("ELOdifference");
+  if (!read.found) return 25;
+  // A value the spinner cannot show is no threshold.
+  const int v = int(settingNumber(read.value));
+  return v >= 5 && v <= 100 ? v : 25;
+}
+
+void TablesPage::teamClick(int row) {
+  const Table& st = ctx_.tables().at(slot::clsgridtables);
+  if (row < 1 || row > st.count()) return;
+  TablesOptions o = options();
+  o.vpelodifference = eloThreshold();
+  ctx_.state().tables.vpelodifference = o.vpelodifference;
+  grdmeciurimain_->unbind();
+  grdTableMain_->unbind();
+  const TeamClickResult result = tables::teamClick(ctx_, o, row);
+  applyTeamClick(result);
+}
+
+void TablesPage::applyTeamClick(const TeamClickResult& result) {
+  if (result.done) {
+    auto& t = ctx_.state().tables;
+    t.vpechipacrttable = result.team;
+    t.vpechipacrttabletxt = result.teamName;
+    t.vpliniemaintable = result.row;
+    cntelodifference_->show();
+    const QSignalBlocker block(Spinner1_);
+    Spinner1_->setValue(t.vpelodifference);
+  }
+  bindStandings();
+  bindGames(result.done ? result.gamesShown : gamesRows_, result.currentRecord);
+}
+
+// A new market codes the chosen club's games again: the club is found by
+// its code, so a header sort in between does not hand it to another club.
+void TablesPage::marketChanged() {
+  grdTableMain_->setFocus();
+  TablesOptions o = options();
+  o.vpelodifference = eloThreshold();
+  ctx_.state().tables.vpelodifference = o.vpelodifference;
+  grdmeciurimain_->unbind();
+  grdTableMain_->unbind();
+  applyTeamClick(tables::marketChange(ctx_, o));
+}
+
+void TablesPage::spinnerChanged(int value) {
+  auto& t = ctx_.state().tables;
+  grdmeciurimain_->unbind();
+  t.vpelodifference = value;
+  char text[16];
+  std::snprintf(text, sizeof text, "%10d", value);
+  ctx_.settings().settingswrite("ELOdifference", text);
+  const int rec = reflagElo(ctx_, t.vpechipacrttable, value);
+  bindGames(gamesRows_, rec);
+}
+
+void TablesPage::showHelpMarket() { ctx_.prompter().tell(Icon::Information, "Info.", kHelpMarket); }
+
+// ---- header sorts ----
+
+void TablesPage::standingsHeaderClicked(int column) {
+  const auto sort = standingsSortOf(column + 1);
+  if (!sort) return;
+  grdTableMain_->unbind();
+  sortStandings(ctx_, *sort);
+  bindStandings();
+}
+
+void TablesPage::gamesHeaderClicked(int column) {
+  if (gamesSortField(column + 1).empty()) return;
+  grdmeciurimain_->unbind();
+  const auto view = gamesSort_.click(ctx_, options(), column + 1);
+  bindGames(view ? view->rows : gamesRows_, 0);
+}
+
+// ---- games filter and "Show statistics" ----
+
+void TablesPage::gamesFilterChanged() {
+  grdmeciurimain_->unbind();
+  const GamesView view = zz_tables_minmax(ctx_, options());
+  const int current = grdmeciurimain_->currentRecord();
+  bindGames(view.rows, current);
+}
+
+// ---- width of the standings grid ----
+
+bool TablesPage::gridExtended() const { return ctx_.state().tables.vptablesgridextended; }
+
+void TablesPage::cmdextendClick() {
+  auto& extended = ctx_.state().tables.vptablesgridextended;
+  extended = !extended;
+  cmdextend_->setText(extended ? "<<< Collapse grid" : "Expand grid >>>");
+  applyGridWidths();
+}
+
+void TablesPage::showExtendButton(bool shown) { cmdextend_->setVisible(shown); }
+
+// Collapsed, the standings grid shows the total block beside the games;
+// expanded, all three blocks as far as the page allows, the games grid
+// keeping a strip at the right.
+void TablesPage::applyGridWidths() {
+  const int scroll = grdTableMain_->verticalScrollBar()->sizeHint().width() + 2 * grdTableMain_->frameWidth() + 2;
+  const int one = standingsBlockWidth() + scroll;
+  int width = one;
+  if (gridExtended()) {
+    const int room = standingsPair_->width() - grdmeciurimain_->minimumWidth() - 6;
+    width = std::max(one, std::min(3 * standingsBlockWidth() + scroll, room));
+  }
+  grdTableMain_->setFixedWidth(width);
+}
+
+}  // namespace zelkor::tables::ui

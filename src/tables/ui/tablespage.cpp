@@ -1,0 +1,321 @@
+#include "tables/ui/tablespage.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "data/programstate.h"
+#include "data/coretables.h"
+#include "tables/caption.h"
+#include "tables/standings.h"
+#include "tables/ui/morestatistics.h"
+#include "tables/ui/normaltables.h"
+#include "tables/ui/standingsgrid.h"
+#include "ui/gridview.h"
+
+namespace zelkor::tables::ui {
+
+using zelkor::ui::GridView;
+
+namespace {
+
+constexpr const char* kMarkets[9] = {"Won/Draw/Lost",  "Over/Under 0.5", "Over/Under 1.5",
+                                     "Over/Under 2.5", "Over/Under 3.5", "Over/Under 4.5",
+                                     "GG/NG",          "Scored/Not scored", "Conceded/Not conceded"};
+
+struct Tab {
+  const char* name;
+  const char* caption;
+};
+constexpr Tab kTabs[7] = {{"pagNormal", "Normal tables "}, {"pagStatistic", "Statistic tables "},
+                          {"pagmorestatistic", "More statistics tables"}, {"PagGroups", "Group vs group"},
+                          {"pagyield", "Yield "}, {"PagELO", "Form chart "}, {"Page1", "Virtual League"}};
+
+const char* kStandingsHint = " Select a team or sort the table with a click on the header";
+
+}  // namespace
+
+TablesPage::TablesPage(Context& ctx, TablesPageHost host, QWidget* parent)
+    : Page(Refresh::WhenStale, parent), ctx_(ctx), host_(std::move(host)) {
+  setObjectName("pagTables");
+  bindFlag(ctx_.state().pages.vptables);
+  today_ = ctx_.clock().today();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setSpacing(2);
+
+  pgfView_ = new QTabWidget(this);
+  pgfView_->setObjectName("pgfView");
+  pagNormal_ = new NormalTablesPanel(*this);
+  pagmorestatistic_ = new MoreStatisticsPanel(*this);
+  for (int i = 0; i < 7; ++i) {
+    QWidget* content = i == 0 ? pagNormal_
+                       : i == 2 ? static_cast<QWidget*>(pagmorestatistic_)
+                                : notBuilt(QString(kTabs[i].caption).trimmed());
+    if (i != 0 && i != 2) content->setObjectName(kTabs[i].name);
+    pgfView_->addTab(content, kTabs[i].caption);
+  }
+  pgfView_->setTabEnabled(6, false);
+  pgfView_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  connect(pgfView_, &QTabWidget::currentChanged, this, [this](int index) { tabChosen(index); });
+  layout->addWidget(pgfView_);
+  layout->addWidget(buildControlsBar());
+  layout->addWidget(buildGridArea(), 1);
+}
+
+TablesPage::~TablesPage() = default;
+
+QWidget* TablesPage::notBuilt(const QString& what) {
+  auto* label = new QLabel(what + ": this part of the Tables page is not built yet.");
+  label->setAlignment(Qt::AlignCenter);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QWidget* TablesPage::buildControlsBar() {
+  auto* bar = new QWidget(this);
+  auto* h = new QHBoxLayout(bar);
+  h->setContentsMargins(2, 0, 2, 0);
+  h->setSpacing(6);
+
+  cmbmarket_ = new QComboBox(bar);
+  cmbmarket_->setObjectName("cmbmarket");
+  for (const char* m : kMarkets) cmbmarket_->addItem(m);
+  cmbmarket_->setToolTip("The market of the last two columns of the standings and of the games' colours.");
+  connect(cmbmarket_, &QComboBox::activated, this, [this] { marketChanged(); });
+  h->addWidget(cmbmarket_);
+
+  cmdhelpmarket_ = new QPushButton("?", bar);
+  cmdhelpmarket_->setObjectName("cmdhelpmarket");
+  cmdhelpmarket_->setAutoDefault(false);
+  cmdhelpmarket_->setFixedWidth(cmdhelpmarket_->fontMetrics().horizontalAdvance("?") + 20);
+  cmdhelpmarket_->setVisible(ctx_.state().options.vphelpbutton == 1);
+  connect(cmdhelpmarket_, &QPushButton::clicked, this, [this] { showHelpMarket(); });
+  h->addWidget(cmdhelpmarket_);
+
+  cmdextend_ = new QPushButton("Expand grid >>>", bar);
+  cmdextend_->setObjectName("cmdextend");
+  cmdextend_->setAutoDefault(false);
+  connect(cmdextend_, &QPushButton::clicked, this, [this] { cmdextendClick(); });
+  h->addWidget(cmdextend_);
+
+  optfilterBox_ = new QWidget(bar);
+  optfilterBox_->setObjectName("optfiltermaintable");
+  auto* f = new QHBoxLayout(optfilterBox_);
+  f->setContentsMargins(8, 0, 0, 0);
+  optfiltermaintable_ = new QButtonGroup(optfilterBox_);
+  const char* filters[3] = {"All games", "Results", "Fixtures"};
+  for (int i = 0; i < 3; ++i) {
+    auto* r = new QRadioButton(filters[i], optfilterBox_);
+    r->setObjectName(QString("optfiltermaintable_%1").arg(i + 1));
+    optfiltermaintable_->addButton(r, i + 1);
+    f->addWidget(r);
+  }
+  optfiltermaintable_->button(1)->setChecked(true);
+  connect(optfiltermaintable_, &QButtonGroup::idClicked, this, [this] { gamesFilterChanged(); });
+  chkfiltermaintable_ = new QCheckBox("Show statistics", optfilterBox_);
+  chkfiltermaintable_->setObjectName("chkfiltermaintable");
+  chkfiltermaintable_->setChecked(true);
+  connect(chkfiltermaintable_, &QCheckBox::clicked, this, [this] { gamesFilterChanged(); });
+  f->addWidget(chkfiltermaintable_);
+  h->addWidget(optfilterBox_);
+
+  cntelodifference_ = new QWidget(bar);
+  cntelodifference_->setObjectName("cntelodifference");
+  auto* e = new QHBoxLayout(cntelodifference_);
+  e->setContentsMargins(8, 0, 0, 0);
+  e->addWidget(new QLabel("ELO difference to be highlighted (+/-)", cntelodifference_));
+  Spinner1_ = new QSpinBox(cntelodifference_);
+  Spinner1_->setObjectName("Spinner1");
+  Spinner1_->setRange(5, 100);
+  Spinner1_->setSingleStep(5);
+  Spinner1_->setValue(25);
+  Spinner1_->setKeyboardTracking(false);
+  connect(Spinner1_, &QSpinBox::valueChanged, this, [this](int v) { spinnerChanged(v); });
+  e->addWidget(Spinner1_);
+  cntelodifference_->hide();
+  h->addWidget(cntelodifference_);
+  h->addStretch(1);
+  return bar;
+}
+
+QWidget* TablesPage::buildGridArea() {
+  gridArea_ = new QStackedWidget(this);
+  standingsPair_ = new QWidget(gridArea_);
+  auto* h = new QHBoxLayout(standingsPair_);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(6);
+
+  grdTableMain_ = new GridView(standingsPair_);
+  grdTableMain_->setObjectName("grdTableMain");
+  grdTableMain_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Whole rows are clicked; the row clicked is not highlighted, the zone
+  // and result colours stay readable.
+  for (QTableView* v : {static_cast<QTableView*>(grdTableMain_), grdTableMain_->frozenView()}) {
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+    v->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    v->viewport()->setCursor(Qt::PointingHandCursor);
+    v->viewport()->setMouseTracking(true);
+    v->viewport()->installEventFilter(this);
+    connect(v, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { teamClick(i.row() + 1); });
+  }
+  connect(grdTableMain_, &GridView::recordActivated, this, [this] {
+    const QModelIndex i = grdTableMain_->currentIndex();
+    if (i.isValid()) teamClick(i.row() + 1);
+  });
+  connect(grdTableMain_, &GridView::headerClicked, this, [this](int c) { standingsHeaderClicked(c); });
+  installStandingsColumns();
+  // No frozen columns: each block has clubs of its own, so the total
+  // block's names would stand beside another block's figures.
+  standingsPair_->installEventFilter(this);
+
+  grdmeciurimain_ = new GridView(standingsPair_);
+  grdmeciurimain_->setObjectName("grdmeciurimain");
+  grdmeciurimain_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  connect(grdmeciurimain_, &GridView::headerClicked, this, [this](int c) { gamesHeaderClicked(c); });
+  installGamesColumns();
+  // Season, date, round and the two teams stay while the prices scroll.
+  grdmeciurimain_->setFrozenColumns(5);
+  grdmeciurimain_->setMinimumWidth(360);
+
+  h->addWidget(grdTableMain_);
+  h->addWidget(grdmeciurimain_, 1);
+  gridArea_->addWidget(standingsPair_);                        // Front::Standings
+  gridArea_->addWidget(notBuilt("Statistic tables"));          // Front::Statistic
+  gridArea_->addWidget(notBuilt("Group vs group"));            // Front::Groups
+  gridArea_->addWidget(notBuilt("Yield"));                     // Front::Yield (cntyield)
+  gridArea_->addWidget(notBuilt("Form chart"));                // Front::Chart (cntELO)
+  return gridArea_;
+}
+
+void TablesPage::installStandingsColumns() {
+  grdTableMain_->setColumns(standingsColumns(ctx_.state(), ResultColours::fromState(ctx_.state())));
+}
+
+void TablesPage::installGamesColumns() {
+  grdmeciurimain_->setColumns(gamesColumns(ctx_.state(), today_, ResultColours::fromState(ctx_.state()), scoreHeaders_));
+}
+
+void TablesPage::zz_resetcolours() {
+  installStandingsColumns();
+  installGamesColumns();
+}
+
+void TablesPage::setScoreHeaders(ScoreHeaders headers) {
+  if (headers == scoreHeaders_) return;
+  scoreHeaders_ = headers;
+  installGamesColumns();
+}
+
+// Once the tables are open: the threshold of the ELO spinner (added to the
+// settings when missing) and the round lists over every round the data
+// holds.
+void TablesPage::firstUse() {
+  if (firstUseDone_) return;
+  firstUseDone_ = true;
+  {
+    const int threshold = eloThreshold();
+    ctx_.settings().settingsensure("ELOdifference", "25");
+    ctx_.state().tables.vpelodifference = threshold;
+    const QSignalBlocker block(Spinner1_);
+    Spinner1_->setValue(threshold);
+  }
+  int last = kRoundListLast;
+  if (const Table* m = ctx_.tables().find(zelkor::slot::meciuri)) last = highestRound(*m);
+  initialRounds(ctx_.state(), last);
+  pagNormal_->setRoundLists(std::max(last, kRoundListLast), ctx_.state());
+}
+
+void TablesPage::compute() {
+  zzresetcontroale();
+  zzrefreshbutoane();
+  zzafiseazatables();
+}
+
+// ---- option state ----
+
+bool TablesPage::selectionMade() const { return ctx_.state().selection.vpalegerecorecta; }
+
+void TablesPage::warnNoSelection() {
+  ctx_.prompter().tell(Icon::Warning, "Help", "Select the league and the season first");
+}
+
+bool TablesPage::guardedOption(int& variable, int value) {
+  if (variable == value) return false;
+  if (!selectionMade()) {
+    warnNoSelection();
+    return false;
+  }
+  variable = value;
+  return true;
+}
+
+void TablesPage::refreshStandings() {
+  zzrefreshbutoane();
+  zzafiseazatables();
+}
+
+void TablesPage::zzresetcontroale() {
+  firstUse();
+  tables::zzresetcontroale(ctx_);
+  pagNormal_->resetControls();
+  setSubPage(subpage::pagNormal);
+  bringToFront(Front::Standings);
+  const bool cup = ctx_.state().selection.vpuefa;
+  pgfView_->setTabEnabled(subpage::PagGroups - 1, !cup);
+  pgfView_->setTabEnabled(subpage::PagELO - 1, !cup);
+  cntelodifference_->hide();
+}
+
+void TablesPage::zzrefreshbutoane() {
+  pagNormal_->showMarks(ctx_.state());
+  pagmorestatistic_->showMarks(ctx_.state());
+  zzafiseaszaundesunt();
+}
+
+void TablesPage::zzafiseaszaundesunt() {
+  const ProgramState& s = ctx_.state();
+  CaptionInput in;
+  in.vpalegerecorecta = s.selection.vpalegerecorecta;
+  in.vptxttaracampsezon = s.selection.vptxttaracampsezon;
+  in.subPage = subPage();
+  in.vplastdays = s.tables.vplastdays;
+  in.vphomeaway = s.tables.vphomeaway;
+  in.vphalf12 = s.tables.vphalf12;
+  in.vpintervalmin = s.tables.vpintervalmin;
+  in.vp3filtru1 = s.tables.vp3filtru1;
+  in.vp3filtru2 = s.tables.vp3filtru2;
+  in.vp2homeaway = s.tables.vp2homeaway;
+  in.vp2half12 = s.tables.vp2half12;
+  in.vp2filtru2 = s.tables.vp2filtru2;
+  in.vp2foragainst = s.tables.vp2foragainst;
+  in.vp2cmdover = s.tables.vp2cmdover;
+  in.vp2cmdunder = s.tables.vp2cmdunder;
+  in.vp2cmdscore = s.tables.vp2cmdscore;
+  in.vp2cmddifference = s.tables.vp2cmddifference;
+  in.vp2cmdhtft = s.tables.vp2cmdhtft;
+  in.vp3homeaway = s.tables.vp3homeaway;
+  in.vp3half12 = s.tables.vp3half12;
+  if (host_.caption) host_.caption(tables::zzafiseaszaundesunt(in));
+}
+
+bool TablesPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == standingsPair_ && event->type() == QEvent::Resize) applyGridWidths();
+  if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) && host_.status &&
+      (watched == grdTableMain_->viewport() || watched == grdTableMain_->frozenView()->viewport()))
+    host_.status(kStandingsHint);
+  return Page::eventFilter(watched, event);
+}
+
+}  // namespace zelkor::tables::ui
