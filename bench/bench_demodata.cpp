@@ -1,10 +1,11 @@
 // Generates the full-scale demo data folder once and prints how long it
 // took, the peak memory of the process and the figures by which the data
 // are judged realistic (over the played matches of the top divisions).
-// The folder goes to $ZK_BENCH_DIR/demo when that is set, else to a
-// temporary folder that is removed afterwards.
+// The folder is written under $ZK_BENCH_DIR (or the temporary folder) and
+// removed afterwards: the figure is the writing.
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -27,9 +28,8 @@ int main() {
   using namespace zelkor;
   namespace fs = std::filesystem;
   const char* benchDir = std::getenv("ZK_BENCH_DIR");
-  const bool temporary = !benchDir || !*benchDir;
-  const fs::path out = temporary ? fs::temp_directory_path() / ("zelkor-demodata-bench-" + std::to_string(::getpid()))
-                                 : fs::path(benchDir) / "demo";
+  const fs::path base = benchDir && *benchDir ? fs::path(benchDir) : fs::temp_directory_path();
+  const fs::path out = base / ("demodata-bench-" + std::to_string(::getpid()));
   fs::remove_all(out);
 
   demodata::Options options;
@@ -88,6 +88,6 @@ int main() {
   range("league strength against mean ELO, rank corr.", r.leagueEloCorrelation, 0.7, 1);
   range("deliberate minute-data faults", 100 * r.faultShare, 0.5, 1.5, " %");
 
-  if (temporary) fs::remove_all(out);
+  fs::remove_all(out);
   return 0;
 }
