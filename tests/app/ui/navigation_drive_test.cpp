@@ -1,0 +1,194 @@
+// The main window driven as a user would: every node of the league tree,
+// every toolbar button, every button of the home page and of the More
+// popup, clicked with the mouse. Windows of subsystems not built yet only
+// say so; nothing may fail and nothing may reach the error log.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstdio>
+
+#include "app/ui/errorhandler.h"
+#include "app/ui/homepage.h"
+#include "app/ui/leaguetreeview.h"
+#include "app/ui/morepopup.h"
+#include "app/ui/navigationui.h"
+#include "app/ui/pageframe.h"
+#include "app/ui/picturebutton.h"
+#include "app/ui/screenchooser.h"
+#include "app/ui/selectionheader.h"
+#include "app/ui/toolbarbuttons.h"
+#include "appui.h"
+#include "data/programstate.h"
+
+namespace zelkor::app::uitest {
+namespace {
+
+class RecordingUrls : public UrlOpener {
+ public:
+  bool open(std::string_view url) override {
+    opened.emplace_back(url);
+    return true;
+  }
+  std::vector<std::string> opened;
+};
+
+class Drive : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    handler = std::make_unique<ErrorHandler>(lw.work());
+    handler->install();
+    handler->endLoop = [] {};
+    handler->onReport = [this](ErrorReportWindow&) { ++reports; };
+    w.setErrorHandler(handler.get());
+    lw.ctx().services().urls = &urls;
+    w.resize(1366, 698);
+    w.show();
+    QApplication::processEvents();
+  }
+  void TearDown() override { w.setErrorHandler(nullptr); }
+
+  void click(QWidget* widget) {
+    ASSERT_TRUE(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    QApplication::processEvents();
+  }
+  void hover(QWidget* widget) {
+    QEnterEvent e(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(widget, &e);
+  }
+  // Clicks a node in its row, its parents opened first; the time until
+  // the window has repainted, in milliseconds.
+  double clickNode(QTreeWidgetItem* item) {
+    LeagueTreeView* tree = w.navigation().tree();
+    for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+    tree->scrollToItem(item);
+    QApplication::processEvents();
+    const QPoint at = tree->visualItemRect(item).center();
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    w.repaint();
+    return double(t.nsecsElapsed()) / 1e6;
+  }
+  int logRows() {
+    auto files = makeRealFiles();
+    return Table::open(*files, lw.folder.folders().erori / "erori.dbf", OpenOptions{true, false}).count();
+  }
+  void expectOnlyNotices() {
+    for (const Asked& a : lw.prompter.asked) {
+      if (a.kind != "tell") continue;
+      const bool notice = a.text.find("not built yet") != std::string::npos ||
+                          a.text.find("not available") != std::string::npos ||
+                          a.text.find("Live Games Window is open!") != std::string::npos ||
+                          a.title == "Attention!";
+      EXPECT_TRUE(notice) << a.title << ": " << a.text;
+    }
+  }
+
+  LoadedWindow lw;
+  MainWindow& w = lw.window();
+  std::unique_ptr<ErrorHandler> handler;
+  RecordingUrls urls;
+  int reports = 0;
+};
+
+TEST_F(Drive, EveryTreeNode) {
+  LeagueTreeView* tree = w.navigation().tree();
+  std::vector<QTreeWidgetItem*> items;
+  for (QTreeWidgetItemIterator it(tree); *it; ++it) items.push_back(*it);
+  ASSERT_EQ(items.size(), 603u);
+  std::vector<double> ms;
+  for (QTreeWidgetItem* item : items) {
+    const QString key = LeagueTreeView::keyOf(item);
+    const double t = clickNode(item);
+    ProgramState& s = lw.ctx().state();
+    ASSERT_EQ(s.selection.vpnodselectat, key.toStdString());
+    if (key.size() == 7) {
+      ms.push_back(t);
+      EXPECT_EQ(w.pgfMain()->activePage(), PageFrame::Tables) << key.toStdString();
+      EXPECT_EQ(s.selection.vpsezon, key.mid(5).toStdString());
+      EXPECT_TRUE(s.selection.vpalegerecorecta);
+    } else {
+      EXPECT_FALSE(s.selection.vpalegerecorecta);
+      EXPECT_TRUE(w.header()->caption().endsWith(", please select a season")) << key.toStdString();
+    }
+  }
+  std::sort(ms.begin(), ms.end());
+  std::printf("[ figure   ] tree click to repainted window over %zu season nodes: median %.2f ms, worst %.2f ms\n",
+              ms.size(), ms[ms.size() / 2], ms.back());
+  EXPECT_FALSE(handler->handled());
+  EXPECT_EQ(reports, 0);
+  EXPECT_EQ(logRows(), 0);
+  expectOnlyNotices();
+}
+
+TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
+  NavigationUi& nav = w.navigation();
+  // The chooser of the private screens answers with a row; the question
+  // after it is answered No in the first round and Yes in the second.
+  int chooserRuns = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* c = qobject_cast<ScreenChooser*>(QApplication::activeModalWidget())) {
+      ++chooserRuns;
+      c->choose(chooserRuns == 1 ? 7 : 17);
+    }
+  });
+  closer.start(10);
+
+  for (int round = 0; round < 2; ++round) {
+    for (PictureButton* b : nav.buttons()->all()) {
+      hover(b);
+      click(b);
+    }
+    lw.prompter.answers = {false};
+    click(w.findChild<PictureButton*>("cmdExit"));  // answered No: the program goes on
+
+    click(w.findChild<PictureButton*>("cmdHome"));
+    lw.prompter.answers = {round == 1};  // the chooser's question
+    HomePage* home = nav.home();
+    ASSERT_EQ(w.pgfMain()->currentWidget(), home);
+    click(home->findChild<QLabel*>("lblshowsoft"));
+    ASSERT_TRUE(home->sidePanelShown());
+    for (QPushButton* b : home->findChildren<QPushButton*>())
+      if (b->isEnabled() && b->isVisibleTo(home)) click(b);
+    for (QToolButton* b : home->findChildren<QToolButton*>())
+      if (b->isVisibleTo(home)) click(b);
+    click(home->findChild<QLabel*>("Label12"));
+    click(home->findChild<QLabel*>("lblhidesoft"));
+    EXPECT_FALSE(home->sidePanelShown());
+
+    MorePopup* popup = nav.popup();
+    for (PictureButton* b : popup->buttons()) {
+      hover(nav.buttons()->button("cmdmore"));
+      ASSERT_FALSE(popup->isHidden());
+      hover(b);
+      click(b);
+    }
+  }
+  closer.stop();
+
+  EXPECT_EQ(chooserRuns, 2);
+  EXPECT_FALSE(urls.opened.empty());
+  for (const std::string& u : urls.opened) EXPECT_EQ(u.substr(0, 8), "https://") << u;
+  EXPECT_EQ(lw.quits.size(), 0u);
+  EXPECT_FALSE(handler->handled());
+  EXPECT_EQ(reports, 0);
+  EXPECT_EQ(logRows(), 0);
+  // Windows of other subsystems said they are not built (or not part of
+  // the program); no flag of a single-copy window stayed up.
+  expectOnlyNotices();
+  EXPECT_EQ(lw.ctx().state().windows.vpRatingFormIsOpen, 0);
+  EXPECT_EQ(lw.ctx().state().windows.vplivegames, 0);
+}
+
+}  // namespace
+}  // namespace zelkor::app::uitest
