@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
 
 #include "app/langres.h"
 #include "app/launcher.h"
@@ -120,6 +121,9 @@ void NavigationUi::buildWidgets() {
 
   controls_ = new FrameControls(ctx);
   w_.header()->controls()->addWidget(controls_);
+  // A selection with its options is longer than the room the frame
+  // controls leave on a small screen: it goes on in a second line.
+  w_.header()->lblLeagueSelect()->setWordWrap(true);
 
   home_ = new HomePage(ctx);
   w_.pgfMain()->install(PageFrame::Home, home_);
