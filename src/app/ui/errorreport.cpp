@@ -29,6 +29,22 @@ class Heading : public QLabel {
 };
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A long statement without blanks would widen the window past the screen:
+// on the screen it may break after every 40 characters.
+QString breakable(const std::string& s) {
+  QString out;
+  int run = 0;
+  for (QChar c : q(s)) {
+    out += c;
+    run = c.isSpace() ? 0 : run + 1;
+    if (run == 40) {
+      out += QChar(0x200B);
+      run = 0;
+    }
+  }
+  return out;
+}
 }  // namespace
 
 ErrorReportWindow::ErrorReportWindow(const ErrorReport& report, const QString& dataNote, Files& files,
@@ -65,7 +81,7 @@ ErrorReportWindow::ErrorReportWindow(const ErrorReport& report, const QString& d
   auto* please = new QLabel("Please send me the following data in order to try to fix the bug. ", this);
   column->addWidget(please);
   for (size_t k = 0; k < lines_.size(); ++k) {
-    auto* l = new QLabel(q(lines_[k]), this);
+    auto* l = new QLabel(breakable(lines_[k]), this);
     l->setObjectName(QString("lblline%1").arg(k + 1));
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
@@ -105,17 +121,15 @@ ErrorReportWindow::ErrorReportWindow(const ErrorReport& report, const QString& d
   setMinimumWidth(640);
 }
 
-QString ErrorReportWindow::line(int k) const { return lineLabels_.at(size_t(k - 1))->text(); }
+QString ErrorReportWindow::line(int k) const { return q(lines_.at(size_t(k - 1))); }
 
 QString ErrorReportWindow::advice() const { return advice_->toPlainText(); }
 
 QString ErrorReportWindow::dataNote() const { return note_->text(); }
 
 void ErrorReportWindow::send() {
-  std::array<std::string, 9> shown;
-  for (size_t k = 0; k < shown.size(); ++k) shown[k] = lineLabels_[k]->text().toStdString();
   try {
-    appendReportFile(files_, reportFile_, reportEntry(shown, clock_.now()));
+    appendReportFile(files_, reportFile_, reportEntry(lines_, clock_.now()));
     sent_ = true;
     prompter_.tell(Icon::Information, "Info.",
                    "The report was saved in the file " + reportFile_.string() +
