@@ -1,5 +1,7 @@
 #include "app/ui/updatechecker.h"
 
+#include <QLabel>
+
 namespace zelkor::app {
 
 namespace {
@@ -17,6 +19,14 @@ void finishWith(std::exception_ptr failure, const std::function<void(const Trans
   }
 }
 }  // namespace
+
+void showUpdateNotice(QLabel* lblupdating, QLabel* lblsettings, UpdateNotice notice) {
+  if (notice == UpdateNotice::Unchanged) return;
+  const bool show = notice == UpdateNotice::Show;
+  if (show && lblupdating) lblupdating->setText(QString::fromUtf8(updatetext::available.data(), int(updatetext::available.size())));
+  for (QLabel* l : {lblupdating, lblsettings})
+    if (l) l->setVisible(show);
+}
 
 UpdateChecker::UpdateChecker(Context& ctx, UpdatePanel* panel, QObject* parent)
     : QObject(parent), ctx_(ctx), panel_(panel), transfer_(this) {

@@ -16,7 +16,12 @@
 #include "app/ui/updatepanel.h"
 #include "app/updatecheck.h"
 
+class QLabel;
+
 namespace zelkor::app {
+
+// The home page's update notice as the first-activation check leaves it.
+void showUpdateNotice(QLabel* lblupdating, QLabel* lblsettings, UpdateNotice notice);
 
 class UpdateChecker : public QObject {
   Q_OBJECT

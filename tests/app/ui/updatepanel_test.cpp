@@ -236,6 +236,23 @@ TEST_F(UpdatePanelTest, FirstActivationDoesNotHoldTheWindow) {
   EXPECT_FALSE(net->files().exists(net->updates() / "fupdateu.dbf"));
   EXPECT_TRUE(panel.lblchecking()->text().isEmpty());  // the panel is the manual check's only
 
+  // The home page's labels.
+  QWidget home;
+  auto* updating = new QLabel("Updating odds, please wait....", &home);
+  auto* settings = new QLabel("Click SETTINGS to set your preferences.", &home);
+  updating->hide();
+  settings->hide();
+  home.show();
+  showUpdateNotice(updating, settings, UpdateNotice::Unchanged);
+  EXPECT_TRUE(updating->isHidden());
+  showUpdateNotice(updating, settings, UpdateNotice::Show);
+  EXPECT_EQ(updating->text(), "Updates available. Please click the UPDATE button!");
+  EXPECT_TRUE(updating->isVisible());
+  EXPECT_TRUE(settings->isVisible());
+  showUpdateNotice(updating, settings, UpdateNotice::Hide);
+  EXPECT_TRUE(updating->isHidden());
+  EXPECT_TRUE(settings->isHidden());
+
   // Once per run.
   checker->firstActivation([&](UpdateNotice n) { notices.push_back(n); });
   QCoreApplication::processEvents();
