@@ -1,0 +1,126 @@
+// A click on a season of the league tree until the main window has
+// repainted, in the real main window over the full-size demo folder: with
+// the Tables page's computation left out (what the navigation itself
+// costs: the selection, the caption and flag, the page switch, the paint)
+// and, for comparison, with it.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/layouts.h"
+#include "app/ui/leaguetreeview.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/navigationui.h"
+#include "demodata/demodata.h"
+
+namespace {
+
+using namespace zelkor;
+
+class Silent : public Prompter {
+ public:
+  void tell(Icon, std::string_view, std::string_view) override {}
+  bool ask(std::string_view, std::string_view, Icon) override { return false; }
+  std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override { return {}; }
+};
+
+Path demoFolder() {
+  auto files = makeRealFiles();
+  const char* dir = std::getenv("ZK_BENCH_DIR");
+  const Path folder = Path(dir ? dir : "/tmp") / "navigation-demo";
+  const Path stamp = folder / "VERSION";
+  std::string have = files->exists(stamp) ? files->readAll(stamp) : std::string();
+  while (!have.empty() && (have.back() == '\n' || have.back() == ' ')) have.pop_back();
+  if (have != demodata::versionStamp()) {
+    files->removeAll(folder);
+    demodata::Options o;
+    o.outDir = folder;
+    o.today = Date::fromYmd(2025, 2, 19);
+    o.scale = demodata::Scale::Full;
+    o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
+    demodata::generate(o);
+  }
+  return folder;
+}
+
+struct Window {
+  Silent prompter;
+  std::unique_ptr<app::MainWindow> w;
+  Window() {
+    app::MainWindowOptions o;
+    o.work = demoFolder();
+    o.prompter = &prompter;
+    o.quit = [](int) {};
+    w = std::make_unique<app::MainWindow>(o);
+    if (!w->load()) throw std::runtime_error("the demo folder did not load");
+    w->init();
+    w->resize(1366, 698);
+    w->show();
+    QApplication::processEvents();
+  }
+  ~Window() { w->unload(); }
+};
+
+// Made at the first benchmark and closed before the application ends.
+std::unique_ptr<Window> theWindow;
+
+Window& window() {
+  if (!theWindow) theWindow = std::make_unique<Window>();
+  return *theWindow;
+}
+
+void clickNode(app::LeagueTreeView* tree, QTreeWidgetItem* item) {
+  const QPointF at = tree->visualItemRect(item).center();
+  QMouseEvent press(QEvent::MouseButtonPress, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(tree->viewport(), &press);
+  QCoreApplication::sendEvent(tree->viewport(), &release);
+}
+
+void TreeClickToRepaint(benchmark::State& state) {
+  Window& win = window();
+  app::NavigationUi& nav = win.w->navigation();
+  app::PageHooks kept = nav.hooks();
+  if (state.range(0) == 0) {
+    // The Tables page's steps left out.
+    nav.hooks().zzresetcontroale = {};
+    nav.hooks().zzrefreshbutoane = {};
+    nav.hooks().zzafiseazatables = {};
+    nav.hooks().tablesStandardLayout = {};
+  }
+  app::LeagueTreeView* tree = nav.tree();
+  QTreeWidgetItem* a = tree->itemOf("01_1_25");
+  QTreeWidgetItem* b = tree->itemOf("01_1_24");
+  a->parent()->setExpanded(true);
+  a->parent()->parent()->setExpanded(true);
+  tree->scrollToItem(a);
+  QApplication::processEvents();
+  bool flip = false;
+  for (auto _ : state) {
+    // Another season each time: a new selection, the Tables page due again.
+    clickNode(tree, flip ? a : b);
+    win.w->repaint();
+    flip = !flip;
+  }
+  nav.hooks() = kept;
+}
+BENCHMARK(TreeClickToRepaint)->Arg(0)->Arg(1)->ArgNames({"with_tables"})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  theWindow.reset();
+  benchmark::Shutdown();
+  return 0;
+}
