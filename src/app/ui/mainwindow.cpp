@@ -89,6 +89,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
   registerWindows(*this);
   installPages(*this);
   navigation_ = std::make_unique<NavigationUi>(*this);
+  wirePages(*this);
 }
 
 MainWindow::~MainWindow() {

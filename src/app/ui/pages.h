@@ -13,5 +13,8 @@ namespace zelkor::app {
 class MainWindow;
 
 void installPages(MainWindow& window);
+// The navigation's hooks into the installed pages, once the navigation
+// stands.
+void wirePages(MainWindow& window);
 
 }  // namespace zelkor::app

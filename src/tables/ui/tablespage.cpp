@@ -224,6 +224,10 @@ void TablesPage::setScoreHeaders(ScoreHeaders headers) {
 void TablesPage::firstUse() {
   if (firstUseDone_) return;
   firstUseDone_ = true;
+  // The page is made before the settings are read: their colours and the
+  // help-button option apply from here on.
+  zz_resetcolours();
+  cmdhelpmarket_->setVisible(cmbmarket_->isVisibleTo(this) && ctx_.state().options.vphelpbutton == 1);
   {
     const int threshold = eloThreshold();
     ctx_.settings().settingsensure("ELOdifference", "25");
