@@ -134,6 +134,9 @@ void MainWindow::buildFrame() {
   column->addWidget(status_);
 
   connect(toolbar_, &Toolbar::hinted, this, &MainWindow::setStatus);
+  connect(pages_, &PageFrame::tablesPageHovered, this, [this] {
+    if (!longRun_->running()) setStatus("");
+  });
   connect(toolbar_->cmdExit(), &QToolButton::clicked, this, [this] { cmdExitClick(); });
   // Fits a 1366x768 screen with its task bar.
   setMinimumSize(1000, 560);

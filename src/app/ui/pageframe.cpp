@@ -1,5 +1,7 @@
 #include "app/ui/pageframe.h"
 
+#include <QEvent>
+
 #include <string>
 
 #include "platform/failure.h"
@@ -39,6 +41,7 @@ PageFrame::PageFrame(QWidget* parent) : QStackedWidget(parent) {
     p->setObjectName(QString::fromLatin1(pageName(n).data(), int(pageName(n).size())));
     pages_[size_t(n - 1)] = p;
     addWidget(p);
+    watch(p, n);
   }
   setCurrentIndex(0);
   connect(this, &QStackedWidget::currentChanged, this, [this](int i) { emit activePageChanged(i + 1); });
@@ -77,6 +80,7 @@ void PageFrame::install(int number, ui::Page* page) {
   page->setObjectName(old->objectName());
   insertWidget(number - 1, page);
   pages_[size_t(number - 1)] = page;
+  watch(page, number);
   removeWidget(old);
   delete old;
   if (front) setCurrentIndex(number - 1);
@@ -90,6 +94,17 @@ void PageFrame::setLoader(int number, std::function<void()> loader) {
 const std::function<void()>& PageFrame::loader(int number) const {
   check(number);
   return loaders_[size_t(number - 1)];
+}
+
+void PageFrame::watch(ui::Page* page, int number) {
+  if (number != Tables) return;
+  page->setMouseTracking(true);
+  page->installEventFilter(this);
+}
+
+bool PageFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && watched == pages_[size_t(Tables - 1)]) emit tablesPageHovered();
+  return QStackedWidget::eventFilter(watched, event);
 }
 
 int PageFrame::activePage() const { return currentIndex() + 1; }

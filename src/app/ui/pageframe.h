@@ -73,9 +73,16 @@ class PageFrame : public QStackedWidget {
 
  signals:
   void activePageChanged(int number);
+  // The pointer moves over the bare background of the Tables page, which
+  // empties the status line.
+  void tablesPageHovered();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   static void check(int number);
+  void watch(ui::Page* page, int number);
   std::array<ui::Page*, kPages> pages_{};
   std::array<std::function<void()>, kPages> loaders_;
 };

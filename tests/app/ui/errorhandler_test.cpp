@@ -11,6 +11,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "app/backup.h"
 #include "app/ui/errorhandler.h"
 #include "app/ui/errorreport.h"
@@ -169,6 +174,59 @@ TEST_F(ErrorPath, FurtherErrorsAreIgnoredAndAfterTheExitNothingIsRestored) {
   EXPECT_FALSE(late.armed());
   late.handle({2, "after the exit", "", "", 0});
   EXPECT_FALSE(late.handled());
+}
+
+}  // namespace
+}  // namespace zelkor::app::uitest
+
+namespace zelkor::app::uitest {
+namespace {
+
+// The real program over a folder whose teams table is gone: the load step's
+// run-time error reaches the handler with the file's name, and the file
+// comes back from the backup; the process ends without a crash.
+TEST(ErrorAtStart, AMissingShippedTableIsReportedAndRestored) {
+  if (!std::filesystem::exists(programPath())) GTEST_SKIP() << "the program is not built";
+  DemoFolder folder;
+  auto files = makeRealFiles();
+  ASSERT_TRUE(backupData(*files, folder.folders()).ok);
+  files->remove(folder.folders().baze / "echipe.dbf");
+  ProgramRun run = runProgram(folder.work());
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("4. Error's message: File "), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("echipe.dbf does not exist."), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("3. Error's number: 1"), std::string::npos);
+  EXPECT_TRUE(files->exists(folder.folders().baze / "echipe.dbf"));
+  ASSERT_EQ(asideFolders(*files, folder.folders()).size(), 1u);
+  EXPECT_FALSE(files->exists(asideFolders(*files, folder.folders())[0] / "echipe.dbf"));
+  EXPECT_EQ(run.output.find("ready ms_since_start"), std::string::npos);
+}
+
+// An error that ends in std::terminate (thrown where nothing can catch it)
+// is still logged, and the process ends.
+TEST(ErrorAtStart, TerminateGoesThroughTheHandler) {
+  DemoFolder folder;
+  const Path erori = folder.folders().erori / "erori.dbf";
+  auto files = makeRealFiles();
+  const int before = Table::open(*files, erori, OpenOptions{true, false}).count();
+  pid_t pid = fork();
+  if (pid == 0) {
+    ErrorHandler handler(folder.work());
+    handler.install();
+    handler.onReport = [](ErrorReportWindow& w) { w.reject(); };
+    // A failure that leaves a function which promised not to throw.
+    static void (*volatile raise)() = [] { throw Failure(err::FileInUse, "The file is in use", "", "fail"); };
+    [&]() noexcept { raise(); }();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  Table log = Table::open(*files, erori, OpenOptions{true, false});
+  ASSERT_EQ(log.count(), before + 1);
+  EXPECT_EQ(log.num(log.field("nrerr"), log.recordCount()), err::FileInUse);
+  EXPECT_EQ(log.str(log.field("modulerr"), log.recordCount()), "fail");
 }
 
 }  // namespace
