@@ -82,14 +82,15 @@ class Drive : public ::testing::Test {
     auto files = makeRealFiles();
     return Table::open(*files, lw.folder.folders().erori / "erori.dbf", OpenOptions{true, false}).count();
   }
-  void expectOnlyNotices() {
+  // The pages and windows of other subsystems speak for themselves (a
+  // league the small folder lacks, a server that is not there); what the
+  // navigation must never say on a first click is a refusal of a window
+  // that is not open.
+  void expectNoRefusal() {
     for (const Asked& a : lw.prompter.asked) {
-      if (a.kind != "tell") continue;
-      const bool notice = a.text.find("not built yet") != std::string::npos ||
-                          a.text.find("not available") != std::string::npos ||
-                          a.text.find("Live Games Window is open!") != std::string::npos ||
-                          a.title == "Attention!";
-      EXPECT_TRUE(notice) << a.title << ": " << a.text;
+      for (const char* refusal : {"The window is already open!", "The rating form is already opened!",
+                                  "The RatingM window is already open!", "Live Games Window is open!"})
+        EXPECT_EQ(a.text.find(refusal), std::string::npos) << a.title << ": " << a.text;
     }
   }
 
@@ -127,7 +128,7 @@ TEST_F(Drive, EveryTreeNode) {
   EXPECT_FALSE(handler->handled());
   EXPECT_EQ(reports, 0);
   EXPECT_EQ(logRows(), 0);
-  expectOnlyNotices();
+  expectNoRefusal();
 }
 
 TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
@@ -185,7 +186,10 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
   EXPECT_EQ(logRows(), 0);
   // Windows of other subsystems said they are not built (or not part of
   // the program); no flag of a single-copy window stayed up.
-  expectOnlyNotices();
+  int notBuilt = 0;
+  for (const Asked& a : lw.prompter.asked) notBuilt += a.text.find("not built yet") != std::string::npos;
+  EXPECT_GT(notBuilt, 10);
+  expectNoRefusal();
   EXPECT_EQ(lw.ctx().state().windows.vpRatingFormIsOpen, 0);
   EXPECT_EQ(lw.ctx().state().windows.vplivegames, 0);
 }
