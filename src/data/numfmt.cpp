@@ -22,6 +22,24 @@ double roundTo(double v, int decimals) {
   return v < 0 ? -r : r;
 }
 
+bool fit(double v, int width, int decimals, double& stored) {
+  if (!std::isfinite(v) || width <= 0) return false;
+  const double p = pow10(decimals);
+  const double s = std::round(std::fabs(v) * p * (1 + 1e-14));
+  if (s >= 1.8e19) return false;
+  const uint64_t q = uint64_t(s);
+  const uint64_t ip = decimals > 0 ? q / uint64_t(p) : q;
+  int digits = 1;
+  for (uint64_t x = ip; x >= 10; x /= 10) ++digits;
+  const bool negative = v < 0 && q != 0;
+  int need = digits + (decimals > 0 ? decimals + 1 : 0) + (negative ? 1 : 0);
+  if (need > width && decimals > 0 && ip == 0) --need;  // ".50" without its zero
+  if (need > width) return false;
+  const double r = s / p;
+  stored = negative ? -r : r;
+  return true;
+}
+
 bool format(double v, int width, int decimals, char* out) {
   if (!std::isfinite(v) || width <= 0) return false;
   double p = pow10(decimals);

@@ -10,6 +10,11 @@ namespace zelkor::numfmt {
 // Rounds half away from zero to `decimals` places, as xBase stores numbers.
 double roundTo(double v, int decimals);
 
+// The value a field of that width and decimals stores for v (rounded as
+// roundTo does); false when its text would not fit the width. Agrees with
+// format() without writing the text.
+bool fit(double v, int width, int decimals, double& stored);
+
 // Writes v right-aligned into out[0..width) with `decimals` places; false
 // when it does not fit (out then holds no meaningful text).
 bool format(double v, int width, int decimals, char* out);

@@ -32,8 +32,8 @@ void ProgramState::begin(Date today, const Release& release) {
   selection.vpsezoanediferite = release.vpsezoanediferite;
   selection.vpupcomingselectseason = release.vpsezoncurent;
   selection.vpupcomingselectdate = today;
-  tables.vpday11 = today.addDays(1);
-  tables.vpday12 = today.addDays(1);
+  tables.vpday11 = Date();  // empty: no date window (today + 1 broke after midnight)
+  tables.vpday12 = Date();
   upcoming.vpupcomingtoday = today;
   upcomingColumns.vpsezoanetxt = upcomingSeasonsText(release);
 }

@@ -100,7 +100,7 @@ struct ProgramState {
     int vpintervalmin = 0;
     int vpmonth1 = 1, vpmonth2 = 1;
     int vpday1 = 1, vpday2 = 1;
-    Date vpday11, vpday12;         // today + 1: no date filter
+    Date vpday11, vpday12;         // empty: no date filter
     int vptablesyear = 0;
     int vploc1 = 1, vploc2 = 30;
     int vpround1 = 1, vpround2 = 48;

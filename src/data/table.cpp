@@ -304,12 +304,12 @@ double storedNumber(const Table& t, const FieldDef& d, double v) {
   switch (d.type) {
     case FieldType::Numeric:
     case FieldType::Float: {
-      char buf[32];
-      if (!numfmt::format(v, d.width, d.decimals, buf))
+      double stored;
+      if (!numfmt::fit(v, d.width, d.decimals, stored))
         throw Failure(err::NumericOverflow, "The value " + numfmt::text(v, 30, d.decimals) + " is too wide for field " + d.name +
                                                 " of table " + t.name() + " (" + std::to_string(d.width) + "," +
                                                 std::to_string(d.decimals) + ")");
-      return numfmt::roundTo(v, d.decimals);
+      return stored;
     }
     case FieldType::Integer: {
       double r = std::round(v);
@@ -361,7 +361,19 @@ void Table::setStr(Field f, int rec, std::string_view utf8) {
     return;
   }
   if (c.kind != Kind::Text) badType(f, "a text");
-  std::string encoded = def(f).binary ? std::string(utf8) : CodePage(codePageOf(format_)).encode(utf8);
+  // ASCII reads the same in every code page: no conversion needed.
+  bool ascii = true;
+  for (char ch : utf8)
+    if (static_cast<unsigned char>(ch) >= 0x80) {
+      ascii = false;
+      break;
+    }
+  std::string converted;
+  std::string_view encoded = utf8;
+  if (!ascii && !def(f).binary) {
+    converted = CodePage(codePageOf(format_)).encode(utf8);
+    encoded = converted;
+  }
   size_t n = encoded.size();
   while (n > size_t(c.width) && encoded[n - 1] == ' ') --n;  // trailing blanks may go
   if (n > size_t(c.width))
@@ -469,10 +481,22 @@ void Table::set(Field f, int rec, const Value& v) {
 
 // ---- records ----
 
-void Table::growBy(int n) {
+void Table::growBy(int n, const std::vector<bool>* unset) {
   size_t total = size_t(n_) + size_t(n);
-  for (auto& cp : cols_) {
-    Column& c = *cp;
+  for (size_t i = 0; i < cols_.size(); ++i) {
+    Column& c = *cols_[i];
+    // Columns the caller fills in full need no blanks first.
+    if (unset && (*unset)[i] && c.kind != Kind::Memo) {
+      switch (c.kind) {
+        case Kind::Text: c.text.resize(total * size_t(c.width)); break;
+        case Kind::Number: c.number.resize(total); break;
+        case Kind::Day: c.day.resize(total); break;
+        case Kind::Stamp: c.stamp.resize(total); break;
+        case Kind::Logic: c.logic.resize(total); break;
+        case Kind::Memo: break;
+      }
+      continue;
+    }
     switch (c.kind) {
       case Kind::Text: c.text.resize(total * size_t(c.width), ' '); break;
       case Kind::Number: c.number.resize(total, 0.0); break;
@@ -555,6 +579,71 @@ struct TableAccess {
     dst.backing_ = std::move(keep);
   }
 
+  // Calls f(start, length) for each run of consecutive record numbers in
+  // rows (start is the index into rows): matches of one league lie
+  // together, so most copies are a few long blocks.
+  template <class F> static void forRuns(const std::vector<int>& rows, F f) {
+    size_t i = 0;
+    while (i < rows.size()) {
+      size_t j = i + 1;
+      while (j < rows.size() && rows[j] == rows[j - 1] + 1) ++j;
+      f(i, j - i);
+      i = j;
+    }
+  }
+
+  // One field of many records, column by column: the common cases (same
+  // kind, same code page, same number layout) copy without conversions.
+  static void copyColumn(Table& dst, Field df, int first, const Table& src, Field sf, const std::vector<int>& rows) {
+    Column& d = dst.col(df);
+    const Column& s = src.col(sf);
+    const FieldDef& dd = dst.def(df);
+    const FieldDef& sd = src.def(sf);
+    const bool sameNulls = d.null.empty() || s.null.empty();
+    if (d.kind == s.kind && sameNulls) {
+      const size_t base = size_t(first - 1);
+      switch (d.kind) {
+        case Kind::Text:
+          if (codePageOf(dst.format_) == codePageOf(src.format_) || dd.binary || sd.binary) {
+            const size_t dw = size_t(d.width), sw = size_t(s.width), n = std::min(dw, sw);
+            char* to = d.text.data() + base * dw;
+            if (dw == sw) {
+              forRuns(rows, [&](size_t at, size_t len) {
+                std::memcpy(to + at * dw, s.text.data() + size_t(rows[at] - 1) * sw, len * sw);
+              });
+              return;
+            }
+            for (int r : rows) {
+              std::memcpy(to, s.text.data() + size_t(r - 1) * sw, n);
+              if (dw > n) std::memset(to + n, ' ', dw - n);
+              to += dw;
+            }
+            return;
+          }
+          break;
+        case Kind::Number:
+          if (dd.type == sd.type && dd.width >= sd.width && dd.decimals == sd.decimals) {
+            double* to = d.number.data() + base;
+            forRuns(rows, [&](size_t at, size_t len) {
+              std::memcpy(to + at, s.number.data() + size_t(rows[at] - 1), len * sizeof(double));
+            });
+            return;
+          }
+          break;
+        case Kind::Day: {
+          int32_t* to = d.day.data() + base;
+          forRuns(rows, [&](size_t at, size_t len) {
+            std::memcpy(to + at, s.day.data() + size_t(rows[at] - 1), len * sizeof(int32_t));
+          });
+          return;
+        }
+        default: break;
+      }
+    }
+    int at = first;
+    for (int r : rows) copyValue(dst, df, at++, src, sf, r);
+  }
+
   static void writeRecords(Table& t, int first, int count) {
     if (t.backing_ && count > 0) t.backing_->appended(t, first, count);
   }
@@ -586,12 +675,10 @@ struct TableAccess {
     int first = dst.n_ + 1;
     std::unique_ptr<detail::Backing> keep = std::move(dst.backing_);
     try {
-      dst.growBy(int(rows.size()));
-      int r = first;
-      for (int s : rows) {
-        for (auto [df, sf] : m.pairs) copyValue(dst, df, r, src, sf, s);
-        ++r;
-      }
+      std::vector<bool> filled(size_t(dst.fieldCount()), false);
+      for (auto [df, sf] : m.pairs) filled[size_t(df.index)] = true;
+      dst.growBy(int(rows.size()), &filled);
+      for (auto [df, sf] : m.pairs) copyColumn(dst, df, first, src, sf, rows);
     } catch (...) {
       truncate(dst, first - 1);
       dst.backing_ = std::move(keep);
@@ -688,6 +775,15 @@ int Table::append() {
 int Table::appendRecord(const Table& src, int srcRec) {
   src.check(srcRec);
   return TableAccess::appendRows(*this, src, {srcRec}) ? n_ : 0;
+}
+
+int Table::appendRecords(const Table& src, const std::vector<int>& rows) {
+  for (int r : rows) src.check(r);
+  if (&src == this) {
+    Table copy = copyRows(name_, rows);
+    return TableAccess::appendRows(*this, copy, copy.rows());
+  }
+  return TableAccess::appendRows(*this, src, rows);
 }
 
 int Table::appendFrom(const Table& src) {

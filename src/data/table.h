@@ -258,6 +258,8 @@ class Table {
   // padded to the target width, a number too wide for its target is a
   // Failure naming the field.
   int appendRecord(const Table& src, int srcRec);
+  // The given records of src, in that order, matched by name.
+  int appendRecords(const Table& src, const std::vector<int>& rows);
   // Every visible record of src (that satisfies keep), matched by name.
   int appendFrom(const Table& src);
   int appendFrom(const Table& src, const std::function<bool(int)>& keep);
@@ -307,7 +309,7 @@ class Table {
   }
   [[noreturn]] void badField(Field f) const;
   void writeField(Field f, int rec);
-  void growBy(int n);
+  void growBy(int n, const std::vector<bool>* unset = nullptr);
   Table snapshot() const;  // a memory copy of every record, deleted ones too
 
   std::string name_;

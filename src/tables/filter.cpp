@@ -378,10 +378,6 @@ bool myTeamsListHas(std::string_view list, std::string_view teamCode) {
   return false;
 }
 
-// From this many games on the chosen records go straight from the match
-// table into the work table.
-constexpr size_t kCopyThrough = 4000;
-
 FilterResult zzfiltrutables(Context& ctx, const TablesOptions& o, LeagueIndex* index) {
   FilterResult result;
   const LeagueRule league(o);
@@ -394,15 +390,7 @@ FilterResult zzfiltrutables(Context& ctx, const TablesOptions& o, LeagueIndex* i
     const Table& m = ctx.tables().at(zelkor::slot::meciuri);
     const std::vector<int> rows = selectGames(ctx, o, league, season, index);
     g.zap();
-    if (rows.size() < kCopyThrough) {
-      g.appendFrom(m.copyRows("lmeciuri", rows));
-    } else {
-      // Many games: a pass over the match table costs less than a copy of
-      // every chosen record in between.
-      std::vector<char> chosen(size_t(m.recordCount()) + 1, 0);
-      for (int r : rows) chosen[size_t(r)] = 1;
-      g.appendFrom(m, [&](int r) { return chosen[size_t(r)] != 0; });
-    }
+    g.appendRecords(m, rows);
   }
   const WorkMatchFields f(g);
   if (o.vp3filtru2 >= 1 && o.vp3filtru2 <= 3) fillStatisticTexts(g, f, o.vp3filtru2);
@@ -414,7 +402,7 @@ FilterResult zzfiltrutables(Context& ctx, const TablesOptions& o, LeagueIndex* i
     const Table& e = ctx.tables().at(zelkor::slot::evenimente);
     const std::vector<int> rows = selectEvents(ctx, league, season, window, index);
     ev.zap();
-    ev.appendFrom(e.copyRows("levenimente", rows));
+    ev.appendRecords(e, rows);
   }
 
   if (o.rebuildTeams) {

@@ -20,7 +20,7 @@ TEST(ProgramState, StartValues) {
   EXPECT_EQ(s.selection.vpsezoncurentnrv, 25);
   EXPECT_EQ(s.selection.vpsezoanediferite, 1);
   EXPECT_EQ(s.selection.vpupcomingselectdate, Date::fromYmd(2025, 3, 1));
-  EXPECT_EQ(s.tables.vpday11, Date::fromYmd(2025, 3, 2));
+  EXPECT_TRUE(s.tables.vpday11.empty()) << "no date window at start";
   EXPECT_EQ(s.upcoming.vpupcomingtoday, Date::fromYmd(2025, 3, 1));
   EXPECT_EQ(s.upcomingColumns.vpsezoanetxt, "19:21:22:23:25:");
   EXPECT_EQ(s.pages.vpbutonactiv, "Home");
