@@ -151,6 +151,10 @@ ManualCheckResult finishManualCheck(Context& ctx, const TransferFailure* failure
     res.panel = failedPanel(failure->message());
     if (failure->kind() == TransferError::Cancelled) {
       res.outcome = Outcome::Cancelled;
+    } else if (failure->kind() == TransferError::NotConfigured) {
+      // Nothing was tried: "try again later" would not help; the error
+      // label tells what is missing.
+      res.outcome = Outcome::Failed;
     } else {
       res.outcome = Outcome::Failed;
       ctx.prompter().tell(Icon::Error, updatetext::notOkTitle, updatetext::notOk);

@@ -101,7 +101,9 @@ struct ManualCheckResult {
 // Steps before the download: the panel prepared, `vptipupdate` 5.
 ManualCheckJob beginManualCheck(Context& ctx);
 // Everything after it; `failure` is the download's, null when it
-// succeeded. Shows the check's message boxes through the prompter and sets
+// succeeded. Shows the check's message boxes through the prompter (a
+// download that was not tried for want of an account or a host shows its
+// reason on the panel only) and sets
 // `vplastupdatecar`. A missing local manifest is a Failure (the error
 // handler's).
 ManualCheckResult finishManualCheck(Context& ctx, const TransferFailure* failure);

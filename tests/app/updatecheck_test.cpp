@@ -118,12 +118,14 @@ TEST_F(UpdateCheckTest, FailedDownloadsShowTheProblemAndKeepTheOldList) {
   struct Case {
     const char* name;
     std::function<void()> arrange;
+    bool box;  // the "It is not OK!" box; without an account nothing was tried
   };
   const std::vector<Case> cases = {
-      {"wrong password", [&] { net.useAccount("wrong"); }},
-      {"no account", [&] { net.ctx().state().server.vpusername.clear(); }},
-      {"no manifest on the server", [&] { net.files().remove(net.served() / "fupdateu.dbf"); }},
-      {"server gone", [&] { net.ftp()->stop(); }},
+      {"wrong password", [&] { net.useAccount("wrong"); }, true},
+      {"no account", [&] { net.ctx().state().server.vpusername.clear(); }, false},
+      {"no host", [&] { net.useAccount(); net.ctx().state().server.vpsiteurl.clear(); }, false},
+      {"no manifest on the server", [&] { net.useAccount(); net.files().remove(net.served() / "fupdateu.dbf"); }, true},
+      {"server gone", [&] { net.ftp()->stop(); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,12 +138,14 @@ TEST_F(UpdateCheckTest, FailedDownloadsShowTheProblemAndKeepTheOldList) {
     EXPECT_FALSE(r.panel.lblerror.empty());
     EXPECT_EQ(r.panel.lblerror.find("Pw-7f3kq9"), std::string::npos);
     EXPECT_FALSE(r.panel.applyEnabled);
-    ASSERT_EQ(net.prompter.told.size(), 1u);
-    EXPECT_EQ(net.prompter.told[0].icon, Icon::Error);
-    EXPECT_EQ(net.prompter.told[0].title, "It is not OK!");
-    EXPECT_EQ(net.prompter.told[0].text,
-              "Please read carefully!\n\nSomething happened during the update procedure. Please try again a "
-              "little bit later!\nTry a few more times and if the problem continues please contact me.");
+    ASSERT_EQ(net.prompter.told.size(), c.box ? 1u : 0u);
+    if (c.box) {
+      EXPECT_EQ(net.prompter.told[0].icon, Icon::Error);
+      EXPECT_EQ(net.prompter.told[0].title, "It is not OK!");
+      EXPECT_EQ(net.prompter.told[0].text,
+                "Please read carefully!\n\nSomething happened during the update procedure. Please try again a "
+                "little bit later!\nTry a few more times and if the problem continues please contact me.");
+    }
     EXPECT_EQ(net.manifestRows(workList()), (Rows{{"old.dbf", 20250101}}));
     EXPECT_EQ(net.manifestRows(localManifest()).size(), kInstalled.size());
   }

@@ -13,6 +13,7 @@
 #include "app/exit.h"
 #include "app/loadstep.h"
 #include "app/ui/errorreport.h"
+#include "app/ui/reportsender.h"
 #include "ui/prompter.h"
 
 namespace zelkor::app {
@@ -174,6 +175,10 @@ void ErrorHandler::handle(const ErrorInfo& error) {
   step([&] {
     ErrorReportWindow window(report, dataNote(holdsLock, backupThere), files(), clock(), prompter(),
                              folders_.work, folders_.imagini / "logozelkor.png");
+    if (ctx_)
+      window.setSender([this, &window](const std::array<std::string, 9>& lines) {
+        return sendErrorReport(*ctx_, &window, lines) != ReportSent::NotSaved;
+      });
     if (onReport) {
       QMetaObject::invokeMethod(
           &window, [this, &window] { onReport(window); }, Qt::QueuedConnection);

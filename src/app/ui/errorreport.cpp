@@ -128,6 +128,11 @@ QString ErrorReportWindow::advice() const { return advice_->toPlainText(); }
 QString ErrorReportWindow::dataNote() const { return note_->text(); }
 
 void ErrorReportWindow::send() {
+  if (sender_) {
+    sent_ = sender_(lines_);
+    accept();
+    return;
+  }
   try {
     appendReportFile(files_, reportFile_, reportEntry(lines_, clock_.now()));
     sent_ = true;

@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 #include "app/errorlog.h"
 #include "platform/services.h"
 
@@ -36,6 +38,11 @@ class ErrorReportWindow : public QDialog {
   QPushButton* cmdcancel() const { return cancel_; }
   QLabel* heading() const { return heading_; }
 
+  // Sends the report (saves and uploads it) instead of only saving it;
+  // true when it was saved.
+  using Sender = std::function<bool(const std::array<std::string, 9>& lines)>;
+  void setSender(Sender sender) { sender_ = std::move(sender); }
+
  private:
   void send();
 
@@ -51,6 +58,7 @@ class ErrorReportWindow : public QDialog {
   Prompter& prompter_;
   Path reportFile_;
   bool sent_ = false;
+  Sender sender_;
 };
 
 }  // namespace zelkor::app

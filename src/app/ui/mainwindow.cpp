@@ -12,6 +12,7 @@
 #include "app/ui/errorhandler.h"
 #include "app/ui/leaguepanel.h"
 #include "app/ui/navigationui.h"
+#include "app/ui/netfeatures.h"
 #include "app/ui/pageframe.h"
 #include "app/ui/pages.h"
 #include "app/ui/selectionheader.h"
@@ -90,6 +91,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
   installPages(*this);
   navigation_ = std::make_unique<NavigationUi>(*this);
   wirePages(*this);
+  NetFeatures::install(*this);
 }
 
 MainWindow::~MainWindow() {

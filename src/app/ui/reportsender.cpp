@@ -18,7 +18,16 @@ ReportSent sendErrorReport(Context& ctx, QWidget* parent, const std::array<std::
   } catch (...) {
     return ReportSent::NotSaved;
   }
-  if (!job.upload) return ReportSent::SavedOnly;
+  if (!job.upload) {
+    // Nothing could be tried: the user has to know where the report is.
+    try {
+      ctx.prompter().info("The report was saved in the file " + job.file.string() +
+                          ".\nSending it is not available without an account on the server; please send that "
+                          "file to the support.");
+    } catch (...) {
+    }
+    return ReportSent::SavedOnly;
+  }
   try {
     Transfer& transfer = ctx.transfer();
     TransferDialog wait("Error", "Sending the report...", parent);

@@ -2,7 +2,9 @@
 // "Send data " of the error report window: the entry goes into the local
 // report file, the whole file goes to the error-report server while a small
 // window with Cancel waits, and a successful upload is acknowledged. A
-// failed upload shows nothing (the next sending carries the file again).
+// failed upload shows nothing (the next sending carries the file again);
+// without an account nothing is tried, and the user is told where the
+// file is.
 // Nothing here lets an error escape: the program is already ending.
 
 #include <array>

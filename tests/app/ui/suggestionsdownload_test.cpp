@@ -151,6 +151,12 @@ TEST_F(SuggestionsWindowTest, TheEventLoopAnswersWhileALargeFileFlows) {
 
 // ---- Send data ----
 
+size_t occurrencesOf(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+
 std::array<std::string, 9> reportLines(const std::string& statement) {
   ErrorReport r;
   r.userCode = "4711";
@@ -187,6 +193,13 @@ TEST_F(SuggestionsWindowTest, AFailedUploadShowsNothing) {
   net->ftp()->stop();
   EXPECT_EQ(sendErrorReport(net->ctx(), &window, reportLines("y")), ReportSent::SavedOnly);
   EXPECT_TRUE(net->prompter.told.empty());
+
+  // Without an account nothing is tried; the user learns where the file is.
+  net->ctx().state().server.vpusername.clear();
+  EXPECT_EQ(sendErrorReport(net->ctx(), &window, reportLines("z")), ReportSent::SavedOnly);
+  ASSERT_EQ(net->prompter.told.size(), 1u);
+  EXPECT_NE(net->prompter.told[0].text.find((net->work() / "4711.txt").string()), std::string::npos);
+  EXPECT_EQ(occurrencesOf(net->files().readAll(net->work() / "4711.txt"), "1. Your user code: 4711"), 3u);
 }
 
 }  // namespace
