@@ -18,6 +18,7 @@
 //    folder belongs to the instance that holds it.
 // 8. The lock is released.
 
+#include <QObject>
 #include <QString>
 
 #include <exception>
@@ -29,21 +30,21 @@
 #include "app/errorlog.h"
 #include "data/context.h"
 
-class QObject;
 class QEvent;
 
 namespace zelkor::app {
 
 class ErrorReportWindow;
 
-class ErrorHandler {
+// A QObject so that a window that outlives it (tests) knows it is gone.
+class ErrorHandler : public QObject {
+  Q_OBJECT
+
  public:
   // The working folder, and the services to use before a context is
   // attached (the real file system and clock when null).
   explicit ErrorHandler(Path workFolder, Files* files = nullptr, Clock* clock = nullptr);
-  ~ErrorHandler();
-  ErrorHandler(const ErrorHandler&) = delete;
-  ErrorHandler& operator=(const ErrorHandler&) = delete;
+  ~ErrorHandler() override;
 
   // Makes this the handler of std::terminate and of Application::notify.
   void install();

@@ -19,6 +19,7 @@
 
 #include <QFrame>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -105,7 +106,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ui::LongRun> longRun_;
   std::unique_ptr<ui::WindowRegistry> windows_;
   std::unique_ptr<NavigationUi> navigation_;  // goes before the context it uses
-  ErrorHandler* handler_ = nullptr;
+  QPointer<ErrorHandler> handler_;
 
   Toolbar* toolbar_ = nullptr;
   LeaguePanel* leagues_ = nullptr;

@@ -92,8 +92,15 @@ Path programPath() {
 
 ProgramRun runProgram(const Path& work) {
   ProgramRun run;
-  const std::string cmd = "cd '" + work.string() + "' && QT_QPA_PLATFORM=offscreen '" + programPath().string() +
-                          "' --quit-when-ready 2>/dev/null";
+  // A sanitizer build of the program reports what the system libraries
+  // under Qt keep at exit; the same rules as the test programs' apply.
+  const Path rules = work / "lsan.supp";
+  makeRealFiles()->writeAll(rules,
+                            "leak:libfontconfig\nleak:libdbus-1\nleak:libQt6Core\nleak:libQt6Gui\n"
+                            "leak:libQt6Widgets\nleak:libglib-2.0\nleak:libgobject-2.0\nleak:libX11\n"
+                            "leak:libxkbcommon\n");
+  const std::string cmd = "cd '" + work.string() + "' && QT_QPA_PLATFORM=offscreen LSAN_OPTIONS=suppressions='" +
+                          rules.string() + "' '" + programPath().string() + "' --quit-when-ready 2>/dev/null";
   run.output = zelkor::testing::runOutput(cmd, &run.status);
   return run;
 }
