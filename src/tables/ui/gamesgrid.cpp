@@ -69,7 +69,7 @@ std::vector<GridColumn> gamesColumns(const ProgramState& state, const Date& toda
   };
   add(f.sezonul, "S", 24).background = resultBackground;
   {
-    GridColumn& c = add(f.datameci, "Date", 76);
+    GridColumn& c = add(f.datameci, "Date", 84);
     c.background = resultBackground;
     c.foreground = [R](const Table& t, int r) { return t.date(R->f.datameci, r).empty() ? kWhite : kBlack; };
   }
@@ -77,7 +77,7 @@ std::vector<GridColumn> gamesColumns(const ProgramState& state, const Date& toda
   // While a virtual round is played, the side that scored in the minute
   // just played lights up and the leading side is bold.
   auto team = [&](Field name, Field form, bool homeSide) {
-    GridColumn& c = add(name, homeSide ? "Home team" : "Away team", 118);
+    GridColumn& c = add(name, homeSide ? "Home team" : "Away team", 132);
     c.background = resultBackground;
     c.foreground = [R, form](const Table& t, int r) {
       return t.num(form, r) == 1 && R->playing() ? brightGreen : kBlack;

@@ -12,6 +12,9 @@ const QColor kPlain(0, 0, 0);
 
 void setMarked(QAbstractButton* button, bool marked) {
   if (!button) return;
+  // A new font re-lays the controls out: only when the mark changes.
+  const QVariant was = button->property("marked");
+  if (was.isValid() && was.toBool() == marked) return;
   QPalette p = button->palette();
   const QColor c = marked ? kChosen : kPlain;
   p.setColor(QPalette::ButtonText, c);

@@ -61,6 +61,8 @@ MoreStatisticsPanel::MoreStatisticsPanel(TablesPage& page) : QWidget(), page_(pa
   chkdivide_->setObjectName("chkdivide");
   row->addWidget(chkdivide_);
   row->addStretch(1);
+  for (QWidget* w : {static_cast<QWidget*>(metric), static_cast<QWidget*>(half), static_cast<QWidget*>(chkdivide_)})
+    row->setAlignment(w, Qt::AlignTop);
 
   connect(optfilter_, &QButtonGroup::idClicked, this, [this](int id) { metricClicked(id); });
   connect(opthtft_, &QButtonGroup::idClicked, this, [this](int id) { halfClicked(id); });

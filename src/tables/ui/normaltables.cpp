@@ -56,6 +56,12 @@ QComboBox* list(QWidget* parent, const char* name) {
   return c;
 }
 
+// A list as wide as its longest entry, so no entry is cut.
+void fitToEntries(QComboBox* c) {
+  c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  c->setMinimumWidth(c->sizeHint().width());
+}
+
 QLabel* dashes(QWidget* parent) { return new QLabel("--", parent); }
 
 QGroupBox* group(QWidget* parent, const char* name, const char* title) {
@@ -87,8 +93,8 @@ class OpenOnToday : public QObject {
 NormalTablesPanel::NormalTablesPanel(TablesPage& page) : QWidget(), page_(page) {
   setObjectName("pagNormal");
   auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(4, 4, 4, 4);
-  row->setSpacing(6);
+  row->setContentsMargins(2, 2, 2, 2);
+  row->setSpacing(4);
   row->addWidget(buildOptions());
   row->addWidget(buildMinutes());
   row->addWidget(buildDates());
@@ -107,6 +113,9 @@ QWidget* NormalTablesPanel::buildOptions() {
   for (int i = 0; i < 3; ++i) {
     venueButtons_[i] = button(box, venue[i][0], venue[i][1]);
     halfButtons_[i] = button(box, half[i][0], half[i][1]);
+    // As wide as "2nd Half" needs, not the style's wide dialog buttons.
+    for (QPushButton* b : {venueButtons_[i], halfButtons_[i]})
+      b->setMinimumWidth(b->fontMetrics().horizontalAdvance("2nd Half") + 18);
     grid->addWidget(venueButtons_[i], i, 0);
     grid->addWidget(halfButtons_[i], i, 1);
     connect(venueButtons_[i], &QPushButton::clicked, this, [this, i] { venueClicked(i); });
@@ -143,7 +152,7 @@ QWidget* NormalTablesPanel::buildMinutes() {
   // "0-90" alone, the ten short windows, then the six quarters of an hour.
   for (int i = 0; i < 17; ++i) {
     QPushButton* b = button(box, kMinutes[i].name, kMinutes[i].caption);
-    b->setMinimumWidth(b->fontMetrics().horizontalAdvance("00-00") + 14);
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance("00-00") + 12);
     minuteButtons_[i] = b;
     if (i == 0) {
       b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -174,6 +183,7 @@ QWidget* NormalTablesPanel::buildDates() {
     for (const char* m : kMonths) c->addItem(m);
   for (QComboBox* c : {cmbday1_, cmbday2_})
     for (const char* d : kDays) c->addItem(d);
+  for (QComboBox* c : {cmbmonth1_, cmbmonth2_, cmbday1_, cmbday2_}) fitToEntries(c);
   auto& t = page_.context().state().tables;
   connect(cmbmonth1_, &QComboBox::activated, this, [this, &t] { listChanged(cmbmonth1_, t.vpmonth1, t.vpmonth2); });
   connect(cmbmonth2_, &QComboBox::activated, this, [this, &t] { listChanged(cmbmonth2_, t.vpmonth2, t.vpmonth1); });
@@ -247,8 +257,10 @@ QWidget* NormalTablesPanel::buildPlaces() {
   pair("cntround", "  Between:", "Round :", cmbround1_, cmbround2_, "cmbround1", "cmbround2");
   v->addStretch(1);
 
-  for (QComboBox* c : {cmbloc1_, cmbloc2_})
+  for (QComboBox* c : {cmbloc1_, cmbloc2_}) {
     for (int p = 1; p <= 40; ++p) c->addItem(twoDigits(p));
+    fitToEntries(c);
+  }
   cmbloc1_->setCurrentIndex(std::clamp(t.vploc1, 1, 40) - 1);
   cmbloc2_->setCurrentIndex(std::clamp(t.vploc2, 1, 40) - 1);
   // The opponent window: the place is the list position; no order is
@@ -278,6 +290,7 @@ void NormalTablesPanel::setRoundLists(int last, const ProgramState& state) {
     const QSignalBlocker block(c);
     c->clear();
     for (int r = 0; r <= last; ++r) c->addItem(twoDigits(r));
+    fitToEntries(c);
   }
   const QSignalBlocker b1(cmbround1_), b2(cmbround2_);
   cmbround1_->setCurrentIndex(std::clamp(state.tables.vpround1, 0, last));
@@ -330,8 +343,10 @@ std::optional<Date> NormalTablesPanel::pickedDate(const QDateEdit* picker) {
 }
 
 void NormalTablesPanel::setPickedDate(QDateEdit* picker, std::optional<Date> date) {
+  const QDate d = date && !date->empty() ? QDate(date->year(), date->month(), date->day()) : kNotSet;
+  if (picker->date() == d) return;
   const QSignalBlocker block(picker);
-  picker->setDate(date && !date->empty() ? QDate(date->year(), date->month(), date->day()) : kNotSet);
+  picker->setDate(d);
 }
 
 void NormalTablesPanel::dateChanged(QDateEdit* picker) {

@@ -36,7 +36,7 @@ struct Block {
   Field first, second;  // its two result fields
 };
 
-constexpr int kWidths[kStandingsBlockColumns] = {26, 118, 28, 28, 28, 28, 30, 30, 30, 20, 20};
+constexpr int kWidths[kStandingsBlockColumns] = {26, 136, 28, 28, 28, 28, 30, 30, 30, 20, 20};
 constexpr const char* kCaptions[kStandingsBlockColumns] = {"Pl.", "Team", "Mp", "Mw", "Md", "Ml",
                                                           "Gs",  "Gc",   "P",  "H",  "A"};
 constexpr const char* kFields[9] = {"loc", "echipa", "mj", "mc", "me", "mp", "gm", "gp", "pct"};

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStackedWidget>
 
 #include <cstdio>
@@ -82,6 +83,14 @@ void TablesPage::bindGames(std::vector<int> rows, int currentRecord) {
 
 void TablesPage::zzafiseazatables() {
   firstUse();
+  // The LongRun lets paints through while the engine works: the grids keep
+  // showing the last tables until the new ones are bound, rather than
+  // flashing empty.
+  struct HoldPaint {
+    QWidget* w;
+    explicit HoldPaint(QWidget* widget) : w(widget) { w->setUpdatesEnabled(false); }
+    ~HoldPaint() { w->setUpdatesEnabled(true); }
+  } hold(standingsPair_);
   grdTableMain_->unbind();
   grdmeciurimain_->unbind();
   const TablesOptions o = options();
@@ -203,7 +212,8 @@ void TablesPage::showExtendButton(bool shown) { cmdextend_->setVisible(shown); }
 // expanded, all three blocks as far as the page allows, the games grid
 // keeping a strip at the right.
 void TablesPage::applyGridWidths() {
-  const int scroll = grdTableMain_->verticalScrollBar()->sizeHint().width() + 2 * grdTableMain_->frameWidth() + 2;
+  const int scroll = grdTableMain_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdTableMain_) +
+                     2 * grdTableMain_->frameWidth();
   const int one = standingsBlockWidth() + scroll;
   int width = one;
   if (gridExtended()) {

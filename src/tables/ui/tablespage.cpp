@@ -176,6 +176,9 @@ QWidget* TablesPage::buildGridArea() {
   });
   connect(grdTableMain_, &GridView::headerClicked, this, [this](int c) { standingsHeaderClicked(c); });
   installStandingsColumns();
+  // A fixed width: one block beside its scroll bar; the other two blocks
+  // are a sideways scroll away, or shown by the width button.
+  grdTableMain_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // No frozen columns: each block has clubs of its own, so the total
   // block's names would stand beside another block's figures.
   standingsPair_->installEventFilter(this);

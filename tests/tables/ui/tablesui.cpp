@@ -13,6 +13,12 @@
 #include "app/layouts.h"
 #include "app/loadstep.h"
 #include "app/ui/application.h"
+#include "app/ui/leaguetreeview.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/navigationui.h"
+#include "app/ui/pageframe.h"
+#include "app/ui/picturebutton.h"
+#include "app/ui/selectionheader.h"
 #include "data/coretables.h"
 #include "data/programstate.h"
 #include "demodata/demodata.h"
@@ -146,6 +152,50 @@ void StandalonePage::selectSeason(const std::string& league, const std::string& 
   page_->setSubPage(s.selection.vptara == "66" ? 7 : 1);
   page_->zzrefreshbutoane();
   page_->standardLayout();
+  QApplication::processEvents();
+}
+
+// ---- the main window ----
+
+InWindow::InWindow(QSize size) {
+  app::MainWindowOptions o;
+  o.work = folder.work();
+  o.prompter = &prompter;
+  o.clock = &clock;
+  o.quit = [](int) {};
+  window_ = std::make_unique<app::MainWindow>(o);
+  if (!window_->load()) throw std::runtime_error("the demo folder did not load");
+  window_->init();
+  window_->resize(size);
+  window_->show();
+  QApplication::processEvents();
+}
+
+InWindow::~InWindow() = default;
+
+Context& InWindow::ctx() { return window_->context(); }
+
+ui::TablesPage& InWindow::page() {
+  return *static_cast<ui::TablesPage*>(window_->pgfMain()->page(app::PageFrame::Tables));
+}
+
+QString InWindow::caption() const { return window_->header()->caption(); }
+
+void InWindow::clickNode(const QString& key) {
+  app::LeagueTreeView* tree = window_->navigation().tree();
+  QTreeWidgetItem* item = tree->itemOf(key);
+  if (!item) throw std::runtime_error("no tree node " + key.toStdString());
+  for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+  tree->scrollToItem(item);
+  QApplication::processEvents();
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+  QApplication::processEvents();
+}
+
+void InWindow::clickToolbar(const char* name) {
+  auto* b = window_->findChild<app::PictureButton*>(name);
+  if (!b) throw std::runtime_error(std::string("no toolbar button ") + name);
+  QTest::mouseClick(b, Qt::LeftButton);
   QApplication::processEvents();
 }
 

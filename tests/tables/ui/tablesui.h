@@ -103,6 +103,37 @@ class StandalonePage {
   ui::TablesPage* page_ = nullptr;
 };
 
+}  // namespace zelkor::tables::uitest
+
+namespace zelkor::app {
+class MainWindow;
+}
+
+namespace zelkor::tables::uitest {
+
+// The program's main window over a fresh copy of the folder, loaded,
+// initialised and shown; the Tables page is the one in its frame.
+class InWindow {
+ public:
+  explicit InWindow(QSize size = {1366, 768});
+  ~InWindow();
+  app::MainWindow& window() { return *window_; }
+  Context& ctx();
+  ProgramState& state() { return ctx().state(); }
+  ui::TablesPage& page();
+  QString caption() const;
+  // A click on a league-tree node, its parents opened first.
+  void clickNode(const QString& key);
+  void clickToolbar(const char* name);
+
+  DemoFolder folder;
+  RecordingPrompter prompter;
+  FixedClock clock;
+
+ private:
+  std::unique_ptr<app::MainWindow> window_;
+};
+
 // ---- reading the grids ----
 QString cell(const zelkor::ui::GridView* grid, int row, int column);  // 0-based
 QColor background(const zelkor::ui::GridView* grid, int row, int column);

@@ -1,0 +1,202 @@
+// The Tables page in the main window over the full-size demo data folder:
+// from a click on a filter button (the half, a minute window, the venue)
+// to the repainted window, a team click, and a header sort of the games
+// list. The target of a filter change is 50 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/layouts.h"
+#include "app/navigation.h"
+#include "app/ui/application.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/navigationui.h"
+#include "app/ui/pageframe.h"
+#include "demodata/demodata.h"
+#include "tables/ui/tablespage.h"
+#include "ui/gridview.h"
+
+using namespace zelkor;
+
+namespace {
+
+class Today : public Clock {
+ public:
+  DateTime now() override { return {Date::fromYmd(2025, 3, 1), 12 * 3600000}; }
+  int64_t milliseconds() override { return 0; }
+};
+
+class Silent : public Prompter {
+ public:
+  void tell(Icon, std::string_view, std::string_view) override {}
+  bool ask(std::string_view, std::string_view, Icon) override { return true; }
+  std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override { return {}; }
+};
+
+std::string trimmed(std::string s) {
+  while (!s.empty() && (s.back() == '\n' || s.back() == ' ' || s.back() == '\r')) s.pop_back();
+  return s;
+}
+
+// The full-size folder with every table the program declares (generated
+// once into $ZK_BENCH_DIR and kept while the generator writes the same
+// data), and the main window over it at 1366x768.
+struct World {
+  std::unique_ptr<Files> files = makeRealFiles();
+  Today clock;
+  Silent prompter;
+  std::unique_ptr<app::MainWindow> window;
+
+  World() {
+    const char* dir = std::getenv("ZK_BENCH_DIR");
+    const Path folder = Path(dir ? dir : "/tmp") / "tablesui-demo";
+    const Path stamp = folder / "VERSION";
+    if (!files->exists(stamp) || trimmed(files->readAll(stamp)) != demodata::versionStamp()) {
+      files->removeAll(folder);
+      demodata::Options d;
+      d.outDir = folder;
+      d.today = clock.today();
+      d.scale = demodata::Scale::Full;
+      d.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
+      demodata::generate(d);
+    }
+    app::MainWindowOptions o;
+    o.work = folder;
+    o.clock = &clock;
+    o.prompter = &prompter;
+    o.quit = [](int) {};
+    window = std::make_unique<app::MainWindow>(o);
+    if (!window->load()) {
+      std::fprintf(stderr, "the folder did not load\n");
+      std::exit(1);
+    }
+    window->init();
+    window->resize(1366, 768);
+    window->show();
+    QApplication::processEvents();
+    window->navigation().navigation().nodeClick("01_1_25");
+    QApplication::processEvents();
+  }
+
+  tables::ui::TablesPage& page() {
+    return *static_cast<tables::ui::TablesPage*>(window->pgfMain()->page(app::PageFrame::Tables));
+  }
+  QAbstractButton* button(const char* name) { return page().findChild<QAbstractButton*>(name); }
+  // Milliseconds from the click to the repainted window: the handler, then
+  // the event loop's paint of what it changed.
+  double click(QAbstractButton* b) {
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    b->click();
+    QApplication::processEvents();
+    return double(t.nsecsElapsed()) / 1e6;
+  }
+};
+
+World& world() {
+  static World w;
+  return w;
+}
+
+// Two buttons in turn, so every click changes the option.
+void toggle(benchmark::State& state, const char* first, const char* second) {
+  World& w = world();
+  QAbstractButton* a = w.button(first);
+  QAbstractButton* b = w.button(second);
+  bool flip = false;
+  for (auto _ : state) {
+    state.SetIterationTime(w.click(flip ? b : a) / 1000.0);
+    flip = !flip;
+  }
+  w.click(w.button("cmdTotal"));
+  w.click(w.button("cmdallmin"));
+  w.click(w.button("cmdAll"));
+}
+
+void BM_HalfChange(benchmark::State& state) { toggle(state, "cmdHalf1", "cmdTotal"); }
+void BM_MinuteWindowChange(benchmark::State& state) { toggle(state, "cmdmin0015", "cmdallmin"); }
+void BM_VenueChange(benchmark::State& state) { toggle(state, "cmdHome", "cmdAll"); }
+
+void BM_TeamClick(benchmark::State& state) {
+  World& w = world();
+  ui::GridView* st = w.page().standingsGrid();
+  int row = 0;
+  for (auto _ : state) {
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    w.page().teamClick(row % 20 + 1);
+    QApplication::processEvents();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    ++row;
+  }
+  benchmark::DoNotOptimize(st);
+}
+
+void BM_GamesHeaderSort(benchmark::State& state) {
+  World& w = world();
+  ui::GridView* games = w.page().gamesGrid();
+  for (auto _ : state) {
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    emit games->headerClicked(1);  // "Date"
+    QApplication::processEvents();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+}
+
+// The parts of a filter change: the page's refresh (engine and binding)
+// without painting, and the window's repaint alone.
+void BM_RefreshWithoutPaint(benchmark::State& state) {
+  World& w = world();
+  auto& half = w.window->context().state().tables.vphalf12;
+  for (auto _ : state) {
+    half = half == 0 ? 1 : 0;
+    QElapsedTimer t;
+    t.start();
+    w.page().zzafiseazatables();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  half = 0;
+  w.page().zzafiseazatables();
+}
+
+void BM_RepaintOnly(benchmark::State& state) {
+  World& w = world();
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    w.window->repaint();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+}
+
+BENCHMARK(BM_RefreshWithoutPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_RepaintOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_HalfChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_MinuteWindowChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_VenueChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_TeamClick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_GamesHeaderSort)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Application app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  world();
+  benchmark::RunSpecifiedBenchmarks();
+  world().window.reset();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,179 @@
+// The Tables page in the program's main window, driven as a user drives
+// it: a season node of the league tree, the standings and a team's games,
+// the filter buttons checked against the match table, a header sort, the
+// warning before any selection; and how the page looks at the two screen
+// sizes (pictures kept under $ZK_GRAB_DIR).
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/ui/mainwindow.h"
+#include "app/ui/pageframe.h"
+#include "data/programstate.h"
+#include "tablesui.h"
+
+namespace zelkor::tables::uitest {
+namespace {
+
+using zelkor::ui::GridView;
+
+enum { Place = 0, Team = 1, Played = 2, Won = 3, Drawn = 4, Lost = 5, Scored = 6, Conceded = 7, Points = 8 };
+enum { GSeason = 0, GHome = 3, GAway = 4, GFi = 5, GNal = 6 };
+
+void expectStandings(InWindow& w, const char* league, const char* season, const Oracle& o) {
+  const GridView* g = w.page().standingsGrid();
+  std::map<std::string, Line> byName;
+  for (const auto& [code, line] : oracleStandings(w.ctx(), league, season, o)) byName[line.name] = line;
+  ASSERT_EQ(rows(g), teamsOf(w.ctx(), league, season));
+  for (int r = 0; r < rows(g); ++r) {
+    const std::string name = cell(g, r, Team).trimmed().toStdString();
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(byName.count(name));
+    const Line& l = byName[name];
+    EXPECT_EQ(cell(g, r, Place).toInt(), r + 1);
+    EXPECT_EQ(cell(g, r, Won).toInt(), l.won);
+    EXPECT_EQ(cell(g, r, Drawn).toInt(), l.drawn);
+    EXPECT_EQ(cell(g, r, Lost).toInt(), l.lost);
+    EXPECT_EQ(cell(g, r, Scored).toInt(), l.scored);
+    EXPECT_EQ(cell(g, r, Conceded).toInt(), l.conceded);
+    EXPECT_EQ(cell(g, r, Points).toInt(), 3 * cell(g, r, Won).toInt() + cell(g, r, Drawn).toInt());
+  }
+}
+
+// The time from a click to the repainted window, in milliseconds.
+double clickAndRepaint(InWindow& w, const char* button) {
+  auto* b = w.page().findChild<QAbstractButton*>(button);
+  QApplication::processEvents();
+  QElapsedTimer t;
+  t.start();
+  b->click();
+  // What the event loop does next: paint what the click changed.
+  QApplication::processEvents();
+  return double(t.nsecsElapsed()) / 1e6;
+}
+
+TEST(InTheMainWindow, SeasonNodeTeamClickFiltersAndSorts) {
+  InWindow w;
+  // The Tables button without a selection: the page shows, its options warn.
+  w.clickToolbar("cmdTables");
+  EXPECT_EQ(w.window().pgfMain()->activePage(), app::PageFrame::Tables);
+  w.prompter.take();
+  clickButton(&w.page(), "cmdHalf2");
+  EXPECT_EQ(w.prompter.take(), std::vector<std::string>{"Help: Select the league and the season first"});
+  EXPECT_EQ(w.state().tables.vphalf12, 0);
+
+  w.clickNode("01_1_25");
+  EXPECT_EQ(w.window().pgfMain()->activePage(), app::PageFrame::Tables);
+  EXPECT_EQ(w.state().selection.vpliga, "0101");
+  expectStandings(w, "0101", "25", {});
+  EXPECT_TRUE(w.caption().endsWith("all games, home & away, entire game. To reset click Table button on Menu Bar"))
+      << w.caption().toStdString();
+
+  // A team: its games, each played one in its result's colour.
+  GridView* st = w.page().standingsGrid();
+  const std::string team = cell(st, 4, Team).trimmed().toStdString();
+  clickCell(st, 4, Team);
+  const GridView* games = w.page().gamesGrid();
+  int played = 0;
+  for (int r = 0; r < rows(games); ++r) {
+    if (cell(games, r, GSeason).trimmed().isEmpty() || cell(games, r, GFi).isEmpty()) continue;
+    ++played;
+    const bool home = cell(games, r, GHome).trimmed().toStdString() == team;
+    ASSERT_TRUE(home || cell(games, r, GAway).trimmed().toStdString() == team);
+    const int mine = cell(games, r, home ? GFi : GNal).toInt(), theirs = cell(games, r, home ? GNal : GFi).toInt();
+    EXPECT_EQ(background(games, r, GHome),
+              mine > theirs ? QColor(182, 250, 131) : mine == theirs ? QColor(243, 250, 131) : QColor(250, 167, 131));
+  }
+  EXPECT_EQ(played, cell(st, 4, Played).toInt());
+
+  // The half, a minute window and a venue, each against the match table.
+  clickButton(&w.page(), "cmdHalf1");
+  expectStandings(w, "0101", "25", {0, 1, 0, 0});
+  clickButton(&w.page(), "cmdmin45");
+  expectStandings(w, "0101", "25", {0, 0, 41, 45});
+  clickButton(&w.page(), "cmdAway");
+  expectStandings(w, "0101", "25", {2, 0, 41, 45});
+  EXPECT_TRUE(w.caption().contains("all games, away, between 41-45 min")) << w.caption().toStdString();
+
+  // Goals scored, best first.
+  clickHeader(st, Scored);
+  for (int r = 1; r < rows(st); ++r) EXPECT_GE(cell(st, r - 1, Scored).toInt(), cell(st, r, Scored).toInt());
+
+  // The Tables button again computes nothing; a new season node resets.
+  w.clickToolbar("cmdHome");
+  w.clickToolbar("cmdTables");
+  EXPECT_EQ(w.state().tables.vphomeaway, 2);
+  w.clickNode("01_1_24");
+  EXPECT_EQ(w.state().tables.vphomeaway, 0);
+  EXPECT_EQ(w.state().tables.vpintervalmin, 0);
+  expectStandings(w, "0101", "24", {});
+
+  // The time of a filter change to the repainted window.
+  std::vector<double> ms;
+  for (int i = 0; i < 10; ++i) {
+    ms.push_back(clickAndRepaint(w, "cmdHalf2"));
+    ms.push_back(clickAndRepaint(w, "cmdTotal"));
+  }
+  std::sort(ms.begin(), ms.end());
+  std::printf("[ figure   ] filter change to the repainted window, small folder: median %.1f ms, worst %.1f ms\n",
+              ms[ms.size() / 2], ms.back());
+  for (const std::string& t : w.prompter.take()) EXPECT_EQ(t.rfind("Help", 0), std::string::npos) << t;
+}
+
+// Each named control of the sub-page lies inside the window and is at
+// least as wide as its text needs: nothing cut off.
+void expectNothingCutOff(InWindow& w) {
+  const QRect window = w.window().rect();
+  QWidget* normal = w.page().findChild<QWidget*>("pagNormal");
+  ASSERT_TRUE(normal);
+  for (QWidget* c : normal->findChildren<QWidget*>()) {
+    if (c->objectName().isEmpty() || !c->isVisibleTo(&w.window())) continue;
+    if (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QComboBox*>(c) && !qobject_cast<QDateEdit*>(c) &&
+        !qobject_cast<QGroupBox*>(c))
+      continue;
+    SCOPED_TRACE(c->objectName().toStdString());
+    const QRect r(c->mapTo(&w.window(), QPoint(0, 0)), c->size());
+    EXPECT_TRUE(window.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    // A push button needs its text and a little room; everything else what
+    // its style asks for.
+    auto* push = qobject_cast<QPushButton*>(c);
+    const int needed = push ? push->fontMetrics().horizontalAdvance(push->text()) + 8 : c->minimumSizeHint().width();
+    EXPECT_GE(c->width(), needed);
+    EXPECT_GE(c->height(), push ? push->fontMetrics().height() + 4 : c->minimumSizeHint().height());
+  }
+  // The games grid keeps room beside the standings, and both show rows.
+  EXPECT_GE(w.page().gamesGrid()->width(), 300);
+  EXPECT_GE(w.page().standingsGrid()->viewport()->height(), 10 * w.page().standingsGrid()->rowHeight(0));
+}
+
+TEST(InTheMainWindow, FitsBothScreenSizes) {
+  for (QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+    SCOPED_TRACE(size.width());
+    InWindow w(size);
+    w.clickNode("01_1_25");
+    clickCell(w.page().standingsGrid(), 2, Team);
+    QApplication::processEvents();
+    expectNothingCutOff(w);
+    const std::string tag = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    keep(w.window().grab(), "tables-" + tag + ".png");
+    clickButton(&w.page(), "cmdextend");
+    keep(w.window().grab(), "tables-expanded-" + tag + ".png");
+    w.page().findChild<QTabWidget*>("pgfView")->setCurrentIndex(2);
+    QApplication::processEvents();
+    keep(w.window().grab(), "tables-morestatistics-" + tag + ".png");
+  }
+}
+
+}  // namespace
+}  // namespace zelkor::tables::uitest
