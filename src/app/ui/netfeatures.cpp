@@ -1,12 +1,14 @@
 #include "app/ui/netfeatures.h"
 
 #include <QPointer>
+#include <QProgressBar>
 #include <QVBoxLayout>
 
 #include "app/ui/homepage.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
+#include "app/ui/statusarea.h"
 #include "app/ui/suggestionsdownload.h"
 #include "app/ui/updatechecker.h"
 #include "app/ui/updatepanel.h"
@@ -28,7 +30,13 @@ NetFeatures::NetFeatures(MainWindow& window) : QObject(&window.navigation()) {
   layout->addWidget(panel_);
 
   checker_ = new UpdateChecker(ctx, panel_, this);
-  nav.hooks().zzupdates = [this] { checker_->zzupdates(); };
+  nav.hooks().zzupdates = [this, &window] {
+    if (!window.longRun().running()) {
+      window.status()->bar()->setRange(0, 100);
+      window.status()->bar()->setValue(0);
+    }
+    checker_->zzupdates();
+  };
   connect(&window, &MainWindow::firstActivation, this, [this, &nav] {
     HomePage* home = nav.home();
     checker_->firstActivation([home = QPointer<HomePage>(home)](UpdateNotice notice) {
