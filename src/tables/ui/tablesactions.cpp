@@ -49,10 +49,11 @@ class UnderLongRun {
   std::optional<ProgressRun> progress_;
 };
 
+// Seven lines; the message box breaks lines at "\n".
 const char* kHelpMarket =
-    "Please note!\r\rSelect the market you will see the info in the last 2 columns\r\r\r"
+    "Please note!\n\nSelect the market you will see the info in the last 2 columns\n\n\n"
     "If you select Win/Draw/Lost you will see the FT results highlighted Green/Yellow/Red against the past "
-    "opponents\r"
+    "opponents\n"
     "If you select Over 2.5 will see the games Over 2.5 highlighted green and Under 2.5 highlighted red.. and so on";
 
 }  // namespace
@@ -75,8 +76,15 @@ void TablesPage::bindGames(std::vector<int> rows, int currentRecord) {
   today_ = ctx_.clock().today();
   gamesRows_ = rows;
   grdmeciurimain_->bind(TableView{&ctx_.tables().at(slot::meciurigridtables), std::move(rows)});
-  if (currentRecord > 0) grdmeciurimain_->setCurrentRecord(currentRecord);
-  else if (!gamesRows_.empty()) grdmeciurimain_->setCurrentRecord(gamesRows_.front());
+  const int rec = currentRecord > 0 ? currentRecord : gamesRows_.empty() ? 0 : gamesRows_.front();
+  if (rec == 0) return;
+  grdmeciurimain_->setCurrentRecord(rec);
+  // The opening row stands at the top, so the games of the last week
+  // below it are in sight.
+  const int row = grdmeciurimain_->tableModel().rowOf(rec);
+  if (row >= 0)
+    static_cast<QTableView*>(grdmeciurimain_)->scrollTo(grdmeciurimain_->model()->index(row, 0),
+                                                        QAbstractItemView::PositionAtTop);
 }
 
 // ---- the standings refresh ----

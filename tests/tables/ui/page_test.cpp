@@ -16,6 +16,7 @@
 
 #include "data/programstate.h"
 #include "tables/standings.h"
+#include "tables/teamclick.h"
 #include "tables/ui/marks.h"
 #include "tables/worktables.h"
 #include "tablesui.h"
@@ -245,6 +246,13 @@ TEST(TablesPage, TeamClickListsItsGamesColouredByResult) {
   const Line& l = lines.at(std::string(s.tables.vpechipacrttable));
   EXPECT_EQ(wins, l.won);
   EXPECT_GT(listed, l.played);  // the fixtures still to come are listed too
+
+  // The list opens 15 games before the first of the last week, at the top.
+  const Table& list = p.ctx().tables().at(slot::meciurigridtables);
+  const int opening = openingRecord(list, testDay());
+  EXPECT_EQ(games->currentRecord(), opening);
+  EXPECT_EQ(games->tableModel().recordAt(games->rowAt(0)), opening);
+  EXPECT_NE(opening, list.rows().front()) << "a season under way opens further down";
 
   // The clicked club is orange in the total block, its next opponent blue.
   EXPECT_EQ(background(st, 2, Team), QColor(255, 128, 0));
