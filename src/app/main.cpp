@@ -8,6 +8,7 @@
 // of its data folder. Benchmarks and tests start it that way.
 
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
@@ -125,6 +126,9 @@ int main(int argc, char** argv) {
                     [&] { splash.hideProgress(); }};
     if (!window->load(hooks)) return 2;
     window->init();
+    // Without a window manager (a bare X server) maximising does nothing:
+    // the window takes the screen's size itself.
+    if (QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
     window->showMaximized();
   } catch (...) {
     handler.handleCurrent("FRMZELKOR0.Load");

@@ -144,6 +144,7 @@ QFrame* HomePage::buildLinks() {
                         Item{"Connect your EXCEL!", Link::ConnectExcel, nullptr}}) {
     auto* b = new QToolButton(box);
     b->setText(i.caption);
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);  // never cut the caption
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(kLinkRest);
     b->setProperty(kHoverProperty, int(Hover::Link));
