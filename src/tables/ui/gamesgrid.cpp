@@ -79,6 +79,8 @@ std::vector<GridColumn> gamesColumns(const ProgramState& state, const Date& toda
   auto team = [&](Field name, Field form, bool homeSide) {
     GridColumn& c = add(name, homeSide ? "Home team" : "Away team", 132);
     c.background = resultBackground;
+    // A long name that the column cuts reads in full under the pointer.
+    c.toolTip = [name](const Table& t, int r) { return QString::fromStdString(t.str(name, r)).trimmed(); };
     c.foreground = [R, form](const Table& t, int r) {
       return t.num(form, r) == 1 && R->playing() ? brightGreen : kBlack;
     };

@@ -95,6 +95,10 @@ std::vector<GridColumn> standingsColumns(const ProgramState& state, const Result
       if (i < 9) {
         c.field = std::string(kFields[i]) + blk.suffix;
         if (i != 1) c.align = Qt::AlignRight | Qt::AlignVCenter;
+        if (i == 1) {
+          const Field name = b == 0 ? s.echipa : b == 1 ? s.echipah : s.echipaa;
+          c.toolTip = [name](const Table& t, int rec) { return QString::fromStdString(t.str(name, rec)).trimmed(); };
+        }
       } else {
         // The colour is the code; the cell carries no text.
         const Field f = i == 9 ? blk.first : blk.second;
