@@ -1,5 +1,7 @@
 #include "app/errorlog.h"
 
+#include "data/shippedtables.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -13,8 +15,7 @@ namespace zelkor::app {
 Layout errorLogLayout() {
   Layout l;
   l.name = "erori";
-  l.schema = {D("dataerr"), N("nrerr", 6), C("mesajerr", 254), C("coderr", 254), C("modulerr", 100),
-              N("linieerr", 6)};
+  l.schema = eroriSchema();
   l.format.kind = DbfKind::VisualFoxPro;
   return l;
 }

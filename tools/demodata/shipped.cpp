@@ -4,24 +4,9 @@
 
 #include "data/coretables.h"
 #include "data/settings.h"
+#include "data/shippedtables.h"
 
 namespace zelkor::demodata {
-
-Schema eroriSchema() {
-  return {D("dataerr"), N("nrerr", 6), C("mesajerr", 254), C("coderr", 254), C("modulerr", 100), N("linieerr", 6)};
-}
-
-Schema fupdateSchema() {
-  return {C("fsursa", 40), N("fversion", 10), C("tipfisier", 1), C("fdestin", 100), C("ftransp", 40)};
-}
-
-Schema langresSchema() {
-  return {C("eng", 100), C("ita", 100), C("esp", 100), C("por", 100), C("rou", 100)};
-}
-
-Schema echipeuserSchema() {
-  return {C("teamid", 5), C("teamname", 30), C("nume", 30), C("newname", 30), L("changed")};
-}
 
 void declareShippedLayouts(LayoutRegistry& registry) {
   registry.add(Layout{"fupdate", fupdateSchema(), freeFormat(), false});

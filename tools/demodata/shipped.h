@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/release.h"
+#include "data/shippedtables.h"
 #include "data/store.h"
 #include "platform/files.h"
 #include "world.h"
@@ -19,10 +20,6 @@ namespace zelkor::demodata {
 // yet: the error log, the local update manifest, the translations and the
 // user's team names.
 void declareShippedLayouts(LayoutRegistry& registry);
-Schema eroriSchema();
-Schema fupdateSchema();
-Schema langresSchema();
-Schema echipeuserSchema();
 
 // `copies`: the codes the virtual league's teams were copied from, run
 // together; written to the store only when they are not the default list.
