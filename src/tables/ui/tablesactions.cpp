@@ -32,21 +32,22 @@ namespace {
 // then serve it, and no other input reaches the program meanwhile.
 class UnderLongRun {
  public:
-  UnderLongRun(Context& ctx, zelkor::ui::LongRun* run) : ctx_(ctx), saved_(ctx.services().progress) {
-    if (run) ctx_.services().progress = run;
-    progress_.emplace(ctx_.progress(), 1);
-  }
-  ~UnderLongRun() {
-    progress_.reset();
-    ctx_.services().progress = saved_;
-  }
+  UnderLongRun(Context& ctx, zelkor::ui::LongRun* run)
+      : ctx_(ctx), saved_(swapIn(ctx, run)), progress_(ctx.progress(), 1) {}
+  // The run ends on the progress it began on; the context gets its own back.
+  ~UnderLongRun() { ctx_.services().progress = saved_; }
   UnderLongRun(const UnderLongRun&) = delete;
   UnderLongRun& operator=(const UnderLongRun&) = delete;
 
  private:
+  static Progress* swapIn(Context& ctx, zelkor::ui::LongRun* run) {
+    Progress* old = ctx.services().progress;
+    if (run) ctx.services().progress = run;
+    return old;
+  }
   Context& ctx_;
   Progress* saved_;
-  std::optional<ProgressRun> progress_;
+  ProgressRun progress_;
 };
 
 // Seven lines; the message box breaks lines at "\n".
