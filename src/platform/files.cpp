@@ -260,8 +260,15 @@ Path temporaryBeside(const Path& target) {
   static std::atomic<unsigned> counter{0};
   static const unsigned salt = std::random_device{}();
   Path dir = target.parent_path();
-  std::string name = "." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" +
-                     std::to_string(salt % 100000) + "-" + std::to_string(counter++);
+  // Appended piece by piece: GCC 12 warns wrongly about "." + string.
+  std::string name = ".";
+  name += target.filename().string();
+  name += ".tmp";
+  name += std::to_string(::getpid());
+  name += "-";
+  name += std::to_string(salt % 100000);
+  name += "-";
+  name += std::to_string(counter++);
   return dir / name;
 }
 

@@ -166,7 +166,13 @@ struct Run {
 
   void setCommon() {
     std::string url = "ftp://";
-    url += host.find(':') != std::string::npos && host.front() != '[' ? "[" + host + "]" : host;
+    if (host.find(':') != std::string::npos && host.front() != '[') {
+      url += '[';
+      url += host;
+      url += ']';
+    } else {
+      url += host;
+    }
     url += ":" + std::to_string(server.port) + "/";
     size_t pos = 0;
     for (;;) {
