@@ -47,28 +47,8 @@ void Navigation::prompt(std::string_view text) {
 }
 
 void Navigation::writeHeader() {
-  const ProgramState& s = ctx_.state();
-  tables::CaptionInput in;
-  in.vpalegerecorecta = s.selection.vpalegerecorecta;
-  in.vptxttaracampsezon = s.selection.vptxttaracampsezon;
-  in.subPage = hooks_.tablesSubPage ? hooks_.tablesSubPage() : 1;
-  in.vplastdays = s.tables.vplastdays;
-  in.vphomeaway = s.tables.vphomeaway;
-  in.vphalf12 = s.tables.vphalf12;
-  in.vpintervalmin = s.tables.vpintervalmin;
-  in.vp3filtru1 = s.tables.vp3filtru1;
-  in.vp3filtru2 = s.tables.vp3filtru2;
-  in.vp2homeaway = s.tables.vp2homeaway;
-  in.vp2half12 = s.tables.vp2half12;
-  in.vp2filtru2 = s.tables.vp2filtru2;
-  in.vp2foragainst = s.tables.vp2foragainst;
-  in.vp2cmdover = s.tables.vp2cmdover;
-  in.vp2cmdunder = s.tables.vp2cmdunder;
-  in.vp2cmdscore = s.tables.vp2cmdscore;
-  in.vp2cmddifference = s.tables.vp2cmddifference;
-  in.vp2cmdhtft = s.tables.vp2cmdhtft;
-  in.vp3homeaway = s.tables.vp3homeaway;
-  in.vp3half12 = s.tables.vp3half12;
+  const tables::CaptionInput in =
+      tables::CaptionInput::fromState(ctx_.state(), hooks_.tablesSubPage ? hooks_.tablesSubPage() : 1);
   frame_.setCaption(tables::zzafiseaszaundesunt(in));
 }
 
