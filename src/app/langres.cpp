@@ -1,16 +1,13 @@
 #include "app/langres.h"
 
 #include "data/context.h"
+#include "platform/text.h"
 
 namespace zelkor::app {
 
 namespace {
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
+using text::trim;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "app/text.h"
 #include "data/coretables.h"
 #include "data/slots.h"
+#include "platform/text.h"
 
 namespace zelkor::app {
 
@@ -17,10 +18,7 @@ void say(const LoadHooks& h, const std::string& text) {
   if (h.splashText) h.splashText(text);
 }
 
-std::string_view rtrim(std::string_view s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
-  return s;
-}
+std::string_view rtrim(std::string_view s) { return text::trimRight(s); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "data/catalogue.h"
 
 #include "data/codes.h"
+#include "platform/text.h"
 
 namespace zelkor {
 
@@ -101,12 +102,7 @@ const League kLeagues[kLeagueCount] = {
     {"4501", "Uruguay", "Primera Division", "Primera Division", "Uru", 16, {"01-01", "02-03", "04-04", "", "15-15", "16-16", ""}, "1"},
 };
 
-std::string trimmed(std::string_view s) {
-  size_t b = s.find_first_not_of(' ');
-  if (b == std::string_view::npos) return {};
-  size_t e = s.find_last_not_of(' ');
-  return std::string(s.substr(b, e - b + 1));
-}
+std::string trimmed(std::string_view s) { return std::string(text::trim(s)); }
 
 LeagueNameTables buildTables() {
   LeagueNameTables t;

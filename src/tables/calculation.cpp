@@ -8,17 +8,13 @@
 #include "data/matches.h"
 #include "tables/filter.h"
 #include "tables/worktables.h"
+#include "platform/text.h"
 
 namespace zelkor::tables {
 
 namespace {
 
-std::string trimmed(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\0')) --e;
-  return std::string(s.substr(b, e - b));
-}
+std::string trimmed(std::string_view s) { return std::string(text::trim(s)); }
 
 struct TeamRow {
   std::string code, name;

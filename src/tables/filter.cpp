@@ -13,6 +13,7 @@
 #include "tables/leagueindex.h"
 #include "tables/periods.h"
 #include "tables/worktables.h"
+#include "platform/text.h"
 
 namespace zelkor::tables {
 
@@ -22,10 +23,7 @@ std::string_view rawAt(const char* column, int width, int rec) {
   return {column + size_t(rec - 1) * size_t(width), size_t(width)};
 }
 
-std::string_view rtrim(std::string_view s) {
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
-  return s;
-}
+std::string_view rtrim(std::string_view s) { return text::trimRight(s); }
 
 // The season rule, decided once per distinct season code.
 class SeasonRule {

@@ -12,17 +12,13 @@
 #include "tables/filter.h"
 #include "tables/gameslist.h"
 #include "tables/worktables.h"
+#include "platform/text.h"
 
 namespace zelkor::tables {
 
 namespace {
 
-std::string trimmed(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\0')) --e;
-  return std::string(s.substr(b, e - b));
-}
+std::string trimmed(std::string_view s) { return std::string(text::trim(s)); }
 
 bool played(const Table& t, Field stare, int r) { return t.raw(stare, r)[0] == 'J'; }
 
