@@ -26,7 +26,7 @@ std::string normalSD(Files& files, const Path& settings) {
 bool lockFreeForAnotherProcess(const Path& work) {
   return testing::inChildProcess([&] {
            auto files = makeRealFiles();
-           testing::FixedClock clock;
+           zelkor::testing::FixedClock clock;
            Services s{files.get(), &clock};
            Context ctx(Folders::under(work), s);
            return takeInstanceLock(ctx) ? 0 : 1;

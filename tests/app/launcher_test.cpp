@@ -62,14 +62,14 @@ TEST_F(LauncherTest, RatingMakerFlagFollowsItsWindow) {
   EXPECT_EQ(s.windows.vpRatingFormIsOpen, 1);
   launcher.cmdratingmaker();
   EXPECT_EQ(frame.opened.size(), 3u);
-  ASSERT_EQ(f.prompter.told.size(), 1u);
-  EXPECT_EQ(f.prompter.told[0], "Info.: The rating form is already opened!");
+  ASSERT_EQ(f.prompter.toldLines().size(), 1u);
+  EXPECT_EQ(f.prompter.toldLines()[0], "Info.: The rating form is already opened!");
   frame.closeWindow("frmrating");
   EXPECT_EQ(s.windows.vpRatingFormIsOpen, 0);
   // The popup's entry refuses by the window's name first.
   more.cmdRatingM();
   more.cmdRatingM();
-  EXPECT_EQ(f.prompter.told.back(), "Error: The RatingM window is already open!");
+  EXPECT_EQ(f.prompter.toldLines().back(), "Error: The RatingM window is already open!");
   EXPECT_EQ(frame.opened.size(), 4u);
 }
 
@@ -93,10 +93,10 @@ TEST_F(LauncherTest, LiveStatisticsOnce) {
   EXPECT_EQ(s.windows.vplivegames, 1);
   more.cmdlive();
   EXPECT_EQ(frame.opened.size(), 1u);
-  ASSERT_EQ(f.prompter.told.size(), 1u);
-  EXPECT_EQ(f.prompter.told[0],
+  ASSERT_EQ(f.prompter.toldLines().size(), 1u);
+  EXPECT_EQ(f.prompter.toldLines()[0],
             "Info.: Live Games Window is open!\n\nPlease check if it not minimized on bottom left.");
-  EXPECT_EQ(f.prompter.icons[0], Icon::Warning);
+  EXPECT_EQ(f.prompter.told()[0].icon, Icon::Warning);
   frame.closeWindow("frmlivestats");
   EXPECT_EQ(s.windows.vplivegames, 0);
   frame.answers["frmlivestats"].push_back({Status::NotBuilt, {}});
@@ -134,15 +134,15 @@ TEST_F(LauncherTest, ChooserRows) {
   EXPECT_EQ(frame.opened[0].name, "frmscreenchooser");
   EXPECT_EQ(frame.opened[0].args.size(), 28u);
   EXPECT_EQ(text(frame.opened[0].args[16]), "frmvinsal");
-  EXPECT_TRUE(f.prompter.asked.empty());
+  EXPECT_TRUE(f.prompter.askedLines().empty());
 
   // Row 7 on Yes opens the fixed game whatever the selection.
   s.selection.vptara = "05";
   frame.answers["frmscreenchooser"].push_back({Status::Closed, 7.0});
   f.prompter.answers = {true};
   launcher.cmdexport();
-  ASSERT_EQ(f.prompter.asked.size(), 1u);
-  EXPECT_EQ(f.prompter.asked[0], "Let me know please.: Hi!\n\nDo you want to export your own filters?");
+  ASSERT_EQ(f.prompter.askedLines().size(), 1u);
+  EXPECT_EQ(f.prompter.askedLines()[0], "Let me know please.: Hi!\n\nDo you want to export your own filters?");
   ASSERT_EQ(frame.opened.size(), 3u);
   EXPECT_EQ(frame.opened[2].name, "frmdrevan2");
   const WindowArgs& a = frame.opened[2].args;
@@ -226,8 +226,8 @@ TEST_F(LauncherTest, RatingCautionOncePerRun) {
   s.rating.vpsettingsdefault = false;
   more.cmdRating();
   more.cmdRating();
-  ASSERT_EQ(f.prompter.told.size(), 1u);
-  EXPECT_EQ(f.prompter.told[0],
+  ASSERT_EQ(f.prompter.toldLines().size(), 1u);
+  EXPECT_EQ(f.prompter.toldLines()[0],
             "Attention!: The parameters are not default values!\nThe calculation could take longer time than "
             "usual.\nAny time you may click on Restore Default button");
   EXPECT_EQ(counting.count("zzsettingsdefault"), 1);
@@ -242,8 +242,8 @@ TEST_F(LauncherTest, RatingCautionOncePerRun) {
   Launcher launcher2(nav2);
   MoreButtons more2(nav2, launcher2);
   more2.cmdRating();
-  ASSERT_EQ(g.prompter.told.size(), 1u);
-  EXPECT_EQ(g.prompter.told[0],
+  ASSERT_EQ(g.prompter.toldLines().size(), 1u);
+  EXPECT_EQ(g.prompter.toldLines()[0],
             "Attention!: This is not a prediction system.\nBe sure you understand the system and use these results "
             "with caution.");
 }

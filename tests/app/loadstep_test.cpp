@@ -92,15 +92,15 @@ TEST(LoadStep, ASecondProcessIsRefusedAndTheFirstGoesOn) {
   // A second start in another process: the lock message, then false.
   int rc = testing::inChildProcess([&] {
     auto files = makeRealFiles();
-    testing::RecordingPrompter prompter;
-    testing::FixedClock clock;
+    zelkor::testing::ScriptedPrompter prompter;
+    zelkor::testing::FixedClock clock;
     Services s;
     s.files = files.get();
     s.prompter = &prompter;
     s.clock = &clock;
     Context ctx(Folders::under(work), s);
     if (load(ctx)) return 2;
-    if (prompter.told != std::vector<std::string>{kLockMessage}) return 3;
+    if (prompter.toldLines() != std::vector<std::string>{kLockMessage}) return 3;
     return ctx.tables().openSlots().empty() ? 0 : 4;
   });
   EXPECT_EQ(rc, 0);
@@ -111,8 +111,8 @@ TEST(LoadStep, ASecondProcessIsRefusedAndTheFirstGoesOn) {
   releaseInstanceLock(mf.ctx());
   EXPECT_EQ(testing::inChildProcess([&] {
               auto files = makeRealFiles();
-              testing::RecordingPrompter prompter;
-              testing::FixedClock clock;
+              zelkor::testing::ScriptedPrompter prompter;
+              zelkor::testing::FixedClock clock;
               Services s{files.get(), &clock, &prompter};
               Context ctx(Folders::under(work), s);
               return takeInstanceLock(ctx) ? 0 : 1;
@@ -130,7 +130,7 @@ TEST(LoadStep, AMissingOrDamagedLockTableRefusesEveryStart) {
       mf.files().remove(mf.baze() / "start.dbf");
     }
     EXPECT_FALSE(load(mf.ctx()));
-    EXPECT_EQ(mf.prompter.told, std::vector<std::string>{kLockMessage});
+    EXPECT_EQ(mf.prompter.toldLines(), std::vector<std::string>{kLockMessage});
     EXPECT_TRUE(mf.ctx().tables().openSlots().empty());
   }
 }

@@ -124,22 +124,10 @@ void writeMiniFolder(Files& files, const Path& work) {
   writeTable(files, errorLogPath(f.erori), log.schema, log.format);
 }
 
-MiniFolder::MiniFolder() : dir_("zk-app"), files_(makeRealFiles()) {
-  writeMiniFolder(*files_, dir_.path());
-  restart();
-}
-
-MiniFolder::~MiniFolder() = default;
-
-Context& MiniFolder::restart() {
-  ctx_.reset();
-  Services s;
-  s.files = files_.get();
-  s.clock = &clock;
-  s.prompter = &prompter;
-  s.progress = &progress;
-  ctx_ = std::make_unique<Context>(Folders::under(dir_.path()), s);
-  return *ctx_;
+MiniFolder::MiniFolder() : TestContext("zk-app") {
+  prompter.answer = true;
+  writeMiniFolder(realFiles(), dir());
+  open();
 }
 
 std::map<std::string, std::string> folderContent(const Path& dir) {

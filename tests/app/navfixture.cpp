@@ -84,25 +84,20 @@ int CountingHooks::count(const std::string& name) const {
   return int(std::count(calls.begin(), calls.end(), name));
 }
 
-Fixture::Fixture() : dir_("zk-nav"), files_(makeRealFiles()) {
-  Services services;
-  services.files = files_.get();
-  services.clock = &clock;
-  services.prompter = &prompter;
-  services.progress = &progress;
-  ctx_ = std::make_unique<Context>(Folders::under(dir_.path()), services);
-  registerCoreLayouts(ctx_->layouts());
-  TableStore& store = ctx_->tables();
+Fixture::Fixture() : TestContext("zk-nav", zelkor::testing::FixedClock(Date::fromYmd(2025, 2, 19))) {
+  Context& c = open();
+  registerCoreLayouts(c.layouts());
+  TableStore& store = c.tables();
   store.put(slot::meciuri, Table("meciuri", meciuriSchema()));
   store.put(slot::campionate, Table("campionate", campionateSchema()));
   store.put(kLangresSlot, Table("langres", {C("eng", 100), C("ita", 100), C("esp", 100), C("por", 100),
                                             C("rou", 100)}));
-  ctx_->state().begin(clock.day, Release::of(25, 25, 1));
+  c.state().begin(today(), Release::of(25, 25, 1));
 }
 
-Table& Fixture::matches() { return ctx_->tables().at(slot::meciuri); }
-Table& Fixture::leagues() { return ctx_->tables().at(slot::campionate); }
-Table& Fixture::langres() { return ctx_->tables().at(kLangresSlot); }
+Table& Fixture::matches() { return ctx().tables().at(slot::meciuri); }
+Table& Fixture::leagues() { return ctx().tables().at(slot::campionate); }
+Table& Fixture::langres() { return ctx().tables().at(kLangresSlot); }
 
 int Fixture::match(const std::string& codmeci, Date date, const std::string& home, const std::string& away,
                    double cotaa, double cotae, double cotad) {

@@ -1,51 +1,20 @@
 #pragma once
 // What the navigation tests share: a context over a temporary folder with
-// the matches, leagues and translations in memory, a fixed day, a
-// prompter that records and answers from a script, a frame that records
+// the matches, leagues and translations in memory (on the noon of a fixed
+// day, its prompter answering No unless scripted), a frame that records
 // what the navigation does to the main window, and page hooks that count
 // their calls.
 
 #include <deque>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/frame.h"
 #include "data/context.h"
-#include "support/tempdir.h"
+#include "support/testcontext.h"
 
 namespace zelkor::app::navtest {
-
-class FixedClock : public Clock {
- public:
-  explicit FixedClock(Date d) : day(d) {}
-  DateTime now() override { return {day, 12 * 3600000}; }
-  int64_t milliseconds() override { return 0; }
-  Date day;
-};
-
-class RecordingPrompter : public Prompter {
- public:
-  void tell(Icon icon, std::string_view title, std::string_view text) override {
-    told.push_back(std::string(title) + ": " + std::string(text));
-    icons.push_back(icon);
-  }
-  bool ask(std::string_view title, std::string_view text, Icon) override {
-    asked.push_back(std::string(title) + ": " + std::string(text));
-    if (answers.empty()) return false;
-    const bool a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override {
-    return std::nullopt;
-  }
-  std::vector<std::string> told;
-  std::vector<Icon> icons;
-  std::vector<std::string> asked;
-  std::deque<bool> answers;
-};
 
 // A frame that keeps what was done to it. Windows answer from `answers`
 // (by name, in turn); a window without answers is modal and closes with
@@ -95,11 +64,10 @@ struct CountingHooks {
   std::vector<int> tablesSubPages, settingsSubPages;
 };
 
-class Fixture {
+class Fixture : public zelkor::testing::TestContext {
  public:
   Fixture();
-  Context& ctx() { return *ctx_; }
-  ProgramState& state() { return ctx_->state(); }
+  ProgramState& state() { return ctx().state(); }
   Table& matches();
   Table& leagues();
   Table& langres();
@@ -109,16 +77,7 @@ class Fixture {
             const std::string& away = "01002", double cotaa = 0, double cotae = 0, double cotad = 0);
   // The catalogue's leagues as `campionate` records.
   void catalogueLeagues();
-  Date today() const { return clock.day; }
-
-  FixedClock clock{Date::fromYmd(2025, 2, 19)};
-  RecordingPrompter prompter;
-  QuietProgress progress;
-
- private:
-  zelkor::testing::TempDir dir_;
-  std::unique_ptr<Files> files_;
-  std::unique_ptr<Context> ctx_;
+  Date today() const { return clock.at.date; }
 };
 
 }  // namespace zelkor::app::navtest

@@ -258,15 +258,15 @@ TEST_F(NavigationTest, GoalTimingAndAdvancedGoalsRefuseASecondCopy) {
   frame.open["frmgoals"] = {};
   s.pages.vpbutonactiv = "Tables";
   nav.cmdagoals();
-  ASSERT_EQ(f.prompter.told.size(), 1u);
-  EXPECT_EQ(f.prompter.told[0], "Error: The window is already open!");
-  EXPECT_EQ(f.prompter.icons[0], Icon::Error);
+  ASSERT_EQ(f.prompter.toldLines().size(), 1u);
+  EXPECT_EQ(f.prompter.toldLines()[0], "Error: The window is already open!");
+  EXPECT_EQ(f.prompter.told()[0].icon, Icon::Error);
   EXPECT_EQ(s.pages.vpbutonactiv, "Tables");
   EXPECT_TRUE(frame.opened.empty());
 
   frame.open["FRMGOALSADV"] = {};
   nav.cmdags();
-  EXPECT_EQ(f.prompter.told.size(), 2u);
+  EXPECT_EQ(f.prompter.toldLines().size(), 2u);
   EXPECT_TRUE(frame.opened.empty());
   frame.open.clear();
   nav.cmdags();
@@ -317,12 +317,12 @@ TEST_F(NavigationTest, ExportShowsTheExportPageFromHome) {
   nav.cmdHome();
   nav.cmdReports();
   EXPECT_EQ(frame.page(), page::pagReports);
-  EXPECT_TRUE(f.prompter.told.empty());
+  EXPECT_TRUE(f.prompter.toldLines().empty());
   nav.cmdPreview();
   nav.cmdReports();
   EXPECT_EQ(frame.page(), page::pagUpcoming);
-  ASSERT_EQ(f.prompter.told.size(), 1u);
-  EXPECT_NE(f.prompter.told[0].find("not built yet"), std::string::npos);
+  ASSERT_EQ(f.prompter.toldLines().size(), 1u);
+  EXPECT_NE(f.prompter.toldLines()[0].find("not built yet"), std::string::npos);
   EXPECT_EQ(s.pages.vpbutonactiv, "Upcoming");
   int exports = 0;
   counting.hooks.exportView = [&] { ++exports; };

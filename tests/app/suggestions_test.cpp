@@ -51,7 +51,7 @@ TEST_F(SuggestionsTest, ClickReplacesAllFourAndTheWindowMayOpen) {
     EXPECT_EQ(codes(f), net.codesOf(net.served() / f));
   }
   EXPECT_TRUE(suggestionsReady(net.ctx()));
-  EXPECT_TRUE(net.prompter.told.empty());
+  EXPECT_TRUE(net.prompter.told().empty());
 }
 
 TEST_F(SuggestionsTest, NoConnectionAtAll) {
@@ -64,10 +64,10 @@ TEST_F(SuggestionsTest, NoConnectionAtAll) {
   EXPECT_TRUE(net.files().list(net.baze()).empty());
   fetch(true);
   EXPECT_FALSE(suggestionsReady(net.ctx()));
-  ASSERT_EQ(net.prompter.told.size(), 1u);
-  EXPECT_EQ(net.prompter.told[0].icon, Icon::Information);
-  EXPECT_EQ(net.prompter.told[0].title, "Info,");
-  EXPECT_EQ(net.prompter.told[0].text, "Sorry, please try again later!");
+  ASSERT_EQ(net.prompter.told().size(), 1u);
+  EXPECT_EQ(net.prompter.told()[0].icon, Icon::Information);
+  EXPECT_EQ(net.prompter.told()[0].title, "Info,");
+  EXPECT_EQ(net.prompter.told()[0].text, "Sorry, please try again later!");
 }
 
 TEST_F(SuggestionsTest, AnEarlierClickStillShowsWithoutConnection) {
@@ -87,7 +87,7 @@ TEST_F(SuggestionsTest, WhichMissingCopiesStopTheWindow) {
     SCOPED_TRACE(f);
     const std::string kept = net.files().readAll(net.baze() / f);
     net.files().remove(net.baze() / f);
-    net.prompter.told.clear();
+    net.prompter.clear();
     EXPECT_EQ(suggestionsReady(net.ctx()), std::string(f) == "sel_slip_arhive.dbf");
     net.files().writeAll(net.baze() / f, kept);
   }

@@ -54,7 +54,7 @@ TEST_F(UpdateCheckTest, WaitingFilesStayInTheWorkListAndEnableApply) {
   EXPECT_EQ(net.ctx().state().display.vplastupdatecar, "  20250301");
   EXPECT_EQ(net.ctx().state().display.vptipupdate, 5);
   EXPECT_FALSE(r.runApply);
-  EXPECT_TRUE(net.prompter.told.empty());
+  EXPECT_TRUE(net.prompter.told().empty());
   EXPECT_FALSE(net.ctx().tables().isOpen(kServerManifestSlot));
   EXPECT_FALSE(net.ctx().tables().isOpen(kLocalManifestSlot));
 
@@ -129,7 +129,7 @@ TEST_F(UpdateCheckTest, FailedDownloadsShowTheProblemAndKeepTheOldList) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    net.prompter.told.clear();
+    net.prompter.clear();
     c.arrange();
     ManualCheckResult r = zzupdates(net.ctx());
     EXPECT_EQ(r.outcome, Outcome::Failed);
@@ -138,11 +138,11 @@ TEST_F(UpdateCheckTest, FailedDownloadsShowTheProblemAndKeepTheOldList) {
     EXPECT_FALSE(r.panel.lblerror.empty());
     EXPECT_EQ(r.panel.lblerror.find("Pw-7f3kq9"), std::string::npos);
     EXPECT_FALSE(r.panel.applyEnabled);
-    ASSERT_EQ(net.prompter.told.size(), c.box ? 1u : 0u);
+    ASSERT_EQ(net.prompter.told().size(), c.box ? 1u : 0u);
     if (c.box) {
-      EXPECT_EQ(net.prompter.told[0].icon, Icon::Error);
-      EXPECT_EQ(net.prompter.told[0].title, "It is not OK!");
-      EXPECT_EQ(net.prompter.told[0].text,
+      EXPECT_EQ(net.prompter.told()[0].icon, Icon::Error);
+      EXPECT_EQ(net.prompter.told()[0].title, "It is not OK!");
+      EXPECT_EQ(net.prompter.told()[0].text,
                 "Please read carefully!\n\nSomething happened during the update procedure. Please try again a "
                 "little bit later!\nTry a few more times and if the problem continues please contact me.");
     }
@@ -183,7 +183,7 @@ TEST_F(UpdateCheckTest, CancelShowsNoMessage) {
   ManualCheckResult r = zzupdates(net.ctx(), &cancel);
   EXPECT_EQ(r.outcome, Outcome::Cancelled);
   EXPECT_EQ(r.panel.lblchecking, "There are some problems...please retry later");
-  EXPECT_TRUE(net.prompter.told.empty());
+  EXPECT_TRUE(net.prompter.told().empty());
 }
 
 TEST_F(UpdateCheckTest, NamesOutsideTheProgramFolderAreRefusedAndReported) {
@@ -206,11 +206,11 @@ TEST_F(UpdateCheckTest, NamesOutsideTheProgramFolderAreRefusedAndReported) {
   EXPECT_EQ(r.refused.size(), bad.size());
   EXPECT_EQ(net.manifestRows(workList()), (Rows{{"good.dbf", 20250301}}));
   EXPECT_EQ(r.added, (std::vector<std::string>{"good.dbf"}));
-  ASSERT_EQ(net.prompter.told.size(), 1u);
-  EXPECT_EQ(net.prompter.told[0].icon, Icon::Warning);
+  ASSERT_EQ(net.prompter.told().size(), 1u);
+  EXPECT_EQ(net.prompter.told()[0].icon, Icon::Warning);
   for (const Row& b : bad) {
     SCOPED_TRACE(b.name);
-    EXPECT_NE(net.prompter.told[0].text.find("\"" + b.name + "\""), std::string::npos);
+    EXPECT_NE(net.prompter.told()[0].text.find("\"" + b.name + "\""), std::string::npos);
   }
   for (const auto& [name, version] : net.manifestRows(localManifest())) EXPECT_EQ(name.find(".."), std::string::npos);
 }
@@ -224,9 +224,9 @@ TEST_F(UpdateCheckTest, AListThatCannotBeReducedStaysAsItCame) {
   ManualCheckResult r = finishManualCheck(net.ctx(), nullptr);
   EXPECT_EQ(r.outcome, Outcome::NotReduced);
   EXPECT_FALSE(r.panel.applyEnabled);
-  ASSERT_EQ(net.prompter.told.size(), 1u);
-  EXPECT_EQ(net.prompter.told[0].title, "Info.");
-  EXPECT_EQ(net.prompter.told[0].text, "Something happened. Please close the software then try again!");
+  ASSERT_EQ(net.prompter.told().size(), 1u);
+  EXPECT_EQ(net.prompter.told()[0].title, "Info.");
+  EXPECT_EQ(net.prompter.told()[0].text, "Something happened. Please close the software then try again!");
   EXPECT_EQ(net.manifestRows(workList()), (Rows{{"meciuri.dbf", 20250301}, {"echipe.dbf", 20250101}}));
   EXPECT_FALSE(net.ctx().tables().isOpen(kServerManifestSlot));
 }
@@ -277,7 +277,7 @@ TEST_F(UpdateCheckTest, FirstActivationWithoutNetworkComparesAnOldListAndDeletes
   net.files().writeAll(workList(), "not a table");
   EXPECT_EQ(finishFirstCheck(net.ctx()), UpdateNotice::Unchanged);
   EXPECT_FALSE(net.files().exists(workList()));
-  EXPECT_TRUE(net.prompter.told.empty());
+  EXPECT_TRUE(net.prompter.told().empty());
 }
 
 }  // namespace

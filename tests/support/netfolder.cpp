@@ -11,33 +11,28 @@ std::optional<std::string> MemorySecrets::get(std::string_view key) {
   return it->second;
 }
 
-void RecordingPrompter::tell(Icon icon, std::string_view title, std::string_view text) {
-  told.push_back({icon, std::string(title), std::string(text)});
-}
-
 NetFolder::NetFolder(bool serve, FtpServerOptions options)
-    : files_(makeRealFiles()), faulty_(std::make_unique<FaultyFiles>(*files_)) {
+    : TestContext("zk-net"), faulty_(std::make_unique<FaultyFiles>(realFiles())) {
+  prompter.answer = true;
   const Folders f = Folders::under(work());
   for (const Path& p : {f.baze, f.updates, f.erori, served()}) faulty_->createDirectories(p);
   transfer_ = std::make_unique<Transfer>(*faulty_);
   Services s;
   s.files = faulty_.get();
-  s.clock = &clock;
-  s.prompter = &prompter;
-  s.progress = &progress;
   s.secrets = &secrets;
   s.transfer = transfer_.get();
-  ctx_ = std::make_unique<Context>(f, s);
+  open(f, s);
   if (serve) ftp_ = std::make_unique<LoopbackFtp>(served(), FtpAccount{}, options);
 }
 
 NetFolder::~NetFolder() {
-  ctx_.reset();
+  // The context goes before the files and transfers it was given.
+  close();
   if (ftp_) ftp_->stop();
 }
 
 void NetFolder::useAccount(std::optional<std::string> password) {
-  ProgramState::Server& s = ctx_->state().server;
+  ProgramState::Server& s = ctx().state().server;
   const FtpAccount account;
   const size_t at = account.login.find('@');
   s.vpusername = account.login.substr(0, at);
@@ -113,7 +108,7 @@ void NetFolder::openSettings(const std::vector<std::pair<std::string, std::strin
     t.setStr(k, r, key);
     t.setStr(v, r, value);
   }
-  ctx_->tables().put(43, std::move(t));
+  ctx().tables().put(43, std::move(t));
 }
 
 }  // namespace zelkor::testing::net

@@ -15,7 +15,7 @@
 #include "platform/transfer.h"
 #include "support/faultyfiles.h"
 #include "support/ftpserver.h"
-#include "support/tempdir.h"
+#include "support/testcontext.h"
 
 namespace zelkor::testing::net {
 
@@ -25,31 +25,6 @@ class MemorySecrets : public Secrets {
   void set(std::string_view key, std::string_view value) override { values[std::string(key)] = value; }
   void remove(std::string_view key) override { values.erase(std::string(key)); }
   std::map<std::string, std::string> values;
-};
-
-class FixedClock : public Clock {
- public:
-  DateTime now() override { return at; }
-  int64_t milliseconds() override { return 0; }
-  DateTime at{Date::fromYmd(2025, 2, 19), (12 * 3600 + 34 * 60 + 56) * 1000};
-};
-
-class RecordingPrompter : public Prompter {
- public:
-  void tell(Icon icon, std::string_view title, std::string_view text) override;
-  bool ask(std::string_view, std::string_view text, Icon) override {
-    asked.push_back(std::string(text));
-    return true;
-  }
-  std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override {
-    return std::nullopt;
-  }
-  struct Told {
-    Icon icon;
-    std::string title, text;
-  };
-  std::vector<Told> told;
-  std::vector<std::string> asked;
 };
 
 // One row of a manifest.
@@ -63,19 +38,19 @@ struct Row {
   std::string transport;
 };
 
-class NetFolder {
+// Its prompter answers Yes.
+class NetFolder : public TestContext {
  public:
   // `serve`: start the loopback server over the folder "served".
   explicit NetFolder(bool serve = true, FtpServerOptions options = {});
   ~NetFolder();
 
-  Context& ctx() { return *ctx_; }
   // The context's files: the real ones, failing where a test says so.
   Files& files() { return *faulty_; }
   FaultyFiles& faulty() { return *faulty_; }
   LoopbackFtp* ftp() { return ftp_.get(); }
-  Path served() const { return dir_ / "served"; }
-  Path work() const { return dir_ / "work"; }
+  Path served() const { return dir() / "served"; }
+  Path work() const { return dir() / "work"; }
   Path baze() const { return work() / "baze"; }
   Path updates() const { return work() / "updates"; }
 
@@ -94,17 +69,11 @@ class NetFolder {
   // The settings table (slot 43) with these rows.
   void openSettings(const std::vector<std::pair<std::string, std::string>>& rows);
 
-  FixedClock clock;
-  RecordingPrompter prompter;
-  QuietProgress progress;
   MemorySecrets secrets;
 
  private:
-  TempDir dir_{"zk-net"};
-  std::unique_ptr<Files> files_;
   std::unique_ptr<FaultyFiles> faulty_;
   std::unique_ptr<Transfer> transfer_;
-  std::unique_ptr<Context> ctx_;
   std::unique_ptr<LoopbackFtp> ftp_;
 };
 

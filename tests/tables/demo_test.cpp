@@ -36,6 +36,7 @@ class Demo : public ::testing::Test {
   }
 
   void SetUp() override {
+    prompter_.answer = true;
     Services s;
     s.files = files_;
     s.clock = &clock_;
@@ -80,9 +81,9 @@ class Demo : public ::testing::Test {
   static zelkor::testing::TempDir* dir_;
   static Files* files_;
   static Release release_;
-  FixedClock clock_{Date::fromYmd(2025, 3, 1)};
-  RecordingPrompter prompter_;
-  EscProgress progress_;
+  zelkor::testing::FixedClock clock_{Date::fromYmd(2025, 3, 1)};
+  zelkor::testing::ScriptedPrompter prompter_;
+  zelkor::testing::EscProgress progress_;
   std::unique_ptr<Context> ctx_;
 };
 

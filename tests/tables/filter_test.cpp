@@ -113,7 +113,7 @@ TEST(Selection, LastDaysKeepTheLastMonthAndWhatIsToCome) {
   Fixture f;
   f.team('A', "Alder");
   f.team('B', "Birch");
-  const Date today = f.clock.day;
+  const Date today = f.clock.at.date;
   auto at = [&](int daysAgo) { return "25 " + today.addDays(-daysAgo).toIso() + " A-B 1-0"; };
   f.game(at(31), "0101", "0101000031");
   f.game(at(32), "0101", "0101000032");

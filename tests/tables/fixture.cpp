@@ -8,16 +8,12 @@
 
 namespace zelkor::tables::testing {
 
-Fixture::Fixture() : dir_("zk-tables"), files_(makeRealFiles()) {
-  Services services;
-  services.files = files_.get();
-  services.clock = &clock;
-  services.prompter = &prompter;
-  services.progress = &progress;
-  ctx_ = std::make_unique<Context>(Folders::under(dir_.path()), services);
-  registerCoreLayouts(ctx_->layouts());
-  registerTablesLayouts(ctx_->layouts());
-  TableStore& store = ctx_->tables();
+Fixture::Fixture() : TestContext("zk-tables", zelkor::testing::FixedClock(Date::fromYmd(2025, 1, 15))) {
+  prompter.answer = true;
+  Context& c = open();
+  registerCoreLayouts(c.layouts());
+  registerTablesLayouts(c.layouts());
+  TableStore& store = c.tables();
   store.put(zelkor::slot::meciuri, Table("meciuri", meciuriSchema()));
   store.put(zelkor::slot::echipe, Table("echipe", echipeSchema()));
   store.put(zelkor::slot::evenimente, Table("evenimente", evenimenteSchema()));
@@ -26,10 +22,10 @@ Fixture::Fixture() : dir_("zk-tables"), files_(makeRealFiles()) {
   openTablesWorkTables(store);
 }
 
-Table& Fixture::matches() { return ctx_->tables().at(zelkor::slot::meciuri); }
-Table& Fixture::teams() { return ctx_->tables().at(zelkor::slot::echipe); }
-Table& Fixture::events() { return ctx_->tables().at(zelkor::slot::evenimente); }
-Table& Fixture::leagues() { return ctx_->tables().at(zelkor::slot::campionate); }
+Table& Fixture::matches() { return ctx().tables().at(zelkor::slot::meciuri); }
+Table& Fixture::teams() { return ctx().tables().at(zelkor::slot::echipe); }
+Table& Fixture::events() { return ctx().tables().at(zelkor::slot::evenimente); }
+Table& Fixture::leagues() { return ctx().tables().at(zelkor::slot::campionate); }
 
 std::string Fixture::code(char letter, std::string country) const {
   char buf[8];
@@ -120,7 +116,7 @@ TablesOptions Fixture::options(const std::string& league, const std::string& sea
 }
 
 std::vector<std::string> Fixture::standings(Block b) {
-  const Table& t = ctx_->tables().at(slot::clsgridtables);
+  const Table& t = ctx().tables().at(slot::clsgridtables);
   const StandingsFields s(t);
   std::vector<std::string> out;
   for (int r : t.rows()) {
@@ -140,7 +136,7 @@ std::vector<std::string> Fixture::standings(Block b) {
 }
 
 std::vector<std::string> Fixture::gameCodes() {
-  const Table& g = ctx_->tables().at(slot::lmeciuri);
+  const Table& g = ctx().tables().at(slot::lmeciuri);
   const Field f = g.field("codmeci");
   std::vector<std::string> out;
   for (int r : g.rows()) out.push_back(g.str(f, r));

@@ -1,51 +1,21 @@
 #pragma once
-// A context over a temporary folder with the core tables in memory, the
-// standings work tables in their slots, a fixed clock, a prompter that
-// records what it was told and a progress that can press Esc; and builders
+// A context over a temporary folder with the core tables in memory and the
+// standings work tables in their slots (its clock stands on 15 January
+// 2025, its prompter answers Yes, its progress can press Esc); and builders
 // of tiny leagues: teams by letter, games as one line of text each.
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/context.h"
+#include "support/testcontext.h"
 #include "tables/options.h"
-#include "support/tempdir.h"
 
 namespace zelkor::tables::testing {
 
-class FixedClock : public Clock {
- public:
-  explicit FixedClock(Date d) : day(d) {}
-  DateTime now() override { return {day, 12 * 3600000}; }
-  int64_t milliseconds() override { return 0; }
-  Date day;
-};
-
-class RecordingPrompter : public Prompter {
- public:
-  void tell(Icon, std::string_view title, std::string_view text) override {
-    told.push_back(std::string(title) + ": " + std::string(text));
-  }
-  bool ask(std::string_view, std::string_view, Icon) override { return true; }
-  std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override {
-    return std::nullopt;
-  }
-  std::vector<std::string> told;
-};
-
-// keepGoing() answers false from pass `stopAt` on (1-based); never when 0.
-class EscProgress : public QuietProgress {
- public:
-  bool keepGoing() override { return stopAt == 0 || ++passes < stopAt; }
-  int stopAt = 0;
-  int passes = 0;
-};
-
-class Fixture {
+class Fixture : public zelkor::testing::TestContext {
  public:
   Fixture();
-  Context& ctx() { return *ctx_; }
   Table& matches();
   Table& teams();
   Table& events();
@@ -75,14 +45,7 @@ class Fixture {
   std::vector<std::string> standings(Block b);
   std::vector<std::string> gameCodes();  // codmeci of lmeciuri, in order
 
-  FixedClock clock{Date::fromYmd(2025, 1, 15)};
-  RecordingPrompter prompter;
-  EscProgress progress;
-
  private:
-  zelkor::testing::TempDir dir_;
-  std::unique_ptr<Files> files_;
-  std::unique_ptr<Context> ctx_;
   int nextGame_ = 1;
 };
 

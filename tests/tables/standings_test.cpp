@@ -92,7 +92,7 @@ TEST(Standings, NoGamesTellsOnceAndListsTheTeamsWithZeros) {
   season(f);
   const RefreshResult r = zzafiseazatables(f.ctx(), f.options("0101", "20"));
   EXPECT_TRUE(r.noData);
-  EXPECT_EQ(f.prompter.told, (std::vector<std::string>{"No data.: No data for your selection!"}));
+  EXPECT_EQ(f.prompter.toldLines(), (std::vector<std::string>{"No data.: No data for your selection!"}));
   EXPECT_EQ(f.ctx().tables().at(slot::meciurigridtables).count(), 0);  // no summary rows
   EXPECT_EQ(f.standings(Fixture::Block::Total).front(), "1 Alder 0 0 0 0 0 0 0");
   EXPECT_EQ(f.standings(Fixture::Block::Total).size(), 4u);
@@ -108,7 +108,7 @@ TEST(Standings, OnlyScheduledGamesAreNoEmptySelection) {
   o.showStatistics = false;
   const RefreshResult r = zzafiseazatables(f.ctx(), o);
   EXPECT_FALSE(r.noData);
-  EXPECT_TRUE(f.prompter.told.empty());
+  EXPECT_TRUE(f.prompter.toldLines().empty());
   EXPECT_EQ(r.games.rows.size(), 2u);
   EXPECT_EQ(f.standings(Fixture::Block::Total), (std::vector<std::string>{"1 Alder 0 0 0 0 0 0 0", "2 Birch 0 0 0 0 0 0 0"}));
 }
@@ -189,7 +189,7 @@ TEST(Standings, OptionResetLeavesNoDateWindowAndNoTeam) {
   EXPECT_FALSE(o.vpday11);
   EXPECT_FALSE(o.teamSelected());
   // The day after the reset is no different: no date window applies.
-  f.clock.day = f.clock.day.addDays(1);
+  f.clock.at.date = f.clock.at.date.addDays(1);
   TablesOptions later = TablesOptions::fromState(state);
   later.vptara = "01";
   later.vpcampionat = "01";

@@ -164,7 +164,7 @@ TEST(OpeningRecord, FifteenRowsAboveTheFirstRecentGame) {
   Fixture f;
   f.team('A', "Alder");
   f.team('B', "Birch");
-  const Date today = f.clock.day;
+  const Date today = f.clock.at.date;
   for (int i = 20; i >= 1; --i) f.game("25 " + today.addDays(-7 * i + 14).toIso() + " A-B 1-0");
   TablesOptions o = f.options();
   zzafiseazatables(f.ctx(), o);

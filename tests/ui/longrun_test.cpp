@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "support/fakes.h"
 #include "ui/longrun.h"
 #include "ui/prompter.h"
 #include "ui/uitest.h"
@@ -73,7 +74,7 @@ class LongRunTest : public ::testing::Test {
   QLineEdit* edit = new QLineEdit;
   QLabel* label = new QLabel;
   QProgressBar* bar = new QProgressBar;
-  uitest::ScriptedPrompter prompter;
+  zelkor::testing::ScriptedPrompter prompter;
   int lastValue = -1;
 };
 
@@ -84,9 +85,9 @@ TEST_F(LongRunTest, EscAnsweredYesStopsAtTheNextPassWithOneQuestion) {
   int done = runLoop(run, 100, 11, 3);  // three presses within one pass
   EXPECT_EQ(done, 10);
   ASSERT_EQ(prompter.questions(), 1);
-  EXPECT_EQ(prompter.asked[0].title, "Are you sure?");
-  EXPECT_EQ(prompter.asked[0].text, "Are you sure you want to stop the process?");
-  EXPECT_EQ(prompter.asked[0].icon, Icon::Question);
+  EXPECT_EQ(prompter.prompts[0].title, "Are you sure?");
+  EXPECT_EQ(prompter.prompts[0].text, "Are you sure you want to stop the process?");
+  EXPECT_EQ(prompter.prompts[0].icon, Icon::Question);
   EXPECT_EQ(bar->value(), 0);
   EXPECT_FALSE(run.running());
 }

@@ -14,10 +14,11 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include "support/fakes.h"
 #include "ui/gridview.h"
 #include "ui/longrun.h"
-#include "ui/waitwindow.h"
 #include "ui/uitest.h"
+#include "ui/waitwindow.h"
 
 namespace zelkor::ui {
 namespace {
@@ -109,7 +110,7 @@ TEST(Look, WaitWindowAndStatusLine) {
   layout->addWidget(bar, 1);
   bottom.resize(900, 30);
   bottom.show();
-  uitest::ScriptedPrompter prompter;
+  zelkor::testing::ScriptedPrompter prompter;
   LongRun run(label, bar, prompter, true);
   run.setPollInterval(0);
   run.begin(800);

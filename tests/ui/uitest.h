@@ -1,18 +1,16 @@
 #pragma once
 // What the widget tests share: one QApplication for the test program
-// (made before the first test, removed after the last) and a prompter that
-// answers from a script and records what it was asked.
+// (made before the first test, removed after the last) and a small work
+// table as the grids show them.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include <deque>
-#include <functional>
+#include <cstdio>
 #include <string>
-#include <vector>
 
-#include "platform/services.h"
+#include "data/table.h"
 
 namespace zelkor::uitest {
 
@@ -37,54 +35,6 @@ class QtEnvironment : public ::testing::Environment {
 
 inline ::testing::Environment* const qtEnvironment =
     ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-struct Asked {
-  std::string kind;  // "tell", "ask", "input"
-  std::string title;
-  std::string text;
-  Icon icon = Icon::Information;
-};
-
-class ScriptedPrompter : public Prompter {
- public:
-  std::deque<bool> answers;               // for ask(); empty = No
-  std::deque<std::optional<std::string>> inputs;
-  std::vector<Asked> asked;
-  std::function<void()> whileAsking;      // runs inside ask(), as a modal box would
-
-  void tell(Icon icon, std::string_view title, std::string_view text) override {
-    asked.push_back({"tell", std::string(title), std::string(text), icon});
-  }
-  bool ask(std::string_view title, std::string_view text, Icon icon) override {
-    asked.push_back({"ask", std::string(title), std::string(text), icon});
-    if (whileAsking) whileAsking();
-    if (answers.empty()) return false;
-    bool a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  std::optional<std::string> input(std::string_view title, std::string_view label,
-                                   std::string_view) override {
-    asked.push_back({"input", std::string(title), std::string(label), Icon::Question});
-    if (inputs.empty()) return std::nullopt;
-    auto v = inputs.front();
-    inputs.pop_front();
-    return v;
-  }
-  int questions() const {
-    int n = 0;
-    for (const Asked& a : asked) n += a.kind == "ask";
-    return n;
-  }
-};
-
-}  // namespace zelkor::uitest
-
-#include <cstdio>
-
-#include "data/table.h"
-
-namespace zelkor::uitest {
 
 // A small work table as the grids show them: a country code for the flag,
 // a name, points, an average, a date and a logical.

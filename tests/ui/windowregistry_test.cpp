@@ -7,16 +7,17 @@
 #include <QDialog>
 #include <QTimer>
 
+#include "support/fakes.h"
+#include "ui/uitest.h"
 #include "ui/waitwindow.h"
 #include "ui/windowregistry.h"
-#include "ui/uitest.h"
 
 namespace zelkor::ui {
 namespace {
 
 class WindowRegistryTest : public ::testing::Test {
  protected:
-  uitest::ScriptedPrompter prompter;
+  zelkor::testing::ScriptedPrompter prompter;
   WindowRegistry registry{prompter};
 };
 
@@ -91,9 +92,9 @@ TEST_F(WindowRegistryTest, OutsideAndNotBuiltWindowsSaySoAndUnknownNamesFail) {
   registry.addNotBuilt("frmratingmaker");
   EXPECT_EQ(registry.open("frmquandrel").status, OpenResult::Status::NotAvailable);
   EXPECT_EQ(registry.open("frmratingmaker").status, OpenResult::Status::NotBuilt);
-  ASSERT_EQ(prompter.asked.size(), 2u);
-  EXPECT_EQ(prompter.asked[0].text, "The Quandrel module is not available in this program.");
-  EXPECT_EQ(prompter.asked[1].text, "This screen is not built yet.");
+  ASSERT_EQ(prompter.prompts.size(), 2u);
+  EXPECT_EQ(prompter.prompts[0].text, "The Quandrel module is not available in this program.");
+  EXPECT_EQ(prompter.prompts[1].text, "This screen is not built yet.");
   EXPECT_THROW(registry.open("frmnosuch"), Failure);
 }
 

@@ -56,12 +56,6 @@ DemoFolder::DemoFolder() : dir_("zk-appui") {
   std::filesystem::copy(AppEnvironment::demoTemplate(), dir_.path(), std::filesystem::copy_options::recursive);
 }
 
-int ScriptedPrompter::questions() const {
-  int n = 0;
-  for (const Asked& a : asked) n += a.kind == "ask";
-  return n;
-}
-
 LoadedWindow::LoadedWindow() {
   MainWindowOptions o;
   o.work = folder.work();

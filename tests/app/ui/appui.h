@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/ui/mainwindow.h"
+#include "support/fakes.h"
 #include "support/tempdir.h"
 
 namespace zelkor::app::uitest {
@@ -27,30 +27,6 @@ class DemoFolder {
   zelkor::testing::TempDir dir_;
 };
 
-struct Asked {
-  std::string kind, title, text;
-};
-
-class ScriptedPrompter : public Prompter {
- public:
-  std::deque<bool> answers;  // for ask(); empty = No
-  std::vector<Asked> asked;
-  void tell(Icon, std::string_view title, std::string_view text) override {
-    asked.push_back({"tell", std::string(title), std::string(text)});
-  }
-  bool ask(std::string_view title, std::string_view text, Icon) override {
-    asked.push_back({"ask", std::string(title), std::string(text)});
-    if (answers.empty()) return false;
-    bool a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override {
-    return std::nullopt;
-  }
-  int questions() const;
-};
-
 // A main window over a fresh demo folder, loaded and initialised; quit()
 // is recorded instead of ending the test program.
 class LoadedWindow {
@@ -62,7 +38,7 @@ class LoadedWindow {
   const Path& work() const { return folder.work(); }
 
   DemoFolder folder;
-  ScriptedPrompter prompter;
+  zelkor::testing::ScriptedPrompter prompter;
   std::vector<int> quits;
 
  private:

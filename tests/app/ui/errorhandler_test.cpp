@@ -120,8 +120,8 @@ TEST_F(ErrorPath, IsLoggedReportedAndLosesNothing) {
   // Sent: the report file of the working folder, and the notice that the
   // upload is not there yet.
   EXPECT_NE(files->readAll(lw.work() / "0.txt").find("3. Error's number: 1705"), std::string::npos);
-  EXPECT_EQ(lw.prompter.asked.back().kind, "tell");
-  EXPECT_NE(lw.prompter.asked.back().text.find("not available"), std::string::npos);
+  EXPECT_EQ(lw.prompter.prompts.back().kind, "tell");
+  EXPECT_NE(lw.prompter.prompts.back().text.find("not available"), std::string::npos);
 
   // The backup is back in baze, and what came after it is kept aside.
   ASSERT_TRUE(handler->aside().ok) << handler->aside().message;

@@ -28,8 +28,8 @@ TEST(Exit, AnsweredYesItBacksUpTheDataAndStoresANormalEnd) {
   lw.prompter.answers = {true};
   lw.window().findChild<QToolButton*>("cmdExit")->click();
   ASSERT_EQ(lw.prompter.questions(), 1);
-  EXPECT_EQ(lw.prompter.asked[0].title, "Quit");
-  EXPECT_EQ(lw.prompter.asked[0].text, "Do you really want to quit?");
+  EXPECT_EQ(lw.prompter.prompts[0].title, "Quit");
+  EXPECT_EQ(lw.prompter.prompts[0].text, "Do you really want to quit?");
   EXPECT_EQ(lw.quits, std::vector<int>{0});
   EXPECT_FALSE(lw.window().isVisible());
   const Folders f = lw.folder.folders();

@@ -87,7 +87,7 @@ TEST(Look, TheSplashAndTheErrorReport) {
   report.lastUpdate = "unknown";
   auto files = makeRealFiles();
   SystemClock clock;
-  ScriptedPrompter prompter;
+  zelkor::testing::ScriptedPrompter prompter;
   ErrorReportWindow window(report,
                            "Your data will be put back as they were at the last normal exit. Your data as they "
                            "stood at the error were kept in the folder baze_aside_20250219_123456.",

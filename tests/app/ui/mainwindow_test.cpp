@@ -166,8 +166,8 @@ TEST(MainWindow, EscDuringALongRunAsksAndStopsOnYes) {
   EXPECT_LT(done, 50);
   EXPECT_GE(done, 9);
   ASSERT_EQ(lw.prompter.questions(), 1);
-  EXPECT_EQ(lw.prompter.asked.back().title, "Are you sure?");
-  EXPECT_EQ(lw.prompter.asked.back().text, "Are you sure you want to stop the process?");
+  EXPECT_EQ(lw.prompter.prompts.back().title, "Are you sure?");
+  EXPECT_EQ(lw.prompter.prompts.back().text, "Are you sure you want to stop the process?");
   EXPECT_EQ(lw.window().status()->bar()->value(), 0);
 }
 

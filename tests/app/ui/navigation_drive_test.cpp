@@ -87,7 +87,7 @@ class Drive : public ::testing::Test {
   // navigation must never say on a first click is a refusal of a window
   // that is not open.
   void expectNoRefusal() {
-    for (const Asked& a : lw.prompter.asked) {
+    for (const auto& a : lw.prompter.prompts) {
       for (const char* refusal : {"The window is already open!", "The rating form is already opened!",
                                   "The RatingM window is already open!", "Live Games Window is open!"})
         EXPECT_EQ(a.text.find(refusal), std::string::npos) << a.title << ": " << a.text;
@@ -187,7 +187,7 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
   // Windows of other subsystems said they are not built (or not part of
   // the program); no flag of a single-copy window stayed up.
   int notBuilt = 0;
-  for (const Asked& a : lw.prompter.asked) notBuilt += a.text.find("not built yet") != std::string::npos;
+  for (const auto& a : lw.prompter.prompts) notBuilt += a.text.find("not built yet") != std::string::npos;
   EXPECT_GT(notBuilt, 10);
   expectNoRefusal();
   EXPECT_EQ(lw.ctx().state().windows.vpRatingFormIsOpen, 0);

@@ -272,8 +272,8 @@ TEST_F(NavigationUiTest, HomePagePanelHoverAndButtons) {
   EXPECT_EQ(s.windows.vplivegames, 1);
   QTest::mouseClick(home->findChild<QToolButton*>("cmdlivestats"), Qt::LeftButton);
   EXPECT_EQ(w.windows().openCount("frmlivestats"), 1);
-  ASSERT_FALSE(lw.prompter.asked.empty());
-  EXPECT_NE(lw.prompter.asked.back().text.find("Live Games Window is open!"), std::string::npos);
+  ASSERT_FALSE(lw.prompter.prompts.empty());
+  EXPECT_NE(lw.prompter.prompts.back().text.find("Live Games Window is open!"), std::string::npos);
   w.windows().close("frmlivestats");
   EXPECT_TRUE(waitFor([&] { return s.windows.vplivegames == 0; }));
 }

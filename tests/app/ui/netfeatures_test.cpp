@@ -46,7 +46,7 @@ class InTheWindow : public ::testing::Test {
   }
   std::vector<std::string> tells() {
     std::vector<std::string> out;
-    for (const uitest::Asked& a : lw.prompter.asked)
+    for (const auto& a : lw.prompter.prompts)
       if (a.kind == "tell") out.push_back(a.text);
     return out;
   }

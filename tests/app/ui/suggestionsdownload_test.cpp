@@ -70,7 +70,7 @@ TEST_F(SuggestionsWindowTest, TheWindowOpensAfterTheDownload) {
   download->click();
   EXPECT_EQ(opened, 1);
   for (const char* f : kFiles) EXPECT_TRUE(net->files().exists(net->baze() / f)) << f;
-  EXPECT_TRUE(net->prompter.told.empty());
+  EXPECT_TRUE(net->prompter.told().empty());
 }
 
 TEST_F(SuggestionsWindowTest, SetUpRunsInTheBackgroundAndAClickFollowsIt) {
@@ -98,9 +98,9 @@ TEST_F(SuggestionsWindowTest, NothingToShow) {
   net->ftp()->stop();
   download->click();
   EXPECT_EQ(opened, 0);
-  ASSERT_EQ(net->prompter.told.size(), 1u);
-  EXPECT_EQ(net->prompter.told[0].title, "Info,");
-  EXPECT_EQ(net->prompter.told[0].text, "Sorry, please try again later!");
+  ASSERT_EQ(net->prompter.told().size(), 1u);
+  EXPECT_EQ(net->prompter.told()[0].title, "Info,");
+  EXPECT_EQ(net->prompter.told()[0].text, "Sorry, please try again later!");
 }
 
 TEST_F(SuggestionsWindowTest, CancelStopsTheDownloadAndOpensNothing) {
@@ -112,7 +112,7 @@ TEST_F(SuggestionsWindowTest, CancelStopsTheDownloadAndOpensNothing) {
   EXPECT_LT(t.elapsed(), 3000);
   EXPECT_EQ(opened, 0);
   EXPECT_TRUE(download->lastFetch().cancelled);
-  EXPECT_TRUE(net->prompter.told.empty());
+  EXPECT_TRUE(net->prompter.told().empty());
   EXPECT_TRUE(net->files().list(net->baze()).empty());
 }
 
@@ -174,10 +174,10 @@ TEST_F(SuggestionsWindowTest, SendDataUploadsTheReportWithoutThePassword) {
   EXPECT_NE(sent.find("1. Your user code: 4711"), std::string::npos);
   EXPECT_EQ(sent.find(password), std::string::npos);
   EXPECT_EQ(net->files().readAll(net->work() / "4711.txt"), sent);
-  ASSERT_EQ(net->prompter.told.size(), 1u);
-  EXPECT_EQ(net->prompter.told[0].icon, Icon::Warning);
-  EXPECT_EQ(net->prompter.told[0].title, "Error");
-  EXPECT_EQ(net->prompter.told[0].text,
+  ASSERT_EQ(net->prompter.told().size(), 1u);
+  EXPECT_EQ(net->prompter.told()[0].icon, Icon::Warning);
+  EXPECT_EQ(net->prompter.told()[0].title, "Error");
+  EXPECT_EQ(net->prompter.told()[0].text,
             "Thank you for your report.The error was sent successfully.\nI will try to fix it as soon as possible "
             "then return to you!\nNow, the software will be closed.");
 }
@@ -186,19 +186,19 @@ TEST_F(SuggestionsWindowTest, AFailedUploadShowsNothing) {
   start();
   net->useAccount("wrong");
   EXPECT_EQ(sendErrorReport(net->ctx(), &window, reportLines("x")), ReportSent::SavedOnly);
-  EXPECT_TRUE(net->prompter.told.empty());
+  EXPECT_TRUE(net->prompter.told().empty());
   EXPECT_TRUE(net->files().exists(net->work() / "4711.txt"));
 
   net->useAccount();
   net->ftp()->stop();
   EXPECT_EQ(sendErrorReport(net->ctx(), &window, reportLines("y")), ReportSent::SavedOnly);
-  EXPECT_TRUE(net->prompter.told.empty());
+  EXPECT_TRUE(net->prompter.told().empty());
 
   // Without an account nothing is tried; the user learns where the file is.
   net->ctx().state().server.vpusername.clear();
   EXPECT_EQ(sendErrorReport(net->ctx(), &window, reportLines("z")), ReportSent::SavedOnly);
-  ASSERT_EQ(net->prompter.told.size(), 1u);
-  EXPECT_NE(net->prompter.told[0].text.find((net->work() / "4711.txt").string()), std::string::npos);
+  ASSERT_EQ(net->prompter.told().size(), 1u);
+  EXPECT_NE(net->prompter.told()[0].text.find((net->work() / "4711.txt").string()), std::string::npos);
   EXPECT_EQ(occurrencesOf(net->files().readAll(net->work() / "4711.txt"), "1. Your user code: 4711"), 3u);
 }
 

@@ -83,11 +83,7 @@ class UpdatePanelTest : public ::testing::Test {
               panel.cmdApply()->isEnabled()};
     ASSERT_TRUE(waitUntil([&] { return done; }));
   }
-  std::vector<std::string> told() {
-    std::vector<std::string> out;
-    for (const auto& t : net->prompter.told) out.push_back(t.title + ": " + t.text);
-    return out;
-  }
+  std::vector<std::string> told() { return net->prompter.toldLines(); }
 
   zelkor::testing::FtpServerOptions options;
   std::unique_ptr<NetFolder> net;
@@ -159,8 +155,8 @@ TEST_F(UpdatePanelTest, FailedDownload) {
   EXPECT_EQ(panel.lblchecking()->text(), "There are some problems...please retry later");
   EXPECT_TRUE(panel.lblerror()->isVisible());
   EXPECT_FALSE(panel.cmdApply()->isEnabled());
-  ASSERT_EQ(net->prompter.told.size(), 1u);
-  EXPECT_EQ(net->prompter.told[0].title, "It is not OK!");
+  ASSERT_EQ(net->prompter.told().size(), 1u);
+  EXPECT_EQ(net->prompter.told()[0].title, "It is not OK!");
 }
 
 TEST_F(UpdatePanelTest, ConfirmationsOffRunTheApplyAtOnce) {

@@ -72,17 +72,13 @@ std::string trimmed(std::string_view s) {
 
 Date testDay() { return Date::fromYmd(2025, 3, 1); }
 
-std::vector<std::string> RecordingPrompter::take() {
-  std::vector<std::string> out;
-  for (; taken < told.size(); ++taken) out.push_back(told[taken].title + ": " + told[taken].text);
-  return out;
-}
-
 DemoFolder::DemoFolder() : dir_("zk-tablesui") {
   std::filesystem::copy(AppEnvironment::demoTemplate(), dir_.path(), std::filesystem::copy_options::recursive);
 }
 
 StandalonePage::StandalonePage() : files_(makeRealFiles()) {
+  prompter.answer = true;
+  clock.tick = 1;
   auto* central = new QWidget(&window_);
   auto* v = new QVBoxLayout(central);
   caption_ = new QLabel(central);
@@ -158,6 +154,8 @@ void StandalonePage::selectSeason(const std::string& league, const std::string& 
 // ---- the main window ----
 
 InWindow::InWindow(QSize size) {
+  prompter.answer = true;
+  clock.tick = 1;
   app::MainWindowOptions o;
   o.work = folder.work();
   o.prompter = &prompter;

@@ -1,7 +1,7 @@
 #pragma once
 // What the Tables page's widget tests share: the program's Application, a
 // small generated program folder copied fresh for each test, a prompter
-// that records, a fixed day, and two ways to hold the page: the real main
+// that records and answers Yes, the noon of a fixed day, and two ways to hold the page: the real main
 // window (the league tree, the toolbar and the page in its frame), or the
 // page alone in a plain window over a context loaded as the program loads
 // it. Helpers read the grids as the user sees them and compute the
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "data/context.h"
+#include "support/fakes.h"
 #include "support/tempdir.h"
 #include "tables/ui/tablespage.h"
 #include "ui/gridview.h"
@@ -28,38 +29,6 @@ namespace zelkor::tables::uitest {
 
 // The release day of the generated folder and the day the tests run on.
 Date testDay();
-
-class FixedClock : public Clock {
- public:
-  DateTime now() override { return {testDay(), 12 * 3600000}; }
-  int64_t milliseconds() override { return ++ms_; }
-
- private:
-  int64_t ms_ = 0;
-};
-
-struct Told {
-  std::string kind, title, text;
-  Icon icon = Icon::Information;
-};
-
-class RecordingPrompter : public Prompter {
- public:
-  void tell(Icon icon, std::string_view title, std::string_view text) override {
-    told.push_back({"tell", std::string(title), std::string(text), icon});
-  }
-  bool ask(std::string_view title, std::string_view text, Icon icon) override {
-    told.push_back({"ask", std::string(title), std::string(text), icon});
-    return true;
-  }
-  std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override {
-    return std::nullopt;
-  }
-  // Texts told since the last take().
-  std::vector<std::string> take();
-  std::vector<Told> told;
-  size_t taken = 0;
-};
 
 // A copy of the small generated folder (generated once per test program).
 class DemoFolder {
@@ -89,8 +58,8 @@ class StandalonePage {
   void selectSeason(const std::string& league, const std::string& season);
 
   DemoFolder folder;
-  RecordingPrompter prompter;
-  FixedClock clock;
+  zelkor::testing::ScriptedPrompter prompter;  // answers Yes
+  zelkor::testing::FixedClock clock{testDay()};  // noon, ticking
 
  private:
   std::unique_ptr<Files> files_;
@@ -127,8 +96,8 @@ class InWindow {
   void clickToolbar(const char* name);
 
   DemoFolder folder;
-  RecordingPrompter prompter;
-  FixedClock clock;
+  zelkor::testing::ScriptedPrompter prompter;  // answers Yes
+  zelkor::testing::FixedClock clock{testDay()};  // noon, ticking
 
  private:
   std::unique_ptr<app::MainWindow> window_;

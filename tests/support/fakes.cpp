@@ -1,0 +1,67 @@
+#include "support/fakes.h"
+
+namespace zelkor::testing {
+
+namespace {
+constexpr int32_t kNoon = 12 * 3600 * 1000;
+}
+
+FixedClock::FixedClock() : at{Date::fromYmd(2025, 2, 19), (12 * 3600 + 34 * 60 + 56) * 1000} {}
+
+FixedClock::FixedClock(Date day) : at{day, kNoon} {}
+
+void ScriptedPrompter::tell(Icon icon, std::string_view title, std::string_view text) {
+  prompts.push_back({"tell", std::string(title), std::string(text), icon});
+}
+
+bool ScriptedPrompter::ask(std::string_view title, std::string_view text, Icon icon) {
+  prompts.push_back({"ask", std::string(title), std::string(text), icon});
+  if (whileAsking) whileAsking();
+  if (answers.empty()) return answer;
+  const bool a = answers.front();
+  answers.pop_front();
+  return a;
+}
+
+std::optional<std::string> ScriptedPrompter::input(std::string_view title, std::string_view label,
+                                                   std::string_view) {
+  prompts.push_back({"input", std::string(title), std::string(label), Icon::Question});
+  if (inputs.empty()) return std::nullopt;
+  auto v = inputs.front();
+  inputs.pop_front();
+  return v;
+}
+
+std::vector<Prompt> ScriptedPrompter::told() const {
+  std::vector<Prompt> out;
+  for (const Prompt& p : prompts)
+    if (p.kind == "tell") out.push_back(p);
+  return out;
+}
+
+std::vector<std::string> ScriptedPrompter::lines(const char* kind) const {
+  std::vector<std::string> out;
+  for (const Prompt& p : prompts)
+    if (p.kind == kind) out.push_back(p.line());
+  return out;
+}
+
+std::vector<std::string> ScriptedPrompter::toldLines() const { return lines("tell"); }
+
+std::vector<std::string> ScriptedPrompter::askedLines() const { return lines("ask"); }
+
+int ScriptedPrompter::questions() const { return int(askedLines().size()); }
+
+std::vector<std::string> ScriptedPrompter::take() {
+  std::vector<std::string> out;
+  for (; taken_ < prompts.size(); ++taken_)
+    if (prompts[taken_].kind != "input") out.push_back(prompts[taken_].line());
+  return out;
+}
+
+void ScriptedPrompter::clear() {
+  prompts.clear();
+  taken_ = 0;
+}
+
+}  // namespace zelkor::testing

@@ -1,0 +1,83 @@
+#pragma once
+// The services a test hands the code under test in place of the user and
+// the world: a clock that stands still (or ticks only when read), a
+// prompter that answers from a script and keeps every box it was shown,
+// and a progress on which Esc is pressed at a chosen pass.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services.h"
+
+namespace zelkor::testing {
+
+// now() answers `at`; milliseconds() adds `tick` to its counter on every
+// read (0: time stands still; 1: every duration is a little over nothing).
+class FixedClock : public Clock {
+ public:
+  // 19 February 2025, 12:34:56: the day the tests' program folders are for.
+  FixedClock();
+  // Noon of `day`.
+  explicit FixedClock(Date day);
+  explicit FixedClock(DateTime at) : at(at) {}
+
+  DateTime now() override { return at; }
+  int64_t milliseconds() override { return ms += tick; }
+
+  DateTime at;
+  int64_t tick = 0;
+  int64_t ms = 0;
+};
+
+// One box shown: a notice ("tell"), a question ("ask") or a line of input
+// ("input", its label as the text).
+struct Prompt {
+  std::string kind;
+  std::string title;
+  std::string text;
+  Icon icon = Icon::Information;
+  // "title: text", the box in one line.
+  std::string line() const { return title + ": " + text; }
+};
+
+class ScriptedPrompter : public Prompter {
+ public:
+  void tell(Icon icon, std::string_view title, std::string_view text) override;
+  bool ask(std::string_view title, std::string_view text, Icon icon) override;
+  std::optional<std::string> input(std::string_view title, std::string_view label,
+                                   std::string_view initial) override;
+
+  std::deque<bool> answers;                        // for ask(), in turn
+  bool answer = false;                             // once `answers` is empty
+  std::deque<std::optional<std::string>> inputs;   // for input(); empty = cancelled
+  std::function<void()> whileAsking;               // runs inside ask(), as a modal box would
+
+  std::vector<Prompt> prompts;                     // every box, in order
+
+  std::vector<Prompt> told() const;                // the notices
+  std::vector<std::string> toldLines() const;      // the notices as "title: text"
+  std::vector<std::string> askedLines() const;     // the questions as "title: text"
+  int questions() const;
+  // The notices and questions since the last take(), as "title: text".
+  std::vector<std::string> take();
+  // Forgets every box shown so far.
+  void clear();
+
+ private:
+  std::vector<std::string> lines(const char* kind) const;
+  size_t taken_ = 0;
+};
+
+// keepGoing() answers false from pass `stopAt` on (1-based); never when 0.
+class EscProgress : public QuietProgress {
+ public:
+  bool keepGoing() override { return stopAt == 0 || ++passes < stopAt; }
+  int stopAt = 0;
+  int passes = 0;
+};
+
+}  // namespace zelkor::testing
