@@ -16,40 +16,22 @@
 #include "app/ui/leaguetreeview.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
-#include "demodata/demodata.h"
+#include "support/demofolder.h"
+#include "support/services.h"
 
 namespace {
 
 using namespace zelkor;
 
-class Silent : public Prompter {
- public:
-  void tell(Icon, std::string_view, std::string_view) override {}
-  bool ask(std::string_view, std::string_view, Icon) override { return false; }
-  std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override { return {}; }
-};
-
 Path demoFolder() {
-  auto files = makeRealFiles();
-  const char* dir = std::getenv("ZK_BENCH_DIR");
-  const Path folder = Path(dir ? dir : "/tmp") / "navigation-demo";
-  const Path stamp = folder / "VERSION";
-  std::string have = files->exists(stamp) ? files->readAll(stamp) : std::string();
-  while (!have.empty() && (have.back() == '\n' || have.back() == ' ')) have.pop_back();
-  if (have != demodata::versionStamp()) {
-    files->removeAll(folder);
-    demodata::Options o;
-    o.outDir = folder;
-    o.today = Date::fromYmd(2025, 2, 19);
-    o.scale = demodata::Scale::Full;
-    o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
-    demodata::generate(o);
-  }
-  return folder;
+  demodata::Options o;
+  o.today = Date::fromYmd(2025, 2, 19);
+  o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
+  return bench::fullDemoFolder("navigation-demo", o);
 }
 
 struct Window {
-  Silent prompter;
+  bench::SilentPrompter prompter{false};
   std::unique_ptr<app::MainWindow> w;
   Window() {
     app::MainWindowOptions o;

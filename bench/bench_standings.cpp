@@ -15,7 +15,8 @@
 
 #include "data/context.h"
 #include "data/coretables.h"
-#include "demodata/demodata.h"
+#include "support/demofolder.h"
+#include "support/services.h"
 #include "tables/leagueindex.h"
 #include "tables/standings.h"
 #include "tables/worktables.h"
@@ -25,27 +26,14 @@ using namespace zelkor::tables;
 
 namespace {
 
-class Today : public Clock {
- public:
-  DateTime now() override { return {Date::fromYmd(2025, 3, 1), 0}; }
-  int64_t milliseconds() override { return 0; }
-};
-
-class Silent : public Prompter {
- public:
-  void tell(Icon, std::string_view, std::string_view) override {}
-  bool ask(std::string_view, std::string_view, Icon) override { return true; }
-  std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override { return {}; }
-};
-
 // The full-size demo data folder (generated once into $ZK_BENCH_DIR, or a
 // temporary folder, and kept while the generator writes the same data),
 // its match, team, goal-event and league tables opened read-only, and an
 // in-memory SQLite copy of the matches and goal events.
 struct World {
   std::unique_ptr<Files> files = makeRealFiles();
-  Today clock;
-  Silent prompter;
+  bench::StillClock clock{{Date::fromYmd(2025, 3, 1), 0}};
+  bench::SilentPrompter prompter{true};
   QuietProgress progress;
   std::unique_ptr<Context> ctx;
   LeagueIndex index;
@@ -53,18 +41,10 @@ struct World {
   int matchCount = 0, eventCount = 0;
 
   World() {
-    const char* dir = std::getenv("ZK_BENCH_DIR");
-    const Path folder = Path(dir ? dir : "/tmp") / "standings-demo";
-    const Path stamp = folder / "VERSION";
-    if (!files->exists(stamp) || trimmed(files->readAll(stamp)) != demodata::versionStamp()) {
-      files->removeAll(folder);
-      demodata::Options d;
-      d.outDir = folder;
-      d.today = clock.today();
-      d.scale = demodata::Scale::Full;
-      d.pictures = false;
-      demodata::generate(d);
-    }
+    demodata::Options d;
+    d.today = clock.today();
+    d.pictures = false;
+    const Path folder = bench::fullDemoFolder("standings-demo", d);
     Services s;
     s.files = files.get();
     s.clock = &clock;
@@ -86,11 +66,6 @@ struct World {
     sqliteCopy(m, e);
     index.rows(m, m.field("codmeci"), "0101");
     index.rows(e, e.field("codmeci"), "0101");
-  }
-
-  static std::string trimmed(std::string s) {
-    while (!s.empty() && (s.back() == '\n' || s.back() == ' ' || s.back() == '\r')) s.pop_back();
-    return s;
   }
 
   void exec(const char* sql) {

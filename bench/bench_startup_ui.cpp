@@ -17,30 +17,19 @@
 
 #include "app/backup.h"
 #include "app/layouts.h"
-#include "demodata/demodata.h"
+#include "support/demofolder.h"
 
 namespace {
 
 using namespace zelkor;
 
 Path demoFolder() {
-  static Path folder;
-  if (!folder.empty()) return folder;
-  auto files = makeRealFiles();
-  const char* dir = std::getenv("ZK_BENCH_DIR");
-  folder = Path(dir ? dir : "/tmp") / "startup-demo";
-  const Path stamp = folder / "VERSION";
-  std::string have = files->exists(stamp) ? files->readAll(stamp) : std::string();
-  while (!have.empty() && (have.back() == '\n' || have.back() == ' ')) have.pop_back();
-  if (have != demodata::versionStamp()) {
-    files->removeAll(folder);
+  static const Path folder = [] {
     demodata::Options o;
-    o.outDir = folder;
     o.today = Date::fromYmd(2025, 2, 19);
-    o.scale = demodata::Scale::Full;
     o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
-    demodata::generate(o);
-  }
+    return bench::fullDemoFolder("startup-demo", o);
+  }();
   return folder;
 }
 

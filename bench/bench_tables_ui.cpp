@@ -20,7 +20,8 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
-#include "demodata/demodata.h"
+#include "support/demofolder.h"
+#include "support/services.h"
 #include "tables/ui/tablespage.h"
 #include "ui/gridview.h"
 
@@ -28,46 +29,19 @@ using namespace zelkor;
 
 namespace {
 
-class Today : public Clock {
- public:
-  DateTime now() override { return {Date::fromYmd(2025, 3, 1), 12 * 3600000}; }
-  int64_t milliseconds() override { return 0; }
-};
-
-class Silent : public Prompter {
- public:
-  void tell(Icon, std::string_view, std::string_view) override {}
-  bool ask(std::string_view, std::string_view, Icon) override { return true; }
-  std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override { return {}; }
-};
-
-std::string trimmed(std::string s) {
-  while (!s.empty() && (s.back() == '\n' || s.back() == ' ' || s.back() == '\r')) s.pop_back();
-  return s;
-}
-
 // The full-size folder with every table the program declares (generated
 // once into $ZK_BENCH_DIR and kept while the generator writes the same
 // data), and the main window over it at 1366x768.
 struct World {
-  std::unique_ptr<Files> files = makeRealFiles();
-  Today clock;
-  Silent prompter;
+  bench::StillClock clock{{Date::fromYmd(2025, 3, 1), 12 * 3600000}};
+  bench::SilentPrompter prompter{true};
   std::unique_ptr<app::MainWindow> window;
 
   World() {
-    const char* dir = std::getenv("ZK_BENCH_DIR");
-    const Path folder = Path(dir ? dir : "/tmp") / "tablesui-demo";
-    const Path stamp = folder / "VERSION";
-    if (!files->exists(stamp) || trimmed(files->readAll(stamp)) != demodata::versionStamp()) {
-      files->removeAll(folder);
-      demodata::Options d;
-      d.outDir = folder;
-      d.today = clock.today();
-      d.scale = demodata::Scale::Full;
-      d.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
-      demodata::generate(d);
-    }
+    demodata::Options d;
+    d.today = clock.today();
+    d.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
+    const Path folder = bench::fullDemoFolder("tablesui-demo", d);
     app::MainWindowOptions o;
     o.work = folder;
     o.clock = &clock;

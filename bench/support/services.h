@@ -1,0 +1,31 @@
+#pragma once
+// Services for the benchmarks that build a context or a main window
+// themselves: a prompter that shows nothing, and a clock that stands still.
+
+#include "platform/services.h"
+
+namespace zelkor::bench {
+
+// Shows nothing and gives one answer to every question.
+class SilentPrompter : public Prompter {
+ public:
+  explicit SilentPrompter(bool answer) : answer_(answer) {}
+  void tell(Icon, std::string_view, std::string_view) override {}
+  bool ask(std::string_view, std::string_view, Icon) override { return answer_; }
+  std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override { return {}; }
+
+ private:
+  bool answer_;
+};
+
+class StillClock : public Clock {
+ public:
+  explicit StillClock(DateTime at) : at_(at) {}
+  DateTime now() override { return at_; }
+  int64_t milliseconds() override { return 0; }
+
+ private:
+  DateTime at_;
+};
+
+}  // namespace zelkor::bench
