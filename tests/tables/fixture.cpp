@@ -98,6 +98,19 @@ void Fixture::goal(int game, const std::string& codevent, int minute) {
   e.setNum(f.minut, r, minute);
 }
 
+std::vector<int> Fixture::fourClubSeason() {
+  team('A', "Alder");
+  team('B', "Birch");
+  team('C', "Cedar");
+  team('D', "Dogwood");
+  std::vector<int> rows;
+  for (const char* line : {"25 2024-08-10 A-B 2-1 1-0", "25 2024-08-10 C-D 0-0 0-0", "25 2024-08-17 B-C 3-1 1-1",
+                           "25 2024-08-17 D-A 1-1 0-1", "25 2024-08-24 A-C 1-0 0-0", "25 2024-08-24 B-D 0-2 0-1",
+                           "25 2024-08-31 C-A 2-2 2-0", "25 2024-08-31 D-B 1-3 1-1", "25 2025-06-01 A-D -"})
+    rows.push_back(game(line));
+  return rows;
+}
+
 void Fixture::league(const std::string& cod, std::vector<std::string> zones) {
   Table& l = leagues();
   const LeagueFields f(l);

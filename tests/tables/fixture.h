@@ -33,6 +33,9 @@ class Fixture : public zelkor::testing::TestContext {
   // both clubs stand first in their tables before the game.
   int game(const std::string& line, std::string league = "0101", std::string codmeci = {});
   void goal(int game, const std::string& codevent, int minute);
+  // Four clubs (Alder, Birch, Cedar, Dogwood), four rounds of season 25
+  // played and one game (A-D) left: the rows of the nine games, in order.
+  std::vector<int> fourClubSeason();
   // A league record with its zone ranges (loc1_1 .. loc2_2).
   void league(const std::string& cod, std::vector<std::string> zones = {});
 

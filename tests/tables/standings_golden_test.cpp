@@ -15,21 +15,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // Four clubs, four rounds, one fixture left.
-void season(Fixture& f) {
-  f.team('A', "Alder");
-  f.team('B', "Birch");
-  f.team('C', "Cedar");
-  f.team('D', "Dogwood");
-  f.game("25 2024-08-10 A-B 2-1 1-0");
-  f.game("25 2024-08-10 C-D 0-0 0-0");
-  f.game("25 2024-08-17 B-C 3-1 1-1");
-  f.game("25 2024-08-17 D-A 1-1 0-1");
-  f.game("25 2024-08-24 A-C 1-0 0-0");
-  f.game("25 2024-08-24 B-D 0-2 0-1");
-  f.game("25 2024-08-31 C-A 2-2 2-0");
-  f.game("25 2024-08-31 D-B 1-3 1-1");
-  f.game("25 2025-06-01 A-D -");
-}
+void season(Fixture& f) { f.fourClubSeason(); }
 
 // Level on points: Pine and Oak part on goals scored, Maple and Larch on
 // wins, Ash falls behind both on goal difference. The names run against

@@ -13,22 +13,6 @@
 namespace zelkor::tables::testing {
 namespace {
 
-void season(Fixture& f) {
-  f.team('A', "Alder");
-  f.team('B', "Birch");
-  f.team('C', "Cedar");
-  f.team('D', "Dogwood");
-  f.game("25 2024-08-10 A-B 2-1 1-0");
-  f.game("25 2024-08-10 C-D 0-0 0-0");
-  f.game("25 2024-08-17 B-C 3-1 1-1");
-  f.game("25 2024-08-17 D-A 1-1 0-1");
-  f.game("25 2024-08-24 A-C 1-0 0-0");
-  f.game("25 2024-08-24 B-D 0-2 0-1");
-  f.game("25 2024-08-31 C-A 2-2 2-0");
-  f.game("25 2024-08-31 D-B 1-3 1-1");
-  f.game("25 2025-06-01 A-D -");
-}
-
 std::vector<int> zones(Fixture& f) {
   const Table& t = f.ctx().tables().at(slot::clsgridtables);
   const Field z = t.field("loc_h");
@@ -39,7 +23,7 @@ std::vector<int> zones(Fixture& f) {
 
 TEST(Standings, ZonesOnlyInThePlainCurrentSeasonView) {
   Fixture f;
-  season(f);
+  f.fourClubSeason();
   f.game("24 2023-08-10 A-B 2-1 1-0");
   // Place 2 lies in two ranges and takes the first.
   f.league("0101", {"01-02", "02-03", "", "", "04-04", ""});
@@ -76,7 +60,7 @@ TEST(Standings, CalendarYearLeaguesTakeTheirOwnCurrentSeason) {
 
 TEST(Standings, EscKeepsTheTeamsDoneSoFar) {
   Fixture f;
-  season(f);
+  f.fourClubSeason();
   f.progress.stopAt = 3;  // Esc confirmed before the third team
   const RefreshResult r = zzafiseazatables(f.ctx(), f.options());
   EXPECT_TRUE(r.stopped);
@@ -89,7 +73,7 @@ TEST(Standings, EscKeepsTheTeamsDoneSoFar) {
 
 TEST(Standings, NoGamesTellsOnceAndListsTheTeamsWithZeros) {
   Fixture f;
-  season(f);
+  f.fourClubSeason();
   const RefreshResult r = zzafiseazatables(f.ctx(), f.options("0101", "20"));
   EXPECT_TRUE(r.noData);
   EXPECT_EQ(f.prompter.toldLines(), (std::vector<std::string>{"No data.: No data for your selection!"}));
@@ -160,7 +144,7 @@ TEST(Standings, TwoClubsOfOneNameKeepTheirOwnCodes) {
 
 TEST(Standings, ResultSetsTheProgramState) {
   Fixture f;
-  season(f);
+  f.fourClubSeason();
   ProgramState& state = f.ctx().state();
   state.tables.vpechipacrttabletxt = "Alder";
   const RefreshResult r = zzafiseazatables(f.ctx(), f.options());
@@ -171,7 +155,7 @@ TEST(Standings, ResultSetsTheProgramState) {
 
 TEST(Standings, OptionResetLeavesNoDateWindowAndNoTeam) {
   Fixture f;
-  season(f);
+  f.fourClubSeason();
   ProgramState& state = f.ctx().state();
   state.tables.vphomeaway = 2;
   state.tables.vpday11 = Date::fromYmd(2024, 8, 1);

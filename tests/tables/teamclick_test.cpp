@@ -18,25 +18,17 @@ namespace {
 class TeamClick : public ::testing::Test {
  protected:
   void SetUp() override {
-    f.team('A', "Alder");
-    f.team('B', "Birch");
-    f.team('C', "Cedar");
-    f.team('D', "Dogwood");
+    const std::vector<int> games = f.fourClubSeason();
     Table& m = f.matches();
     const MatchFields mf(m);
     auto elo = [&](int r, Field before, Field after, int from, int to) {
       m.setNum(before, r, from);
       m.setNum(after, r, to);
     };
-    elo(f.game("25 2024-08-10 A-B 2-1 1-0"), mf.elohomeo, mf.elohomen, 1500, 1530);
-    f.game("25 2024-08-10 C-D 0-0 0-0");
-    f.game("25 2024-08-17 B-C 3-1 1-1");
-    elo(f.game("25 2024-08-17 D-A 1-1 0-1"), mf.eloawayo, mf.eloawayn, 1500, 1470);
-    elo(f.game("25 2024-08-24 A-C 1-0 0-0"), mf.elohomeo, mf.elohomen, 1500, 1510);
-    f.game("25 2024-08-24 B-D 0-2 0-1");
-    f.game("25 2024-08-31 C-A 2-2 2-0");
-    f.game("25 2024-08-31 D-B 1-3 1-1");
-    f.game("25 2025-06-01 A-D -");
+    // Alder's rating swings: A-B, D-A and A-C.
+    elo(games[0], mf.elohomeo, mf.elohomen, 1500, 1530);
+    elo(games[3], mf.eloawayo, mf.eloawayn, 1500, 1470);
+    elo(games[4], mf.elohomeo, mf.elohomen, 1500, 1510);
     f.game("25 2025-05-20 B-A -");
   }
 
