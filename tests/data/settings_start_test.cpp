@@ -6,29 +6,17 @@
 #include "data/coretables.h"
 #include "data/programstate.h"
 #include "data/release.h"
-#include "data/settings.h"
-#include "data/store.h"
-#include "support/tempdir.h"
+#include "settingsfixture.h"
 
 using namespace zelkor;
-using zelkor::testing::TempDir;
 
 namespace {
 
-struct StartFixture : ::testing::Test {
-  TempDir dir;
-  std::unique_ptr<Files> files = makeRealFiles();
-  LayoutRegistry layouts;
-  std::unique_ptr<TableStore> store;
-  std::unique_ptr<SettingsStore> settings;
+struct StartFixture : zelkor::testing::SettingsStoreTest {
   ProgramState state;
 
   void SetUp() override {
-    files->createDirectories(dir / "baze");
-    registerCoreLayouts(layouts);
-    store = std::make_unique<TableStore>(*files, dir.path(), dir / "baze", layouts);
-    store->open(slot::settings, "settings");
-    settings = std::make_unique<SettingsStore>(*store);
+    SettingsStoreTest::SetUp();
     state.begin(Date::fromYmd(2025, 3, 1), Release{});
   }
   void rows(std::initializer_list<std::pair<std::string, std::string>> kv) {

@@ -4,29 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "data/coretables.h"
-#include "data/settings.h"
-#include "data/store.h"
-#include "support/tempdir.h"
+#include "settingsfixture.h"
 
 using namespace zelkor;
-using zelkor::testing::TempDir;
 
 namespace {
 
-struct SettingsFixture : ::testing::Test {
-  TempDir dir;
-  std::unique_ptr<Files> files = makeRealFiles();
-  LayoutRegistry layouts;
-  std::unique_ptr<TableStore> store;
-  std::unique_ptr<SettingsStore> settings;
-
-  void SetUp() override {
-    files->createDirectories(dir / "baze");
-    registerCoreLayouts(layouts);
-    store = std::make_unique<TableStore>(*files, dir.path(), dir / "baze", layouts);
-    store->open(slot::settings, "settings");
-    settings = std::make_unique<SettingsStore>(*store);
-  }
+struct SettingsFixture : zelkor::testing::SettingsStoreTest {
   Table& table() { return store->at(slot::settings); }
   // Rows as stored, padded or not, in the given order.
   void rows(std::initializer_list<std::pair<const char*, const char*>> kv) {
