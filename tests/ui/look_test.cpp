@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "support/fakes.h"
+#include "support/pictures.h"
 #include "ui/gridview.h"
 #include "ui/longrun.h"
 #include "ui/uitest.h"
@@ -23,10 +24,7 @@
 namespace zelkor::ui {
 namespace {
 
-void keep(const QPixmap& p, const char* name) {
-  QByteArray dir = qgetenv("ZK_GRAB_DIR");
-  if (!dir.isEmpty()) p.save(QString::fromUtf8(dir) + "/" + name);
-}
+using zelkor::testing::keepPicture;
 
 // Flags of three stripes, as the shipped pictures look.
 void drawFlags(const QString& dir, int count) {
@@ -78,10 +76,10 @@ TEST(Look, GridOfAFewHundredRowsIsReadable) {
   grid.setCurrentRecord(4);
   QApplication::processEvents();
   QPixmap shot = grid.grab();
-  keep(shot, "grid.png");
+  keepPicture(shot, "grid.png");
   grid.horizontalScrollBar()->setValue(200);
   QApplication::processEvents();
-  keep(grid.grab(), "grid-scrolled.png");
+  keepPicture(grid.grab(), "grid-scrolled.png");
   ASSERT_FALSE(shot.isNull());
   // Text must fit its rows and the headers their captions.
   QFontMetrics fm(grid.font());
@@ -96,7 +94,7 @@ TEST(Look, WaitWindowAndStatusLine) {
   wait.open();
   QApplication::processEvents();
   QPixmap w = wait.grab();
-  keep(w, "wait.png");
+  keepPicture(w, "wait.png");
   QFontMetrics fm(wait.font());
   EXPECT_GE(w.width(), fm.horizontalAdvance("Press ESC key to CANCEL") + 20);
   wait.release();
@@ -117,7 +115,7 @@ TEST(Look, WaitWindowAndStatusLine) {
   run.status("Processing game no 312 out of 800. Press ESC to cancel!");
   run.step(312);
   run.keepGoing();
-  keep(bottom.grab(), "status.png");
+  keepPicture(bottom.grab(), "status.png");
   EXPECT_EQ(bar->value(), 312);
   run.end();
 }

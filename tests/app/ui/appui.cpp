@@ -10,6 +10,7 @@
 #include "app/layouts.h"
 #include "app/ui/application.h"
 #include "demodata/demodata.h"
+#include "support/pictures.h"
 
 namespace zelkor::app::uitest {
 
@@ -67,6 +68,10 @@ LoadedWindow::LoadedWindow() {
 }
 
 LoadedWindow::~LoadedWindow() = default;
+
+void keepShot(QWidget& w, const std::string& name) {
+  zelkor::testing::keepPicture(w.grab(), name + ".png", "ZK_SHOT_DIR");
+}
 
 bool waitFor(const std::function<bool()>& done, int ms) {
   QElapsedTimer t;

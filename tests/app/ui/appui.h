@@ -45,6 +45,9 @@ class LoadedWindow {
   std::unique_ptr<MainWindow> window_;
 };
 
+// Keeps a picture of `w` as name.png under $ZK_SHOT_DIR when that is set.
+void keepShot(QWidget& w, const std::string& name);
+
 // Processes events until `done` or `ms` have passed.
 bool waitFor(const std::function<bool()>& done, int ms = 5000);
 

@@ -23,12 +23,6 @@
 namespace zelkor::app::uitest {
 namespace {
 
-void save(QWidget& w, const std::string& name) {
-  const char* dir = std::getenv("ZK_SHOT_DIR");
-  if (!dir) return;
-  w.grab().save(QString::fromStdString(std::string(dir) + "/" + name + ".png"));
-}
-
 // The widget lies inside `outer` and is not squeezed below its size hint.
 void expectWhole(QWidget* w, QWidget* outer, const char* what) {
   ASSERT_TRUE(w) << what;
@@ -61,7 +55,7 @@ TEST(Look, TheMainWindowAtBothScreenSizes) {
     expectTextFits(w.header()->lblLeagueSelect(), "lblLeagueSelect");
     expectTextFits(w.status()->label(), "Label1");
     EXPECT_GE(w.pgfMain()->height(), size.height() / 2);
-    save(w, "mainwindow-" + std::to_string(size.width()));
+    keepShot(w, "mainwindow-" + std::to_string(size.width()));
     w.pgfMain()->setActivePage(PageFrame::Tables);  // a page not built yet
     QApplication::processEvents();
     auto* notice = w.pgfMain()->currentWidget()->findChild<QLabel*>();
@@ -77,7 +71,7 @@ TEST(Look, TheSplashAndTheErrorReport) {
   splash.setProgress("Changing the team name..  12 /   40");
   QApplication::processEvents();
   expectTextFits(splash.progressLabel(), "splash text");
-  save(splash, "splash");
+  keepShot(splash, "splash");
 
   ErrorReport report;
   report.userCode = "0";
@@ -100,7 +94,7 @@ TEST(Look, TheSplashAndTheErrorReport) {
   EXPECT_LE(window.width(), 1366);
   EXPECT_EQ(window.line(5).toStdString(), "5. What command caused the error: " + std::string(200, 'x'));
   EXPECT_LE(window.height(), 768 - 70);
-  save(window, "errorreport");
+  keepShot(window, "errorreport");
   window.close();
 }
 

@@ -33,12 +33,6 @@
 namespace zelkor::app::uitest {
 namespace {
 
-void save(QWidget& w, const std::string& name) {
-  const char* dir = std::getenv("ZK_SHOT_DIR");
-  if (!dir) return;
-  w.grab().save(QString::fromStdString(std::string(dir) + "/" + name + ".png"));
-}
-
 // Shown, inside `outer`, and at least as large as it needs to be.
 void expectWhole(QWidget* w, QWidget* outer, const std::string& what) {
   ASSERT_TRUE(w) << what;
@@ -94,7 +88,7 @@ TEST(NavigationLook, BothScreenSizes) {
       expectWhole(l, home, name);
       EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << name;
     }
-    save(w, "navigation-home-" + tag);
+    keepShot(w, "navigation-home-" + tag);
 
     // A season chosen, the More popup over the page.
     nav.navigation().nodeClick("05_4_24");
@@ -107,7 +101,7 @@ TEST(NavigationLook, BothScreenSizes) {
     for (PictureButton* b : popup->buttons()) expectWhole(b, popup, b->objectName().toStdString());
     QLabel* caption = w.header()->lblLeagueSelect();
     EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance("Germany, RL Bavaria, season 2023/2024"));
-    save(w, "navigation-tree-" + tag);
+    keepShot(w, "navigation-tree-" + tag);
     popup->hide();
   }
 }

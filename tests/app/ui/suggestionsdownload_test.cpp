@@ -20,6 +20,7 @@
 #include "app/ui/reportsender.h"
 #include "app/ui/suggestionsdownload.h"
 #include "app/ui/transferdialog.h"
+#include "appui.h"
 #include "data/coretables.h"
 #include "data/table.h"
 #include "support/netfolder.h"
@@ -30,16 +31,6 @@ namespace {
 using zelkor::testing::net::NetFolder;
 
 const char* const kFiles[] = {"sel_today.dbf", "sel_slip_today.dbf", "sel_arhiva.dbf", "sel_slip_arhive.dbf"};
-
-bool waitUntil(const std::function<bool()>& done, int ms = 10000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
 
 // Clicks Cancel of the waiting window as soon as it stands.
 void cancelTheWaitingWindow(int afterMs) {
@@ -79,7 +70,7 @@ TEST_F(SuggestionsWindowTest, SetUpRunsInTheBackgroundAndAClickFollowsIt) {
   EXPECT_TRUE(download->settingUp());
   bool setUp = false;
   QObject::connect(download.get(), &SuggestionsDownload::setUpDone, [&] { setUp = true; });
-  ASSERT_TRUE(waitUntil([&] { return setUp; }));
+  ASSERT_TRUE(uitest::waitFor([&] { return setUp; }, 10000));
   EXPECT_TRUE(net->codesOf(net->baze() / "sel_today.dbf").empty());
   EXPECT_FALSE(net->files().exists(net->baze() / "sel_arhiva.dbf"));
 
@@ -88,7 +79,7 @@ TEST_F(SuggestionsWindowTest, SetUpRunsInTheBackgroundAndAClickFollowsIt) {
   QObject::connect(download.get(), &SuggestionsDownload::clickDone, [&](bool) { clicked = true; });
   download->setUp();
   download->click();
-  ASSERT_TRUE(waitUntil([&] { return clicked; }));
+  ASSERT_TRUE(uitest::waitFor([&] { return clicked; }, 10000));
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(net->codesOf(net->baze() / "sel_today.dbf").size(), 1u);
 }

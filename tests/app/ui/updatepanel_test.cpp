@@ -20,6 +20,7 @@
 
 #include "app/ui/updatechecker.h"
 #include "app/ui/updatepanel.h"
+#include "appui.h"
 #include "support/netfolder.h"
 
 namespace zelkor::app {
@@ -27,16 +28,6 @@ namespace {
 
 using zelkor::testing::net::NetFolder;
 using zelkor::testing::net::Row;
-
-bool waitUntil(const std::function<bool()>& done, int ms = 10000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
-  return true;
-}
 
 // The longest time the event loop went without running a 5 ms timer.
 class LoopWatch {
@@ -81,7 +72,7 @@ class UpdatePanelTest : public ::testing::Test {
     checker->zzupdates();
     during = {panel.lblchecking()->text().toStdString(), panel.cmdcancelcheck()->isVisible(),
               panel.cmdApply()->isEnabled()};
-    ASSERT_TRUE(waitUntil([&] { return done; }));
+    ASSERT_TRUE(uitest::waitFor([&] { return done; }, 10000));
   }
   std::vector<std::string> told() { return net->prompter.toldLines(); }
 
@@ -192,7 +183,7 @@ class HangingServerTest : public UpdatePanelTest {
       stopped.start();
       stop();
     });
-    EXPECT_TRUE(waitUntil([&] { return done; }));
+    EXPECT_TRUE(uitest::waitFor([&] { return done; }, 10000));
     *stopMs = stopped.isValid() ? stopped.elapsed() : -1;
     std::printf("[ figure ] event loop during a hanging download: worst pause %lld ms over %lld ms (%d ticks); "
                 "stopped %lld ms after the request\n",
@@ -227,7 +218,7 @@ TEST_F(UpdatePanelTest, FirstActivationDoesNotHoldTheWindow) {
   std::vector<UpdateNotice> notices;
   checker->firstActivation([&](UpdateNotice n) { notices.push_back(n); });
   EXPECT_TRUE(notices.empty());  // returned before the download ended
-  ASSERT_TRUE(waitUntil([&] { return !notices.empty(); }));
+  ASSERT_TRUE(uitest::waitFor([&] { return !notices.empty(); }, 10000));
   EXPECT_EQ(notices, (std::vector<UpdateNotice>{UpdateNotice::Show}));
   EXPECT_FALSE(net->files().exists(net->updates() / "fupdateu.dbf"));
   EXPECT_TRUE(panel.lblchecking()->text().isEmpty());  // the panel is the manual check's only

@@ -22,6 +22,7 @@
 #include "data/coretables.h"
 #include "data/programstate.h"
 #include "demodata/demodata.h"
+#include "platform/text.h"
 
 namespace zelkor::tables::uitest {
 
@@ -61,12 +62,7 @@ class AppEnvironment : public ::testing::Environment {
 
 ::testing::Environment* const env = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
 
-std::string trimmed(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  return std::string(s.substr(b, e - b));
-}
+std::string trimmed(std::string_view s) { return std::string(text::trim(s)); }
 
 }  // namespace
 
@@ -336,11 +332,6 @@ int teamsOf(Context& ctx, const std::string& league, const std::string& season) 
     teams.insert(trimmed(m.raw(f.codechipa2, r)));
   });
   return int(teams.size());
-}
-
-void keep(const QPixmap& picture, const std::string& name) {
-  const QByteArray dir = qgetenv("ZK_GRAB_DIR");
-  if (!dir.isEmpty()) picture.save(QString::fromUtf8(dir) + "/" + QString::fromStdString(name));
 }
 
 }  // namespace zelkor::tables::uitest

@@ -138,7 +138,4 @@ std::map<std::string, Line> oracleStandings(Context& ctx, const std::string& lea
 // The teams that played in the league season.
 int teamsOf(Context& ctx, const std::string& league, const std::string& season);
 
-// Saves a picture under $ZK_GRAB_DIR when that is set.
-void keep(const QPixmap& picture, const std::string& name);
-
 }  // namespace zelkor::tables::uitest

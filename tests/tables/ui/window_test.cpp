@@ -21,6 +21,7 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/pageframe.h"
 #include "data/programstate.h"
+#include "support/pictures.h"
 #include "tablesui.h"
 
 namespace zelkor::tables::uitest {
@@ -166,12 +167,12 @@ TEST(InTheMainWindow, FitsBothScreenSizes) {
     QApplication::processEvents();
     expectNothingCutOff(w);
     const std::string tag = std::to_string(size.width()) + "x" + std::to_string(size.height());
-    keep(w.window().grab(), "tables-" + tag + ".png");
+    zelkor::testing::keepPicture(w.window().grab(), "tables-" + tag + ".png");
     clickButton(&w.page(), "cmdextend");
-    keep(w.window().grab(), "tables-expanded-" + tag + ".png");
+    zelkor::testing::keepPicture(w.window().grab(), "tables-expanded-" + tag + ".png");
     w.page().findChild<QTabWidget*>("pgfView")->setCurrentIndex(2);
     QApplication::processEvents();
-    keep(w.window().grab(), "tables-morestatistics-" + tag + ".png");
+    zelkor::testing::keepPicture(w.window().grab(), "tables-morestatistics-" + tag + ".png");
   }
 }
 
