@@ -109,9 +109,8 @@ TEST_F(Backup, AKillDuringTheBackupLeavesAUsableBackup) {
   ASSERT_TRUE(backupData(*files, folders).ok);
   const auto full = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0);
 
-  int sawOld = 0, sawNew = 0;
-  for (int k = 0; k < 24; ++k) {
-    SCOPED_TRACE(k);
+  // A backup over the old one in a process of its own.
+  auto startBackup = [&] {
     files->removeAll(folders.bazeBak);
     put(folders.bazeBak, oldBackup);
     pid_t pid = fork();
@@ -120,6 +119,13 @@ TEST_F(Backup, AKillDuringTheBackupLeavesAUsableBackup) {
       backupData(*own, folders);
       _exit(0);
     }
+    return pid;
+  };
+
+  int sawOld = 0, sawNew = 0;
+  for (int k = 0; k < 24; ++k) {
+    SCOPED_TRACE(k);
+    const pid_t pid = startBackup();
     std::this_thread::sleep_for(full * k / 20);
     kill(pid, SIGKILL);
     int status = 0;
@@ -138,14 +144,7 @@ TEST_F(Backup, AKillDuringTheBackupLeavesAUsableBackup) {
   // checked by a copy left to finish.
   EXPECT_GT(sawOld, 0);
   (void)sawNew;
-  files->removeAll(folders.bazeBak);
-  put(folders.bazeBak, oldBackup);
-  pid_t pid = fork();
-  if (pid == 0) {
-    auto own = makeRealFiles();
-    backupData(*own, folders);
-    _exit(0);
-  }
+  const pid_t pid = startBackup();
   int status = 0;
   waitpid(pid, &status, 0);
   recoverBackup(*files, folders);
