@@ -4,7 +4,6 @@
 #include <QThread>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/backup.h"
 #include "app/layouts.h"
@@ -24,38 +23,26 @@ class AppEnvironment : public ::testing::Environment {
     static char* argv[] = {name, nullptr};
     app_ = std::make_unique<Application>(argc, argv);
   }
-  void TearDown() override {
-    app_.reset();
-    template_.reset();
-  }
-  static const Path& demoTemplate() {
-    if (!template_) {
-      template_ = std::make_unique<zelkor::testing::TempDir>("zk-appui-template");
-      demodata::Options o;
-      o.outDir = template_->path() / "demo";
-      o.today = Date::fromYmd(2025, 2, 19);
-      o.scale = demodata::Scale::Small;
-      o.declareLayouts = [](LayoutRegistry& r) { registerAllLayouts(r); };
-      demodata::generate(o);
-    }
-    static Path p;
-    p = template_->path() / "demo";
-    return p;
-  }
+  void TearDown() override { app_.reset(); }
 
  private:
   std::unique_ptr<Application> app_;
-  static inline std::unique_ptr<zelkor::testing::TempDir> template_;
 };
 
 ::testing::Environment* const env = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
 
 }  // namespace
 
-DemoFolder::DemoFolder() : dir_("zk-appui") {
-  // A plain copy: the test folder need not survive a crash.
-  std::filesystem::copy(AppEnvironment::demoTemplate(), dir_.path(), std::filesystem::copy_options::recursive);
+namespace {
+demodata::Options demoOptions() {
+  demodata::Options o;
+  o.today = Date::fromYmd(2025, 2, 19);
+  o.declareLayouts = [](LayoutRegistry& r) { registerAllLayouts(r); };
+  return o;
 }
+}  // namespace
+
+DemoFolder::DemoFolder() : FolderCopy(zelkor::testing::smallDemoTemplate(demoOptions()), "zk-appui") {}
 
 LoadedWindow::LoadedWindow() {
   MainWindowOptions o;

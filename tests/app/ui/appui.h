@@ -12,19 +12,15 @@
 
 #include "app/ui/mainwindow.h"
 #include "support/fakes.h"
-#include "support/tempdir.h"
+#include "support/demotemplate.h"
 
 namespace zelkor::app::uitest {
 
 // A copy of a small generated folder (generated once per test program).
-class DemoFolder {
+class DemoFolder : public zelkor::testing::FolderCopy {
  public:
   DemoFolder();
-  const Path& work() const { return dir_.path(); }
-  Folders folders() const { return Folders::under(dir_.path()); }
-
- private:
-  zelkor::testing::TempDir dir_;
+  Folders folders() const { return Folders::under(work()); }
 };
 
 // A main window over a fresh demo folder, loaded and initialised; quit()

@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <filesystem>
 #include <set>
 
 #include "app/layouts.h"
@@ -36,28 +35,10 @@ class AppEnvironment : public ::testing::Environment {
     static char* argv[] = {name, nullptr};
     if (!QApplication::instance()) app_ = std::make_unique<app::Application>(argc, argv);
   }
-  void TearDown() override {
-    app_.reset();
-    template_.reset();
-  }
-  static const Path& demoTemplate() {
-    if (!template_) {
-      template_ = std::make_unique<zelkor::testing::TempDir>("zk-tablesui-template");
-      demodata::Options o;
-      o.outDir = template_->path() / "demo";
-      o.today = testDay();
-      o.scale = demodata::Scale::Small;
-      o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
-      demodata::generate(o);
-    }
-    static Path p;
-    p = template_->path() / "demo";
-    return p;
-  }
+  void TearDown() override { app_.reset(); }
 
  private:
   std::unique_ptr<app::Application> app_;
-  static inline std::unique_ptr<zelkor::testing::TempDir> template_;
 };
 
 ::testing::Environment* const env = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
@@ -68,9 +49,16 @@ std::string trimmed(std::string_view s) { return std::string(text::trim(s)); }
 
 Date testDay() { return Date::fromYmd(2025, 3, 1); }
 
-DemoFolder::DemoFolder() : dir_("zk-tablesui") {
-  std::filesystem::copy(AppEnvironment::demoTemplate(), dir_.path(), std::filesystem::copy_options::recursive);
+namespace {
+demodata::Options demoOptions() {
+  demodata::Options o;
+  o.today = testDay();
+  o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
+  return o;
 }
+}  // namespace
+
+DemoFolder::DemoFolder() : FolderCopy(zelkor::testing::smallDemoTemplate(demoOptions()), "zk-tablesui") {}
 
 StandalonePage::StandalonePage() : files_(makeRealFiles()) {
   prompter.answer = true;

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "data/context.h"
+#include "support/demotemplate.h"
 #include "support/fakes.h"
-#include "support/tempdir.h"
 #include "tables/ui/tablespage.h"
 #include "ui/gridview.h"
 #include "ui/longrun.h"
@@ -31,13 +31,9 @@ namespace zelkor::tables::uitest {
 Date testDay();
 
 // A copy of the small generated folder (generated once per test program).
-class DemoFolder {
+class DemoFolder : public zelkor::testing::FolderCopy {
  public:
   DemoFolder();
-  const Path& work() const { return dir_.path(); }
-
- private:
-  zelkor::testing::TempDir dir_;
 };
 
 // The page alone in a QMainWindow: the caption label over the page, the
