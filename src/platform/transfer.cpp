@@ -242,6 +242,24 @@ struct Run {
     return result;
   }
 
+  // Runs the transfer. A failure inside a data callback (the local file)
+  // is told as local, with `localWhat` before its message; anything else
+  // as the transfer's own failure.
+  void performOrFail(const std::string& what, const std::string& localWhat) {
+    CURLcode code = perform();
+    if (code == CURLE_OK) return;
+    if (callbackError) {
+      try {
+        std::rethrow_exception(callbackError);
+      } catch (const TransferFailure&) {
+        throw;
+      } catch (const Failure& f) {
+        throw TransferFailure(TransferError::Local, localWhat + f.message(), statement);
+      }
+    }
+    fail(code, what);
+  }
+
   [[noreturn]] void fail(CURLcode code, const std::string& what) {
     if (callbackError) std::rethrow_exception(callbackError);
     std::string detail = errbuf[0] ? std::string(errbuf) : std::string(curl_easy_strerror(code));
@@ -410,20 +428,7 @@ uint64_t Transfer::download(const FtpServer& server, std::string_view remoteName
   run.setCommon();
   curl_easy_setopt(run.easy, CURLOPT_WRITEFUNCTION, &Sink::onData);
   curl_easy_setopt(run.easy, CURLOPT_WRITEDATA, &sink);
-  CURLcode code = run.perform();
-  if (code != CURLE_OK) {
-    if (run.callbackError) {
-      try {
-        std::rethrow_exception(run.callbackError);
-      } catch (const TransferFailure&) {
-        throw;
-      } catch (const Failure& f) {
-        throw TransferFailure(TransferError::Local, "Cannot write the download " + target.string() + ": " + f.message(),
-                              run.statement);
-      }
-    }
-    run.fail(code, "download");
-  }
+  run.performOrFail("download", "Cannot write the download " + target.string() + ": ");
 
   // The server's own size, when it told one, must match what arrived.
   curl_off_t announced = -1;
@@ -483,19 +488,7 @@ void Transfer::upload(const FtpServer& server, const Path& source, std::string_v
   curl_easy_setopt(run.easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
   curl_easy_setopt(run.easy, CURLOPT_READFUNCTION, &Source::onRead);
   curl_easy_setopt(run.easy, CURLOPT_READDATA, &src);
-  CURLcode code = run.perform();
-  if (code != CURLE_OK) {
-    if (run.callbackError) {
-      try {
-        std::rethrow_exception(run.callbackError);
-      } catch (const TransferFailure&) {
-        throw;
-      } catch (const Failure& f) {
-        throw TransferFailure(TransferError::Local, "Cannot read the file to send: " + f.message(), run.statement);
-      }
-    }
-    run.fail(code, "upload");
-  }
+  run.performOrFail("upload", "Cannot read the file to send: ");
   if (src.offset != size)
     throw TransferFailure(TransferError::Local, "The file to send changed while it was sent.", run.statement);
   run.report(size, size, true);
