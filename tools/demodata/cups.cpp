@@ -59,17 +59,7 @@ struct Cup {
 
   // Adds a match; returns its index in the competition.
   size_t add(int home, int away, Date day, int hhmm, char stage, char group, int round, bool neutral) {
-    Match m;
-    m.season = uint8_t(season);
-    m.home = home;
-    m.away = away;
-    m.day = day;
-    m.hhmm = int16_t(hhmm);
-    m.stage = stage;
-    m.group = group;
-    m.round = int16_t(round);
-    m.neutral = neutral;
-    m.seq = int16_t(++seqs[{stage, group}]);
+    Match m = cupFixture(season, home, away, day, hhmm, stage, group, round, neutral, seqs);
     const bool play = !current() || day < w.today;
     const bool price = play || (day >= w.today && day <= pricedUntil(w.today));
     playMatch(c, m, w.teams[size_t(home)], w.teams[size_t(away)], play, price, rng);

@@ -64,17 +64,7 @@ void playTournament(World& w, const char* cod, int season, int nations, Date sta
   std::map<std::pair<char, char>, int> seqs;
   auto add = [&](int home, int away, Date day, int hhmm, char stage, char grp, int round) {
     if (away == host) std::swap(home, away);
-    Match m;
-    m.season = uint8_t(season);
-    m.home = home;
-    m.away = away;
-    m.day = day;
-    m.hhmm = int16_t(hhmm);
-    m.stage = stage;
-    m.group = grp;
-    m.round = int16_t(round);
-    m.neutral = home != host;
-    m.seq = int16_t(++seqs[{stage, grp}]);
+    Match m = cupFixture(season, home, away, day, hhmm, stage, grp, round, home != host, seqs);
     playMatch(c, m, w.teams[size_t(home)], w.teams[size_t(away)], true, true, rng);
     c.matches.push_back(m);
     return c.matches.size() - 1;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,23 @@ struct Match {
   uint8_t streak[12][14] = {};    // the twelve StreakStrings as counts
   bool played() const { return stare == 'J'; }
 };
+
+// A cup or tournament fixture, numbered in order within its stage and group.
+inline Match cupFixture(int season, int home, int away, Date day, int hhmm, char stage, char group, int round,
+                        bool neutral, std::map<std::pair<char, char>, int>& seqs) {
+  Match m;
+  m.season = uint8_t(season);
+  m.home = home;
+  m.away = away;
+  m.day = day;
+  m.hhmm = int16_t(hhmm);
+  m.stage = stage;
+  m.group = group;
+  m.round = int16_t(round);
+  m.neutral = neutral;
+  m.seq = int16_t(++seqs[{stage, group}]);
+  return m;
+}
 
 struct Competition {
   CompKind kind = CompKind::League;
