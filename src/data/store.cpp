@@ -58,8 +58,6 @@ std::vector<std::string> LayoutRegistry::names() const {
 
 // ---- the store ----
 
-struct TableStore::Slot {};
-
 TableStore::TableStore(Files& files, Path workFolder, Path dataFolder, const LayoutRegistry& layouts)
     : files_(files), work_(std::move(workFolder)), data_(std::move(dataFolder)), layouts_(layouts) {}
 

@@ -97,7 +97,6 @@ class TableStore {
   void dropAllScratch();
 
  private:
-  struct Slot;
   Files& files_;
   Path work_;
   Path data_;

@@ -6,11 +6,11 @@
 //  2. A value is stored as the file would give it back: numbers rounded to
 //     their decimals, text in the table's code page padded to its width.
 //     A value that does not fit is refused before anything changes.
-//  3. In a file-backed table a change reaches memory and the file together:
-//     the file write comes first for single values (a failed write leaves
-//     memory untouched is not guaranteed, but the Failure propagates and the
-//     next open shows the file as it is), whole-table changes go through a
-//     new file renamed into place before memory follows.
+//  3. In a file-backed table every change reaches the file before the call
+//     returns: a value is set in memory and then written to its record; an
+//     append that cannot be written is taken back from memory; a whole-table
+//     change is written as a new file renamed into place before memory
+//     takes it, and a table whose rewrite failed stops writing to its file.
 
 #include "data/table.h"
 #include "platform/text.h"
@@ -132,7 +132,6 @@ std::unique_ptr<Column> makeColumn(const FieldDef& d) {
   auto c = std::make_unique<Column>();
   c->kind = kindOf(d.type);
   c->width = d.width;
-  c->scale = std::pow(10.0, d.decimals);
   return c;
 }
 }  // namespace

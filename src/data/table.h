@@ -138,8 +138,6 @@ struct Column {
   ColumnVector<int8_t> logic;      // Logic: 0 false, 1 true, 2 blank
   std::vector<std::string> memo;   // Memo: UTF-8 (binary memos as stored)
   ColumnVector<uint8_t> null;      // nullable fields: 1 = null
-  double scale = 1;                // Number: 10^decimals
-  double limit = 0;                // Number: magnitude that no longer fits
 };
 struct Backing;
 }  // namespace detail
