@@ -6,6 +6,8 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/matches.h"
+#include "football/matchstate.h"
+#include "football/samples.h"
 #include "tables/filter.h"
 #include "tables/worktables.h"
 #include "platform/text.h"
@@ -92,14 +94,15 @@ CalculationResult zzcalcultables(Context& ctx, const TablesOptions& o) {
   const bool virtualLeague = o.vptara == codes::kVirtualLeague;
   const int loc1 = virtualLeague ? 0 : o.vploc1, loc2 = virtualLeague ? 50 : o.vploc2;
   const bool placesApply = codes::value(o.vpsezon) >= kFirstPlaceSeason;
-  const bool lastGames = o.vplastdays == 3 || o.vplastdays == 4;
-  const size_t lastN = o.vplastdays == 3 ? 5 : 10;
+  const size_t lastN = o.vplastdays == 3 ? 5 : o.vplastdays == 4 ? 10 : 0;
+  const football::LastGames lastGames(games);
+  const football::Venue venue = football::venueFromCode(o.vphomeaway);
 
   // Each team's played games, in the order of the games.
   std::unordered_map<std::string, std::vector<int>> byTeam;
   teams.forEach([&](int r) { byTeam.try_emplace(std::string(teams.raw(tf.codechipa, r))); });
   games.forEach([&](int r) {
-    if (!matches::played(games.raw(g.stare, r))) return;
+    if (!football::isPlayed(games.raw(g.stare, r))) return;
     for (Field side : {g.codechipa1, g.codechipa2}) {
       auto it = byTeam.find(std::string(games.raw(side, r)));
       if (it != byTeam.end()) it->second.push_back(r);
@@ -126,18 +129,8 @@ CalculationResult zzcalcultables(Context& ctx, const TablesOptions& o) {
       row.name = teams.str(tf.nume, r);
       run->status("Processing team: " + trimmed(row.name) + ". Press ESC to cancel!");
       std::vector<int> set = byTeam[row.code];
-      if (lastGames) {
-        std::erase_if(set, [&](int m) {
-          const bool home = games.raw(g.codechipa1, m) == row.code;
-          return (o.vphomeaway == 1 && !home) || (o.vphomeaway == 2 && home);
-        });
-        // Newest first; of one day the later record first.
-        std::stable_sort(set.begin(), set.end(), [&](int a, int b) {
-          const Date da = games.date(g.datameci, a), db = games.date(g.datameci, b);
-          return da != db ? da > db : a > b;
-        });
-        if (set.size() > lastN) set.resize(lastN);
-      }
+      // The place window applies after the cut, so a team may count fewer.
+      if (lastN > 0) set = lastGames.of(row.code, venue, lastN, std::move(set));
       for (int m : set) {
         const double s1 = games.num(g.scor1, m), s2 = games.num(g.scor2, m);
         if (games.raw(g.codechipa1, m) == row.code) {

@@ -10,6 +10,9 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/matches.h"
+#include "football/goalcodes.h"
+#include "football/lists.h"
+#include "football/matchstate.h"
 #include "tables/leagueindex.h"
 #include "tables/periods.h"
 #include "tables/worktables.h"
@@ -55,13 +58,10 @@ struct LeagueRule {
     const std::string_view t = o.vptara;
     if (t == codes::kAllCountries || codes::myLeaguesSelection(t) || codes::myTeamsSelection(t)) {
       kind = Kind::AllCountries;
-      if (const int list = codes::myLeaguesSelection(t)) {
-        const std::string& s = o.vpmyleagues[size_t(list - 1)];
-        for (int i = 0; i < o.vpnrcampionate && size_t(i + 1) * 4 <= s.size(); ++i) {
-          const std::string_view e = std::string_view(s).substr(size_t(i) * 4, 4);
-          if (e[2] != 'T') removed.insert(leagueKey(std::string(e.substr(0, 2)) + "0" + e[3]));
-        }
-      }
+      if (const int list = codes::myLeaguesSelection(t))
+        for (const football::LeagueListEntry& e :
+             football::leagueListEntries(o.vpmyleagues[size_t(list - 1)], o.vpnrcampionate))
+          if (!e.chosen) removed.insert(leagueKey(e.league));
     } else if (t == codes::kEuropeanCups) {
       kind = Kind::Cups;
       league = "90" + o.vpcampionat;
@@ -214,18 +214,15 @@ int buildTeams(Context& ctx, const TablesOptions& o) {
   std::vector<int> chosen;
   if (const int list = codes::myLeaguesSelection(t)) {
     // A team that played in two chosen leagues is taken once.
-    const std::string& s = o.vpmyleagues[size_t(list - 1)];
-    for (int i = 0; i < o.vpnrcampionate && size_t(i + 1) * 4 <= s.size(); ++i) {
-      const std::string_view e = std::string_view(s).substr(size_t(i) * 4, 4);
-      if (e[2] != 'T') continue;
-      const std::string league = std::string(e.substr(0, 2)) + "0" + e[3];
-      for (int r : matches::teamsOf(teams, league, o.vpsezon, o.release)) chosen.push_back(r);
-    }
+    for (const football::LeagueListEntry& e :
+         football::leagueListEntries(o.vpmyleagues[size_t(list - 1)], o.vpnrcampionate))
+      if (e.chosen)
+        for (int r : matches::teamsOf(teams, e.league, o.vpsezon, o.release)) chosen.push_back(r);
     std::sort(chosen.begin(), chosen.end());
     chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
   } else if (const int list = codes::myTeamsSelection(t)) {
     const std::string& s = o.vpmyteams[size_t(list - 1)];
-    chosen = teams.select([&](int r) { return myTeamsListHas(s, rtrim(teams.raw(f.codechipa, r))); });
+    chosen = teams.select([&](int r) { return football::myTeamsListHas(s, rtrim(teams.raw(f.codechipa, r))); });
   } else if (t == codes::kEuropeanCups) {
     chosen = teams.rows();
   } else {
@@ -260,14 +257,13 @@ void countWindow(Table& g, const WorkMatchFields& f, const Table& events, Progre
   const EventFields ef(events);
   std::unordered_map<std::string, Goals> byGame;
   events.forEach([&](int r) {
-    const std::string_view code = events.raw(ef.codevent, r);
-    const bool home = code >= "101" && code <= "103";
-    const bool away = code >= "201" && code <= "203";
-    if (!home && !away) return;
-    Goals& goals = byGame[std::string(events.raw(ef.codmeci, r))];
-    const bool firstHalf = events.num(ef.minut, r) < 46;
-    (home ? goals.home : goals.away) += 1;
-    if (firstHalf) (home ? goals.homeFirstHalf : goals.awayFirstHalf) += 1;
+    const auto goal = goals::goalCode(events.raw(ef.codevent, r));
+    if (!goal) return;
+    const bool home = goal->side == football::Side::Home;
+    Goals& count = byGame[std::string(events.raw(ef.codmeci, r))];
+    const bool firstHalf = goals::inFirstHalf(events.num(ef.minut, r));
+    (home ? count.home : count.away) += 1;
+    if (firstHalf) (home ? count.homeFirstHalf : count.awayFirstHalf) += 1;
   });
   int i = 0;
   g.forEach([&](int r) {
@@ -336,7 +332,7 @@ void estimateGoals(Table& g, const WorkMatchFields& f, const StatFields& whole) 
     for (size_t k = i; k < j; ++k) {
       const int r = order[k];
       const double hs = g.num(whole.home, r), as = g.num(whole.away, r);
-      if (matches::noStatistic(hs, as)) continue;
+      if (football::noStatistic(hs, as)) continue;
       Sums& home = sums[std::string(g.raw(f.codechipa1, r))];
       Sums& away = sums[std::string(g.raw(f.codechipa2, r))];
       home.goals += g.num(f.scor1, r);
@@ -367,13 +363,6 @@ int numericValue(std::string_view s) {
   long v = 0;
   while (i < s.size() && s[i] >= '0' && s[i] <= '9' && v < 1000000000L) v = v * 10 + (s[i++] - '0');
   return int(negative ? -v : v);
-}
-
-bool myTeamsListHas(std::string_view list, std::string_view teamCode) {
-  if (teamCode.empty()) return false;
-  for (size_t pos = 0; pos + teamCode.size() <= list.size(); pos += 5)
-    if (list.substr(pos, teamCode.size()) == teamCode) return true;
-  return false;
 }
 
 FilterResult zzfiltrutables(Context& ctx, const TablesOptions& o, LeagueIndex* index) {

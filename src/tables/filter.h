@@ -28,9 +28,4 @@ FilterResult zzfiltrutables(Context& ctx, const TablesOptions& o, LeagueIndex* i
 // digits; anything else ends the number, nothing readable is 0.
 int numericValue(std::string_view text);
 
-// Whether a My teams list names a team: the code starts an entry, that is
-// one of its first three occurrences in the list lies at a position
-// 1, 6, 11, ...
-bool myTeamsListHas(std::string_view list, std::string_view teamCode);
-
 }  // namespace zelkor::tables

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "football/elo.h"
+#include "football/matchstate.h"
+#include "football/resultmarks.h"
 #include "tables/filter.h"
 #include "tables/summarystats.h"
 #include "tables/worktables.h"
@@ -15,7 +18,7 @@ bool isSummary(const Table& t, const GamesListFields& f, int r) {
   return t.raw(f.sezonul, r).find_first_not_of(' ') == std::string_view::npos;
 }
 
-bool played(const Table& t, const GamesListFields& f, int r) { return t.raw(f.stare, r)[0] == 'J'; }
+bool played(const Table& t, const GamesListFields& f, int r) { return football::isPlayed(t.raw(f.stare, r)); }
 
 // The prices keep the match table's definition; a spread of prices so wide
 // that its variance passes the field's largest value shows that value.
@@ -53,9 +56,8 @@ void ratingChanges(Table& list) {
   const double* homeDif = list.numbers(f.elohomedif);
   const double* awayDif = list.numbers(f.eloawaydif);
   list.forEach([&](int r) {
-    const double home = homeAfter[r - 1], away = awayAfter[r - 1];
-    const double h = home != 0 ? home - list.num(f.elohomeo, r) : 0;
-    const double a = away != 0 ? away - list.num(f.eloawayo, r) : 0;
+    const double h = football::eloChange(list.num(f.elohomeo, r), homeAfter[r - 1]);
+    const double a = football::eloChange(list.num(f.eloawayo, r), awayAfter[r - 1]);
     // Written only where it changes: a copied row starts at 0.
     if (homeDif[r - 1] != h) list.setNum(f.elohomedif, r, h);
     if (awayDif[r - 1] != a) list.setNum(f.eloawaydif, r, a);
@@ -134,7 +136,7 @@ GamesView zz_tables_minmax(Context& ctx, const TablesOptions& o) {
       list.setStr(f.txtechipa2, r, teamName);
       for (size_t i = 0; i < 7; ++i) list.setNum(prices[i], r, fitting(list, prices[i], priceStats[i][size_t(k)]));
       for (size_t i = 0; i < 4; ++i) list.setStr(texts[i], r, summaryText(textStats[i][size_t(k)]));
-      list.setNum(f.rezultat, r, kSummaryCode);
+      list.setNum(f.rezultat, r, football::storedMark(football::ResultMark::Summary));
     }
   }
   view.rows = gamesFilterRows(list, o.gamesFilter);

@@ -5,8 +5,8 @@
 //
 // The games filter only hides rows: the engine gives the rows it lets
 // through, in list order, and the page shows those. Summary rows have an
-// empty season and `rezultat` 9; they pass every filter and always end the
-// list.
+// empty season and the summary mark in `rezultat`; they pass every filter
+// and always end the list.
 
 #include <vector>
 
@@ -39,7 +39,5 @@ struct GamesView {
 // "Average", "Standard dev." and "Variance" over the played games that
 // pass the filter.
 GamesView zz_tables_minmax(Context& ctx, const TablesOptions& o);
-
-inline constexpr int kSummaryCode = 9;  // `rezultat` of a summary row
 
 }  // namespace zelkor::tables

@@ -8,7 +8,9 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/programstate.h"
-#include "data/settings.h"
+#include "football/elo.h"
+#include "football/matchstate.h"
+#include "football/samples.h"
 #include "tables/filter.h"
 #include "tables/gameslist.h"
 #include "tables/worktables.h"
@@ -20,7 +22,13 @@ namespace {
 
 std::string trimmed(std::string_view s) { return std::string(text::trim(s)); }
 
-bool played(const Table& t, Field stare, int r) { return t.raw(stare, r)[0] == 'J'; }
+using football::ResultMark;
+using football::Score;
+using football::Side;
+
+bool played(const Table& t, Field stare, int r) { return football::isPlayed(t.raw(stare, r)); }
+
+void setMark(Table& t, Field f, int r, ResultMark m) { t.setNum(f, r, football::storedMark(m)); }
 
 // The chosen club's games of `lmeciuri` by venue: those against an
 // opponent whose place before the game lies in the window, or is unknown.
@@ -35,15 +43,9 @@ std::vector<int> clubGames(const Table& games, const MatchFields& g, const std::
     if (o.vphomeaway != 1 && trimmed(games.raw(g.codechipa2, r)) == code && admitted(g.place1a, r)) return true;
     return false;
   });
-  if (o.vplastdays == 3 || o.vplastdays == 4) {
-    std::erase_if(rows, [&](int r) { return !played(games, g.stare, r); });
-    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-      const Date da = games.date(g.datameci, a), db = games.date(g.datameci, b);
-      return da != db ? da > db : a > b;
-    });
-    const size_t n = o.vplastdays == 3 ? 5 : 10;
-    if (rows.size() > n) rows.resize(n);
-  }
+  const size_t n = o.vplastdays == 3 ? 5 : o.vplastdays == 4 ? 10 : 0;
+  // Scheduled games leave a last-N list too.
+  if (n > 0) rows = football::LastGames(games).of(code, football::Venue::All, n, std::move(rows));
   return games.sortedRows({{g.datameci}}, [&] {
     std::sort(rows.begin(), rows.end());
     return rows;
@@ -54,7 +56,7 @@ void flagElo(Table& list, const GamesListFields& f, const std::string& code, int
   list.forEach([&](int r) {
     list.setNum(f.elo1, r, 0);
     list.setNum(f.elo2, r, 0);
-    auto flag = [&](double change) { return change >= threshold ? 1 : change <= -threshold ? 2 : 0; };
+    auto flag = [&](double change) { return double(int(football::eloSwing(change, threshold))); };
     if (trimmed(list.raw(f.codechipa1, r)) == code) list.setNum(f.elo1, r, flag(list.num(f.elohomedif, r)));
     if (trimmed(list.raw(f.codechipa2, r)) == code) list.setNum(f.elo2, r, flag(list.num(f.eloawaydif, r)));
   });
@@ -97,14 +99,14 @@ void colourStandings(Context& ctx, const TablesOptions& o, const std::string& co
     if (auto it = firstHome.find(club); it != firstHome.end()) {
       const int g = it->second;
       if (played(list, f.stare, g))
-        st.setNum(s.rezultath, r, marketCode(o.market, list.num(f.scor1, g), list.num(f.scor2, g)));
+        setMark(st, s.rezultath, r, marketMark(o.market, Score{list.num(f.scor1, g), list.num(f.scor2, g)}, Side::Home));
       else
         consider(nextHome, g, r);
     }
     if (auto it = firstAway.find(club); it != firstAway.end()) {
       const int g = it->second;
       if (played(list, f.stare, g))
-        st.setNum(s.rezultata, r, marketCode(o.market, list.num(f.scor2, g), list.num(f.scor1, g)));
+        setMark(st, s.rezultata, r, marketMark(o.market, Score{list.num(f.scor1, g), list.num(f.scor2, g)}, Side::Away));
       else
         consider(nextAway, g, r);
     }
@@ -118,7 +120,7 @@ void colourStandings(Context& ctx, const TablesOptions& o, const std::string& co
     if (nextHome && (!nextAway || nextHome->date < nextAway->date)) {
       const int op = nextHome->row;
       const std::string opponent = trimmed(st.raw(s.codechipa, op));
-      st.setNum(s.rezultath, op, 4);
+      setMark(st, s.rezultath, op, ResultMark::NextOpponent);
       st.setNum(s.hightotal, op, 2);
       if (const int r = rowWhere(s.codechipah, code)) st.setNum(s.highhome, r, 1);
       if (const int r = rowWhere(s.codechipaa, opponent)) st.setNum(s.highaway, r, 2);
@@ -131,7 +133,7 @@ void colourStandings(Context& ctx, const TablesOptions& o, const std::string& co
     } else if (nextAway) {
       const int op = nextAway->row;
       const std::string opponent = trimmed(st.raw(s.codechipa, op));
-      st.setNum(s.rezultata, op, 4);
+      setMark(st, s.rezultata, op, ResultMark::NextOpponent);
       st.setNum(s.hightotal, op, 2);
       if (const int r = rowWhere(s.codechipaa, code)) st.setNum(s.highaway, r, 1);
       if (const int r = rowWhere(s.codechipah, opponent)) st.setNum(s.highhome, r, 2);
@@ -155,36 +157,16 @@ void TeamClickResult::applyTo(ProgramState& state, int threshold) const {
   state.tables.vpelodifference = threshold;
 }
 
-namespace {
-constexpr std::string_view kEloKey = "ELOdifference";
-constexpr int kEloDefault = 25;
-}  // namespace
-
-int eloThreshold(const SettingsStore& settings) {
-  const SettingsStore::Read r = settings.settingsread(kEloKey);
-  return r.found ? int(settingNumber(r.value)) : kEloDefault;
-}
-
-int ensureEloThreshold(SettingsStore& settings) {
-  return int(settingNumber(settings.settingsensure(kEloKey, std::to_string(kEloDefault))));
-}
-
-void storeEloThreshold(SettingsStore& settings, int threshold) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%10d", std::clamp(threshold, 5, 100));
-  settings.settingswrite(kEloKey, buf);
-}
-
-int marketCode(int market, double scored, double conceded) {
-  const double goals = scored + conceded;
+ResultMark marketMark(int market, Score score, Side side) {
+  using football::markOf;
   switch (market) {
-    case kWonDrawLost: return scored > conceded ? 1 : scored == conceded ? 2 : 3;
+    case kWonDrawLost: return markOf(football::sideResult(score, side));
     case 2: case 3: case 4: case 5: case 6:
-      return goals > (market - 2) + 0.5 ? 5 : 6;
-    case kGoalGoal: return scored > 0 && conceded > 0 ? 5 : 6;
-    case kScored: return scored > 0 ? 5 : 6;
-    case kConceded: return conceded > 0 ? 5 : 6;
-    default: return 0;
+      return markOf(football::isOver(score, football::kGoalLines[market - 2]));
+    case kGoalGoal: return markOf(football::bothScored(score));
+    case kScored: return markOf(football::scored(score, side));
+    case kConceded: return markOf(football::conceded(score, side));
+    default: return ResultMark::None;
   }
 }
 
@@ -234,17 +216,14 @@ TeamClickResult teamClick(Context& ctx, const TablesOptions& o, int row) {
   const bool real = o.vp3filtru1 > 1;
   list.forEach([&](int r) {
     if (!played(list, f.stare, r)) {
-      list.setNum(f.rezultat, r, 0);
+      setMark(list, f.rezultat, r, ResultMark::None);
       return;
     }
-    const bool home = trimmed(list.raw(f.codechipa1, r)) == code;
-    const Field s1 = o.vphalf12 == 1 ? f.scorp1 : f.scor1, s2 = o.vphalf12 == 1 ? f.scorp2 : f.scor2;
-    const double h = list.num(s1, r), a = list.num(s2, r);
-    list.setNum(f.rezultat, r, home ? marketCode(o.market, h, a) : marketCode(o.market, a, h));
-    if (real) {
-      const double rh = list.num(f.scorp1, r), ra = list.num(f.scorp2, r);
-      list.setNum(f.rezultatp, r, home ? marketCode(o.market, rh, ra) : marketCode(o.market, ra, rh));
-    }
+    const Side side = trimmed(list.raw(f.codechipa1, r)) == code ? Side::Home : Side::Away;
+    const Score half{list.num(f.scorp1, r), list.num(f.scorp2, r)};
+    const Score counted = o.vphalf12 == 1 ? half : Score{list.num(f.scor1, r), list.num(f.scor2, r)};
+    setMark(list, f.rezultat, r, marketMark(o.market, counted, side));
+    if (real) setMark(list, f.rezultatp, r, marketMark(o.market, half, side));
   });
   flagElo(list, f, code, o.vpelodifference);
 

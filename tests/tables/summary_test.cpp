@@ -6,6 +6,7 @@
 
 #include "data/coretables.h"
 #include "fixture.h"
+#include "football/resultmarks.h"
 #include "tables/gameslist.h"
 #include "tables/standings.h"
 #include "tables/summarystats.h"
@@ -71,7 +72,7 @@ class Summary : public ::testing::Test {
     const GamesListFields g(list);
     std::vector<std::string> out;
     for (int r : list.rows())
-      if (list.num(g.rezultat, r) == kSummaryCode)
+      if (football::resultMark(list.num(g.rezultat, r)) == football::ResultMark::Summary)
         out.push_back(list.str(g.txtechipa1, r) + "|" + list.str(g.txtechipa2, r) + "|" + list.text(g.cotaa, r) +
                       "|" + list.str(g.ballp, r) + "|" + list.str(g.cor, r));
     return out;

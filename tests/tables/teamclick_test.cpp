@@ -8,6 +8,7 @@
 #include "data/programstate.h"
 #include "data/settings.h"
 #include "fixture.h"
+#include "football/resultmarks.h"
 #include "tables/standings.h"
 #include "tables/teamclick.h"
 #include "tables/worktables.h"
@@ -59,7 +60,7 @@ class TeamClick : public ::testing::Test {
     const Field rez = list.field("rezultat");
     std::vector<int> out;
     for (int row : r.gamesShown)
-      if (list.num(rez, row) != kSummaryCode) out.push_back(int(list.num(x, row)));
+      if (football::resultMark(list.num(rez, row)) != football::ResultMark::Summary) out.push_back(int(list.num(x, row)));
     return out;
   }
 
@@ -165,30 +166,31 @@ TEST(OpeningRecord, FifteenRowsAboveTheFirstRecentGame) {
   EXPECT_EQ(r.currentRecord, 3);
 }
 
-TEST(EloThreshold, TheSettingsKey) {
-  Fixture f;
-  SettingsStore& settings = f.ctx().settings();
-  EXPECT_EQ(eloThreshold(settings), 25);
-  EXPECT_FALSE(settings.settingsread("ELOdifference").found);  // a click adds no key
-  EXPECT_EQ(ensureEloThreshold(settings), 25);
-  EXPECT_EQ(settings.settingsread("ELOdifference").value, "25");
-  storeEloThreshold(settings, 40);
-  EXPECT_EQ(settings.table().str(settings.table().field("valoare"), 1), "        40");
-  EXPECT_EQ(eloThreshold(settings), 40);
-}
-
-TEST(MarketCode, FromTheClubsSide) {
-  EXPECT_EQ(marketCode(kWonDrawLost, 2, 1), 1);
-  EXPECT_EQ(marketCode(kWonDrawLost, 1, 1), 2);
-  EXPECT_EQ(marketCode(kWonDrawLost, 0, 1), 3);
-  EXPECT_EQ(marketCode(kOverUnder05, 0, 0), 6);
-  EXPECT_EQ(marketCode(kOverUnder05, 1, 0), 5);
-  EXPECT_EQ(marketCode(kOverUnder45, 3, 2), 5);
-  EXPECT_EQ(marketCode(kOverUnder45, 2, 2), 6);
-  EXPECT_EQ(marketCode(kGoalGoal, 1, 0), 6);
-  EXPECT_EQ(marketCode(kScored, 1, 0), 5);
-  EXPECT_EQ(marketCode(kConceded, 1, 0), 6);
-  EXPECT_EQ(marketCode(12, 1, 0), 0);
+// Every position of the market list, from both sides of one game.
+TEST(MarketMark, FromTheClubsSide) {
+  using football::ResultMark;
+  using football::Side;
+  const ResultMark W = ResultMark::Won, D = ResultMark::Drawn, L = ResultMark::Lost;
+  const ResultMark Y = ResultMark::Happened, N = ResultMark::NotHappened, O = ResultMark::None;
+  struct Case {
+    int market;
+    double home, away;
+    ResultMark atHome, away_;
+  } cases[] = {
+      {kWonDrawLost, 2, 1, W, L}, {kWonDrawLost, 1, 1, D, D}, {kWonDrawLost, 0, 1, L, W},
+      {kOverUnder05, 0, 0, N, N}, {kOverUnder05, 1, 0, Y, Y}, {kOverUnder05 + 1, 1, 0, N, N},
+      {kOverUnder05 + 1, 1, 1, Y, Y}, {kOverUnder05 + 2, 2, 0, N, N}, {kOverUnder05 + 2, 2, 1, Y, Y},
+      {kOverUnder05 + 3, 2, 1, N, N}, {kOverUnder05 + 3, 2, 2, Y, Y}, {kOverUnder45, 2, 2, N, N},
+      {kOverUnder45, 3, 2, Y, Y},     {kGoalGoal, 1, 0, N, N},     {kGoalGoal, 1, 2, Y, Y},
+      {kScored, 1, 0, Y, N},          {kConceded, 1, 0, N, Y},     {kScored, 0, 0, N, N},
+      {0, 1, 0, O, O},                {12, 1, 0, O, O},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("market " + std::to_string(c.market) + " " + std::to_string(int(c.home)) + "-" +
+                 std::to_string(int(c.away)));
+    EXPECT_EQ(marketMark(c.market, {c.home, c.away}, Side::Home), c.atHome);
+    EXPECT_EQ(marketMark(c.market, {c.home, c.away}, Side::Away), c.away_);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "tables/ui/gamesgrid.h"
 
 #include "data/codes.h"
+#include "football/markets.h"
+#include "football/matchstate.h"
+#include "football/resultmarks.h"
 #include "tables/gameslist.h"
 #include "tables/worktables.h"
 
@@ -20,9 +23,10 @@ struct Row {
   const ProgramState& state;
   const Date& today;
 
-  bool postponed(const Table& t, int r) const { return t.raw(f.stare, r)[0] == 'P'; }
-  bool played(const Table& t, int r) const { return t.raw(f.stare, r)[0] == 'J'; }
-  bool summary(const Table& t, int r) const { return int(t.num(f.rezultat, r)) == kSummaryCode; }
+  bool postponed(const Table& t, int r) const { return football::isPostponed(t.raw(f.stare, r)); }
+  bool played(const Table& t, int r) const { return football::isPlayed(t.raw(f.stare, r)); }
+  football::ResultMark mark(const Table& t, int r) const { return football::resultMark(t.num(f.rezultat, r)); }
+  bool summary(const Table& t, int r) const { return mark(t, r) == football::ResultMark::Summary; }
   // Dated the computer's day or later; a summary row has no date.
   bool fromToday(const Table& t, int r) const {
     const Date d = t.date(f.datameci, r);
@@ -34,8 +38,7 @@ struct Row {
   }
   bool virtualLeague() const { return state.selection.vptara == codes::kVirtualLeague; }
   bool playing() const { return state.tables.vpplaynow == 1; }
-  double home(const Table& t, int r) const { return t.num(f.scor1, r); }
-  double away(const Table& t, int r) const { return t.num(f.scor2, r); }
+  football::Score score(const Table& t, int r) const { return {t.num(f.scor1, r), t.num(f.scor2, r)}; }
 };
 
 using Outcome = std::function<bool(const Table&, int)>;
@@ -62,9 +65,10 @@ std::vector<GridColumn> gamesColumns(const ProgramState& state, const Date& toda
   // 1-5: the result or market colour of the chosen club's game.
   auto resultBackground = [R, colours](const Table& t, int r) {
     if (R->postponed(t, r)) return lightGrey;
-    const int code = int(t.num(R->f.rezultat, r));
-    if (code == kSummaryCode) return colours.computed;
-    const QColor c = resultColour(colours, code == 4 ? 0 : code);
+    const football::ResultMark mark = R->mark(t, r);
+    if (mark == football::ResultMark::Summary) return colours.computed;
+    // The next opponent is marked in the standings only.
+    const QColor c = mark == football::ResultMark::NextOpponent ? QColor() : resultColour(colours, mark);
     return c.isValid() ? c : kWhite;
   };
   add(f.sezonul, "S", 24).background = resultBackground;
@@ -85,8 +89,9 @@ std::vector<GridColumn> gamesColumns(const ProgramState& state, const Date& toda
       return t.num(form, r) == 1 && R->playing() ? brightGreen : kBlack;
     };
     c.bold = [R, homeSide](const Table& t, int r) {
-      const double a = R->home(t, r), b = R->away(t, r);
-      return (homeSide ? a > b : b > a) && R->virtualLeague() && R->playing();
+      const football::Side side = homeSide ? football::Side::Home : football::Side::Away;
+      return football::sideResult(R->score(t, r), side) == football::SideResult::Won && R->virtualLeague() &&
+             R->playing();
     };
   };
   team(f.txtechipa1, f.formah, true);
@@ -148,9 +153,8 @@ std::vector<GridColumn> gamesColumns(const ProgramState& state, const Date& toda
   const Field result[3] = {f.cotaa, f.cotae, f.cotad};
   const char* resultCaptions[3] = {"1", "X", "2"};
   for (int i = 0; i < 3; ++i) {
-    Outcome outcome = [R, i](const Table& t, int r) {
-      const double a = R->home(t, r), b = R->away(t, r);
-      return i == 0 ? a > b : i == 1 ? a == b : a < b;
+    Outcome outcome = [R, sign = football::Sign(i)](const Table& t, int r) {
+      return football::resultSign(R->score(t, r)) == sign;
     };
     const Field self = result[i], o1 = result[(i + 1) % 3], o2 = result[(i + 2) % 3];
     price(self, resultCaptions[i], outcome, [self, o1, o2](const Table& t, int r) {
@@ -162,12 +166,12 @@ std::vector<GridColumn> gamesColumns(const ProgramState& state, const Date& toda
   auto paleWhenPriced = [](Field field) {
     return [field](const Table& t, int r) { return t.num(field, r) > 0 ? paleGreen : kWhite; };
   };
-  price(f.cotao, "O", [R](const Table& t, int r) { return R->home(t, r) + R->away(t, r) > 2; }, paleWhenPriced(f.cotao));
-  price(f.cotau, "U", [R](const Table& t, int r) { return R->home(t, r) + R->away(t, r) < 3; }, paleWhenPriced(f.cotau));
+  price(f.cotao, "O", [R](const Table& t, int r) { return football::isOver(R->score(t, r), 2.5); }, paleWhenPriced(f.cotao));
+  price(f.cotau, "U", [R](const Table& t, int r) { return football::isUnder(R->score(t, r), 2.5); }, paleWhenPriced(f.cotau));
   // Both-score prices colour their outcome whatever the price.
   auto pale = [](const Table&, int) { return paleGreen; };
-  price(f.gg, "GG", [R](const Table& t, int r) { return R->home(t, r) > 0 && R->away(t, r) > 0; }, pale);
-  price(f.ng, "NG", [R](const Table& t, int r) { return R->home(t, r) == 0 || R->away(t, r) == 0; }, pale);
+  price(f.gg, "GG", [R](const Table& t, int r) { return football::bothScored(R->score(t, r)); }, pale);
+  price(f.ng, "NG", [R](const Table& t, int r) { return !football::bothScored(R->score(t, r)); }, pale);
 
   // 21-26: ratings, their changes with the chosen club's large swings, form.
   auto white = [](const Table&, int) { return kWhite; };

@@ -60,14 +60,17 @@ ResultColours ResultColours::fromState(const ProgramState& state) {
   return r;
 }
 
-QColor resultColour(const ResultColours& colours, int code) {
-  switch (code) {
-    case 1: case 5: return colours.won;
-    case 2: return colours.draw;
-    case 3: case 6: return colours.lost;
-    case 4: return colours.opponent;
-    default: return {};
+QColor resultColour(const ResultColours& colours, football::ResultMark mark) {
+  using football::MarkTone;
+  switch (football::toneOf(mark)) {
+    case MarkTone::Good: return colours.won;
+    case MarkTone::Even: return colours.draw;
+    case MarkTone::Bad: return colours.lost;
+    case MarkTone::Opponent: return colours.opponent;
+    case MarkTone::Summary:
+    case MarkTone::None: break;
   }
+  return {};
 }
 
 std::vector<GridColumn> standingsColumns(const ProgramState& state, const ResultColours& colours) {
@@ -104,7 +107,7 @@ std::vector<GridColumn> standingsColumns(const ProgramState& state, const Result
         const Field f = i == 9 ? blk.first : blk.second;
         c.field = f;
         c.text = [](const Table&, int) { return QString(); };
-        c.background = [colours, f](const Table& t, int rec) { return resultColour(colours, int(t.num(f, rec))); };
+        c.background = [colours, f](const Table& t, int rec) { return resultColour(colours, football::resultMark(t.num(f, rec))); };
       }
       if (b == 0 && i == 0) {
         c.background = [zone](const Table& t, int rec) { return zoneColour(int(t.num(zone, rec))); };

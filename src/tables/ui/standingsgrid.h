@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/programstate.h"
+#include "football/resultmarks.h"
 #include "tables/teamclick.h"
 #include "ui/tablemodel.h"
 
@@ -34,7 +35,8 @@ std::vector<zelkor::ui::GridColumn> standingsColumns(const ProgramState& state, 
 // nullopt for the others.
 std::optional<StandingsSort> standingsSortOf(int column);
 
-// The colour of a result code (1-6); invalid for 0 and unknown codes.
-QColor resultColour(const ResultColours& colours, int code);
+// The colour of a mark: won and happened the won colour, lost and not
+// happened the lost colour; invalid for no mark and the summary mark.
+QColor resultColour(const ResultColours& colours, football::ResultMark mark);
 
 }  // namespace zelkor::tables::ui

@@ -11,10 +11,8 @@
 #include <QStyle>
 #include <QStackedWidget>
 
-#include <cstdio>
-
 #include "data/programstate.h"
-#include "data/settings.h"
+#include "football/elo.h"
 #include "tables/standings.h"
 #include "tables/ui/morestatistics.h"
 #include "tables/ui/standingsgrid.h"
@@ -119,19 +117,11 @@ void TablesPage::zzafiseazatables() {
 
 // ---- the team click ----
 
-int TablesPage::eloThreshold() {
-  const SettingsStore::Read read = ctx_.settings().settingsread("ELOdifference");
-  if (!read.found) return 25;
-  // A value the spinner cannot show is no threshold.
-  const int v = int(settingNumber(read.value));
-  return v >= 5 && v <= 100 ? v : 25;
-}
-
 void TablesPage::teamClick(int row) {
   const Table& st = ctx_.tables().at(slot::clsgridtables);
   if (row < 1 || row > st.count()) return;
   TablesOptions o = options();
-  o.vpelodifference = eloThreshold();
+  o.vpelodifference = football::readEloThreshold(ctx_.settings());
   ctx_.state().tables.vpelodifference = o.vpelodifference;
   grdmeciurimain_->unbind();
   grdTableMain_->unbind();
@@ -158,7 +148,7 @@ void TablesPage::applyTeamClick(const TeamClickResult& result) {
 void TablesPage::marketChanged() {
   grdTableMain_->setFocus();
   TablesOptions o = options();
-  o.vpelodifference = eloThreshold();
+  o.vpelodifference = football::readEloThreshold(ctx_.settings());
   ctx_.state().tables.vpelodifference = o.vpelodifference;
   grdmeciurimain_->unbind();
   grdTableMain_->unbind();
@@ -169,9 +159,7 @@ void TablesPage::spinnerChanged(int value) {
   auto& t = ctx_.state().tables;
   grdmeciurimain_->unbind();
   t.vpelodifference = value;
-  char text[16];
-  std::snprintf(text, sizeof text, "%10d", value);
-  ctx_.settings().settingswrite("ELOdifference", text);
+  football::storeEloThreshold(ctx_.settings(), value);
   const int rec = reflagElo(ctx_, t.vpechipacrttable, value);
   bindGames(gamesRows_, rec);
 }

@@ -16,6 +16,7 @@
 
 #include "data/programstate.h"
 #include "data/coretables.h"
+#include "football/elo.h"
 #include "tables/caption.h"
 #include "tables/standings.h"
 #include "tables/ui/morestatistics.h"
@@ -138,9 +139,9 @@ QWidget* TablesPage::buildControlsBar() {
   e->addWidget(new QLabel("ELO difference to be highlighted (+/-)", cntelodifference_));
   Spinner1_ = new QSpinBox(cntelodifference_);
   Spinner1_->setObjectName("Spinner1");
-  Spinner1_->setRange(5, 100);
+  Spinner1_->setRange(football::kEloThresholdMin, football::kEloThresholdMax);
   Spinner1_->setSingleStep(5);
-  Spinner1_->setValue(25);
+  Spinner1_->setValue(football::kEloThresholdDefault);
   Spinner1_->setKeyboardTracking(false);
   connect(Spinner1_, &QSpinBox::valueChanged, this, [this](int v) { spinnerChanged(v); });
   e->addWidget(Spinner1_);
@@ -232,8 +233,7 @@ void TablesPage::firstUse() {
   zz_resetcolours();
   cmdhelpmarket_->setVisible(cmbmarket_->isVisibleTo(this) && ctx_.state().options.vphelpbutton == 1);
   {
-    const int threshold = eloThreshold();
-    ctx_.settings().settingsensure("ELOdifference", "25");
+    const int threshold = football::ensureEloThreshold(ctx_.settings());
     ctx_.state().tables.vpelodifference = threshold;
     const QSignalBlocker block(Spinner1_);
     Spinner1_->setValue(threshold);

@@ -131,7 +131,6 @@ class TablesPage : public zelkor::ui::Page {
   void bindStandings();
   void bindGames(std::vector<int> rows, int currentRecord);
   void applyTeamClick(const TeamClickResult& result);
-  int eloThreshold();
   void marketChanged();
   void spinnerChanged(int value);
   void standingsHeaderClicked(int column);
