@@ -82,7 +82,7 @@ TeamCounts& TeamCounts::operator+=(const TeamCounts& o) {
   return *this;
 }
 
-CalculationResult zzcalcultables(Context& ctx, const TablesOptions& o) {
+CalculationResult calculateStandings(Context& ctx, const TablesOptions& o) {
   CalculationResult result;
   const Table& games = ctx.tables().at(slot::lmeciuri);
   const Table& teams = ctx.tables().at(slot::lechipe);
@@ -94,9 +94,8 @@ CalculationResult zzcalcultables(Context& ctx, const TablesOptions& o) {
   const bool virtualLeague = o.vptara == codes::kVirtualLeague;
   const int loc1 = virtualLeague ? 0 : o.vploc1, loc2 = virtualLeague ? 50 : o.vploc2;
   const bool placesApply = codes::value(o.vpsezon) >= kFirstPlaceSeason;
-  const size_t lastN = o.vplastdays == 3 ? 5 : o.vplastdays == 4 ? 10 : 0;
+  const size_t lastN = football::lastGamesCount(o.period);
   const football::LastGames lastGames(games);
-  const football::Venue venue = football::venueFromCode(o.vphomeaway);
 
   // Each team's played games, in the order of the games.
   std::unordered_map<std::string, std::vector<int>> byTeam;
@@ -130,7 +129,7 @@ CalculationResult zzcalcultables(Context& ctx, const TablesOptions& o) {
       run->status("Processing team: " + trimmed(row.name) + ". Press ESC to cancel!");
       std::vector<int> set = byTeam[row.code];
       // The place window applies after the cut, so a team may count fewer.
-      if (lastN > 0) set = lastGames.of(row.code, venue, lastN, std::move(set));
+      if (lastN > 0) set = lastGames.of(row.code, o.venue, lastN, std::move(set));
       for (int m : set) {
         const double s1 = games.num(g.scor1, m), s2 = games.num(g.scor2, m);
         if (games.raw(g.codechipa1, m) == row.code) {
@@ -139,8 +138,14 @@ CalculationResult zzcalcultables(Context& ctx, const TablesOptions& o) {
           count(row.away, s2, s1);
         }
       }
-      row.total = o.vphomeaway == 1 ? row.home : o.vphomeaway == 2 ? row.away : row.home;
-      if (o.vphomeaway == 0) row.total += row.away;
+      switch (o.venue) {
+        case football::Venue::Home: row.total = row.home; break;
+        case football::Venue::Away: row.total = row.away; break;
+        case football::Venue::All:
+          row.total = row.home;
+          row.total += row.away;
+          break;
+      }
       rows.push_back(std::move(row));
       run->step(++position);
     }

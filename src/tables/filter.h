@@ -21,7 +21,7 @@ struct FilterResult {
 };
 
 // `index` (optional) narrows the reads to the selected leagues.
-FilterResult zzfiltrutables(Context& ctx, const TablesOptions& o, LeagueIndex* index = nullptr);
+FilterResult filterSelection(Context& ctx, const TablesOptions& o, LeagueIndex* index = nullptr);
 
 // ---- the rules, also for other filters of the page ----
 // The numeric value of a text as xBase reads it: leading blanks, a sign,

@@ -30,6 +30,8 @@ double fitting(const Table& t, Field f, double v) {
   return std::min(v, largest);
 }
 
+using football::Venue;
+
 constexpr const char* kLabels[5] = {"Minimum", "Maximum", "Average", "Standard dev.", "Variance"};
 
 }  // namespace
@@ -78,7 +80,7 @@ int fillGamesList(Context& ctx) {
   return list.count();
 }
 
-GamesView zz_tables_minmax(Context& ctx, const TablesOptions& o) {
+GamesView applyGamesFilter(Context& ctx, const TablesOptions& o) {
   Table& list = ctx.tables().at(slot::meciurigridtables);
   const GamesListFields f(list);
   GamesView view;
@@ -109,7 +111,7 @@ GamesView zz_tables_minmax(Context& ctx, const TablesOptions& o) {
       priceStats[i] = summarise(values);
     }
 
-    const std::string code(o.vpechipacrttable.substr(0, std::min<size_t>(5, o.vpechipacrttable.size())));
+    const std::string code(o.teamCode.substr(0, std::min<size_t>(5, o.teamCode.size())));
     const Field texts[] = {f.ballp, f.sut, f.sutt, f.cor};
     SummaryValues textStats[4];
     for (size_t i = 0; i < 4; ++i) {
@@ -119,17 +121,19 @@ GamesView zz_tables_minmax(Context& ctx, const TablesOptions& o) {
         const int h = numericValue(s.substr(0, 2)), a = numericValue(s.substr(3, 2));
         const bool isHome = list.raw(f.codechipa1, r) == code;
         const bool isAway = list.raw(f.codechipa2, r) == code;
-        const bool takeHome = !teamSelected || o.vphomeaway == 1 || (o.vphomeaway == 0 && isHome);
-        const bool takeAway = !teamSelected || o.vphomeaway == 2 || (o.vphomeaway == 0 && isAway);
+        // A venue takes that side of every game; all games the chosen
+        // team's own side.
+        const bool takeHome = !teamSelected || o.venue == Venue::Home || (o.venue == Venue::All && isHome);
+        const bool takeAway = !teamSelected || o.venue == Venue::Away || (o.venue == Venue::All && isAway);
         if (takeHome && h > 0) home.push_back(h);
         if (takeAway && a > 0) away.push_back(a);
       }
-      if (teamSelected && o.vphomeaway == 1) textStats[i] = summarise(home);
-      else if (teamSelected && o.vphomeaway == 2) textStats[i] = summarise(away);
+      if (teamSelected && o.venue == Venue::Home) textStats[i] = summarise(home);
+      else if (teamSelected && o.venue == Venue::Away) textStats[i] = summarise(away);
       else textStats[i] = combine(home, away);
     }
 
-    const std::string teamName = teamSelected ? list.fit(f.txtechipa2, o.vpechipacrttabletxt) : std::string();
+    const std::string teamName = teamSelected ? list.fit(f.txtechipa2, o.teamName) : std::string();
     for (int k = 0; k < 5; ++k) {
       const int r = list.append();
       list.setStr(f.txtechipa1, r, kLabels[k]);

@@ -34,10 +34,10 @@ struct GamesView {
   bool clearTeamName = false;   // no team selected: `vpechipacrttabletxt` becomes ""
 };
 
-// `zz_tables_minmax`: drops the summary rows, applies the games filter of
-// the options and, with "Show statistics", appends "Minimum", "Maximum",
-// "Average", "Standard dev." and "Variance" over the played games that
-// pass the filter.
-GamesView zz_tables_minmax(Context& ctx, const TablesOptions& o);
+// The games-list filter with its summary rows: drops the summary rows,
+// applies the games filter of the options and, with "Show statistics",
+// appends "Minimum", "Maximum", "Average", "Standard dev." and "Variance"
+// over the played games that pass the filter.
+GamesView applyGamesFilter(Context& ctx, const TablesOptions& o);
 
 }  // namespace zelkor::tables

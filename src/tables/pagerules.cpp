@@ -29,7 +29,7 @@ std::string_view gamesSortField(int column) {
 GamesView sortGamesList(Context& ctx, const TablesOptions& o, std::string_view field, bool descending) {
   Table& list = ctx.tables().at(slot::meciurigridtables);
   list.sort({{list.field(field), descending}});
-  return zz_tables_minmax(ctx, o);
+  return applyGamesFilter(ctx, o);
 }
 
 char GamesSortFlags::flag(int column) const {

@@ -25,7 +25,7 @@ std::string_view gamesSortField(int column);
 
 // Sorts every row of the games list, rows hidden by the games filter and
 // the summary rows included, by `field` (stable: equal keys keep their
-// order), then runs `zz_tables_minmax`, which hides the rows again and
+// order), then runs applyGamesFilter(), which hides the rows again and
 // rebuilds the summary rows at the end.
 GamesView sortGamesList(Context& ctx, const TablesOptions& o, std::string_view field, bool descending);
 

@@ -22,6 +22,7 @@ namespace {
 
 std::string trimmed(std::string_view s) { return std::string(text::trim(s)); }
 
+using football::atVenue;
 using football::ResultMark;
 using football::Score;
 using football::Side;
@@ -39,11 +40,13 @@ std::vector<int> clubGames(const Table& games, const MatchFields& g, const std::
     return p == 0 || (p >= o.vploc1 && p <= o.vploc2);
   };
   std::vector<int> rows = games.select([&](int r) {
-    if (o.vphomeaway != 2 && trimmed(games.raw(g.codechipa1, r)) == code && admitted(g.place2d, r)) return true;
-    if (o.vphomeaway != 1 && trimmed(games.raw(g.codechipa2, r)) == code && admitted(g.place1a, r)) return true;
+    if (atVenue(o.venue, Side::Home) && trimmed(games.raw(g.codechipa1, r)) == code && admitted(g.place2d, r))
+      return true;
+    if (atVenue(o.venue, Side::Away) && trimmed(games.raw(g.codechipa2, r)) == code && admitted(g.place1a, r))
+      return true;
     return false;
   });
-  const size_t n = o.vplastdays == 3 ? 5 : o.vplastdays == 4 ? 10 : 0;
+  const size_t n = football::lastGamesCount(o.period);
   // Scheduled games leave a last-N list too.
   if (n > 0) rows = football::LastGames(games).of(code, football::Venue::All, n, std::move(rows));
   return games.sortedRows({{g.datameci}}, [&] {
@@ -115,7 +118,7 @@ void colourStandings(Context& ctx, const TablesOptions& o, const std::string& co
   auto rowWhere = [&](Field blockCode, const std::string& club) {
     return st.locate([&](int r) { return trimmed(st.raw(blockCode, r)) == club; });
   };
-  if (o.vphomeaway == 0 && o.vplastdays == 5) {
+  if (o.venue == football::Venue::All && o.period == football::Period::All) {
     // Of a home and an away game on one day the away game is taken.
     if (nextHome && (!nextAway || nextHome->date < nextAway->date)) {
       const int op = nextHome->row;
@@ -157,17 +160,22 @@ void TeamClickResult::applyTo(ProgramState& state, int threshold) const {
   state.tables.vpelodifference = threshold;
 }
 
-ResultMark marketMark(int market, Score score, Side side) {
+ResultMark marketMark(Market market, Score score, Side side) {
   using football::markOf;
   switch (market) {
-    case kWonDrawLost: return markOf(football::sideResult(score, side));
-    case 2: case 3: case 4: case 5: case 6:
-      return markOf(football::isOver(score, football::kGoalLines[market - 2]));
-    case kGoalGoal: return markOf(football::bothScored(score));
-    case kScored: return markOf(football::scored(score, side));
-    case kConceded: return markOf(football::conceded(score, side));
-    default: return ResultMark::None;
+    case Market::WonDrawLost: return markOf(football::sideResult(score, side));
+    case Market::OverUnder05:
+    case Market::OverUnder15:
+    case Market::OverUnder25:
+    case Market::OverUnder35:
+    case Market::OverUnder45:
+      return markOf(football::isOver(score, football::kGoalLines[int(market) - int(Market::OverUnder05)]));
+    case Market::GoalGoal: return markOf(football::bothScored(score));
+    case Market::Scored: return markOf(football::scored(score, side));
+    case Market::Conceded: return markOf(football::conceded(score, side));
+    case Market::None: break;
   }
+  return ResultMark::None;
 }
 
 int standingsRowOf(const Table& standings, std::string_view teamCode) {
@@ -213,7 +221,7 @@ TeamClickResult teamClick(Context& ctx, const TablesOptions& o, int row) {
 
   result.currentRecord = openingRecord(list, ctx.clock().today());
   ratingChanges(list);
-  const bool real = o.vp3filtru1 > 1;
+  const bool real = o.counted != football::CountedStatistic::Goals;
   list.forEach([&](int r) {
     if (!played(list, f.stare, r)) {
       setMark(list, f.rezultat, r, ResultMark::None);
@@ -221,16 +229,16 @@ TeamClickResult teamClick(Context& ctx, const TablesOptions& o, int row) {
     }
     const Side side = trimmed(list.raw(f.codechipa1, r)) == code ? Side::Home : Side::Away;
     const Score half{list.num(f.scorp1, r), list.num(f.scorp2, r)};
-    const Score counted = o.vphalf12 == 1 ? half : Score{list.num(f.scor1, r), list.num(f.scor2, r)};
+    const Score counted = o.half == football::Half::First ? half : Score{list.num(f.scor1, r), list.num(f.scor2, r)};
     setMark(list, f.rezultat, r, marketMark(o.market, counted, side));
     if (real) setMark(list, f.rezultatp, r, marketMark(o.market, half, side));
   });
-  flagElo(list, f, code, o.vpelodifference);
+  flagElo(list, f, code, o.eloThreshold);
 
   TablesOptions withTeam = o;
-  withTeam.vpechipacrttable = code;
-  withTeam.vpechipacrttabletxt = result.teamName;
-  result.gamesShown = zz_tables_minmax(ctx, withTeam).rows;
+  withTeam.teamCode = code;
+  withTeam.teamName = result.teamName;
+  result.gamesShown = applyGamesFilter(ctx, withTeam).rows;
 
   // Several seasons get no colouring: a club meets each opponent more than
   // once at a venue, so no single result stands for the pair.
@@ -250,9 +258,9 @@ TeamClickResult teamClickByCode(Context& ctx, const TablesOptions& o, std::strin
 TeamClickResult marketChange(Context& ctx, const TablesOptions& o) {
   const Table& st = ctx.tables().at(slot::clsgridtables);
   if (o.teamSelected())
-    if (const int row = standingsRowOf(st, o.vpechipacrttable)) return teamClick(ctx, o, row);
+    if (const int row = standingsRowOf(st, o.teamCode)) return teamClick(ctx, o, row);
   const int n = st.count();
-  return teamClick(ctx, o, o.vpliniemaintable >= 1 && o.vpliniemaintable <= n ? o.vpliniemaintable : 1);
+  return teamClick(ctx, o, o.clickedRow >= 1 && o.clickedRow <= n ? o.clickedRow : 1);
 }
 
 int reflagElo(Context& ctx, std::string_view teamCode, int threshold) {

@@ -48,7 +48,7 @@ int standingsRowOf(const Table& standings, std::string_view teamCode);
 // The mark of a game for a market of the list, from the chosen club's
 // side: won, drawn or lost for the result market, happened or not for the
 // others, none for a position that is no market.
-football::ResultMark marketMark(int market, football::Score score, football::Side side);
+football::ResultMark marketMark(Market market, football::Score score, football::Side side);
 
 // The ELO threshold changed: every game of the list is flagged again for
 // `teamCode`; returns the list record the grid opens on (0: the first).

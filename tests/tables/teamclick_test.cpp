@@ -35,7 +35,7 @@ class TeamClick : public ::testing::Test {
 
   TablesOptions refreshed(const std::string& season = "25") {
     TablesOptions o = f.options("0101", season);
-    zzafiseazatables(f.ctx(), o);
+    refreshStandings(f.ctx(), o);
     return o;
   }
 
@@ -90,10 +90,10 @@ TEST_F(TeamClick, ColoursResultsAndTheNextOpponent) {
 
 TEST_F(TeamClick, MarketsAndEloFlags) {
   TablesOptions o = refreshed();
-  o.market = kOverUnder05 + 2;  // over 2.5
+  o.market = Market::OverUnder25;
   TeamClickResult r = teamClick(f.ctx(), o, 1);
   EXPECT_EQ(listField(r, "rezultat"), (std::vector<int>{5, 6, 6, 5, 0, 0}));
-  o.market = kConceded;
+  o.market = Market::Conceded;
   r = teamClick(f.ctx(), o, 1);
   EXPECT_EQ(listField(r, "rezultat"), (std::vector<int>{5, 5, 6, 5, 0, 0}));
   EXPECT_EQ(listField(r, "elo1"), (std::vector<int>{1, 0, 0, 0, 0, 0}));
@@ -104,8 +104,8 @@ TEST_F(TeamClick, MarketsAndEloFlags) {
 
 TEST_F(TeamClick, HomeGamesOnlyAndNoNextOpponent) {
   TablesOptions o = refreshed();
-  o.vphomeaway = 1;
-  zzafiseazatables(f.ctx(), o);
+  o.venue = football::Venue::Home;
+  refreshStandings(f.ctx(), o);
   const TeamClickResult r = teamClick(f.ctx(), o, 1);
   EXPECT_EQ(listField(r, "rezultat"), (std::vector<int>{1, 1, 0}));
   for (const std::string& line : colours()) EXPECT_EQ(line.find(" 4"), std::string::npos) << line;
@@ -134,15 +134,15 @@ TEST_F(TeamClick, MarketChangeFollowsTheClubAfterASort) {
   ASSERT_EQ(birch.teamName, "Birch");
   sortStandings(f.ctx(), StandingsSort::Drawn);  // Alder, Dogwood, Cedar, Birch
   EXPECT_EQ(f.standings(Fixture::Block::Total)[1].substr(0, 9), "2 Dogwood");
-  o.vpechipacrttable = birch.team;
-  o.vpliniemaintable = birch.row;
-  o.market = kGoalGoal;
+  o.teamCode = birch.team;
+  o.clickedRow = birch.row;
+  o.market = Market::GoalGoal;
   const TeamClickResult again = marketChange(f.ctx(), o);
   EXPECT_EQ(again.team, birch.team);
   EXPECT_EQ(again.row, 4);
   // Before any club was chosen: the remembered row, or the first.
-  o.vpechipacrttable = " ";
-  o.vpliniemaintable = 9;
+  o.teamCode = " ";
+  o.clickedRow = 9;
   EXPECT_EQ(marketChange(f.ctx(), o).teamName, "Alder");
 }
 
@@ -160,7 +160,7 @@ TEST(OpeningRecord, FifteenRowsAboveTheFirstRecentGame) {
   const Date today = f.clock.at.date;
   for (int i = 20; i >= 1; --i) f.game("25 " + today.addDays(-7 * i + 14).toIso() + " A-B 1-0");
   TablesOptions o = f.options();
-  zzafiseazatables(f.ctx(), o);
+  refreshStandings(f.ctx(), o);
   const TeamClickResult r = teamClick(f.ctx(), o, 1);
   // Games 1 to 20 weekly; the 18th is the first of the last week.
   EXPECT_EQ(r.currentRecord, 3);
@@ -173,20 +173,20 @@ TEST(MarketMark, FromTheClubsSide) {
   const ResultMark W = ResultMark::Won, D = ResultMark::Drawn, L = ResultMark::Lost;
   const ResultMark Y = ResultMark::Happened, N = ResultMark::NotHappened, O = ResultMark::None;
   struct Case {
-    int market;
+    Market market;
     double home, away;
     ResultMark atHome, away_;
   } cases[] = {
-      {kWonDrawLost, 2, 1, W, L}, {kWonDrawLost, 1, 1, D, D}, {kWonDrawLost, 0, 1, L, W},
-      {kOverUnder05, 0, 0, N, N}, {kOverUnder05, 1, 0, Y, Y}, {kOverUnder05 + 1, 1, 0, N, N},
-      {kOverUnder05 + 1, 1, 1, Y, Y}, {kOverUnder05 + 2, 2, 0, N, N}, {kOverUnder05 + 2, 2, 1, Y, Y},
-      {kOverUnder05 + 3, 2, 1, N, N}, {kOverUnder05 + 3, 2, 2, Y, Y}, {kOverUnder45, 2, 2, N, N},
-      {kOverUnder45, 3, 2, Y, Y},     {kGoalGoal, 1, 0, N, N},     {kGoalGoal, 1, 2, Y, Y},
-      {kScored, 1, 0, Y, N},          {kConceded, 1, 0, N, Y},     {kScored, 0, 0, N, N},
-      {0, 1, 0, O, O},                {12, 1, 0, O, O},
+      {Market::WonDrawLost, 2, 1, W, L}, {Market::WonDrawLost, 1, 1, D, D}, {Market::WonDrawLost, 0, 1, L, W},
+      {Market::OverUnder05, 0, 0, N, N}, {Market::OverUnder05, 1, 0, Y, Y}, {Market::OverUnder15, 1, 0, N, N},
+      {Market::OverUnder15, 1, 1, Y, Y}, {Market::OverUnder25, 2, 0, N, N}, {Market::OverUnder25, 2, 1, Y, Y},
+      {Market::OverUnder35, 2, 1, N, N}, {Market::OverUnder35, 2, 2, Y, Y}, {Market::OverUnder45, 2, 2, N, N},
+      {Market::OverUnder45, 3, 2, Y, Y},     {Market::GoalGoal, 1, 0, N, N},     {Market::GoalGoal, 1, 2, Y, Y},
+      {Market::Scored, 1, 0, Y, N},          {Market::Conceded, 1, 0, N, Y},     {Market::Scored, 0, 0, N, N},
+      {Market::None, 1, 0, O, O},     {marketAt(12), 1, 0, O, O},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("market " + std::to_string(c.market) + " " + std::to_string(int(c.home)) + "-" +
+    SCOPED_TRACE("market " + std::to_string(int(c.market)) + " " + std::to_string(int(c.home)) + "-" +
                  std::to_string(int(c.away)));
     EXPECT_EQ(marketMark(c.market, {c.home, c.away}, Side::Home), c.atHome);
     EXPECT_EQ(marketMark(c.market, {c.home, c.away}, Side::Away), c.away_);

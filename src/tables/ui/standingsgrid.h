@@ -20,8 +20,8 @@ int standingsBlockWidth();
 inline constexpr int kStandingsBlockColumns = 11;
 
 // The result colours read when the rules are installed (a colour change
-// shows through a new install, `zz_resetcolours`). A text that is not
-// "RGB(r,g,b)" gives that colour's default.
+// shows through a new install, TablesPage::resetColours). A text that is
+// not "RGB(r,g,b)" gives that colour's default.
 struct ResultColours {
   QColor won, draw, lost, opponent, computed;
   static ResultColours fromState(const ProgramState& state);

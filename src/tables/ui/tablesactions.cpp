@@ -61,7 +61,7 @@ TablesOptions TablesPage::options() const {
   TablesOptions o = TablesOptions::fromState(ctx_.state());
   o.gamesFilter = GamesFilter(optfiltermaintable_->checkedId() < 1 ? 1 : optfiltermaintable_->checkedId());
   o.showStatistics = chkfiltermaintable_->isChecked();
-  o.market = cmbmarket_->currentIndex() + 1;
+  o.market = marketAt(cmbmarket_->currentIndex() + 1);
   o.expectedResults = pagmorestatistic_->expectedResults();
   return o;
 }
@@ -88,7 +88,7 @@ void TablesPage::bindGames(std::vector<int> rows, int currentRecord) {
 
 // ---- the standings refresh ----
 
-void TablesPage::zzafiseazatables() {
+void TablesPage::refreshStandings() {
   firstUse();
   // The LongRun lets paints through while the engine works: the grids keep
   // showing the last tables until the new ones are bound, rather than
@@ -104,7 +104,7 @@ void TablesPage::zzafiseazatables() {
   RefreshResult r;
   {
     UnderLongRun run(ctx_, host_.longRun);
-    r = tables::zzafiseazatables(ctx_, o, &index_);
+    r = tables::refreshStandings(ctx_, o, &index_);
   }
   r.applyTo(ctx_.state());
   bindStandings();
@@ -121,8 +121,8 @@ void TablesPage::teamClick(int row) {
   const Table& st = ctx_.tables().at(slot::clsgridtables);
   if (row < 1 || row > st.count()) return;
   TablesOptions o = options();
-  o.vpelodifference = football::readEloThreshold(ctx_.settings());
-  ctx_.state().tables.vpelodifference = o.vpelodifference;
+  o.eloThreshold = football::readEloThreshold(ctx_.settings());
+  ctx_.state().tables.vpelodifference = o.eloThreshold;
   grdmeciurimain_->unbind();
   grdTableMain_->unbind();
   const TeamClickResult result = tables::teamClick(ctx_, o, row);
@@ -136,8 +136,8 @@ void TablesPage::applyTeamClick(const TeamClickResult& result) {
     t.vpechipacrttabletxt = result.teamName;
     t.vpliniemaintable = result.row;
     cntelodifference_->show();
-    const QSignalBlocker block(Spinner1_);
-    Spinner1_->setValue(t.vpelodifference);
+    const QSignalBlocker block(eloSpinner_);
+    eloSpinner_->setValue(t.vpelodifference);
   }
   bindStandings();
   bindGames(result.done ? result.gamesShown : gamesRows_, result.currentRecord);
@@ -148,8 +148,8 @@ void TablesPage::applyTeamClick(const TeamClickResult& result) {
 void TablesPage::marketChanged() {
   grdTableMain_->setFocus();
   TablesOptions o = options();
-  o.vpelodifference = football::readEloThreshold(ctx_.settings());
-  ctx_.state().tables.vpelodifference = o.vpelodifference;
+  o.eloThreshold = football::readEloThreshold(ctx_.settings());
+  ctx_.state().tables.vpelodifference = o.eloThreshold;
   grdmeciurimain_->unbind();
   grdTableMain_->unbind();
   applyTeamClick(tables::marketChange(ctx_, o));
@@ -187,7 +187,7 @@ void TablesPage::gamesHeaderClicked(int column) {
 
 void TablesPage::gamesFilterChanged() {
   grdmeciurimain_->unbind();
-  const GamesView view = zz_tables_minmax(ctx_, options());
+  const GamesView view = applyGamesFilter(ctx_, options());
   const int current = grdmeciurimain_->currentRecord();
   bindGames(view.rows, current);
 }
@@ -196,7 +196,7 @@ void TablesPage::gamesFilterChanged() {
 
 bool TablesPage::gridExtended() const { return ctx_.state().tables.vptablesgridextended; }
 
-void TablesPage::cmdextendClick() {
+void TablesPage::toggleGridWidth() {
   auto& extended = ctx_.state().tables.vptablesgridextended;
   extended = !extended;
   cmdextend_->setText(extended ? "<<< Collapse grid" : "Expand grid >>>");
