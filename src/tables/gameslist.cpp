@@ -34,7 +34,19 @@ using football::Venue;
 
 constexpr const char* kLabels[5] = {"Minimum", "Maximum", "Average", "Standard dev.", "Variance"};
 
+// Display order.
+constexpr std::string_view kColumnFields[kGamesColumns] = {
+    "sezonul", "datameci", "etapa",    "txtechipa1", "txtechipa2", "scor1",      "scor2",      "scorp1", "scorp2",
+    "ballp",   "sut",      "sutt",     "cor",        "cotaa",      "cotae",      "cotad",      "cotao",  "cotau",
+    "gg",      "ng",       "elohomeo", "elohomedif", "eloawayo",   "eloawaydif", "formah",     "formaa"};
+
 }  // namespace
+
+std::string_view gamesColumnField(GamesColumn c) { return kColumnFields[int(c) - 1]; }
+
+bool gamesColumnSorts(GamesColumn c) {
+  return !(c >= GamesColumn::Possession && c <= GamesColumn::Corners) && c < GamesColumn::HomeElo;
+}
 
 std::vector<int> gamesFilterRows(const Table& list, GamesFilter filter) {
   const GamesListFields f(list);

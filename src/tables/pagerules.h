@@ -17,10 +17,8 @@
 namespace zelkor::tables {
 
 // ---- header sorts of the games list ----
-inline constexpr int kGamesColumns = 26;
-
-// The field that the header at display position `column` (1-26) sorts by;
-// empty for the ten headers that do not sort.
+// The field that the header at display position `column` (1-26, a
+// GamesColumn) sorts by; empty for the ten headers that do not sort.
 std::string_view gamesSortField(int column);
 
 // Sorts every row of the games list, rows hidden by the games filter and

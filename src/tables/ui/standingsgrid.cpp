@@ -73,7 +73,10 @@ QColor resultColour(const ResultColours& colours, football::ResultMark mark) {
   return {};
 }
 
-std::vector<GridColumn> standingsColumns(const ProgramState& state, const ResultColours& colours) {
+void StandingsGridState::update(const ProgramState& state) { myVirtualTeam = state.tables.vpmyteamv; }
+
+std::vector<GridColumn> standingsColumns(std::shared_ptr<const StandingsGridState> state,
+                                         const ResultColours& colours) {
   // The work table's layout gives the handles the rules read.
   const Table probe("clsgridtables", clsgridtablesSchema());
   const StandingsFields s(probe);
@@ -81,10 +84,8 @@ std::vector<GridColumn> standingsColumns(const ProgramState& state, const Result
                            {"h", s.highhome, s.rezultathh, s.rezultatah},
                            {"a", s.highaway, s.rezultatha, s.rezultataa}};
   const Field code = s.codechipa, zone = s.loc_h;
-  const ProgramState* st = &state;
-
-  auto ownClub = [st, code](const Table& t, int rec) {
-    return t.raw(code, rec).substr(0, 5) == st->tables.vpmyteamv;
+  auto ownClub = [state, code](const Table& t, int rec) {
+    return t.raw(code, rec).substr(0, 5) == state->myVirtualTeam;
   };
 
   std::vector<GridColumn> cols;

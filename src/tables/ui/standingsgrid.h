@@ -6,6 +6,8 @@
 
 #include <QColor>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "data/programstate.h"
@@ -27,9 +29,18 @@ struct ResultColours {
   static ResultColours fromState(const ProgramState& state);
 };
 
-// The 33 columns and their rules. `state` is read at paint time for the
-// user's own virtual club (`vpmyteamv`), so it must outlive the grid.
-std::vector<zelkor::ui::GridColumn> standingsColumns(const ProgramState& state, const ResultColours& colours);
+// What the rules read besides the row, taken from the program state once
+// per refresh: the page updates it whenever it binds the standings.
+struct StandingsGridState {
+  std::string myVirtualTeam = "xxxxx";  // `vpmyteamv`: its row is bold
+
+  void update(const ProgramState& state);
+};
+
+// The 33 columns and their rules, reading `state` as it stands at paint
+// time.
+std::vector<zelkor::ui::GridColumn> standingsColumns(std::shared_ptr<const StandingsGridState> state,
+                                                     const ResultColours& colours);
 
 // The sort of a header click (columns 1 to 9, display positions from 1);
 // nullopt for the others.

@@ -67,12 +67,13 @@ TablesOptions TablesPage::options() const {
 }
 
 void TablesPage::bindStandings() {
+  standingsState_->update(ctx_.state());
   grdTableMain_->bind(ctx_.tables().at(slot::clsgridtables));
   if (grdTableMain_->tableModel().rowCount() > 0) grdTableMain_->scrollToTop();
 }
 
 void TablesPage::bindGames(std::vector<int> rows, int currentRecord) {
-  today_ = ctx_.clock().today();
+  gamesState_->update(ctx_.state(), ctx_.clock().today());
   gamesRows_ = rows;
   grdmeciurimain_->bind(TableView{&ctx_.tables().at(slot::meciurigridtables), std::move(rows)});
   const int rec = currentRecord > 0 ? currentRecord : gamesRows_.empty() ? 0 : gamesRows_.front();

@@ -50,7 +50,8 @@ TablesPage::TablesPage(Context& ctx, TablesPageHost host, QWidget* parent)
     : Page(Refresh::WhenStale, parent), ctx_(ctx), host_(std::move(host)) {
   setObjectName("pagTables");
   bindFlag(ctx_.state().pages.vptables);
-  today_ = ctx_.clock().today();
+  gamesState_->update(ctx_.state(), ctx_.clock().today());
+  standingsState_->update(ctx_.state());
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
@@ -204,11 +205,11 @@ QWidget* TablesPage::buildGridArea() {
 }
 
 void TablesPage::installStandingsColumns() {
-  grdTableMain_->setColumns(standingsColumns(ctx_.state(), ResultColours::fromState(ctx_.state())));
+  grdTableMain_->setColumns(standingsColumns(standingsState_, ResultColours::fromState(ctx_.state())));
 }
 
 void TablesPage::installGamesColumns() {
-  grdmeciurimain_->setColumns(gamesColumns(ctx_.state(), today_, ResultColours::fromState(ctx_.state()), scoreHeaders_));
+  grdmeciurimain_->setColumns(gamesColumns(gamesState_, ResultColours::fromState(ctx_.state()), scoreHeaders_));
 }
 
 void TablesPage::resetColours() {

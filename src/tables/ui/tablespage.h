@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "tables/pagerules.h"
 #include "tables/teamclick.h"
 #include "tables/ui/gamesgrid.h"
+#include "tables/ui/standingsgrid.h"
 #include "ui/page.h"
 
 class QButtonGroup;
@@ -163,7 +165,9 @@ class TablesPage : public zelkor::ui::Page {
   TablesPageHost host_;
   LeagueIndex index_;
   GamesSortFlags gamesSort_;
-  Date today_;  // read by the games grid's rules; moved on at every bind
+  // What the grids' rules read of the program state, moved on at every bind.
+  std::shared_ptr<GamesGridState> gamesState_ = std::make_shared<GamesGridState>();
+  std::shared_ptr<StandingsGridState> standingsState_ = std::make_shared<StandingsGridState>();
   std::vector<int> gamesRows_;
   ScoreHeaders scoreHeaders_ = ScoreHeaders::FinalHalf;
   bool firstUseDone_ = false;

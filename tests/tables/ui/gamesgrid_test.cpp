@@ -26,11 +26,13 @@ struct Grid {
   ProgramState state;
   Date today = Date::fromYmd(2025, 3, 10);
   ui::ResultColours colours = ui::ResultColours::fromState(state);
+  std::shared_ptr<ui::GamesGridState> grid = std::make_shared<ui::GamesGridState>();
   std::vector<GridColumn> cols;
 
   Grid(const char* country = "01") {
     state.selection.vptara = country;
-    cols = ui::gamesColumns(state, today, colours, ScoreHeaders::FinalHalf);
+    grid->update(state, today);
+    cols = ui::gamesColumns(grid, colours, ScoreHeaders::FinalHalf);
   }
   // A game `days` after today: state, score, the three result prices, the
   // over/under and both-score prices.
@@ -142,9 +144,11 @@ TEST(GamesGrid, TheVirtualLeague) {
   g.list.setNum(g.f.formah, r, 1);
   EXPECT_EQ(g.foreground(Home, r), kBlack);
   EXPECT_FALSE(g.bold(Home, r));
-  // While a round is played the scorer lights up and the leader is bold.
+  // While a round is played the scorer lights up and the leader is bold;
+  // the rules see the state once it is taken again, not before.
   g.state.tables.vpplaynow = 1;
-  g.cols = ui::gamesColumns(g.state, g.today, g.colours, ScoreHeaders::FinalHalf);
+  EXPECT_EQ(g.foreground(Home, r), kBlack);
+  g.grid->update(g.state, g.today);
   EXPECT_EQ(g.foreground(Home, r), kBright);
   EXPECT_TRUE(g.bold(Home, r));
   EXPECT_FALSE(g.bold(Away, r));
@@ -153,7 +157,7 @@ TEST(GamesGrid, TheVirtualLeague) {
 TEST(GamesGrid, ScoreHeaders) {
   Grid g;
   auto captions = [&](ScoreHeaders h) {
-    const auto cols = ui::gamesColumns(g.state, g.today, g.colours, h);
+    const auto cols = ui::gamesColumns(g.grid, g.colours, h);
     QStringList out;
     for (int c = Fi; c <= Fi + 3; ++c) out << cols[size_t(c)].caption;
     return out.join("|");
