@@ -8,6 +8,7 @@
 // mark (1 and 5 the won colour, 2 the draw colour, 3 and 6 the lost
 // colour, 4 the opponent colour).
 
+#include "data/table.h"
 #include "football/markets.h"
 
 namespace zelkor::football {
@@ -38,6 +39,10 @@ inline ResultMark resultMark(double stored) {
     default: return ResultMark::None;
   }
 }
+
+// A mark field of a work table.
+inline ResultMark markAt(const Table& t, Field f, int rec) { return resultMark(t.num(f, rec)); }
+inline void setMark(Table& t, Field f, int rec, ResultMark m) { t.setNum(f, rec, storedMark(m)); }
 
 // ---- marks of outcomes ----
 inline ResultMark markOf(SideResult r) {

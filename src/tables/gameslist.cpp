@@ -152,7 +152,7 @@ GamesView applyGamesFilter(Context& ctx, const TablesOptions& o) {
       list.setStr(f.txtechipa2, r, teamName);
       for (size_t i = 0; i < 7; ++i) list.setNum(prices[i], r, fitting(list, prices[i], priceStats[i][size_t(k)]));
       for (size_t i = 0; i < 4; ++i) list.setStr(texts[i], r, summaryText(textStats[i][size_t(k)]));
-      list.setNum(f.rezultat, r, football::storedMark(football::ResultMark::Summary));
+      football::setMark(list, f.rezultat, r, football::ResultMark::Summary);
     }
   }
   view.rows = gamesFilterRows(list, o.gamesFilter);

@@ -12,9 +12,10 @@
 //   // bind the grids: clsgridtables, and meciurigridtables through r.games.rows
 //
 // Beside it: teamclick.h (a click on a team, the market change, the ELO
-// threshold, the header sorts), gameslist.h (the games filter and summary
-// rows after a change of those two controls), caption.h (the selection
-// caption), worktables.h (the layouts and field handles).
+// re-flagging), clickcolours.h (the standings coloured after a click),
+// standingssort.h (the header sorts), gameslist.h (the games filter and
+// summary rows after a change of those two controls), caption.h (the
+// selection caption), worktables.h (the layouts and field handles).
 //
 // The engine talks to the user only through the context: "No data for
 // your selection!" and a failed calculation through its Prompter, the team

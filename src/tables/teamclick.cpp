@@ -1,9 +1,6 @@
 #include "tables/teamclick.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <optional>
-#include <unordered_map>
 
 #include "data/codes.h"
 #include "data/coretables.h"
@@ -11,6 +8,7 @@
 #include "football/elo.h"
 #include "football/matchstate.h"
 #include "football/samples.h"
+#include "tables/clickcolours.h"
 #include "tables/filter.h"
 #include "tables/gameslist.h"
 #include "tables/worktables.h"
@@ -27,9 +25,9 @@ using football::ResultMark;
 using football::Score;
 using football::Side;
 
-bool played(const Table& t, Field stare, int r) { return football::isPlayed(t.raw(stare, r)); }
+using football::setMark;
 
-void setMark(Table& t, Field f, int r, ResultMark m) { t.setNum(f, r, football::storedMark(m)); }
+bool played(const Table& t, Field stare, int r) { return football::isPlayed(t.raw(stare, r)); }
 
 // The chosen club's games of `lmeciuri` by venue: those against an
 // opponent whose place before the game lies in the window, or is unknown.
@@ -63,91 +61,6 @@ void flagElo(Table& list, const GamesListFields& f, const std::string& code, int
     if (trimmed(list.raw(f.codechipa1, r)) == code) list.setNum(f.elo1, r, flag(list.num(f.elohomedif, r)));
     if (trimmed(list.raw(f.codechipa2, r)) == code) list.setNum(f.elo2, r, flag(list.num(f.eloawaydif, r)));
   });
-}
-
-struct NextGame {
-  Date date;
-  int row = 0;  // standings record of the opponent
-};
-
-void colourStandings(Context& ctx, const TablesOptions& o, const std::string& code, int clickedRecord,
-                     const std::vector<int>& shown) {
-  Table& st = ctx.tables().at(slot::clsgridtables);
-  const Table& list = ctx.tables().at(slot::meciurigridtables);
-  const StandingsFields s(st);
-  const GamesListFields f(list);
-  const Date today = ctx.clock().today();
-
-  st.forEach([&](int r) {
-    for (Field x : {s.rezultath, s.rezultata, s.rezultathh, s.rezultatah, s.rezultatha, s.rezultataa, s.hightotal,
-                    s.highhome, s.highaway, s.selectata})
-      st.setNum(x, r, 0);
-  });
-
-  // The first game in date order against each opponent at either venue,
-  // among the games the games filter shows.
-  std::unordered_map<std::string, int> firstHome, firstAway;
-  for (int r : shown) {
-    if (trimmed(list.raw(f.codechipa1, r)) == code) firstHome.try_emplace(trimmed(list.raw(f.codechipa2, r)), r);
-    if (trimmed(list.raw(f.codechipa2, r)) == code) firstAway.try_emplace(trimmed(list.raw(f.codechipa1, r)), r);
-  }
-  std::optional<NextGame> nextHome, nextAway;
-  auto consider = [&](std::optional<NextGame>& next, int game, int row) {
-    const Date d = list.date(f.datameci, game);
-    if (d >= today && (!next || d < next->date)) next = NextGame{d, row};
-  };
-  st.forEach([&](int r) {
-    const std::string club = trimmed(st.raw(s.codechipa, r));
-    if (club == code) return;
-    if (auto it = firstHome.find(club); it != firstHome.end()) {
-      const int g = it->second;
-      if (played(list, f.stare, g))
-        setMark(st, s.rezultath, r, marketMark(o.market, Score{list.num(f.scor1, g), list.num(f.scor2, g)}, Side::Home));
-      else
-        consider(nextHome, g, r);
-    }
-    if (auto it = firstAway.find(club); it != firstAway.end()) {
-      const int g = it->second;
-      if (played(list, f.stare, g))
-        setMark(st, s.rezultata, r, marketMark(o.market, Score{list.num(f.scor1, g), list.num(f.scor2, g)}, Side::Away));
-      else
-        consider(nextAway, g, r);
-    }
-  });
-
-  auto rowWhere = [&](Field blockCode, const std::string& club) {
-    return st.locate([&](int r) { return trimmed(st.raw(blockCode, r)) == club; });
-  };
-  if (o.venue == football::Venue::All && o.period == football::Period::All) {
-    // Of a home and an away game on one day the away game is taken.
-    if (nextHome && (!nextAway || nextHome->date < nextAway->date)) {
-      const int op = nextHome->row;
-      const std::string opponent = trimmed(st.raw(s.codechipa, op));
-      setMark(st, s.rezultath, op, ResultMark::NextOpponent);
-      st.setNum(s.hightotal, op, 2);
-      if (const int r = rowWhere(s.codechipah, code)) st.setNum(s.highhome, r, 1);
-      if (const int r = rowWhere(s.codechipaa, opponent)) st.setNum(s.highaway, r, 2);
-      // The away table's H column: how the club fared at home against
-      // each club of the away table.
-      st.forEach([&](int r) {
-        if (const int to = rowWhere(s.codechipaa, trimmed(st.raw(s.codechipa, r))))
-          st.setNum(s.rezultatha, to, st.num(s.rezultath, r));
-      });
-    } else if (nextAway) {
-      const int op = nextAway->row;
-      const std::string opponent = trimmed(st.raw(s.codechipa, op));
-      setMark(st, s.rezultata, op, ResultMark::NextOpponent);
-      st.setNum(s.hightotal, op, 2);
-      if (const int r = rowWhere(s.codechipaa, code)) st.setNum(s.highaway, r, 1);
-      if (const int r = rowWhere(s.codechipah, opponent)) st.setNum(s.highhome, r, 2);
-      st.forEach([&](int r) {
-        if (const int to = rowWhere(s.codechipah, trimmed(st.raw(s.codechipa, r))))
-          st.setNum(s.rezultatah, to, st.num(s.rezultata, r));
-      });
-    }
-  }
-  st.setNum(s.selectata, clickedRecord, 1);
-  st.setNum(s.hightotal, clickedRecord, 1);
 }
 
 }  // namespace
@@ -267,26 +180,6 @@ int reflagElo(Context& ctx, std::string_view teamCode, int threshold) {
   Table& list = ctx.tables().at(slot::meciurigridtables);
   flagElo(list, GamesListFields(list), trimmed(teamCode), threshold);
   return openingRecord(list, ctx.clock().today());
-}
-
-void sortStandings(Context& ctx, StandingsSort column) {
-  Table& st = ctx.tables().at(slot::clsgridtables);
-  const StandingsFields s(st);
-  std::vector<SortKey> keys;
-  switch (column) {
-    case StandingsSort::Place: keys = {{s.pct, true}, {s.gol, true}, {s.gm, true}, {s.mc, true}}; break;
-    case StandingsSort::Team: keys = {{s.echipa, false}}; break;
-    case StandingsSort::Played: keys = {{s.mj, true}}; break;
-    case StandingsSort::Won: keys = {{s.mc, true}}; break;
-    case StandingsSort::Drawn: keys = {{s.me, true}}; break;
-    case StandingsSort::Lost: keys = {{s.mp, false}}; break;
-    case StandingsSort::Scored: keys = {{s.gm, true}}; break;
-    case StandingsSort::Conceded: keys = {{s.gp, false}}; break;
-    case StandingsSort::Points: keys = {{s.pct, true}}; break;
-  }
-  st.sort(keys);
-  int place = 0;
-  st.forEach([&](int r) { st.setNum(s.loc, r, ++place); });
 }
 
 }  // namespace zelkor::tables

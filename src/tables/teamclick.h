@@ -1,9 +1,10 @@
 #pragma once
 // A click on a team in the standings: the club's games in the games list,
-// each played game coded for the chosen market, its large ELO swings
-// flagged, and the standings coloured with its results against every club
-// at home and away, the club itself and its next opponent. Also the ELO
-// threshold's re-flagging and the header sorts of the standings.
+// each played game marked for the chosen market, its large ELO swings
+// flagged, and the standings coloured (clickcolours.h) with its results
+// against every club at home and away, the club itself and its next
+// opponent. Also the re-flagging after a new ELO threshold (the threshold
+// itself: football/elo.h); the header sorts are standingssort.h.
 //
 // Clubs are found by their codes throughout, so two clubs of one name
 // never swap.
@@ -57,10 +58,5 @@ int reflagElo(Context& ctx, std::string_view teamCode, int threshold);
 // The record a club's games list opens on: the first game dated a week ago
 // or later, shown 15 rows down when it stands further down than that.
 int openingRecord(const Table& list, Date today);
-
-// Header sorts of the standings (columns 1 to 9 of the total block); the
-// places are renumbered in the new order and whole rows move.
-enum class StandingsSort { Place = 1, Team, Played, Won, Drawn, Lost, Scored, Conceded, Points };
-void sortStandings(Context& ctx, StandingsSort column);
 
 }  // namespace zelkor::tables

@@ -10,6 +10,7 @@
 #include "fixture.h"
 #include "football/resultmarks.h"
 #include "tables/standings.h"
+#include "tables/standingssort.h"
 #include "tables/teamclick.h"
 #include "tables/worktables.h"
 

@@ -35,7 +35,7 @@ struct Rules {
 
   bool played(const Table& t, int r) const { return football::isPlayed(t.raw(f.stare, r)); }
   bool postponed(const Table& t, int r) const { return football::isPostponed(t.raw(f.stare, r)); }
-  ResultMark mark(const Table& t, int r) const { return football::resultMark(t.num(f.rezultat, r)); }
+  ResultMark mark(const Table& t, int r) const { return football::markAt(t, f.rezultat, r); }
   bool summary(const Table& t, int r) const { return mark(t, r) == ResultMark::Summary; }
   Score score(const Table& t, int r) const { return {t.num(f.scor1, r), t.num(f.scor2, r)}; }
   // Dated the computer's day or later; a summary row has no date.

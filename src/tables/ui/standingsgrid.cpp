@@ -108,7 +108,7 @@ std::vector<GridColumn> standingsColumns(std::shared_ptr<const StandingsGridStat
         const Field f = i == 9 ? blk.first : blk.second;
         c.field = f;
         c.text = [](const Table&, int) { return QString(); };
-        c.background = [colours, f](const Table& t, int rec) { return resultColour(colours, football::resultMark(t.num(f, rec))); };
+        c.background = [colours, f](const Table& t, int rec) { return resultColour(colours, football::markAt(t, f, rec)); };
       }
       if (b == 0 && i == 0) {
         c.background = [zone](const Table& t, int rec) { return zoneColour(int(t.num(zone, rec))); };

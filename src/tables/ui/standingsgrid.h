@@ -12,7 +12,7 @@
 
 #include "data/programstate.h"
 #include "football/resultmarks.h"
-#include "tables/teamclick.h"
+#include "tables/standingssort.h"
 #include "ui/tablemodel.h"
 
 namespace zelkor::tables::ui {
