@@ -6,6 +6,7 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/matches.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "football/samples.h"
 #include "tables/filter.h"
@@ -39,13 +40,15 @@ std::vector<int> ranking(const std::vector<TeamRow>& rows, TeamCounts TeamRow::*
   return order;
 }
 
-void count(TeamCounts& c, double scored, double conceded) {
+void count(TeamCounts& c, football::Score s, football::Side side) {
   ++c.played;
-  c.scored += scored;
-  c.conceded += conceded;
-  if (scored > conceded) ++c.won;
-  else if (scored < conceded) ++c.lost;
-  else ++c.drawn;
+  c.scored += s.of(side);
+  c.conceded += s.against(side);
+  switch (football::sideResult(s, side)) {
+    case football::SideResult::Won: ++c.won; break;
+    case football::SideResult::Drawn: ++c.drawn; break;
+    case football::SideResult::Lost: ++c.lost; break;
+  }
 }
 
 void writeBlock(Table& t, int r, Field loc, Field name, Field code, Field mj, Field mc, Field me, Field mp,
@@ -131,11 +134,11 @@ CalculationResult calculateStandings(Context& ctx, const TablesOptions& o) {
       // The place window applies after the cut, so a team may count fewer.
       if (lastN > 0) set = lastGames.of(row.code, o.venue, lastN, std::move(set));
       for (int m : set) {
-        const double s1 = games.num(g.scor1, m), s2 = games.num(g.scor2, m);
+        const football::Score score{games.num(g.scor1, m), games.num(g.scor2, m)};
         if (games.raw(g.codechipa1, m) == row.code) {
-          if (inWindow(g.place2d, m)) count(row.home, s1, s2);
+          if (inWindow(g.place2d, m)) count(row.home, score, football::Side::Home);
         } else if (inWindow(g.place1a, m)) {
-          count(row.away, s2, s1);
+          count(row.away, score, football::Side::Away);
         }
       }
       switch (o.venue) {
