@@ -23,10 +23,12 @@
 //   never count, and every comparison but == cuts the left text to the
 //   right one's length first, so `team = 'Man'` holds for "Man City" and
 //   `team = ''` for every team; == compares whole texts. Order is by
-//   character code, or case-blind under Options::ignoreCase.
+//   character code, or case-blind under Options::ignoreCase. Text fields
+//   read without their trailing blanks (len() counts what is left).
 // - A row error (a division by zero, a number too large, an empty date in
-//   a difference of dates) makes the row fail: evaluation gives no value,
-//   and `passes` is false. Evaluation never throws for a row's values.
+//   a difference of dates, a joined text over 64 KiB) makes the row fail:
+//   evaluation gives no value, and `passes` is false. Evaluation never
+//   throws for a row's values.
 //
 // Limits: a text over kMaxLength characters, or nesting (brackets, calls,
 // unary operators) deeper than kMaxDepth, is a compile error.
@@ -119,6 +121,9 @@ Program makeProgram(std::shared_ptr<const Code> code);
 
 // A checked program. Evaluation reuses registers kept in the program, so
 // one program is evaluated by one thread at a time (a copy for another).
+// A program that reads no texts allocates nothing per row; text reads and
+// results reuse their buffers (memo fields aside). A moved-from program
+// may only be assigned to or destroyed.
 class Program {
  public:
   Program(const Program& other);

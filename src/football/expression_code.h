@@ -29,7 +29,7 @@ enum class Op : uint8_t {
   // logical dst = a cmp b
   CompareNumber, CompareText, CompareDate, CompareLogical,
   Not, Move,                // logical dst = !a, = a
-  JumpIfFalse, JumpIfTrue,  // on logical a, to instruction imm
+  JumpIfFalse, JumpIfTrue,  // dst = a, then to instruction imm when a is false / true
   // functions; c is kNone for an argument not given
   Val, Abs, Int, Round, Len, Upper, Lower, Trim, AllTrim, Substr,
   EmptyNumber, EmptyText, EmptyDate,

@@ -287,21 +287,23 @@ class Emitter {
   Operand orExpr() { return logicChain(Tok::Or, Op::JumpIfTrue, &Emitter::andExpr); }
   Operand andExpr() { return logicChain(Tok::And, Op::JumpIfFalse, &Emitter::notExpr); }
 
-  // a OP b OP c: one register, a jump past the rest as soon as it is known.
+  // a OP b OP c: each step copies its operand to the result and jumps
+  // past the rest as soon as the result is known.
   Operand logicChain(Tok kind, Op jump, Operand (Emitter::*next)()) {
-    Operand l = (this->*next)();
+    const Operand l = (this->*next)();
     if (peek().kind != kind) return l;
     needLogical(l, peek());
     const uint16_t dst = reg(Type::Logical);
-    emit({Op::Move, Cmp::Equal, dst, l.reg, 0, kNone, 0});
     std::vector<size_t> jumps;
+    uint16_t last = l.reg;
     while (peek().kind == kind) {
       const Token& op = take();
-      jumps.push_back(emit({jump, Cmp::Equal, 0, dst, 0, kNone, 0}));
+      jumps.push_back(emit({jump, Cmp::Equal, dst, last, 0, kNone, 0}));
       const Operand r = (this->*next)();
       needLogical(r, op);
-      emit({Op::Move, Cmp::Equal, dst, r.reg, 0, kNone, 0});
+      last = r.reg;
     }
+    emit({Op::Move, Cmp::Equal, dst, last, 0, kNone, 0});
     for (size_t j : jumps) code_.code[j].imm = int32_t(code_.code.size());
     return {Type::Logical, dst, l.pos};
   }

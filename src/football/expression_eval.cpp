@@ -83,45 +83,56 @@ char32_t lowerOf(char32_t c) {
 }  // namespace
 
 void foldCase(std::string_view in, std::string& out, bool upper) {
-  out.clear();
+  out.resize(in.size());  // every letter keeps its byte length
   for (size_t i = 0; i < in.size(); ++i) {
     const auto b = static_cast<unsigned char>(in[i]);
     if (b < 0x80) {
-      out.push_back(upper ? text::upperAscii(char(b)) : text::lowerAscii(char(b)));
+      out[i] = upper ? text::upperAscii(char(b)) : text::lowerAscii(char(b));
       continue;
     }
     const auto b2 = i + 1 < in.size() ? static_cast<unsigned char>(in[i + 1]) : 0;
     if ((b & 0xE0) != 0xC0 || (b2 & 0xC0) != 0x80) {  // not a two-byte letter: kept as it is
-      out.push_back(char(b));
+      out[i] = char(b);
       continue;
     }
     const char32_t c = (char32_t(b & 0x1F) << 6) | char32_t(b2 & 0x3F);
     const char32_t f = upper ? upperOf(c) : lowerOf(c);  // stays below 0x800: two bytes
-    out.push_back(char(0xC0 | (f >> 6)));
-    out.push_back(char(0x80 | (f & 0x3F)));
-    ++i;
+    out[i] = char(0xC0 | (f >> 6));
+    out[++i] = char(0x80 | (f & 0x3F));
   }
 }
 
 bool leadingNumber(std::string_view s, double& out) {
+  static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\0')) ++i;
   bool negative = false;
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
   const size_t begin = i;
   auto digit = [&](size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
-  while (digit(i)) ++i;
-  bool any = i > begin, wholeZero = s.substr(begin, i - begin).find_first_not_of('0') == std::string_view::npos;
+  // Up to 15 digits the integer of all digits is exact, and one division
+  // by an exact power of ten rounds as a full conversion would.
+  int64_t mantissa = 0;
+  int digits = 0, decimals = 0;
+  auto take = [&] {
+    if (++digits <= 15) mantissa = mantissa * 10 + (s[i] - '0');
+    ++i;
+  };
+  while (digit(i)) take();
+  const bool wholeZero = s.substr(begin, i - begin).find_first_not_of('0') == std::string_view::npos;
   if (i < s.size() && s[i] == '.') {
     ++i;
-    while (digit(i)) any = true, ++i;
+    while (digit(i)) take(), ++decimals;
   }
   out = 0;
-  if (!any) return true;
+  if (digits == 0) return true;
   double v = 0;
-  const auto r = std::from_chars(s.data() + begin, s.data() + i, v);
-  if (r.ec == std::errc::result_out_of_range) return wholeZero;  // far below 1 reads 0; too large fails
-  if (r.ec != std::errc()) return true;
+  if (digits <= 15) {
+    v = double(mantissa) / kPow10[decimals];
+  } else {
+    const auto r = std::from_chars(s.data() + begin, s.data() + i, v);
+    if (r.ec == std::errc::result_out_of_range) return wholeZero;  // far below 1 reads 0; too large fails
+  }
   out = negative ? -v : v;
   return true;
 }
@@ -360,8 +371,12 @@ bool run(const Code& code, Registers& R, const Row& row) {
 
       case Op::Not: log[i.dst] = !log[i.a]; break;
       case Op::Move: log[i.dst] = log[i.a]; break;
-      case Op::JumpIfFalse: if (!log[i.a]) pc = size_t(i.imm) - 1; break;
-      case Op::JumpIfTrue: if (log[i.a]) pc = size_t(i.imm) - 1; break;
+      case Op::JumpIfFalse:
+        if (!(log[i.dst] = log[i.a])) pc = size_t(i.imm) - 1;
+        break;
+      case Op::JumpIfTrue:
+        if ((log[i.dst] = log[i.a])) pc = size_t(i.imm) - 1;
+        break;
 
       case Op::Val: if (!detail::leadingNumber(txt[i.a], num[i.dst])) return false; break;
       case Op::Abs: num[i.dst] = std::fabs(num[i.a]); break;

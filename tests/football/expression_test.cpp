@@ -256,6 +256,21 @@ TEST(Expression, ConditionsOverNamedValues) {
   EXPECT_THROW(p.evalBool(std::vector<Value>{1.0}), Failure);
 }
 
+// val() against the C library's conversion, digits and point at random.
+TEST(Expression, ValReadsNumbersAsTheLibraryDoes) {
+  const Variables names{{"x", Type::Text}};
+  Program val = *compile("val(x)", names, Type::Number).program;
+  std::mt19937 rng(9);
+  for (int round = 0; round < 3000; ++round) {
+    std::string digits(1 + rng() % 19, '0');
+    for (char& c : digits) c = char('0' + rng() % 10);
+    if (rng() % 3) digits.insert(rng() % (digits.size() + 1), ".");
+    const std::string text = (rng() % 2 ? " -" : "") + digits + (rng() % 2 ? " (3)" : "");
+    const double expected = digits == "." ? 0 : std::strtod(text.c_str(), nullptr);
+    ASSERT_EQ(val.evalNumber(std::vector<Value>{text}), expected) << text;
+  }
+}
+
 // Random rows: the compiled program against the same rule written in C++.
 TEST(Expression, AScanAgreesWithPlainCode) {
   Table t("games", layout());
