@@ -160,8 +160,9 @@ struct Compiled {
   explicit operator bool() const { return program.has_value(); }
 };
 
-// Compiles `text` as an expression of type `result` (Logical or Number)
-// over `names`, which are only read during the call.
+// Compiles `text` as an expression of type `result` (Logical or Number;
+// another type is a Failure) over `names`, which are only read during the
+// call.
 Compiled compile(std::string_view text, const Names& names, Type result, const Options& options = {});
 // The error compile would give, without keeping the program (a check as
 // the user types).

@@ -72,7 +72,14 @@ struct Registers {
   CodePage codePage;
 };
 
-// ---- text rules, shared with the compiler's constants ----
+// ---- text rules ----
+// Texts are UTF-8: a character is a byte that does not continue one.
+inline bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+inline size_t characters(std::string_view s) {
+  size_t n = 0;
+  for (char c : s) n += !continuation(c);
+  return n;
+}
 // Upper or lower case of the letters a cp1252 or cp1250 table can hold
 // (ASCII, Latin-1, Latin Extended-A); every letter keeps its byte length.
 void foldCase(std::string_view in, std::string& out, bool upper);

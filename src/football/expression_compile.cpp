@@ -17,11 +17,7 @@
 
 namespace zelkor::expr {
 
-using detail::Cmp;
-using detail::Code;
-using detail::Instr;
-using detail::kNone;
-using detail::Op;
+using namespace detail;
 
 namespace {
 
@@ -52,7 +48,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 std::string shown(std::string_view s) {
   if (s.size() <= 24) return std::string(s);
   size_t n = 24;
-  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  while (n > 0 && continuation(s[n])) --n;
   return std::string(s.substr(0, n)) + "...";
 }
 
@@ -529,15 +525,9 @@ class Emitter {
   int depth_ = 0;
 };
 
-bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-int characters(std::string_view s) {
-  return int(std::count_if(s.begin(), s.end(), [](char c) { return !continuation(c); }));
-}
-
 // 1-based character position of a byte offset.
 int characterPosition(std::string_view s, size_t offset) {
-  return 1 + characters(s.substr(0, std::min(offset, s.size())));
+  return 1 + int(characters(s.substr(0, std::min(offset, s.size()))));
 }
 
 Compiled refused(int position, std::string message) { return {std::nullopt, {position, std::move(message)}}; }
@@ -549,7 +539,7 @@ std::string CompileError::text() const { return message + " at position " + std:
 Compiled compile(std::string_view text, const Names& names, Type result, const Options& options) {
   if (result != Type::Logical && result != Type::Number)
     throw Failure(err::InvalidArgument, "An expression gives a logical value or a number");
-  if (characters(text) > kMaxLength)
+  if (characters(text) > size_t(kMaxLength))
     return refused(kMaxLength + 1, "The expression is longer than " + std::to_string(kMaxLength) + " characters");
   try {
     const std::vector<Token> tokens = Lexer(text).run();

@@ -17,12 +17,7 @@
 
 namespace zelkor::expr {
 
-using detail::Cmp;
-using detail::Code;
-using detail::Instr;
-using detail::kNone;
-using detail::Op;
-using detail::Registers;
+using namespace detail;
 
 const char* typeName(Type t) {
   switch (t) {
@@ -190,8 +185,6 @@ int compareTexts(std::string_view l, std::string_view r, bool exact, bool ignore
   const int c = l.compare(r);
   return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
-
-bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // Byte offset of character k (0-based) of s, or s.size().
 size_t characterOffset(std::string_view s, double k) {
@@ -387,12 +380,7 @@ bool run(const Code& code, Registers& R, const Row& row) {
         if (!finite(num[i.dst], numfmt::roundTo(num[i.a], d))) return false;
         break;
       }
-      case Op::Len: {
-        double chars = 0;
-        for (char c : txt[i.a]) chars += !continuation(c);
-        num[i.dst] = chars;
-        break;
-      }
+      case Op::Len: num[i.dst] = double(characters(txt[i.a])); break;
       case Op::Upper:
       case Op::Lower:
         detail::foldCase(txt[i.a], R.buffer[i.dst], i.op == Op::Upper);
