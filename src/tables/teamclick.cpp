@@ -23,9 +23,8 @@ std::string trimmed(std::string_view s) { return std::string(text::trim(s)); }
 using football::atVenue;
 using football::ResultMark;
 using football::Score;
-using football::Side;
-
 using football::setMark;
+using football::Side;
 
 bool played(const Table& t, Field stare, int r) { return football::isPlayed(t.raw(stare, r)); }
 
