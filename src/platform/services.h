@@ -26,6 +26,16 @@ class Prompter {
   // A line of text; nullopt = cancelled.
   virtual std::optional<std::string> input(std::string_view title, std::string_view label,
                                            std::string_view initial = {}) = 0;
+  // The name of a file to write: `prompt` labels the name ("Excel file:"),
+  // `proposedName` is the name offered (a bare name, or a path), and
+  // `extension` ("XLS", without the dot) is added to a name chosen without
+  // one. An existing file is chosen without a question (exports replace
+  // it). nullopt = cancelled; a prompter that cannot ask answers so.
+  virtual std::optional<std::string> saveFile(std::string_view prompt, std::string_view proposedName,
+                                              std::string_view extension) {
+    (void)prompt, (void)proposedName, (void)extension;
+    return std::nullopt;
+  }
 
   // The program's usual boxes.
   void info(std::string_view text) { tell(Icon::Information, "Info.", text); }

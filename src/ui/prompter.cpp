@@ -1,6 +1,9 @@
 #include "ui/prompter.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -67,6 +70,26 @@ std::optional<std::string> QtPrompter::input(std::string_view title, std::string
   keepAboveOnTopWindows(&dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().toStdString();
+}
+
+std::optional<std::string> QtPrompter::saveFile(std::string_view prompt, std::string_view proposedName,
+                                                std::string_view extension) {
+  QFileDialog dialog(owner());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setLabelText(QFileDialog::FileName, qs(prompt));
+  const QString ext = qs(extension).toLower();
+  if (!ext.isEmpty()) {
+    dialog.setDefaultSuffix(ext);
+    dialog.setNameFilters({ext.toUpper() + " files (*." + ext + ")", "All files (*)"});
+  }
+  const QFileInfo proposed(qs(proposedName));
+  dialog.setDirectory(proposed.isAbsolute() ? proposed.absolutePath() : QDir::currentPath());
+  dialog.selectFile(proposed.fileName());
+  keepAboveOnTopWindows(&dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
 }
 
 }  // namespace zelkor::ui

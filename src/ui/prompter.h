@@ -1,6 +1,6 @@
 #pragma once
-// The program's Prompter: message boxes and a text input dialog over the
-// active window. Texts are shown as plain text, so a team name with "<" in
+// The program's Prompter: message boxes, a text input dialog and the save
+// dialog over the active window. Texts are shown as plain text, so a team name with "<" in
 // it is never read as markup.
 
 #include <QPointer>
@@ -23,6 +23,8 @@ class QtPrompter : public Prompter {
   bool ask(std::string_view title, std::string_view text, Icon icon = Icon::Question) override;
   std::optional<std::string> input(std::string_view title, std::string_view label,
                                    std::string_view initial = {}) override;
+  std::optional<std::string> saveFile(std::string_view prompt, std::string_view proposedName,
+                                      std::string_view extension) override;
 
  private:
   QWidget* owner() const;

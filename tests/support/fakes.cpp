@@ -32,6 +32,15 @@ std::optional<std::string> ScriptedPrompter::input(std::string_view title, std::
   return v;
 }
 
+std::optional<std::string> ScriptedPrompter::saveFile(std::string_view prompt, std::string_view proposedName,
+                                                      std::string_view) {
+  prompts.push_back({"save", std::string(prompt), std::string(proposedName), Icon::Question});
+  if (saves.empty()) return std::nullopt;
+  auto v = saves.front();
+  saves.pop_front();
+  return v;
+}
+
 std::vector<Prompt> ScriptedPrompter::told() const {
   std::vector<Prompt> out;
   for (const Prompt& p : prompts)
@@ -55,7 +64,7 @@ int ScriptedPrompter::questions() const { return int(askedLines().size()); }
 std::vector<std::string> ScriptedPrompter::take() {
   std::vector<std::string> out;
   for (; taken_ < prompts.size(); ++taken_)
-    if (prompts[taken_].kind != "input") out.push_back(prompts[taken_].line());
+    if (prompts[taken_].kind != "input" && prompts[taken_].kind != "save") out.push_back(prompts[taken_].line());
   return out;
 }
 

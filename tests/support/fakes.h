@@ -33,8 +33,8 @@ class FixedClock : public Clock {
   int64_t ms = 0;
 };
 
-// One box shown: a notice ("tell"), a question ("ask") or a line of input
-// ("input", its label as the text).
+// One box shown: a notice ("tell"), a question ("ask"), a line of input
+// ("input", its label as the text) or a save dialog ("save").
 struct Prompt {
   std::string kind;
   std::string title;
@@ -50,10 +50,14 @@ class ScriptedPrompter : public Prompter {
   bool ask(std::string_view title, std::string_view text, Icon icon) override;
   std::optional<std::string> input(std::string_view title, std::string_view label,
                                    std::string_view initial) override;
+  // A "save" box: the prompt as its title, the proposed name as its text.
+  std::optional<std::string> saveFile(std::string_view prompt, std::string_view proposedName,
+                                      std::string_view extension) override;
 
   std::deque<bool> answers;                        // for ask(), in turn
   bool answer = false;                             // once `answers` is empty
   std::deque<std::optional<std::string>> inputs;   // for input(); empty = cancelled
+  std::deque<std::optional<std::string>> saves;    // for saveFile(); empty = cancelled
   std::function<void()> whileAsking;               // runs inside ask(), as a modal box would
 
   std::vector<Prompt> prompts;                     // every box, in order
