@@ -2,6 +2,7 @@
 
 #include "app/errorlog.h"
 #include "data/coretables.h"
+#include "tables/subpagetables.h"
 #include "tables/worktables.h"
 
 namespace zelkor::app {
@@ -10,6 +11,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   registerCoreLayouts(registry);
   registry.add(errorLogLayout());
   tables::registerTablesLayouts(registry);
+  tables::registerSubPageLayouts(registry);
 }
 
 }  // namespace zelkor::app
