@@ -1,0 +1,209 @@
+#include "ui/tablechart.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QLineSeries>
+#include <QPen>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/failure.h"
+#include "platform/text.h"
+
+namespace zelkor::ui {
+
+namespace {
+
+struct NamedChartColour {
+  const char* name;
+  QColor colour;
+};
+// As the team buttons of the form chart show them, so a line and its
+// button share one colour.
+const NamedChartColour kColours[] = {
+    {"red", QColor(255, 0, 0)},     {"green", QColor(0, 255, 0)},      {"blue", QColor(0, 0, 255)},
+    {"yellow", QColor(255, 255, 0)}, {"white", QColor(255, 255, 255)}, {"magenta", QColor(255, 0, 255)},
+    {"cyan", QColor(0, 255, 255)},  {"gray", QColor(192, 192, 192)},   {"darkgreen", QColor(0, 128, 0)},
+    {"darkblue", QColor(0, 0, 128)},
+};
+
+std::vector<std::string> splitList(std::string_view list) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start <= list.size()) {
+    const size_t comma = std::min(list.find(',', start), list.size());
+    const std::string_view item = text::trim(list.substr(start, comma - start));
+    if (!item.empty()) out.emplace_back(item);
+    start = comma + 1;
+  }
+  return out;
+}
+
+// Lines too light to show on the white plot get an outline: a contrast
+// with white below 3 to 1.
+bool tooLight(const QColor& c) {
+  auto channel = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  const double l = 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+  return 1.05 / (l + 0.05) < 3;
+}
+
+const QColor kOutline(64, 64, 64);
+constexpr int kLineWidth = 2;
+
+}  // namespace
+
+std::optional<QColor> chartColour(std::string_view name) {
+  const std::string key = text::lower(text::trim(name));
+  for (const NamedChartColour& c : kColours)
+    if (key == c.name) return c.colour;
+  return std::nullopt;
+}
+
+TableChart::TableChart(QWidget* parent) : QChartView(parent) {
+  auto* c = new QChart();
+  c->legend()->hide();
+  c->setAnimationOptions(QChart::NoAnimation);
+  c->setBackgroundRoundness(0);
+  c->setMargins(QMargins(4, 4, 4, 4));
+  setChart(c);
+  setRenderHint(QPainter::Antialiasing);
+}
+
+void TableChart::setDataColumns(std::string_view columns) { columns_ = splitList(columns); }
+
+void TableChart::setLabelColumn(std::string_view column) { labelColumn_ = std::string(text::trim(column)); }
+
+void TableChart::setColours(std::string_view names) {
+  std::vector<QColor> colours;
+  for (const std::string& n : splitList(names)) {
+    const auto c = chartColour(n);
+    if (!c) throw Failure(err::InvalidArgument, "The chart has no colour named \"" + n + "\"", {}, "TableChart");
+    colours.push_back(*c);
+  }
+  colours_ = std::move(colours);
+}
+
+void TableChart::setScale(double minimum, double maximum) {
+  automatic_ = false;
+  minimum_ = minimum;
+  maximum_ = maximum;
+}
+
+void TableChart::draw() {
+  QChart* c = chart();
+  // Check the columns before the old drawing goes.
+  std::vector<Field> fields;
+  std::optional<Field> labels;
+  if (table_) {
+    for (const std::string& name : columns_) {
+      const auto f = table_->findField(name);
+      if (!f) throw Failure(err::NotFound, "The chart's table has no column \"" + name + "\"", {}, "TableChart");
+      fields.push_back(*f);
+    }
+    if (!labelColumn_.empty()) {
+      labels = table_->findField(labelColumn_);
+      if (!labels) throw Failure(err::NotFound, "The chart's table has no column \"" + labelColumn_ + "\"", {}, "TableChart");
+    }
+  }
+  c->removeAllSeries();
+  for (QAbstractAxis* a : c->axes()) {
+    c->removeAxis(a);
+    delete a;
+  }
+  drawn_.clear();
+
+  const std::vector<int> rows = table_ ? table_->rows() : std::vector<int>{};
+  const int n = int(rows.size());
+  auto* x = new QValueAxis();
+  x->setRange(1, std::max(2, n));
+  x->setLabelsVisible(false);
+  x->setGridLineVisible(false);
+  x->setTickCount(2);
+  auto* y = new QValueAxis();
+  c->addAxis(x, Qt::AlignBottom);
+  c->addAxis(y, Qt::AlignLeft);
+
+  double low = 0, high = 0;
+  bool any = false;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    Line line;
+    line.column = QString::fromStdString(columns_[i]);
+    line.colour = i < colours_.size() ? colours_[i] : QColor(Qt::black);
+    for (int k = 0; k < n; ++k) {
+      const double v = table_->num(fields[i], rows[size_t(k)]);
+      if (v == 0 && !zerosDrawn_) continue;
+      line.points.append(QPointF(k + 1, v));
+      low = any ? std::min(low, v) : v;
+      high = any ? std::max(high, v) : v;
+      any = true;
+    }
+    line.outlined = tooLight(line.colour);
+    auto add = [&](const QColor& colour, int width) {
+      auto* s = new QLineSeries();
+      s->replace(line.points);
+      QPen pen(colour);
+      pen.setWidth(width);
+      s->setPen(pen);
+      s->setPointsVisible(symbols_);
+      c->addSeries(s);
+      s->attachAxis(x);
+      s->attachAxis(y);
+    };
+    if (line.outlined) add(kOutline, kLineWidth + 2);
+    add(line.colour, kLineWidth);
+    drawn_.push_back(std::move(line));
+  }
+
+  if (automatic_) {
+    if (!any) low = 0, high = 1;
+    if (low == high) high = low + 1;
+    y->setRange(low, high);
+    y->applyNiceNumbers();
+  } else {
+    y->setRange(minimum_, maximum_);
+  }
+
+  if (labels && n > 0) {
+    // About fifteen labels at most, at every k-th row.
+    int step = 1;
+    for (int s : {1, 2, 5, 10, 15, 20, 25, 50, 100, 250, 500, 1000})
+      if (n / s <= 18) {
+        step = s;
+        break;
+      }
+    auto* cat = new QCategoryAxis();
+    cat->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    cat->setRange(1, std::max(2, n));
+    for (int k = 1; k <= n; ++k)
+      if (k == 1 || k % step == 0) cat->append(QString::fromStdString(table_->text(*labels, rows[size_t(k - 1)])), k);
+    c->removeAxis(x);
+    delete x;
+    c->addAxis(cat, Qt::AlignBottom);
+    for (QAbstractSeries* s : c->series()) s->attachAxis(cat);
+  }
+}
+
+double TableChart::axisMinimum() const {
+  for (QAbstractAxis* a : chart()->axes(Qt::Vertical))
+    if (auto* v = qobject_cast<QValueAxis*>(a)) return v->min();
+  return 0;
+}
+
+double TableChart::axisMaximum() const {
+  for (QAbstractAxis* a : chart()->axes(Qt::Vertical))
+    if (auto* v = qobject_cast<QValueAxis*>(a)) return v->max();
+  return 0;
+}
+
+QStringList TableChart::rowLabels() const {
+  for (QAbstractAxis* a : chart()->axes(Qt::Horizontal))
+    if (auto* cat = qobject_cast<QCategoryAxis*>(a)) return cat->categoriesLabels();
+  return {};
+}
+
+}  // namespace zelkor::ui
