@@ -1,10 +1,13 @@
 #include "app/ui/pages.h"
 
+#include "app/navigation.h"
+#include "app/ui/leaguetreeview.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
 #include "app/ui/selectionheader.h"
 #include "tables/ui/tablespage.h"
+#include "ui/windowregistry.h"
 
 namespace zelkor::app {
 
@@ -13,6 +16,15 @@ void installPages(MainWindow& window) {
   tables.status = [&window](const QString& text) { window.setStatus(text); };
   tables.caption = [&window](const std::string& text) { window.header()->setCaption(QString::fromStdString(text)); };
   tables.longRun = &window.longRun();
+  tables.refreshTables = [&window] {
+    window.navigation().tree()->setFocus();
+    window.navigation().navigation().rerunKeptNode();
+  };
+  tables.openSettings = [&window] { window.navigation().navigation().cmdSettings(""); };
+  tables.waitWindow = [&window](bool shown) {
+    if (shown) window.windows().open("frmsplash");
+    else window.windows().close("frmsplash");
+  };
   auto* page = new tables::ui::TablesPage(window.context(), tables);
   window.pgfMain()->install(PageFrame::Tables, page);
   window.pgfMain()->setLoader(PageFrame::Tables, [page] { page->refreshStandings(); });

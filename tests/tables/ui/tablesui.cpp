@@ -232,15 +232,28 @@ void clickHeader(zelkor::ui::GridView* grid, int column) {
   QApplication::processEvents();
 }
 
+namespace {
+// The control of that name that the user can reach: several sub-pages have
+// controls of one name (`cmbmarket`, `cmbvenue`, `cmdrefresh`), of which
+// only the sub-page in front shows its own.
+template <class W>
+W* shownChild(QWidget* root, const char* name) {
+  const QList<W*> all = root->findChildren<W*>(name);
+  for (W* w : all)
+    if (w->isVisibleTo(root)) return w;
+  return all.isEmpty() ? nullptr : all.front();
+}
+}  // namespace
+
 void clickButton(QWidget* root, const char* name) {
-  auto* b = root->findChild<QAbstractButton*>(name);
+  auto* b = shownChild<QAbstractButton>(root, name);
   if (!b) throw std::runtime_error(std::string("no button ") + name);
   QTest::mouseClick(b, Qt::LeftButton);
   QApplication::processEvents();
 }
 
 void chooseInList(QWidget* root, const char* name, int index) {
-  auto* c = root->findChild<QComboBox*>(name);
+  auto* c = shownChild<QComboBox>(root, name);
   if (!c) throw std::runtime_error(std::string("no list ") + name);
   // What a choice in the open list does: the position moves, then the
   // list tells it was chosen.
