@@ -72,6 +72,22 @@ TableChart::TableChart(QWidget* parent) : QChartView(parent) {
   c->setMargins(QMargins(4, 4, 4, 4));
   setChart(c);
   setRenderHint(QPainter::Antialiasing);
+  values_ = new QValueAxis(this);
+  values_->setLabelFormat("%g");
+  rowNumbers_ = new QValueAxis(this);
+  rowNumbers_->setLabelsVisible(false);
+  rowNumbers_->setGridLineVisible(false);
+  rowNumbers_->setTickCount(2);
+  labels_ = new QCategoryAxis(this);
+  labels_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  c->addAxis(values_, Qt::AlignLeft);
+  c->addAxis(rowNumbers_, Qt::AlignBottom);
+}
+
+// The chart deletes the axes it shows; the one set aside is ours.
+TableChart::~TableChart() {
+  for (QAbstractAxis* a : {static_cast<QAbstractAxis*>(rowNumbers_), static_cast<QAbstractAxis*>(labels_)})
+    if (!chart()->axes().contains(a)) delete a;
 }
 
 void TableChart::setDataColumns(std::string_view columns) { columns_ = splitList(columns); }
@@ -111,22 +127,30 @@ void TableChart::draw() {
     }
   }
   c->removeAllSeries();
-  for (QAbstractAxis* a : c->axes()) {
-    c->removeAxis(a);
-    delete a;
-  }
   drawn_.clear();
 
   const std::vector<int> rows = table_ ? table_->rows() : std::vector<int>{};
   const int n = int(rows.size());
-  auto* x = new QValueAxis();
-  x->setRange(1, std::max(2, n));
-  x->setLabelsVisible(false);
-  x->setGridLineVisible(false);
-  x->setTickCount(2);
-  auto* y = new QValueAxis();
-  c->addAxis(x, Qt::AlignBottom);
-  c->addAxis(y, Qt::AlignLeft);
+  // The axes stay the chart's from one drawing to the next; the
+  // horizontal one is the row numbers (not shown) or the row labels.
+  QAbstractAxis* horizontal = labels ? static_cast<QAbstractAxis*>(labels_) : rowNumbers_;
+  QAbstractAxis* other = labels ? static_cast<QAbstractAxis*>(rowNumbers_) : labels_;
+  if (c->axes(Qt::Horizontal).contains(other)) c->removeAxis(other);
+  if (!c->axes(Qt::Horizontal).contains(horizontal)) c->addAxis(horizontal, Qt::AlignBottom);
+  rowNumbers_->setRange(1, std::max(2, n));
+  if (labels) {
+    for (const QString& l : labels_->categoriesLabels()) labels_->remove(l);
+    labels_->setRange(1, std::max(2, n));
+    // About fifteen labels at most, at every k-th row.
+    int step = 1;
+    for (int s : {1, 2, 5, 10, 15, 20, 25, 50, 100, 250, 500, 1000})
+      if (n / s <= 18) {
+        step = s;
+        break;
+      }
+    for (int k = 1; k <= n; ++k)
+      if (k == 1 || k % step == 0) labels_->append(QString::fromStdString(table_->text(*labels, rows[size_t(k - 1)])), k);
+  }
 
   double low = 0, high = 0;
   bool any = false;
@@ -151,8 +175,8 @@ void TableChart::draw() {
       s->setPen(pen);
       s->setPointsVisible(symbols_);
       c->addSeries(s);
-      s->attachAxis(x);
-      s->attachAxis(y);
+      s->attachAxis(horizontal);
+      s->attachAxis(values_);
     };
     if (line.outlined) add(kOutline, kLineWidth + 2);
     add(line.colour, kLineWidth);
@@ -162,48 +186,32 @@ void TableChart::draw() {
   if (automatic_) {
     if (!any) low = 0, high = 1;
     if (low == high) high = low + 1;
-    y->setRange(low, high);
-    y->applyNiceNumbers();
+    values_->setTickType(QValueAxis::TicksFixed);
+    values_->setRange(low, high);
+    values_->applyNiceNumbers();
   } else {
-    y->setRange(minimum_, maximum_);
-  }
-
-  if (labels && n > 0) {
-    // About fifteen labels at most, at every k-th row.
-    int step = 1;
-    for (int s : {1, 2, 5, 10, 15, 20, 25, 50, 100, 250, 500, 1000})
-      if (n / s <= 18) {
-        step = s;
-        break;
-      }
-    auto* cat = new QCategoryAxis();
-    cat->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    cat->setRange(1, std::max(2, n));
-    for (int k = 1; k <= n; ++k)
-      if (k == 1 || k % step == 0) cat->append(QString::fromStdString(table_->text(*labels, rows[size_t(k - 1)])), k);
-    c->removeAxis(x);
-    delete x;
-    c->addAxis(cat, Qt::AlignBottom);
-    for (QAbstractSeries* s : c->series()) s->attachAxis(cat);
+    values_->setRange(minimum_, maximum_);
+    // Ticks at round values, eight at the most.
+    const double range = maximum_ - minimum_;
+    double step = 1;
+    for (double k = 1; range / step > 8; k *= 10)
+      for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (range / (k * m) <= 8) {
+          step = k * m;
+          break;
+        }
+    values_->setTickType(QValueAxis::TicksDynamic);
+    values_->setTickAnchor(0);
+    values_->setTickInterval(step);
   }
 }
 
-double TableChart::axisMinimum() const {
-  for (QAbstractAxis* a : chart()->axes(Qt::Vertical))
-    if (auto* v = qobject_cast<QValueAxis*>(a)) return v->min();
-  return 0;
-}
+double TableChart::axisMinimum() const { return values_->min(); }
 
-double TableChart::axisMaximum() const {
-  for (QAbstractAxis* a : chart()->axes(Qt::Vertical))
-    if (auto* v = qobject_cast<QValueAxis*>(a)) return v->max();
-  return 0;
-}
+double TableChart::axisMaximum() const { return values_->max(); }
 
 QStringList TableChart::rowLabels() const {
-  for (QAbstractAxis* a : chart()->axes(Qt::Horizontal))
-    if (auto* cat = qobject_cast<QCategoryAxis*>(a)) return cat->categoriesLabels();
-  return {};
+  return chart()->axes(Qt::Horizontal).contains(labels_) ? labels_->categoriesLabels() : QStringList{};
 }
 
 }  // namespace zelkor::ui

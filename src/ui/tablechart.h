@@ -30,6 +30,9 @@
 
 #include "data/table.h"
 
+class QCategoryAxis;
+class QValueAxis;
+
 namespace zelkor::ui {
 
 // The colour of a chart colour name; nullopt for a name that is none.
@@ -40,6 +43,7 @@ class TableChart : public QChartView {
 
  public:
   explicit TableChart(QWidget* parent = nullptr);
+  ~TableChart() override;
 
   // The table the chart is fed from; its rows are read at each draw().
   void bind(const Table* table) { table_ = table; }
@@ -79,6 +83,10 @@ class TableChart : public QChartView {
   bool automatic_ = true;
   double minimum_ = 0, maximum_ = 0;
   std::vector<Line> drawn_;
+  // Owned by the view; the chart holds those it shows.
+  QValueAxis* values_ = nullptr;
+  QValueAxis* rowNumbers_ = nullptr;
+  QCategoryAxis* labels_ = nullptr;
 };
 
 }  // namespace zelkor::ui

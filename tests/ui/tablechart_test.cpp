@@ -63,6 +63,13 @@ TEST(TableChart, LinesOfTheDataColumnsInTheirColours) {
   EXPECT_EQ(chart.rowLabels(), (QStringList{"1", "2", "3", "4"}));
   EXPECT_TRUE(static_cast<QLineSeries*>(chart.chart()->series().front())->pointsVisible());
 
+  // Each drawing replaces the last one's axes.
+  EXPECT_EQ(chart.chart()->axes().size(), 2);
+  chart.setScale(0, 9);
+  chart.draw();
+  EXPECT_EQ(chart.chart()->axes().size(), 2);
+  EXPECT_EQ(chart.axisMaximum(), 9);
+
   // No column: no line.
   chart.setDataColumns("");
   chart.draw();

@@ -14,6 +14,7 @@
 #include "data/programstate.h"
 #include "data/settings.h"
 #include "tables/subpagetables.h"
+#include "tables/ui/chartdrawing.h"
 #include "tables/ui/tablespage.h"
 #include "ui/longrun.h"
 #include "ui/progressswap.h"
@@ -43,14 +44,19 @@ QString buttonStyle(const QColor& back, const QColor& text) {
 }
 
 const QColor kUnselected(212, 208, 200);
+constexpr int kButtonWidth = 150;  // at the least
+constexpr int kMostButtonWidth = 260;
 
 }  // namespace
 
 FormChartPanel::FormChartPanel(TablesPage& page) : QWidget(), page_(page) {
   setObjectName("PagELO");
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(4, 4, 4, 4);
+  auto* v = new QVBoxLayout(this);
+  v->setContentsMargins(4, 4, 4, 4);
+  auto* row = new QHBoxLayout();
   row->setSpacing(6);
+  v->addLayout(row);
+  v->addStretch(1);
 
   row->addWidget(new QLabel("Select period ", this));
   cmbrange_ = new QComboBox(this);
@@ -89,6 +95,7 @@ FormChartPanel::FormChartPanel(TablesPage& page) : QWidget(), page_(page) {
   row->addWidget(new QLabel("Click on the team button to see the team's graph.", this));
   row->addStretch(1);
 
+  for (QComboBox* c : {cmbrange_, cmbdata_, cmbvenue_}) c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   connect(cmbrange_, &QComboBox::activated, this, [this] { periodChanged(); });
   connect(cmdrefresh_, &QPushButton::clicked, this, [this] { periodChanged(); });
   connect(cmbdata_, &QComboBox::activated, this, [this] { rebuild(); });
@@ -141,7 +148,6 @@ QWidget* FormChartPanel::buildContainer() {
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
     b->setStyleSheet(buttonStyle(kUnselected, Qt::black));
-    b->setMinimumWidth(150);
     b->hide();
     connect(b, &QPushButton::clicked, this, [this, n] { teamClicked(n); });
     grid->addWidget(b, (n - 1) / 2, (n - 1) % 2);
@@ -150,7 +156,9 @@ QWidget* FormChartPanel::buildContainer() {
   grid->setRowStretch(kTeamButtons / 2 + 1, 1);
   area->setWidget(inner);
   sv->addWidget(area, 1);
-  side->setFixedWidth(2 * 150 + 3 + area->verticalScrollBar()->sizeHint().width() + 6);
+  side_ = side;
+  scrollBarWidth_ = area->verticalScrollBar()->sizeHint().width();
+  fitSide(kButtonWidth);
   h->addWidget(side);
 
   grfELO_ = new zelkor::ui::TableChart(c);
@@ -159,6 +167,10 @@ QWidget* FormChartPanel::buildContainer() {
   grfELO_->setSymbols(false);
   h->addWidget(grfELO_, 1);
   return c;
+}
+
+void FormChartPanel::fitSide(int buttonWidth) {
+  side_->setFixedWidth(2 * std::min(buttonWidth, kMostButtonWidth) + 3 + scrollBarWidth_ + 6);
 }
 
 FormChartOptions FormChartPanel::options() const {
@@ -196,6 +208,11 @@ void FormChartPanel::initButtons() {
     b->setVisible(!name.empty());
     paintButton(n);
   }
+  // Two columns of buttons as wide as their longest caption needs.
+  int widest = kButtonWidth;
+  for (int n = 1; n <= kTeamButtons; ++n)
+    if (!names[size_t(n - 1)].empty()) widest = std::max(widest, buttons_[size_t(n - 1)]->sizeHint().width());
+  fitSide(widest);
   // Back on "Current season", its handler not run: the season range keeps
   // its visibility.
   cmbrange_->setCurrentIndex(0);
@@ -221,11 +238,7 @@ bool FormChartPanel::drawChart() {
     return false;
   }
   // Bound at each drawing: the slot's table is opened after the page is made.
-  grfELO_->bind(&ctx.tables().at(slot::graficelo));
-  grfELO_->setDataColumns(plan.columns);
-  grfELO_->setColours(plan.colours);
-  grfELO_->setScale(plan.minimum, plan.maximum);
-  grfELO_->draw();
+  drawPlan(*grfELO_, ctx.tables().at(slot::graficelo), plan);
   t.vpresetchart = false;
   return true;
 }

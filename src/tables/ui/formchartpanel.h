@@ -60,6 +60,7 @@ class FormChartPanel : public QWidget {
   void rebuild();
   void paintButton(int position);
   void toggle(int position);
+  void fitSide(int buttonWidth);
   void selectFromForms(bool best);
 
   TablesPage& page_;
@@ -72,6 +73,8 @@ class FormChartPanel : public QWidget {
   QPushButton* cmdrefresh_ = nullptr;
   QWidget* cntELO_ = nullptr;
   std::array<QPushButton*, kTeamButtons> buttons_{};
+  QWidget* side_ = nullptr;  // the buttons' column beside the chart
+  int scrollBarWidth_ = 0;
   zelkor::ui::TableChart* grfELO_ = nullptr;
 };
 

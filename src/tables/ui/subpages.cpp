@@ -28,6 +28,9 @@ void TablesPage::setSubPage(int position) {
   settingTab_ = true;
   pgfView_->setCurrentIndex(position - 1);
   settingTab_ = false;
+  // The Tables button's way to the virtual league: a list to play comes
+  // only from Show the next round(s).
+  if (position == subpage::Page1) Page1_->disablePlay();
   if (!changed) return;
   switch (position) {
     case subpage::pagNormal:
@@ -45,11 +48,6 @@ void TablesPage::setSubPage(int position) {
       showMarketControls(false, false);
       collapseAndHideExtend();
       bringToFront(position == subpage::pagStatistic ? Front::Statistic : Front::Groups);
-      break;
-    case subpage::Page1:
-      // The Tables button's way to the virtual league: a list to play
-      // comes only from Show the next round(s).
-      Page1_->disablePlay();
       break;
     default:
       break;

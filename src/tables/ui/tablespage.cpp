@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -60,10 +61,7 @@ TablesPage::TablesPage(Context& ctx, TablesPageHost host, QWidget* parent)
   layout->setContentsMargins(2, 2, 2, 2);
   layout->setSpacing(2);
 
-  // The frame joins the page last: the page-level controls come first
-  // among its children, so a search by name finds them before the
-  // sub-pages' own lists of the same name (`cmbmarket`).
-  pgfView_ = new QTabWidget();
+  pgfView_ = new QTabWidget(this);
   pgfView_->setObjectName("pgfView");
   pagNormal_ = new NormalTablesPanel(*this);
   pagmorestatistic_ = new MoreStatisticsPanel(*this);
@@ -76,12 +74,15 @@ TablesPage::TablesPage(Context& ctx, TablesPageHost host, QWidget* parent)
     if (!built[i]) content->setObjectName(kTabs[i].name);
     pgfView_->addTab(content, kTabs[i].caption);
   }
-  pgfView_->setTabEnabled(6, false);
+  // The user cannot choose the virtual league's tab; its controls work
+  // once the Tables button shows it (only the tab is disabled, not the
+  // sub-page as QTabWidget would).
+  pgfView_->tabBar()->setTabEnabled(6, false);
   pgfView_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   connect(pgfView_, &QTabWidget::currentChanged, this, [this](int index) { tabChosen(index); });
+  layout->addWidget(pgfView_);
   layout->addWidget(buildControlsBar());
   layout->addWidget(buildGridArea(), 1);
-  layout->insertWidget(0, pgfView_);
 }
 
 TablesPage::~TablesPage() = default;

@@ -119,6 +119,8 @@ class TablesPage : public zelkor::ui::Page {
   Context& context() { return ctx_; }
   zelkor::ui::GridView* standingsGrid() const { return grdTableMain_; }
   zelkor::ui::GridView* gamesGrid() const { return grdmeciurimain_; }
+  // The page-level market list (the yield sub-page has its own `cmbmarket`).
+  QComboBox* marketList() const { return cmbmarket_; }
   YieldPanel* yieldPanel() const { return pagyield_; }
   FormChartPanel* formChartPanel() const { return PagELO_; }
   VirtualLeaguePanel* virtualLeaguePanel() const { return Page1_; }

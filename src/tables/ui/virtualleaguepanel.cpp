@@ -88,6 +88,7 @@ VirtualLeaguePanel::VirtualLeaguePanel(TablesPage& page) : QWidget(), page_(page
   oh->addWidget(cmbmyteamhelp_);
   g->addWidget(own, 1, 2, 1, 3, Qt::AlignLeft);
   g->setColumnStretch(5, 1);
+  g->setRowStretch(2, 1);
 
   connect(cmdshownextround_, &QPushButton::clicked, this, [this] { showNextRound(); });
   connect(cmdplay_, &QPushButton::clicked, this, [this] { play(); });

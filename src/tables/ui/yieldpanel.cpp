@@ -5,7 +5,6 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -81,66 +80,65 @@ QSpinBox* wholeSpinner(QWidget* parent, const char* name, int low, int high, int
 
 YieldPanel::YieldPanel(TablesPage& page) : QWidget(), page_(page) {
   setObjectName("pagyield");
-  auto* g = new QGridLayout(this);
-  g->setContentsMargins(4, 4, 4, 4);
-  g->setHorizontalSpacing(8);
-  g->setVerticalSpacing(4);
+  auto* v = new QVBoxLayout(this);
+  v->setContentsMargins(4, 4, 4, 4);
+  v->setSpacing(4);
+  auto* first = new QHBoxLayout();
+  auto* second = new QHBoxLayout();
+  for (QHBoxLayout* row : {first, second}) {
+    row->setSpacing(6);
+    v->addLayout(row);
+  }
+  v->addStretch(1);
 
-  auto* last = new QWidget(this);
-  auto* lh = new QHBoxLayout(last);
-  lh->setContentsMargins(0, 0, 0, 0);
-  chklast_ = new QCheckBox("Only last", last);
+  chklast_ = new QCheckBox("Only last", this);
   chklast_->setObjectName("chklast");
-  spnlast_ = wholeSpinner(last, "spnlast", 3, 25, 10);
-  lh->addWidget(chklast_);
-  lh->addWidget(spnlast_);
-  lh->addWidget(new QLabel("games", last));
-  g->addWidget(last, 0, 0);
-
+  spnlast_ = wholeSpinner(this, "spnlast", 3, 25, 10);
+  first->addWidget(chklast_);
+  first->addWidget(spnlast_);
+  first->addWidget(new QLabel("games", this));
+  first->addSpacing(12);
   cmbvenue_ = list(this, "cmbvenue", {"Home & Away", "Home", "Away"});
-  g->addWidget(new QLabel("Venue:", this), 0, 1, Qt::AlignRight);
-  g->addWidget(cmbvenue_, 0, 2);
+  first->addWidget(new QLabel("Venue:", this));
+  first->addWidget(cmbvenue_);
+  first->addSpacing(12);
   cmbperiod_ = list(this, "cmbperiod",
                     {"All months", "January", "February", "March", "April", "May", "June", "July", "August",
                      "September", "October", "November", "December", "Q1 January-March", "Q2 April-June",
                      "Q3 July-September", "Q4 October-December"});
   cmbperiod_->setMaxVisibleItems(17);
-  g->addWidget(new QLabel("Period:", this), 0, 3, Qt::AlignRight);
-  g->addWidget(cmbperiod_, 0, 4);
+  first->addWidget(new QLabel("Period:", this));
+  first->addWidget(cmbperiod_);
+  first->addSpacing(12);
   cmbmarket_ = new QComboBox(this);
   cmbmarket_->setObjectName("cmbmarket");
   for (football::StandardMarket m : football::kAllStandardMarkets)
     cmbmarket_->addItem(QString::fromUtf8(football::standardMarketInfo(m).listText.data()));
-  g->addWidget(new QLabel("Calculate only if on market:", this), 0, 5, Qt::AlignRight);
-  g->addWidget(cmbmarket_, 0, 6);
+  first->addWidget(new QLabel("Calculate only if on market:", this));
+  first->addWidget(cmbmarket_);
+  first->addStretch(1);
+  for (QComboBox* c : {cmbvenue_, cmbperiod_, cmbmarket_}) c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
-  auto* odds = new QWidget(this);
-  auto* oh = new QHBoxLayout(odds);
-  oh->setContentsMargins(0, 0, 0, 0);
-  spnodd1_ = oddsSpinner(odds, "spnodd1", 10.00, 1.00);
-  spnodd2_ = oddsSpinner(odds, "spnodd2", 25.00, 25.00);
-  oh->addWidget(new QLabel("1. Odds are between:", odds));
-  oh->addWidget(spnodd1_);
-  oh->addWidget(new QLabel("--", odds));
-  oh->addWidget(spnodd2_);
-  g->addWidget(odds, 1, 0, 1, 3);
+  spnodd1_ = oddsSpinner(this, "spnodd1", 10.00, 1.00);
+  spnodd2_ = oddsSpinner(this, "spnodd2", 25.00, 25.00);
+  second->addWidget(new QLabel("1. Odds are between:", this));
+  second->addWidget(spnodd1_);
+  second->addWidget(new QLabel("--", this));
+  second->addWidget(spnodd2_);
+  second->addSpacing(12);
   spngames_ = wholeSpinner(this, "spngames", 0, 100, 0);
-  g->addWidget(new QLabel("2 Number of games >=", this), 1, 3, Qt::AlignRight);
-  g->addWidget(spngames_, 1, 4);
-
-  auto* buttons = new QWidget(this);
-  auto* bh = new QHBoxLayout(buttons);
-  bh->setContentsMargins(0, 0, 0, 0);
-  cmdCalculate_ = new QPushButton("Refresh ", buttons);
+  second->addWidget(new QLabel("2 Number of games >=", this));
+  second->addWidget(spngames_);
+  second->addSpacing(24);
+  cmdCalculate_ = new QPushButton("Refresh ", this);
   cmdCalculate_->setObjectName("cmdCalculate");
-  cmdexport_ = new QPushButton("Export", buttons);
+  cmdexport_ = new QPushButton("Export", this);
   cmdexport_->setObjectName("cmdexport");
   for (QPushButton* b : {cmdCalculate_, cmdexport_}) {
     b->setAutoDefault(false);
-    bh->addWidget(b);
+    second->addWidget(b);
   }
-  g->addWidget(buttons, 1, 5, 1, 2, Qt::AlignLeft);
-  g->setColumnStretch(7, 1);
+  second->addStretch(1);
   setStale(false);
 
   for (QComboBox* c : {cmbvenue_, cmbperiod_, cmbmarket_})
@@ -279,7 +277,7 @@ void YieldPanel::exportTable() {
 void YieldPanel::fitColumns() {
   QHeaderView* h = grid_->horizontalHeader();
   const QFontMetrics fm(h->font());
-  const int pad = 18;
+  const int pad = 12;
   int fixed = 0;
   for (int c = 0; c < h->count(); ++c) {
     if (c == 1 || c == 2) continue;
@@ -288,10 +286,19 @@ void YieldPanel::fitColumns() {
     grid_->setColumnWidth(c, w);
     fixed += w;
   }
-  const int room = grid_->viewport()->width() - fixed;
-  const int names = std::max(room, 240);
-  grid_->setColumnWidth(1, names * 2 / 5);
-  grid_->setColumnWidth(2, names - names * 2 / 5);
+  // The team column as wide as its longest name (up to half the room),
+  // the league column the rest.
+  const QFontMetrics cells(grid_->font());
+  int longest = fm.horizontalAdvance("Team");
+  const Table* t = grid_->tableModel().table();
+  if (t) {
+    const YieldFields f(*t);
+    t->forEach([&](int r) { longest = std::max(longest, cells.horizontalAdvance(QString::fromStdString(t->str(f.team, r)))); });
+  }
+  const int names = std::max(grid_->viewport()->width() - fixed, 240);
+  const int team = std::min(longest + pad, names / 2);
+  grid_->setColumnWidth(1, team);
+  grid_->setColumnWidth(2, names - team);
 }
 
 bool YieldPanel::eventFilter(QObject* watched, QEvent* event) {
