@@ -14,6 +14,16 @@ void SimilarGames::resolve(const Table& matches) {
   stare_ = matches.field("stare");
   elohomeo_ = matches.field("elohomeo");
   eloawayo_ = matches.field("eloawayo");
+  scor1_ = matches.field("scor1");
+  scor2_ = matches.field("scor2");
+  scorp1_ = matches.field("scorp1");
+  scorp2_ = matches.field("scorp2");
+}
+
+SimilarGames::Entry SimilarGames::entryOf(const Table& matches, int rec) const {
+  auto goals = [&](Field f) { return uint8_t(std::clamp(matches.num(f, rec), 0.0, 255.0)); };
+  return {float(matches.num(eloawayo_, rec)), float(matches.num(elohomeo_, rec)),
+          {rec, goals(scor1_), goals(scor2_), goals(scorp1_), goals(scorp2_)}};
 }
 
 bool SimilarGames::pooled(const Table& matches, int rec) const {
@@ -27,11 +37,9 @@ void SimilarGames::build(const Table& matches) {
   cells_.clear();
   cellOfRecord_.assign(size_t(matches.recordCount()), kNotPooled);
   size_ = 0;
-  const double* home = matches.numbers(elohomeo_);
-  const double* away = matches.numbers(eloawayo_);
   matches.forEach([&](int r) {
     if (!pooled(matches, r)) return;
-    const Entry e{away[r - 1], home[r - 1], r};
+    const Entry e = entryOf(matches, r);
     const int64_t c = cellOf(e.home);
     cells_[c].push_back(e);
     cellOfRecord_[size_t(r - 1)] = c;
@@ -39,7 +47,7 @@ void SimilarGames::build(const Table& matches) {
   });
   for (auto& [c, cell] : cells_)
     std::sort(cell.begin(), cell.end(), [](const Entry& a, const Entry& b) {
-      return a.away != b.away ? a.away < b.away : a.rec < b.rec;
+      return a.away != b.away ? a.away < b.away : a.game.rec < b.game.rec;
     });
   built_ = true;
 }
@@ -70,18 +78,18 @@ void SimilarGames::erase(int rec) {
   int64_t& c = cellOfRecord_[size_t(rec - 1)];
   if (c == kNotPooled) return;
   std::vector<Entry>& cell = cells_[c];
-  cell.erase(std::find_if(cell.begin(), cell.end(), [&](const Entry& e) { return e.rec == rec; }));
+  cell.erase(std::find_if(cell.begin(), cell.end(), [&](const Entry& e) { return e.game.rec == rec; }));
   c = kNotPooled;
   --size_;
 }
 
 void SimilarGames::insert(const Table& matches, int rec) {
-  const Entry e{matches.num(eloawayo_, rec), matches.num(elohomeo_, rec), rec};
+  const Entry e = entryOf(matches, rec);
   const int64_t c = cellOf(e.home);
   std::vector<Entry>& cell = cells_[c];
   cell.insert(std::upper_bound(cell.begin(), cell.end(), e,
                                [](const Entry& a, const Entry& b) {
-                                 return a.away != b.away ? a.away < b.away : a.rec < b.rec;
+                                 return a.away != b.away ? a.away < b.away : a.game.rec < b.game.rec;
                                }),
               e);
   cellOfRecord_[size_t(rec - 1)] = c;

@@ -8,7 +8,9 @@
 //
 // The games sit in cells of 25 rating points of the home side, each cell
 // ordered by the away rating, so a query reads only the games near both
-// ratings.
+// ratings; each keeps its full-time and half-time score beside its
+// record number, so that counting the goals of thousands of similar games
+// reads them in one run.
 //
 // Built on first use and again when the table's stamp changed
 // (tablestamp.h). A caller that changes a record itself (plays a game,
@@ -35,10 +37,17 @@ class SimilarGames {
   // Builds now, when stale (a benchmark times the build apart).
   void sync(const Table& matches);
 
-  // Calls f(rec) for each game of the pool within `band` of both ratings,
-  // in no particular order.
+  // A game of the pool: its record and its score (`scor1`, `scor2`,
+  // `scorp1`, `scorp2`, each kept within 0 to 255).
+  struct Game {
+    int rec;
+    uint8_t home, away, homeHalf, awayHalf;
+  };
+
+  // Calls f(game) for each game of the pool within `band` of both
+  // ratings, in no particular order.
   template <class F>
-  void forEach(const Table& matches, double home, double away, double band, F&& f) {
+  void forEachGame(const Table& matches, double home, double away, double band, F&& f) {
     sync(matches);
     const int64_t first = cellOf(home - band), last = cellOf(home + band);
     for (auto it = cells_.lower_bound(first); it != cells_.end() && it->first <= last; ++it) {
@@ -46,8 +55,13 @@ class SimilarGames {
       auto e = std::lower_bound(cell.begin(), cell.end(), away - band,
                                 [](const Entry& x, double v) { return x.away < v; });
       for (; e != cell.end() && e->away <= away + band; ++e)
-        if (e->home >= home - band && e->home <= home + band) f(e->rec);
+        if (e->home >= home - band && e->home <= home + band) f(e->game);
     }
+  }
+  // The same, the record numbers only.
+  template <class F>
+  void forEach(const Table& matches, double home, double away, double band, F&& f) {
+    forEachGame(matches, home, away, band, [&](const Game& g) { f(g.rec); });
   }
   // The same games as record numbers, ascending.
   std::vector<int> query(const Table& matches, double home, double away, double band);
@@ -62,9 +76,9 @@ class SimilarGames {
 
  private:
   struct Entry {
-    double away;
-    double home;
-    int rec;
+    float away;  // ratings are whole numbers of a few digits
+    float home;
+    Game game;
   };
   static constexpr int kCellWidth = 25;
   static constexpr int64_t kNotPooled = INT64_MIN;
@@ -72,6 +86,7 @@ class SimilarGames {
 
   void build(const Table& matches);
   void resolve(const Table& matches);
+  Entry entryOf(const Table& matches, int rec) const;
   bool pooled(const Table& matches, int rec) const;
   void insert(const Table& matches, int rec);
   void erase(int rec);
@@ -79,7 +94,7 @@ class SimilarGames {
   int fromSeason_;
   TableStamp stamp_;
   bool built_ = false;
-  Field codmeci_, sezonul_, stare_, elohomeo_, eloawayo_;
+  Field codmeci_, sezonul_, stare_, elohomeo_, eloawayo_, scor1_, scor2_, scorp1_, scorp2_;
   std::map<int64_t, std::vector<Entry>> cells_;
   std::vector<int64_t> cellOfRecord_;  // element rec - 1
   int size_ = 0;

@@ -73,19 +73,13 @@ struct Game {
 
 // ---- final results ----
 
-Score4 drawFinalResult(const Table& m, const MatchFields& f, football::SimilarGames& similar, double h, double a,
-                       Draws& draws) {
+Score4 drawFinalResult(const Table& m, football::SimilarGames& similar, double h, double a, Draws& draws) {
   GoalCounts home1, away1, home2, away2;
-  const double* s1 = m.numbers(f.scor1);
-  const double* s2 = m.numbers(f.scor2);
-  const double* p1 = m.numbers(f.scorp1);
-  const double* p2 = m.numbers(f.scorp2);
-  similar.forEach(m, h, a, kSimilarBand, [&](int r) {
-    const size_t i = size_t(r - 1);
-    home1.add(int(p1[i]));
-    away1.add(int(p2[i]));
-    home2.add(int(s1[i] - p1[i]));
-    away2.add(int(s2[i] - p2[i]));
+  similar.forEachGame(m, h, a, kSimilarBand, [&](const football::SimilarGames::Game& g) {
+    home1.add(g.homeHalf);
+    away1.add(g.awayHalf);
+    home2.add(int(g.home) - int(g.homeHalf));
+    away2.add(int(g.away) - int(g.awayHalf));
   });
   Score4 s;
   s.homeHalf = home1.draw(draws.next());
@@ -115,7 +109,7 @@ PlayResult playFinalResults(Context& ctx, const std::vector<Game>& games, footba
       if (hooks.refreshTables) hooks.refreshTables();
       round = g.round;
     }
-    const Score4 s = drawFinalResult(m, f, similar, m.num(f.elohomeo, g.rec), m.num(f.eloawayo, g.rec), draws);
+    const Score4 s = drawFinalResult(m, similar, m.num(f.elohomeo, g.rec), m.num(f.eloawayo, g.rec), draws);
     writeResult(m, f, g.rec, s);
     similar.recordChanged(m, g.rec);
     ++out.played;

@@ -84,6 +84,21 @@ TEST(SimilarGames, FollowsTheGamesTheCallerChanges) {
   for (auto [h, a] : {std::pair{1500.0, 1500.0}, {2480.0, g.t.num(g.f.eloawayo, played)},
                       {g.t.num(g.f.elohomeo, scheduled), g.t.num(g.f.eloawayo, scheduled)}})
     EXPECT_EQ(index.query(g.t, h, a, 50), g.scan(h, a, 50));
+  // Each game comes with its score as the table holds it now.
+  g.t.setNum(g.f.scor1, appended, 4);
+  g.t.setNum(g.f.scorp1, appended, 1);
+  g.t.setNum(g.f.scor2, appended, 2);
+  index.recordChanged(g.t, appended);
+  int seen = 0;
+  index.forEachGame(g.t, 1500, 1500, 0, [&](const SimilarGames::Game& game) {
+    if (game.rec != appended) return;
+    ++seen;
+    EXPECT_EQ(game.home, 4);
+    EXPECT_EQ(game.homeHalf, 1);
+    EXPECT_EQ(game.away, 2);
+    EXPECT_EQ(game.awayHalf, 0);
+  });
+  EXPECT_EQ(seen, 1);
   // What a fresh build finds.
   SimilarGames fresh;
   EXPECT_EQ(index.query(g.t, 1400, 1600, 50), fresh.query(g.t, 1400, 1600, 50));
