@@ -71,7 +71,7 @@ TableChart::TableChart(QWidget* parent) : QChartView(parent) {
   c->setBackgroundRoundness(0);
   c->setMargins(QMargins(4, 4, 4, 4));
   setChart(c);
-  setRenderHint(QPainter::Antialiasing);
+  setRenderHint(QPainter::Antialiasing, false);
   values_ = new QValueAxis(this);
   values_->setLabelFormat("%g");
   rowNumbers_ = new QValueAxis(this);
@@ -126,7 +126,6 @@ void TableChart::draw() {
       if (!labels) throw Failure(err::NotFound, "The chart's table has no column \"" + labelColumn_ + "\"", {}, "TableChart");
     }
   }
-  c->removeAllSeries();
   drawn_.clear();
 
   const std::vector<int> rows = table_ ? table_->rows() : std::vector<int>{};
@@ -135,8 +134,12 @@ void TableChart::draw() {
   // horizontal one is the row numbers (not shown) or the row labels.
   QAbstractAxis* horizontal = labels ? static_cast<QAbstractAxis*>(labels_) : rowNumbers_;
   QAbstractAxis* other = labels ? static_cast<QAbstractAxis*>(rowNumbers_) : labels_;
-  if (c->axes(Qt::Horizontal).contains(other)) c->removeAxis(other);
-  if (!c->axes(Qt::Horizontal).contains(horizontal)) c->addAxis(horizontal, Qt::AlignBottom);
+  if (c->axes(Qt::Horizontal).contains(other)) {
+    // The series follow the axis that takes the other's place.
+    c->removeAxis(other);
+    c->addAxis(horizontal, Qt::AlignBottom);
+    for (QLineSeries* s : series_) s->attachAxis(horizontal);
+  }
   rowNumbers_->setRange(1, std::max(2, n));
   if (labels) {
     for (const QString& l : labels_->categoriesLabels()) labels_->remove(l);
@@ -154,6 +157,7 @@ void TableChart::draw() {
 
   double low = 0, high = 0;
   bool any = false;
+  size_t used = 0;
   for (size_t i = 0; i < fields.size(); ++i) {
     Line line;
     line.column = QString::fromStdString(columns_[i]);
@@ -168,19 +172,31 @@ void TableChart::draw() {
     }
     line.outlined = tooLight(line.colour);
     auto add = [&](const QColor& colour, int width) {
-      auto* s = new QLineSeries();
+      // The series of the last drawing are used again: a chart builds a
+      // new series' items slowly.
+      if (used == series_.size()) {
+        auto* s = new QLineSeries();
+        c->addSeries(s);
+        s->attachAxis(horizontal);
+        s->attachAxis(values_);
+        series_.push_back(s);
+      }
+      QLineSeries* s = series_[used++];
       s->replace(line.points);
       QPen pen(colour);
       pen.setWidth(width);
       s->setPen(pen);
       s->setPointsVisible(symbols_);
-      c->addSeries(s);
-      s->attachAxis(horizontal);
-      s->attachAxis(values_);
+      s->setVisible(true);
     };
     if (line.outlined) add(kOutline, kLineWidth + 2);
     add(line.colour, kLineWidth);
     drawn_.push_back(std::move(line));
+  }
+
+  for (size_t k = used; k < series_.size(); ++k) {
+    series_[k]->clear();
+    series_[k]->setVisible(false);
   }
 
   if (automatic_) {

@@ -31,6 +31,7 @@
 #include "data/table.h"
 
 class QCategoryAxis;
+class QLineSeries;
 class QValueAxis;
 
 namespace zelkor::ui {
@@ -87,6 +88,7 @@ class TableChart : public QChartView {
   QValueAxis* values_ = nullptr;
   QValueAxis* rowNumbers_ = nullptr;
   QCategoryAxis* labels_ = nullptr;
+  std::vector<QLineSeries*> series_;  // the chart's, shown or hidden
 };
 
 }  // namespace zelkor::ui

@@ -74,7 +74,7 @@ TEST(TableChart, LinesOfTheDataColumnsInTheirColours) {
   chart.setDataColumns("");
   chart.draw();
   EXPECT_TRUE(chart.lines().empty());
-  EXPECT_TRUE(chart.chart()->series().isEmpty());
+  for (QAbstractSeries* s : chart.chart()->series()) EXPECT_FALSE(s->isVisible());
 }
 
 TEST(TableChart, LightLinesAreOutlinedOnTheWhitePlot) {
