@@ -17,8 +17,7 @@
 #include "data/context.h"
 #include "data/coretables.h"
 #include "data/programstate.h"
-#include "support/demofolder.h"
-#include "support/services.h"
+#include "support/democontext.h"
 #include "tables/formchart.h"
 #include "tables/leagueindex.h"
 #include "tables/standings.h"
@@ -34,39 +33,15 @@ using namespace zelkor::tables;
 namespace {
 
 struct World {
-  std::unique_ptr<Files> files = makeRealFiles();
-  bench::StillClock clock{{Date::fromYmd(2025, 3, 1), 12 * 3600000}};
-  bench::SilentPrompter prompter{true};
-  QuietProgress progress;
-  std::unique_ptr<Context> ctx;
+  bench::DemoContext demo;
+  Context* ctx = demo.ctx.get();
   LeagueIndex index;
   std::unique_ptr<QWidget> window;
   tables::ui::TablesPage* page = nullptr;
 
   World() {
-    demodata::Options d;
-    d.today = clock.today();
-    d.pictures = false;
-    const Path folder = bench::fullDemoFolder("standings-demo", d);
-    Services s;
-    s.files = files.get();
-    s.clock = &clock;
-    s.prompter = &prompter;
-    s.progress = &progress;
-    ctx = std::make_unique<Context>(Folders::under(folder), s);
-    registerCoreLayouts(ctx->layouts());
-    registerTablesLayouts(ctx->layouts());
-    TableStore& store = ctx->tables();
-    OpenOptions readOnly;
-    readOnly.readOnly = true;
-    for (auto [slot, name] : {std::pair{zelkor::slot::meciuri, "meciuri"}, {zelkor::slot::echipe, "echipe"},
-                              {zelkor::slot::evenimente, "evenimente"}, {zelkor::slot::campionate, "campionate"}})
-      store.open(slot, name, false, readOnly);
-    openTablesWorkTables(store);
-    store.put(tables::slot::yield, Table("yield", yieldSchema()));
-    store.put(tables::slot::graficelo, Table("graficelo", graficeloSchema()));
     ProgramState& st = ctx->state();
-    st.begin(clock.today(), Release::of(25, 25, 1));
+    st.begin(demo.clock.today(), Release::of(25, 25, 1));
     st.selection.vptara = "01";
     st.selection.vpcampionat = "01";
     st.selection.vpliga = "0101";

@@ -27,8 +27,7 @@
 #include "football/matchstate.h"
 #include "football/similar.h"
 #include "football/teamgames.h"
-#include "support/demofolder.h"
-#include "support/services.h"
+#include "support/democontext.h"
 #include "tables/formchart.h"
 #include "tables/leagueindex.h"
 #include "tables/standings.h"
@@ -47,11 +46,8 @@ double msSince(std::chrono::steady_clock::time_point t0) {
 }
 
 struct World {
-  std::unique_ptr<Files> files = makeRealFiles();
-  bench::StillClock clock{{Date::fromYmd(2025, 3, 1), 0}};
-  bench::SilentPrompter prompter{true};
-  QuietProgress progress;
-  std::unique_ptr<Context> ctx;
+  bench::DemoContext demo{true};  // the play writes the matches, in memory
+  Context* ctx = demo.ctx.get();
   football::TeamIndex teams;
   football::SimilarGames similar;
   LeagueIndex leagues;
@@ -60,30 +56,7 @@ struct World {
   sqlite3* db = nullptr;
 
   World() {
-    demodata::Options d;
-    d.today = clock.today();
-    d.pictures = false;
-    const Path folder = bench::fullDemoFolder("standings-demo", d);
-    Services s;
-    s.files = files.get();
-    s.clock = &clock;
-    s.prompter = &prompter;
-    s.progress = &progress;
-    ctx = std::make_unique<Context>(Folders::under(folder), s);
-    registerCoreLayouts(ctx->layouts());
-    registerTablesLayouts(ctx->layouts());
-    TableStore& store = ctx->tables();
-    OpenOptions readOnly;
-    readOnly.readOnly = true;
-    // The play writes the matches: in memory only, the folder stays as it is.
-    Table& m = store.open(zelkor::slot::meciuri, "meciuri", false, readOnly);
-    m.detach();
-    store.open(zelkor::slot::echipe, "echipe", false, readOnly);
-    store.open(zelkor::slot::evenimente, "evenimente", false, readOnly);
-    store.open(zelkor::slot::campionate, "campionate", false, readOnly);
-    openTablesWorkTables(store);
-    store.put(tables::slot::yield, Table("yield", yieldSchema()));
-    store.put(tables::slot::graficelo, Table("graficelo", graficeloSchema()));
+    const Table& m = ctx->tables().at(zelkor::slot::meciuri);
     auto t0 = std::chrono::steady_clock::now();
     teams.sync(m);
     teamIndexMs = msSince(t0);

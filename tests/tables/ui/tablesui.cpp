@@ -1,7 +1,9 @@
 #include "tablesui.h"
 
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
@@ -260,6 +262,25 @@ void chooseInList(QWidget* root, const char* name, int index) {
   c->setCurrentIndex(index);
   emit c->activated(index);
   QApplication::processEvents();
+}
+
+void expectControlsFit(QWidget* window, QWidget* root) {
+  const QRect inside = window->rect();
+  for (QWidget* c : root->findChildren<QWidget*>()) {
+    if (c->objectName().isEmpty() || !c->isVisibleTo(window)) continue;
+    if (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QComboBox*>(c) && !qobject_cast<QAbstractSpinBox*>(c) &&
+        !qobject_cast<QGroupBox*>(c))
+      continue;
+    SCOPED_TRACE(c->objectName().toStdString());
+    const QRect r(c->mapTo(window, QPoint(0, 0)), c->size());
+    EXPECT_TRUE(inside.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    // A push button needs its text and a little room; everything else what
+    // its style asks for.
+    auto* push = qobject_cast<QPushButton*>(c);
+    const int needed = push ? push->fontMetrics().horizontalAdvance(push->text()) + 8 : c->minimumSizeHint().width();
+    EXPECT_GE(c->width(), needed);
+    EXPECT_GE(c->height(), push ? push->fontMetrics().height() + 4 : c->minimumSizeHint().height());
+  }
 }
 
 std::vector<std::string> totalBlock(const zelkor::ui::GridView* standings) {

@@ -310,21 +310,6 @@ TEST(YieldChartVirtualPages, GoalMinuteChartDrawsItsLines) {
 
 // ---- how they look ----
 
-void expectControlsFit(InWindow& w, QWidget* panel) {
-  const QRect window = w.window().rect();
-  for (QWidget* c : panel->findChildren<QWidget*>()) {
-    if (c->objectName().isEmpty() || !c->isVisibleTo(&w.window())) continue;
-    if (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QComboBox*>(c) && !qobject_cast<QAbstractSpinBox*>(c))
-      continue;
-    SCOPED_TRACE(c->objectName().toStdString());
-    const QRect r(c->mapTo(&w.window(), QPoint(0, 0)), c->size());
-    EXPECT_TRUE(window.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-    auto* push = qobject_cast<QPushButton*>(c);
-    const int needed = push ? push->fontMetrics().horizontalAdvance(push->text()) + 8 : c->minimumSizeHint().width();
-    EXPECT_GE(c->width(), needed);
-  }
-}
-
 TEST(YieldChartVirtualPages, FitBothScreenSizes) {
   for (QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
     SCOPED_TRACE(size.width());
@@ -333,7 +318,7 @@ TEST(YieldChartVirtualPages, FitBothScreenSizes) {
       InWindow w(size);
       w.clickNode("01_1_25");
       chooseTab(w, subpage::pagyield);
-      expectControlsFit(w, w.page().yieldPanel());
+      expectControlsFit(&w.window(), w.page().yieldPanel());
       // The grid shows every column without sideways scrolling.
       GridView* g = w.page().yieldPanel()->grid();
       int width = 0;
@@ -342,15 +327,15 @@ TEST(YieldChartVirtualPages, FitBothScreenSizes) {
       zelkor::testing::keepPicture(w.window().grab(), "yield-" + tag + ".png");
       chooseTab(w, subpage::PagELO);
       clickButton(w.page().formChartPanel()->container(), "cmdbestform");
-      expectControlsFit(w, w.page().formChartPanel());
-      expectControlsFit(w, w.page().formChartPanel()->container());
+      expectControlsFit(&w.window(), w.page().formChartPanel());
+      expectControlsFit(&w.window(), w.page().formChartPanel()->container());
       zelkor::testing::keepPicture(w.window().grab(), "formchart-" + tag + ".png");
     }
     Virtual s;
     s.w.window().resize(size);
     QApplication::processEvents();
     clickButton(s.v, "cmdshownextround");
-    expectControlsFit(s.w, s.v);
+    expectControlsFit(&s.w.window(), s.v);
     zelkor::testing::keepPicture(s.w.window().grab(), "virtual-" + tag + ".png");
   }
 }
