@@ -1,8 +1,9 @@
 #pragma once
 // dBASE III/IV, FoxPro 2 and Visual FoxPro files behind a Table: the
 // header, the records, the memo files, and the write-through of changes.
-// Table (table.h) is the interface; this header is what table.cpp and the
-// tests of the file format need.
+// Table (table.h) is the interface; this header is what table.cpp needs.
+// The file's parts have their own files: dbfheader (the header), dbfmemo
+// (memo files), dbfrecord (record bytes).
 
 #include <cstdint>
 #include <memory>
@@ -12,17 +13,6 @@
 #include "data/table.h"
 
 namespace zelkor::detail {
-
-// Where each field lies in a record, and the memo file's kind.
-struct RecordLayout {
-  int headerLength = 0;
-  int recordLength = 0;
-  std::vector<int> offsets;    // per field, after the deletion flag byte
-  int nullFlagsOffset = -1;    // the _NullFlags field, when there is one
-  int nullFlagsWidth = 0;
-  std::vector<int> nullBit;    // per field: its bit in _NullFlags, or -1
-  enum class Memo { None, Dbt3, Dbt4, Fpt } memo = Memo::None;
-};
 
 // The file side of a file-backed table.
 class Backing {
@@ -48,9 +38,5 @@ Table openDbf(Files& files, const Path& dbf, const OpenOptions& options);
 // Writes a complete new table file (and memo file) for the given records.
 void writeDbf(Files& files, const Path& dbf, const Table& t, const TableFormat& format,
               const std::vector<int>& rows);
-// Record layout of a schema in a format.
-RecordLayout layoutOf(const Schema& schema, const TableFormat& format);
-// Memo file of a table file: .fpt or .dbt beside it.
-Path memoPathOf(const Path& dbf, const TableFormat& format);
 
 }  // namespace zelkor::detail
