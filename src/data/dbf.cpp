@@ -2,15 +2,21 @@
 //
 // Invariants of the file side:
 //  1. An open file-backed table and its file agree after every call that
-//     returns: a changed value is written to its record at once, an append
-//     grows the header's record count first and then writes the record.
-//  2. A crash during an append leaves at most one trailing partial record;
-//     the next open drops it and repairs the count. Any other disagreement
-//     between the header and the file's size is a Failure.
+//     returns: a changed value is written to its record at once; an append
+//     writes its records (and memos) after the last counted record, syncs
+//     them, and only then writes the header's new record count.
+//  2. Whatever lies after the counted records is an append that did not
+//     finish: the next open drops it. A count one too high (a single append
+//     of a writer that grew the count first) is repaired too; any other
+//     disagreement between the header and the file's size is a Failure.
 //  3. Whole-file rewrites write a new table (and memo) file beside the old
 //     one and rename it into place through AtomicGroup; an interrupted
-//     rename is finished by the next open.
-//  4. Memo blocks are only ever appended; a rewrite compacts them.
+//     rename is finished by the next open. A table whose rewrite failed
+//     refuses every later change until it is opened again.
+//  4. Memo blocks are only ever added after the memo file's end, and a
+//     memo is synced before a record points at it; a rewrite compacts them.
+//  5. Nothing else is synced during a session: a power cut can cost the
+//     last changes, never a table that does not open.
 
 #include "data/dbf.h"
 
@@ -86,22 +92,34 @@ class FileBacking : public Backing {
       : files_(files), path_(std::move(path)), format_(std::move(format)), schema_(std::move(schema)),
         options_(options), layout_(layoutOf(schema_, format_)) {}
 
-  void attach(std::unique_ptr<File> dbf, std::unique_ptr<File> memo, uint32_t nextMemoBlock, int memoBlockSize) {
+  void attach(std::unique_ptr<File> dbf, std::unique_ptr<File> memo, Path memoPath, MemoHeader memoHeader) {
     dbf_ = std::move(dbf);
     memo_ = std::move(memo);
-    nextMemo_ = nextMemoBlock;
-    memoBlockSize_ = memoBlockSize;
+    memoPath_ = std::move(memoPath);
+    memoHeader_ = memoHeader;
   }
 
   Path path() const override { return path_; }
 
+  void checkWritable() const override {
+    if (options_.readOnly)
+      throw Failure(err::AccessDenied, "The table " + path_.string() + " is open for reading only");
+    if (!refusal_.empty())
+      throw Failure(err::AccessDenied, "The table " + path_.string() + " takes no more changes until it is opened again: " +
+                                           refusal_);
+  }
+
   void writeField(const Table& t, Field f, int rec) override {
-    writable();
+    checkWritable();
     const auto& cols = DbfAccess::cols(t);
     const Column& c = *cols[size_t(f.index)];
     Codec codec = codecFor(t);
     uint32_t block = 0;
-    if (c.kind == Kind::Memo) block = writeMemo(codec, c, size_t(f.index), rec);
+    if (c.kind == Kind::Memo) {
+      block = writeMemo(codec, c, size_t(f.index), rec);
+      // The memo reaches the disk before the record points at it.
+      if (block) memo_->sync();
+    }
     const FieldDef& d = schema_[size_t(f.index)];
     int w = d.type == FieldType::Memo ? memoWidth(format_) : d.width;
     char buf[256];
@@ -116,58 +134,76 @@ class FileBacking : public Backing {
   }
 
   void writeDeleted(int rec, bool deleted) override {
-    writable();
+    checkWritable();
     char c = deleted ? '*' : ' ';
     dbf_->write(recordOffset(rec), &c, 1);
   }
 
   void appended(const Table& t, int first, int count) override {
-    writable();
-    // The count first: a crash before the records are complete leaves a
-    // partial last record, which the next open drops.
+    checkWritable();
+    const uint64_t oldEnd = recordOffset(first);
+    try {
+      writeRecords(t, first, count);
+    } catch (...) {
+      // The count still holds the old records: what was written after them
+      // goes (the next open would drop it anyway).
+      dropAfter(oldEnd);
+      throw;
+    }
+    // The count last: until it is written the new records lie after the
+    // table's end, where the next open drops them.
     char cnt[4];
     putLe32(cnt, uint32_t(first - 1 + count));
-    dbf_->write(4, cnt, 4);
-    Codec codec = codecFor(t);
-    const auto& cols = DbfAccess::cols(t);
-    std::vector<const Column*> cs = columnsOf(cols);
-    const size_t len = size_t(layout_.recordLength);
-    const int batch = std::max(1, int((1 << 20) / len));
-    std::vector<char> buf;
-    for (int at = first; at < first + count; at += batch) {
-      int n = std::min(batch, first + count - at);
-      buf.assign(size_t(n) * len + 1, ' ');
-      for (int k = 0; k < n; ++k) encodeRecord(codec, t, cs, at + k, buf.data() + size_t(k) * len);
-      bool last = at + n == first + count;
-      if (last) buf[size_t(n) * len] = kEof;
-      dbf_->write(recordOffset(at), buf.data(), size_t(n) * len + (last ? 1 : 0));
+    try {
+      dbf_->write(4, cnt, 4);
+    } catch (const Failure& failure) {
+      // A torn count would leave a table that does not open: the old one
+      // goes back.
+      try {
+        putLe32(cnt, uint32_t(first - 1));
+        dbf_->write(4, cnt, 4);
+      } catch (const Failure&) {
+        refusal_ = "its record count could not be written (" + failure.message() + ")";
+        throw;
+      }
+      dropAfter(oldEnd);
+      throw;
     }
   }
 
   void rewrite(const Table& t) override {
-    writable();
+    checkWritable();
     std::vector<int> all(size_t(t.recordCount()));
     for (size_t i = 0; i < all.size(); ++i) all[i] = int(i + 1);
     // The old handles go first: the new files take their names.
     bool exclusive = options_.exclusive;
     dbf_.reset();
     memo_.reset();
-    writeDbf(files_, path_, t, format_, all);
-    reopen(exclusive);
+    try {
+      writeDbf(files_, path_, t, format_, all);
+      reopen(exclusive);
+    } catch (const Failure& failure) {
+      // The files hold the old table or the new one, and memory the old:
+      // nothing more is written until a new open tells which.
+      dbf_.reset();
+      memo_.reset();
+      refusal_ = "it could not be rewritten (" + failure.message() + ")";
+      throw;
+    } catch (...) {
+      dbf_.reset();
+      memo_.reset();
+      refusal_ = "it could not be rewritten";
+      throw;
+    }
   }
 
   void sync() override {
-    if (options_.readOnly) return;
+    if (options_.readOnly || !dbf_) return;
     dbf_->sync();
     if (memo_) memo_->sync();
   }
 
  private:
-  void writable() const {
-    if (options_.readOnly)
-      throw Failure(err::AccessDenied, "The table " + path_.string() + " is open for reading only");
-  }
-
   uint64_t recordOffset(int rec) const {
     return uint64_t(layout_.headerLength) + uint64_t(rec - 1) * uint64_t(layout_.recordLength);
   }
@@ -177,33 +213,70 @@ class FileBacking : public Backing {
                  CodePage(codePageOfDriver(format_.codePage))};
   }
 
-  void encodeRecord(const Codec& codec, const Table& t, const std::vector<const Column*>& cs, int rec, char* dst) {
+  // Records first..first+count-1 and their memos, then the end-of-file
+  // byte, all made durable: a power cut after the count is written finds
+  // them whole.
+  void writeRecords(const Table& t, int first, int count) {
+    Codec codec = codecFor(t);
+    const auto& cols = DbfAccess::cols(t);
+    std::vector<const Column*> cs = columnsOf(cols);
+    const size_t len = size_t(layout_.recordLength);
+    const int batch = std::max(1, int((1 << 20) / len));
+    std::vector<char> buf;
+    bool memos = false;
+    for (int at = first; at < first + count; at += batch) {
+      int n = std::min(batch, first + count - at);
+      buf.assign(size_t(n) * len + 1, ' ');
+      for (int k = 0; k < n; ++k) memos |= encodeRecord(codec, t, cs, at + k, buf.data() + size_t(k) * len);
+      bool last = at + n == first + count;
+      if (last) buf[size_t(n) * len] = kEof;
+      dbf_->write(recordOffset(at), buf.data(), size_t(n) * len + (last ? 1 : 0));
+    }
+    if (memos) memo_->sync();
+    dbf_->sync();
+  }
+
+  // Ends the file at `end` again after an append that failed; a failure
+  // here leaves bytes after the count, which the next open drops.
+  void dropAfter(uint64_t end) noexcept {
+    try {
+      char eof = kEof;
+      dbf_->write(end, &eof, 1);
+      dbf_->truncate(end + 1);
+    } catch (...) {
+    }
+  }
+
+  // True when a memo was written.
+  bool encodeRecord(const Codec& codec, const Table& t, const std::vector<const Column*>& cs, int rec, char* dst) {
+    bool memos = false;
     dst[0] = t.isDeleted(rec) ? '*' : ' ';
     for (size_t i = 0; i < schema_.size(); ++i) {
       uint32_t block = 0;
-      if (cs[i]->kind == Kind::Memo) block = writeMemo(codec, *cs[i], i, rec);
+      if (cs[i]->kind == Kind::Memo) memos |= (block = writeMemo(codec, *cs[i], i, rec)) != 0;
       codec.encodeField(t, *cs[i], i, rec, dst + layout_.offsets[i], block);
     }
     codec.encodeNullFlags(cs, rec, dst);
+    return memos;
   }
 
   // Appends a memo block for the record's memo; its block number, or 0 for
-  // an empty memo.
+  // an empty memo. Memo blocks are only ever added after the file's end.
   uint32_t writeMemo(const Codec& codec, const Column& c, size_t i, int rec) {
-    const std::string& text = c.memo[size_t(rec - 1)];
+    const std::string& text = memoText(c.memo[size_t(rec - 1)]);
     if (text.empty()) return 0;
     if (!memo_) {
       // A table created without memo data still has its memo file.
       throw Failure(err::FileMissing, "The memo file of " + path_.string() + " is missing");
     }
-    MemoWriter w(layout_.memo, MemoHeader{nextMemo_, memoBlockSize_});
+    MemoWriter w(layout_.memo, memoHeader_, memoPath_);
     uint32_t block = 0;
     std::string bytes = w.block(codec.memoBytes(c, i, rec), schema_[i].binary, block);
     memo_->write(uint64_t(block) * uint64_t(w.blockSize()), bytes.data(), bytes.size());
     char next[4];
     w.nextBlockBytes(next);
     memo_->write(0, next, 4);
-    nextMemo_ = w.nextBlock();
+    memoHeader_.nextBlock = w.nextBlock();
     return block;
   }
 
@@ -211,9 +284,11 @@ class FileBacking : public Backing {
     dbf_ = files_.open(path_, Access::ReadWrite, exclusive ? Lock::Exclusive : Lock::None);
     if (layout_.memo != RecordLayout::Memo::None) {
       Path mp = memoPathOf(path_, format_);
-      if (auto found = files_.find(path_.parent_path(), mp.filename().string())) mp = *found;
+      Path dir = path_.parent_path().empty() ? Path(".") : path_.parent_path();
+      if (auto found = files_.find(dir, mp.filename().string())) mp = *found;
       memo_ = files_.open(mp, Access::ReadWrite);
-      nextMemo_ = readMemoHeader(layout_.memo, *memo_).nextBlock;
+      memoPath_ = mp;
+      memoHeader_ = readMemoHeader(layout_.memo, *memo_);
     }
   }
 
@@ -225,8 +300,9 @@ class FileBacking : public Backing {
   RecordLayout layout_;
   std::unique_ptr<File> dbf_;
   std::unique_ptr<File> memo_;
-  uint32_t nextMemo_ = 0;
-  int memoBlockSize_ = 64;
+  Path memoPath_;
+  MemoHeader memoHeader_;
+  std::string refusal_;  // why the table takes no more changes
 };
 
 }  // namespace
@@ -234,41 +310,37 @@ class FileBacking : public Backing {
 // ---- opening ----
 
 Table openDbf(Files& files, const Path& path, const OpenOptions& options) {
+  Path dir = path.parent_path().empty() ? Path(".") : path.parent_path();
+  std::string stem = path.stem().string();
   AtomicGroup::recover(files, markerOf(path));
   auto file = files.open(path, options.readOnly ? Access::Read : Access::ReadWrite,
                          options.exclusive ? Lock::Exclusive : Lock::None);
-  Path dir = path.parent_path().empty() ? Path(".") : path.parent_path();
-  std::string stem = path.stem().string();
   auto fpt = files.find(dir, stem + ".fpt");
   auto dbt = files.find(dir, stem + ".dbt");
   Header h = readHeader(*file, path, fpt.has_value(), dbt.has_value());
 
-  // Header count against the file's size.
+  // Header count against the file's size. Records are written before the
+  // count that takes them in, so whatever lies after the counted records
+  // is an append that never finished and goes; a count one too high is a
+  // single append of an older writer that grew the count first.
   uint64_t size = file->size();
   const uint64_t hl = uint64_t(h.layout.headerLength), rl = uint64_t(h.layout.recordLength);
   uint64_t body = size - hl;
   uint64_t whole = body / rl;
-  uint64_t rest = body % rl;
   uint64_t count = h.count;
   bool repair = false;
-  if (whole == count) {
-    // Complete: what follows is at most the end-of-file byte, or a partial
-    // record of an append that did not finish.
-    if (rest > 1 || (rest == 1 && whole * rl + hl < size && [&] {
+  if (whole >= count) {
+    // What follows the counted records is at most the end-of-file byte.
+    uint64_t after = size - (hl + count * rl);
+    if (after > 1 || (after == 1 && [&] {
           char c;
-          file->read(hl + whole * rl, &c, 1);
+          file->read(hl + count * rl, &c, 1);
           return c != kEof;
         }()))
       repair = true;
   } else if (whole + 1 == count) {
-    // The count grew but the last record was not written in full.
     count = whole;
     repair = true;
-  } else if (whole == count + 1 && rest == 0) {
-    // A last record without its end-of-file byte, or with the end byte
-    // counted in: only when its first byte is a deletion flag can it be a
-    // record; treat anything else as damage.
-    corrupted(path, "the file holds " + std::to_string(whole) + " records but its header says " + std::to_string(h.count));
   } else {
     corrupted(path, "the file holds " + std::to_string(whole) + " records but its header says " + std::to_string(h.count));
   }
@@ -282,8 +354,20 @@ Table openDbf(Files& files, const Path& path, const OpenOptions& options) {
     file->truncate(hl + count * rl + 1);
   }
 
-  std::string name = lower(stem);
-  Table t(name, h.schema, h.format);
+  // The memo file, for reading and for the writes to come.
+  std::unique_ptr<File> memo;
+  Path memoPath;
+  MemoHeader mh;
+  if (h.layout.memo != RecordLayout::Memo::None) {
+    std::optional<Path> mp = h.layout.memo == RecordLayout::Memo::Fpt ? fpt : dbt;
+    if (!mp) throw Failure(err::FileMissing, "The memo file of the table " + path.string() + " is missing");
+    memoPath = *mp;
+    memo = files.open(memoPath, options.readOnly ? Access::Read : Access::ReadWrite);
+    mh = readMemoHeader(h.layout.memo, *memo);
+    h.format.memoBlockSize = mh.blockSize;
+  }
+
+  Table t(lower(stem), h.schema, h.format);
   const int n = int(count);
   DbfAccess::fillUnset(t, n);
   auto& cols = DbfAccess::cols(t);
@@ -293,50 +377,12 @@ Table openDbf(Files& files, const Path& path, const OpenOptions& options) {
   if (n > 0) {
     decodeAll(h, *file, cols, DbfAccess::deletedFlags(t), memoBlocks, n);
     DbfAccess::countDeleted(t);
-    if (h.layout.memo != RecordLayout::Memo::None) {
-      std::optional<Path> mp = h.layout.memo == RecordLayout::Memo::Fpt ? fpt : dbt;
-      if (!mp) throw Failure(err::FileMissing, "The memo file of the table " + path.string() + " is missing");
-      auto memoFile = files.open(*mp, Access::Read);
-      MemoReader reader;
-      reader.kind = h.layout.memo;
-      reader.size = memoFile->size();
-      reader.file = memoFile.get();
-      reader.path = *mp;
-      reader.blockSize = readMemoHeader(h.layout.memo, *memoFile).blockSize;
-      CodePage cp(codePageOfDriver(h.format.codePage));
-      for (size_t i = 0; i < h.schema.size(); ++i) {
-        if (h.schema[i].type != FieldType::Memo) continue;
-        Column& c = *cols[i];
-        for (int r = 0; r < n; ++r) {
-          bool binary = false;
-          std::string data = reader.read(memoBlocks[i][size_t(r)], binary);
-          c.memo[size_t(r)] = binary || h.schema[i].binary ? std::move(data) : cp.decode(data);
-        }
-      }
-    }
+    if (memo) readMemos(h, *memo, memoPath, mh, cols, memoBlocks, n);
   }
 
   // Write-through from now on.
   auto backing = std::make_unique<FileBacking>(files, path, h.format, h.schema, options);
-  std::unique_ptr<File> memoRw;
-  uint32_t nextBlock = 0;
-  int blockSize = 512;
-  if (h.layout.memo != RecordLayout::Memo::None) {
-    std::optional<Path> mp = h.layout.memo == RecordLayout::Memo::Fpt ? fpt : dbt;
-    if (!mp) throw Failure(err::FileMissing, "The memo file of the table " + path.string() + " is missing");
-    memoRw = files.open(*mp, options.readOnly ? Access::Read : Access::ReadWrite);
-    MemoHeader mh = readMemoHeader(h.layout.memo, *memoRw);
-    nextBlock = mh.nextBlock;
-    blockSize = h.layout.memo == RecordLayout::Memo::Fpt ? mh.blockSize : 512;
-    // Never append over memo data a careless writer left past the pointer.
-    uint64_t end = memoRw->size();
-    uint32_t endBlock = uint32_t((end + uint64_t(blockSize) - 1) / uint64_t(blockSize));
-    if (nextBlock < endBlock) nextBlock = endBlock;
-    TableFormat f = h.format;
-    f.memoBlockSize = blockSize;
-    DbfAccess::setFormat(t, f);
-  }
-  backing->attach(std::move(file), std::move(memoRw), nextBlock, blockSize);
+  backing->attach(std::move(file), std::move(memo), memoPath, mh);
   DbfAccess::attach(t, std::move(backing));
   return t;
 }
@@ -359,8 +405,8 @@ void writeDbf(Files& files, const Path& path, const Table& t, const TableFormat&
   if (layout.memo != RecordLayout::Memo::None) {
     if (auto existing = files.find(dir, memoPath.filename().string())) memoPath = *existing;
     memoOut = &group.add(memoPath);
-    MemoWriter probe(layout.memo, MemoHeader{0, blockSizeOf(format)});
-    memoWriter.emplace(layout.memo, MemoHeader{probe.firstBlock(), blockSizeOf(format)});
+    MemoWriter probe(layout.memo, MemoHeader{0, blockSizeOf(format)}, memoPath);
+    memoWriter.emplace(layout.memo, MemoHeader{probe.firstBlock(), blockSizeOf(format)}, memoPath);
   } else {
     // A memo file of another layout would be taken for this table's.
     for (const char* ext : {".fpt", ".dbt"})
@@ -384,7 +430,7 @@ void writeDbf(Files& files, const Path& path, const Table& t, const TableFormat&
       dst[0] = t.isDeleted(rec) ? '*' : ' ';
       for (size_t i = 0; i < schema.size(); ++i) {
         uint32_t block = 0;
-        if (cs[i]->kind == Kind::Memo && !cs[i]->memo[size_t(rec - 1)].empty()) {
+        if (cs[i]->kind == Kind::Memo && !memoText(cs[i]->memo[size_t(rec - 1)]).empty()) {
           std::string bytes = memoWriter->block(codec.memoBytes(*cs[i], i, rec), schema[i].binary, block);
           memoBuf += bytes;
           if (memoBuf.size() >= (1u << 20)) {

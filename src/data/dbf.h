@@ -19,16 +19,22 @@ class Backing {
  public:
   virtual ~Backing() = default;
   virtual Path path() const = 0;
+  // Throws when the table may not be changed: open for reading only, or
+  // its file could not be written (a failed rewrite) and it has not been
+  // opened again since. Callers check before they change memory.
+  virtual void checkWritable() const = 0;
   // Writes one field (and its null bit) of one record as the table holds it.
   virtual void writeField(const Table& t, Field f, int rec) = 0;
   virtual void writeDeleted(int rec, bool deleted) = 0;
-  // Records first..first+count-1 were appended in memory: the header count
-  // grows first, then the records are written, so a crash in between
-  // leaves a trailing partial record that the next open drops.
+  // Records first..first+count-1 were appended in memory: the records are
+  // written and synced first, then the header count takes them in, so a
+  // crash or a power cut in between leaves records after the table's end
+  // that the next open drops. On a failure the old count stays (or is put
+  // back) and the file ends after the old records again.
   virtual void appended(const Table& t, int first, int count) = 0;
   // Replaces the files by new ones holding the table's records as they are
   // in memory (all of them), atomically, then goes on writing to the new
-  // files.
+  // files. When it fails the table takes no more changes (checkWritable).
   virtual void rewrite(const Table& t) = 0;
   virtual void sync() = 0;
 };

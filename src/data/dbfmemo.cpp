@@ -3,8 +3,12 @@
 
 #include "data/dbfmemo.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <unordered_map>
 
+#include "data/codepage.h"
 #include "data/dbfcommon.h"
 
 namespace zelkor::detail {
@@ -14,20 +18,14 @@ MemoHeader readMemoHeader(RecordLayout::Memo kind, File& file) {
   file.readSome(0, h, sizeof h);
   MemoHeader out;
   switch (kind) {
-    case RecordLayout::Memo::Fpt:
-      out.nextBlock = be32(h);
-      out.blockSize = be16(h + 6) ? be16(h + 6) : 1;
-      break;
-    case RecordLayout::Memo::Dbt4:
-      out.nextBlock = le32(h);
-      out.blockSize = le16(h + 20) ? le16(h + 20) : 512;
-      break;
+    case RecordLayout::Memo::Fpt: out.blockSize = be16(h + 6) ? be16(h + 6) : 1; break;
+    case RecordLayout::Memo::Dbt4: out.blockSize = le16(h + 20) ? le16(h + 20) : 512; break;
     case RecordLayout::Memo::Dbt3:
-    case RecordLayout::Memo::None:
-      out.nextBlock = le32(h);
-      out.blockSize = 512;
-      break;
+    case RecordLayout::Memo::None: out.blockSize = 512; break;
   }
+  const uint64_t size = std::max<uint64_t>(file.size(), uint64_t(kMemoHeaderSize));
+  const uint64_t bs = uint64_t(out.blockSize);
+  out.nextBlock = uint32_t(std::min<uint64_t>((size + bs - 1) / bs, UINT32_MAX));
   return out;
 }
 
@@ -47,8 +45,8 @@ Path memoPathOf(const Path& dbf, const TableFormat& format) {
 
 // ---- writing ----
 
-MemoWriter::MemoWriter(RecordLayout::Memo kind, MemoHeader header)
-    : kind_(kind), blockSize_(kind == RecordLayout::Memo::Fpt ? header.blockSize : 512), next_(header.nextBlock) {}
+MemoWriter::MemoWriter(RecordLayout::Memo kind, MemoHeader header, Path path)
+    : kind_(kind), blockSize_(header.blockSize), next_(header.nextBlock), path_(std::move(path)) {}
 
 std::string MemoWriter::block(std::string_view data, bool binary, uint32_t& blockNo) {
   blockNo = next_;
@@ -77,8 +75,13 @@ std::string MemoWriter::block(std::string_view data, bool binary, uint32_t& bloc
     }
     case RecordLayout::Memo::None: break;
   }
-  size_t blocks = (b.size() + size_t(blockSize_) - 1) / size_t(blockSize_);
-  b.resize(blocks * size_t(blockSize_), '\0');
+  const uint64_t blocks = (uint64_t(b.size()) + uint64_t(blockSize_) - 1) / uint64_t(blockSize_);
+  if (uint64_t(next_) * uint64_t(blockSize_) < uint64_t(kMemoHeaderSize))
+    corrupted(path_, "a memo would be written over the memo file's header");
+  if (uint64_t(next_) + blocks > UINT32_MAX)
+    throw Failure(err::General, "The memo file " + path_.string() +
+                                    " cannot grow any further: it holds the most blocks its format allows");
+  b.resize(size_t(blocks) * size_t(blockSize_), '\0');
   next_ += uint32_t(blocks);
   return b;
 }
@@ -110,55 +113,117 @@ void MemoWriter::nextBlockBytes(char out[4]) const {
 
 // ---- reading ----
 
-std::string MemoReader::read(uint32_t block, bool& binary) const {
-  binary = false;
-  if (block == 0) return {};
-  uint64_t off = uint64_t(block) * uint64_t(blockSize);
-  if (off >= size) corrupted(path, "a memo pointer (block " + std::to_string(block) + ") lies outside the memo file");
-  switch (kind) {
-    case RecordLayout::Memo::Fpt: {
-      unsigned char h[8];
-      if (off + 8 > size) corrupted(path, "a memo block is cut short");
-      file->read(off, h, 8);
-      uint32_t type = be32(h), len = be32(h + 4);
-      if (off + 8 + len > size) corrupted(path, "a memo runs past the end of the memo file");
-      std::string data(len, '\0');
-      file->read(off + 8, data.data(), len);
-      binary = type != 1;
-      return data;
-    }
-    case RecordLayout::Memo::Dbt4: {
-      unsigned char h[8];
-      if (off + 8 > size) corrupted(path, "a memo block is cut short");
-      file->read(off, h, 8);
-      if (h[0] == 0xFF && h[1] == 0xFF) {
-        uint32_t len = le32(h + 4);
-        len = len >= 8 ? len - 8 : 0;
+namespace {
+
+struct MemoReader {
+  RecordLayout::Memo kind = RecordLayout::Memo::None;
+  int blockSize = 512;
+  uint64_t size = 0;
+  File* file = nullptr;
+  Path path;
+
+  // The memo at a block (not 0); binary tells whether it is text. A memo
+  // ended by a mark stops at `limit` at the latest.
+  std::string read(uint32_t block, bool& binary, uint64_t limit) const {
+    binary = false;
+    uint64_t off = uint64_t(block) * uint64_t(blockSize);
+    if (off >= size) corrupted(path, "a memo pointer (block " + std::to_string(block) + ") lies outside the memo file");
+    switch (kind) {
+      case RecordLayout::Memo::Fpt: {
+        unsigned char h[8];
+        if (off + 8 > size) corrupted(path, "a memo block is cut short");
+        file->read(off, h, 8);
+        uint32_t type = be32(h), len = be32(h + 4);
         if (off + 8 + len > size) corrupted(path, "a memo runs past the end of the memo file");
         std::string data(len, '\0');
         file->read(off + 8, data.data(), len);
+        binary = type != 1;
         return data;
       }
-      [[fallthrough]];  // a dBASE III block in a dBASE IV file
-    }
-    case RecordLayout::Memo::Dbt3: {
-      std::string data;
-      char buf[512];
-      for (uint64_t at = off; at < size; at += 512) {
-        size_t n = file->readSome(at, buf, sizeof buf);
-        if (n == 0) break;
-        const char* end = static_cast<const char*>(std::memchr(buf, kEof, n));
-        if (end) {
-          data.append(buf, size_t(end - buf));
+      case RecordLayout::Memo::Dbt4: {
+        unsigned char h[8];
+        if (off + 8 > size) corrupted(path, "a memo block is cut short");
+        file->read(off, h, 8);
+        if (h[0] == 0xFF && h[1] == 0xFF) {
+          uint32_t len = le32(h + 4);
+          len = len >= 8 ? len - 8 : 0;
+          if (off + 8 + len > size) corrupted(path, "a memo runs past the end of the memo file");
+          std::string data(len, '\0');
+          file->read(off + 8, data.data(), len);
           return data;
         }
-        data.append(buf, n);
+        [[fallthrough]];  // a dBASE III block in a dBASE IV file
       }
-      return data;
+      case RecordLayout::Memo::Dbt3: {
+        std::string data;
+        char buf[512];
+        const uint64_t end = std::min(limit, size);
+        for (uint64_t at = off; at < end; at += sizeof buf) {
+          size_t n = file->readSome(at, buf, size_t(std::min<uint64_t>(sizeof buf, end - at)));
+          if (n == 0) break;
+          const char* mark = static_cast<const char*>(std::memchr(buf, kEof, n));
+          if (mark) {
+            data.append(buf, size_t(mark - buf));
+            return data;
+          }
+          data.append(buf, n);
+        }
+        return data;
+      }
+      case RecordLayout::Memo::None: break;
     }
-    case RecordLayout::Memo::None: break;
+    return {};
   }
-  return {};
+};
+
+}  // namespace
+
+void readMemos(const Header& h, File& memo, const Path& memoPath, const MemoHeader& mh,
+               std::vector<std::unique_ptr<Column>>& cols, const std::vector<std::vector<uint32_t>>& memoBlocks, int n) {
+  const MemoReader reader{h.layout.memo, mh.blockSize, memo.size(), &memo, memoPath};
+  // Every block a record points at, in file order.
+  std::vector<uint32_t> starts;
+  for (const std::vector<uint32_t>& blocks : memoBlocks)
+    for (uint32_t b : blocks)
+      if (b) starts.push_back(b);
+  std::sort(starts.begin(), starts.end());
+  starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+
+  struct Read {
+    MemoText bytes;  // as stored
+    bool binary = false;
+    MemoText text;   // decoded, once a text field asks
+  };
+  std::unordered_map<uint32_t, Read> done;
+  uint64_t total = 0;
+  CodePage cp(codePageOfDriver(h.format.codePage));
+  for (size_t i = 0; i < h.schema.size(); ++i) {
+    if (h.schema[i].type != FieldType::Memo) continue;
+    Column& c = *cols[i];
+    for (int r = 0; r < n; ++r) {
+      const uint32_t b = memoBlocks[i][size_t(r)];
+      if (b == 0) {
+        c.memo[size_t(r)] = nullptr;
+        continue;
+      }
+      auto [it, fresh] = done.try_emplace(b);
+      Read& m = it->second;
+      if (fresh) {
+        auto next = std::upper_bound(starts.begin(), starts.end(), b);
+        uint64_t limit = next == starts.end() ? reader.size : uint64_t(*next) * uint64_t(mh.blockSize);
+        std::string data = reader.read(b, m.binary, limit);
+        total += data.size();
+        if (total > reader.size) corrupted(memoPath, "its memos overlap");
+        if (!data.empty()) m.bytes = std::make_shared<const std::string>(std::move(data));
+      }
+      if (m.binary || h.schema[i].binary || !m.bytes) {
+        c.memo[size_t(r)] = m.bytes;
+      } else {
+        if (!m.text) m.text = std::make_shared<const std::string>(cp.decode(*m.bytes));
+        c.memo[size_t(r)] = m.text;
+      }
+    }
+  }
 }
 
 }  // namespace zelkor::detail

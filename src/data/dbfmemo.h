@@ -31,8 +31,10 @@
 // in the first whole block after them.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/dbfheader.h"
 
@@ -41,8 +43,12 @@ namespace zelkor::detail {
 // Bytes of a memo file's header.
 constexpr int kMemoHeaderSize = 512;
 
-// What a memo file's header says.
+// What a memo file's header says, and where the next memo goes.
 struct MemoHeader {
+  // The first whole block after the file's end (and after the header):
+  // the header's own next free block is not trusted, since one pointing
+  // before the end would overwrite memos and one past it (or near 2^32)
+  // would make the block numbers wrap.
   uint32_t nextBlock = 0;
   int blockSize = 512;
 };
@@ -59,7 +65,7 @@ Path memoPathOf(const Path& dbf, const TableFormat& format);
 // Makes memo blocks for a memo file image or file.
 class MemoWriter {
  public:
-  MemoWriter(RecordLayout::Memo kind, MemoHeader header);
+  MemoWriter(RecordLayout::Memo kind, MemoHeader header, Path path);
 
   uint32_t nextBlock() const { return next_; }
   int blockSize() const { return blockSize_; }
@@ -67,7 +73,9 @@ class MemoWriter {
   uint32_t firstBlock() const { return uint32_t((kMemoHeaderSize + blockSize_ - 1) / blockSize_); }
 
   // The bytes of one memo, padded to whole blocks; its block number goes to
-  // blockNo and the next free block advances.
+  // blockNo and the next free block advances. A memo that would take the
+  // file past the last block number the format has is a Failure, and so
+  // is one that would land inside the header.
   std::string block(std::string_view data, bool binary, uint32_t& blockNo);
   // A whole header for the blocks made so far.
   std::string header() const;
@@ -78,19 +86,16 @@ class MemoWriter {
   RecordLayout::Memo kind_;
   int blockSize_;
   uint32_t next_;
+  Path path_;
 };
 
-// Reads memos out of an open memo file.
-struct MemoReader {
-  RecordLayout::Memo kind = RecordLayout::Memo::None;
-  int blockSize = 512;
-  uint64_t size = 0;
-  File* file = nullptr;
-  Path path;
-
-  // The memo at a block; binary tells whether it is text. A block outside
-  // the file, or a memo running past its end, is a Failure naming the file.
-  std::string read(uint32_t block, bool& binary) const;
-};
+// Reads the memos that the records point at (memoBlocks[field][record],
+// 0 for none) into the memo columns. Each block is read once, and the
+// records that point at one block share its text. A memo is bounded by
+// its file: one ended by a mark rather than a length stops at the next
+// memo a record points at, and memos that together are longer than the
+// file overlap, which is a Failure naming it.
+void readMemos(const Header& h, File& memo, const Path& memoPath, const MemoHeader& mh,
+               std::vector<std::unique_ptr<Column>>& cols, const std::vector<std::vector<uint32_t>>& memoBlocks, int n);
 
 }  // namespace zelkor::detail

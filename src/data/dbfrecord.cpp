@@ -92,7 +92,7 @@ void Codec::encodeNullFlags(const std::vector<const Column*>& cols, int rec, cha
 }
 
 std::string Codec::memoBytes(const Column& c, size_t i, int rec) const {
-  const std::string& m = c.memo[size_t(rec - 1)];
+  const std::string& m = memoText(c.memo[size_t(rec - 1)]);
   if (schema[i].binary) return m;
   return fileCp.encode(m);
 }
