@@ -168,6 +168,9 @@ struct MemoReader {
           }
           data.append(buf, n);
         }
+        // Without its mark the memo ran into the padding before the next
+        // block: zeros, which are no text.
+        while (!data.empty() && data.back() == '\0') data.pop_back();
         return data;
       }
       case RecordLayout::Memo::None: break;

@@ -148,7 +148,7 @@ struct Column {
   std::vector<MemoText> memo;      // Memo: UTF-8 (binary memos as stored)
   ColumnVector<uint8_t> null;      // nullable fields: 1 = null
 };
-struct Backing;
+class Backing;
 }  // namespace detail
 
 class Table {
