@@ -92,10 +92,12 @@ TEST(Faults, EveryFailedStepOfAWholeTableChangeLeavesOldOrNew) {
       change.apply(t);
       after = contentOf(Table::open(*real, dir / "t.dbf"));
     }
-    for (int kind = 0; kind < 3; ++kind) {
+    // Failed (0-2) or killed (3-5) at the nth write, rename or sync.
+    for (int kind = 0; kind < 6; ++kind) {
+      const bool kill = kind >= 3;
       for (int nth = 1; nth <= 40; ++nth) {
-        SCOPED_TRACE(std::string(change.name) + " failing " + (kind == 0 ? "write " : kind == 1 ? "rename " : "sync ") +
-                     std::to_string(nth));
+        SCOPED_TRACE(std::string(change.name) + (kill ? " killed at " : " failing ") +
+                     (kind % 3 == 0 ? "write " : kind % 3 == 1 ? "rename " : "sync ") + std::to_string(nth));
         TempDir dir;
         FaultyFiles faulty(*real);
         {
@@ -105,11 +107,14 @@ TEST(Faults, EveryFailedStepOfAWholeTableChangeLeavesOldOrNew) {
           if (kind == 0) faulty.failWrite(nth);
           if (kind == 1) faulty.failRename(nth);
           if (kind == 2) faulty.failSync(nth);
+          if (kind == 3) faulty.killWrite(nth);
+          if (kind == 4) faulty.killRename(nth);
+          if (kind == 5) faulty.killSync(nth);
           try {
             change.apply(t);
           } catch (const Failure&) {
           }
-          if (faulty.failed()) expectRefused(t, before);
+          if (faulty.failed() && !kill) expectRefused(t, before);
         }
         bool failed = faulty.failed();
         std::vector<std::string> now = contentOf(Table::open(*real, dir / "t.dbf"));
