@@ -49,7 +49,7 @@ void Navigation::prompt(std::string_view text) {
 void Navigation::writeHeader() {
   const tables::CaptionInput in =
       tables::CaptionInput::fromState(ctx_.state(), hooks_.tablesSubPage ? hooks_.tablesSubPage() : 1);
-  frame_.setCaption(tables::zzafiseaszaundesunt(in));
+  frame_.setCaption(tables::selectionCaption(in));
 }
 
 // ---- page buttons ----
@@ -213,7 +213,7 @@ void Navigation::advancedGoals() {
   }
 }
 
-void Navigation::Command1() {
+void Navigation::openQuandrel() {
   if (frame_.raiseWindow("frmquandrel")) return;
   auto& pages = ctx_.state().pages;
   const std::string active = pages.vpbutonactiv, old = pages.vpbutonactivold;

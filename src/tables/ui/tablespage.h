@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "tables/pagerules.h"
 #include "tables/teamclick.h"
 #include "tables/ui/gamesgrid.h"
+#include "tables/ui/standingsgrid.h"
 #include "ui/page.h"
 
 class QButtonGroup;
@@ -66,11 +68,11 @@ class TablesPage : public zelkor::ui::Page {
   ~TablesPage() override;
 
   // ---- entry points of the navigation ----
-  void zzresetcontroale();     // options and controls back to their defaults
-  void zzrefreshbutoane();     // marks of the option controls, then the caption
-  void zzafiseaszaundesunt();  // the selection caption
-  void zzafiseazatables();     // the standings refresh
-  int subPage() const;         // position of `pgfView`, 1-7
+  void resetOptions();          // `zzresetcontroale`: options and controls back to their defaults
+  void refreshOptionMarks();    // `zzrefreshbutoane`: marks of the option controls, then the caption
+  void showSelectionCaption();  // `zzafiseaszaundesunt`: the selection caption
+  void refreshStandings();      // `zzafiseazatables`: the standings refresh
+  int subPage() const;          // position of `pgfView`, 1-7
   // Sets the position from code: the sub-page shows, its handler does not
   // run. 7 (the virtual league) is reached only this way.
   void setSubPage(int position);
@@ -80,7 +82,7 @@ class TablesPage : public zelkor::ui::Page {
   void hideEloChart();
   // The colour reset of the page's grids (`zz_resetcolours`): their rules
   // installed again with the colours in force.
-  void zz_resetcolours();
+  void resetColours();
 
   // ---- the option convention ----
   // True when `variable` took `value`: it was not in force and a selection
@@ -90,10 +92,10 @@ class TablesPage : public zelkor::ui::Page {
   void warnNoSelection();
   // The sub-page's refresh after a changed option: marks and caption, then
   // the standings.
-  void refreshStandings();
+  void refreshAfterOption();
 
   // ---- page-level actions (also run by other controls) ----
-  void cmdextendClick();        // toggles the width of the standings grid
+  void toggleGridWidth();  // `cmdextend`: the width of the standings grid
   void showExtendButton(bool shown);
   bool gridExtended() const;
   void setScoreHeaders(ScoreHeaders headers);
@@ -131,7 +133,6 @@ class TablesPage : public zelkor::ui::Page {
   void bindStandings();
   void bindGames(std::vector<int> rows, int currentRecord);
   void applyTeamClick(const TeamClickResult& result);
-  int eloThreshold();
   void marketChanged();
   void spinnerChanged(int value);
   void standingsHeaderClicked(int column);
@@ -141,14 +142,17 @@ class TablesPage : public zelkor::ui::Page {
 
   // ---- sub-pages (subpages.cpp) ----
   void tabChosen(int index);
-  void subPageClick(int position);
-  void pagNormalClick();
-  void pagStatisticClick();
-  void pagmorestatisticClick();
-  void PagGroupsClick();
-  void pagyieldClick();
-  void PagELOClick();
-  void Page1Click();
+  void subPageChosen(int position);
+  // The clicks of the sub-pages, by their object names: `pagNormal`,
+  // `pagStatistic`, `pagmorestatistic`, `PagGroups`, `pagyield`, `PagELO`
+  // and `Page1` (the virtual league).
+  void showNormalTables();
+  void showStatisticTables();
+  void showMoreStatistics();
+  void showGroups();
+  void showYield();
+  void showFormChart();
+  void showVirtualLeague();
   bool refuse(int position);
   enum class Front { Standings, Statistic, Groups, Yield, Chart };
   void bringToFront(Front pair);
@@ -161,7 +165,9 @@ class TablesPage : public zelkor::ui::Page {
   TablesPageHost host_;
   LeagueIndex index_;
   GamesSortFlags gamesSort_;
-  Date today_;  // read by the games grid's rules; moved on at every bind
+  // What the grids' rules read of the program state, moved on at every bind.
+  std::shared_ptr<GamesGridState> gamesState_ = std::make_shared<GamesGridState>();
+  std::shared_ptr<StandingsGridState> standingsState_ = std::make_shared<StandingsGridState>();
   std::vector<int> gamesRows_;
   ScoreHeaders scoreHeaders_ = ScoreHeaders::FinalHalf;
   bool firstUseDone_ = false;
@@ -185,7 +191,7 @@ class TablesPage : public zelkor::ui::Page {
   QWidget* optfilterBox_ = nullptr;
   QCheckBox* chkfiltermaintable_ = nullptr;
   QWidget* cntelodifference_ = nullptr;
-  QSpinBox* Spinner1_ = nullptr;
+  QSpinBox* eloSpinner_ = nullptr;  // `Spinner1`
 };
 
 }  // namespace zelkor::tables::ui
