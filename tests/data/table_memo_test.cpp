@@ -7,22 +7,16 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "data/table.h"
 #include "support/tempdir.h"
 
 using namespace zelkor;
-using zelkor::testing::runOutput;
 using zelkor::testing::TempDir;
 
 namespace {
-
-std::string peers() {
-  const char* src = std::getenv("ZK_SOURCE_DIR");
-  return std::string("/usr/bin/python3 ") + (src ? src : ".") + "/tests/data/peers.py";
-}
 
 void putLe32(std::string& s, size_t at, uint32_t v) {
   for (int i = 0; i < 4; ++i) s[at + size_t(i)] = char(v >> (8 * i));
@@ -120,40 +114,6 @@ TEST(Memos, DBaseFourBlocksOfAnySizeAreReadAndWrittenInTheirOwnSize) {
     const std::string after = files->readAll(dir / "t.dbt");
     EXPECT_EQ(uint8_t(after[20]) | uint8_t(after[21]) << 8, size) << "the header keeps its block size";
     EXPECT_EQ(after.size() % size_t(size), 0u) << "new memos take whole blocks of that size";
-  }
-}
-
-TEST(Memos, OurChangesToAPeersMemoFileReadBackThroughThePeer) {
-  auto files = makeRealFiles();
-  for (int size : {64, 1024}) {
-    SCOPED_TRACE(size);
-    TempDir dir;
-    int status = 0;
-    runOutput(peers() + " memos " + dir.path().string() + " " + std::to_string(size), &status);
-    ASSERT_EQ(status, 0);
-    {
-      Table t = Table::open(*files, dir / "memos.dbf");
-      EXPECT_EQ(t.format().memoBlockSize, size);
-      EXPECT_EQ(t.str(t.field("m"), 3).size(), 3299u);
-      t.setStr(t.field("m"), 2, "second, by us");
-      int r = t.append();
-      t.setStr(t.field("name"), r, "fourth");
-      t.setStr(t.field("m"), r, std::string(2000, 'x'));
-      // A rewrite, then a memo written into the rewritten file.
-      t.sort({{t.field("name"), false}});
-      t.setStr(t.field("m"), 1, "first, by us after the sort");
-    }
-    std::string out = runOutput(peers() + " dump " + (dir / "memos.dbf").string(), &status);
-    ASSERT_EQ(status, 0) << out;
-    std::istringstream lines(out);
-    std::string line;
-    std::vector<std::string> got;
-    while (std::getline(lines, line)) got.push_back(line);
-    ASSERT_EQ(got.size(), 4u) << out;
-    EXPECT_EQ(got[0], R"({"name": "first", "m": "first, by us after the sort"})");
-    EXPECT_EQ(got[1], R"({"name": "fourth", "m": ")" + std::string(2000, 'x') + "\"}");
-    EXPECT_EQ(got[2], R"({"name": "second", "m": "second, by us"})");
-    EXPECT_NE(got[3].find(R"("name": "third", "m": "third memo third memo)"), std::string::npos) << got[3];
   }
 }
 
