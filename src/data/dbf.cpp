@@ -88,9 +88,11 @@ Path markerOf(const Path& dbf) { return Path(dbf.string() + ".swap"); }
 
 class FileBacking : public Backing {
  public:
-  FileBacking(Files& files, Path path, TableFormat format, Schema schema, OpenOptions options)
+  // The file's own layout, which other writers may have made otherwise
+  // than ours (a longer header, a memo pointer of the other width).
+  FileBacking(Files& files, Path path, TableFormat format, Schema schema, RecordLayout layout, OpenOptions options)
       : files_(files), path_(std::move(path)), format_(std::move(format)), schema_(std::move(schema)),
-        options_(options), layout_(layoutOf(schema_, format_)) {}
+        options_(options), layout_(std::move(layout)) {}
 
   void attach(std::unique_ptr<File> dbf, std::unique_ptr<File> memo, Path memoPath, MemoHeader memoHeader) {
     dbf_ = std::move(dbf);
@@ -120,8 +122,7 @@ class FileBacking : public Backing {
       // The memo reaches the disk before the record points at it.
       if (block) memo_->sync();
     }
-    const FieldDef& d = schema_[size_t(f.index)];
-    int w = d.type == FieldType::Memo ? memoWidth(format_) : d.width;
+    const int w = schema_[size_t(f.index)].width;
     char buf[256];
     codec.encodeField(t, c, size_t(f.index), rec, buf, block);
     dbf_->write(recordOffset(rec) + uint64_t(layout_.offsets[size_t(f.index)]), buf, size_t(w));
@@ -280,7 +281,10 @@ class FileBacking : public Backing {
     return block;
   }
 
+  // The rewritten files, laid out as ours are.
   void reopen(bool exclusive) {
+    schema_ = schemaFor(schema_, format_);
+    layout_ = layoutOf(schema_, format_);
     dbf_ = files_.open(path_, Access::ReadWrite, exclusive ? Lock::Exclusive : Lock::None);
     if (layout_.memo != RecordLayout::Memo::None) {
       Path mp = memoPathOf(path_, format_);
@@ -381,7 +385,7 @@ Table openDbf(Files& files, const Path& path, const OpenOptions& options) {
   }
 
   // Write-through from now on.
-  auto backing = std::make_unique<FileBacking>(files, path, h.format, h.schema, options);
+  auto backing = std::make_unique<FileBacking>(files, path, h.format, h.schema, h.layout, options);
   backing->attach(std::move(file), std::move(memo), memoPath, mh);
   DbfAccess::attach(t, std::move(backing));
   return t;

@@ -38,6 +38,9 @@ inline bool hasMemo(const Schema& s) {
 // Bytes of a memo pointer in a record: binary in Visual FoxPro, ten digits
 // elsewhere.
 inline int memoWidth(const TableFormat& f) { return isVfp(f) ? 4 : 10; }
+// Whether a memo pointer field of that width holds the block in binary
+// (else in digits): files of other writers may have either width.
+inline bool binaryMemoPointer(const TableFormat& f, int width) { return isVfp(f) && width == 4; }
 
 [[noreturn]] inline void malformed(const Path& p, const std::string& what) {
   throw Failure(err::NotATable, "The file " + p.string() + " is not a table: " + what);

@@ -21,7 +21,7 @@ namespace zelkor::detail {
 void Codec::encodeField(const Table& t, const Column& c, size_t i, int rec, char* dst, uint32_t memoBlock) const {
   const FieldDef& d = schema[i];
   const size_t r = size_t(rec - 1);
-  const int w = d.type == FieldType::Memo ? memoWidth(format) : d.width;
+  const int w = d.width;
   bool null = !c.null.empty() && c.null[r];
   switch (d.type) {
     case FieldType::Character: {
@@ -66,14 +66,16 @@ void Codec::encodeField(const Table& t, const Column& c, size_t i, int rec, char
       return;
     }
     case FieldType::Memo:
-      if (isVfp(format)) {
+      if (binaryMemoPointer(format, w)) {
         putLe32(dst, memoBlock);
       } else if (memoBlock == 0) {
         std::memset(dst, ' ', size_t(w));
       } else {
         char buf[16];
-        std::snprintf(buf, sizeof buf, "%10u", memoBlock);
-        std::memcpy(dst, buf, 10);
+        if (std::snprintf(buf, sizeof buf, "%*u", w, memoBlock) != w)
+          throw Failure(err::NumericOverflow, "The memo pointer of field " + d.name + " of table " + t.name() +
+                                                  " does not fit its width");
+        std::memcpy(dst, buf, size_t(w));
       }
       return;
   }
@@ -120,7 +122,7 @@ int32_t parseDate(const char* p) {
 }
 
 uint32_t memoPointer(const Header& h, const char* p, int width) {
-  if (h.format.kind == DbfKind::VisualFoxPro && width == 4) return le32(reinterpret_cast<const unsigned char*>(p));
+  if (binaryMemoPointer(h.format, width)) return le32(reinterpret_cast<const unsigned char*>(p));
   uint32_t v = 0;
   for (int i = 0; i < width; ++i) {
     char c = p[i];

@@ -15,7 +15,8 @@
 //   naming the field, never a silent truncation (fit() cuts text on
 //   purpose).
 // - Whole-table rewrites (pack, zap, sort, replaceContent) of a file-backed
-//   table write a new file and rename it into place (dbf.cpp).
+//   table write a new file and rename it into place (dbf.cpp); when one
+//   fails, the table refuses every later change until it is opened again.
 
 #include <cstdint>
 #include <functional>

@@ -10,7 +10,10 @@ target fail before their faults were mended: a memo header whose next free
 block lies near 2^32 (a memo write there took the memory of a 256 GB file)
 and a dBASE IV memo file of 1,024-byte blocks (a memo written into it was
 placed in 512-byte blocks and read back from elsewhere). Inputs that the
-fuzzer finds later are copied into that folder as they are.
+fuzzer finds later are copied into that folder as they are: so far
+dbase3_with_null_flags_field.bin, a dBASE III header with a _NullFlags
+field, whose writes went where our own layout would put them and wrote
+over its field list.
 """
 import datetime
 import decimal
