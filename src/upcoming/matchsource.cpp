@@ -1,0 +1,50 @@
+#include "upcoming/matchsource.h"
+
+#include <algorithm>
+#include <set>
+
+namespace zelkor::upcoming {
+
+namespace {
+
+bool ofLeague(std::string_view code, std::string_view league) {
+  return league.empty() || code.substr(0, league.size()) == league;
+}
+
+// Records in (`datameci`, record) order.
+void byDate(const Table& t, std::vector<int>& rows) {
+  const int32_t* day = t.days(t.field("datameci"));
+  std::stable_sort(rows.begin(), rows.end(), [day](int a, int b) { return day[a - 1] < day[b - 1]; });
+}
+
+}  // namespace
+
+std::vector<int> ScanSource::dated(Date first, Date last, std::string_view league) {
+  const Field code = table_.field("codmeci");
+  const int32_t* day = table_.days(table_.field("datameci"));
+  std::vector<int> rows = table_.select([&](int r) {
+    const int32_t d = day[r - 1];
+    return d >= first.julian() && d <= last.julian() && d != 0 && ofLeague(table_.raw(code, r), league);
+  });
+  byDate(table_, rows);
+  return rows;
+}
+
+std::vector<std::string> ScanSource::seasons(std::string_view league) {
+  const Field code = table_.field("codmeci"), season = table_.field("sezonul");
+  std::set<std::string> found;
+  table_.forEach([&](int r) {
+    if (ofLeague(table_.raw(code, r), league)) found.emplace(table_.raw(season, r));
+  });
+  return {found.begin(), found.end()};
+}
+
+std::vector<int> ScanSource::ofSeason(std::string_view season, std::string_view league) {
+  const Field code = table_.field("codmeci"), sezonul = table_.field("sezonul");
+  std::vector<int> rows =
+      table_.select([&](int r) { return table_.raw(sezonul, r) == season && ofLeague(table_.raw(code, r), league); });
+  byDate(table_, rows);
+  return rows;
+}
+
+}  // namespace zelkor::upcoming
