@@ -122,7 +122,7 @@ void BM_UpcomingListSeasonLiteralScan(benchmark::State& state) { literal(state, 
 void BM_HighlightExpression(benchmark::State& state) {
   World& w = world();
   w.run(Range::Seasons);
-  Table& list = w.ctx->tables().at(slot::meciuriupcoming);
+  Table& list = w.ctx->tables().at(upcoming::slot::meciuriupcoming);
   const UpcomingFields f(list);
   std::mt19937 rng(7);
   list.forEach([&](int r) {

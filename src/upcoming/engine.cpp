@@ -105,10 +105,9 @@ std::string totalGamesText(int n) {
 }
 
 std::string shownKickOffText(std::string_view season, Date shownDate, int hour, int minute) {
-  char hh[4], mm[4];
-  std::snprintf(hh, sizeof hh, "%02d", hour % 100);
-  std::snprintf(mm, sizeof mm, "%02d", minute % 100);
-  return seasonDateText(season, shownDate, hh, mm, 1);
+  const char hh[2] = {char('0' + hour / 10 % 10), char('0' + hour % 10)};
+  const char mm[2] = {char('0' + minute / 10 % 10), char('0' + minute % 10)};
+  return seasonDateText(season, shownDate, {hh, 2}, {mm, 2}, 1);
 }
 
 std::optional<int> kickOffFlag(Date shownDay, int kickOff, DateTime now) {
@@ -198,13 +197,14 @@ void Engine::walk(Run& run) {
   const UpcomingFields& f = *run.f;
   const EngineSettings& s = run.settings;
   Progress& progress = ctx_.progress();
-  // Game code ascending, season descending: the games of one league and
-  // season lie together. Removed rows go for good here.
-  t.sort({{f.codmeci, false}, {f.sezonul, true}});
+  // Removed rows go for good here; the visits follow the game code, the
+  // later season first, so the games of one league and season lie
+  // together (the list itself keeps its order until the final sort).
+  if (t.recordCount() != t.count()) t.pack();
   const std::vector<Date> shown = showKickOffs(t, f, s.timeZone, ctx_.clock().now());
   const int n = t.count();
   int done = 0;
-  for (int r : t.rows()) {
+  for (int r : t.sortedRows({{f.codmeci, false}, {f.sezonul, true}})) {
     if (!run.highlight->passes(t, r)) continue;
     if (!progress.keepGoing()) {
       run.outcome.end = RunOutcome::End::Stopped;
@@ -259,9 +259,7 @@ void Engine::afterWalk(Run& run) {
       t.setStr(f.place2, r, t.fit(f.place2, p2 + " (" + trimmedText(t, f.place2d, r) + ")"));
     });
   if (s.headToHead != HeadToHead::None) headToHeadStep(run);
-  // By the stored date and kick-off; ties by game code, season descending,
-  // so every run over the same list gives the same order.
-  t.sort({{f.datameci, false}, {f.orameci, false}, {f.codmeci, false}, {f.sezonul, true}});
+  sortList(t, finalOrder(f));
   out.rows = t.count();
   out.totalGames = totalGamesText(out.rows);
   endOfCalculationSignal(ctx_);

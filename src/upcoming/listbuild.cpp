@@ -1,7 +1,6 @@
 #include "upcoming/listbuild.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 #include "data/catalogue.h"
@@ -73,8 +72,6 @@ std::vector<int> sourceRows(Context& ctx, MatchSource& matches, const EngineSett
   if (first.empty() || last.empty() || first > last) return rows;
   for (int r : matches.dated(first, last, league))
     if (!football::isPostponed(m.raw(stare, r))) rows.push_back(r);
-  const Field season = m.field("sezonul");
-  std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) { return m.raw(season, a) < m.raw(season, b); });
   return rows;
 }
 
@@ -176,15 +173,27 @@ void removeOutsideDaysAndHours(Table& list, const UpcomingFields& f, int firstDa
 }
 
 std::string seasonDateText(std::string_view season, Date day, std::string_view hour, std::string_view minute, int gap) {
+  // Two characters of a number: right-aligned, or with a leading zero.
+  auto put = [](std::string& out, int v, char pad) {
+    v = ((v % 100) + 100) % 100;
+    out += v < 10 ? pad : char('0' + v / 10);
+    out += char('0' + v % 10);
+  };
   const int n = leadingNumber(season);
-  char pair[16];
-  std::snprintf(pair, sizeof pair, "%2d/%2d", (n - 1) % 100, n % 100);
-  std::string out = pair;
+  std::string out;
+  out.reserve(24);
+  put(out, n - 1, ' ');
+  out += '/';
+  put(out, n, ' ');
   out.append(size_t(gap), ' ');
   if (!day.empty()) {
-    char d[16];
-    std::snprintf(d, sizeof d, "%02d/%02d/%02d", day.day(), day.month(), day.year() % 100);
-    out += d;
+    int y, m, d;
+    day.ymd(y, m, d);
+    put(out, d, '0');
+    out += '/';
+    put(out, m, '0');
+    out += '/';
+    put(out, y, '0');
   }
   out += ' ';
   out += hour;
@@ -245,6 +254,18 @@ ListInputs readListInputs(Context& ctx, const EngineSettings& s) {
   return in;
 }
 
+std::vector<SortKey> finalOrder(const MatchFields& f) {
+  return {{f.datameci, false}, {f.orameci, false}, {f.codmeci, false}, {f.sezonul, true}};
+}
+
+void sortList(Table& list, const std::vector<SortKey>& keys) {
+  const std::vector<int> order = list.sortedRows(keys);
+  bool inPlace = true;
+  for (size_t i = 0; i < order.size() && inPlace; ++i) inPlace = order[i] == int(i) + 1;
+  if (!inPlace) list.sort(keys);
+  else if (list.recordCount() != list.count()) list.pack();
+}
+
 bool rebuildsList(const EngineSettings& s) {
   const bool noColumn = s.columnsHome.find('1') == std::string::npos && s.columnsAway.find('1') == std::string::npos;
   return noColumn || s.dateChanged == 1;
@@ -258,14 +279,16 @@ BuiltList buildList(Context& ctx, MatchSource& matches, Table& list, const Upcom
     std::string league;
     const int rows = int(in.selection.leagueCodes.size());
     if (s.leagueSelector >= 31 && s.leagueSelector <= 30 + rows) league = in.selection.leagueCodes[size_t(s.leagueSelector - 31)];
-    const std::vector<int> rowsTaken = sourceRows(ctx, matches, s, league);
+    // Taken in the list's final order, so that the sort at the end of the
+    // run finds them in place (the order of the copy is seen nowhere).
+    const Table& m = matches.table();
+    const std::vector<int> rowsTaken = m.sortedRows(finalOrder(MatchFields(m)), sourceRows(ctx, matches, s, league));
     list.zap();
-    list.appendRecords(matches.table(), rowsTaken);
+    list.appendRecords(m, rowsTaken);
     ctx.state().upcoming.vpdatechanged = 0;
   } else {
     for (int r : list.rows())
       if (football::isPostponed(list.raw(f.stare, r))) list.remove(r);
-    list.sort({{f.sezonul, false}});
   }
   removeOutsideDaysAndHours(list, f, s.dow1, s.dow2, s.kickOffWindow, s.timeZone, ctx.clock().now());
   writeLabels(list, f, in);

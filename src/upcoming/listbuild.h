@@ -72,6 +72,16 @@ struct ListInputs {
 // exclusion selector asks for them).
 ListInputs readListInputs(Context& ctx, const EngineSettings& s);
 
+// ---- order ----
+// The list's final order: the stored date and kick-off, then the game
+// code and the later season first, so that every run over the same list
+// gives the same order.
+// (Over the list or the match table: the fields have the same names.)
+std::vector<SortKey> finalOrder(const MatchFields& f);
+// Sorts the list by `keys` and drops its removed rows; a list already in
+// that order is only packed.
+void sortList(Table& list, const std::vector<SortKey>& keys);
+
 // ---- the build ----
 struct BuiltList {
   int n = 0;             // rows left

@@ -1,7 +1,6 @@
 #include "upcoming/matchsource.h"
 
 #include <algorithm>
-#include <set>
 
 namespace zelkor::upcoming {
 
@@ -32,11 +31,17 @@ std::vector<int> ScanSource::dated(Date first, Date last, std::string_view leagu
 
 std::vector<std::string> ScanSource::seasons(std::string_view league) {
   const Field code = table_.field("codmeci"), season = table_.field("sezonul");
-  std::set<std::string> found;
+  // Season codes are two characters: one flag per pair of bytes.
+  std::vector<bool> seen(65536);
   table_.forEach([&](int r) {
-    if (ofLeague(table_.raw(code, r), league)) found.emplace(table_.raw(season, r));
+    if (!ofLeague(table_.raw(code, r), league)) return;
+    const std::string_view s = table_.raw(season, r);
+    seen[size_t(uint8_t(s[0])) << 8 | uint8_t(s.size() > 1 ? s[1] : ' ')] = true;
   });
-  return {found.begin(), found.end()};
+  std::vector<std::string> found;
+  for (size_t k = 0; k < seen.size(); ++k)
+    if (seen[k]) found.push_back(std::string{char(k >> 8), char(k & 0xff)}.substr(0, size_t(table_.def(season).width)));
+  return found;
 }
 
 std::vector<int> ScanSource::ofSeason(std::string_view season, std::string_view league) {
