@@ -112,29 +112,32 @@ void dropCupsAndTournament(Table& list, const Game& g) {
   removeIf(list, [&](int r) { return g.country(r) == "90" || g.country(r) == "95"; });
 }
 
+// The games a rule names: kinds 13 and 18 a game, 14 and 19 a league, 15
+// and 20 the games of its home team, 16 and 21 of its away team, 17 and 22
+// of either; an empty function when the codes it needs are empty.
+std::function<bool(int)> ruleGames(const ExclusionRule& rule, const Game& g) {
+  auto plays = [&g](int r, const std::string& team) { return !team.empty() && (g.home(r) == team || g.away(r) == team); };
+  switch ((rule.kind - 13) % 5) {
+    case 0: if (rule.game.empty()) return {}; return [&g, &rule](int r) { return g.code(r) == rule.game; };
+    case 1: if (rule.league.empty()) return {}; return [&g, &rule](int r) { return g.league(r) == rule.league; };
+    case 2: if (rule.home.empty()) return {}; return [plays, &rule](int r) { return plays(r, rule.home); };
+    case 3: if (rule.away.empty()) return {}; return [plays, &rule](int r) { return plays(r, rule.away); };
+    default:
+      if (rule.home.empty() && rule.away.empty()) return {};
+      return [plays, &rule](int r) { return plays(r, rule.home) || plays(r, rule.away); };
+  }
+}
+
+// Each rule acts on what the rules before it left: 13 to 17 remove the
+// games they name, 18 to 22 keep only those; the outcome rules (23, 27)
+// and unknown kinds do nothing here.
 void applyRules(Table& list, const Game& g, const std::vector<ExclusionRule>& rules) {
   for (const ExclusionRule& rule : rules) {
-    const std::string &game = rule.game, &league = rule.league, &home = rule.home, &away = rule.away;
-    auto plays = [&](int r, const std::string& team) { return g.home(r) == team || g.away(r) == team; };
-    switch (rule.kind) {
-      case 13: if (!game.empty()) removeIf(list, [&](int r) { return g.code(r) == game; }); break;
-      case 14: if (!league.empty()) removeIf(list, [&](int r) { return g.league(r) == league; }); break;
-      case 15: if (!home.empty()) removeIf(list, [&](int r) { return plays(r, home); }); break;
-      case 16: if (!away.empty()) removeIf(list, [&](int r) { return plays(r, away); }); break;
-      case 17:
-        if (!home.empty() || !away.empty())
-          removeIf(list, [&](int r) { return (!home.empty() && plays(r, home)) || (!away.empty() && plays(r, away)); });
-        break;
-      case 18: if (!game.empty()) keepIf(list, [&](int r) { return g.code(r) == game; }); break;
-      case 19: if (!league.empty()) keepIf(list, [&](int r) { return g.league(r) == league; }); break;
-      case 20: if (!home.empty()) keepIf(list, [&](int r) { return plays(r, home); }); break;
-      case 21: if (!away.empty()) keepIf(list, [&](int r) { return plays(r, away); }); break;
-      case 22:
-        if (!home.empty() || !away.empty())
-          keepIf(list, [&](int r) { return (!home.empty() && plays(r, home)) || (!away.empty() && plays(r, away)); });
-        break;
-      default: break;  // outcome rules (23, 27) and unknown kinds
-    }
+    if (rule.kind < 13 || rule.kind > 22) continue;
+    const std::function<bool(int)> named = ruleGames(rule, g);
+    if (!named) continue;
+    if (rule.kind >= 18) keepIf(list, named);
+    else removeIf(list, named);
   }
 }
 

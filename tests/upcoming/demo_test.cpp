@@ -10,7 +10,7 @@
 #include "data/release.h"
 #include "demodata/demodata.h"
 #include "football/matchstate.h"
-#include "support/tempdir.h"
+#include "support/demotemplate.h"
 #include "support/testcontext.h"
 #include "upcoming/engine.h"
 
@@ -19,28 +19,21 @@ namespace {
 
 class UpcomingDemo : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new zelkor::testing::TempDir("zk-upcoming-demo");
-    files_ = makeRealFiles().release();
+  static const Path& folder() {
     demodata::Options d;
-    d.outDir = dir_->path();
     d.today = Date::fromYmd(2025, 3, 1);
-    d.scale = demodata::Scale::Small;
     d.pictures = false;
-    release_ = demodata::generate(d).release;
-  }
-  static void TearDownTestSuite() {
-    delete files_;
-    delete dir_;
+    return zelkor::testing::smallDemoTemplate(d);
   }
 
   void SetUp() override {
+    release_ = readRelease(*files_, Folders::under(folder()).baze);
     Services s;
-    s.files = files_;
+    s.files = files_.get();
     s.clock = &clock_;
     s.prompter = &prompter_;
     s.progress = &progress_;
-    ctx_ = std::make_unique<Context>(Folders::under(dir_->path()), s);
+    ctx_ = std::make_unique<Context>(Folders::under(folder()), s);
     registerCoreLayouts(ctx_->layouts());
     registerUpcomingLayouts(ctx_->layouts());
     OpenOptions readOnly;
@@ -77,9 +70,8 @@ class UpcomingDemo : public ::testing::Test {
     return out;
   }
 
-  static zelkor::testing::TempDir* dir_;
-  static Files* files_;
-  static Release release_;
+  std::unique_ptr<Files> files_ = makeRealFiles();
+  Release release_;
   zelkor::testing::FixedClock clock_{DateTime{Date::fromYmd(2025, 3, 1), 15 * 3600000}};
   zelkor::testing::ScriptedPrompter prompter_;
   QuietProgress progress_;
@@ -87,10 +79,6 @@ class UpcomingDemo : public ::testing::Test {
   std::unique_ptr<Context> ctx_;
   std::unique_ptr<Engine> engine_;
 };
-
-zelkor::testing::TempDir* UpcomingDemo::dir_ = nullptr;
-Files* UpcomingDemo::files_ = nullptr;
-Release UpcomingDemo::release_;
 
 TEST_F(UpcomingDemo, TheComingWeek) {
   const RunOutcome out = run(Range::SevenDays);
