@@ -27,6 +27,7 @@ void wirePages(MainWindow& window) {
   h.showTablesSubPage = [t](int position) { t->setSubPage(position); };
   h.tablesStandardLayout = [t] { t->standardLayout(); };
   h.hideEloChart = [t] { t->hideEloChart(); };
+  h.tablesColours = [t] { t->resetColours(); };
 }
 
 }  // namespace zelkor::app
