@@ -199,7 +199,7 @@ TEST(ErrorAtStart, AMissingShippedTableIsReportedAndRestored) {
   EXPECT_TRUE(files->exists(folder.folders().baze / "echipe.dbf"));
   ASSERT_EQ(asideFolders(*files, folder.folders()).size(), 1u);
   EXPECT_FALSE(files->exists(asideFolders(*files, folder.folders())[0] / "echipe.dbf"));
-  EXPECT_EQ(run.output.find("ready ms_since_start"), std::string::npos);
+  EXPECT_EQ(("\n" + run.output).find("\nready\n"), std::string::npos);
 }
 
 // An error that ends in std::terminate (thrown where nothing can catch it)
