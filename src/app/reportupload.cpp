@@ -9,6 +9,7 @@ namespace zelkor::app {
 namespace {
 // The user waits for the upload on the way out of the program.
 constexpr Timeouts kTimeouts{30, 60};
+constexpr TransferLimits kLimits{180, 30, 1};
 }  // namespace
 
 FtpServer reportServer(Context& ctx) {
@@ -39,6 +40,7 @@ ReportJob saveReport(Context& ctx, const std::array<std::string, 9>& lines, cons
   job.server = reportServer(ctx);
   job.upload = hasAccount(job.server);
   job.options.timeouts = kTimeouts;
+  job.options.limits = kLimits;
 
   const SecretWords secrets = SecretWords::of(ctx);
   Files& files = ctx.files();
