@@ -17,6 +17,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -214,11 +215,23 @@ class RealFiles : public Files {
     ::fsync(fd);
     ::close(fd);
   }
+
+  uint64_t freeSpace(const Path& dir) override {
+    Path p = dir.empty() ? Path(".") : dir;
+    for (;;) {
+      struct statvfs st;
+      if (::statvfs(p.c_str(), &st) == 0) return uint64_t(st.f_bavail) * uint64_t(st.f_frsize);
+      if (!p.has_parent_path() || p.parent_path() == p) return UINT64_MAX;
+      p = p.parent_path();
+    }
+  }
 };
 
 }  // namespace
 
 std::unique_ptr<Files> makeRealFiles() { return std::make_unique<RealFiles>(); }
+
+uint64_t Files::freeSpace(const Path&) { return UINT64_MAX; }
 
 std::optional<Path> Files::find(const Path& dir, const std::string& name) {
   Path exact = dir / name;

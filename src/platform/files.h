@@ -70,6 +70,9 @@ class Files {
   virtual std::vector<std::string> list(const Path& dir) = 0;
   // Makes the renames and creations in a folder durable.
   virtual void syncDirectory(const Path& dir) = 0;
+  // Bytes that may still be written on the file system of `dir` (its
+  // nearest existing folder); unknown is the largest number.
+  virtual uint64_t freeSpace(const Path& dir);
 
   // The entry of `dir` named `name` whatever its letter case, exact
   // spelling first. Names as tables and pictures are stored may differ in

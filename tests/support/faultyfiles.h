@@ -4,6 +4,7 @@
 // check that every step of a replacement leaves the old data or the new.
 
 #include <memory>
+#include <optional>
 
 #include "platform/files.h"
 
@@ -31,6 +32,9 @@ class FaultyFiles : public Files {
   void createDirectories(const Path& path) override { real_.createDirectories(path); }
   std::vector<std::string> list(const Path& dir) override { return real_.list(dir); }
   void syncDirectory(const Path& dir) override { real_.syncDirectory(dir); }
+  // The real free space unless a test set a figure of its own.
+  uint64_t freeSpace(const Path& dir) override { return freeSpace_ ? *freeSpace_ : real_.freeSpace(dir); }
+  void setFreeSpace(uint64_t bytes) { freeSpace_ = bytes; }
 
   // Called by the files it opened.
   void beforeWrite(size_t& n);
@@ -41,6 +45,7 @@ class FaultyFiles : public Files {
   int writesLeft_ = 0, renamesLeft_ = 0, syncsLeft_ = 0;
   int writes_ = 0, renames_ = 0, syncs_ = 0;
   bool failed_ = false;
+  std::optional<uint64_t> freeSpace_;
 };
 
 }  // namespace zelkor::testing
