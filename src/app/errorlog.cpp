@@ -139,6 +139,31 @@ Path reportFilePath(const Path& workFolder, std::string_view userCode) {
   return workFolder / (name + ".txt");
 }
 
+namespace {
+void replaceAll(std::string& text, const std::string& what, const std::string& with) {
+  if (what.empty()) return;
+  for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + with.size()))
+    text.replace(p, what.size(), with);
+}
+std::string withoutTrailingSlash(std::string s) {
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+}  // namespace
+
+std::string withRelativePaths(std::string text, const Path& workFolder, std::string_view homeFolder) {
+  const std::string work = withoutTrailingSlash(workFolder.lexically_normal().string());
+  const std::string home = withoutTrailingSlash(std::string(homeFolder));
+  if (work.size() > 1) {
+    replaceAll(text, work + "/", "");
+    replaceAll(text, work, ".");
+  }
+  if (home.size() > 1) {
+    replaceAll(text, home + "/", "~/");
+  }
+  return text;
+}
+
 void appendReportFile(Files& files, const Path& file, std::string_view entry) {
   std::string text = files.exists(file) ? files.readAll(file) : std::string();
   text += entry;

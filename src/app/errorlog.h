@@ -60,6 +60,10 @@ std::string reportEntry(const std::array<std::string, 9>& lines, const DateTime&
 // characters) has those characters replaced, so the file stays in the
 // working folder.
 Path reportFilePath(const Path& workFolder, std::string_view userCode);
+// The text with the paths of the program folder written relative to it
+// ("baze/meciuri.dbf"), and those of the user's home folder from "~", so a
+// report that leaves the machine does not name the user's folders.
+std::string withRelativePaths(std::string text, const Path& workFolder, std::string_view homeFolder);
 // Appends the entry to the file (created when missing); the whole file is
 // rewritten atomically, so a crash leaves the old entries or the new set.
 void appendReportFile(Files& files, const Path& file, std::string_view entry);

@@ -4,6 +4,8 @@
 #include "app/serveraccount.h"
 #include "app/text.h"
 
+#include <cstdlib>
+
 namespace zelkor::app {
 
 namespace {
@@ -47,7 +49,9 @@ ReportJob saveReport(Context& ctx, const std::array<std::string, 9>& lines, cons
   std::string text = files.exists(job.file) ? files.readAll(job.file) : std::string();
   text += reportEntry(lines, sentAt);
   // Entries written before may hold what this one must not.
-  files.writeAll(job.file, secrets.scrub(std::move(text)));
+  const char* home = std::getenv("HOME");
+  text = withRelativePaths(secrets.scrub(std::move(text)), ctx.folders().work, home ? home : "");
+  files.writeAll(job.file, text);
   return job;
 }
 
