@@ -177,6 +177,10 @@ bool loadStep(Context& ctx, const LoadHooks& hooks, std::string_view caption) {
   Files& files = ctx.files();
   const Folders& folders = ctx.folders();
 
+  // The version is known before anything can fail: an error report of the
+  // start names it too.
+  ctx.state().display.vpsoftwareversion = trimmed(caption);
+
   // 1-2. Nothing open, then the lock.
   store.closeAll();
   if (!takeInstanceLock(ctx)) {
@@ -195,7 +199,6 @@ bool loadStep(Context& ctx, const LoadHooks& hooks, std::string_view caption) {
   const Release release = readRelease(files, folders.baze);
   ProgramState& state = ctx.state();
   state.begin(ctx.clock().today(), release);
-  state.display.vpsoftwareversion = trimmed(caption);
 
   // 6. Bets tables of a newer structure.
   carryOverBets(files, folders.baze);

@@ -12,6 +12,8 @@
 
 #include "app/exit.h"
 #include "app/loadstep.h"
+#include "app/text.h"
+#include "app/version.h"
 #include "app/ui/errorreport.h"
 #include "app/ui/reportsender.h"
 #include "ui/prompter.h"
@@ -170,7 +172,10 @@ void ErrorHandler::handle(const ErrorInfo& error) {
   report.when = when;
   report.error = error;
   report.userCode = ctx_ ? ctx_->state().server.vpcoduser : "0";
+  // An error before the window's load step named it still reports the
+  // program's own version.
   report.version = ctx_ ? ctx_->state().display.vpsoftwareversion : std::string();
+  if (trimmed(report.version).empty()) report.version = trimmed(kMainWindowTitle);
   report.lastUpdate = ctx_ ? ctx_->state().display.vplastupdate : "unknown";
   step([&] {
     ErrorReportWindow window(report, dataNote(holdsLock, backupThere), files(), clock(), prompter(),

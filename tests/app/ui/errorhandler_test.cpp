@@ -196,6 +196,7 @@ TEST(ErrorAtStart, AMissingShippedTableIsReportedAndRestored) {
   EXPECT_NE(run.output.find("4. Error's message: File "), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("echipe.dbf does not exist."), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("3. Error's number: 1"), std::string::npos);
+  EXPECT_NE(run.output.find("8. The software's version: ZKR 25.02.19.05 _ Setup"), std::string::npos) << run.output;
   EXPECT_TRUE(files->exists(folder.folders().baze / "echipe.dbf"));
   ASSERT_EQ(asideFolders(*files, folder.folders()).size(), 1u);
   EXPECT_FALSE(files->exists(asideFolders(*files, folder.folders())[0] / "echipe.dbf"));
