@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/text.h"
+#include "platform/fileswap.h"
 #include "platform/failure.h"
 
 namespace zelkor::app {
@@ -120,80 +121,62 @@ std::vector<Path> asideFolders(Files& files, const Folders& f) {
     if (n.rfind(kAsidePrefix, 0) == 0 && !n.ends_with(kPartSuffix) && files.isDirectory(f.work / n))
       names.push_back(n);
   // The names carry the date and time, so their order is the age order; a
-  // second copy within the same second carries "-2", which sorts after.
+  // second folder within the same second carries "-2", which sorts after.
   std::sort(names.begin(), names.end(), std::greater<>());
   std::vector<Path> out;
   for (const std::string& n : names) out.push_back(f.work / n);
   return out;
 }
 
-AsideResult setAsideData(Files& files, const Folders& f, const DateTime& now) {
-  AsideResult r;
+Path freshAsideFolder(Files& files, const Folders& f, const DateTime& now) {
   std::string name = asideName(now);
   for (int k = 2; files.exists(f.work / name); ++k) name = asideName(now) + "-" + std::to_string(k);
-  r.folder = f.work / name;
-  const Path part = f.work / (name + std::string(kPartSuffix));
-  try {
-    copyFolder(files, f.baze, part);
-    files.syncDirectory(part);
-    files.rename(part, r.folder);
-    files.syncDirectory(f.work);
-    r.ok = true;
-  } catch (const std::exception& e) {
-    try {
-      files.removeAll(part);
-    } catch (const std::exception&) {
-    }
-    r.message = "Your current data could not be copied aside (" + reasonOf(e) + ").";
-    return r;
-  }
-  // Older copies go, and so do the remains of copies a crash cut short.
+  return f.work / name;
+}
+
+void pruneAsideFolders(Files& files, const Folders& f) {
   try {
     std::vector<Path> all = asideFolders(files, f);
     for (size_t i = kAsidesKept; i < all.size(); ++i) files.removeAll(all[i]);
+    // The remains of the copies older versions made.
     for (const std::string& n : files.list(f.work))
       if (n.rfind(kAsidePrefix, 0) == 0 && n.ends_with(kPartSuffix)) files.removeAll(f.work / n);
   } catch (const std::exception&) {
   }
-  return r;
 }
-
-namespace {
-void restoreInto(Files& files, const Path& from, const Path& to, const std::set<std::string>& keep,
-                 RestoreResult& r) {
-  files.createDirectories(to);
-  for (const std::string& n : files.list(from)) {
-    const Path source = from / n;
-    Path target = to / n;
-    if (auto found = files.find(to, n)) target = *found;
-    if (files.isDirectory(source)) {
-      restoreInto(files, source, target, {}, r);
-      continue;
-    }
-    if (keep.count(lowered(n)) && files.exists(target)) continue;
-    try {
-      files.copyFile(source, target);
-      ++r.files;
-    } catch (const std::exception& e) {
-      if (r.message.empty()) r.message = e.what();
-    }
-  }
-}
-}  // namespace
 
 bool hasBackup(Files& files, const Folders& f) {
   return files.isDirectory(f.bazeBak) && !files.list(f.bazeBak).empty();
 }
 
-RestoreResult restoreBackup(Files& files, const Folders& f, const std::vector<std::string>& keep) {
+RestoreResult restoreBackup(Files& files, const Folders& f, const Path& aside, const std::vector<std::string>& keep) {
   RestoreResult r;
   recoverBackup(files, f);
   if (!hasBackup(files, f)) return r;
   std::set<std::string> kept;
   for (const std::string& k : keep) kept.insert(lowered(k));
-  restoreInto(files, f.bazeBak, f.baze, kept, r);
-  files.syncDirectory(f.baze);
-  r.restored = true;
+  try {
+    FileSwap swap(files, f.baze, {.aside = aside, .keepAside = true});
+    for (const std::string& n : files.list(f.bazeBak)) {
+      // The spelling baze has, for a name that differs only in case.
+      const std::optional<Path> found = files.find(f.baze, n);
+      const std::string name = found ? found->filename().string() : n;
+      if (kept.count(lowered(n)) && found) continue;
+      const Path from = f.bazeBak / n;
+      if (files.isDirectory(from))
+        copyFolder(files, from, swap.stage(name));
+      else
+        files.copyFile(from, swap.stage(name));
+    }
+    swap.commit();
+    r.files = int(swap.names().size());
+    r.restored = true;
+  } catch (const std::exception& e) {
+    r.message = std::string("Your data could not be put back from baze_bak (") + e.what() +
+                "). They stay as they were at the error.";
+    return r;
+  }
+  pruneAsideFolders(files, f);
   return r;
 }
 

@@ -8,6 +8,7 @@
 #include "app/text.h"
 #include "data/coretables.h"
 #include "data/slots.h"
+#include "platform/fileswap.h"
 #include "platform/text.h"
 
 namespace zelkor::app {
@@ -189,8 +190,10 @@ bool loadStep(Context& ctx, const LoadHooks& hooks, std::string_view caption) {
     return false;
   }
   // Only the instance that holds the lock may finish what a crash of the
-  // last run left half done.
+  // last run left half done: the backup's swap, and a swap of tables in
+  // baze (a restore or an update), before any table is opened.
   recoverBackup(files, folders);
+  FileSwap::recover(files, folders.baze);
 
   // 3-5. Program-wide state.
   say(hooks, "Accessing the database...");

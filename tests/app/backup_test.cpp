@@ -153,47 +153,72 @@ TEST_F(Backup, AKillDuringTheBackupLeavesAUsableBackup) {
 
 // ---- after a run-time error ----
 
-TEST_F(Backup, TheRestoreSetsTheCurrentDataAsideFirst) {
+TEST_F(Backup, TheRestoreMovesTheCurrentFilesAsideByRename) {
   put(folders.bazeBak, oldBackup);
   Content now = current;
   now["start.dbf"] = "the lock of this run";
   put(folders.baze, now);
 
   const DateTime at{Date::fromYmd(2025, 2, 19), (9 * 3600 + 8 * 60 + 7) * 1000};
-  AsideResult aside = setAsideData(*files, folders, at);
-  ASSERT_TRUE(aside.ok) << aside.message;
-  EXPECT_EQ(aside.folder, dir.path() / "baze_aside_20250219_090807");
-  EXPECT_EQ(folderContent(aside.folder), now);
+  const Path aside = freshAsideFolder(*files, folders, at);
+  EXPECT_EQ(aside, dir.path() / "baze_aside_20250219_090807");
+  EXPECT_FALSE(files->exists(aside)) << "nothing is set aside before the restore";
 
-  RestoreResult r = restoreBackup(*files, folders, {"START.DBF"});
-  EXPECT_TRUE(r.restored);
+  RestoreResult r = restoreBackup(*files, folders, aside, {"START.DBF"});
+  EXPECT_TRUE(r.restored) << r.message;
   Content want = oldBackup;
   want["mybets.dbf"] = "bets";  // files the backup lacks stay
   want["sub/x.dbf"] = "in a folder";
   want["start.dbf"] = "the lock of this run";
   EXPECT_EQ(folderContent(folders.baze), want);
+  // The files put back, as they stood at the error.
+  EXPECT_EQ(folderContent(aside), (Content{{"meciuri.dbf", "new matches"}, {"settings.dbf", "new settings"}}));
+  EXPECT_EQ(folderContent(folders.bazeBak), oldBackup);
 }
 
-TEST_F(Backup, OnlyTheNewestThreeAsideCopiesAreKept) {
+// A file that cannot be replaced (here: any rename of the restore failing)
+// leaves every file as it was, and the restore says it failed.
+TEST_F(Backup, TheRestoreIsAllOrNothing) {
+  put(folders.bazeBak, oldBackup);
+  put(folders.baze, current);
+  // Three copies into staging, the marker, then five renames of the swap.
+  for (int nth = 1; nth <= 9; ++nth) {
+    SCOPED_TRACE(nth);
+    zelkor::testing::FaultyFiles faulty(*files);
+    faulty.failRename(nth);
+    const Path aside = freshAsideFolder(*files, folders, DateTime{Date::fromYmd(2025, 2, 19), nth * 1000});
+    RestoreResult r = restoreBackup(faulty, folders, aside);
+    EXPECT_FALSE(r.restored);
+    EXPECT_NE(r.message.find("could not be put back"), std::string::npos) << r.message;
+    EXPECT_EQ(folderContent(folders.baze), current);
+    EXPECT_FALSE(files->exists(aside));
+  }
+  // Nothing is left beside baze but the folders of the program.
+  EXPECT_EQ(files->list(dir.path()), (std::vector<std::string>{"baze", "baze_bak"}));
+}
+
+TEST_F(Backup, OnlyTheNewestTwoAsideFoldersAreKept) {
+  put(folders.bazeBak, oldBackup);
   put(folders.baze, current);
   std::vector<Path> made;
   for (int i = 0; i < 5; ++i) {
     const DateTime at{Date::fromYmd(2025, 2, 19), (10 + i) * 1000};
-    made.push_back(setAsideData(*files, folders, at).folder);
+    made.push_back(freshAsideFolder(*files, folders, at));
+    ASSERT_TRUE(restoreBackup(*files, folders, made.back()).restored);
   }
-  // A second copy within the same second gets its own name.
-  Path same = setAsideData(*files, folders, DateTime{Date::fromYmd(2025, 2, 19), 14 * 1000}).folder;
+  // A second folder within the same second gets its own name.
+  Path same = freshAsideFolder(*files, folders, DateTime{Date::fromYmd(2025, 2, 19), 14 * 1000});
   EXPECT_NE(same, made[4]);
+  ASSERT_TRUE(restoreBackup(*files, folders, same).restored);
   std::vector<Path> kept = asideFolders(*files, folders);
   ASSERT_EQ(kept.size(), size_t(kAsidesKept));
   EXPECT_EQ(kept[0], same);
   EXPECT_EQ(kept[1], made[4]);
-  EXPECT_EQ(kept[2], made[3]);
 }
 
 TEST_F(Backup, WithoutABackupNothingIsRestored) {
   put(folders.baze, current);
-  RestoreResult r = restoreBackup(*files, folders);
+  RestoreResult r = restoreBackup(*files, folders, dir.path() / "baze_aside_x");
   EXPECT_FALSE(r.restored);
   EXPECT_EQ(folderContent(folders.baze), current);
 }
@@ -203,7 +228,7 @@ TEST_F(Backup, AnInterruptedSwapIsFinishedBeforeARestore) {
   put(dir.path() / "baze_bak.ready", merged);
   put(dir.path() / "baze_bak.old", oldBackup);
   put(folders.baze, {{"meciuri.dbf", "broken"}});
-  ASSERT_TRUE(restoreBackup(*files, folders).restored);
+  ASSERT_TRUE(restoreBackup(*files, folders, dir.path() / "baze_aside_x").restored);
   EXPECT_EQ(folderContent(folders.bazeBak), merged);
   EXPECT_EQ(files->readAll(folders.baze / "meciuri.dbf"), "new matches");
   expectNoLeftovers();

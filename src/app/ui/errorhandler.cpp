@@ -136,11 +136,9 @@ std::string ErrorHandler::procedureOf(const QObject* receiver, const QEvent* eve
 QString ErrorHandler::dataNote(bool holdsLock, bool hasBackup) const {
   if (!holdsLock) return "Your data folder was not changed.";
   if (!hasBackup) return "There is no backup of your data (baze_bak), so your data stay as they are.";
-  if (!aside_.ok)
-    return QString::fromStdString(aside_.message) + " Your data stay as they are: nothing is put back.";
-  return QString("Your data will be put back as they were at the last normal exit. Your data as they stood "
-                 "at the error were kept in the folder %1.")
-      .arg(QString::fromStdString(aside_.folder.filename().string()));
+  return QString("Your data will be put back as they were at the last normal exit. The tables put back, as "
+                 "they stood at the error, will be kept in the folder %1.")
+      .arg(QString::fromStdString(asideFolder_.filename().string()));
 }
 
 void ErrorHandler::handle(const ErrorInfo& error) {
@@ -164,7 +162,7 @@ void ErrorHandler::handle(const ErrorInfo& error) {
       recoverBackup(files(), folders_);
       backupThere = hasBackup(files(), folders_);
     });
-    if (backupThere) step([&] { aside_ = setAsideData(files(), folders_, when); });
+    if (backupThere) step([&] { asideFolder_ = freshAsideFolder(files(), folders_, when); });
   }
 
   // 5.
@@ -201,8 +199,12 @@ void ErrorHandler::handle(const ErrorInfo& error) {
   });
 
   // 7-8.
-  if (holdsLock && backupThere && aside_.ok)
-    step([&] { restore_ = restoreBackup(files(), folders_, {std::string(kLockFile)}); });
+  if (holdsLock && backupThere && !asideFolder_.empty()) {
+    step([&] { restore_ = restoreBackup(files(), folders_, asideFolder_, {std::string(kLockFile)}); });
+    // A restore that did not happen is said as such: the data folder was
+    // left as the error found it.
+    if (!restore_.restored) step([&] { prompter().tell(Icon::Error, "Error", restore_.message); });
+  }
   if (ctx_) step([&] { ctx_->tables().closeAll(); });
   handled_ = true;
 }

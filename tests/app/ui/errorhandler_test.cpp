@@ -108,7 +108,7 @@ TEST_F(ErrorPath, IsLoggedReportedAndLosesNothing) {
   EXPECT_EQ(seen.lines[5], "6. Module where happened the error: zzafiseazatables");
   EXPECT_EQ(seen.lines[7], "8. The software's version: ZKR 25.02.19.05 _ Setup");
   EXPECT_TRUE(seen.advice.startsWith("The software has no access to one of its files. Please check"));
-  EXPECT_TRUE(seen.note.contains(QString::fromStdString(handler->aside().folder.filename().string())));
+  EXPECT_TRUE(seen.note.contains(QString::fromStdString(handler->asideFolder().filename().string())));
 
   // Logged.
   ASSERT_EQ(logRows(), before + 1);
@@ -124,10 +124,9 @@ TEST_F(ErrorPath, IsLoggedReportedAndLosesNothing) {
   EXPECT_NE(lw.prompter.prompts.back().text.find("not available"), std::string::npos);
 
   // The backup is back in baze, and what came after it is kept aside.
-  ASSERT_TRUE(handler->aside().ok) << handler->aside().message;
-  EXPECT_TRUE(handler->restore().restored);
+  EXPECT_TRUE(handler->restore().restored) << handler->restore().message;
   EXPECT_EQ(settingIn(lw.folder.folders().baze, "TestKey"), "(none)");
-  EXPECT_EQ(settingIn(handler->aside().folder, "TestKey"), "made after the exit");
+  EXPECT_EQ(settingIn(handler->asideFolder(), "TestKey"), "made after the exit");
   EXPECT_EQ(loopsEnded, 1);
   EXPECT_TRUE(lw.ctx().tables().openSlots().empty());
   EXPECT_FALSE(lw.window().isVisible());
