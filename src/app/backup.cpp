@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/text.h"
+#include "data/table.h"
 #include "platform/fileswap.h"
 #include "platform/failure.h"
 
@@ -30,21 +31,65 @@ void copyEntry(Files& files, const Path& from, const Path& to) {
   else files.copyFile(from, to);
 }
 
+std::string stemOf(const std::string& lowerName) {
+  const size_t dot = lowerName.rfind('.');
+  return dot == std::string::npos ? lowerName : lowerName.substr(0, dot);
+}
+bool isTableOrMemo(const std::string& lowerName) {
+  return lowerName.ends_with(".dbf") || lowerName.ends_with(".fpt") || lowerName.ends_with(".dbt");
+}
+
+// Why a table would make a bad copy: it does not open (its header against
+// its size, its memo pointers inside its memo file). Empty when it opens.
+std::string whyUnusable(Files& files, const Path& dbf) {
+  try {
+    const Table t = Table::open(files, dbf, OpenOptions{true, false});
+    for (int k = 0; k < t.fieldCount(); ++k)
+      if (t.def(Field{k}).type == FieldType::Memo) t.forEach([&](int r) { (void)t.text(Field{k}, r); });
+    return {};
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
 // The new backup: the old backup's entries that baze no longer has, then
-// everything of baze (sub-folders merged the same way).
-void buildInto(Files& files, const Path* oldDir, const Path& current, const Path& out) {
+// everything of baze (sub-folders merged the same way). A table of baze
+// that does not open keeps its old copy, memo file and all, when there is
+// one; it is named in `kept` with the reason. Temporaries that a killed
+// writer left are never copied.
+void buildInto(Files& files, const Path* oldDir, const Path& current, const Path& out,
+               std::vector<std::string>& kept) {
   files.createDirectories(out);
-  const std::set<std::string> now = lowerNames(files, current);
+  std::vector<std::string> names;
+  for (const std::string& n : files.list(current))
+    if (!isStaleTemporaryName(n)) names.push_back(n);
+  std::set<std::string> now, bad;
+  for (const std::string& n : names) {
+    const std::string low = lowered(n);
+    now.insert(low);
+    if (!oldDir || !low.ends_with(".dbf") || files.isDirectory(current / n)) continue;
+    const std::optional<Path> old = files.find(*oldDir, n);
+    if (!old || files.isDirectory(*old)) continue;
+    if (std::string why = whyUnusable(files, current / n); !why.empty()) {
+      bad.insert(stemOf(low));
+      kept.push_back(n + ": " + why);
+    }
+  }
+  auto replacedByOld = [&](const std::string& low) { return isTableOrMemo(low) && bad.count(stemOf(low)); };
   if (oldDir)
-    for (const std::string& n : files.list(*oldDir))
-      if (!now.count(lowered(n))) copyEntry(files, *oldDir / n, out / n);
-  for (const std::string& n : files.list(current)) {
+    for (const std::string& n : files.list(*oldDir)) {
+      const std::string low = lowered(n);
+      if (isStaleTemporaryName(n)) continue;
+      if (!now.count(low) || replacedByOld(low)) copyEntry(files, *oldDir / n, out / n);
+    }
+  for (const std::string& n : names) {
+    if (replacedByOld(lowered(n))) continue;
     const Path from = current / n;
     if (files.isDirectory(from)) {
       std::optional<Path> sub;
       if (oldDir)
         if (auto found = files.find(*oldDir, n); found && files.isDirectory(*found)) sub = *found;
-      buildInto(files, sub ? &*sub : nullptr, from, out / n);
+      buildInto(files, sub ? &*sub : nullptr, from, out / n, kept);
     } else {
       files.copyFile(from, out / n);
     }
@@ -83,7 +128,7 @@ BackupResult backupData(Files& files, const Folders& f) {
   try {
     recoverBackup(files, f);
     const bool hadBackup = files.isDirectory(f.bazeBak);
-    buildInto(files, hadBackup ? &f.bazeBak : nullptr, f.baze, building(f));
+    buildInto(files, hadBackup ? &f.bazeBak : nullptr, f.baze, building(f), result.kept);
     files.syncDirectory(building(f));
   } catch (const std::exception& e) {
     try {

@@ -4,7 +4,10 @@
 //
 // 1. A new backup is built in `baze_bak.new`, starting from the old
 //    backup's files (a file that left baze stays in the backup) and then
-//    every file of baze. Only a complete copy is renamed `baze_bak.ready`;
+//    every file of baze, but for a table that does not open (its header
+//    against its size, its memo pointers inside its memo file): that one
+//    keeps its old copy, and the result says so. Stale temporaries of the
+//    atomic writer are never copied. Only a complete copy is renamed `baze_bak.ready`;
 //    the swap then moves the old backup to `baze_bak.old`, the ready one to
 //    `baze_bak`, and removes the old one.
 // 2. recoverBackup() finishes or undoes a swap that a crash interrupted:
@@ -30,6 +33,9 @@ namespace zelkor::app {
 struct BackupResult {
   bool ok = true;
   std::string message;  // why the backup failed; the old one was kept
+  // Tables of baze that did not open and kept their older copy in the
+  // backup: "name: why".
+  std::vector<std::string> kept;
 };
 
 // Finishes or undoes an interrupted swap (see above). Cheap when there is

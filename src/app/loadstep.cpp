@@ -194,6 +194,9 @@ bool loadStep(Context& ctx, const LoadHooks& hooks, std::string_view caption) {
   // baze (a restore or an update), before any table is opened.
   recoverBackup(files, folders);
   FileSwap::recover(files, folders.baze);
+  // Temporaries that a kill left in the folders the program writes.
+  for (const Path& dir : {folders.work, folders.baze, folders.erori, folders.updates})
+    removeStaleTemporaries(files, dir);
 
   // 3-5. Program-wide state.
   say(hooks, "Accessing the database...");

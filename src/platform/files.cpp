@@ -285,6 +285,43 @@ Path temporaryBeside(const Path& target) {
   return dir / name;
 }
 
+bool isStaleTemporaryName(std::string_view name) {
+  // "." <name> ".tmp" <digits> "-" <digits> "-" <digits> [ "." <extension> ]
+  if (name.size() < 10 || name[0] != '.') return false;
+  const size_t tmp = name.rfind(".tmp");
+  if (tmp == std::string_view::npos || tmp < 2) return false;
+  size_t i = tmp + 4;
+  for (int group = 0; group < 3; ++group) {
+    const size_t start = i;
+    while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
+    if (i == start) return false;
+    if (group < 2) {
+      if (i >= name.size() || name[i] != '-') return false;
+      ++i;
+    }
+  }
+  if (i == name.size()) return true;
+  if (name[i] != '.' || i + 1 == name.size()) return false;
+  for (size_t k = i + 1; k < name.size(); ++k) {
+    const char c = name[k];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+int removeStaleTemporaries(Files& files, const Path& dir) {
+  int n = 0;
+  for (const std::string& name : files.list(dir)) {
+    if (!isStaleTemporaryName(name) || files.isDirectory(dir / name)) continue;
+    try {
+      files.remove(dir / name);
+      ++n;
+    } catch (const Failure&) {
+    }
+  }
+  return n;
+}
+
 // ---- AtomicFile ----
 
 AtomicFile::AtomicFile(Files& files, Path target)

@@ -146,7 +146,15 @@ class AtomicGroup {
   bool committed_ = false;
 };
 
-// A fresh name beside `target` for a temporary file.
+// A fresh name beside `target` for a temporary file:
+// "." + name + ".tmp" + process + "-" + salt + "-" + counter, and a download
+// adds the target's extension.
 Path temporaryBeside(const Path& target);
+// Whether a name is of that form (a temporary a writer left behind).
+bool isStaleTemporaryName(std::string_view name);
+// Removes the files of `dir` whose names are of that form; only the
+// process that owns the data folder may call it, before it writes. Returns
+// how many went; a file that cannot be removed is left.
+int removeStaleTemporaries(Files& files, const Path& dir);
 
 }  // namespace zelkor

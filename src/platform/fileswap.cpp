@@ -218,9 +218,27 @@ void FileSwap::commit() {
   }
 }
 
+namespace {
+// Staging and temporary aside folders of swaps that a kill cut short before
+// their marker was written, or after it was removed.
+void removeLeftovers(Files& files, const Path& target) {
+  const std::string stem = "." + target.filename().string() + ".";
+  for (const std::string& n : files.list(parentOf(target))) {
+    if (n.rfind(stem + "staged-", 0) != 0 && n.rfind(stem + "aside-", 0) != 0) continue;
+    try {
+      files.removeAll(parentOf(target) / n);
+    } catch (const std::exception&) {
+    }
+  }
+}
+}  // namespace
+
 bool FileSwap::recover(Files& files, const Path& target) {
   const Path marker = markerOf(target);
-  if (!files.exists(marker)) return false;
+  if (!files.exists(marker)) {
+    removeLeftovers(files, target);
+    return false;
+  }
   const Plan plan = parseMarker(files.readAll(marker), marker);
   // A folder of the marker that is a link would move files from elsewhere.
   for (const std::string& dir : {plan.staging, plan.aside}) {
@@ -229,6 +247,7 @@ bool FileSwap::recover(Files& files, const Path& target) {
       refuseMarker(marker, "its folder " + dir + " is a link");
   }
   rollBack(files, target, plan, marker);
+  removeLeftovers(files, target);
   return true;
 }
 

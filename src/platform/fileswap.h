@@ -59,7 +59,8 @@ class FileSwap {
   // The marker of an interrupted commit in the folder beside `target`:
   // rolls it back (the old files return, the staged ones are removed).
   // True when there was one. A marker naming anything but plain names is
-  // refused with a Failure naming it, and nothing is moved.
+  // refused with a Failure naming it, and nothing is moved. Staging and
+  // temporary aside folders that a kill left without a marker are removed.
   static bool recover(Files& files, const Path& target);
   static Path markerOf(const Path& target);
 

@@ -10,9 +10,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "app/backup.h"
+#include "data/table.h"
 #include "minifolder.h"
 #include "support/faultyfiles.h"
 #include "support/tempdir.h"
@@ -22,6 +24,21 @@ namespace {
 
 using Content = std::map<std::string, std::string>;
 using testing::folderContent;
+
+// The bytes of a one-row table holding `text`: the backup copies only
+// tables that open, so the tables of these folders are real ones.
+std::string table(const std::string& text) {
+  static std::map<std::string, std::string> made;
+  if (auto it = made.find(text); it != made.end()) return it->second;
+  zelkor::testing::TempDir d("zk-table");
+  auto files = makeRealFiles();
+  {
+    Table t = Table::create(*files, d / "t.dbf", {C("nume", 20)});
+    const int r = t.append();
+    t.setStr(t.field("nume"), r, text);
+  }
+  return made[text] = files->readAll(d / "t.dbf");
+}
 
 class Backup : public ::testing::Test {
  protected:
@@ -43,11 +60,11 @@ class Backup : public ::testing::Test {
 
   // The last backup, and the data folder since then: one table changed, one
   // new, one gone, a sub-folder.
-  Content oldBackup = {{"meciuri.dbf", "old matches"}, {"settings.dbf", "old settings"}, {"gone.dbf", "left baze"}};
-  Content current = {{"meciuri.dbf", "new matches"}, {"settings.dbf", "new settings"}, {"mybets.dbf", "bets"},
+  Content oldBackup = {{"meciuri.dbf", table("old matches")}, {"settings.dbf", table("old settings")}, {"gone.dbf", table("left baze")}};
+  Content current = {{"meciuri.dbf", table("new matches")}, {"settings.dbf", table("new settings")}, {"mybets.dbf", "bets"},
                      {"sub/x.dbf", "in a folder"}};
-  Content merged = {{"meciuri.dbf", "new matches"}, {"settings.dbf", "new settings"}, {"mybets.dbf", "bets"},
-                    {"sub/x.dbf", "in a folder"}, {"gone.dbf", "left baze"}};
+  Content merged = {{"meciuri.dbf", table("new matches")}, {"settings.dbf", table("new settings")}, {"mybets.dbf", "bets"},
+                    {"sub/x.dbf", "in a folder"}, {"gone.dbf", table("left baze")}};
 };
 
 TEST_F(Backup, TheFirstExitCreatesItAndLaterOnesKeepFilesThatLeftBaze) {
@@ -62,6 +79,46 @@ TEST_F(Backup, TheFirstExitCreatesItAndLaterOnesKeepFilesThatLeftBaze) {
   EXPECT_EQ(folderContent(folders.bazeBak), merged);
   EXPECT_EQ(folderContent(folders.baze), current);
   expectNoLeftovers();
+}
+
+// A table of baze that does not open (cut short by a full disk, its memo
+// file cut) keeps its good copy in the backup, memo file and all, and the
+// result names it and why; the tables that open are copied as always, and
+// temporaries left by a killed writer are never copied.
+TEST_F(Backup, ADamagedTableKeepsItsOldCopy) {
+  auto memoTable = [&](const Path& where, const std::string& note) {
+    Table t = Table::create(*files, where, {C("nume", 10), M("note")});
+    const int r = t.append();
+    t.setStr(t.field("nume"), r, "alert");
+    t.setStr(t.field("note"), r, note);
+  };
+  files->createDirectories(folders.bazeBak);
+  files->createDirectories(folders.baze);
+  put(folders.bazeBak, oldBackup);
+  memoTable(folders.bazeBak / "alerts.dbf", std::string(3000, 'o'));
+  put(folders.baze, current);
+  memoTable(folders.baze / "alerts.dbf", std::string(3000, 'n'));
+  const Content oldAlerts = {{"alerts.dbf", files->readAll(folders.bazeBak / "alerts.dbf")},
+                             {"alerts.fpt", files->readAll(folders.bazeBak / "alerts.fpt")}};
+  // The matches' header claims a thousand records the file does not hold,
+  // the alerts' memo file is cut before the memo.
+  std::string matches = files->readAll(folders.baze / "meciuri.dbf");
+  const uint32_t claimed = 1000;
+  std::memcpy(&matches[4], &claimed, 4);
+  files->writeAll(folders.baze / "meciuri.dbf", matches);
+  files->writeAll(folders.baze / "alerts.fpt", files->readAll(folders.baze / "alerts.fpt").substr(0, 700));
+  files->writeAll(folders.baze / ".settings.dbf.tmp4242-17-3", "left by a kill");
+
+  BackupResult r = backupData(*files, folders);
+  EXPECT_TRUE(r.ok) << r.message;
+  Content want = merged;
+  want["meciuri.dbf"] = oldBackup.at("meciuri.dbf");
+  want.insert(oldAlerts.begin(), oldAlerts.end());
+  EXPECT_EQ(folderContent(folders.bazeBak), want);
+  ASSERT_EQ(r.kept.size(), 2u);
+  EXPECT_EQ(r.kept[0].rfind("alerts.dbf: ", 0), 0u) << r.kept[0];
+  EXPECT_NE(r.kept[0].find("memo"), std::string::npos) << r.kept[0];
+  EXPECT_EQ(r.kept[1].rfind("meciuri.dbf: ", 0), 0u) << r.kept[1];
 }
 
 // Every write, rename and sync of a backup failing in turn: the old backup
@@ -100,7 +157,7 @@ TEST_F(Backup, AKillDuringTheBackupLeavesAUsableBackup) {
   Content big = current;
   for (int i = 0; i < 40; ++i) big["t" + std::to_string(i) + ".dbf"] = std::string(256 * 1024, char('a' + i % 26));
   Content bigMerged = big;
-  bigMerged["gone.dbf"] = "left baze";
+  bigMerged["gone.dbf"] = table("left baze");
   put(folders.baze, big);
 
   // How long one backup takes here.
@@ -172,7 +229,7 @@ TEST_F(Backup, TheRestoreMovesTheCurrentFilesAsideByRename) {
   want["start.dbf"] = "the lock of this run";
   EXPECT_EQ(folderContent(folders.baze), want);
   // The files put back, as they stood at the error.
-  EXPECT_EQ(folderContent(aside), (Content{{"meciuri.dbf", "new matches"}, {"settings.dbf", "new settings"}}));
+  EXPECT_EQ(folderContent(aside), (Content{{"meciuri.dbf", table("new matches")}, {"settings.dbf", table("new settings")}}));
   EXPECT_EQ(folderContent(folders.bazeBak), oldBackup);
 }
 
@@ -230,7 +287,7 @@ TEST_F(Backup, AnInterruptedSwapIsFinishedBeforeARestore) {
   put(folders.baze, {{"meciuri.dbf", "broken"}});
   ASSERT_TRUE(restoreBackup(*files, folders, dir.path() / "baze_aside_x").restored);
   EXPECT_EQ(folderContent(folders.bazeBak), merged);
-  EXPECT_EQ(files->readAll(folders.baze / "meciuri.dbf"), "new matches");
+  EXPECT_EQ(files->readAll(folders.baze / "meciuri.dbf"), table("new matches"));
   expectNoLeftovers();
 }
 

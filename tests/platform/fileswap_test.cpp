@@ -149,11 +149,8 @@ TEST_F(FileSwapTest, AKillAtAnyRenameIsRolledBackByRecover) {
     // The next start: whatever the kill left is rolled back.
     FileSwap::recover(*files, baze);
     EXPECT_EQ(content(baze), finished ? newSet() : oldSet);
+    expectNothingBeside();
     if (finished) return;
-    // What a kill before the marker leaves beside baze is a stale staging
-    // folder, which the start's sweep of stale temporaries removes.
-    for (const std::string& n : files->list(dir.path()))
-      if (n != "baze") files->removeAll(dir / n);
   }
   ADD_FAILURE() << "the swap never finished";
 }
