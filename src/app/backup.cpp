@@ -20,12 +20,6 @@ Path previous(const Folders& f) { return f.work / "baze_bak.old"; }
 constexpr std::string_view kAsidePrefix = "baze_aside_";
 constexpr std::string_view kPartSuffix = ".part";
 
-std::set<std::string> lowerNames(Files& files, const Path& dir) {
-  std::set<std::string> out;
-  for (const std::string& n : files.list(dir)) out.insert(lowered(n));
-  return out;
-}
-
 void copyEntry(Files& files, const Path& from, const Path& to) {
   if (files.isDirectory(from)) copyFolder(files, from, to);
   else files.copyFile(from, to);

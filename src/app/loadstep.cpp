@@ -28,12 +28,33 @@ std::string_view rtrim(std::string_view s) { return text::trimRight(s); }
 bool takeInstanceLock(Context& ctx) {
   TableStore& store = ctx.tables();
   auto path = ctx.files().find(ctx.folders().baze, std::string(kLockFile));
-  if (!path) return false;
+  if (!path)
+    throw Failure(err::FileMissing, "File " + (ctx.folders().baze / std::string(kLockFile)).string() +
+                                        " does not exist.", {}, "FRMZELKOR0.Load");
+  // The OS lock first: only when nobody else holds it does a table that
+  // does not open mean a damaged table.
+  try {
+    ctx.files().open(*path, Access::ReadWrite, Lock::Exclusive);
+  } catch (const Failure& f) {
+    if (f.number() == err::FileInUse) return false;
+    throw f.in("FRMZELKOR0.Load");
+  }
   try {
     store.put(slot::start, Table::open(ctx.files(), *path, OpenOptions{false, true}));
     return true;
+  } catch (const Failure& f) {
+    if (f.number() == err::FileInUse) return false;  // another start took it in between
+    throw Failure(f.number() == err::FileMissing ? err::FileMissing : err::TableCorrupted,
+                  "The lock table " + path->string() + " does not open: " + f.message(), {}, "FRMZELKOR0.Load");
+  }
+}
+
+std::unique_ptr<File> lockDataFolder(Files& files, const Folders& folders) {
+  try {
+    const Path path = files.find(folders.baze, std::string(kLockFile)).value_or(folders.baze / std::string(kLockFile));
+    return files.open(path, Access::OpenOrCreate, Lock::Exclusive);
   } catch (const Failure&) {
-    return false;
+    return nullptr;
   }
 }
 

@@ -153,6 +153,7 @@ class RealFiles : public Files {
       case Access::Read: flags |= O_RDONLY; break;
       case Access::ReadWrite: flags |= O_RDWR; break;
       case Access::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+      case Access::OpenOrCreate: flags |= O_RDWR | O_CREAT; break;
     }
     int fd = ::open(path.c_str(), flags, 0644);
     if (fd < 0) fail(errnoNumber(errno), "Cannot open", path, errno);

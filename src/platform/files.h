@@ -46,6 +46,7 @@ enum class Access {
   Read,        // must exist
   ReadWrite,   // must exist
   Create,      // created or emptied, read and write
+  OpenOrCreate,  // created when missing, never emptied, read and write
 };
 
 enum class Lock {

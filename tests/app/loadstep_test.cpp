@@ -120,7 +120,10 @@ TEST(LoadStep, ASecondProcessIsRefusedAndTheFirstGoesOn) {
             0);
 }
 
-TEST(LoadStep, AMissingOrDamagedLockTableRefusesEveryStart) {
+// A missing or damaged lock table is no other instance: it is a run-time
+// error naming the file, as for every core table, not the message that the
+// program runs already.
+TEST(LoadStep, AMissingOrDamagedLockTableIsARunTimeErrorNamingIt) {
   for (bool damaged : {false, true}) {
     SCOPED_TRACE(damaged ? "damaged" : "missing");
     MiniFolder mf;
@@ -129,10 +132,38 @@ TEST(LoadStep, AMissingOrDamagedLockTableRefusesEveryStart) {
     } else {
       mf.files().remove(mf.baze() / "start.dbf");
     }
-    EXPECT_FALSE(load(mf.ctx()));
-    EXPECT_EQ(mf.prompter.toldLines(), std::vector<std::string>{kLockMessage});
+    try {
+      load(mf.ctx());
+      ADD_FAILURE() << "loaded";
+    } catch (const Failure& f) {
+      EXPECT_EQ(f.number(), damaged ? err::TableCorrupted : err::FileMissing);
+      EXPECT_NE(f.message().find((mf.baze() / "start.dbf").string()), std::string::npos) << f.message();
+    }
+    EXPECT_TRUE(mf.prompter.toldLines().empty());
     EXPECT_TRUE(mf.ctx().tables().openSlots().empty());
+    // The error path may take the lock on it and put the backup back.
+    EXPECT_TRUE(lockDataFolder(mf.files(), mf.folders()));
   }
+}
+
+// A kill during a rewrite leaves the atomic writer's temporary file; the
+// next start removes those of its own name form from the folders it
+// writes, and nothing else.
+TEST(LoadStep, StaleTemporariesOfTheAtomicWriterAreRemoved) {
+  MiniFolder mf;
+  Files& files = mf.files();
+  const Folders& f = mf.folders();
+  files.createDirectories(f.updates);
+  const std::vector<Path> stale = {f.baze / ".meciuri.dbf.tmp4242-17-3", f.baze / ".fupdateu.dbf.tmp1-2-30.dbf",
+                                   f.erori / ".erori.dbf.tmp7-7-7", f.work / ".0.txt.tmp12-345-6",
+                                   f.updates / ".odds.7z.tmp9-9-9.7z"};
+  const std::vector<Path> other = {f.baze / "notes.tmp1-2-3", f.baze / ".hidden", f.baze / ".x.tmp12-3",
+                                   f.baze / ".x.tmp1-2-3.d b", f.work / "imagini.tmp"};
+  for (const Path& p : stale) files.writeAll(p, "half written");
+  for (const Path& p : other) files.writeAll(p, "the user's");
+  ASSERT_TRUE(load(mf.ctx()));
+  for (const Path& p : stale) EXPECT_FALSE(files.exists(p)) << p;
+  for (const Path& p : other) EXPECT_TRUE(files.exists(p)) << p;
 }
 
 TEST(LoadStep, AMissingOrDamagedShippedTableIsARunTimeErrorNamingIt) {

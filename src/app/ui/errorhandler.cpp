@@ -154,9 +154,13 @@ void ErrorHandler::handle(const ErrorInfo& error) {
   step([&] { appendErrorLog(files(), folders_.erori, when.date, error); });
 
   // 3-4.
-  const bool holdsLock = ctx_ && holdsInstanceLock(*ctx_);
+  bool holdsLock = ctx_ && holdsInstanceLock(*ctx_);
   bool backupThere = false;
   if (ctx_) step([&] { closeAllButLock(*ctx_); });
+  if (ctx_ && !holdsLock) {
+    folderLock_ = lockDataFolder(files(), folders_);
+    holdsLock = folderLock_ != nullptr;
+  }
   if (holdsLock) {
     step([&] {
       recoverBackup(files(), folders_);
@@ -200,12 +204,16 @@ void ErrorHandler::handle(const ErrorInfo& error) {
 
   // 7-8.
   if (holdsLock && backupThere && !asideFolder_.empty()) {
-    step([&] { restore_ = restoreBackup(files(), folders_, asideFolder_, {std::string(kLockFile)}); });
+    // The held lock table stays; one that failed comes back with the rest.
+    std::vector<std::string> keep;
+    if (!folderLock_) keep.push_back(std::string(kLockFile));
+    step([&] { restore_ = restoreBackup(files(), folders_, asideFolder_, keep); });
     // A restore that did not happen is said as such: the data folder was
     // left as the error found it.
     if (!restore_.restored) step([&] { prompter().tell(Icon::Error, "Error", restore_.message); });
   }
   if (ctx_) step([&] { ctx_->tables().closeAll(); });
+  folderLock_.reset();
   handled_ = true;
 }
 

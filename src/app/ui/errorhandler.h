@@ -19,6 +19,10 @@
 //    the lock restores nothing: the data folder belongs to the instance
 //    that holds it.
 // 8. The lock is released.
+// When the lock table itself is missing or does not open, the handler takes
+// the OS lock on it alone; with that lock no other instance runs, so the
+// backup is put back as after any damaged core table, the lock table with
+// the rest.
 
 #include <QObject>
 #include <QString>
@@ -96,6 +100,7 @@ class ErrorHandler : public QObject {
   bool handled_ = false;
   Path asideFolder_;
   RestoreResult restore_;
+  std::unique_ptr<File> folderLock_;  // held when the lock table itself failed
 };
 
 }  // namespace zelkor::app

@@ -202,6 +202,25 @@ TEST(ErrorAtStart, AMissingShippedTableIsReportedAndRestored) {
   EXPECT_EQ(("\n" + run.output).find("\nready\n"), std::string::npos);
 }
 
+// A damaged lock table at start: not "already running" for ever, but the
+// report naming the file and the backup put back; the next start runs.
+TEST(ErrorAtStart, ADamagedLockTableIsReportedAndRestored) {
+  if (!std::filesystem::exists(programPath())) GTEST_SKIP() << "the program is not built";
+  DemoFolder folder;
+  auto files = makeRealFiles();
+  ASSERT_TRUE(backupData(*files, folder.folders()).ok);
+  const std::string good = files->readAll(folder.folders().baze / "start.dbf");
+  files->writeAll(folder.folders().baze / "start.dbf", "cut by a full disk");
+  ProgramRun run = runProgram(folder.work());
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_EQ(run.output.find("Probably the program is already running"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("start.dbf does not open"), std::string::npos) << run.output;
+  EXPECT_EQ(files->readAll(folder.folders().baze / "start.dbf"), good);
+  ProgramRun again = runProgram(folder.work());
+  EXPECT_EQ(again.status, 0) << again.output;
+  EXPECT_NE(("\n" + again.output).find("\nready\n"), std::string::npos) << again.output;
+}
+
 // An error that ends in std::terminate (thrown where nothing can catch it)
 // is still logged, and the process ends.
 TEST(ErrorAtStart, TerminateGoesThroughTheHandler) {
