@@ -90,6 +90,32 @@ Release releaseOf(const ProgramState& s) {
 
 // ---- the three maintenance steps ----
 
+namespace {
+// Whether two tables of one schema hold the same visible rows.
+bool sameRows(const Table& a, const Table& b) {
+  const std::vector<int> ra = a.rows(), rb = b.rows();
+  if (ra.size() != rb.size()) return false;
+  for (int k = 0; k < a.fieldCount(); ++k) {
+    const Field f{k};
+    const FieldType type = a.def(f).type;
+    for (size_t i = 0; i < ra.size(); ++i) {
+      const int x = ra[i], y = rb[i];
+      bool same = true;
+      switch (type) {
+        case FieldType::Character: same = a.raw(f, x) == b.raw(f, y); break;
+        case FieldType::Date: same = a.date(f, x) == b.date(f, y); break;
+        case FieldType::DateTime: same = a.dateTime(f, x) == b.dateTime(f, y); break;
+        case FieldType::Logical: same = a.flag(f, x) == b.flag(f, y); break;
+        case FieldType::Memo: same = a.str(f, x) == b.str(f, y); break;
+        default: same = a.num(f, x) == b.num(f, y) && a.isNull(f, x) == b.isNull(f, y); break;
+      }
+      if (!same) return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
 int currentSeasonCopy(TableStore& store, const Release& release) {
   const Table& m = store.at(slot::meciuri);
   Table& crt = store.at(slot::meciuricrt);
@@ -98,7 +124,9 @@ int currentSeasonCopy(TableStore& store, const Release& release) {
   int n = fresh.appendFrom(m, [&](int r) {
     return inCurrentSeason(release, m.raw(codmeci, r), rtrim(m.raw(sezonul, r)));
   });
-  crt.replaceContent(fresh);
+  // One atomic rewrite, and none when the copy holds these rows already:
+  // a kill at start can no longer leave it empty.
+  if (!sameRows(fresh, crt)) crt.replaceContent(fresh);
   return n;
 }
 

@@ -3,6 +3,7 @@
 // shipped tables without which the start stops.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/loadstep.h"
 #include "app/version.h"
@@ -73,6 +74,41 @@ TEST(LoadStep, FillsEverySlotAsTheMapSays) {
   EXPECT_TRUE(splash.hidden);
   // Settings read: a key with a default was added.
   EXPECT_TRUE(mf.ctx().settings().settingsread("DefaultLanguage").found);
+}
+
+// The current-season copy is rewritten once, atomically (a new file put in
+// place), and only when its content changes: a start that changes nothing
+// leaves the very file alone, so a kill can never leave it empty.
+TEST(LoadStep, TheCurrentSeasonCopyIsWrittenOnlyWhenItChanges) {
+  MiniFolder mf;
+  const Path crt = mf.baze() / "meciuricrt.dbf";
+  auto inode = [&] {
+    struct stat st {};
+    return ::stat(crt.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  ASSERT_TRUE(load(mf.ctx()));
+  mf.ctx().tables().closeAll();
+  const std::string first = mf.files().readAll(crt);
+  const auto firstInode = inode();
+
+  ASSERT_TRUE(load(mf.ctx()));
+  mf.ctx().tables().closeAll();
+  EXPECT_EQ(inode(), firstInode) << "rewritten without a change";
+  EXPECT_EQ(mf.files().readAll(crt), first);
+
+  // A current-season result changes: one new file with the new rows.
+  {
+    Table m = Table::open(mf.files(), mf.baze() / "meciuri.dbf");
+    m.forEach([&](int r) {
+      if (m.str(m.field("codmeci"), r) == "0101000001") m.setStr(m.field("txtechipa1"), r, "Renamed");
+    });
+  }
+  ASSERT_TRUE(load(mf.ctx()));
+  const Table& copy = mf.ctx().tables().at(slot::meciuricrt);
+  EXPECT_EQ(copy.count(), testing::miniCurrentSeasonMatches());
+  EXPECT_EQ(copy.str(copy.field("txtechipa1"), 1), "Renamed");
+  mf.ctx().tables().closeAll();
+  EXPECT_NE(inode(), firstInode);
 }
 
 TEST(LoadStep, EmptiesTheWorkTablesAtEveryStart) {
