@@ -22,9 +22,35 @@ Layout errorLogLayout() {
 
 Path errorLogPath(const Path& eroriFolder) { return eroriFolder / "erori.dbf"; }
 
-void appendErrorLog(Files& files, const Path& eroriFolder, Date day, const ErrorInfo& error) {
+namespace {
+void appendTo(Files& files, const Path& path, const Path& eroriFolder, Date day, const ErrorInfo& error);
+}  // namespace
+
+std::string appendErrorLog(Files& files, const Path& eroriFolder, Date day, const ErrorInfo& error) {
   Path path = errorLogPath(eroriFolder);
   if (auto found = files.find(eroriFolder, "erori.dbf")) path = *found;
+  try {
+    appendTo(files, path, eroriFolder, day, error);
+    return {};
+  } catch (const Failure& f) {
+    // A full disk takes the new log as well: that is the error to tell.
+    if (f.number() == err::DiskFull || !files.exists(path)) throw;
+    // Set aside, not deleted: the rows it still holds may be read.
+    std::string aside = "erori_damaged_" + day.toDbf();
+    for (int k = 2; files.exists(eroriFolder / (aside + ".dbf")); ++k)
+      aside = "erori_damaged_" + day.toDbf() + "_" + std::to_string(k);
+    files.rename(path, eroriFolder / (aside + ".dbf"));
+    for (const char* memo : {".fpt", ".FPT"})
+      if (files.exists(Path(path).replace_extension(memo)))
+        files.rename(Path(path).replace_extension(memo), eroriFolder / (aside + ".fpt"));
+    appendTo(files, errorLogPath(eroriFolder), eroriFolder, day, error);
+    return "The error log " + path.filename().string() + " was damaged (" + f.message() + "); it was set aside as " +
+           aside + ".dbf and a new one was started with this error.";
+  }
+}
+
+namespace {
+void appendTo(Files& files, const Path& path, const Path& eroriFolder, Date day, const ErrorInfo& error) {
   Table log = [&] {
     if (files.exists(path)) return Table::open(files, path);
     files.createDirectories(eroriFolder);
@@ -54,6 +80,7 @@ void appendErrorLog(Files& files, const Path& eroriFolder, Date day, const Error
   number("linieerr", error.line);
   log.sync();
 }
+}  // namespace
 
 // ---- the report ----
 
@@ -75,6 +102,10 @@ std::string adviceFor(int n) {
              "software! \r"
              "Close the software then retry, but if it does not fix the problem, please send me the error "
              "by clicking the SEND DATA button.";
+    case err::DiskFull:
+      return "The disk that holds the software's folder is full, so the software cannot save its files. Please "
+             "free some space on that disk, then start the software again.\r"
+             "If it does not fix the problem, please send me the error by clicking the SEND DATA button.";
     case 1705:
       return "The software has no access to one of its files. Please check the antivirus or other "
              "security program to ensure that it does not block the software! \r"

@@ -29,8 +29,12 @@ struct ErrorInfo {
 Layout errorLogLayout();
 Path errorLogPath(const Path& eroriFolder);  // erori/erori.dbf
 // Appends one row (texts cut to their fields). A missing log is created
-// from its layout; fields the shipped log lacks are left out.
-void appendErrorLog(Files& files, const Path& eroriFolder, Date day, const ErrorInfo& error);
+// from its layout; fields the shipped log lacks are left out. A log that
+// does not open or take the row is set aside under a dated name and a new
+// one made from the layout takes the row; the returned sentence says so
+// (empty when the log was fine). Throws only when even the new log cannot
+// be written.
+std::string appendErrorLog(Files& files, const Path& eroriFolder, Date day, const ErrorInfo& error);
 
 // ---- the error report ----
 struct ErrorReport {

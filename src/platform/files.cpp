@@ -41,6 +41,7 @@ int errnoNumber(int e) {
     case ENOENT: case ENOTDIR: return err::FileMissing;
     case EACCES: case EPERM: case EROFS: return err::AccessDenied;
     case EWOULDBLOCK: return err::FileInUse;
+    case ENOSPC: case EDQUOT: return err::DiskFull;
     default: return err::General;
   }
 }

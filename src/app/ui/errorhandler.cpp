@@ -151,7 +151,15 @@ void ErrorHandler::handle(const ErrorInfo& error) {
   const DateTime when = clock().now();
 
   // 2.
-  step([&] { appendErrorLog(files(), folders_.erori, when.date, error); });
+  // What became of the log is said in the report, not on stderr alone.
+  std::string logNote;
+  step([&] {
+    try {
+      logNote = appendErrorLog(files(), folders_.erori, when.date, error);
+    } catch (const std::exception& e) {
+      logNote = std::string("The error could not be written to the error log erori/erori.dbf (") + e.what() + ").";
+    }
+  });
 
   // 3-4.
   bool holdsLock = ctx_ && holdsInstanceLock(*ctx_);
@@ -180,7 +188,9 @@ void ErrorHandler::handle(const ErrorInfo& error) {
   if (trimmed(report.version).empty()) report.version = trimmed(kMainWindowTitle);
   report.lastUpdate = ctx_ ? ctx_->state().display.vplastupdate : "unknown";
   step([&] {
-    ErrorReportWindow window(report, dataNote(holdsLock, backupThere), files(), clock(), prompter(),
+    const QString note = logNote.empty() ? dataNote(holdsLock, backupThere)
+                                         : QString::fromStdString(logNote) + "\n" + dataNote(holdsLock, backupThere);
+    ErrorReportWindow window(report, note, files(), clock(), prompter(),
                              folders_.work, folders_.imagini / "logozelkor.png");
     if (ctx_)
       window.setSender([this, &window](const std::array<std::string, 9>& lines) {
