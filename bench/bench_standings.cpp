@@ -126,7 +126,7 @@ TablesOptions options(const char* season, int window = 0) {
   o.vpcampionat = "01";
   o.vpsezon = season;
   o.release = Release::of(25, 25, 1);
-  o.vpintervalmin = window;
+  o.minuteWindow = window;
   return o;
 }
 
@@ -185,7 +185,7 @@ void refresh(benchmark::State& state, const TablesOptions& o, double sqlite) {
   double total = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
-    const RefreshResult r = zzafiseazatables(*w.ctx, o, &w.index);
+    const RefreshResult r = refreshStandings(*w.ctx, o, &w.index);
     total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     teams = r.calculation.teams;
     games = r.filter.games;
@@ -219,7 +219,7 @@ BENCHMARK(BM_RefreshMinuteWindow)->Unit(benchmark::kMillisecond);
 void BM_RefreshOptionChange(benchmark::State& state) {
   TablesOptions o = options("25");
   o.rebuildTeams = false;
-  o.vphomeaway = 1;
+  o.venue = football::Venue::Home;
   refresh(state, o, sqliteMs(totalSql("sezonul = '25'")));
 }
 BENCHMARK(BM_RefreshOptionChange)->Unit(benchmark::kMillisecond);

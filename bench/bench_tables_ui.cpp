@@ -138,11 +138,11 @@ void BM_RefreshWithoutPaint(benchmark::State& state) {
     half = half == 0 ? 1 : 0;
     QElapsedTimer t;
     t.start();
-    w.page().zzafiseazatables();
+    w.page().refreshStandings();
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   half = 0;
-  w.page().zzafiseazatables();
+  w.page().refreshStandings();
 }
 
 void BM_RepaintOnly(benchmark::State& state) {

@@ -15,6 +15,11 @@
 
 namespace zelkor::app {
 
+void resetColours(const PageHooks& hooks) {
+  for (const std::function<void()>* grids : {&hooks.tablesColours, &hooks.h2hColours, &hooks.upcomingColours})
+    if (*grids) (*grids)();
+}
+
 bool WindowAnswer::answered(std::string_view text) const {
   if (const auto* s = std::get_if<std::string>(&value)) return trimmed(*s) == text;
   return false;
@@ -49,7 +54,7 @@ void Navigation::prompt(std::string_view text) {
 void Navigation::writeHeader() {
   const tables::CaptionInput in =
       tables::CaptionInput::fromState(ctx_.state(), hooks_.tablesSubPage ? hooks_.tablesSubPage() : 1);
-  frame_.setCaption(tables::zzafiseaszaundesunt(in));
+  frame_.setCaption(tables::selectionCaption(in));
 }
 
 // ---- page buttons ----
@@ -213,7 +218,7 @@ void Navigation::advancedGoals() {
   }
 }
 
-void Navigation::Command1() {
+void Navigation::openQuandrel() {
   if (frame_.raiseWindow("frmquandrel")) return;
   auto& pages = ctx_.state().pages;
   const std::string active = pages.vpbutonactiv, old = pages.vpbutonactivold;

@@ -43,7 +43,7 @@ class Navigation {
   // ---- window buttons ----
   void cmdagoals();
   void cmdags();
-  void Command1();  // the Quandrel module
+  void openQuandrel();  // the Quandrel module: the toolbar button `Command1`
   // The advanced goals window without a game, opened again for as long as
   // it closes through its reset button.
   void advancedGoals();

@@ -6,20 +6,15 @@
 #include "data/programstate.h"
 #include "data/release.h"
 #include "data/table.h"
+#include "football/lists.h"
 
 namespace zelkor::app {
-
-bool leagueFlagged(std::string_view list, int k) {
-  if (k < 1) return false;
-  const size_t at = size_t(4 * (k - 1) + 2);
-  return at < list.size() && list[at] == 'T';
-}
 
 std::vector<SelectorLeague> selectorLeagues(const Table& campionate, std::string_view vpmyleagues8) {
   const LeagueFields f(campionate);
   std::vector<SelectorLeague> out;
   campionate.forEach([&](int rec) {
-    if (!leagueFlagged(vpmyleagues8, rec)) return;
+    if (!football::leagueListChosen(vpmyleagues8, rec)) return;
     out.push_back({chooserText(ChooserText::Blank, campionate.str(f.cod, rec), campionate.str(f.tara, rec),
                                campionate.str(f.denumire, rec)),
                    rec});

@@ -20,11 +20,6 @@ struct SelectorLeague {
   int record = 0;    // its record in `campionate`
 };
 
-// Whether list entry k (1-based: record k of `campionate`) of a
-// LeagueSelectionString is flagged: the third of its four characters is
-// "T".
-bool leagueFlagged(std::string_view list, int k);
-
 // The league list: every record of `campionate` flagged in `vpmyleagues8`.
 std::vector<SelectorLeague> selectorLeagues(const Table& campionate, std::string_view vpmyleagues8);
 

@@ -88,6 +88,7 @@ inline constexpr std::array<std::string_view, 15> kOddsFields = {
 
 // Handles of the match table (and of any table with its field names, such
 // as `lmeciuri` or `meciuricrt`). Missing fields are a Failure.
+// meciuri matches: sezonul season, etapa round, stare state, echipa team, scor/scorp score/half time, cota odds.
 struct MatchFields {
   explicit MatchFields(const Table& t);
   Field codmeci, sezonul, etapa, datameci, orameci, stare, stare_e;
@@ -107,16 +108,19 @@ struct MatchFields {
   std::array<Field, 12> streaks;  // kStreakFields order
 };
 
+// echipe teams: codechipa team code, nume name, sezoane division by season, locul place.
 struct TeamFields {
   explicit TeamFields(const Table& t);
   Field codechipa, nume, sezoane, rating, locul, locula, loculd, numebet365;
 };
 
+// evenimente goal events: codevent event code, minut minute, scor score before the goal.
 struct EventFields {
   explicit EventFields(const Table& t);
   Field codmeci, sezonul, codevent, minut, scor1, scor2, elohome, eloaway;
 };
 
+// campionate leagues: cod code, tara country, denumire name, loc1_1..loc2_3 places of the zones.
 struct LeagueFields {
   explicit LeagueFields(const Table& t);
   Field cod, tara, denumire;
@@ -124,17 +128,20 @@ struct LeagueFields {
   Field den3;
 };
 
+// jucatori players: nume/prenume surname/first name, activ listed, gol goals, carton card, jucate played.
 struct PlayerFields {
   explicit PlayerFields(const Table& t);
   Field cod_echipa, nrjucator, nume, prenume, activ, stare, minute_pr, gol_n, gol_p, gol_n_m;
   Field carton_g, carton_r, jucate_e, jucate_t, jucate_r;
 };
 
+// odds history: bookie bookmaker, bettype market, lastchange time of the change.
 struct OddsFields {
   explicit OddsFields(const Table& t);
   Field codmeci, bookie, bettype, oddhome, odddraw, oddaway, lastchange;
 };
 
+// oddsupd odds changes: tipodd market, odd price, timeodd time of the change.
 struct OddsLogFields {
   explicit OddsLogFields(const Table& t);
   Field codmeci, tipodd, odd, timeodd;

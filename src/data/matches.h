@@ -34,13 +34,7 @@ inline bool ofTeam(std::string_view home, std::string_view away, std::string_vie
 // The season's numeric value lies in [first, last]; a season that is no
 // number lies in no range.
 bool seasonInRange(std::string_view sezonul, int first, int last);
-inline bool played(std::string_view stare) { return stare.substr(0, 1) == "J"; }
-inline bool scheduled(std::string_view stare) { return stare.substr(0, 1) == "S"; }
-inline bool postponed(std::string_view stare) { return stare.substr(0, 1) == "P"; }
-// A statistic whose two values are both 0 is no data for the match.
-inline bool noStatistic(double home, double away) { return home == 0 && away == 0; }
-// The ELO change of a side; 0 while the match is not rated (after = 0).
-inline double eloChange(double before, double after) { return after == 0 ? 0 : after - before; }
+// Match states, statistics without data and ELO changes: football/.
 
 // ---- kick-off in the user's time zone ----
 // `orameci` is "HHMM" in GMT; the hour moves by vptimezone - 13 and the

@@ -6,6 +6,9 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/matches.h"
+#include "football/markets.h"
+#include "football/matchstate.h"
+#include "football/samples.h"
 #include "tables/filter.h"
 #include "tables/worktables.h"
 #include "platform/text.h"
@@ -37,13 +40,15 @@ std::vector<int> ranking(const std::vector<TeamRow>& rows, TeamCounts TeamRow::*
   return order;
 }
 
-void count(TeamCounts& c, double scored, double conceded) {
+void count(TeamCounts& c, football::Score s, football::Side side) {
   ++c.played;
-  c.scored += scored;
-  c.conceded += conceded;
-  if (scored > conceded) ++c.won;
-  else if (scored < conceded) ++c.lost;
-  else ++c.drawn;
+  c.scored += s.of(side);
+  c.conceded += s.against(side);
+  switch (football::sideResult(s, side)) {
+    case football::SideResult::Won: ++c.won; break;
+    case football::SideResult::Drawn: ++c.drawn; break;
+    case football::SideResult::Lost: ++c.lost; break;
+  }
 }
 
 void writeBlock(Table& t, int r, Field loc, Field name, Field code, Field mj, Field mc, Field me, Field mp,
@@ -80,7 +85,7 @@ TeamCounts& TeamCounts::operator+=(const TeamCounts& o) {
   return *this;
 }
 
-CalculationResult zzcalcultables(Context& ctx, const TablesOptions& o) {
+CalculationResult calculateStandings(Context& ctx, const TablesOptions& o) {
   CalculationResult result;
   const Table& games = ctx.tables().at(slot::lmeciuri);
   const Table& teams = ctx.tables().at(slot::lechipe);
@@ -92,14 +97,14 @@ CalculationResult zzcalcultables(Context& ctx, const TablesOptions& o) {
   const bool virtualLeague = o.vptara == codes::kVirtualLeague;
   const int loc1 = virtualLeague ? 0 : o.vploc1, loc2 = virtualLeague ? 50 : o.vploc2;
   const bool placesApply = codes::value(o.vpsezon) >= kFirstPlaceSeason;
-  const bool lastGames = o.vplastdays == 3 || o.vplastdays == 4;
-  const size_t lastN = o.vplastdays == 3 ? 5 : 10;
+  const size_t lastN = football::lastGamesCount(o.period);
+  const football::LastGames lastGames(games);
 
   // Each team's played games, in the order of the games.
   std::unordered_map<std::string, std::vector<int>> byTeam;
   teams.forEach([&](int r) { byTeam.try_emplace(std::string(teams.raw(tf.codechipa, r))); });
   games.forEach([&](int r) {
-    if (!matches::played(games.raw(g.stare, r))) return;
+    if (!football::isPlayed(games.raw(g.stare, r))) return;
     for (Field side : {g.codechipa1, g.codechipa2}) {
       auto it = byTeam.find(std::string(games.raw(side, r)));
       if (it != byTeam.end()) it->second.push_back(r);
@@ -126,28 +131,24 @@ CalculationResult zzcalcultables(Context& ctx, const TablesOptions& o) {
       row.name = teams.str(tf.nume, r);
       run->status("Processing team: " + trimmed(row.name) + ". Press ESC to cancel!");
       std::vector<int> set = byTeam[row.code];
-      if (lastGames) {
-        std::erase_if(set, [&](int m) {
-          const bool home = games.raw(g.codechipa1, m) == row.code;
-          return (o.vphomeaway == 1 && !home) || (o.vphomeaway == 2 && home);
-        });
-        // Newest first; of one day the later record first.
-        std::stable_sort(set.begin(), set.end(), [&](int a, int b) {
-          const Date da = games.date(g.datameci, a), db = games.date(g.datameci, b);
-          return da != db ? da > db : a > b;
-        });
-        if (set.size() > lastN) set.resize(lastN);
-      }
+      // The place window applies after the cut, so a team may count fewer.
+      if (lastN > 0) set = lastGames.of(row.code, o.venue, lastN, std::move(set));
       for (int m : set) {
-        const double s1 = games.num(g.scor1, m), s2 = games.num(g.scor2, m);
+        const football::Score score{games.num(g.scor1, m), games.num(g.scor2, m)};
         if (games.raw(g.codechipa1, m) == row.code) {
-          if (inWindow(g.place2d, m)) count(row.home, s1, s2);
+          if (inWindow(g.place2d, m)) count(row.home, score, football::Side::Home);
         } else if (inWindow(g.place1a, m)) {
-          count(row.away, s2, s1);
+          count(row.away, score, football::Side::Away);
         }
       }
-      row.total = o.vphomeaway == 1 ? row.home : o.vphomeaway == 2 ? row.away : row.home;
-      if (o.vphomeaway == 0) row.total += row.away;
+      switch (o.venue) {
+        case football::Venue::Home: row.total = row.home; break;
+        case football::Venue::Away: row.total = row.away; break;
+        case football::Venue::All:
+          row.total = row.home;
+          row.total += row.away;
+          break;
+      }
       rows.push_back(std::move(row));
       run->step(++position);
     }

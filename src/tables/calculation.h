@@ -16,7 +16,7 @@ struct CalculationResult {
   bool failed = false;    // "Something went wrong. Please retry!" was told
 };
 
-CalculationResult zzcalcultables(Context& ctx, const TablesOptions& o);
+CalculationResult calculateStandings(Context& ctx, const TablesOptions& o);
 
 // One team's counts over a set of games, for one venue or all.
 struct TeamCounts {

@@ -28,8 +28,10 @@ std::string join(const std::vector<std::string>& items) {
 
 constexpr std::string_view kResetHint = ". To reset click Table button on Menu Bar";
 
-// The statistic tables number their venue and half 3 (all), 1, 2.
-int fromThreeBased(int v) { return v == 3 ? 0 : v; }
+using football::CountedStatistic;
+using football::Half;
+using football::Period;
+using football::Venue;
 
 std::string statisticItem(const CaptionInput& in) {
   if (in.vp2foragainst == 1) {
@@ -55,64 +57,63 @@ std::string statisticItem(const CaptionInput& in) {
   return " ";
 }
 
-std::string metricText(int vp3filtru1) {
-  switch (vp3filtru1) {
-    case 2: return "shots";
-    case 3: return "shots on target";
-    case 4: return "corners";
-    case 5: return "ball possession";
-    default: return "goals";
+std::string countedText(CountedStatistic counted) {
+  switch (counted) {
+    case CountedStatistic::Shots: return "shots";
+    case CountedStatistic::ShotsOnTarget: return "shots on target";
+    case CountedStatistic::Corners: return "corners";
+    case CountedStatistic::Possession: return "ball possession";
+    case CountedStatistic::Goals: break;
   }
+  return "goals";
 }
 
 }  // namespace
 
-std::string periodText(int vplastdays) {
-  switch (vplastdays) {
-    case 1: return "last 30 days games";
-    case 2: return "last 60 days games";
-    case 3: return "last 5 games";
-    case 4: return "last 10 games";
-    default: return "all games";
+std::string periodText(Period period) {
+  switch (period) {
+    case Period::Last30Days: return "last 30 days games";
+    case Period::Last60Days: return "last 60 days games";
+    case Period::Last5Games: return "last 5 games";
+    case Period::Last10Games: return "last 10 games";
+    case Period::All: break;
   }
+  return "all games";
 }
 
-std::string venueText(int vphomeaway) {
-  switch (vphomeaway) {
-    case 1: return "home";
-    case 2: return "away";
-    default: return "home & away";
+std::string venueText(Venue venue) {
+  switch (venue) {
+    case Venue::Home: return "home";
+    case Venue::Away: return "away";
+    case Venue::All: break;
   }
+  return "home & away";
 }
 
-std::string halfText(int vphalf12) {
-  switch (vphalf12) {
-    case 1: return "1st half";
-    case 2: return "2nd half";
-    default: return "entire game";
+std::string halfText(Half half) {
+  switch (half) {
+    case Half::First: return "1st half";
+    case Half::Second: return "2nd half";
+    case Half::Whole: break;
   }
+  return "entire game";
 }
 
-std::string minuteWindowText(int vpintervalmin) {
-  const auto w = minuteWindow(vpintervalmin);
+std::string minuteWindowText(int minuteWindow) {
+  const auto w = tables::minuteWindow(minuteWindow);
   if (!w) return {};
   return "between " + std::to_string(w->first) + "-" + std::to_string(w->last) + " min";
 }
 
 CaptionInput CaptionInput::fromState(const ProgramState& s, int subPage) {
   CaptionInput c;
+  static_cast<CountingOptions&>(c) = CountingOptions::fromState(s);
   c.vpalegerecorecta = s.selection.vpalegerecorecta;
   c.vptxttaracampsezon = s.selection.vptxttaracampsezon;
   c.subPage = subPage;
   const auto& t = s.tables;
-  c.vplastdays = t.vplastdays;
-  c.vphomeaway = t.vphomeaway;
-  c.vphalf12 = t.vphalf12;
-  c.vpintervalmin = t.vpintervalmin;
-  c.vp3filtru1 = t.vp3filtru1;
-  c.vp3filtru2 = t.vp3filtru2;
-  c.vp2homeaway = t.vp2homeaway;
-  c.vp2half12 = t.vp2half12;
+  c.statisticTablesVenue = football::venueFromThreeBased(t.vp2homeaway);
+  c.statisticTablesHalf = football::halfFromThreeBased(t.vp2half12);
   c.vp2filtru2 = t.vp2filtru2;
   c.vp2foragainst = t.vp2foragainst;
   c.vp2cmdover = t.vp2cmdover;
@@ -120,38 +121,36 @@ CaptionInput CaptionInput::fromState(const ProgramState& s, int subPage) {
   c.vp2cmdscore = t.vp2cmdscore;
   c.vp2cmddifference = t.vp2cmddifference;
   c.vp2cmdhtft = t.vp2cmdhtft;
-  c.vp3homeaway = t.vp3homeaway;
-  c.vp3half12 = t.vp3half12;
+  c.groupsVenue = football::venueFromThreeBased(t.vp3homeaway);
+  c.groupsHalf = football::halfFromThreeBased(t.vp3half12);
   return c;
 }
 
-std::string zzafiseaszaundesunt(const CaptionInput& in) {
+std::string selectionCaption(const CaptionInput& in) {
   const std::string selection = trim(in.vptxttaracampsezon);
   if (!in.vpalegerecorecta) return trim(selection + ", please select a season");
   auto halfOrWindow = [&] {
-    return in.vpintervalmin != 0 && minuteWindow(in.vpintervalmin) ? minuteWindowText(in.vpintervalmin)
-                                                                    : halfText(in.vphalf12);
+    return in.minuteWindow != 0 && minuteWindow(in.minuteWindow) ? minuteWindowText(in.minuteWindow)
+                                                                  : halfText(in.half);
   };
   std::string text;
   switch (in.subPage) {
     case 1:
-      text = join({selection, periodText(in.vplastdays), venueText(in.vphomeaway), halfOrWindow()});
+      text = join({selection, periodText(in.period), venueText(in.venue), halfOrWindow()});
       break;
     case 2:
-      text = join({selection, venueText(fromThreeBased(in.vp2homeaway)), halfText(fromThreeBased(in.vp2half12)),
-                   statisticItem(in)});
+      text = join({selection, venueText(in.statisticTablesVenue), halfText(in.statisticTablesHalf), statisticItem(in)});
       break;
     case 3: {
       // The standings of the More statistics sub-page, with what they count.
-      std::vector<std::string> items = {selection, periodText(in.vplastdays), venueText(in.vphomeaway),
-                                         halfOrWindow()};
-      if (in.vp3filtru1 > 1)
-        items.push_back(metricText(in.vp3filtru1) + " of the " + halfText(fromThreeBased(in.vp3filtru2)));
+      std::vector<std::string> items = {selection, periodText(in.period), venueText(in.venue), halfOrWindow()};
+      if (in.counted != CountedStatistic::Goals)
+        items.push_back(countedText(in.counted) + " of the " + halfText(in.statisticHalf));
       text = join(items);
       break;
     }
     case 4:
-      text = join({selection, venueText(fromThreeBased(in.vp3homeaway)), halfText(fromThreeBased(in.vp3half12))});
+      text = join({selection, venueText(in.groupsVenue), halfText(in.groupsHalf)});
       break;
     default:
       return {};

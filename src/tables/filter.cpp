@@ -10,6 +10,9 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/matches.h"
+#include "football/goalcodes.h"
+#include "football/lists.h"
+#include "football/matchstate.h"
 #include "tables/leagueindex.h"
 #include "tables/periods.h"
 #include "tables/worktables.h"
@@ -24,6 +27,18 @@ std::string_view rawAt(const char* column, int width, int rec) {
 }
 
 std::string_view rtrim(std::string_view s) { return text::trimRight(s); }
+
+using football::CountedStatistic;
+using football::Half;
+using football::Period;
+
+// The field of a half among a statistic's three.
+Field ofHalf(Half h, Field whole, Field first, Field second) {
+  return h == Half::First ? first : h == Half::Second ? second : whole;
+}
+
+// How far back a period by date reaches, in days; -1 for the others.
+int periodDays(Period p) { return p == Period::Last30Days ? 31 : p == Period::Last60Days ? 61 : -1; }
 
 // The season rule, decided once per distinct season code.
 class SeasonRule {
@@ -55,13 +70,10 @@ struct LeagueRule {
     const std::string_view t = o.vptara;
     if (t == codes::kAllCountries || codes::myLeaguesSelection(t) || codes::myTeamsSelection(t)) {
       kind = Kind::AllCountries;
-      if (const int list = codes::myLeaguesSelection(t)) {
-        const std::string& s = o.vpmyleagues[size_t(list - 1)];
-        for (int i = 0; i < o.vpnrcampionate && size_t(i + 1) * 4 <= s.size(); ++i) {
-          const std::string_view e = std::string_view(s).substr(size_t(i) * 4, 4);
-          if (e[2] != 'T') removed.insert(leagueKey(std::string(e.substr(0, 2)) + "0" + e[3]));
-        }
-      }
+      if (const int list = codes::myLeaguesSelection(t))
+        for (const football::LeagueListEntry& e :
+             football::leagueListEntries(o.vpmyleagues[size_t(list - 1)], o.vpnrcampionate))
+          if (!e.chosen) removed.insert(leagueKey(e.league));
     } else if (t == codes::kEuropeanCups) {
       kind = Kind::Cups;
       league = "90" + o.vpcampionat;
@@ -131,7 +143,7 @@ std::vector<int> selectGames(Context& ctx, const TablesOptions& o, const LeagueR
   const bool weekdaysApply = o.vpday1 > 1 && o.vpday2 > 1;
   const bool datesApply = o.vpday11 && o.vpday12 && !o.vpday11->empty() && !o.vpday12->empty();
   const Date today = ctx.clock().today();
-  const int periodDays = o.vplastdays == 1 ? 31 : o.vplastdays == 2 ? 61 : -1;
+  const int daysBack = periodDays(o.period);
 
   std::vector<int> out;
   for (int r : from) {
@@ -147,7 +159,7 @@ std::vector<int> selectGames(Context& ctx, const TablesOptions& o, const LeagueR
     if (weekdaysApply && (d.empty() || !weekdays[size_t(d.dayOfWeek())])) continue;
     if (datesApply && !inDateWindow(d, *o.vpday11, *o.vpday12, o.vptablesyear == 1)) continue;
     // Games after today stay whatever the period.
-    if (periodDays >= 0 && today - d > periodDays) continue;
+    if (daysBack >= 0 && today - d > daysBack) continue;
     out.push_back(r);
   }
   return out;
@@ -165,9 +177,9 @@ void pairText(double home, double away, char out[5]) {
   two(away, out + 3);
 }
 
-void fillStatisticTexts(Table& g, const WorkMatchFields& f, int half) {
+void fillStatisticTexts(Table& g, const WorkMatchFields& f, Half half) {
   struct Text { Field field; const double* home; const double* away; };
-  auto pick = [&](Field whole, Field h1, Field h2) { return g.numbers(half == 1 ? h1 : half == 2 ? h2 : whole); };
+  auto pick = [&](Field whole, Field h1, Field h2) { return g.numbers(ofHalf(half, whole, h1, h2)); };
   const Text texts[] = {
       {f.ballp, pick(f.ballph, f.ballph1, f.ballph2), pick(f.ballpa, f.ballpa1, f.ballpa2)},
       {f.sutt, pick(f.sutht, f.sutht1, f.sutht2), pick(f.sutat, f.sutat1, f.sutat2)},
@@ -214,18 +226,15 @@ int buildTeams(Context& ctx, const TablesOptions& o) {
   std::vector<int> chosen;
   if (const int list = codes::myLeaguesSelection(t)) {
     // A team that played in two chosen leagues is taken once.
-    const std::string& s = o.vpmyleagues[size_t(list - 1)];
-    for (int i = 0; i < o.vpnrcampionate && size_t(i + 1) * 4 <= s.size(); ++i) {
-      const std::string_view e = std::string_view(s).substr(size_t(i) * 4, 4);
-      if (e[2] != 'T') continue;
-      const std::string league = std::string(e.substr(0, 2)) + "0" + e[3];
-      for (int r : matches::teamsOf(teams, league, o.vpsezon, o.release)) chosen.push_back(r);
-    }
+    for (const football::LeagueListEntry& e :
+         football::leagueListEntries(o.vpmyleagues[size_t(list - 1)], o.vpnrcampionate))
+      if (e.chosen)
+        for (int r : matches::teamsOf(teams, e.league, o.vpsezon, o.release)) chosen.push_back(r);
     std::sort(chosen.begin(), chosen.end());
     chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
   } else if (const int list = codes::myTeamsSelection(t)) {
     const std::string& s = o.vpmyteams[size_t(list - 1)];
-    chosen = teams.select([&](int r) { return myTeamsListHas(s, rtrim(teams.raw(f.codechipa, r))); });
+    chosen = teams.select([&](int r) { return football::myTeamsListHas(s, rtrim(teams.raw(f.codechipa, r))); });
   } else if (t == codes::kEuropeanCups) {
     chosen = teams.rows();
   } else {
@@ -240,10 +249,10 @@ int buildTeams(Context& ctx, const TablesOptions& o) {
 }
 
 // ---- scores ----
-void countHalf(Table& g, const WorkMatchFields& f, int half, Progress& p) {
+void countHalf(Table& g, const WorkMatchFields& f, Half half, Progress& p) {
   int i = 0;
   g.forEach([&](int r) {
-    if (half == 1) {
+    if (half == Half::First) {
       g.setNum(f.scor1, r, g.num(f.scorp1, r));
       g.setNum(f.scor2, r, g.num(f.scorp2, r));
     } else {
@@ -260,14 +269,13 @@ void countWindow(Table& g, const WorkMatchFields& f, const Table& events, Progre
   const EventFields ef(events);
   std::unordered_map<std::string, Goals> byGame;
   events.forEach([&](int r) {
-    const std::string_view code = events.raw(ef.codevent, r);
-    const bool home = code >= "101" && code <= "103";
-    const bool away = code >= "201" && code <= "203";
-    if (!home && !away) return;
-    Goals& goals = byGame[std::string(events.raw(ef.codmeci, r))];
-    const bool firstHalf = events.num(ef.minut, r) < 46;
-    (home ? goals.home : goals.away) += 1;
-    if (firstHalf) (home ? goals.homeFirstHalf : goals.awayFirstHalf) += 1;
+    const auto goal = goals::goalCode(events.raw(ef.codevent, r));
+    if (!goal) return;
+    const bool home = goal->side == football::Side::Home;
+    Goals& count = byGame[std::string(events.raw(ef.codmeci, r))];
+    const bool firstHalf = goals::inFirstHalf(events.num(ef.minut, r));
+    (home ? count.home : count.away) += 1;
+    if (firstHalf) (home ? count.homeFirstHalf : count.awayFirstHalf) += 1;
   });
   int i = 0;
   g.forEach([&](int r) {
@@ -284,14 +292,17 @@ void countWindow(Table& g, const WorkMatchFields& f, const Table& events, Progre
 
 struct StatFields { Field home, away; };
 
-StatFields statisticFields(const MatchFields& f, int metric, int half) {
-  auto pick = [&](Field whole, Field h1, Field h2) { return half == 1 ? h1 : half == 2 ? h2 : whole; };
-  switch (metric) {
-    case 2: return {pick(f.suth, f.suth1, f.suth2), pick(f.suta, f.suta1, f.suta2)};
-    case 3: return {pick(f.sutht, f.sutht1, f.sutht2), pick(f.sutat, f.sutat1, f.sutat2)};
-    case 4: return {pick(f.corh, f.corh1, f.corh2), pick(f.cora, f.cora1, f.cora2)};
-    default: return {pick(f.ballph, f.ballph1, f.ballph2), pick(f.ballpa, f.ballpa1, f.ballpa2)};
+StatFields statisticFields(const MatchFields& f, CountedStatistic counted, Half half) {
+  auto pick = [&](Field whole, Field h1, Field h2) { return ofHalf(half, whole, h1, h2); };
+  switch (counted) {
+    case CountedStatistic::Shots: return {pick(f.suth, f.suth1, f.suth2), pick(f.suta, f.suta1, f.suta2)};
+    case CountedStatistic::ShotsOnTarget:
+      return {pick(f.sutht, f.sutht1, f.sutht2), pick(f.sutat, f.sutat1, f.sutat2)};
+    case CountedStatistic::Corners: return {pick(f.corh, f.corh1, f.corh2), pick(f.cora, f.cora1, f.cora2)};
+    case CountedStatistic::Possession:
+    case CountedStatistic::Goals: break;
   }
+  return {pick(f.ballph, f.ballph1, f.ballph2), pick(f.ballpa, f.ballpa1, f.ballpa2)};
 }
 
 // The statistic stands in for goals; the goals move to the half-time
@@ -336,7 +347,7 @@ void estimateGoals(Table& g, const WorkMatchFields& f, const StatFields& whole) 
     for (size_t k = i; k < j; ++k) {
       const int r = order[k];
       const double hs = g.num(whole.home, r), as = g.num(whole.away, r);
-      if (matches::noStatistic(hs, as)) continue;
+      if (football::noStatistic(hs, as)) continue;
       Sums& home = sums[std::string(g.raw(f.codechipa1, r))];
       Sums& away = sums[std::string(g.raw(f.codechipa2, r))];
       home.goals += g.num(f.scor1, r);
@@ -369,14 +380,7 @@ int numericValue(std::string_view s) {
   return int(negative ? -v : v);
 }
 
-bool myTeamsListHas(std::string_view list, std::string_view teamCode) {
-  if (teamCode.empty()) return false;
-  for (size_t pos = 0; pos + teamCode.size() <= list.size(); pos += 5)
-    if (list.substr(pos, teamCode.size()) == teamCode) return true;
-  return false;
-}
-
-FilterResult zzfiltrutables(Context& ctx, const TablesOptions& o, LeagueIndex* index) {
+FilterResult filterSelection(Context& ctx, const TablesOptions& o, LeagueIndex* index) {
   FilterResult result;
   const LeagueRule league(o);
   SeasonRule season(o.release, o.vpsezon);
@@ -391,10 +395,10 @@ FilterResult zzfiltrutables(Context& ctx, const TablesOptions& o, LeagueIndex* i
     g.appendRecords(m, rows);
   }
   const WorkMatchFields f(g);
-  if (o.vp3filtru2 >= 1 && o.vp3filtru2 <= 3) fillStatisticTexts(g, f, o.vp3filtru2);
+  fillStatisticTexts(g, f, o.statisticHalf);
 
   // Goal events, only looked up by game: rounds and periods leave them.
-  const std::optional<MinuteWindow> window = o.vpintervalmin != 0 ? minuteWindow(o.vpintervalmin) : std::nullopt;
+  const std::optional<MinuteWindow> window = o.minuteWindow != 0 ? minuteWindow(o.minuteWindow) : std::nullopt;
   Table& ev = ctx.tables().at(slot::levenimente);
   {
     const Table& e = ctx.tables().at(zelkor::slot::evenimente);
@@ -408,19 +412,19 @@ FilterResult zzfiltrutables(Context& ctx, const TablesOptions& o, LeagueIndex* i
     result.teamsBuilt = true;
   }
 
-  if (o.vphalf12 == 1 || o.vphalf12 == 2) {
+  if (o.half != Half::Whole) {
     ProgressRun run(ctx.progress(), std::max(1, g.count()));
-    countHalf(g, f, o.vphalf12, *run);
+    countHalf(g, f, o.half, *run);
   }
   if (window) {
     ProgressRun run(ctx.progress(), std::max(1, g.count()));
     countWindow(g, f, ev, *run);
   }
-  if (o.vp3filtru1 >= 2 && o.vp3filtru1 <= 5) {
+  if (o.counted != CountedStatistic::Goals) {
     if (o.expectedResults)
-      estimateGoals(g, f, statisticFields(f, o.vp3filtru1, 3));
+      estimateGoals(g, f, statisticFields(f, o.counted, Half::Whole));
     else
-      countStatistic(g, f, statisticFields(f, o.vp3filtru1, o.vp3filtru2));
+      countStatistic(g, f, statisticFields(f, o.counted, o.statisticHalf));
   }
 
   result.games = g.count();

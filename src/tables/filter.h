@@ -21,16 +21,11 @@ struct FilterResult {
 };
 
 // `index` (optional) narrows the reads to the selected leagues.
-FilterResult zzfiltrutables(Context& ctx, const TablesOptions& o, LeagueIndex* index = nullptr);
+FilterResult filterSelection(Context& ctx, const TablesOptions& o, LeagueIndex* index = nullptr);
 
 // ---- the rules, also for other filters of the page ----
 // The numeric value of a text as xBase reads it: leading blanks, a sign,
 // digits; anything else ends the number, nothing readable is 0.
 int numericValue(std::string_view text);
-
-// Whether a My teams list names a team: the code starts an entry, that is
-// one of its first three occurrences in the list lies at a position
-// 1, 6, 11, ...
-bool myTeamsListHas(std::string_view list, std::string_view teamCode);
 
 }  // namespace zelkor::tables

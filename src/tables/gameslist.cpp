@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "football/elo.h"
+#include "football/matchstate.h"
+#include "football/resultmarks.h"
 #include "tables/filter.h"
 #include "tables/summarystats.h"
 #include "tables/worktables.h"
@@ -15,7 +18,7 @@ bool isSummary(const Table& t, const GamesListFields& f, int r) {
   return t.raw(f.sezonul, r).find_first_not_of(' ') == std::string_view::npos;
 }
 
-bool played(const Table& t, const GamesListFields& f, int r) { return t.raw(f.stare, r)[0] == 'J'; }
+bool played(const Table& t, const GamesListFields& f, int r) { return football::isPlayed(t.raw(f.stare, r)); }
 
 // The prices keep the match table's definition; a spread of prices so wide
 // that its variance passes the field's largest value shows that value.
@@ -27,9 +30,23 @@ double fitting(const Table& t, Field f, double v) {
   return std::min(v, largest);
 }
 
+using football::Venue;
+
 constexpr const char* kLabels[5] = {"Minimum", "Maximum", "Average", "Standard dev.", "Variance"};
 
+// Display order.
+constexpr std::string_view kColumnFields[kGamesColumns] = {
+    "sezonul", "datameci", "etapa",    "txtechipa1", "txtechipa2", "scor1",      "scor2",      "scorp1", "scorp2",
+    "ballp",   "sut",      "sutt",     "cor",        "cotaa",      "cotae",      "cotad",      "cotao",  "cotau",
+    "gg",      "ng",       "elohomeo", "elohomedif", "eloawayo",   "eloawaydif", "formah",     "formaa"};
+
 }  // namespace
+
+std::string_view gamesColumnField(GamesColumn c) { return kColumnFields[int(c) - 1]; }
+
+bool gamesColumnSorts(GamesColumn c) {
+  return !(c >= GamesColumn::Possession && c <= GamesColumn::Corners) && c < GamesColumn::HomeElo;
+}
 
 std::vector<int> gamesFilterRows(const Table& list, GamesFilter filter) {
   const GamesListFields f(list);
@@ -53,9 +70,8 @@ void ratingChanges(Table& list) {
   const double* homeDif = list.numbers(f.elohomedif);
   const double* awayDif = list.numbers(f.eloawaydif);
   list.forEach([&](int r) {
-    const double home = homeAfter[r - 1], away = awayAfter[r - 1];
-    const double h = home != 0 ? home - list.num(f.elohomeo, r) : 0;
-    const double a = away != 0 ? away - list.num(f.eloawayo, r) : 0;
+    const double h = football::eloChange(list.num(f.elohomeo, r), homeAfter[r - 1]);
+    const double a = football::eloChange(list.num(f.eloawayo, r), awayAfter[r - 1]);
     // Written only where it changes: a copied row starts at 0.
     if (homeDif[r - 1] != h) list.setNum(f.elohomedif, r, h);
     if (awayDif[r - 1] != a) list.setNum(f.eloawaydif, r, a);
@@ -76,7 +92,7 @@ int fillGamesList(Context& ctx) {
   return list.count();
 }
 
-GamesView zz_tables_minmax(Context& ctx, const TablesOptions& o) {
+GamesView applyGamesFilter(Context& ctx, const TablesOptions& o) {
   Table& list = ctx.tables().at(slot::meciurigridtables);
   const GamesListFields f(list);
   GamesView view;
@@ -107,7 +123,7 @@ GamesView zz_tables_minmax(Context& ctx, const TablesOptions& o) {
       priceStats[i] = summarise(values);
     }
 
-    const std::string code(o.vpechipacrttable.substr(0, std::min<size_t>(5, o.vpechipacrttable.size())));
+    const std::string code(o.teamCode.substr(0, std::min<size_t>(5, o.teamCode.size())));
     const Field texts[] = {f.ballp, f.sut, f.sutt, f.cor};
     SummaryValues textStats[4];
     for (size_t i = 0; i < 4; ++i) {
@@ -117,24 +133,26 @@ GamesView zz_tables_minmax(Context& ctx, const TablesOptions& o) {
         const int h = numericValue(s.substr(0, 2)), a = numericValue(s.substr(3, 2));
         const bool isHome = list.raw(f.codechipa1, r) == code;
         const bool isAway = list.raw(f.codechipa2, r) == code;
-        const bool takeHome = !teamSelected || o.vphomeaway == 1 || (o.vphomeaway == 0 && isHome);
-        const bool takeAway = !teamSelected || o.vphomeaway == 2 || (o.vphomeaway == 0 && isAway);
+        // A venue takes that side of every game; all games the chosen
+        // team's own side.
+        const bool takeHome = !teamSelected || o.venue == Venue::Home || (o.venue == Venue::All && isHome);
+        const bool takeAway = !teamSelected || o.venue == Venue::Away || (o.venue == Venue::All && isAway);
         if (takeHome && h > 0) home.push_back(h);
         if (takeAway && a > 0) away.push_back(a);
       }
-      if (teamSelected && o.vphomeaway == 1) textStats[i] = summarise(home);
-      else if (teamSelected && o.vphomeaway == 2) textStats[i] = summarise(away);
+      if (teamSelected && o.venue == Venue::Home) textStats[i] = summarise(home);
+      else if (teamSelected && o.venue == Venue::Away) textStats[i] = summarise(away);
       else textStats[i] = combine(home, away);
     }
 
-    const std::string teamName = teamSelected ? list.fit(f.txtechipa2, o.vpechipacrttabletxt) : std::string();
+    const std::string teamName = teamSelected ? list.fit(f.txtechipa2, o.teamName) : std::string();
     for (int k = 0; k < 5; ++k) {
       const int r = list.append();
       list.setStr(f.txtechipa1, r, kLabels[k]);
       list.setStr(f.txtechipa2, r, teamName);
       for (size_t i = 0; i < 7; ++i) list.setNum(prices[i], r, fitting(list, prices[i], priceStats[i][size_t(k)]));
       for (size_t i = 0; i < 4; ++i) list.setStr(texts[i], r, summaryText(textStats[i][size_t(k)]));
-      list.setNum(f.rezultat, r, kSummaryCode);
+      football::setMark(list, f.rezultat, r, football::ResultMark::Summary);
     }
   }
   view.rows = gamesFilterRows(list, o.gamesFilter);

@@ -5,8 +5,28 @@
 
 namespace zelkor::tables {
 
+Market marketAt(int position) { return position >= 1 && position <= 9 ? Market(position) : Market::None; }
+
+CountingOptions CountingOptions::fromState(const ProgramState& s) {
+  const auto& t = s.tables;
+  CountingOptions c;
+  c.period = football::periodFromCode(t.vplastdays);
+  c.venue = football::venueFromCode(t.vphomeaway);
+  c.half = football::halfFromCode(t.vphalf12);
+  c.minuteWindow = t.vpintervalmin;
+  c.counted = football::countedFromCode(t.vp3filtru1);
+  c.statisticHalf = football::halfFromThreeBased(t.vp3filtru2);
+  return c;
+}
+
+bool CountingOptions::plain() const {
+  return venue == football::Venue::All && half == football::Half::Whole && period == football::Period::All &&
+         minuteWindow == 0;
+}
+
 TablesOptions TablesOptions::fromState(const ProgramState& s) {
   TablesOptions o;
+  static_cast<CountingOptions&>(o) = CountingOptions::fromState(s);
   const auto& sel = s.selection;
   o.vptara = sel.vptara;
   o.vpcampionat = sel.vpcampionat;
@@ -36,28 +56,17 @@ TablesOptions TablesOptions::fromState(const ProgramState& s) {
   if (!t.vpday11.empty()) o.vpday11 = t.vpday11;
   if (!t.vpday12.empty()) o.vpday12 = t.vpday12;
   o.vptablesyear = t.vptablesyear;
-  o.vplastdays = t.vplastdays;
-  o.vphalf12 = t.vphalf12;
-  o.vpintervalmin = t.vpintervalmin;
-  o.vp3filtru1 = t.vp3filtru1;
-  o.vp3filtru2 = t.vp3filtru2;
-  o.vphomeaway = t.vphomeaway;
   o.vploc1 = t.vploc1;
   o.vploc2 = t.vploc2;
-  o.vpechipacrttable = t.vpechipacrttable;
-  o.vpechipacrttabletxt = t.vpechipacrttabletxt;
-  o.vpliniemaintable = t.vpliniemaintable;
-  o.vpelodifference = t.vpelodifference;
+  o.teamCode = t.vpechipacrttable;
+  o.teamName = t.vpechipacrttabletxt;
+  o.clickedRow = t.vpliniemaintable;
+  o.eloThreshold = t.vpelodifference;
   return o;
 }
 
-bool TablesOptions::teamSelected() const {
-  return vpechipacrttable.find_first_not_of(' ') != std::string::npos;
-}
+bool TablesOptions::teamSelected() const { return teamCode.find_first_not_of(' ') != std::string::npos; }
 
-bool TablesOptions::plainCurrentSeason() const {
-  return vphomeaway == 0 && vphalf12 == 0 && vplastdays == 5 && vpintervalmin == 0 &&
-         vpsezon == currentSeasonOf(release, vptara);
-}
+bool TablesOptions::plainCurrentSeason() const { return plain() && vpsezon == currentSeasonOf(release, vptara); }
 
 }  // namespace zelkor::tables

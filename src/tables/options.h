@@ -4,12 +4,18 @@
 // in one plain struct. The page fills it (fromState() takes the program-wide
 // variables; the control values are set beside them) and hands it to the
 // engine, which reads nothing else of the program's state.
+//
+// The selection and the ranges keep the names of the program-wide
+// variables they come from (`vptara`, `vpsezon`, `vpround1`, ...); the
+// option codes become the kit's types here (football/counting.h), the one
+// place where their stored numbers are read.
 
 #include <array>
 #include <optional>
 #include <string>
 
 #include "data/release.h"
+#include "football/counting.h"
 #include "platform/date.h"
 
 namespace zelkor {
@@ -21,17 +27,38 @@ namespace zelkor::tables {
 // The games filter of the games list (`optfiltermaintable`).
 enum class GamesFilter { All = 1, Results = 2, Fixtures = 3 };
 
-// Positions of the market list `cmbmarket`; any other value marks nothing.
-enum Market {
-  kWonDrawLost = 1,
-  kOverUnder05 = 2,  // to kOverUnder45 = 6
-  kOverUnder45 = 6,
-  kGoalGoal = 7,
-  kScored = 8,
-  kConceded = 9,
+// The market list `cmbmarket`, by position (1-9); any other position
+// (text typed into the list) marks nothing.
+enum class Market {
+  None = 0,
+  WonDrawLost = 1,
+  OverUnder05,  // to OverUnder45: over/under 0.5 .. 4.5 goals
+  OverUnder15,
+  OverUnder25,
+  OverUnder35,
+  OverUnder45,
+  GoalGoal,
+  Scored,
+  Conceded,
+};
+Market marketAt(int position);
+
+// What the standings count and over which games: the options that the
+// refresh, the team click and the selection caption all read.
+struct CountingOptions {
+  football::Period period = football::Period::All;                        // `vplastdays`
+  football::Venue venue = football::Venue::All;                           // `vphomeaway`
+  football::Half half = football::Half::Whole;                            // `vphalf12`
+  int minuteWindow = 0;                                                   // `vpintervalmin`: 0 none, 1..16
+  football::CountedStatistic counted = football::CountedStatistic::Goals;  // `vp3filtru1`
+  football::Half statisticHalf = football::Half::Whole;                   // `vp3filtru2`
+
+  static CountingOptions fromState(const ProgramState& state);
+  // No period, venue, half or minute window narrows the games.
+  bool plain() const;
 };
 
-struct TablesOptions {
+struct TablesOptions : CountingOptions {
   // ---- the selection ----
   std::string vptara;
   std::string vpcampionat;
@@ -53,25 +80,21 @@ struct TablesOptions {
   // window" is a state of its own, not a date that the day can overtake.
   std::optional<Date> vpday11, vpday12;
   int vptablesyear = 0;
-  int vplastdays = 5;     // 1 last 30 days, 2 last 60 days, 3 last 5, 4 last 10 games, 5 all
-  int vphalf12 = 0;       // 0 whole game, 1 first half, 2 second half
-  int vpintervalmin = 0;  // 0 none, 1..16 minute windows
-  int vp3filtru1 = 1;     // 1 goals, 2 shots, 3 shots on target, 4 corners, 5 possession
-  int vp3filtru2 = 3;     // that statistic's half: 1, 2, 3 whole game
   bool expectedResults = false;  // `chkdivide`
 
   // ---- calculation ----
-  int vphomeaway = 0;  // 0 all, 1 home, 2 away games
-  int vploc1 = 1, vploc2 = 30;
+  int vploc1 = 1, vploc2 = 30;  // the opponent's place before the game
 
   // ---- games list and team click ----
   GamesFilter gamesFilter = GamesFilter::All;  // `optfiltermaintable`
   bool showStatistics = true;                  // `chkfiltermaintable`
-  int market = kWonDrawLost;                   // `cmbmarket` position
-  std::string vpechipacrttable = " ";          // selected team, blank none
-  std::string vpechipacrttabletxt = " ";
-  int vpliniemaintable = 1;
-  int vpelodifference = 25;
+  Market market = Market::WonDrawLost;         // `cmbmarket`
+  // The chosen team: `vpechipacrttable` (blank: none), `vpechipacrttabletxt`,
+  // and the standings row last clicked, `vpliniemaintable`.
+  std::string teamCode = " ";
+  std::string teamName = " ";
+  int clickedRow = 1;
+  int eloThreshold = 25;  // `vpelodifference`
 
   // The program-wide variables; the control values keep their defaults.
   static TablesOptions fromState(const ProgramState& state);

@@ -10,26 +10,16 @@
 
 namespace zelkor::tables {
 
-namespace {
-
-// Display positions of the games grid and the fields their headers sort
-// by; the statistic texts, ratings and form do not sort.
-constexpr std::array<std::string_view, kGamesColumns> kSortFields = {
-    "sezonul", "datameci", "etapa", "txtechipa1", "txtechipa2", "scor1", "scor2", "scorp1", "scorp2",
-    "",        "",         "",      "",           "cotaa",      "cotae", "cotad", "cotao", "cotau",
-    "gg",      "ng",       "",      "",           "",           "",      "",      ""};
-
-}  // namespace
-
 std::string_view gamesSortField(int column) {
   if (column < 1 || column > kGamesColumns) return {};
-  return kSortFields[size_t(column - 1)];
+  const GamesColumn c = GamesColumn(column);
+  return gamesColumnSorts(c) ? gamesColumnField(c) : std::string_view();
 }
 
 GamesView sortGamesList(Context& ctx, const TablesOptions& o, std::string_view field, bool descending) {
   Table& list = ctx.tables().at(slot::meciurigridtables);
   list.sort({{list.field(field), descending}});
-  return zz_tables_minmax(ctx, o);
+  return applyGamesFilter(ctx, o);
 }
 
 char GamesSortFlags::flag(int column) const {

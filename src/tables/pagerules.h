@@ -17,15 +17,13 @@
 namespace zelkor::tables {
 
 // ---- header sorts of the games list ----
-inline constexpr int kGamesColumns = 26;
-
-// The field that the header at display position `column` (1-26) sorts by;
-// empty for the ten headers that do not sort.
+// The field that the header at display position `column` (1-26, a
+// GamesColumn) sorts by; empty for the ten headers that do not sort.
 std::string_view gamesSortField(int column);
 
 // Sorts every row of the games list, rows hidden by the games filter and
 // the summary rows included, by `field` (stable: equal keys keep their
-// order), then runs `zz_tables_minmax`, which hides the rows again and
+// order), then runs applyGamesFilter(), which hides the rows again and
 // rebuilds the summary rows at the end.
 GamesView sortGamesList(Context& ctx, const TablesOptions& o, std::string_view field, bool descending);
 

@@ -10,13 +10,13 @@ void RefreshResult::applyTo(ProgramState& state) const {
   if (games.clearTeamName) state.tables.vpechipacrttabletxt.clear();
 }
 
-RefreshResult zzafiseazatables(Context& ctx, const TablesOptions& o, LeagueIndex* index) {
+RefreshResult refreshStandings(Context& ctx, const TablesOptions& o, LeagueIndex* index) {
   RefreshResult result;
-  result.filter = zzfiltrutables(ctx, o, index);
+  result.filter = filterSelection(ctx, o, index);
   // The teams stay the set just built for the rest of this selection.
   TablesOptions calc = o;
   calc.rebuildTeams = false;
-  result.calculation = zzcalcultables(ctx, calc);
+  result.calculation = calculateStandings(ctx, calc);
   result.stopped = result.calculation.stopped;
 
   const int games = fillGamesList(ctx);
@@ -28,7 +28,7 @@ RefreshResult zzafiseazatables(Context& ctx, const TablesOptions& o, LeagueIndex
     result.games.clearTeamName = !o.teamSelected();
     return result;
   }
-  result.games = zz_tables_minmax(ctx, o);
+  result.games = applyGamesFilter(ctx, o);
   return result;
 }
 
@@ -55,7 +55,7 @@ void resetTablesOptions(ProgramState& state) {
   t.vpechipacrttable = "";
 }
 
-void zzresetcontroale(Context& ctx) {
+void resetForNewSelection(Context& ctx) {
   resetTablesOptions(ctx.state());
   Table& teams = ctx.tables().at(slot::lechipe);
   const Field verif = teams.field("verif");

@@ -1,19 +1,21 @@
 #pragma once
 // The standings refresh `zzafiseazatables` and the option reset of a new
-// selection: the entry points of the Tables page's standings view.
+// selection `zzresetcontroale`: the entry points of the Tables page's
+// standings view.
 //
 //   LeagueIndex index;                       // kept by the page for the session
 //   TablesOptions o = TablesOptions::fromState(ctx.state());
 //   o.gamesFilter = ...; o.showStatistics = ...; o.market = ...;
 //   o.expectedResults = ...;                 // the page's own controls
-//   RefreshResult r = zzafiseazatables(ctx, o, &index);
+//   RefreshResult r = refreshStandings(ctx, o, &index);
 //   r.applyTo(ctx.state());
 //   // bind the grids: clsgridtables, and meciurigridtables through r.games.rows
 //
 // Beside it: teamclick.h (a click on a team, the market change, the ELO
-// threshold, the header sorts), gameslist.h (the games filter and summary
-// rows after a change of those two controls), caption.h (the selection
-// caption), worktables.h (the layouts and field handles).
+// re-flagging), clickcolours.h (the standings coloured after a click),
+// standingssort.h (the header sorts), gameslist.h (the games filter and
+// summary rows after a change of those two controls), caption.h (the
+// selection caption), worktables.h (the layouts and field handles).
 //
 // The engine talks to the user only through the context: "No data for
 // your selection!" and a failed calculation through its Prompter, the team
@@ -49,12 +51,12 @@ struct RefreshResult {
 
 // Filter, calculation, games list and summary rows. `index` (optional, kept
 // by the page across refreshes) narrows the reads to the selected leagues.
-RefreshResult zzafiseazatables(Context& ctx, const TablesOptions& o, LeagueIndex* index = nullptr);
+RefreshResult refreshStandings(Context& ctx, const TablesOptions& o, LeagueIndex* index = nullptr);
 
 // The option variables of the Tables page back to their defaults for a new
 // selection (no date window, no team selected), and the group flags of
 // the set of teams blanked. The page resets its controls itself.
-void zzresetcontroale(Context& ctx);
+void resetForNewSelection(Context& ctx);
 void resetTablesOptions(ProgramState& state);
 
 }  // namespace zelkor::tables

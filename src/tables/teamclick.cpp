@@ -1,14 +1,14 @@
 #include "tables/teamclick.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <optional>
-#include <unordered_map>
 
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/programstate.h"
-#include "data/settings.h"
+#include "football/elo.h"
+#include "football/matchstate.h"
+#include "football/samples.h"
+#include "tables/clickcolours.h"
 #include "tables/filter.h"
 #include "tables/gameslist.h"
 #include "tables/worktables.h"
@@ -20,7 +20,13 @@ namespace {
 
 std::string trimmed(std::string_view s) { return std::string(text::trim(s)); }
 
-bool played(const Table& t, Field stare, int r) { return t.raw(stare, r)[0] == 'J'; }
+using football::atVenue;
+using football::ResultMark;
+using football::Score;
+using football::setMark;
+using football::Side;
+
+bool played(const Table& t, Field stare, int r) { return football::isPlayed(t.raw(stare, r)); }
 
 // The chosen club's games of `lmeciuri` by venue: those against an
 // opponent whose place before the game lies in the window, or is unknown.
@@ -31,19 +37,15 @@ std::vector<int> clubGames(const Table& games, const MatchFields& g, const std::
     return p == 0 || (p >= o.vploc1 && p <= o.vploc2);
   };
   std::vector<int> rows = games.select([&](int r) {
-    if (o.vphomeaway != 2 && trimmed(games.raw(g.codechipa1, r)) == code && admitted(g.place2d, r)) return true;
-    if (o.vphomeaway != 1 && trimmed(games.raw(g.codechipa2, r)) == code && admitted(g.place1a, r)) return true;
+    if (atVenue(o.venue, Side::Home) && trimmed(games.raw(g.codechipa1, r)) == code && admitted(g.place2d, r))
+      return true;
+    if (atVenue(o.venue, Side::Away) && trimmed(games.raw(g.codechipa2, r)) == code && admitted(g.place1a, r))
+      return true;
     return false;
   });
-  if (o.vplastdays == 3 || o.vplastdays == 4) {
-    std::erase_if(rows, [&](int r) { return !played(games, g.stare, r); });
-    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-      const Date da = games.date(g.datameci, a), db = games.date(g.datameci, b);
-      return da != db ? da > db : a > b;
-    });
-    const size_t n = o.vplastdays == 3 ? 5 : 10;
-    if (rows.size() > n) rows.resize(n);
-  }
+  const size_t n = football::lastGamesCount(o.period);
+  // Scheduled games leave a last-N list too.
+  if (n > 0) rows = football::LastGames(games).of(code, football::Venue::All, n, std::move(rows));
   return games.sortedRows({{g.datameci}}, [&] {
     std::sort(rows.begin(), rows.end());
     return rows;
@@ -54,95 +56,10 @@ void flagElo(Table& list, const GamesListFields& f, const std::string& code, int
   list.forEach([&](int r) {
     list.setNum(f.elo1, r, 0);
     list.setNum(f.elo2, r, 0);
-    auto flag = [&](double change) { return change >= threshold ? 1 : change <= -threshold ? 2 : 0; };
+    auto flag = [&](double change) { return double(int(football::eloSwing(change, threshold))); };
     if (trimmed(list.raw(f.codechipa1, r)) == code) list.setNum(f.elo1, r, flag(list.num(f.elohomedif, r)));
     if (trimmed(list.raw(f.codechipa2, r)) == code) list.setNum(f.elo2, r, flag(list.num(f.eloawaydif, r)));
   });
-}
-
-struct NextGame {
-  Date date;
-  int row = 0;  // standings record of the opponent
-};
-
-void colourStandings(Context& ctx, const TablesOptions& o, const std::string& code, int clickedRecord,
-                     const std::vector<int>& shown) {
-  Table& st = ctx.tables().at(slot::clsgridtables);
-  const Table& list = ctx.tables().at(slot::meciurigridtables);
-  const StandingsFields s(st);
-  const GamesListFields f(list);
-  const Date today = ctx.clock().today();
-
-  st.forEach([&](int r) {
-    for (Field x : {s.rezultath, s.rezultata, s.rezultathh, s.rezultatah, s.rezultatha, s.rezultataa, s.hightotal,
-                    s.highhome, s.highaway, s.selectata})
-      st.setNum(x, r, 0);
-  });
-
-  // The first game in date order against each opponent at either venue,
-  // among the games the games filter shows.
-  std::unordered_map<std::string, int> firstHome, firstAway;
-  for (int r : shown) {
-    if (trimmed(list.raw(f.codechipa1, r)) == code) firstHome.try_emplace(trimmed(list.raw(f.codechipa2, r)), r);
-    if (trimmed(list.raw(f.codechipa2, r)) == code) firstAway.try_emplace(trimmed(list.raw(f.codechipa1, r)), r);
-  }
-  std::optional<NextGame> nextHome, nextAway;
-  auto consider = [&](std::optional<NextGame>& next, int game, int row) {
-    const Date d = list.date(f.datameci, game);
-    if (d >= today && (!next || d < next->date)) next = NextGame{d, row};
-  };
-  st.forEach([&](int r) {
-    const std::string club = trimmed(st.raw(s.codechipa, r));
-    if (club == code) return;
-    if (auto it = firstHome.find(club); it != firstHome.end()) {
-      const int g = it->second;
-      if (played(list, f.stare, g))
-        st.setNum(s.rezultath, r, marketCode(o.market, list.num(f.scor1, g), list.num(f.scor2, g)));
-      else
-        consider(nextHome, g, r);
-    }
-    if (auto it = firstAway.find(club); it != firstAway.end()) {
-      const int g = it->second;
-      if (played(list, f.stare, g))
-        st.setNum(s.rezultata, r, marketCode(o.market, list.num(f.scor2, g), list.num(f.scor1, g)));
-      else
-        consider(nextAway, g, r);
-    }
-  });
-
-  auto rowWhere = [&](Field blockCode, const std::string& club) {
-    return st.locate([&](int r) { return trimmed(st.raw(blockCode, r)) == club; });
-  };
-  if (o.vphomeaway == 0 && o.vplastdays == 5) {
-    // Of a home and an away game on one day the away game is taken.
-    if (nextHome && (!nextAway || nextHome->date < nextAway->date)) {
-      const int op = nextHome->row;
-      const std::string opponent = trimmed(st.raw(s.codechipa, op));
-      st.setNum(s.rezultath, op, 4);
-      st.setNum(s.hightotal, op, 2);
-      if (const int r = rowWhere(s.codechipah, code)) st.setNum(s.highhome, r, 1);
-      if (const int r = rowWhere(s.codechipaa, opponent)) st.setNum(s.highaway, r, 2);
-      // The away table's H column: how the club fared at home against
-      // each club of the away table.
-      st.forEach([&](int r) {
-        if (const int to = rowWhere(s.codechipaa, trimmed(st.raw(s.codechipa, r))))
-          st.setNum(s.rezultatha, to, st.num(s.rezultath, r));
-      });
-    } else if (nextAway) {
-      const int op = nextAway->row;
-      const std::string opponent = trimmed(st.raw(s.codechipa, op));
-      st.setNum(s.rezultata, op, 4);
-      st.setNum(s.hightotal, op, 2);
-      if (const int r = rowWhere(s.codechipaa, code)) st.setNum(s.highaway, r, 1);
-      if (const int r = rowWhere(s.codechipah, opponent)) st.setNum(s.highhome, r, 2);
-      st.forEach([&](int r) {
-        if (const int to = rowWhere(s.codechipah, trimmed(st.raw(s.codechipa, r))))
-          st.setNum(s.rezultatah, to, st.num(s.rezultata, r));
-      });
-    }
-  }
-  st.setNum(s.selectata, clickedRecord, 1);
-  st.setNum(s.hightotal, clickedRecord, 1);
 }
 
 }  // namespace
@@ -155,37 +72,22 @@ void TeamClickResult::applyTo(ProgramState& state, int threshold) const {
   state.tables.vpelodifference = threshold;
 }
 
-namespace {
-constexpr std::string_view kEloKey = "ELOdifference";
-constexpr int kEloDefault = 25;
-}  // namespace
-
-int eloThreshold(const SettingsStore& settings) {
-  const SettingsStore::Read r = settings.settingsread(kEloKey);
-  return r.found ? int(settingNumber(r.value)) : kEloDefault;
-}
-
-int ensureEloThreshold(SettingsStore& settings) {
-  return int(settingNumber(settings.settingsensure(kEloKey, std::to_string(kEloDefault))));
-}
-
-void storeEloThreshold(SettingsStore& settings, int threshold) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%10d", std::clamp(threshold, 5, 100));
-  settings.settingswrite(kEloKey, buf);
-}
-
-int marketCode(int market, double scored, double conceded) {
-  const double goals = scored + conceded;
+ResultMark marketMark(Market market, Score score, Side side) {
+  using football::markOf;
   switch (market) {
-    case kWonDrawLost: return scored > conceded ? 1 : scored == conceded ? 2 : 3;
-    case 2: case 3: case 4: case 5: case 6:
-      return goals > (market - 2) + 0.5 ? 5 : 6;
-    case kGoalGoal: return scored > 0 && conceded > 0 ? 5 : 6;
-    case kScored: return scored > 0 ? 5 : 6;
-    case kConceded: return conceded > 0 ? 5 : 6;
-    default: return 0;
+    case Market::WonDrawLost: return markOf(football::sideResult(score, side));
+    case Market::OverUnder05:
+    case Market::OverUnder15:
+    case Market::OverUnder25:
+    case Market::OverUnder35:
+    case Market::OverUnder45:
+      return markOf(football::isOver(score, football::kGoalLines[int(market) - int(Market::OverUnder05)]));
+    case Market::GoalGoal: return markOf(football::bothScored(score));
+    case Market::Scored: return markOf(football::scored(score, side));
+    case Market::Conceded: return markOf(football::conceded(score, side));
+    case Market::None: break;
   }
+  return ResultMark::None;
 }
 
 int standingsRowOf(const Table& standings, std::string_view teamCode) {
@@ -231,27 +133,24 @@ TeamClickResult teamClick(Context& ctx, const TablesOptions& o, int row) {
 
   result.currentRecord = openingRecord(list, ctx.clock().today());
   ratingChanges(list);
-  const bool real = o.vp3filtru1 > 1;
+  const bool real = o.counted != football::CountedStatistic::Goals;
   list.forEach([&](int r) {
     if (!played(list, f.stare, r)) {
-      list.setNum(f.rezultat, r, 0);
+      setMark(list, f.rezultat, r, ResultMark::None);
       return;
     }
-    const bool home = trimmed(list.raw(f.codechipa1, r)) == code;
-    const Field s1 = o.vphalf12 == 1 ? f.scorp1 : f.scor1, s2 = o.vphalf12 == 1 ? f.scorp2 : f.scor2;
-    const double h = list.num(s1, r), a = list.num(s2, r);
-    list.setNum(f.rezultat, r, home ? marketCode(o.market, h, a) : marketCode(o.market, a, h));
-    if (real) {
-      const double rh = list.num(f.scorp1, r), ra = list.num(f.scorp2, r);
-      list.setNum(f.rezultatp, r, home ? marketCode(o.market, rh, ra) : marketCode(o.market, ra, rh));
-    }
+    const Side side = trimmed(list.raw(f.codechipa1, r)) == code ? Side::Home : Side::Away;
+    const Score half{list.num(f.scorp1, r), list.num(f.scorp2, r)};
+    const Score counted = o.half == football::Half::First ? half : Score{list.num(f.scor1, r), list.num(f.scor2, r)};
+    setMark(list, f.rezultat, r, marketMark(o.market, counted, side));
+    if (real) setMark(list, f.rezultatp, r, marketMark(o.market, half, side));
   });
-  flagElo(list, f, code, o.vpelodifference);
+  flagElo(list, f, code, o.eloThreshold);
 
   TablesOptions withTeam = o;
-  withTeam.vpechipacrttable = code;
-  withTeam.vpechipacrttabletxt = result.teamName;
-  result.gamesShown = zz_tables_minmax(ctx, withTeam).rows;
+  withTeam.teamCode = code;
+  withTeam.teamName = result.teamName;
+  result.gamesShown = applyGamesFilter(ctx, withTeam).rows;
 
   // Several seasons get no colouring: a club meets each opponent more than
   // once at a venue, so no single result stands for the pair.
@@ -271,35 +170,15 @@ TeamClickResult teamClickByCode(Context& ctx, const TablesOptions& o, std::strin
 TeamClickResult marketChange(Context& ctx, const TablesOptions& o) {
   const Table& st = ctx.tables().at(slot::clsgridtables);
   if (o.teamSelected())
-    if (const int row = standingsRowOf(st, o.vpechipacrttable)) return teamClick(ctx, o, row);
+    if (const int row = standingsRowOf(st, o.teamCode)) return teamClick(ctx, o, row);
   const int n = st.count();
-  return teamClick(ctx, o, o.vpliniemaintable >= 1 && o.vpliniemaintable <= n ? o.vpliniemaintable : 1);
+  return teamClick(ctx, o, o.clickedRow >= 1 && o.clickedRow <= n ? o.clickedRow : 1);
 }
 
 int reflagElo(Context& ctx, std::string_view teamCode, int threshold) {
   Table& list = ctx.tables().at(slot::meciurigridtables);
   flagElo(list, GamesListFields(list), trimmed(teamCode), threshold);
   return openingRecord(list, ctx.clock().today());
-}
-
-void sortStandings(Context& ctx, StandingsSort column) {
-  Table& st = ctx.tables().at(slot::clsgridtables);
-  const StandingsFields s(st);
-  std::vector<SortKey> keys;
-  switch (column) {
-    case StandingsSort::Place: keys = {{s.pct, true}, {s.gol, true}, {s.gm, true}, {s.mc, true}}; break;
-    case StandingsSort::Team: keys = {{s.echipa, false}}; break;
-    case StandingsSort::Played: keys = {{s.mj, true}}; break;
-    case StandingsSort::Won: keys = {{s.mc, true}}; break;
-    case StandingsSort::Drawn: keys = {{s.me, true}}; break;
-    case StandingsSort::Lost: keys = {{s.mp, false}}; break;
-    case StandingsSort::Scored: keys = {{s.gm, true}}; break;
-    case StandingsSort::Conceded: keys = {{s.gp, false}}; break;
-    case StandingsSort::Points: keys = {{s.pct, true}}; break;
-  }
-  st.sort(keys);
-  int place = 0;
-  st.forEach([&](int r) { st.setNum(s.loc, r, ++place); });
 }
 
 }  // namespace zelkor::tables

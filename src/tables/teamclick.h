@@ -1,9 +1,10 @@
 #pragma once
 // A click on a team in the standings: the club's games in the games list,
-// each played game coded for the chosen market, its large ELO swings
-// flagged, and the standings coloured with its results against every club
-// at home and away, the club itself and its next opponent. Also the ELO
-// threshold's re-flagging and the header sorts of the standings.
+// each played game marked for the chosen market, its large ELO swings
+// flagged, and the standings coloured (clickcolours.h) with its results
+// against every club at home and away, the club itself and its next
+// opponent. Also the re-flagging after a new ELO threshold (the threshold
+// itself: football/elo.h); the header sorts are standingssort.h.
 //
 // Clubs are found by their codes throughout, so two clubs of one name
 // never swap.
@@ -13,11 +14,8 @@
 #include <vector>
 
 #include "data/context.h"
+#include "football/resultmarks.h"
 #include "tables/options.h"
-
-namespace zelkor {
-class SettingsStore;
-}
 
 namespace zelkor::tables {
 
@@ -48,9 +46,10 @@ TeamClickResult marketChange(Context& ctx, const TablesOptions& o);
 // The row of a club in the standings, 0 when it has none.
 int standingsRowOf(const Table& standings, std::string_view teamCode);
 
-// Result code of a game from the chosen club's side for a market
-// (1 won, 2 draw, 3 lost; 5 the outcome happened, 6 not; 0 no market).
-int marketCode(int market, double scored, double conceded);
+// The mark of a game for a market of the list, from the chosen club's
+// side: won, drawn or lost for the result market, happened or not for the
+// others, none for a position that is no market.
+football::ResultMark marketMark(Market market, football::Score score, football::Side side);
 
 // The ELO threshold changed: every game of the list is flagged again for
 // `teamCode`; returns the list record the grid opens on (0: the first).
@@ -59,18 +58,5 @@ int reflagElo(Context& ctx, std::string_view teamCode, int threshold);
 // The record a club's games list opens on: the first game dated a week ago
 // or later, shown 15 rows down when it stands further down than that.
 int openingRecord(const Table& list, Date today);
-
-// ---- the ELO threshold (settings key `ELOdifference`) ----
-// As a team click reads it: 25 when the key is missing, which is not added.
-int eloThreshold(const SettingsStore& settings);
-// As the spinner starts: a missing key is added with "25".
-int ensureEloThreshold(SettingsStore& settings);
-// A new spinner value, 5 to 100, stored right-aligned in ten characters.
-void storeEloThreshold(SettingsStore& settings, int threshold);
-
-// Header sorts of the standings (columns 1 to 9 of the total block); the
-// places are renumbered in the new order and whole rows move.
-enum class StandingsSort { Place = 1, Team, Played, Won, Drawn, Lost, Scored, Conceded, Points };
-void sortStandings(Context& ctx, StandingsSort column);
 
 }  // namespace zelkor::tables

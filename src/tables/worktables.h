@@ -50,17 +50,20 @@ void openTablesWorkTables(TableStore& store);
 
 // ---- field handles ----
 // `lmeciuri`: the match fields and the statistic texts.
+// lmeciuri the selection's matches (l: list); ballp possession, sutt on target, sut shots, cor corners as texts.
 struct WorkMatchFields : MatchFields {
   explicit WorkMatchFields(const Table& t);
   Field ballp, sutt, sut, cor;
 };
 
+// lechipe the selection's teams; verif the group flag.
 struct WorkTeamFields : TeamFields {
   explicit WorkTeamFields(const Table& t);
   Field verif;
 };
 
 // `clsgridtables`.
+// clsgridtables standings: loc place, mj mc me mp played won drawn lost, gm gp scored conceded, pct points.
 struct StandingsFields {
   explicit StandingsFields(const Table& t);
   // Total block.
@@ -75,6 +78,7 @@ struct StandingsFields {
 };
 
 // `meciurigridtables`.
+// meciurigridtables games list: elohomedif/eloawaydif rating change, rezultat result mark, elo1/elo2 swing flags.
 struct GamesListFields {
   explicit GamesListFields(const Table& t);
   Field sezonul, datameci, etapa, txtechipa1, txtechipa2, scor1, scor2, scorp1, scorp2;

@@ -291,14 +291,14 @@ TEST_F(NavigationTest, AdvancedGoalsOpenAgainWhileTheyAnswerOne) {
 TEST_F(NavigationTest, QuandrelOpensOnceAndKeepsTheModuleBefore) {
   frame.modeless = {"frmquandrel"};
   s.pages.vpbutonactiv = "Upcoming";
-  nav.Command1();
-  nav.Command1();
+  nav.openQuandrel();
+  nav.openQuandrel();
   EXPECT_EQ(frame.opened.size(), 1u);
   EXPECT_EQ(frame.raised, std::vector<std::string>{"frmquandrel"});
   EXPECT_EQ(s.pages.vpbutonactiv, "quandrel");
   EXPECT_EQ(s.pages.vpbutonactivold, "Upcoming");
   frame.closeWindow("frmquandrel");
-  nav.Command1();
+  nav.openQuandrel();
   EXPECT_EQ(frame.opened.size(), 2u);
   EXPECT_EQ(s.pages.vpbutonactivold, "quandrel");
   EXPECT_EQ(std::get<std::string>(frame.opened[1].args.at(0)), "9999999999");
@@ -308,7 +308,7 @@ TEST_F(NavigationTest, QuandrelOpensOnceAndKeepsTheModuleBefore) {
   s.pages.vpbutonactiv = "Tables";
   s.pages.vpbutonactivold = "Home";
   frame.answers["frmquandrel"].push_back({Status::NotAvailable, {}});
-  nav.Command1();
+  nav.openQuandrel();
   EXPECT_EQ(s.pages.vpbutonactiv, "Tables");
   EXPECT_EQ(s.pages.vpbutonactivold, "Home");
 }

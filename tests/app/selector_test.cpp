@@ -4,6 +4,7 @@
 #include "data/programstate.h"
 #include "data/release.h"
 #include "data/settings.h"
+#include "football/lists.h"
 #include "navfixture.h"
 
 namespace zelkor::app {
@@ -38,8 +39,8 @@ TEST_F(SelectorTest, FlaggedLeaguesInRecordOrder) {
   EXPECT_EQ(items[2].text, "Uruguay Primera Division");
   EXPECT_EQ(items[2].record, 89);
   // A list cut short flags nothing past its end.
-  EXPECT_FALSE(leagueFlagged("FFTF", 2));
-  EXPECT_TRUE(leagueFlagged("FFTF", 1));
+  EXPECT_FALSE(football::leagueListChosen("FFTF", 2));
+  EXPECT_TRUE(football::leagueListChosen("FFTF", 1));
 }
 
 TEST_F(SelectorTest, ChoiceSetsANewSelection) {

@@ -134,12 +134,6 @@ TEST(Matches, SmallRules) {
   EXPECT_FALSE(ofAllCountries("9001000001"));
   EXPECT_TRUE(seasonInRange("21", 21, 25));
   EXPECT_FALSE(seasonInRange("  ", 0, 99));
-  EXPECT_TRUE(played("J"));
-  EXPECT_FALSE(played("S"));
-  EXPECT_TRUE(noStatistic(0, 0));
-  EXPECT_FALSE(noStatistic(0, 1));
-  EXPECT_EQ(eloChange(1500, 0), 0);  // not rated yet
-  EXPECT_EQ(eloChange(1500, 1512), 12);
 }
 
 }  // namespace

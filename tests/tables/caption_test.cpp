@@ -18,26 +18,26 @@ TEST(Caption, ItemsOfEachSubPage) {
   const Case cases[] = {
       {"Defaults", [](CaptionInput&) {}, sel + ", all games, home & away, entire game" + hint},
       {"HomeSecondHalfLastTen",
-       [](CaptionInput& c) { c.vphomeaway = 1; c.vphalf12 = 2; c.vplastdays = 4; },
+       [](CaptionInput& c) { c.venue = football::Venue::Home; c.half = football::Half::Second; c.period = football::Period::Last10Games; },
        sel + ", last 10 games, home, 2nd half" + hint},
       {"WindowReplacesTheHalf",
-       [](CaptionInput& c) { c.vphomeaway = 1; c.vphalf12 = 2; c.vplastdays = 4; c.vpintervalmin = 9; },
+       [](CaptionInput& c) { c.venue = football::Venue::Home; c.half = football::Half::Second; c.period = football::Period::Last10Games; c.minuteWindow = 9; },
        sel + ", last 10 games, home, between 76-85 min" + hint},
-      {"FifteenMinuteWindow", [](CaptionInput& c) { c.vpintervalmin = 12; },
+      {"FifteenMinuteWindow", [](CaptionInput& c) { c.minuteWindow = 12; },
        sel + ", all games, home & away, between 16-30 min" + hint},
       {"StatisticOver",
        [](CaptionInput& c) { c.subPage = 2; c.vp2foragainst = 0; c.vp2cmdover = 1; c.cmbOver = " 2.5 "; },
        sel + ", home & away, entire game, over 2.5" + hint},
-      {"StatisticGoals", [](CaptionInput& c) { c.subPage = 2; c.vp2half12 = 1; },
+      {"StatisticGoals", [](CaptionInput& c) { c.subPage = 2; c.statisticTablesHalf = football::Half::First; },
        sel + ", home & away, 1st half, goals/game" + hint},
       {"HtFt",
        [](CaptionInput& c) {
          c.subPage = 2; c.vp2foragainst = 0; c.vp2cmdhtft = 1; c.cmbhtft = "1"; c.cmbhtft2 = "X";
        },
        sel + ", home & away, entire game, HT/FT: 1+X" + hint},
-      {"MoreStatistics", [](CaptionInput& c) { c.subPage = 3; c.vp3filtru1 = 4; c.vp3filtru2 = 1; },
+      {"MoreStatistics", [](CaptionInput& c) { c.subPage = 3; c.counted = football::CountedStatistic::Corners; c.statisticHalf = football::Half::First; },
        sel + ", all games, home & away, entire game, corners of the 1st half" + hint},
-      {"Groups", [](CaptionInput& c) { c.subPage = 4; c.vp3homeaway = 2; },
+      {"Groups", [](CaptionInput& c) { c.subPage = 4; c.groupsVenue = football::Venue::Away; },
        sel + ", away, entire game" + hint},
       {"Chart", [](CaptionInput& c) { c.subPage = 6; }, ""},
       {"NoSeasonYet", [](CaptionInput& c) { c.vpalegerecorecta = false; c.vptxttaracampsezon = "England "; },
@@ -47,7 +47,7 @@ TEST(Caption, ItemsOfEachSubPage) {
     SCOPED_TRACE(c.name);
     CaptionInput in = base;
     c.change(in);
-    EXPECT_EQ(zzafiseaszaundesunt(in), c.expected);
+    EXPECT_EQ(selectionCaption(in), c.expected);
   }
 }
 
@@ -58,7 +58,7 @@ TEST(Caption, FromTheProgramState) {
   state.tables.vplastdays = 1;
   state.tables.vphomeaway = 2;
   state.tables.vphalf12 = 1;
-  EXPECT_EQ(zzafiseaszaundesunt(CaptionInput::fromState(state, 1)),
+  EXPECT_EQ(selectionCaption(CaptionInput::fromState(state, 1)),
             "Spain, La Liga, last 2 seasons, last 30 days games, away, 1st half. To reset click Table button on "
             "Menu Bar");
 }

@@ -102,7 +102,7 @@ TEST_F(Demo, InvariantsInEveryLeague) {
   for (const std::string& league : all)
     for (const std::string& season : {release_.vpsezoncurent, codes::seasonBefore(release_.vpsezoncurent), std::string("99")}) {
       SCOPED_TRACE(league + " " + season);
-      zzafiseazatables(*ctx_, options(league, season));
+      refreshStandings(*ctx_, options(league, season));
       const Table& t = ctx_->tables().at(slot::clsgridtables);
       const StandingsFields s(t);
       std::map<std::string, int> homePlayed, awayPlayed;
@@ -133,9 +133,9 @@ TEST_F(Demo, WindowsAndHalvesAddUp) {
     double total = 0;
     for (int w : windows) {
       TablesOptions o = options(league, release_.vpsezoncurent);
-      o.vphalf12 = half;
-      o.vpintervalmin = w;
-      zzafiseazatables(*ctx_, o);
+      o.half = football::halfFromCode(half);
+      o.minuteWindow = w;
+      refreshStandings(*ctx_, o);
       const Table& t = ctx_->tables().at(slot::clsgridtables);
       for (int r : t.rows()) total += t.num(t.field("gm"), r);
     }
@@ -151,7 +151,7 @@ TEST_F(Demo, IndexAgreesWithSequentialScan) {
   for (const std::string& league : leagues()) {
     SCOPED_TRACE(league);
     const TablesOptions o = options(league, "99");
-    zzfiltrutables(*ctx_, o, nullptr);
+    filterSelection(*ctx_, o, nullptr);
     const std::vector<int> scanned = [&] {
       const Table& g = ctx_->tables().at(slot::lmeciuri);
       std::vector<int> days;
@@ -159,7 +159,7 @@ TEST_F(Demo, IndexAgreesWithSequentialScan) {
       return days;
     }();
     const int events = ctx_->tables().at(slot::levenimente).count();
-    zzfiltrutables(*ctx_, o, &index);
+    filterSelection(*ctx_, o, &index);
     const Table& g = ctx_->tables().at(slot::lmeciuri);
     std::vector<int> indexed;
     for (int r : g.rows()) indexed.push_back(g.date(g.field("datameci"), r).julian());

@@ -102,7 +102,7 @@ TEST_P(Selection, KeepsTheseGames) {
   calendar(f);
   TablesOptions o = f.options();
   GetParam().options(o);
-  zzfiltrutables(f.ctx(), o);
+  filterSelection(f.ctx(), o);
   EXPECT_EQ(f.gameCodes(), GetParam().kept);
 }
 
@@ -119,8 +119,8 @@ TEST(Selection, LastDaysKeepTheLastMonthAndWhatIsToCome) {
   f.game(at(32), "0101", "0101000032");
   f.game("25 " + today.addDays(3).toIso() + " A-B -", "0101", "0101000003");
   TablesOptions o = f.options();
-  o.vplastdays = 1;
-  zzfiltrutables(f.ctx(), o);
+  o.period = football::Period::Last30Days;
+  filterSelection(f.ctx(), o);
   EXPECT_EQ(f.gameCodes(), (Codes{"0101000031", "0101000003"}));
 }
 
@@ -132,7 +132,7 @@ TEST(Selection, TeamSets) {
   f.team('A', "Aspen", "02", std::string(24, '0') + "1");
   f.team('A', "Virtual", "66", std::string(25, '1'));
   auto teamsOf = [&](TablesOptions o) {
-    zzfiltrutables(f.ctx(), o);
+    filterSelection(f.ctx(), o);
     const Table& t = f.ctx().tables().at(slot::lechipe);
     std::vector<std::string> names;
     for (int r : t.rows()) names.push_back(t.str(t.field("nume"), r));
@@ -198,9 +198,9 @@ TEST(Scores, HalvesAndMinuteWindows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TablesOptions o = f.options();
-    o.vphalf12 = c.half;
-    o.vpintervalmin = c.window;
-    zzfiltrutables(f.ctx(), o);
+    o.half = football::halfFromCode(c.half);
+    o.minuteWindow = c.window;
+    filterSelection(f.ctx(), o);
     EXPECT_EQ(firstGame(f), c.first);
     const Table& lm = f.ctx().tables().at(slot::lmeciuri);
     const MatchFields m(lm);
@@ -227,20 +227,20 @@ TEST(Scores, StatisticInPlaceOfGoals) {
   m.setNum(mf.ballph, g, 55);
   m.setNum(mf.ballpa, g, 45);
   TablesOptions o = f.options();
-  o.vp3filtru1 = 2;
-  zzfiltrutables(f.ctx(), o);
+  o.counted = football::CountedStatistic::Shots;
+  filterSelection(f.ctx(), o);
   EXPECT_EQ(firstGame(f), (Scores{17, 9, 1, 2}));
-  o.vp3filtru1 = 4;
-  o.vp3filtru2 = 1;
-  zzfiltrutables(f.ctx(), o);
+  o.counted = football::CountedStatistic::Corners;
+  o.statisticHalf = football::Half::First;
+  filterSelection(f.ctx(), o);
   EXPECT_EQ(firstGame(f), (Scores{4, 7, 1, 2}));
   // The statistic texts follow the half chosen for them.
   const Table& lm = f.ctx().tables().at(slot::lmeciuri);
   const WorkMatchFields w(lm);
   EXPECT_EQ(lm.raw(w.cor, 1), " 4- 7");
   EXPECT_EQ(lm.raw(w.ballp, 1), " 0- 0");
-  o.vp3filtru2 = 3;
-  zzfiltrutables(f.ctx(), o);
+  o.statisticHalf = football::Half::Whole;
+  filterSelection(f.ctx(), o);
   EXPECT_EQ(lm.raw(w.ballp, 1), "55-45");
 }
 
@@ -265,9 +265,9 @@ TEST(Scores, ExpectedGoalsFromEarlierGamesOnly) {
   shots(g, 12, 6);
   shots(f.game("25 2024-08-15 A-C 5-0 5-0"), 1, 1);  // the same day
   TablesOptions o = f.options();
-  o.vp3filtru1 = 2;
+  o.counted = football::CountedStatistic::Shots;
   o.expectedResults = true;
-  zzfiltrutables(f.ctx(), o);
+  filterSelection(f.ctx(), o);
   const Table& lm = f.ctx().tables().at(slot::lmeciuri);
   const MatchFields w(lm);
   const int r = lm.locate([&](int rec) { return lm.str(w.codmeci, rec) == m.str(mf.codmeci, g); });

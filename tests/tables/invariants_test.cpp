@@ -46,7 +46,7 @@ class Invariants : public ::testing::Test {
  protected:
   void SetUp() override { generate(f); }
   Blocks run(const TablesOptions& o) {
-    zzafiseazatables(f.ctx(), o);
+    refreshStandings(f.ctx(), o);
     return blocks(f);
   }
   Fixture f;
@@ -101,8 +101,8 @@ TEST_F(Invariants, HalvesAndMinuteWindowsAddUpToFullTime) {
     std::map<std::string, std::pair<double, double>> sum;
     for (auto [half, window] : s.views) {
       TablesOptions o = plain;
-      o.vphalf12 = half;
-      o.vpintervalmin = window;
+      o.half = football::halfFromCode(half);
+      o.minuteWindow = window;
       const Blocks b = run(o);
       for (const auto& [code, t] : b.total) {
         EXPECT_EQ(t.played, fullBlocks.total.at(code).played);  // every game counts in every view
@@ -116,23 +116,23 @@ TEST_F(Invariants, HalvesAndMinuteWindowsAddUpToFullTime) {
 
 TEST_F(Invariants, MinuteWindowHalfTimeIsItsFirstHalfPart) {
   TablesOptions o = f.options("0101", "25");
-  o.vpintervalmin = 13;  // 31-45: all of it before minute 46
-  zzfiltrutables(f.ctx(), o);
+  o.minuteWindow = 13;  // 31-45: all of it before minute 46
+  filterSelection(f.ctx(), o);
   const Table& g = f.ctx().tables().at(slot::lmeciuri);
   const MatchFields m(g);
   g.forEach([&](int r) {
     EXPECT_EQ(g.num(m.scor1, r), g.num(m.scorp1, r));
     EXPECT_EQ(g.num(m.scor2, r), g.num(m.scorp2, r));
   });
-  o.vpintervalmin = 14;  // 46-60: none of it
-  zzfiltrutables(f.ctx(), o);
+  o.minuteWindow = 14;  // 46-60: none of it
+  filterSelection(f.ctx(), o);
   g.forEach([&](int r) { EXPECT_EQ(g.num(m.scorp1, r) + g.num(m.scorp2, r), 0); });
 }
 
 // The index reads what a sequential scan reads, for each kind of selection.
 TEST_F(Invariants, IndexAgreesWithSequentialScan) {
   auto snapshot = [&](const TablesOptions& o, LeagueIndex* index) {
-    zzfiltrutables(f.ctx(), o, index);
+    filterSelection(f.ctx(), o, index);
     std::vector<std::string> out;
     for (int s : {slot::lmeciuri, slot::levenimente, slot::lechipe}) {
       const Table& t = f.ctx().tables().at(s);
@@ -155,7 +155,7 @@ TEST_F(Invariants, IndexAgreesWithSequentialScan) {
       {"AllCountries", [](TablesOptions& o) { o.vptara = "99"; }},
       {"MyLeagues", [](TablesOptions& o) { o.vptara = "81"; o.vpmyleagues[0] = "01T1010202T1"; }},
       {"Cups", [](TablesOptions& o) { o.vptara = "90"; o.vpcampionat = "01"; o.vpuefagrupa = "1"; }},
-      {"MinuteWindow", [](TablesOptions& o) { o.vpintervalmin = 7; }},
+      {"MinuteWindow", [](TablesOptions& o) { o.minuteWindow = 7; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,7 +191,7 @@ TEST(LargeSelection, EveryFieldOfEveryGame) {
   TablesOptions o = f.options("0101", "99");
   o.vptara = "99";
   o.vpround2 = 999;
-  const FilterResult r = zzfiltrutables(f.ctx(), o);
+  const FilterResult r = filterSelection(f.ctx(), o);
   const std::vector<int> expected =
       m.select([&](int rec) { return m.str(m.field("codmeci"), rec).substr(0, 2) != "90"; });
   ASSERT_GT(expected.size(), 4000u);

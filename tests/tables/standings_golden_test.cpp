@@ -79,11 +79,11 @@ const std::vector<Case>& cases() {
        {"1 Alder 4 2 2 0 6 4 8", "2 Birch 4 2 0 2 7 6 6", "3 Dogwood 4 1 2 1 4 4 5", "4 Cedar 4 0 2 2 3 6 2"},
        {"1 Alder 2 2 0 0 3 1 6", "2 Birch 2 1 0 1 3 3 3", "3 Cedar 2 0 2 0 2 2 2", "4 Dogwood 2 0 1 1 2 4 1"},
        {"1 Dogwood 2 1 1 0 2 0 4", "2 Birch 2 1 0 1 4 3 3", "3 Alder 2 0 2 0 3 3 2", "4 Cedar 2 0 0 2 1 4 0"}},
-      {"SeasonHomeGamesFillTheTotal", season, [](TablesOptions& o) { o.vphomeaway = 1; },
+      {"SeasonHomeGamesFillTheTotal", season, [](TablesOptions& o) { o.venue = football::Venue::Home; },
        {"1 Alder 2 2 0 0 3 1 6", "2 Birch 2 1 0 1 3 3 3", "3 Cedar 2 0 2 0 2 2 2", "4 Dogwood 2 0 1 1 2 4 1"},
        {},
        {}},
-      {"SeasonFirstHalf", season, [](TablesOptions& o) { o.vphalf12 = 1; },
+      {"SeasonFirstHalf", season, [](TablesOptions& o) { o.half = football::Half::First; },
        // 1-0, 0-0, 1-1, 0-1, 0-0, 0-1, 2-0, 1-1 at half time.
        {"1 Alder 4 2 1 1 2 2 7", "2 Cedar 4 1 3 0 3 1 6", "3 Dogwood 4 1 2 1 2 2 5", "4 Birch 4 0 2 2 2 4 2"},
        {},
@@ -93,11 +93,11 @@ const std::vector<Case>& cases() {
         "5 Larch 3 0 3 0 2 2 3", "6 Ash 2 1 0 1 1 2 3"},
        {},
        {}},
-      {"LastFiveHomeGames", series, [](TablesOptions& o) { o.vplastdays = 3; o.vphomeaway = 1; },
+      {"LastFiveHomeGames", series, [](TablesOptions& o) { o.period = football::Period::Last5Games; o.venue = football::Venue::Home; },
        {"1 Alder 5 2 1 2 6 4 7", "2 Birch 5 2 1 2 4 7 7"},
        {"1 Alder 5 2 1 2 6 4 7", "2 Birch 5 2 1 2 4 7 7"},
        {"1 Alder 0 0 0 0 0 0 0", "2 Birch 0 0 0 0 0 0 0"}},
-      {"LastTenGames", series, [](TablesOptions& o) { o.vplastdays = 4; },
+      {"LastTenGames", series, [](TablesOptions& o) { o.period = football::Period::Last10Games; },
        {"1 Alder 10 4 2 4 13 8 14", "2 Birch 10 4 2 4 8 13 14"},
        {"1 Alder 5 2 1 2 6 4 7", "2 Birch 5 2 1 2 4 7 7"},
        {"1 Alder 5 2 1 2 7 4 7", "2 Birch 5 2 1 2 4 6 7"}},
@@ -122,7 +122,7 @@ TEST_P(Golden, Standings) {
   c.data(f);
   TablesOptions o = f.options();
   c.options(o);
-  const RefreshResult r = zzafiseazatables(f.ctx(), o);
+  const RefreshResult r = refreshStandings(f.ctx(), o);
   EXPECT_FALSE(r.noData);
   EXPECT_FALSE(r.stopped);
   if (!c.total.empty()) {

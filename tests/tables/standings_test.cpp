@@ -30,10 +30,10 @@ TEST(Standings, ZonesOnlyInThePlainCurrentSeasonView) {
   struct Case { const char* name; void (*change)(TablesOptions&); std::vector<int> expected; };
   const Case cases[] = {
       {"Plain", [](TablesOptions&) {}, {1, 1, 2, 5}},
-      {"Home", [](TablesOptions& o) { o.vphomeaway = 1; }, {0, 0, 0, 0}},
-      {"FirstHalf", [](TablesOptions& o) { o.vphalf12 = 1; }, {0, 0, 0, 0}},
-      {"LastFiveGames", [](TablesOptions& o) { o.vplastdays = 3; }, {0, 0, 0, 0}},
-      {"MinuteWindow", [](TablesOptions& o) { o.vpintervalmin = 3; }, {0, 0, 0, 0}},
+      {"Home", [](TablesOptions& o) { o.venue = football::Venue::Home; }, {0, 0, 0, 0}},
+      {"FirstHalf", [](TablesOptions& o) { o.half = football::Half::First; }, {0, 0, 0, 0}},
+      {"LastFiveGames", [](TablesOptions& o) { o.period = football::Period::Last5Games; }, {0, 0, 0, 0}},
+      {"MinuteWindow", [](TablesOptions& o) { o.minuteWindow = 3; }, {0, 0, 0, 0}},
       {"EarlierSeason", [](TablesOptions& o) { o.vpsezon = "24"; }, {0, 0, 0, 0}},
       {"LastTwoSeasons", [](TablesOptions& o) { o.vpsezon = "52"; }, {0, 0, 0, 0}},
   };
@@ -41,7 +41,7 @@ TEST(Standings, ZonesOnlyInThePlainCurrentSeasonView) {
     SCOPED_TRACE(c.name);
     TablesOptions o = f.options();
     c.change(o);
-    zzafiseazatables(f.ctx(), o);
+    refreshStandings(f.ctx(), o);
     EXPECT_EQ(zones(f), c.expected);
   }
 }
@@ -54,7 +54,7 @@ TEST(Standings, CalendarYearLeaguesTakeTheirOwnCurrentSeason) {
   f.league("1601", {"01-01"});
   TablesOptions o = f.options("1601", "24");
   o.release = Release::of(25, 24, 1);
-  zzafiseazatables(f.ctx(), o);
+  refreshStandings(f.ctx(), o);
   EXPECT_EQ(zones(f), (std::vector<int>{1, 0}));
 }
 
@@ -62,7 +62,7 @@ TEST(Standings, EscKeepsTheTeamsDoneSoFar) {
   Fixture f;
   f.fourClubSeason();
   f.progress.stopAt = 3;  // Esc confirmed before the third team
-  const RefreshResult r = zzafiseazatables(f.ctx(), f.options());
+  const RefreshResult r = refreshStandings(f.ctx(), f.options());
   EXPECT_TRUE(r.stopped);
   EXPECT_TRUE(r.calculation.stopped);
   // Alder and Birch, ranked as usual; the games list is filled all the same.
@@ -74,7 +74,7 @@ TEST(Standings, EscKeepsTheTeamsDoneSoFar) {
 TEST(Standings, NoGamesTellsOnceAndListsTheTeamsWithZeros) {
   Fixture f;
   f.fourClubSeason();
-  const RefreshResult r = zzafiseazatables(f.ctx(), f.options("0101", "20"));
+  const RefreshResult r = refreshStandings(f.ctx(), f.options("0101", "20"));
   EXPECT_TRUE(r.noData);
   EXPECT_EQ(f.prompter.toldLines(), (std::vector<std::string>{"No data.: No data for your selection!"}));
   EXPECT_EQ(f.ctx().tables().at(slot::meciurigridtables).count(), 0);  // no summary rows
@@ -90,7 +90,7 @@ TEST(Standings, OnlyScheduledGamesAreNoEmptySelection) {
   f.game("25 2025-06-08 B-A -");
   TablesOptions o = f.options();
   o.showStatistics = false;
-  const RefreshResult r = zzafiseazatables(f.ctx(), o);
+  const RefreshResult r = refreshStandings(f.ctx(), o);
   EXPECT_FALSE(r.noData);
   EXPECT_TRUE(f.prompter.toldLines().empty());
   EXPECT_EQ(r.games.rows.size(), 2u);
@@ -112,7 +112,7 @@ TEST(Standings, GamesListByDateWithRatingChanges) {
   m.setNum(mf.elohomen, early, 1475);
   TablesOptions o = f.options();
   o.gamesFilter = GamesFilter::Results;
-  const RefreshResult r = zzafiseazatables(f.ctx(), o);
+  const RefreshResult r = refreshStandings(f.ctx(), o);
   const Table& list = f.ctx().tables().at(slot::meciurigridtables);
   const GamesListFields g(list);
   ASSERT_EQ(r.games.rows.size(), 7u);  // two games and five summary rows
@@ -132,7 +132,7 @@ TEST(Standings, TwoClubsOfOneNameKeepTheirOwnCodes) {
   // different clubs of the same name.
   f.game("25 2024-08-10 B-C 3-0");
   f.game("25 2024-08-17 C-A 0-1");
-  zzafiseazatables(f.ctx(), f.options());
+  refreshStandings(f.ctx(), f.options());
   const Table& t = f.ctx().tables().at(slot::clsgridtables);
   const StandingsFields s(t);
   const int top = t.rows()[0];
@@ -147,7 +147,7 @@ TEST(Standings, ResultSetsTheProgramState) {
   f.fourClubSeason();
   ProgramState& state = f.ctx().state();
   state.tables.vpechipacrttabletxt = "Alder";
-  const RefreshResult r = zzafiseazatables(f.ctx(), f.options());
+  const RefreshResult r = refreshStandings(f.ctx(), f.options());
   r.applyTo(state);
   EXPECT_TRUE(state.selection.vpechipeselectate);
   EXPECT_EQ(state.tables.vpechipacrttabletxt, "");
@@ -162,10 +162,10 @@ TEST(Standings, OptionResetLeavesNoDateWindowAndNoTeam) {
   state.tables.vpday12 = Date::fromYmd(2024, 8, 20);
   state.tables.vpechipacrttable = "01001";
   state.tables.vpround2 = 10;  // not reset
-  zzafiseazatables(f.ctx(), f.options());
+  refreshStandings(f.ctx(), f.options());
   Table& teams = f.ctx().tables().at(slot::lechipe);
   teams.setStr(teams.field("verif"), 1, "1");
-  zzresetcontroale(f.ctx());
+  resetForNewSelection(f.ctx());
   EXPECT_EQ(state.tables.vphomeaway, 0);
   EXPECT_EQ(state.tables.vpround2, 10);
   EXPECT_EQ(teams.str(teams.field("verif"), 1), "");
@@ -179,7 +179,7 @@ TEST(Standings, OptionResetLeavesNoDateWindowAndNoTeam) {
   later.vpcampionat = "01";
   later.vpsezon = "25";
   later.release = Release::of(25, 25, 1);
-  zzfiltrutables(f.ctx(), later);
+  filterSelection(f.ctx(), later);
   EXPECT_EQ(f.gameCodes().size(), 9u);
 }
 

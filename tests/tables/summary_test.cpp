@@ -6,6 +6,7 @@
 
 #include "data/coretables.h"
 #include "fixture.h"
+#include "football/resultmarks.h"
 #include "tables/gameslist.h"
 #include "tables/standings.h"
 #include "tables/summarystats.h"
@@ -66,12 +67,12 @@ class Summary : public ::testing::Test {
 
   // label -> the summary row's values as "cotaa ballp cor"
   std::vector<std::string> rows(const TablesOptions& o) {
-    zzafiseazatables(f.ctx(), o);
+    refreshStandings(f.ctx(), o);
     const Table& list = f.ctx().tables().at(slot::meciurigridtables);
     const GamesListFields g(list);
     std::vector<std::string> out;
     for (int r : list.rows())
-      if (list.num(g.rezultat, r) == kSummaryCode)
+      if (football::resultMark(list.num(g.rezultat, r)) == football::ResultMark::Summary)
         out.push_back(list.str(g.txtechipa1, r) + "|" + list.str(g.txtechipa2, r) + "|" + list.text(g.cotaa, r) +
                       "|" + list.str(g.ballp, r) + "|" + list.str(g.cor, r));
     return out;
@@ -99,7 +100,7 @@ TEST_F(Summary, ResultsGiveTheSameFiguresAndFixturesNone) {
   const auto none = rows(o);
   ASSERT_EQ(none.size(), 5u);
   EXPECT_EQ(none[1], "Maximum||0.000| 0.0| 0.0");
-  const RefreshResult r = zzafiseazatables(f.ctx(), o);
+  const RefreshResult r = refreshStandings(f.ctx(), o);
   EXPECT_EQ(r.games.rows.size(), 1u + 5u);  // the fixture and the summary rows, last
   const Table& list = f.ctx().tables().at(slot::meciurigridtables);
   EXPECT_EQ(list.str(list.field("txtechipa1"), r.games.rows.back()), "Variance");
@@ -107,14 +108,14 @@ TEST_F(Summary, ResultsGiveTheSameFiguresAndFixturesNone) {
 
 TEST_F(Summary, ASelectedTeamCountsItsOwnSide) {
   TablesOptions o = f.options();
-  o.vpechipacrttable = f.code('A');
-  o.vpechipacrttabletxt = "Alder";
+  o.teamCode = f.code('A');
+  o.teamName = "Alder";
   // Venue 0: Alder's home possession 55 (game 1) and away 40 (game 2).
   const auto own = rows(o);
   EXPECT_EQ(own[0], "Minimum|Alder|1.500|40.0| 5.0");
   EXPECT_EQ(own[2], "Average|Alder|1.750|47.5| 5.0");
   // Venue 1: the home values of every counted game.
-  o.vphomeaway = 1;
+  o.venue = football::Venue::Home;
   const auto home = rows(o);
   EXPECT_EQ(home[0], "Minimum|Alder|1.500|55.0| 3.0");
   EXPECT_EQ(home[4], "Variance|Alder|0.063| 6.3| 1.0");
@@ -136,10 +137,10 @@ TEST_F(Summary, UntickedStatisticsLeaveNoSummaryRows) {
   EXPECT_TRUE(rows(o).empty());
   // Ticking it again on the same list appends them at the end.
   o.showStatistics = true;
-  const GamesView v = zz_tables_minmax(f.ctx(), o);
+  const GamesView v = applyGamesFilter(f.ctx(), o);
   EXPECT_EQ(v.rows.size(), 4u + 5u);
   o.gamesFilter = GamesFilter::Results;
-  EXPECT_EQ(zz_tables_minmax(f.ctx(), o).rows.size(), 3u + 5u);
+  EXPECT_EQ(applyGamesFilter(f.ctx(), o).rows.size(), 3u + 5u);
 }
 
 }  // namespace

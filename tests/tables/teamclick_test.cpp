@@ -8,7 +8,9 @@
 #include "data/programstate.h"
 #include "data/settings.h"
 #include "fixture.h"
+#include "football/resultmarks.h"
 #include "tables/standings.h"
+#include "tables/standingssort.h"
 #include "tables/teamclick.h"
 #include "tables/worktables.h"
 
@@ -34,7 +36,7 @@ class TeamClick : public ::testing::Test {
 
   TablesOptions refreshed(const std::string& season = "25") {
     TablesOptions o = f.options("0101", season);
-    zzafiseazatables(f.ctx(), o);
+    refreshStandings(f.ctx(), o);
     return o;
   }
 
@@ -59,7 +61,7 @@ class TeamClick : public ::testing::Test {
     const Field rez = list.field("rezultat");
     std::vector<int> out;
     for (int row : r.gamesShown)
-      if (list.num(rez, row) != kSummaryCode) out.push_back(int(list.num(x, row)));
+      if (football::resultMark(list.num(rez, row)) != football::ResultMark::Summary) out.push_back(int(list.num(x, row)));
     return out;
   }
 
@@ -89,10 +91,10 @@ TEST_F(TeamClick, ColoursResultsAndTheNextOpponent) {
 
 TEST_F(TeamClick, MarketsAndEloFlags) {
   TablesOptions o = refreshed();
-  o.market = kOverUnder05 + 2;  // over 2.5
+  o.market = Market::OverUnder25;
   TeamClickResult r = teamClick(f.ctx(), o, 1);
   EXPECT_EQ(listField(r, "rezultat"), (std::vector<int>{5, 6, 6, 5, 0, 0}));
-  o.market = kConceded;
+  o.market = Market::Conceded;
   r = teamClick(f.ctx(), o, 1);
   EXPECT_EQ(listField(r, "rezultat"), (std::vector<int>{5, 5, 6, 5, 0, 0}));
   EXPECT_EQ(listField(r, "elo1"), (std::vector<int>{1, 0, 0, 0, 0, 0}));
@@ -103,8 +105,8 @@ TEST_F(TeamClick, MarketsAndEloFlags) {
 
 TEST_F(TeamClick, HomeGamesOnlyAndNoNextOpponent) {
   TablesOptions o = refreshed();
-  o.vphomeaway = 1;
-  zzafiseazatables(f.ctx(), o);
+  o.venue = football::Venue::Home;
+  refreshStandings(f.ctx(), o);
   const TeamClickResult r = teamClick(f.ctx(), o, 1);
   EXPECT_EQ(listField(r, "rezultat"), (std::vector<int>{1, 1, 0}));
   for (const std::string& line : colours()) EXPECT_EQ(line.find(" 4"), std::string::npos) << line;
@@ -133,15 +135,15 @@ TEST_F(TeamClick, MarketChangeFollowsTheClubAfterASort) {
   ASSERT_EQ(birch.teamName, "Birch");
   sortStandings(f.ctx(), StandingsSort::Drawn);  // Alder, Dogwood, Cedar, Birch
   EXPECT_EQ(f.standings(Fixture::Block::Total)[1].substr(0, 9), "2 Dogwood");
-  o.vpechipacrttable = birch.team;
-  o.vpliniemaintable = birch.row;
-  o.market = kGoalGoal;
+  o.teamCode = birch.team;
+  o.clickedRow = birch.row;
+  o.market = Market::GoalGoal;
   const TeamClickResult again = marketChange(f.ctx(), o);
   EXPECT_EQ(again.team, birch.team);
   EXPECT_EQ(again.row, 4);
   // Before any club was chosen: the remembered row, or the first.
-  o.vpechipacrttable = " ";
-  o.vpliniemaintable = 9;
+  o.teamCode = " ";
+  o.clickedRow = 9;
   EXPECT_EQ(marketChange(f.ctx(), o).teamName, "Alder");
 }
 
@@ -159,36 +161,37 @@ TEST(OpeningRecord, FifteenRowsAboveTheFirstRecentGame) {
   const Date today = f.clock.at.date;
   for (int i = 20; i >= 1; --i) f.game("25 " + today.addDays(-7 * i + 14).toIso() + " A-B 1-0");
   TablesOptions o = f.options();
-  zzafiseazatables(f.ctx(), o);
+  refreshStandings(f.ctx(), o);
   const TeamClickResult r = teamClick(f.ctx(), o, 1);
   // Games 1 to 20 weekly; the 18th is the first of the last week.
   EXPECT_EQ(r.currentRecord, 3);
 }
 
-TEST(EloThreshold, TheSettingsKey) {
-  Fixture f;
-  SettingsStore& settings = f.ctx().settings();
-  EXPECT_EQ(eloThreshold(settings), 25);
-  EXPECT_FALSE(settings.settingsread("ELOdifference").found);  // a click adds no key
-  EXPECT_EQ(ensureEloThreshold(settings), 25);
-  EXPECT_EQ(settings.settingsread("ELOdifference").value, "25");
-  storeEloThreshold(settings, 40);
-  EXPECT_EQ(settings.table().str(settings.table().field("valoare"), 1), "        40");
-  EXPECT_EQ(eloThreshold(settings), 40);
-}
-
-TEST(MarketCode, FromTheClubsSide) {
-  EXPECT_EQ(marketCode(kWonDrawLost, 2, 1), 1);
-  EXPECT_EQ(marketCode(kWonDrawLost, 1, 1), 2);
-  EXPECT_EQ(marketCode(kWonDrawLost, 0, 1), 3);
-  EXPECT_EQ(marketCode(kOverUnder05, 0, 0), 6);
-  EXPECT_EQ(marketCode(kOverUnder05, 1, 0), 5);
-  EXPECT_EQ(marketCode(kOverUnder45, 3, 2), 5);
-  EXPECT_EQ(marketCode(kOverUnder45, 2, 2), 6);
-  EXPECT_EQ(marketCode(kGoalGoal, 1, 0), 6);
-  EXPECT_EQ(marketCode(kScored, 1, 0), 5);
-  EXPECT_EQ(marketCode(kConceded, 1, 0), 6);
-  EXPECT_EQ(marketCode(12, 1, 0), 0);
+// Every position of the market list, from both sides of one game.
+TEST(MarketMark, FromTheClubsSide) {
+  using football::ResultMark;
+  using football::Side;
+  const ResultMark W = ResultMark::Won, D = ResultMark::Drawn, L = ResultMark::Lost;
+  const ResultMark Y = ResultMark::Happened, N = ResultMark::NotHappened, O = ResultMark::None;
+  struct Case {
+    Market market;
+    double home, away;
+    ResultMark atHome, away_;
+  } cases[] = {
+      {Market::WonDrawLost, 2, 1, W, L}, {Market::WonDrawLost, 1, 1, D, D}, {Market::WonDrawLost, 0, 1, L, W},
+      {Market::OverUnder05, 0, 0, N, N}, {Market::OverUnder05, 1, 0, Y, Y}, {Market::OverUnder15, 1, 0, N, N},
+      {Market::OverUnder15, 1, 1, Y, Y}, {Market::OverUnder25, 2, 0, N, N}, {Market::OverUnder25, 2, 1, Y, Y},
+      {Market::OverUnder35, 2, 1, N, N}, {Market::OverUnder35, 2, 2, Y, Y}, {Market::OverUnder45, 2, 2, N, N},
+      {Market::OverUnder45, 3, 2, Y, Y},     {Market::GoalGoal, 1, 0, N, N},     {Market::GoalGoal, 1, 2, Y, Y},
+      {Market::Scored, 1, 0, Y, N},          {Market::Conceded, 1, 0, N, Y},     {Market::Scored, 0, 0, N, N},
+      {Market::None, 1, 0, O, O},     {marketAt(12), 1, 0, O, O},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("market " + std::to_string(int(c.market)) + " " + std::to_string(int(c.home)) + "-" +
+                 std::to_string(int(c.away)));
+    EXPECT_EQ(marketMark(c.market, {c.home, c.away}, Side::Home), c.atHome);
+    EXPECT_EQ(marketMark(c.market, {c.home, c.away}, Side::Away), c.away_);
+  }
 }
 
 }  // namespace

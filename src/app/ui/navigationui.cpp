@@ -202,7 +202,7 @@ void NavigationUi::toolbarClicked(const QString& name) {
   else if (name == "cmdSettings") n.cmdSettings();
   else if (name == "cmdUpdate") n.cmdUpdate();
   else if (name == "cmdReports") n.cmdReports();
-  else if (name == "Command1") n.Command1();
+  else if (name == "Command1") n.openQuandrel();
   // cmdmore: a click does nothing; the popup comes with the pointer.
 }
 

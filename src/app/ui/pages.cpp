@@ -14,18 +14,19 @@ void installPages(MainWindow& window) {
   tables.caption = [&window](const std::string& text) { window.header()->setCaption(QString::fromStdString(text)); };
   auto* page = new tables::ui::TablesPage(window.context(), tables);
   window.pgfMain()->install(PageFrame::Tables, page);
-  window.pgfMain()->setLoader(PageFrame::Tables, [page] { page->zzafiseazatables(); });
+  window.pgfMain()->setLoader(PageFrame::Tables, [page] { page->refreshStandings(); });
 }
 
 void wirePages(MainWindow& window) {
   auto* t = static_cast<tables::ui::TablesPage*>(window.pgfMain()->page(PageFrame::Tables));
   PageHooks& h = window.navigation().hooks();
-  h.zzresetcontroale = [t] { t->zzresetcontroale(); };
-  h.zzrefreshbutoane = [t] { t->zzrefreshbutoane(); };
+  h.zzresetcontroale = [t] { t->resetOptions(); };
+  h.zzrefreshbutoane = [t] { t->refreshOptionMarks(); };
   h.tablesSubPage = [t] { return t->subPage(); };
   h.showTablesSubPage = [t](int position) { t->setSubPage(position); };
   h.tablesStandardLayout = [t] { t->standardLayout(); };
   h.hideEloChart = [t] { t->hideEloChart(); };
+  h.tablesColours = [t] { t->resetColours(); };
 }
 
 }  // namespace zelkor::app

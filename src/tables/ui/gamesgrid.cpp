@@ -1,11 +1,23 @@
+// The rules of the games grid. Each column is built by a small function
+// of its kind; the rules read the row through handles resolved once and
+// the grid state through one shared snapshot.
+
 #include "tables/ui/gamesgrid.h"
 
+#include <algorithm>
+
 #include "data/codes.h"
+#include "football/elo.h"
+#include "football/markets.h"
+#include "football/matchstate.h"
+#include "football/resultmarks.h"
 #include "tables/gameslist.h"
 #include "tables/worktables.h"
 
 namespace zelkor::tables::ui {
 
+using football::ResultMark;
+using football::Score;
 using zelkor::ui::GridColumn;
 using namespace gamescolour;
 
@@ -14,184 +26,243 @@ namespace {
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 
-// What the rules ask of a row, read by the handles of the list's layout.
-struct Row {
+// What every rule reads: the list's handles, the grid state and the
+// user's colours.
+struct Rules {
   GamesListFields f;
-  const ProgramState& state;
-  const Date& today;
+  std::shared_ptr<const GamesGridState> state;
+  ResultColours colours;
 
-  bool postponed(const Table& t, int r) const { return t.raw(f.stare, r)[0] == 'P'; }
-  bool played(const Table& t, int r) const { return t.raw(f.stare, r)[0] == 'J'; }
-  bool summary(const Table& t, int r) const { return int(t.num(f.rezultat, r)) == kSummaryCode; }
+  bool played(const Table& t, int r) const { return football::isPlayed(t.raw(f.stare, r)); }
+  bool postponed(const Table& t, int r) const { return football::isPostponed(t.raw(f.stare, r)); }
+  ResultMark mark(const Table& t, int r) const { return football::markAt(t, f.rezultat, r); }
+  bool summary(const Table& t, int r) const { return mark(t, r) == ResultMark::Summary; }
+  Score score(const Table& t, int r) const { return {t.num(f.scor1, r), t.num(f.scor2, r)}; }
   // Dated the computer's day or later; a summary row has no date.
   bool fromToday(const Table& t, int r) const {
     const Date d = t.date(f.datameci, r);
-    return !d.empty() && d >= today;
+    return !d.empty() && d >= state->today;
   }
   bool beforeToday(const Table& t, int r) const {
     const Date d = t.date(f.datameci, r);
-    return !d.empty() && d < today;
+    return !d.empty() && d < state->today;
   }
-  bool virtualLeague() const { return state.selection.vptara == codes::kVirtualLeague; }
-  bool playing() const { return state.tables.vpplaynow == 1; }
-  double home(const Table& t, int r) const { return t.num(f.scor1, r); }
-  double away(const Table& t, int r) const { return t.num(f.scor2, r); }
+  bool livePlay() const { return state->virtualLeague && state->playing; }
 };
+using RulesPtr = std::shared_ptr<const Rules>;
 
-using Outcome = std::function<bool(const Table&, int)>;
+GridColumn column(GamesColumn c, const char* caption, int width) {
+  GridColumn col;
+  col.field = std::string(gamesColumnField(c));
+  col.caption = caption;
+  col.width = width;
+  return col;
+}
+
+// ---- the rules ----
+
+// Season to away team: the chosen club's mark, grey when postponed.
+QColor markBackground(const Rules& R, const Table& t, int r) {
+  if (R.postponed(t, r)) return lightGrey;
+  const ResultMark mark = R.mark(t, r);
+  if (mark == ResultMark::Summary) return R.colours.computed;
+  // The next opponent is marked in the standings only.
+  const QColor c = mark == ResultMark::NextOpponent ? QColor() : resultColour(R.colours, mark);
+  return c.isValid() ? c : kWhite;
+}
+
+// Scores wait until the game is played; in a real league until the day
+// after it.
+bool scoreShown(const Rules& R, const Table& t, int r) {
+  return R.played(t, r) && !(R.fromToday(t, r) && !R.state->virtualLeague);
+}
+
+QColor tintBackground(const Rules& R, const Table& t, int r) { return R.summary(t, r) ? tint : kWhite; }
+
+// " 0- 0" is a game without that statistic.
+bool noStatistic(const Table& t, Field field, int r) { return t.raw(field, r) == " 0- 0"; }
+
+// The outcome a price column pays on.
+bool priceOutcome(GamesColumn c, Score s) {
+  switch (c) {
+    case GamesColumn::HomeWinPrice: return football::resultSign(s) == football::Sign::Home;
+    case GamesColumn::DrawPrice: return football::resultSign(s) == football::Sign::Draw;
+    case GamesColumn::AwayWinPrice: return football::resultSign(s) == football::Sign::Away;
+    case GamesColumn::OverPrice: return football::isOver(s, 2.5);
+    case GamesColumn::UnderPrice: return football::isUnder(s, 2.5);
+    case GamesColumn::GoalGoalPrice: return football::bothScored(s);
+    case GamesColumn::NoGoalPrice: return !football::bothScored(s);
+    default: return false;
+  }
+}
+
+// The colour of a price whose outcome happened: a result price strong
+// green when it was the highest of the three; the goal-line prices pale
+// green when priced; the both-score prices pale green whatever the price.
+QColor wonPriceColour(const GamesListFields& f, GamesColumn c, Field price, const Table& t, int r) {
+  const double p = t.num(price, r);
+  switch (c) {
+    case GamesColumn::HomeWinPrice:
+    case GamesColumn::DrawPrice:
+    case GamesColumn::AwayWinPrice: {
+      double highest = 0;
+      for (Field other : {f.cotaa, f.cotae, f.cotad})
+        if (other != price) highest = std::max(highest, t.num(other, r));
+      if (p > highest) return strongGreen;
+      return p > 0 ? paleGreen : kWhite;
+    }
+    case GamesColumn::GoalGoalPrice:
+    case GamesColumn::NoGoalPrice: return paleGreen;
+    default: return p > 0 ? paleGreen : kWhite;
+  }
+}
+
+QColor priceBackground(const Rules& R, GamesColumn c, Field price, const Table& t, int r) {
+  if (R.postponed(t, r)) return lightGrey;
+  if (!R.played(t, r) || R.fromToday(t, r)) return kWhite;
+  if (!priceOutcome(c, R.score(t, r))) return kWhite;
+  return wonPriceColour(R.f, c, price, t, r);
+}
+
+// A price that won in a game played before today, and was offered.
+bool priceBold(const Rules& R, GamesColumn c, Field price, const Table& t, int r) {
+  return R.played(t, r) && R.beforeToday(t, r) && priceOutcome(c, R.score(t, r)) && t.num(price, r) > 0;
+}
+
+QColor swingBackground(const Table& t, Field flag, int r) {
+  switch (football::EloSwing(int(t.num(flag, r)))) {
+    case football::EloSwing::Gained: return strongGreen;
+    case football::EloSwing::Lost: return red;
+    case football::EloSwing::None: break;
+  }
+  return kWhite;
+}
+
+// ---- the columns by kind ----
+
+GridColumn markColumn(const RulesPtr& R, GamesColumn c, const char* caption, int width) {
+  GridColumn col = column(c, caption, width);
+  col.background = [R](const Table& t, int r) { return markBackground(*R, t, r); };
+  return col;
+}
+
+GridColumn dateColumn(const RulesPtr& R) {
+  GridColumn col = markColumn(R, GamesColumn::Date, "Date", 84);
+  col.foreground = [R](const Table& t, int r) { return t.date(R->f.datameci, r).empty() ? kWhite : kBlack; };
+  return col;
+}
+
+// While a virtual round is played, the side that scored in the minute
+// just played lights up and the leading side is bold.
+GridColumn teamColumn(const RulesPtr& R, football::Side side) {
+  const bool home = side == football::Side::Home;
+  GridColumn col = markColumn(R, home ? GamesColumn::HomeTeam : GamesColumn::AwayTeam,
+                              home ? "Home team" : "Away team", 132);
+  const Field name = home ? R->f.txtechipa1 : R->f.txtechipa2;
+  const Field form = home ? R->f.formah : R->f.formaa;
+  // A long name that the column cuts reads in full under the pointer.
+  col.toolTip = [name](const Table& t, int r) { return QString::fromStdString(t.str(name, r)).trimmed(); };
+  col.foreground = [R, form](const Table& t, int r) {
+    return t.num(form, r) == 1 && R->state->playing ? brightGreen : kBlack;
+  };
+  col.bold = [R, side](const Table& t, int r) {
+    return R->livePlay() && football::sideResult(R->score(t, r), side) == football::SideResult::Won;
+  };
+  return col;
+}
+
+GridColumn scoreColumn(const RulesPtr& R, GamesColumn c, const char* caption, Field field) {
+  GridColumn col = column(c, caption, 24);
+  col.background = [R](const Table& t, int r) { return tintBackground(*R, t, r); };
+  col.foreground = [R](const Table& t, int r) { return scoreShown(*R, t, r) ? kBlack : kWhite; };
+  col.text = [R, field](const Table& t, int r) {
+    return scoreShown(*R, t, r) ? QString::number(t.num(field, r), 'f', 0) : QString();
+  };
+  col.align = Qt::AlignCenter;
+  return col;
+}
+
+// Statistics as "home-away".
+GridColumn statisticColumn(const RulesPtr& R, GamesColumn c, const char* caption, Field field) {
+  GridColumn col = column(c, caption, 44);
+  col.background = [R](const Table& t, int r) { return tintBackground(*R, t, r); };
+  col.foreground = [field](const Table& t, int r) { return noStatistic(t, field, r) ? kWhite : kBlack; };
+  col.text = [field](const Table& t, int r) {
+    return noStatistic(t, field, r) ? QString() : QString::fromStdString(t.str(field, r));
+  };
+  col.align = Qt::AlignCenter;
+  return col;
+}
+
+// A price of 0 is none.
+GridColumn priceColumn(const RulesPtr& R, GamesColumn c, const char* caption, Field field) {
+  GridColumn col = column(c, caption, 40);
+  col.format.decimals = 2;
+  col.background = [R, c, field](const Table& t, int r) { return priceBackground(*R, c, field, t, r); };
+  col.bold = [R, c, field](const Table& t, int r) { return priceBold(*R, c, field, t, r); };
+  col.foreground = [field](const Table& t, int r) { return t.num(field, r) == 0 ? kWhite : kBlack; };
+  col.text = [field](const Table& t, int r) {
+    const double v = t.num(field, r);
+    return v == 0 ? QString() : QString::number(v, 'f', 2);
+  };
+  return col;
+}
+
+// Ratings, their changes (the chosen club's large swings coloured) and form.
+GridColumn ratingColumn(GamesColumn c, const char* caption, int width, Field swingFlag = {}) {
+  GridColumn col = column(c, caption, width);
+  col.background = [](const Table&, int) { return kWhite; };
+  if (swingFlag) col.background = [swingFlag](const Table& t, int r) { return swingBackground(t, swingFlag, r); };
+  col.foreground = [](const Table&, int) { return kBlack; };
+  col.format.decimals = 0;
+  return col;
+}
 
 }  // namespace
 
-std::vector<GridColumn> gamesColumns(const ProgramState& state, const Date& today, const ResultColours& colours,
+void GamesGridState::update(const ProgramState& s, Date day) {
+  virtualLeague = s.selection.vptara == codes::kVirtualLeague;
+  playing = s.tables.vpplaynow == 1;
+  today = day;
+}
+
+std::vector<GridColumn> gamesColumns(std::shared_ptr<const GamesGridState> state, const ResultColours& colours,
                                      ScoreHeaders headers) {
   // Handles by the list's layout, shared by every rule of the grid.
   const Table probe("meciurigridtables", meciurigridtablesSchema());
-  const auto R = std::make_shared<const Row>(Row{GamesListFields(probe), state, today});
+  const auto R = std::make_shared<const Rules>(Rules{GamesListFields(probe), std::move(state), colours});
   const GamesListFields& f = R->f;
-
-  std::vector<GridColumn> cols;
-  auto add = [&](Field field, const char* caption, int width) -> GridColumn& {
-    GridColumn c;
-    c.field = field;
-    c.caption = caption;
-    c.width = width;
-    cols.push_back(std::move(c));
-    return cols.back();
-  };
-
-  // 1-5: the result or market colour of the chosen club's game.
-  auto resultBackground = [R, colours](const Table& t, int r) {
-    if (R->postponed(t, r)) return lightGrey;
-    const int code = int(t.num(R->f.rezultat, r));
-    if (code == kSummaryCode) return colours.computed;
-    const QColor c = resultColour(colours, code == 4 ? 0 : code);
-    return c.isValid() ? c : kWhite;
-  };
-  add(f.sezonul, "S", 24).background = resultBackground;
-  {
-    GridColumn& c = add(f.datameci, "Date", 84);
-    c.background = resultBackground;
-    c.foreground = [R](const Table& t, int r) { return t.date(R->f.datameci, r).empty() ? kWhite : kBlack; };
-  }
-  add(f.etapa, "R", 26).background = resultBackground;
-  // While a virtual round is played, the side that scored in the minute
-  // just played lights up and the leading side is bold.
-  auto team = [&](Field name, Field form, bool homeSide) {
-    GridColumn& c = add(name, homeSide ? "Home team" : "Away team", 132);
-    c.background = resultBackground;
-    // A long name that the column cuts reads in full under the pointer.
-    c.toolTip = [name](const Table& t, int r) { return QString::fromStdString(t.str(name, r)).trimmed(); };
-    c.foreground = [R, form](const Table& t, int r) {
-      return t.num(form, r) == 1 && R->playing() ? brightGreen : kBlack;
-    };
-    c.bold = [R, homeSide](const Table& t, int r) {
-      const double a = R->home(t, r), b = R->away(t, r);
-      return (homeSide ? a > b : b > a) && R->virtualLeague() && R->playing();
-    };
-  };
-  team(f.txtechipa1, f.formah, true);
-  team(f.txtechipa2, f.formaa, false);
-
-  // 6-9: scores, hidden until the game is played (in a real league, until
-  // the day after it).
-  auto tintBackground = [R](const Table& t, int r) { return R->summary(t, r) ? tint : kWhite; };
-  auto scoreShown = [R](const Table& t, int r) {
-    return R->played(t, r) && !(R->fromToday(t, r) && !R->virtualLeague());
-  };
   const bool real = headers == ScoreHeaders::Real;
-  const char* scoreCaptions[4] = {real ? "" : "Fi", real ? "" : "nal", real ? "Re" : "Ha", real ? "al" : "lf"};
-  const Field scores[4] = {f.scor1, f.scor2, f.scorp1, f.scorp2};
-  for (int i = 0; i < 4; ++i) {
-    GridColumn& c = add(scores[i], scoreCaptions[i], 24);
-    c.background = tintBackground;
-    c.foreground = [scoreShown](const Table& t, int r) { return scoreShown(t, r) ? kBlack : kWhite; };
-    c.text = [scoreShown, field = scores[i]](const Table& t, int r) {
-      return scoreShown(t, r) ? QString::number(t.num(field, r), 'f', 0) : QString();
-    };
-    c.align = Qt::AlignCenter;
-  }
-
-  // 10-13: statistics as "home-away"; " 0- 0" is a game without them.
-  const std::pair<Field, const char*> stats[4] = {{f.ballp, "Ball P"}, {f.sut, "Sots"}, {f.sutt, "Sots/T"}, {f.cor, "Cor"}};
-  for (const auto& [field, caption] : stats) {
-    GridColumn& c = add(field, caption, 44);
-    c.background = tintBackground;
-    auto none = [field](const Table& t, int r) { return t.raw(field, r) == " 0- 0"; };
-    c.foreground = [none](const Table& t, int r) { return none(t, r) ? kWhite : kBlack; };
-    c.text = [none, field](const Table& t, int r) {
-      return none(t, r) ? QString() : QString::fromStdString(t.str(field, r));
-    };
-    c.align = Qt::AlignCenter;
-  }
-
-  // 14-20: prices, coloured when their outcome happened, bold when it
-  // happened in a game played before today; a price of 0 is none.
-  auto price = [&](Field field, const char* caption, Outcome outcome, std::function<QColor(const Table&, int)> won) {
-    GridColumn& c = add(field, caption, 40);
-    c.format.decimals = 2;
-    c.background = [R, outcome, won](const Table& t, int r) {
-      if (R->postponed(t, r)) return lightGrey;
-      if (!R->played(t, r) || R->fromToday(t, r)) return kWhite;
-      if (!outcome(t, r)) return kWhite;
-      return won(t, r);
-    };
-    c.bold = [R, outcome, field](const Table& t, int r) {
-      return R->played(t, r) && R->beforeToday(t, r) && outcome(t, r) && t.num(field, r) > 0;
-    };
-    c.foreground = [field](const Table& t, int r) { return t.num(field, r) == 0 ? kWhite : kBlack; };
-    c.text = [field](const Table& t, int r) {
-      const double v = t.num(field, r);
-      return v == 0 ? QString() : QString::number(v, 'f', 2);
-    };
+  using C = GamesColumn;
+  using football::Side;
+  return {
+      markColumn(R, C::Season, "S", 24),
+      dateColumn(R),
+      markColumn(R, C::Round, "R", 26),
+      teamColumn(R, Side::Home),
+      teamColumn(R, Side::Away),
+      scoreColumn(R, C::HomeGoals, real ? "" : "Fi", f.scor1),
+      scoreColumn(R, C::AwayGoals, real ? "" : "nal", f.scor2),
+      scoreColumn(R, C::HomeHalf, real ? "Re" : "Ha", f.scorp1),
+      scoreColumn(R, C::AwayHalf, real ? "al" : "lf", f.scorp2),
+      statisticColumn(R, C::Possession, "Ball P", f.ballp),
+      statisticColumn(R, C::Shots, "Sots", f.sut),
+      statisticColumn(R, C::ShotsOnTarget, "Sots/T", f.sutt),
+      statisticColumn(R, C::Corners, "Cor", f.cor),
+      priceColumn(R, C::HomeWinPrice, "1", f.cotaa),
+      priceColumn(R, C::DrawPrice, "X", f.cotae),
+      priceColumn(R, C::AwayWinPrice, "2", f.cotad),
+      priceColumn(R, C::OverPrice, "O", f.cotao),
+      priceColumn(R, C::UnderPrice, "U", f.cotau),
+      priceColumn(R, C::GoalGoalPrice, "GG", f.gg),
+      priceColumn(R, C::NoGoalPrice, "NG", f.ng),
+      ratingColumn(C::HomeElo, "ELO_H", 44),
+      ratingColumn(C::HomeEloChange, "DIF_H", 40, f.elo1),
+      ratingColumn(C::AwayElo, "ELO_A", 44),
+      ratingColumn(C::AwayEloChange, "DIF_A", 40, f.elo2),
+      ratingColumn(C::HomeForm, "Form_H", 46),
+      ratingColumn(C::AwayForm, "Form_A", 46),
   };
-  // 1X2: strong green when the winning price was the highest of the three.
-  const Field result[3] = {f.cotaa, f.cotae, f.cotad};
-  const char* resultCaptions[3] = {"1", "X", "2"};
-  for (int i = 0; i < 3; ++i) {
-    Outcome outcome = [R, i](const Table& t, int r) {
-      const double a = R->home(t, r), b = R->away(t, r);
-      return i == 0 ? a > b : i == 1 ? a == b : a < b;
-    };
-    const Field self = result[i], o1 = result[(i + 1) % 3], o2 = result[(i + 2) % 3];
-    price(self, resultCaptions[i], outcome, [self, o1, o2](const Table& t, int r) {
-      const double p = t.num(self, r);
-      if (p > t.num(o1, r) && p > t.num(o2, r)) return strongGreen;
-      return p > 0 ? paleGreen : kWhite;
-    });
-  }
-  auto paleWhenPriced = [](Field field) {
-    return [field](const Table& t, int r) { return t.num(field, r) > 0 ? paleGreen : kWhite; };
-  };
-  price(f.cotao, "O", [R](const Table& t, int r) { return R->home(t, r) + R->away(t, r) > 2; }, paleWhenPriced(f.cotao));
-  price(f.cotau, "U", [R](const Table& t, int r) { return R->home(t, r) + R->away(t, r) < 3; }, paleWhenPriced(f.cotau));
-  // Both-score prices colour their outcome whatever the price.
-  auto pale = [](const Table&, int) { return paleGreen; };
-  price(f.gg, "GG", [R](const Table& t, int r) { return R->home(t, r) > 0 && R->away(t, r) > 0; }, pale);
-  price(f.ng, "NG", [R](const Table& t, int r) { return R->home(t, r) == 0 || R->away(t, r) == 0; }, pale);
-
-  // 21-26: ratings, their changes with the chosen club's large swings, form.
-  auto white = [](const Table&, int) { return kWhite; };
-  auto black = [](const Table&, int) { return kBlack; };
-  auto plain = [&](Field field, const char* caption, int width) {
-    GridColumn& c = add(field, caption, width);
-    c.background = white;
-    c.foreground = black;
-    c.format.decimals = 0;
-    return &c;
-  };
-  auto swing = [](Field flag) {
-    return [flag](const Table& t, int r) {
-      const int e = int(t.num(flag, r));
-      return e == 1 ? strongGreen : e == 2 ? red : kWhite;
-    };
-  };
-  plain(f.elohomeo, "ELO_H", 44);
-  plain(f.elohomedif, "DIF_H", 40)->background = swing(f.elo1);
-  plain(f.eloawayo, "ELO_A", 44);
-  plain(f.eloawaydif, "DIF_A", 40)->background = swing(f.elo2);
-  plain(f.formah, "Form_H", 46);
-  plain(f.formaa, "Form_A", 46);
-  return cols;
 }
 
 }  // namespace zelkor::tables::ui

@@ -7,6 +7,7 @@
 
 #include <QColor>
 
+#include <memory>
 #include <vector>
 
 #include "data/programstate.h"
@@ -20,10 +21,20 @@ namespace zelkor::tables::ui {
 // or "Re" "al" over the real goals when the standings count a statistic.
 enum class ScoreHeaders { FinalHalf, Real };
 
-// The 26 columns and their rules. `state` (the selection's country and
-// `vpplaynow`) and `today` are read at paint time, so both must outlive the
-// grid; the page moves `today` on at every refill.
-std::vector<zelkor::ui::GridColumn> gamesColumns(const ProgramState& state, const Date& today,
+// What the rules read besides the row, taken from the program state once
+// per refresh rather than per cell: the page updates it whenever it binds
+// the list, and a virtual round's play whenever `vpplaynow` changes.
+struct GamesGridState {
+  bool virtualLeague = false;  // `vptara` is the virtual league
+  bool playing = false;        // `vpplaynow` 1: a virtual round is being played
+  Date today;                  // games from today on show no result yet
+
+  void update(const ProgramState& state, Date day);
+};
+
+// The 26 columns (tables::GamesColumn order) and their rules, reading
+// `state` as it stands at paint time.
+std::vector<zelkor::ui::GridColumn> gamesColumns(std::shared_ptr<const GamesGridState> state,
                                                  const ResultColours& colours, ScoreHeaders headers);
 
 // The colours the rules use besides the user's.

@@ -67,7 +67,7 @@ MoreStatisticsPanel::MoreStatisticsPanel(TablesPage& page) : QWidget(), page_(pa
   connect(optfilter_, &QButtonGroup::idClicked, this, [this](int id) { metricClicked(id); });
   connect(opthtft_, &QButtonGroup::idClicked, this, [this](int id) { halfClicked(id); });
   // Each click counts again, for the selection in force.
-  connect(chkdivide_, &QCheckBox::clicked, this, [this] { page_.refreshStandings(); });
+  connect(chkdivide_, &QCheckBox::clicked, this, [this] { page_.refreshAfterOption(); });
 }
 
 bool MoreStatisticsPanel::expectedResults() const { return chkdivide_->isChecked(); }
@@ -91,7 +91,7 @@ void MoreStatisticsPanel::metricClicked(int value) {
   }
   t.vp3filtru1 = value;
   showState(page_.context().state());
-  page_.refreshStandings();
+  page_.refreshAfterOption();
 }
 
 void MoreStatisticsPanel::halfClicked(int value) {
@@ -109,7 +109,7 @@ void MoreStatisticsPanel::halfClicked(int value) {
   chkdivide_->setEnabled(value == 3);
   t.vp3filtru2 = value;
   t.vphalf12 = halfOfOption(value);
-  page_.refreshStandings();
+  page_.refreshAfterOption();
 }
 
 void MoreStatisticsPanel::showState(const ProgramState& state) {

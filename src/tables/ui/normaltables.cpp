@@ -225,7 +225,7 @@ QWidget* NormalTablesPanel::buildDates() {
   reset->setFixedWidth(reset->fontMetrics().horizontalAdvance("R") + 18);
   connect(reset, &QPushButton::clicked, this, [this] {
     resetDates();
-    page_.refreshStandings();
+    page_.refreshAfterOption();
   });
   grid->addWidget(chkyear_, 3, 3);
   grid->addWidget(reset, 3, 4);
@@ -267,19 +267,19 @@ QWidget* NormalTablesPanel::buildPlaces() {
   // imposed on the two ends.
   connect(cmbloc1_, &QComboBox::activated, this, [this, &t](int i) {
     t.vploc1 = i + 1;
-    page_.refreshStandings();
+    page_.refreshAfterOption();
   });
   connect(cmbloc2_, &QComboBox::activated, this, [this, &t](int i) {
     t.vploc2 = i + 1;
-    page_.refreshStandings();
+    page_.refreshAfterOption();
   });
   connect(cmbround1_, &QComboBox::activated, this, [this, &t](int i) {
     t.vpround1 = i;
-    page_.refreshStandings();
+    page_.refreshAfterOption();
   });
   connect(cmbround2_, &QComboBox::activated, this, [this, &t](int i) {
     t.vpround2 = i;
-    page_.refreshStandings();
+    page_.refreshAfterOption();
   });
   setRoundLists(kRoundListLast, page_.context().state());
   return column;
@@ -300,28 +300,28 @@ void NormalTablesPanel::setRoundLists(int last, const ProgramState& state) {
 // ---- handlers ----
 
 void NormalTablesPanel::minuteClicked(int value) {
-  if (page_.guardedOption(page_.context().state().tables.vpintervalmin, value)) page_.refreshStandings();
+  if (page_.guardedOption(page_.context().state().tables.vpintervalmin, value)) page_.refreshAfterOption();
 }
 
 void NormalTablesPanel::venueClicked(int value) {
   if (!page_.guardedOption(page_.context().state().tables.vphomeaway, value)) return;
   // One venue's table leaves the other two blocks of the standings empty.
   if (value != 0) {
-    if (page_.gridExtended()) page_.cmdextendClick();
+    if (page_.gridExtended()) page_.toggleGridWidth();
     page_.showExtendButton(false);
   } else {
     page_.showExtendButton(true);
   }
-  page_.refreshStandings();
+  page_.refreshAfterOption();
 }
 
 void NormalTablesPanel::halfClicked(int value) {
-  if (page_.guardedOption(page_.context().state().tables.vphalf12, value)) page_.refreshStandings();
+  if (page_.guardedOption(page_.context().state().tables.vphalf12, value)) page_.refreshAfterOption();
 }
 
 void NormalTablesPanel::periodClicked(int value) {
   if (page_.guardedOption(page_.context().state().tables.vplastdays, value)) {
-    page_.refreshStandings();
+    page_.refreshAfterOption();
     return;
   }
   // Refused or unchanged: the group shows the period in force again.
@@ -333,7 +333,7 @@ void NormalTablesPanel::listChanged(QComboBox* list, int& variable, int pairOthe
   variable = list->currentIndex() + 1;
   setListHighlighted(list, variable > 1);
   // A pair applies only with both of its ends set.
-  if (variable > 1 && pairOther > 1) page_.refreshStandings();
+  if (variable > 1 && pairOther > 1) page_.refreshAfterOption();
 }
 
 std::optional<Date> NormalTablesPanel::pickedDate(const QDateEdit* picker) {
@@ -353,7 +353,7 @@ void NormalTablesPanel::dateChanged(QDateEdit* picker) {
   auto& t = page_.context().state().tables;
   Date& variable = picker == date1_ ? t.vpday11 : t.vpday12;
   variable = pickedDate(picker).value_or(Date());
-  if (!t.vpday11.empty() && !t.vpday12.empty()) page_.refreshStandings();
+  if (!t.vpday11.empty() && !t.vpday12.empty()) page_.refreshAfterOption();
 }
 
 void NormalTablesPanel::resetDates() {

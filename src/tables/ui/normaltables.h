@@ -34,7 +34,7 @@ class NormalTablesPanel : public QWidget {
   explicit NormalTablesPanel(TablesPage& page);
 
   // The marks of the option controls and the place lists from the
-  // variables (`zzrefreshbutoane`).
+  // variables (part of the page's refreshOptionMarks()).
   void showMarks(const ProgramState& state);
   // The controls of a new selection: period "All games", the month and
   // weekday lists on their first entry, the pickers not set.

@@ -60,17 +60,23 @@ ResultColours ResultColours::fromState(const ProgramState& state) {
   return r;
 }
 
-QColor resultColour(const ResultColours& colours, int code) {
-  switch (code) {
-    case 1: case 5: return colours.won;
-    case 2: return colours.draw;
-    case 3: case 6: return colours.lost;
-    case 4: return colours.opponent;
-    default: return {};
+QColor resultColour(const ResultColours& colours, football::ResultMark mark) {
+  using football::MarkTone;
+  switch (football::toneOf(mark)) {
+    case MarkTone::Good: return colours.won;
+    case MarkTone::Even: return colours.draw;
+    case MarkTone::Bad: return colours.lost;
+    case MarkTone::Opponent: return colours.opponent;
+    case MarkTone::Summary:
+    case MarkTone::None: break;
   }
+  return {};
 }
 
-std::vector<GridColumn> standingsColumns(const ProgramState& state, const ResultColours& colours) {
+void StandingsGridState::update(const ProgramState& state) { myVirtualTeam = state.tables.vpmyteamv; }
+
+std::vector<GridColumn> standingsColumns(std::shared_ptr<const StandingsGridState> state,
+                                         const ResultColours& colours) {
   // The work table's layout gives the handles the rules read.
   const Table probe("clsgridtables", clsgridtablesSchema());
   const StandingsFields s(probe);
@@ -78,10 +84,8 @@ std::vector<GridColumn> standingsColumns(const ProgramState& state, const Result
                            {"h", s.highhome, s.rezultathh, s.rezultatah},
                            {"a", s.highaway, s.rezultatha, s.rezultataa}};
   const Field code = s.codechipa, zone = s.loc_h;
-  const ProgramState* st = &state;
-
-  auto ownClub = [st, code](const Table& t, int rec) {
-    return t.raw(code, rec).substr(0, 5) == st->tables.vpmyteamv;
+  auto ownClub = [state, code](const Table& t, int rec) {
+    return t.raw(code, rec).substr(0, 5) == state->myVirtualTeam;
   };
 
   std::vector<GridColumn> cols;
@@ -104,7 +108,7 @@ std::vector<GridColumn> standingsColumns(const ProgramState& state, const Result
         const Field f = i == 9 ? blk.first : blk.second;
         c.field = f;
         c.text = [](const Table&, int) { return QString(); };
-        c.background = [colours, f](const Table& t, int rec) { return resultColour(colours, int(t.num(f, rec))); };
+        c.background = [colours, f](const Table& t, int rec) { return resultColour(colours, football::markAt(t, f, rec)); };
       }
       if (b == 0 && i == 0) {
         c.background = [zone](const Table& t, int rec) { return zoneColour(int(t.num(zone, rec))); };

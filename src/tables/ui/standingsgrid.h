@@ -6,10 +6,13 @@
 
 #include <QColor>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "data/programstate.h"
-#include "tables/teamclick.h"
+#include "football/resultmarks.h"
+#include "tables/standingssort.h"
 #include "ui/tablemodel.h"
 
 namespace zelkor::tables::ui {
@@ -19,22 +22,32 @@ int standingsBlockWidth();
 inline constexpr int kStandingsBlockColumns = 11;
 
 // The result colours read when the rules are installed (a colour change
-// shows through a new install, `zz_resetcolours`). A text that is not
-// "RGB(r,g,b)" gives that colour's default.
+// shows through a new install, TablesPage::resetColours). A text that is
+// not "RGB(r,g,b)" gives that colour's default.
 struct ResultColours {
   QColor won, draw, lost, opponent, computed;
   static ResultColours fromState(const ProgramState& state);
 };
 
-// The 33 columns and their rules. `state` is read at paint time for the
-// user's own virtual club (`vpmyteamv`), so it must outlive the grid.
-std::vector<zelkor::ui::GridColumn> standingsColumns(const ProgramState& state, const ResultColours& colours);
+// What the rules read besides the row, taken from the program state once
+// per refresh: the page updates it whenever it binds the standings.
+struct StandingsGridState {
+  std::string myVirtualTeam = "xxxxx";  // `vpmyteamv`: its row is bold
+
+  void update(const ProgramState& state);
+};
+
+// The 33 columns and their rules, reading `state` as it stands at paint
+// time.
+std::vector<zelkor::ui::GridColumn> standingsColumns(std::shared_ptr<const StandingsGridState> state,
+                                                     const ResultColours& colours);
 
 // The sort of a header click (columns 1 to 9, display positions from 1);
 // nullopt for the others.
 std::optional<StandingsSort> standingsSortOf(int column);
 
-// The colour of a result code (1-6); invalid for 0 and unknown codes.
-QColor resultColour(const ResultColours& colours, int code);
+// The colour of a mark: won and happened the won colour, lost and not
+// happened the lost colour; invalid for no mark and the summary mark.
+QColor resultColour(const ResultColours& colours, football::ResultMark mark);
 
 }  // namespace zelkor::tables::ui

@@ -51,23 +51,23 @@ void TablesPage::setSubPage(int position) {
 
 void TablesPage::tabChosen(int index) {
   if (settingTab_) return;
-  subPageClick(index + 1);
+  subPageChosen(index + 1);
 }
 
-void TablesPage::subPageClick(int position) {
+void TablesPage::subPageChosen(int position) {
   switch (position) {
-    case subpage::pagNormal: pagNormalClick(); break;
-    case subpage::pagStatistic: pagStatisticClick(); break;
-    case subpage::pagmorestatistic: pagmorestatisticClick(); break;
-    case subpage::PagGroups: PagGroupsClick(); break;
-    case subpage::pagyield: pagyieldClick(); break;
-    case subpage::PagELO: PagELOClick(); break;
-    case subpage::Page1: Page1Click(); break;
+    case subpage::pagNormal: showNormalTables(); break;
+    case subpage::pagStatistic: showStatisticTables(); break;
+    case subpage::pagmorestatistic: showMoreStatistics(); break;
+    case subpage::PagGroups: showGroups(); break;
+    case subpage::pagyield: showYield(); break;
+    case subpage::PagELO: showFormChart(); break;
+    case subpage::Page1: showVirtualLeague(); break;
     default: break;
   }
 }
 
-void TablesPage::pagNormalClick() {
+void TablesPage::showNormalTables() {
   showOverlay(Front::Chart, false);
   showOverlay(Front::Yield, false);
   cntelodifference_->hide();
@@ -75,45 +75,45 @@ void TablesPage::pagNormalClick() {
   // Plain goal standings again.
   ctx_.state().tables.vp3filtru1 = 1;
   setScoreHeaders(ScoreHeaders::FinalHalf);
-  zzafiseaszaundesunt();
+  showSelectionCaption();
   bringToFront(Front::Standings);
   showExtendButton(true);
-  zzafiseazatables();
+  refreshStandings();
 }
 
-void TablesPage::pagStatisticClick() {
+void TablesPage::showStatisticTables() {
   showOverlay(Front::Chart, false);
   showOverlay(Front::Yield, false);
   cntelodifference_->hide();
   showMarketControls(false, false);
   collapseAndHideExtend();
-  zzafiseaszaundesunt();
+  showSelectionCaption();
   bringToFront(Front::Statistic);
 }
 
-void TablesPage::pagmorestatisticClick() {
+void TablesPage::showMoreStatistics() {
   showOverlay(Front::Chart, false);
   showOverlay(Front::Yield, false);
   cntelodifference_->hide();
   showMarketControls(true, false);
   pagmorestatistic_->showState(ctx_.state());
-  zzafiseaszaundesunt();
+  showSelectionCaption();
   bringToFront(Front::Standings);
   showExtendButton(true);
-  zzafiseazatables();
+  refreshStandings();
 }
 
-void TablesPage::PagGroupsClick() {
+void TablesPage::showGroups() {
   showOverlay(Front::Chart, false);
   showOverlay(Front::Yield, false);
   cntelodifference_->hide();
   showMarketControls(false, false);
-  zzafiseaszaundesunt();
+  showSelectionCaption();
   bringToFront(Front::Groups);
   collapseAndHideExtend();
 }
 
-void TablesPage::pagyieldClick() {
+void TablesPage::showYield() {
   showOverlay(Front::Chart, false);
   cntelodifference_->hide();
   showMarketControls(false, false);
@@ -124,7 +124,7 @@ void TablesPage::pagyieldClick() {
   sel.vpliga = sel.vptara + sel.vpcampionat;
 }
 
-void TablesPage::PagELOClick() {
+void TablesPage::showFormChart() {
   cntelodifference_->hide();
   showMarketControls(false, false);
   if (refuse(subpage::PagELO)) return;
@@ -132,7 +132,7 @@ void TablesPage::PagELOClick() {
   collapseAndHideExtend();
 }
 
-void TablesPage::Page1Click() { refuse(subpage::Page1); }
+void TablesPage::showVirtualLeague() { refuse(subpage::Page1); }
 
 // A refusal ends on fresh standings of Normal tables.
 bool TablesPage::refuse(int position) {
@@ -140,7 +140,7 @@ bool TablesPage::refuse(int position) {
   if (!refusal) return false;
   ctx_.prompter().tell(refusal->icon, refusal->title, refusal->text);
   setSubPage(subpage::pagNormal);
-  pagNormalClick();
+  showNormalTables();
   return true;
 }
 
@@ -170,7 +170,7 @@ void TablesPage::showMarketControls(bool market, bool gamesFilter) {
 }
 
 void TablesPage::collapseAndHideExtend() {
-  if (gridExtended()) cmdextendClick();
+  if (gridExtended()) toggleGridWidth();
   showExtendButton(false);
 }
 

@@ -11,10 +11,8 @@
 #include <QStyle>
 #include <QStackedWidget>
 
-#include <cstdio>
-
 #include "data/programstate.h"
-#include "data/settings.h"
+#include "football/elo.h"
 #include "tables/standings.h"
 #include "tables/ui/morestatistics.h"
 #include "tables/ui/standingsgrid.h"
@@ -39,18 +37,19 @@ TablesOptions TablesPage::options() const {
   TablesOptions o = TablesOptions::fromState(ctx_.state());
   o.gamesFilter = GamesFilter(optfiltermaintable_->checkedId() < 1 ? 1 : optfiltermaintable_->checkedId());
   o.showStatistics = chkfiltermaintable_->isChecked();
-  o.market = cmbmarket_->currentIndex() + 1;
+  o.market = marketAt(cmbmarket_->currentIndex() + 1);
   o.expectedResults = pagmorestatistic_->expectedResults();
   return o;
 }
 
 void TablesPage::bindStandings() {
+  standingsState_->update(ctx_.state());
   grdTableMain_->bind(ctx_.tables().at(slot::clsgridtables));
   if (grdTableMain_->tableModel().rowCount() > 0) grdTableMain_->scrollToTop();
 }
 
 void TablesPage::bindGames(std::vector<int> rows, int currentRecord) {
-  today_ = ctx_.clock().today();
+  gamesState_->update(ctx_.state(), ctx_.clock().today());
   gamesRows_ = rows;
   grdmeciurimain_->bind(TableView{&ctx_.tables().at(slot::meciurigridtables), std::move(rows)});
   const int rec = currentRecord > 0 ? currentRecord : gamesRows_.empty() ? 0 : gamesRows_.front();
@@ -66,7 +65,7 @@ void TablesPage::bindGames(std::vector<int> rows, int currentRecord) {
 
 // ---- the standings refresh ----
 
-void TablesPage::zzafiseazatables() {
+void TablesPage::refreshStandings() {
   firstUse();
   // The LongRun lets paints through while the engine works: the grids keep
   // showing the last tables until the new ones are bound, rather than
@@ -85,7 +84,7 @@ void TablesPage::zzafiseazatables() {
     // bar and Esc serve the refresh, and no other input reaches the
     // program meanwhile.
     ProgressRun run(ctx_.progress(), 1);
-    r = tables::zzafiseazatables(ctx_, o, &index_);
+    r = tables::refreshStandings(ctx_, o, &index_);
   }
   r.applyTo(ctx_.state());
   bindStandings();
@@ -98,20 +97,12 @@ void TablesPage::zzafiseazatables() {
 
 // ---- the team click ----
 
-int TablesPage::eloThreshold() {
-  const SettingsStore::Read read = ctx_.settings().settingsread("ELOdifference");
-  if (!read.found) return 25;
-  // A value the spinner cannot show is no threshold.
-  const int v = int(settingNumber(read.value));
-  return v >= 5 && v <= 100 ? v : 25;
-}
-
 void TablesPage::teamClick(int row) {
   const Table& st = ctx_.tables().at(slot::clsgridtables);
   if (row < 1 || row > st.count()) return;
   TablesOptions o = options();
-  o.vpelodifference = eloThreshold();
-  ctx_.state().tables.vpelodifference = o.vpelodifference;
+  o.eloThreshold = football::readEloThreshold(ctx_.settings());
+  ctx_.state().tables.vpelodifference = o.eloThreshold;
   grdmeciurimain_->unbind();
   grdTableMain_->unbind();
   const TeamClickResult result = tables::teamClick(ctx_, o, row);
@@ -125,8 +116,8 @@ void TablesPage::applyTeamClick(const TeamClickResult& result) {
     t.vpechipacrttabletxt = result.teamName;
     t.vpliniemaintable = result.row;
     cntelodifference_->show();
-    const QSignalBlocker block(Spinner1_);
-    Spinner1_->setValue(t.vpelodifference);
+    const QSignalBlocker block(eloSpinner_);
+    eloSpinner_->setValue(t.vpelodifference);
   }
   bindStandings();
   bindGames(result.done ? result.gamesShown : gamesRows_, result.currentRecord);
@@ -137,8 +128,8 @@ void TablesPage::applyTeamClick(const TeamClickResult& result) {
 void TablesPage::marketChanged() {
   grdTableMain_->setFocus();
   TablesOptions o = options();
-  o.vpelodifference = eloThreshold();
-  ctx_.state().tables.vpelodifference = o.vpelodifference;
+  o.eloThreshold = football::readEloThreshold(ctx_.settings());
+  ctx_.state().tables.vpelodifference = o.eloThreshold;
   grdmeciurimain_->unbind();
   grdTableMain_->unbind();
   applyTeamClick(tables::marketChange(ctx_, o));
@@ -148,9 +139,7 @@ void TablesPage::spinnerChanged(int value) {
   auto& t = ctx_.state().tables;
   grdmeciurimain_->unbind();
   t.vpelodifference = value;
-  char text[16];
-  std::snprintf(text, sizeof text, "%10d", value);
-  ctx_.settings().settingswrite("ELOdifference", text);
+  football::storeEloThreshold(ctx_.settings(), value);
   const int rec = reflagElo(ctx_, t.vpechipacrttable, value);
   bindGames(gamesRows_, rec);
 }
@@ -178,7 +167,7 @@ void TablesPage::gamesHeaderClicked(int column) {
 
 void TablesPage::gamesFilterChanged() {
   grdmeciurimain_->unbind();
-  const GamesView view = zz_tables_minmax(ctx_, options());
+  const GamesView view = applyGamesFilter(ctx_, options());
   const int current = grdmeciurimain_->currentRecord();
   bindGames(view.rows, current);
 }
@@ -187,7 +176,7 @@ void TablesPage::gamesFilterChanged() {
 
 bool TablesPage::gridExtended() const { return ctx_.state().tables.vptablesgridextended; }
 
-void TablesPage::cmdextendClick() {
+void TablesPage::toggleGridWidth() {
   auto& extended = ctx_.state().tables.vptablesgridextended;
   extended = !extended;
   cmdextend_->setText(extended ? "<<< Collapse grid" : "Expand grid >>>");

@@ -16,6 +16,7 @@
 
 #include "data/programstate.h"
 #include "data/coretables.h"
+#include "football/elo.h"
 #include "tables/caption.h"
 #include "tables/standings.h"
 #include "tables/ui/morestatistics.h"
@@ -49,7 +50,8 @@ TablesPage::TablesPage(Context& ctx, TablesPageHost host, QWidget* parent)
     : Page(Refresh::WhenStale, parent), ctx_(ctx), host_(std::move(host)) {
   setObjectName("pagTables");
   bindFlag(ctx_.state().pages.vptables);
-  today_ = ctx_.clock().today();
+  gamesState_->update(ctx_.state(), ctx_.clock().today());
+  standingsState_->update(ctx_.state());
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
@@ -107,7 +109,7 @@ QWidget* TablesPage::buildControlsBar() {
   cmdextend_ = new QPushButton("Expand grid >>>", bar);
   cmdextend_->setObjectName("cmdextend");
   cmdextend_->setAutoDefault(false);
-  connect(cmdextend_, &QPushButton::clicked, this, [this] { cmdextendClick(); });
+  connect(cmdextend_, &QPushButton::clicked, this, [this] { toggleGridWidth(); });
   h->addWidget(cmdextend_);
 
   optfilterBox_ = new QWidget(bar);
@@ -136,14 +138,14 @@ QWidget* TablesPage::buildControlsBar() {
   auto* e = new QHBoxLayout(cntelodifference_);
   e->setContentsMargins(8, 0, 0, 0);
   e->addWidget(new QLabel("ELO difference to be highlighted (+/-)", cntelodifference_));
-  Spinner1_ = new QSpinBox(cntelodifference_);
-  Spinner1_->setObjectName("Spinner1");
-  Spinner1_->setRange(5, 100);
-  Spinner1_->setSingleStep(5);
-  Spinner1_->setValue(25);
-  Spinner1_->setKeyboardTracking(false);
-  connect(Spinner1_, &QSpinBox::valueChanged, this, [this](int v) { spinnerChanged(v); });
-  e->addWidget(Spinner1_);
+  eloSpinner_ = new QSpinBox(cntelodifference_);
+  eloSpinner_->setObjectName("Spinner1");
+  eloSpinner_->setRange(football::kEloThresholdMin, football::kEloThresholdMax);
+  eloSpinner_->setSingleStep(5);
+  eloSpinner_->setValue(football::kEloThresholdDefault);
+  eloSpinner_->setKeyboardTracking(false);
+  connect(eloSpinner_, &QSpinBox::valueChanged, this, [this](int v) { spinnerChanged(v); });
+  e->addWidget(eloSpinner_);
   cntelodifference_->hide();
   h->addWidget(cntelodifference_);
   h->addStretch(1);
@@ -203,14 +205,14 @@ QWidget* TablesPage::buildGridArea() {
 }
 
 void TablesPage::installStandingsColumns() {
-  grdTableMain_->setColumns(standingsColumns(ctx_.state(), ResultColours::fromState(ctx_.state())));
+  grdTableMain_->setColumns(standingsColumns(standingsState_, ResultColours::fromState(ctx_.state())));
 }
 
 void TablesPage::installGamesColumns() {
-  grdmeciurimain_->setColumns(gamesColumns(ctx_.state(), today_, ResultColours::fromState(ctx_.state()), scoreHeaders_));
+  grdmeciurimain_->setColumns(gamesColumns(gamesState_, ResultColours::fromState(ctx_.state()), scoreHeaders_));
 }
 
-void TablesPage::zz_resetcolours() {
+void TablesPage::resetColours() {
   installStandingsColumns();
   installGamesColumns();
 }
@@ -229,14 +231,13 @@ void TablesPage::firstUse() {
   firstUseDone_ = true;
   // The page is made before the settings are read: their colours and the
   // help-button option apply from here on.
-  zz_resetcolours();
+  resetColours();
   cmdhelpmarket_->setVisible(cmbmarket_->isVisibleTo(this) && ctx_.state().options.vphelpbutton == 1);
   {
-    const int threshold = eloThreshold();
-    ctx_.settings().settingsensure("ELOdifference", "25");
+    const int threshold = football::ensureEloThreshold(ctx_.settings());
     ctx_.state().tables.vpelodifference = threshold;
-    const QSignalBlocker block(Spinner1_);
-    Spinner1_->setValue(threshold);
+    const QSignalBlocker block(eloSpinner_);
+    eloSpinner_->setValue(threshold);
   }
   int last = kRoundListLast;
   if (const Table* m = ctx_.tables().find(zelkor::slot::meciuri)) last = highestRound(*m);
@@ -245,9 +246,9 @@ void TablesPage::firstUse() {
 }
 
 void TablesPage::compute() {
-  zzresetcontroale();
-  zzrefreshbutoane();
-  zzafiseazatables();
+  resetOptions();
+  refreshOptionMarks();
+  refreshStandings();
 }
 
 // ---- option state ----
@@ -268,14 +269,14 @@ bool TablesPage::guardedOption(int& variable, int value) {
   return true;
 }
 
-void TablesPage::refreshStandings() {
-  zzrefreshbutoane();
-  zzafiseazatables();
+void TablesPage::refreshAfterOption() {
+  refreshOptionMarks();
+  refreshStandings();
 }
 
-void TablesPage::zzresetcontroale() {
+void TablesPage::resetOptions() {
   firstUse();
-  tables::zzresetcontroale(ctx_);
+  tables::resetForNewSelection(ctx_);
   pagNormal_->resetControls();
   setSubPage(subpage::pagNormal);
   bringToFront(Front::Standings);
@@ -285,15 +286,15 @@ void TablesPage::zzresetcontroale() {
   cntelodifference_->hide();
 }
 
-void TablesPage::zzrefreshbutoane() {
+void TablesPage::refreshOptionMarks() {
   pagNormal_->showMarks(ctx_.state());
   pagmorestatistic_->showMarks(ctx_.state());
-  zzafiseaszaundesunt();
+  showSelectionCaption();
 }
 
-void TablesPage::zzafiseaszaundesunt() {
+void TablesPage::showSelectionCaption() {
   const CaptionInput in = CaptionInput::fromState(ctx_.state(), subPage());
-  if (host_.caption) host_.caption(tables::zzafiseaszaundesunt(in));
+  if (host_.caption) host_.caption(tables::selectionCaption(in));
 }
 
 bool TablesPage::eventFilter(QObject* watched, QEvent* event) {

@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "tables/pagerules.h"
 #include "tables/teamclick.h"
 #include "tables/ui/gamesgrid.h"
+#include "tables/ui/standingsgrid.h"
 #include "ui/page.h"
 
 class QButtonGroup;
@@ -65,11 +67,11 @@ class TablesPage : public zelkor::ui::Page {
   ~TablesPage() override;
 
   // ---- entry points of the navigation ----
-  void zzresetcontroale();     // options and controls back to their defaults
-  void zzrefreshbutoane();     // marks of the option controls, then the caption
-  void zzafiseaszaundesunt();  // the selection caption
-  void zzafiseazatables();     // the standings refresh
-  int subPage() const;         // position of `pgfView`, 1-7
+  void resetOptions();          // `zzresetcontroale`: options and controls back to their defaults
+  void refreshOptionMarks();    // `zzrefreshbutoane`: marks of the option controls, then the caption
+  void showSelectionCaption();  // `zzafiseaszaundesunt`: the selection caption
+  void refreshStandings();      // `zzafiseazatables`: the standings refresh
+  int subPage() const;          // position of `pgfView`, 1-7
   // Sets the position from code: the sub-page shows, its handler does not
   // run. 7 (the virtual league) is reached only this way.
   void setSubPage(int position);
@@ -79,7 +81,7 @@ class TablesPage : public zelkor::ui::Page {
   void hideEloChart();
   // The colour reset of the page's grids (`zz_resetcolours`): their rules
   // installed again with the colours in force.
-  void zz_resetcolours();
+  void resetColours();
 
   // ---- the option convention ----
   // True when `variable` took `value`: it was not in force and a selection
@@ -89,10 +91,10 @@ class TablesPage : public zelkor::ui::Page {
   void warnNoSelection();
   // The sub-page's refresh after a changed option: marks and caption, then
   // the standings.
-  void refreshStandings();
+  void refreshAfterOption();
 
   // ---- page-level actions (also run by other controls) ----
-  void cmdextendClick();        // toggles the width of the standings grid
+  void toggleGridWidth();  // `cmdextend`: the width of the standings grid
   void showExtendButton(bool shown);
   bool gridExtended() const;
   void setScoreHeaders(ScoreHeaders headers);
@@ -130,7 +132,6 @@ class TablesPage : public zelkor::ui::Page {
   void bindStandings();
   void bindGames(std::vector<int> rows, int currentRecord);
   void applyTeamClick(const TeamClickResult& result);
-  int eloThreshold();
   void marketChanged();
   void spinnerChanged(int value);
   void standingsHeaderClicked(int column);
@@ -140,14 +141,17 @@ class TablesPage : public zelkor::ui::Page {
 
   // ---- sub-pages (subpages.cpp) ----
   void tabChosen(int index);
-  void subPageClick(int position);
-  void pagNormalClick();
-  void pagStatisticClick();
-  void pagmorestatisticClick();
-  void PagGroupsClick();
-  void pagyieldClick();
-  void PagELOClick();
-  void Page1Click();
+  void subPageChosen(int position);
+  // The clicks of the sub-pages, by their object names: `pagNormal`,
+  // `pagStatistic`, `pagmorestatistic`, `PagGroups`, `pagyield`, `PagELO`
+  // and `Page1` (the virtual league).
+  void showNormalTables();
+  void showStatisticTables();
+  void showMoreStatistics();
+  void showGroups();
+  void showYield();
+  void showFormChart();
+  void showVirtualLeague();
   bool refuse(int position);
   enum class Front { Standings, Statistic, Groups, Yield, Chart };
   void bringToFront(Front pair);
@@ -160,7 +164,9 @@ class TablesPage : public zelkor::ui::Page {
   TablesPageHost host_;
   LeagueIndex index_;
   GamesSortFlags gamesSort_;
-  Date today_;  // read by the games grid's rules; moved on at every bind
+  // What the grids' rules read of the program state, moved on at every bind.
+  std::shared_ptr<GamesGridState> gamesState_ = std::make_shared<GamesGridState>();
+  std::shared_ptr<StandingsGridState> standingsState_ = std::make_shared<StandingsGridState>();
   std::vector<int> gamesRows_;
   ScoreHeaders scoreHeaders_ = ScoreHeaders::FinalHalf;
   bool firstUseDone_ = false;
@@ -184,7 +190,7 @@ class TablesPage : public zelkor::ui::Page {
   QWidget* optfilterBox_ = nullptr;
   QCheckBox* chkfiltermaintable_ = nullptr;
   QWidget* cntelodifference_ = nullptr;
-  QSpinBox* Spinner1_ = nullptr;
+  QSpinBox* eloSpinner_ = nullptr;  // `Spinner1`
 };
 
 }  // namespace zelkor::tables::ui

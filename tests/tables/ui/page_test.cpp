@@ -447,11 +447,11 @@ TEST(TablesPage, ColourResetRecoloursTheGrids) {
   p.state().colours.vpcolourhomewin = "RGB(10,20,30)";
   // Only the reset shows a changed colour.
   EXPECT_EQ(background(games, wonRow, GHome), QColor(182, 250, 131));
-  p.page().zz_resetcolours();
+  p.page().resetColours();
   EXPECT_EQ(background(games, wonRow, GHome), QColor(10, 20, 30));
   // A colour text that is no colour gives that colour's default.
   p.state().colours.vpcolourhomewin = "green";
-  p.page().zz_resetcolours();
+  p.page().resetColours();
   EXPECT_EQ(background(games, wonRow, GHome), QColor(182, 250, 131));
 }
 

@@ -121,15 +121,15 @@ void StandalonePage::selectSeason(const std::string& league, const std::string& 
   s.pages.vptables = false;
   s.tables.vploc1 = 1;
   s.tables.vploc2 = 30;
-  page_->zzafiseaszaundesunt();
+  page_->showSelectionCaption();
   // The Tables button on a page not computed for this selection.
   s.pages.vpbutonactiv = "Tables";
-  page_->zzresetcontroale();
-  page_->zzrefreshbutoane();
-  page_->zzafiseazatables();
+  page_->resetOptions();
+  page_->refreshOptionMarks();
+  page_->refreshStandings();
   s.pages.vptables = true;
   page_->setSubPage(s.selection.vptara == "66" ? 7 : 1);
-  page_->zzrefreshbutoane();
+  page_->refreshOptionMarks();
   page_->standardLayout();
   QApplication::processEvents();
 }

@@ -1,0 +1,29 @@
+#pragma once
+// A score as two counts, home and away, and the side a team played on. The
+// counts are whatever a table holds in its score fields: full-time or
+// half-time goals, the goals of a minute window, a statistic counted in
+// their place, or expected goals (the Tables filter rewrites them so). The
+// rules built on a score (markets.h, resultmarks.h) judge the counts,
+// whatever they count.
+
+namespace zelkor::football {
+
+enum class Side { Home, Away };
+
+inline constexpr Side opposite(Side s) { return s == Side::Home ? Side::Away : Side::Home; }
+
+struct Score {
+  double home = 0;
+  double away = 0;
+
+  double total() const { return home + away; }
+  // The count of a side, and of its opponent.
+  double of(Side s) const { return s == Side::Home ? home : away; }
+  double against(Side s) const { return s == Side::Home ? away : home; }
+  // The same score seen from a side: its count first ("scored, conceded").
+  static Score fromSide(Side s, double scored, double conceded) {
+    return s == Side::Home ? Score{scored, conceded} : Score{conceded, scored};
+  }
+};
+
+}  // namespace zelkor::football
