@@ -220,11 +220,15 @@ void FileSwap::commit() {
 
 namespace {
 // Staging and temporary aside folders of swaps that a kill cut short before
-// their marker was written, or after it was removed.
+// their marker was written, or after it was removed, and the temporary of a
+// marker whose writing was cut short.
 void removeLeftovers(Files& files, const Path& target) {
   const std::string stem = "." + target.filename().string() + ".";
+  const std::string markerTemp = "." + FileSwap::markerOf(target).filename().string() + ".tmp";
   for (const std::string& n : files.list(parentOf(target))) {
-    if (n.rfind(stem + "staged-", 0) != 0 && n.rfind(stem + "aside-", 0) != 0) continue;
+    const bool ours = n.rfind(stem + "staged-", 0) == 0 || n.rfind(stem + "aside-", 0) == 0 ||
+                      (n.rfind(markerTemp, 0) == 0 && isStaleTemporaryName(n));
+    if (!ours) continue;
     try {
       files.removeAll(parentOf(target) / n);
     } catch (const std::exception&) {
