@@ -15,9 +15,13 @@ namespace zelkor::app {
 namespace {
 
 constexpr Timeouts kManualTimeouts{600, 600};
+constexpr TransferLimits kManualLimits{1800, 60, 1};
 // The first-activation check has none of its own; it runs unseen, so it
 // gives up sooner.
 constexpr Timeouts kFirstTimeouts{60, 60};
+constexpr TransferLimits kFirstLimits{300, 60, 1};
+// The list of update files: one row per file, a few kilobytes.
+constexpr uint64_t kManifestLimitKb = 16 * 1024;
 
 struct ManifestFields {
   Field name, version;
@@ -123,6 +127,7 @@ void fetchManifest(Transfer& transfer, Files& files, const FtpServer& server, co
                    const TransferOptions& options) {
   DownloadOptions d;
   static_cast<TransferOptions&>(d) = options;
+  d.limitKb = kManifestLimitKb;
   d.check = [&files](const Path& temporary) {
     Table t = Table::open(files, temporary, OpenOptions{true, false});
     t.field("fsursa");
@@ -142,6 +147,7 @@ ManualCheckJob beginManualCheck(Context& ctx) {
   job.server = userServer(ctx);
   job.target = serverManifestPath(ctx);
   job.options.timeouts = kManualTimeouts;
+  job.options.limits = kManualLimits;
   return job;
 }
 
@@ -257,6 +263,7 @@ FirstCheckJob beginFirstCheck(Context& ctx) {
   job.download = hasAccount(job.server);
   job.target = serverManifestPath(ctx);
   job.options.timeouts = kFirstTimeouts;
+  job.options.limits = kFirstLimits;
   return job;
 }
 

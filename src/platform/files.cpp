@@ -21,6 +21,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,6 +45,7 @@ int errnoNumber(int e) {
     case ENOENT: case ENOTDIR: return err::FileMissing;
     case EACCES: case EPERM: case EROFS: return err::AccessDenied;
     case EWOULDBLOCK: return err::FileInUse;
+    case ENOSPC: case EDQUOT: return err::DiskFull;
     default: return err::General;
   }
 }
@@ -156,6 +158,7 @@ class RealFiles : public Files {
       case Access::Read: flags |= O_RDONLY; break;
       case Access::ReadWrite: flags |= O_RDWR; break;
       case Access::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+      case Access::OpenOrCreate: flags |= O_RDWR | O_CREAT; break;
     }
     int fd = ::open(path.c_str(), flags, 0644);
     if (fd < 0) fail(errnoNumber(errno), "Cannot open", path, errno);
@@ -218,11 +221,23 @@ class RealFiles : public Files {
     ::fsync(fd);
     ::close(fd);
   }
+
+  uint64_t freeSpace(const Path& dir) override {
+    Path p = dir.empty() ? Path(".") : dir;
+    for (;;) {
+      struct statvfs st;
+      if (::statvfs(p.c_str(), &st) == 0) return uint64_t(st.f_bavail) * uint64_t(st.f_frsize);
+      if (!p.has_parent_path() || p.parent_path() == p) return UINT64_MAX;
+      p = p.parent_path();
+    }
+  }
 };
 
 }  // namespace
 
 std::unique_ptr<Files> makeRealFiles() { return std::make_unique<RealFiles>(); }
+
+uint64_t Files::freeSpace(const Path&) { return UINT64_MAX; }
 
 std::optional<Path> Files::find(const Path& dir, const std::string& name) {
   Path exact = dir / name;
@@ -274,6 +289,43 @@ Path temporaryBeside(const Path& target) {
   name += "-";
   name += std::to_string(counter++);
   return dir / name;
+}
+
+bool isStaleTemporaryName(std::string_view name) {
+  // "." <name> ".tmp" <digits> "-" <digits> "-" <digits> [ "." <extension> ]
+  if (name.size() < 10 || name[0] != '.') return false;
+  const size_t tmp = name.rfind(".tmp");
+  if (tmp == std::string_view::npos || tmp < 2) return false;
+  size_t i = tmp + 4;
+  for (int group = 0; group < 3; ++group) {
+    const size_t start = i;
+    while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
+    if (i == start) return false;
+    if (group < 2) {
+      if (i >= name.size() || name[i] != '-') return false;
+      ++i;
+    }
+  }
+  if (i == name.size()) return true;
+  if (name[i] != '.' || i + 1 == name.size()) return false;
+  for (size_t k = i + 1; k < name.size(); ++k) {
+    const char c = name[k];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+int removeStaleTemporaries(Files& files, const Path& dir) {
+  int n = 0;
+  for (const std::string& name : files.list(dir)) {
+    if (!isStaleTemporaryName(name) || files.isDirectory(dir / name)) continue;
+    try {
+      files.remove(dir / name);
+      ++n;
+    } catch (const Failure&) {
+    }
+  }
+  return n;
 }
 
 // ---- AtomicFile ----

@@ -6,6 +6,7 @@
 // as when the process ends there, so no clean-up of the failing code runs.
 
 #include <memory>
+#include <optional>
 
 #include "platform/files.h"
 
@@ -42,6 +43,9 @@ class FaultyFiles : public Files {
   void createDirectories(const Path& path) override { alive(); real_.createDirectories(path); }
   std::vector<std::string> list(const Path& dir) override { return real_.list(dir); }
   void syncDirectory(const Path& dir) override { alive(); real_.syncDirectory(dir); }
+  // The real free space unless a test set a figure of its own.
+  uint64_t freeSpace(const Path& dir) override { return freeSpace_ ? *freeSpace_ : real_.freeSpace(dir); }
+  void setFreeSpace(uint64_t bytes) { freeSpace_ = bytes; }
 
   // Called by the files it opened.
   void beforeWrite(size_t& n);
@@ -54,6 +58,7 @@ class FaultyFiles : public Files {
   int writes_ = 0, renames_ = 0, syncs_ = 0;
   bool failed_ = false;
   bool killing_ = false, dead_ = false, failingOn_ = false;
+  std::optional<uint64_t> freeSpace_;
 };
 
 }  // namespace zelkor::testing
