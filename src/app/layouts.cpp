@@ -4,6 +4,7 @@
 #include "data/coretables.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
+#include "upcoming/upcominglist.h"
 
 namespace zelkor::app {
 
@@ -12,6 +13,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   registry.add(errorLogLayout());
   tables::registerTablesLayouts(registry);
   tables::registerSubPageLayouts(registry);
+  upcoming::registerUpcomingLayouts(registry);
 }
 
 }  // namespace zelkor::app

@@ -15,7 +15,6 @@ void installPages(MainWindow& window) {
   tables::ui::TablesPageHost tables;
   tables.status = [&window](const QString& text) { window.setStatus(text); };
   tables.caption = [&window](const std::string& text) { window.header()->setCaption(QString::fromStdString(text)); };
-  tables.longRun = &window.longRun();
   tables.refreshTables = [&window] {
     window.navigation().tree()->setFocus();
     window.navigation().navigation().rerunKeptNode();
@@ -39,6 +38,7 @@ void wirePages(MainWindow& window) {
   h.showTablesSubPage = [t](int position) { t->setSubPage(position); };
   h.tablesStandardLayout = [t] { t->standardLayout(); };
   h.hideEloChart = [t] { t->hideEloChart(); };
+  h.tablesColours = [t] { t->resetColours(); };
 }
 
 }  // namespace zelkor::app

@@ -16,8 +16,6 @@
 #include "tables/subpagetables.h"
 #include "tables/ui/chartdrawing.h"
 #include "tables/ui/tablespage.h"
-#include "ui/longrun.h"
-#include "ui/progressswap.h"
 #include "ui/tablechart.h"
 
 namespace zelkor::tables::ui {
@@ -220,12 +218,9 @@ void FormChartPanel::initButtons() {
 
 void FormChartPanel::computeSeries() {
   Context& ctx = page_.context();
-  FormSeries s;
-  {
-    zelkor::ui::ProgressSwap swap(ctx, page_.host_.longRun);
-    s = computeFormSeries(ctx, options(), page_.teamIndex_);
-  }
-  s.applyTo(ctx.state());
+  // The team loop reports through the context's Progress: the window's
+  // status line and bar.
+  computeFormSeries(ctx, options(), page_.teamIndex_).applyTo(ctx.state());
 }
 
 bool FormChartPanel::drawChart() {

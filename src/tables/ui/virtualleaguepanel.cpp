@@ -16,8 +16,6 @@
 #include "tables/virtualleague.h"
 #include "tables/worktables.h"
 #include "ui/gridview.h"
-#include "ui/longrun.h"
-#include "ui/progressswap.h"
 #include "ui/waitwindow.h"
 
 namespace zelkor::tables::ui {
@@ -159,11 +157,8 @@ void VirtualLeaguePanel::play() {
     lblmin_->repaint();
   };
   setPlaying(true);
-  PlayResult r;
-  {
-    zelkor::ui::ProgressSwap swap(ctx, page_.host_.longRun);
-    r = playGames(ctx, rows, o, similar_, hooks);
-  }
+  // Esc through the context's Progress, the window's long run.
+  const PlayResult r = playGames(ctx, rows, o, similar_, hooks);
   // The standings after a stopped play of final results, once Esc is off.
   if (r.stopped && o.mode == PlayMode::FinalResults) refreshTables();
   setPlaying(false);
