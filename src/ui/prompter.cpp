@@ -1,6 +1,7 @@
 #include "ui/prompter.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -67,6 +68,25 @@ std::optional<std::string> QtPrompter::input(std::string_view title, std::string
   keepAboveOnTopWindows(&dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().toStdString();
+}
+
+bool QtPrompter::okCancel(std::string_view title, std::string_view text, Icon icon) {
+  QMessageBox box(boxIcon(icon), qs(title), qs(text), QMessageBox::Ok | QMessageBox::Cancel, owner());
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Cancel);
+  keepAboveOnTopWindows(&box);
+  return box.exec() == QMessageBox::Ok;
+}
+
+std::optional<Rgb> QtPrompter::chooseColour(std::string_view title, const Rgb& initial) {
+  QColorDialog dialog(QColor(initial.r, initial.g, initial.b), owner());
+  dialog.setWindowTitle(qs(title));
+  keepAboveOnTopWindows(&dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QColor c = dialog.selectedColor();
+  if (!c.isValid()) return std::nullopt;
+  return Rgb{c.red(), c.green(), c.blue()};
 }
 
 }  // namespace zelkor::ui
