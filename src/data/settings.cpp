@@ -473,8 +473,8 @@ void SettingsStore::readAtStart(ProgramState& s) {
     std::string nameKey = n == 0 ? "MyLeaguesName" : "MyLeaguesName" + std::to_string(n);
     settingsensure(nameKey, "My Leagues " + std::to_string(n + 1));
   }
-  s.lists.vpmyleaguesnot = settingsensure("MyLeaguesnot", kMyLeaguesDefault1) +
-                           settingsensure("MyLeaguesnot_2", kMyLeaguesDefault2);
+  s.lists.vpmyleaguesnot = settingsensure("MyLeaguesnot", kMyLeaguesDefault1);
+  s.lists.vpmyleaguesnot += settingsensure("MyLeaguesnot_2", kMyLeaguesDefault2);
 
   // 8. My Teams lists, their name rows, then the virtual league's list.
   for (int n = 0; n <= 7; ++n) {

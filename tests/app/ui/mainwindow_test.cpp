@@ -63,7 +63,8 @@ TEST(MainWindow, LoadsTheFolderIntoItsSlotsAndFrame) {
   for (int n = 1; n <= PageFrame::kPages; ++n) {
     EXPECT_EQ(f->widget(n - 1)->objectName(), names[n - 1]);
     EXPECT_EQ(f->page(names[n - 1]), f->page(n));
-    if (n == PageFrame::Home) continue;  // the navigation's home page
+    if (n == PageFrame::Home) continue;      // the navigation's home page
+    if (n == PageFrame::Settings) continue;  // built: tests/settings/ui
     auto* notice = f->page(n)->findChild<QLabel*>();
     ASSERT_TRUE(notice);
     EXPECT_TRUE(notice->text().contains("not built yet"));
