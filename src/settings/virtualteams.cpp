@@ -1,6 +1,6 @@
 #include "settings/virtualteams.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <map>
 
 #include "data/codes.h"
@@ -15,9 +15,8 @@ namespace {
 std::string trimmed(std::string_view s) { return std::string(text::trim(s)); }
 
 std::string virtualCode(int i) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "%s%03d", codes::kVirtualLeague.data(), i);
-  return buf;
+  std::string digits = std::to_string(i);
+  return std::string(codes::kVirtualLeague) + std::string(3 - std::min<size_t>(3, digits.size()), '0') + digits;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +43,13 @@ namespace {
 using zelkor::ui::GridView;
 
 std::string stored(InWindow& w, const char* key) { return w.ctx().settings().settingsread(key).value; }
+
+// The value with its leading blanks, as the row holds it.
+std::string storedAsWritten(InWindow& w, const char* key) {
+  const Table& t = w.ctx().settings().table();
+  const int r = t.locate([&](int rec) { return t.str(t.field("nume"), rec) == key; });
+  return r ? t.str(t.field("valoare"), r) : "(no row)";
+}
 
 void clickNode(InWindow& w, const QString& key) {
   app::LeagueTreeView* tree = w.window().navigation().tree();
@@ -164,6 +172,31 @@ TEST(SettingsPage, TheMenuStyleSwitchesTheToolbarPictures) {
   EXPECT_TRUE(tables->currentPicture().endsWith("01.png")) << tables->currentPicture().toStdString();
   clickButton(&w.page(), "optmeniu_2");
   EXPECT_EQ(tables->menuStyle(), 2);
+}
+
+TEST(SettingsPage, TypedSpinnerValuesReachTheirRowsHeldToTheirRanges) {
+  InWindow w;
+  w.openTab(7);
+  auto type = [&](const char* name, const char* text) {
+    auto* box = w.page().findChild<QSpinBox*>(name);
+    ASSERT_TRUE(box) << name;
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
+  };
+  type("spnstyle", "60");
+  EXPECT_EQ(w.page().findChild<QSpinBox*>("spnstyle")->value(), 50);
+  EXPECT_EQ(stored(w, "typegamesppgoppupcoming"), "50");
+  type("spnstyle", "7");
+  EXPECT_EQ(storedAsWritten(w, "typegamesppgoppupcoming"), " 7");
+  EXPECT_EQ(w.state().upcoming.vptypegamesppgoppupcoming, 7);
+  w.openTab(6);
+  type("spnpozmax", "5");
+  EXPECT_EQ(w.state().upcoming.vplavgpozmax, 5);
+  type("spnnegmin", "-300");
+  EXPECT_EQ(stored(w, "lavgnegmin"), "-100");
 }
 
 TEST(SettingsPage, ARenameShowsInTheGridsAfterARestart) {

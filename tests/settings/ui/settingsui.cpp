@@ -6,32 +6,19 @@
 #include <QTest>
 
 #include "app/layouts.h"
-#include "app/ui/application.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/pageframe.h"
 #include "app/ui/picturebutton.h"
 #include "demodata/demodata.h"
 #include "settings/ui/settingspage.h"
+#include "support/programapplication.h"
 
 namespace zelkor::settings::uitest {
 
 namespace {
 
-class AppEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_settings_ui";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) app_ = std::make_unique<app::Application>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<app::Application> app_;
-};
-
-::testing::Environment* const env = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+::testing::Environment* const env =
+    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_settings_ui"));
 
 const Date kDay = Date::fromYmd(2025, 3, 1);
 
