@@ -31,27 +31,30 @@ void appendErrorLog(Files& files, const Path& eroriFolder, Date day, const Error
     Layout l = errorLogLayout();
     return Table::create(files, path, l.schema, l.format);
   }();
-  const int r = log.append();
-  auto text = [&](std::string_view name, std::string_view value) {
-    if (auto f = log.findField(name)) log.setStr(*f, r, log.fit(*f, value));
-  };
-  auto number = [&](std::string_view name, double value) {
-    auto f = log.findField(name);
-    if (!f) return;
-    // A number too wide for the shipped field is kept as 0 rather than
-    // losing the whole row.
-    try {
-      log.setNum(*f, r, value);
-    } catch (const Failure&) {
-      log.setNum(*f, r, 0);
-    }
-  };
-  if (auto f = log.findField("dataerr")) log.setDate(*f, r, day);
-  number("nrerr", error.number);
-  text("mesajerr", error.message);
-  text("coderr", error.statement);
-  text("modulerr", error.procedure);
-  number("linieerr", error.line);
+  // The row is built in memory and appended in one write: a crash leaves
+  // it whole or absent.
+  log.appendFilled([&](Table& row, int r) {
+    auto text = [&](std::string_view name, std::string_view value) {
+      if (auto f = row.findField(name)) row.setStr(*f, r, row.fit(*f, value));
+    };
+    auto number = [&](std::string_view name, double value) {
+      auto f = row.findField(name);
+      if (!f) return;
+      // A number too wide for the shipped field is kept as 0 rather than
+      // losing the whole row.
+      try {
+        row.setNum(*f, r, value);
+      } catch (const Failure&) {
+        row.setNum(*f, r, 0);
+      }
+    };
+    if (auto f = row.findField("dataerr")) row.setDate(*f, r, day);
+    number("nrerr", error.number);
+    text("mesajerr", error.message);
+    text("coderr", error.statement);
+    text("modulerr", error.procedure);
+    number("linieerr", error.line);
+  });
   log.sync();
 }
 

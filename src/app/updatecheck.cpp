@@ -81,12 +81,13 @@ Comparison compareManifests(Table& server, Table& local, bool addMissing) {
     }
     c.waiting.push_back(r);
     if (!addMissing) return;
-    const int added = local.append();
-    local.setStr(lf.name, added, name);
-    if (lf.dest) local.setStr(*lf.dest, added, local.fit(*lf.dest, dest));
-    if (lf.kind) local.setStr(*lf.kind, added, local.fit(*lf.kind, kind));
-    if (lf.transport) local.setStr(*lf.transport, added, local.fit(*lf.transport, transport));
-    local.setNum(lf.version, added, 0);
+    const int added = local.appendFilled([&](Table& row, int r) {
+      row.setStr(lf.name, r, name);
+      if (lf.dest) row.setStr(*lf.dest, r, row.fit(*lf.dest, dest));
+      if (lf.kind) row.setStr(*lf.kind, r, row.fit(*lf.kind, kind));
+      if (lf.transport) row.setStr(*lf.transport, r, row.fit(*lf.transport, transport));
+      row.setNum(lf.version, r, 0);
+    });
     firstLocal.emplace(name, added);
     c.added.push_back(name);
   });

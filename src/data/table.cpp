@@ -10,7 +10,8 @@
 //     returns: a value is set in memory and then written to its record; an
 //     append that cannot be written is taken back from memory; a whole-table
 //     change is written as a new file renamed into place before memory
-//     takes it, and a table whose rewrite failed stops writing to its file.
+//     takes it. A change the file refuses (read-only, or a table whose
+//     rewrite failed) is refused before memory changes.
 
 #include "data/table.h"
 #include "platform/text.h"
@@ -212,7 +213,7 @@ std::string Table::str(Field f, int rec) const {
     if (def(f).binary) return std::string(bytes);
     return CodePage(codePageOf(format_)).decode(bytes);
   }
-  if (c.kind == Kind::Memo) return std::string(text::trimRight(c.memo[size_t(rec - 1)]));
+  if (c.kind == Kind::Memo) return std::string(text::trimRight(detail::memoText(c.memo[size_t(rec - 1)])));
   badType(f, "a text");
 }
 
@@ -327,12 +328,17 @@ double storedNumber(const Table& t, const FieldDef& d, double v) {
 }
 }  // namespace
 
+void Table::writable() const {
+  if (backing_) backing_->checkWritable();
+}
+
 void Table::writeField(Field f, int rec) {
   if (backing_) backing_->writeField(*this, f, rec);
 }
 
 void Table::setNum(Field f, int rec, double v) {
   check(rec);
+  writable();
   Column& c = col(f);
   if (c.kind != Kind::Number) badType(f, "a number");
   c.number[size_t(rec - 1)] = storedNumber(*this, def(f), v);
@@ -352,9 +358,10 @@ std::string Table::fit(Field f, std::string_view utf8) const {
 
 void Table::setStr(Field f, int rec, std::string_view utf8) {
   check(rec);
+  writable();
   Column& c = col(f);
   if (c.kind == Kind::Memo) {
-    c.memo[size_t(rec - 1)] = std::string(utf8);
+    c.memo[size_t(rec - 1)] = utf8.empty() ? nullptr : std::make_shared<const std::string>(utf8);
     if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
     writeField(f, rec);
     return;
@@ -387,6 +394,7 @@ void Table::setStr(Field f, int rec, std::string_view utf8) {
 
 void Table::setDate(Field f, int rec, Date d) {
   check(rec);
+  writable();
   Column& c = col(f);
   if (c.kind == Kind::Day) {
     c.day[size_t(rec - 1)] = d.julian();
@@ -401,6 +409,7 @@ void Table::setDate(Field f, int rec, Date d) {
 
 void Table::setDateTime(Field f, int rec, DateTime t) {
   check(rec);
+  writable();
   Column& c = col(f);
   if (c.kind == Kind::Stamp) {
     c.stamp[size_t(rec - 1)] = t;
@@ -415,6 +424,7 @@ void Table::setDateTime(Field f, int rec, DateTime t) {
 
 void Table::setFlag(Field f, int rec, bool v) {
   check(rec);
+  writable();
   Column& c = col(f);
   if (c.kind != Kind::Logic) badType(f, "a logical");
   c.logic[size_t(rec - 1)] = v ? 1 : 0;
@@ -424,6 +434,7 @@ void Table::setFlag(Field f, int rec, bool v) {
 
 void Table::setNull(Field f, int rec, bool isNull) {
   check(rec);
+  writable();
   Column& c = col(f);
   if (!def(f).nullable) {
     if (!isNull) return;
@@ -670,6 +681,7 @@ struct TableAccess {
   // Appends records of src in memory (all or none), then writes them.
   static int appendRows(Table& dst, const Table& src, const std::vector<int>& rows) {
     if (rows.empty()) return 0;
+    dst.writable();
     FieldMap m = mapFields(dst, src);
     int first = dst.n_ + 1;
     std::unique_ptr<detail::Backing> keep = std::move(dst.backing_);
@@ -710,7 +722,7 @@ struct TableAccess {
         case Kind::Stamp: c.stamp = pick(c.stamp, order); break;
         case Kind::Logic: c.logic = pick(c.logic, order); break;
         case Kind::Memo: {
-          std::vector<std::string> out(order.size());
+          std::vector<detail::MemoText> out(order.size());
           for (size_t i = 0; i < order.size(); ++i) out[i] = std::move(c.memo[size_t(order[i] - 1)]);
           c.memo.swap(out);
           break;
@@ -738,16 +750,12 @@ struct TableAccess {
       change(t);
       return;
     }
+    t.writable();
     Table copy = t.snapshot();
     change(copy);
-    try {
-      t.backing_->rewrite(copy);
-    } catch (...) {
-      // The files hold the old table or the new one, but this table can no
-      // longer tell which: it stops writing to them.
-      t.backing_.reset();
-      throw;
-    }
+    // On a failure the backing refuses every later change: the files hold
+    // the old table or the new one, and memory the old.
+    t.backing_->rewrite(copy);
     std::unique_ptr<detail::Backing> b = std::move(t.backing_);
     t.cols_ = std::move(copy.cols_);
     t.deleted_ = std::move(copy.deleted_);
@@ -758,6 +766,7 @@ struct TableAccess {
 };
 
 int Table::append() {
+  writable();
   growBy(1);
   if (backing_) {
     try {
@@ -769,6 +778,14 @@ int Table::append() {
     }
   }
   return n_;
+}
+
+int Table::appendFilled(const std::function<void(Table&, int)>& fill) {
+  writable();
+  Table record = emptyCopy(name_);
+  const int r = record.append();
+  fill(record, r);
+  return appendRecord(record, r);
 }
 
 int Table::appendRecord(const Table& src, int srcRec) {
@@ -805,6 +822,7 @@ int Table::appendFrom(const Table& src, const std::function<bool(int)>& keep) {
 void Table::remove(int rec) {
   check(rec);
   if (deleted_[size_t(rec - 1)]) return;
+  writable();
   if (backing_) backing_->writeDeleted(rec, true);
   deleted_[size_t(rec - 1)] = 1;
   ++deletedCount_;
@@ -813,6 +831,7 @@ void Table::remove(int rec) {
 void Table::recall(int rec) {
   check(rec);
   if (!deleted_[size_t(rec - 1)]) return;
+  writable();
   if (backing_) backing_->writeDeleted(rec, false);
   deleted_[size_t(rec - 1)] = 0;
   --deletedCount_;
@@ -862,7 +881,7 @@ std::vector<int> Table::sortedRows(const std::vector<SortKey>& keys, const std::
         case Kind::Day: r = c.day[ia] < c.day[ib] ? -1 : c.day[ia] > c.day[ib] ? 1 : 0; break;
         case Kind::Stamp: r = c.stamp[ia] < c.stamp[ib] ? -1 : c.stamp[ib] < c.stamp[ia] ? 1 : 0; break;
         case Kind::Logic: r = c.logic[ia] - c.logic[ib]; break;
-        case Kind::Memo: r = c.memo[ia].compare(c.memo[ib]); break;
+        case Kind::Memo: r = detail::memoText(c.memo[ia]).compare(detail::memoText(c.memo[ib])); break;
       }
       if (r != 0) return keys[k].descending ? r > 0 : r < 0;
     }

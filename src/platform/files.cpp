@@ -8,6 +8,10 @@
 //     is finished, by commit() or, after a crash, by recover().
 //  3. A temporary file that was not committed is removed by its owner's
 //     destructor; a crash may leave one behind under a name no reader opens.
+//  4. A marker is trusted only as far as our own writers make it: bare
+//     names of its folder, members of its own group, temporaries named as
+//     temporaryBeside() names them, no links. Any other marker is refused
+//     whole, with nothing changed.
 
 #include "platform/files.h"
 #include "platform/text.h"
@@ -326,14 +330,95 @@ File& AtomicGroup::add(const Path& target) {
 void AtomicGroup::removeOnCommit(const Path& target) { removals_.push_back(target); }
 
 namespace {
-// Marker lines: "R <temp>\t<target>" renames, "D <target>" removals. Paths
-// are stored relative to the marker's folder, where every member lies.
+// Marker lines: "R <temp>\t<target>" renames, "D <target>" removals. Names
+// are bare file names of the marker's folder, where every member lies.
 std::string markerText(const std::vector<std::pair<Path, Path>>& renames, const std::vector<Path>& removals) {
   std::string text;
   for (const auto& [temp, target] : renames)
     text += "R " + temp.filename().string() + "\t" + target.filename().string() + "\n";
   for (const Path& p : removals) text += "D " + p.filename().string() + "\n";
   return text;
+}
+
+struct MarkerStep {
+  bool rename = false;
+  std::string temp, target;  // bare names; temp only for a rename
+};
+
+// The part of a name before its last dot, in lower case.
+std::string stemOf(const std::string& name) { return text::lower(name.substr(0, name.rfind('.'))); }
+
+bool bareName(const std::string& n) {
+  if (n.empty() || n == "." || n == "..") return false;
+  for (unsigned char c : n)
+    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
+  return true;
+}
+
+// The name temporaryBeside() gives a temporary file for `target`.
+bool temporaryOf(const std::string& temp, const std::string& target) {
+  const std::string head = "." + target + ".tmp";
+  if (temp.size() <= head.size() || temp.compare(0, head.size(), head) != 0) return false;
+  return temp.find_first_not_of("0123456789-", head.size()) == std::string::npos;
+}
+
+// A plain file, or nothing: never a link, whose rename or removal would
+// reach what it points at once it stands under a table's name.
+bool plainOrAbsent(const Path& p) {
+  struct stat st;
+  if (::lstat(p.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+  return S_ISREG(st.st_mode);
+}
+
+// The steps of a marker, checked: every name a bare file name of the
+// marker's folder, every member of the marker's own group (the stem of the
+// name before ".swap": "t.dbf.swap" holds t.dbf and its memo t.fpt), every
+// temporary named as our writers name them, and no link anywhere. Anything
+// else is refused whole, before any step is taken.
+std::vector<MarkerStep> checkedSteps(const std::string& text, const Path& marker) {
+  std::string own = marker.filename().string();
+  const std::string suffix = ".swap";
+  if (own.size() > suffix.size() && own.compare(own.size() - suffix.size(), suffix.size(), suffix) == 0)
+    own.resize(own.size() - suffix.size());
+  const std::string group = stemOf(own);
+  const Path dir = marker.parent_path();
+  auto refuse = [&](const std::string& why) {
+    throw Failure(err::TableCorrupted, "The recovery file " + marker.string() + " was not used: " + why +
+                                           ". Nothing was changed; remove it once the table is checked.");
+  };
+  auto member = [&](const std::string& name) {
+    if (!bareName(name)) refuse("\"" + name + "\" is not a file name of its folder");
+    if (stemOf(name) != group) refuse("\"" + name + "\" does not belong to " + own);
+    if (!plainOrAbsent(dir / name)) refuse("\"" + name + "\" is not a plain file");
+  };
+  std::vector<MarkerStep> steps;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (line.empty()) continue;
+    MarkerStep step;
+    if (line.compare(0, 2, "R ") == 0) {
+      size_t tab = line.find('\t');
+      if (tab == std::string::npos) refuse("a line is not a rename");
+      step.rename = true;
+      step.temp = line.substr(2, tab - 2);
+      step.target = line.substr(tab + 1);
+      member(step.target);
+      if (!bareName(step.temp) || !temporaryOf(step.temp, step.target))
+        refuse("\"" + step.temp + "\" is not a temporary file of " + step.target);
+      if (!plainOrAbsent(dir / step.temp)) refuse("\"" + step.temp + "\" is not a plain file");
+    } else if (line.compare(0, 2, "D ") == 0) {
+      step.target = line.substr(2);
+      member(step.target);
+    } else {
+      refuse("a line is neither a rename nor a removal");
+    }
+    steps.push_back(std::move(step));
+  }
+  return steps;
 }
 }  // namespace
 
@@ -347,9 +432,12 @@ void AtomicGroup::commit() {
   } else {
     std::vector<std::pair<Path, Path>> renames;
     for (const Entry& e : entries_) renames.emplace_back(e.temp, e.target);
+    const std::string text = markerText(renames, removals_);
+    // A marker that the next open would refuse is never written.
+    checkedSteps(text, marker_);
     {
       AtomicFile marker(files_, marker_);
-      marker.write(markerText(renames, removals_));
+      marker.write(text);
       marker.commit();
     }
     // From here the marker owns the temporaries: a failure below leaves
@@ -362,25 +450,17 @@ void AtomicGroup::commit() {
 }
 
 bool AtomicGroup::recover(Files& files, const Path& marker) {
+  if (!plainOrAbsent(marker))
+    throw Failure(err::TableCorrupted, "The recovery file " + marker.string() +
+                                           " was not used: it is not a plain file. Nothing was changed.");
   if (!files.exists(marker)) return false;
-  std::string text = files.readAll(marker);
-  Path dir = marker.parent_path();
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (line.size() < 3) continue;
-    if (line[0] == 'R') {
-      size_t tab = line.find('\t');
-      if (tab == std::string::npos) continue;
-      Path temp = dir / line.substr(2, tab - 2);
-      Path target = dir / line.substr(tab + 1);
+  const Path dir = marker.parent_path();
+  for (const MarkerStep& step : checkedSteps(files.readAll(marker), marker)) {
+    if (step.rename) {
       // A rename already done leaves no temporary behind.
-      if (files.exists(temp)) files.rename(temp, target);
-    } else if (line[0] == 'D') {
-      files.remove(dir / line.substr(2));
+      if (files.exists(dir / step.temp)) files.rename(dir / step.temp, dir / step.target);
+    } else {
+      files.remove(dir / step.target);
     }
   }
   files.syncDirectory(dir.empty() ? Path(".") : dir);

@@ -127,7 +127,10 @@ class AtomicGroup {
   void removeOnCommit(const Path& target);  // a file the new set does not have
   void commit();
   // Finishes an interrupted commit described by `marker`; true when there
-  // was one.
+  // was one. The marker "<name>.swap" may touch only files of its own
+  // folder whose stem is that of <name> (t.dbf.swap: t.dbf, t.fpt, t.dbt)
+  // and their temporaries; a marker naming anything else, or a link, is a
+  // Failure naming it, and nothing is changed.
   static bool recover(Files& files, const Path& marker);
 
  private:

@@ -17,13 +17,13 @@ namespace {
 
 // The Settings page's ways into the frame. The navigation stands only
 // after the pages are installed, so each reaches it when it runs.
-settings::ui::SettingsPageHost settingsHost(MainWindow& window, tables::ui::TablesPage* tablesPage) {
+settings::ui::SettingsPageHost settingsHost(MainWindow& window) {
   settings::ui::SettingsPageHost host;
   MainWindow* w = &window;
   host.leagueSelector = [w] { w->navigation().refreshSelector(); };
   host.toolbarInit = [w] { w->toolbar()->setMenuStyle(w->context().state().display.vptipmeniu); };
   host.moreButtonsInit = [w] { w->navigation().popup()->init(w->context().state().display.vptipmeniu); };
-  host.resetColours = [tablesPage] { tablesPage->resetColours(); };
+  host.resetColours = [w] { w->resetColours(); };
   host.goToRating = [w] { w->navigation().more().cmdRating(); };
   host.goToUpcoming = [w] { w->navigation().navigation().cmdPreview(); };
   host.goToRatingV = [w] { w->navigation().navigation().cmdRatingV(); };
@@ -41,7 +41,7 @@ void installPages(MainWindow& window) {
   window.pgfMain()->install(PageFrame::Tables, page);
   window.pgfMain()->setLoader(PageFrame::Tables, [page] { page->refreshStandings(); });
 
-  auto* settingsPage = new settings::ui::SettingsPage(window.context(), settingsHost(window, page));
+  auto* settingsPage = new settings::ui::SettingsPage(window.context(), settingsHost(window));
   window.pgfMain()->install(PageFrame::Settings, settingsPage);
   window.pgfMain()->setLoader(PageFrame::Settings, [settingsPage] { settingsPage->visit(); });
 }
@@ -55,6 +55,7 @@ void wirePages(MainWindow& window) {
   h.showTablesSubPage = [t](int position) { t->setSubPage(position); };
   h.tablesStandardLayout = [t] { t->standardLayout(); };
   h.hideEloChart = [t] { t->hideEloChart(); };
+  h.tablesColours = [t] { t->resetColours(); };
   auto* s = static_cast<settings::ui::SettingsPage*>(window.pgfMain()->page(PageFrame::Settings));
   h.settingsSubPage = [s](int position) { s->setTab(position); };
 }
