@@ -138,13 +138,11 @@ void BM_TeamNamesSearch(benchmark::State& state) {
   World& w = world();
   TeamNamesEditor editor(*w.ctx);
   const char* keystrokes[] = {"w", "wo", "woo", "wood", "woo", "wo"};
-  size_t k = 0, rows = 0;
-  for (auto _ : state) {
-    editor.search(keystrokes[k++ % 6]);
-    rows = editor.view().rows.size();
-  }
+  size_t k = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(editor.search(keystrokes[k++ % 6]));
+  editor.search("wo");
   state.counters["rows"] = double(editor.table().count());
-  state.counters["listed"] = double(rows);
+  state.counters["listed_wo"] = double(editor.view().rows.size());
 }
 BENCHMARK(BM_TeamNamesSearch)->Unit(benchmark::kMicrosecond);
 
