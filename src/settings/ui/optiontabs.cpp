@@ -190,7 +190,6 @@ QWidget* OptionTabs::connectionTab() {
   account->addWidget(new QLabel("Account name:"), 0, 0);
   username_ = new QLineEdit;
   username_->setObjectName("txtusername");
-  username_->setMaxLength(24);
   account->addWidget(username_, 0, 1);
   account->addWidget(new QLabel("Password:"), 1, 0);
   password_ = new QLineEdit;
