@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colour.h"
 #include "platform/date.h"
 
 namespace zelkor {
@@ -26,6 +27,18 @@ class Prompter {
   // A line of text; nullopt = cancelled.
   virtual std::optional<std::string> input(std::string_view title, std::string_view label,
                                            std::string_view initial = {}) = 0;
+
+  // A question with OK and Cancel buttons, OK the default; true = OK. A
+  // prompter without such a box asks it as its yes/no question.
+  virtual bool okCancel(std::string_view title, std::string_view text, Icon icon = Icon::Warning) {
+    return ask(title, text, icon);
+  }
+  // The colour question, `initial` preselected: the colour chosen, nullopt
+  // when cancelled (always, for a prompter that has no such box).
+  virtual std::optional<Rgb> chooseColour(std::string_view title, const Rgb& initial) {
+    (void)title, (void)initial;
+    return std::nullopt;
+  }
 
   // The program's usual boxes.
   void info(std::string_view text) { tell(Icon::Information, "Info.", text); }
