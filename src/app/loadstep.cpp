@@ -1,7 +1,5 @@
 #include "app/loadstep.h"
 
-#include <map>
-
 #include "app/backup.h"
 #include "app/betscarry.h"
 #include "app/layouts.h"
@@ -10,6 +8,7 @@
 #include "data/slots.h"
 #include "platform/fileswap.h"
 #include "platform/text.h"
+#include "settings/teamnames.h"
 
 namespace zelkor::app {
 
@@ -78,15 +77,7 @@ void checkShippedTables(TableStore& store) {
                   {}, "FRMZELKOR0.Load");
 }
 
-Release releaseOf(const ProgramState& s) {
-  Release r;
-  r.vpsezoncurent = s.selection.vpsezoncurent;
-  r.vpsezoncurentnr = s.selection.vpsezoncurentnr;
-  r.vpsezoncurentv = s.selection.vpsezoncurentv;
-  r.vpsezoncurentnrv = s.selection.vpsezoncurentnrv;
-  r.vpsezoanediferite = s.selection.vpsezoanediferite;
-  return r;
-}
+Release releaseOf(const ProgramState& s) { return s.release(); }
 
 // ---- the three maintenance steps ----
 
@@ -163,61 +154,7 @@ bool orderOddsLog(TableStore& store) {
 // ---- team renames ----
 
 int applyTeamRenames(TableStore& store, const std::function<void(const std::string&)>& splashText) {
-  auto text = [&](const std::string& s) {
-    if (splashText) splashText(s);
-  };
-  text("Changing the team's name..-");
-  std::map<std::string, std::string, std::less<>> names;  // team code -> the user's name
-  try {
-    Table& u = store.open(97, "echipeuser");
-    const Field teamid = u.field("teamid"), teamname = u.field("teamname"), nume = u.field("nume"),
-                newname = u.field("newname"), changed = u.field("changed");
-    const std::vector<int> rows = u.select(
-        [&](int r) { return u.flag(changed, r) || trimmed(u.str(teamname, r)) != trimmed(u.str(nume, r)); });
-    const int total = int(rows.size());
-    int running = 0;
-    for (int r : rows) {
-      ++running;
-      text("Changing the team name.." + rightAligned(running, 4) + " / " + rightAligned(total, 4));
-      const std::string code = trimmed(u.str(teamid, r));
-      if (u.flag(changed, r)) {
-        const std::string name = trimmed(u.str(newname, r));
-        names[code] = name;
-        u.setStr(teamname, r, u.fit(teamname, name));
-        u.setFlag(changed, r, false);
-        u.setStr(newname, r, "");
-      }
-      const std::string own = trimmed(u.str(teamname, r));
-      if (own != trimmed(u.str(nume, r))) {
-        names[code] = own;
-        if (u.flag(changed, r)) u.setFlag(changed, r, false);
-        if (!u.str(newname, r).empty()) u.setStr(newname, r, "");
-      }
-    }
-    if (!names.empty()) {
-      Table& m = store.at(slot::meciuri);
-      const Field c1 = m.field("codechipa1"), c2 = m.field("codechipa2"), t1 = m.field("txtechipa1"),
-                  t2 = m.field("txtechipa2");
-      auto rename = [&](Table& t, int r, Field code, Field name) {
-        auto it = names.find(rtrim(t.raw(code, r)));
-        if (it == names.end()) return;
-        const std::string value = t.fit(name, it->second);
-        if (t.str(name, r) != value) t.setStr(name, r, value);
-      };
-      m.forEach([&](int r) {
-        rename(m, r, c1, t1);
-        rename(m, r, c2, t2);
-      });
-      Table& e = store.at(slot::echipe);
-      const Field code = e.field("codechipa"), nm = e.field("nume");
-      e.forEach([&](int r) { rename(e, r, code, nm); });
-    }
-  } catch (const Failure&) {
-    // The renames end here; the start goes on with what was written.
-  }
-  store.close(97);
-  text("");
-  return int(names.size());
+  return settings::applyTeamNames(store, splashText);
 }
 
 // ---- the load step ----

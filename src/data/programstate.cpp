@@ -24,6 +24,16 @@ ProgramState::ProgramState() {
   upcomingColumns.vpvaluesa.fill(UpcomingColumns::kValueColumnStart);
 }
 
+Release ProgramState::release() const {
+  Release r;
+  r.vpsezoncurent = selection.vpsezoncurent;
+  r.vpsezoncurentnr = selection.vpsezoncurentnr;
+  r.vpsezoncurentv = selection.vpsezoncurentv;
+  r.vpsezoncurentnrv = selection.vpsezoncurentnrv;
+  r.vpsezoanediferite = selection.vpsezoanediferite;
+  return r;
+}
+
 void ProgramState::begin(Date today, const Release& release) {
   selection.vpsezoncurent = release.vpsezoncurent;
   selection.vpsezoncurentnr = release.vpsezoncurentnr;

@@ -50,6 +50,8 @@ struct ProgramState {
   // current-season constants, the dates that start as today, the season
   // recorded for the head-to-head page and the upcoming season list.
   void begin(Date today, const Release& release);
+  // The release constants as the selection holds them.
+  Release release() const;
 
   // A. Current selection.
   struct Selection {
@@ -255,6 +257,7 @@ struct ProgramState {
   // K. User lists (restored at start).
   struct Lists {
     std::array<std::string, 9> vpmyleagues;  // LeagueSelectionStrings
+    std::string vpmyleaguesnot;              // the excluded leagues, shown only
     std::array<std::string, 8> vpmyteams;    // TeamSelectionStrings
     std::string vpmyteamsvirtual;            // 20 team codes run together
   } lists;
@@ -316,6 +319,7 @@ struct ProgramState {
     int vpbeep = 0;
     int vphelpbutton = 1;
     int vphelpconfirm = 0;
+    int vpinfomessages = 0;        // stored and shown only; nothing acts on it
     std::string vpechipeuser = "0";
     std::string vpmessagestart15 = "1";
     std::string vpmessagestart7;

@@ -85,8 +85,12 @@ std::optional<Rgb> parseColour(std::string_view text) {
   for (int k = 0; k < 3; ++k) {
     size_t end = k < 2 ? inner.find(',') : inner.size();
     if (end == std::string_view::npos || end == 0 || end > 3) return std::nullopt;
+    // Leading blanks pad a component to its three characters.
+    size_t i = 0;
+    while (i < end && inner[i] == ' ') ++i;
+    if (i == end) return std::nullopt;
     int v = 0;
-    for (size_t i = 0; i < end; ++i) {
+    for (; i < end; ++i) {
       if (inner[i] < '0' || inner[i] > '9') return std::nullopt;
       v = v * 10 + (inner[i] - '0');
     }
@@ -99,6 +103,12 @@ std::optional<Rgb> parseColour(std::string_view text) {
 
 std::string colourText(const Rgb& c) {
   return "RGB(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+std::string paddedColourText(const Rgb& c) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "RGB(%3d,%3d,%3d)", c.r, c.g, c.b);
+  return buf;
 }
 
 // ---- long values ----
@@ -114,7 +124,7 @@ const std::string_view kMyTeamsVirtualDefault =
     "03018030190401104016050070501403013030200100101017";
 
 std::array<std::string, 2> leagueListKeys(int n) {
-  std::string base = n == 0 ? "MyLeagues" : "MyLeagues" + std::to_string(n);
+  std::string base = n == 0 ? "MyLeagues" : n == 9 ? "MyLeaguesnot" : "MyLeagues" + std::to_string(n);
   return {base, base + "_2"};
 }
 
@@ -323,6 +333,7 @@ const Option kOptions[] = {
     num("lavgnegmax", "50", ZK_INT(upcoming.vplavgnegmax)),
     num("lavgnegmin", "-50", ZK_INT(upcoming.vplavgnegmin)),
     num("lavgoption", "1", ZK_INT(upcoming.vplavgoption)),
+    num("infomessages", "0", ZK_INT(options.vpinfomessages)),
     num("UpcomingStart", "1", ZK_INT(upcoming.vpupcomingstart)),
     num("typevenueppgoppupcoming", "1", ZK_INT(upcoming.vptypevenueppgoppupcoming)),
     num("typegamesppgoppupcoming", "0", ZK_INT(upcoming.vptypegamesppgoppupcoming)),
@@ -461,8 +472,9 @@ void SettingsStore::readAtStart(ProgramState& s) {
     *var = intAtStart(key, settingsread(key).value, shippedValue(key));
 
   // 6. My Leagues repair: a list stored for another layout than the 89
-  // leagues is reset to nothing selected.
-  for (int n = 0; n <= 8; ++n) {
+  // leagues is reset to nothing selected. The excluded leagues' list
+  // (n = 9 here) is a list like the others.
+  for (int n = 0; n <= 9; ++n) {
     auto keys = leagueListKeys(n);
     if (int rec = find(keys[0])) {
       Read r = settingsread(keys[0]);
@@ -494,6 +506,8 @@ void SettingsStore::readAtStart(ProgramState& s) {
     std::string nameKey = n == 0 ? "MyLeaguesName" : "MyLeaguesName" + std::to_string(n);
     ensureAtStart(nameKey, "My Leagues " + std::to_string(n + 1));
   }
+  s.lists.vpmyleaguesnot = settingsensure("MyLeaguesnot", kMyLeaguesDefault1);
+  s.lists.vpmyleaguesnot += settingsensure("MyLeaguesnot_2", kMyLeaguesDefault2);
 
   // 8. My Teams lists, their name rows, then the virtual league's list.
   for (int n = 0; n <= 7; ++n) {

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/colour.h"
+
 namespace zelkor {
 
 class TableStore;
@@ -32,18 +34,17 @@ double settingNumber(std::string_view value);
 std::optional<int> settingInt(std::string_view value);
 // "NO" is 0, anything else (an empty value too) 1.
 int settingYesNo(std::string_view value);
-// A colour "RGB(r,g,b)": decimal components 0 to 255, no blanks, nothing
-// after the closing bracket. Anything else is no colour.
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+// A colour "RGB(r,g,b)": decimal components 0 to 255, each of one to three
+// characters, right-aligned with blanks as the colour buttons write them
+// ("RGB(  0,128,255)"); nothing after the closing bracket. Anything else
+// is no colour.
 std::optional<Rgb> parseColour(std::string_view text);
-std::string colourText(const Rgb& c);  // "RGB(r,g,b)"
+std::string colourText(const Rgb& c);        // "RGB(r,g,b)", as the defaults are written
+std::string paddedColourText(const Rgb& c);  // "RGB(  r,  g,  b)", as the colour buttons write
 
 // ---- long values ----
-// My Leagues list n (0 = `MyLeagues`, 1-8 = `MyLeagues1`..`MyLeagues8`):
-// its two row keys.
+// My Leagues list n (0 = `MyLeagues`, 1-8 = `MyLeagues1`..`MyLeagues8`,
+// 9 = the excluded leagues `MyLeaguesnot`): its two row keys.
 std::array<std::string, 2> leagueListKeys(int n);
 // My Teams list n (0 = `MyTeams`, 1-7): its six row keys.
 std::array<std::string, 6> teamListKeys(int n);

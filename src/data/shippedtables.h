@@ -11,6 +11,8 @@ namespace zelkor {
 Schema eroriSchema();       // erori/erori.dbf: the error log
 Schema fupdateSchema();     // baze/fupdate.dbf: the files and versions applied
 Schema langresSchema();     // baze/langres.dbf: one row per English text
-Schema echipeuserSchema();  // baze/echipeuser.dbf: the user's own team names
+// baze/echipeuser.dbf (with its memo): the user's own team names.
+// echipeuser user's teams: codsteag country code, teamname name carried now, nume default name, newname name waiting.
+Schema echipeuserSchema();
 
 }  // namespace zelkor

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colour.h"
 #include "platform/date.h"
 
 namespace zelkor {
@@ -34,6 +35,18 @@ class Prompter {
   virtual std::optional<std::string> saveFile(std::string_view prompt, std::string_view proposedName,
                                               std::string_view extension) {
     (void)prompt, (void)proposedName, (void)extension;
+    return std::nullopt;
+  }
+
+  // A question with OK and Cancel buttons, OK the default; true = OK. A
+  // prompter without such a box asks it as its yes/no question.
+  virtual bool okCancel(std::string_view title, std::string_view text, Icon icon = Icon::Warning) {
+    return ask(title, text, icon);
+  }
+  // The colour question, `initial` preselected: the colour chosen, nullopt
+  // when cancelled (always, for a prompter that has no such box).
+  virtual std::optional<Rgb> chooseColour(std::string_view title, const Rgb& initial) {
+    (void)title, (void)initial;
     return std::nullopt;
   }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QColorDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -52,13 +53,19 @@ void QtPrompter::tell(Icon icon, std::string_view title, std::string_view text) 
   box.exec();
 }
 
-bool QtPrompter::ask(std::string_view title, std::string_view text, Icon icon) {
-  QMessageBox box(boxIcon(icon), qs(title), qs(text), QMessageBox::Yes | QMessageBox::No, owner());
+// A question with two buttons: true when `yes` was pressed.
+static bool question(QWidget* owner, Icon icon, std::string_view title, std::string_view text,
+                     QMessageBox::StandardButton yes, QMessageBox::StandardButton no) {
+  QMessageBox box(boxIcon(icon), qs(title), qs(text), yes | no, owner);
   box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(QMessageBox::Yes);
-  box.setEscapeButton(QMessageBox::No);
+  box.setDefaultButton(yes);
+  box.setEscapeButton(no);
   keepAboveOnTopWindows(&box);
-  return box.exec() == QMessageBox::Yes;
+  return box.exec() == yes;
+}
+
+bool QtPrompter::ask(std::string_view title, std::string_view text, Icon icon) {
+  return question(owner(), icon, title, text, QMessageBox::Yes, QMessageBox::No);
 }
 
 std::optional<std::string> QtPrompter::input(std::string_view title, std::string_view label,
@@ -71,6 +78,20 @@ std::optional<std::string> QtPrompter::input(std::string_view title, std::string
   keepAboveOnTopWindows(&dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().toStdString();
+}
+
+bool QtPrompter::okCancel(std::string_view title, std::string_view text, Icon icon) {
+  return question(owner(), icon, title, text, QMessageBox::Ok, QMessageBox::Cancel);
+}
+
+std::optional<Rgb> QtPrompter::chooseColour(std::string_view title, const Rgb& initial) {
+  QColorDialog dialog(QColor(initial.r, initial.g, initial.b), owner());
+  dialog.setWindowTitle(qs(title));
+  keepAboveOnTopWindows(&dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QColor c = dialog.selectedColor();
+  if (!c.isValid()) return std::nullopt;
+  return Rgb{c.red(), c.green(), c.blue()};
 }
 
 std::optional<std::string> QtPrompter::saveFile(std::string_view prompt, std::string_view proposedName,

@@ -23,6 +23,9 @@ class QtPrompter : public Prompter {
   bool ask(std::string_view title, std::string_view text, Icon icon = Icon::Question) override;
   std::optional<std::string> input(std::string_view title, std::string_view label,
                                    std::string_view initial = {}) override;
+  bool okCancel(std::string_view title, std::string_view text, Icon icon = Icon::Warning) override;
+  // The system colour dialog.
+  std::optional<Rgb> chooseColour(std::string_view title, const Rgb& initial) override;
   std::optional<std::string> saveFile(std::string_view prompt, std::string_view proposedName,
                                       std::string_view extension) override;
 

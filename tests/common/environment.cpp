@@ -24,5 +24,16 @@ extern "C" __attribute__((used, visibility("default"))) const char* __lsan_defau
          "leak:libglib-2.0\n"
          "leak:libgobject-2.0\n"
          "leak:libX11\n"
-         "leak:libxkbcommon\n";
+         "leak:libxkbcommon\n"
+         // glibc keeps the last dlerror text in thread-local storage.
+         "leak:_dlerror_run\n";
+}
+
+// The leak checker of GCC 12 misreads glibc 2.36's dynamic thread-local
+// blocks once enough loaded libraries carry them, and its tracer crashes at
+// exit ("Tracer caught signal 11") after every test has passed. Pointers
+// held only in thread-local storage are then not roots: the suppressions
+// above cover the one that glibc keeps there.
+extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_options() {
+  return "use_tls=0";
 }

@@ -37,12 +37,14 @@ std::vector<std::string> expectedKeysOfAnEmptyStore() {
     for (const std::string& key : leagueListKeys(n)) k.push_back(key);
     k.push_back(n == 0 ? "MyLeaguesName" : "MyLeaguesName" + std::to_string(n));
   }
+  k.push_back("MyLeaguesnot");
+  k.push_back("MyLeaguesnot_2");
   for (int n = 0; n <= 7; ++n)
     for (const std::string& key : teamListKeys(n)) k.push_back(key);
   for (int n = 0; n <= 7; ++n) k.push_back(n == 0 ? "MyTeamsName" : "MyTeamsName" + std::to_string(n));
   for (const char* key :
        {"MyTeamsVirtual", "MyTeamsName8", "Tipmeniu", "UpcomingRefresh", "OddsRefresh", "OddsRefreshButton",
-        "lavgpozmax", "lavgpozmin", "lavgnegmax", "lavgnegmin", "lavgoption", "UpcomingStart",
+        "lavgpozmax", "lavgpozmin", "lavgnegmax", "lavgnegmin", "lavgoption", "infomessages", "UpcomingStart",
         "typevenueppgoppupcoming", "typegamesppgoppupcoming", "OptionBeep", "OptionHelp", "OptionSeparated",
         "echipeuser", "OptionConfirm", "vpLeaguesType", "TypeRightClickUpcoming", "ELOdifference", "showpoz",
         "Bookie", "OddsOrder", "OptionKeepSettingsAdvGoal", "OptionCalculateAdvGoals", "language", "Mesaj15",

@@ -198,15 +198,22 @@ TEST(SettingsConversions, YesNoAndColours) {
     const char* text;
     bool ok;
   } colours[] = {{"RGB(182,250,131)", true}, {"RGB(0,0,0)", true},     {"RGB(256,0,0)", false},
-                 {"RGB(1, 2,3)", false},     {"rgb(1,2,3)", false},    {"RGB(1,2)", false},
+                 {"RGB(1, 2,3)", true},      {"rgb(1,2,3)", false},    {"RGB(1,2)", false},
                  {"RGB(1,2,3,4)", false},    {"RGB(1,2,3)+x", false},  {"RGB(,2,3)", false},
-                 {"RGB(1,2,3);DELETE", false}, {"", false}};
+                 {"RGB(1,2,3);DELETE", false}, {"", false},            {"RGB(   ,2,3)", false},
+                 {"RGB(1 ,2,3)", false},     {"RGB(0001,2,3)", false}, {"RGB( -1,2,3)", false}};
   for (auto& c : colours) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(parseColour(c.text).has_value(), c.ok);
   }
   EXPECT_EQ(*parseColour("RGB(182,250,131)"), (Rgb{182, 250, 131}));
   EXPECT_EQ(colourText({0, 128, 255}), "RGB(0,128,255)");
+  // The colour buttons pad each component to three characters; both forms
+  // read alike.
+  EXPECT_EQ(paddedColourText({0, 0, 0}), "RGB(  0,  0,  0)");
+  EXPECT_EQ(paddedColourText({0, 128, 255}), "RGB(  0,128,255)");
+  EXPECT_EQ(parseColour("RGB(  0,  0,  0)"), parseColour("RGB(0,0,0)"));
+  EXPECT_EQ(*parseColour(paddedColourText({7, 80, 143})), (Rgb{7, 80, 143}));
 }
 
 }  // namespace

@@ -38,7 +38,26 @@ TEST(DemoFolder, HoldsTheProgramFoldersTheShippedTablesAndTheVersion) {
                            "baze/langres.dbf", "baze/fupdate.dbf", "baze/echipeuser.dbf", "erori/erori.dbf"})
     EXPECT_TRUE(std::filesystem::exists(f.root / file)) << file;
   EXPECT_EQ(f.files->readAll(f.root / "VERSION"), versionStamp() + "\n");
-  EXPECT_EQ(openTable("baze/echipeuser.dbf").count(), 0);
+  {
+    // One row per team, every name its default, the memo beside the table.
+    const Table teams = openTable("baze/echipe.dbf"), names = openTable("baze/echipeuser.dbf");
+    ASSERT_EQ(names.count(), teams.count());
+    EXPECT_TRUE(std::filesystem::exists(f.root / "baze/echipeuser.fpt"));
+    for (int r = 1; r <= teams.count(); r += 97) {
+      SCOPED_TRACE(r);
+      const std::string code = teams.str(teams.field("codechipa"), r);
+      EXPECT_EQ(names.str(names.field("teamid"), r), code);
+      EXPECT_EQ(names.str(names.field("codsteag"), r), code.substr(0, 2));
+      EXPECT_EQ(names.str(names.field("teamname"), r), teams.str(teams.field("nume"), r));
+      EXPECT_EQ(names.str(names.field("nume"), r), teams.str(teams.field("nume"), r));
+      EXPECT_EQ(names.str(names.field("sezoane"), r), teams.str(teams.field("sezoane"), r));
+      EXPECT_EQ(names.str(names.field("newname"), r), "");
+      EXPECT_FALSE(names.flag(names.field("changed"), r));
+      if (codes::isRealCountry(code.substr(0, 2))) {
+        EXPECT_FALSE(names.str(names.field("country"), r).empty());
+      }
+    }
+  }
   EXPECT_EQ(openTable("erori/erori.dbf").count(), 0);
   EXPECT_EQ(openTable("baze/campionate.dbf").count(), 89);
 

@@ -23,6 +23,24 @@ bool ScriptedPrompter::ask(std::string_view title, std::string_view text, Icon i
   return a;
 }
 
+bool ScriptedPrompter::okCancel(std::string_view title, std::string_view text, Icon icon) {
+  prompts.push_back({"okcancel", std::string(title), std::string(text), icon});
+  if (whileAsking) whileAsking();
+  if (answers.empty()) return answer;
+  const bool a = answers.front();
+  answers.pop_front();
+  return a;
+}
+
+std::optional<Rgb> ScriptedPrompter::chooseColour(std::string_view title, const Rgb& initial) {
+  prompts.push_back({"colour", std::string(title), std::string(title), Icon::Question});
+  colourOffered.push_back(initial);
+  if (colours.empty()) return std::nullopt;
+  auto c = colours.front();
+  colours.pop_front();
+  return c;
+}
+
 std::optional<std::string> ScriptedPrompter::input(std::string_view title, std::string_view label,
                                                    std::string_view) {
   prompts.push_back({"input", std::string(title), std::string(label), Icon::Question});
@@ -59,12 +77,15 @@ std::vector<std::string> ScriptedPrompter::toldLines() const { return lines("tel
 
 std::vector<std::string> ScriptedPrompter::askedLines() const { return lines("ask"); }
 
+std::vector<std::string> ScriptedPrompter::okCancelLines() const { return lines("okcancel"); }
+
 int ScriptedPrompter::questions() const { return int(askedLines().size()); }
 
 std::vector<std::string> ScriptedPrompter::take() {
   std::vector<std::string> out;
   for (; taken_ < prompts.size(); ++taken_)
-    if (prompts[taken_].kind != "input" && prompts[taken_].kind != "save") out.push_back(prompts[taken_].line());
+    if (prompts[taken_].kind != "input" && prompts[taken_].kind != "colour" && prompts[taken_].kind != "save")
+      out.push_back(prompts[taken_].line());
   return out;
 }
 

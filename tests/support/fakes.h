@@ -34,8 +34,10 @@ class FixedClock : public Clock {
   int64_t ms = 0;
 };
 
-// One box shown: a notice ("tell"), a question ("ask"), a line of input
-// ("input", its label as the text) or a save dialog ("save").
+// One box shown: a notice ("tell"), a yes/no question ("ask"), an OK/Cancel
+// question ("okcancel"), a line of input ("input", its label as the text),
+// a colour question ("colour", its title as the text) or a save dialog
+// ("save", the prompt as its title and the proposed name as its text).
 struct Prompt {
   std::string kind;
   std::string title;
@@ -51,13 +53,17 @@ class ScriptedPrompter : public Prompter {
   bool ask(std::string_view title, std::string_view text, Icon icon) override;
   std::optional<std::string> input(std::string_view title, std::string_view label,
                                    std::string_view initial) override;
+  bool okCancel(std::string_view title, std::string_view text, Icon icon) override;
+  std::optional<Rgb> chooseColour(std::string_view title, const Rgb& initial) override;
   // A "save" box: the prompt as its title, the proposed name as its text.
   std::optional<std::string> saveFile(std::string_view prompt, std::string_view proposedName,
                                       std::string_view extension) override;
 
-  std::deque<bool> answers;                        // for ask(), in turn
+  std::deque<bool> answers;                        // for ask() and okCancel(), in turn
   bool answer = false;                             // once `answers` is empty
   std::deque<std::optional<std::string>> inputs;   // for input(); empty = cancelled
+  std::deque<std::optional<Rgb>> colours;          // for chooseColour(); empty = cancelled
+  std::vector<Rgb> colourOffered;                  // the colour each question started from
   std::deque<std::optional<std::string>> saves;    // for saveFile(); empty = cancelled
   std::function<void()> whileAsking;               // runs inside ask(), as a modal box would
 
@@ -65,7 +71,8 @@ class ScriptedPrompter : public Prompter {
 
   std::vector<Prompt> told() const;                // the notices
   std::vector<std::string> toldLines() const;      // the notices as "title: text"
-  std::vector<std::string> askedLines() const;     // the questions as "title: text"
+  std::vector<std::string> askedLines() const;     // the yes/no questions as "title: text"
+  std::vector<std::string> okCancelLines() const;  // the OK/Cancel questions as "title: text"
   int questions() const;
   // The notices and questions since the last take(), as "title: text".
   std::vector<std::string> take();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -70,6 +71,38 @@ TEST(QtPrompter, InputGivesTheTextOrNothingWhenCancelled) {
   EXPECT_EQ(p.input("Rename", "Name:", "old"), "new name");
   whenShown<QInputDialog>([](QInputDialog* d) { d->reject(); });
   EXPECT_EQ(p.input("Rename", "Name:", "old"), std::nullopt);
+}
+
+TEST(QtPrompter, OkCancelHasOkAsDefaultAndEscapeCancels) {
+  QtPrompter p;
+  struct Case {
+    const char* name;
+    bool ok;
+  };
+  for (Case c : {Case{"ok", true}, Case{"cancel", false}}) {
+    SCOPED_TRACE(c.name);
+    whenShown<QMessageBox>([c](QMessageBox* box) {
+      EXPECT_EQ(box->windowTitle(), "Restore name");
+      EXPECT_EQ(box->icon(), QMessageBox::Warning);
+      EXPECT_EQ(box->standardButtons(), QMessageBox::Ok | QMessageBox::Cancel);
+      EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Ok));
+      EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+      box->button(c.ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+    });
+    EXPECT_EQ(p.okCancel("Restore name", "The current team's name will be restored to the default name!"), c.ok);
+  }
+}
+
+TEST(QtPrompter, TheColourQuestionStartsFromTheColourAndGivesTheChoiceOrNothing) {
+  QtPrompter p;
+  whenShown<QColorDialog>([](QColorDialog* d) {
+    EXPECT_EQ(d->currentColor(), QColor(182, 250, 131));
+    d->setCurrentColor(QColor(0, 0, 0));
+    d->accept();
+  });
+  EXPECT_EQ(p.chooseColour("Colour", Rgb{182, 250, 131}), (Rgb{0, 0, 0}));
+  whenShown<QColorDialog>([](QColorDialog* d) { d->reject(); });
+  EXPECT_EQ(p.chooseColour("Colour", Rgb{1, 2, 3}), std::nullopt);
 }
 
 TEST(QtPrompter, SaveFileOffersTheNameAndAddsTheExtension) {

@@ -1,6 +1,7 @@
 #include "shipped.h"
 
 #include <cstdio>
+#include <map>
 
 #include "data/coretables.h"
 #include "data/settings.h"
@@ -73,6 +74,43 @@ void writeTable(Files& files, const Path& path, const Schema& schema, const Tabl
 }
 
 std::string yyyymmdd(Date d) { return d.toDbf(); }
+
+// The user's team names as an installation ships them: one row per team of
+// the written `echipe`, every name its default, with the country and the
+// league it plays in this season.
+void writeTeamNames(Files& files, const Path& baze, const Release& release) {
+  const Table teams = Table::open(files, baze / "echipe.dbf", OpenOptions{true, false});
+  const Table leagues = Table::open(files, baze / "campionate.dbf", OpenOptions{true, false});
+  const TeamFields tf(teams);
+  const LeagueFields lf(leagues);
+  std::map<std::string, std::string> countryOf, leagueOf;  // by country code, by league code
+  leagues.forEach([&](int r) {
+    const std::string cod = leagues.str(lf.cod, r);
+    countryOf.emplace(cod.substr(0, 2), leagues.str(lf.tara, r));
+    leagueOf.emplace(cod, leagues.str(lf.denumire, r));
+  });
+  writeTable(files, baze / "echipeuser.dbf", echipeuserSchema(), freeFormat(), [&](Table& t) {
+    const Field codsteag = t.field("codsteag"), country = t.field("country"), league = t.field("league"),
+                teamid = t.field("teamid"), teamname = t.field("teamname"), nume = t.field("nume"),
+                sezoane = t.field("sezoane"), changed = t.field("changed");
+    teams.forEach([&](int r) {
+      const std::string code = teams.str(tf.codechipa, r), name = teams.str(tf.nume, r);
+      const std::string seasons = teams.str(tf.sezoane, r);
+      const std::string cc = code.substr(0, 2);
+      const size_t at = size_t(currentSeasonNrOf(release, cc)) - 1;
+      const std::string cod = cc + "0" + (at < seasons.size() ? seasons.substr(at, 1) : "0");
+      const int u = t.append();
+      t.setStr(codsteag, u, cc);
+      t.setStr(country, u, t.fit(country, cc == "66" ? "Virtual" : countryOf[cc]));
+      t.setStr(league, u, t.fit(league, cc == "66" ? "Virtual League" : leagueOf[cod]));
+      t.setStr(teamid, u, code);
+      t.setStr(teamname, u, name);
+      t.setStr(nume, u, name);
+      t.setStr(sezoane, u, t.fit(sezoane, seasons));
+      t.setFlag(changed, u, false);
+    });
+  });
+}
 
 }  // namespace
 
@@ -162,7 +200,7 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
     for (const Translation& tr : kTranslations) row(tr);
   });
 
-  writeTable(files, baze / "echipeuser.dbf", echipeuserSchema(), freeFormat());
+  writeTeamNames(files, baze, release);
   writeTable(files, out / "erori" / "erori.dbf", eroriSchema(), freeFormat());
 
   // Every other declared table ships empty; the error log lives in its own

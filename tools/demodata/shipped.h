@@ -3,7 +3,8 @@
 // settings store with the rows of the keys that have no default, the
 // release table, the lock table, the database container's catalogue, the
 // local update manifest, the translations, the error log and the user's
-// team names (empty), and an empty file for every other declared layout.
+// team names (one default row per team), and an empty file for every other
+// declared layout.
 
 #include <functional>
 #include <string>

@@ -1,15 +1,38 @@
 #include "app/ui/pages.h"
 
+#include "app/morebuttons.h"
 #include "app/navigation.h"
 #include "app/ui/leaguetreeview.h"
 #include "app/ui/mainwindow.h"
+#include "app/ui/morepopup.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
 #include "app/ui/selectionheader.h"
+#include "app/ui/toolbar.h"
+#include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/windowregistry.h"
 
 namespace zelkor::app {
+
+namespace {
+
+// The Settings page's ways into the frame. The navigation stands only
+// after the pages are installed, so each reaches it when it runs.
+settings::ui::SettingsPageHost settingsHost(MainWindow& window) {
+  settings::ui::SettingsPageHost host;
+  MainWindow* w = &window;
+  host.leagueSelector = [w] { w->navigation().refreshSelector(); };
+  host.toolbarInit = [w] { w->toolbar()->setMenuStyle(w->context().state().display.vptipmeniu); };
+  host.moreButtonsInit = [w] { w->navigation().popup()->init(w->context().state().display.vptipmeniu); };
+  host.resetColours = [w] { w->resetColours(); };
+  host.goToRating = [w] { w->navigation().more().cmdRating(); };
+  host.goToUpcoming = [w] { w->navigation().navigation().cmdPreview(); };
+  host.goToRatingV = [w] { w->navigation().navigation().cmdRatingV(); };
+  return host;
+}
+
+}  // namespace
 
 void installPages(MainWindow& window) {
   tables::ui::TablesPageHost tables;
@@ -27,6 +50,10 @@ void installPages(MainWindow& window) {
   auto* page = new tables::ui::TablesPage(window.context(), tables);
   window.pgfMain()->install(PageFrame::Tables, page);
   window.pgfMain()->setLoader(PageFrame::Tables, [page] { page->refreshStandings(); });
+
+  auto* settingsPage = new settings::ui::SettingsPage(window.context(), settingsHost(window));
+  window.pgfMain()->install(PageFrame::Settings, settingsPage);
+  window.pgfMain()->setLoader(PageFrame::Settings, [settingsPage] { settingsPage->visit(); });
 }
 
 void wirePages(MainWindow& window) {
@@ -39,6 +66,8 @@ void wirePages(MainWindow& window) {
   h.tablesStandardLayout = [t] { t->standardLayout(); };
   h.hideEloChart = [t] { t->hideEloChart(); };
   h.tablesColours = [t] { t->resetColours(); };
+  auto* s = static_cast<settings::ui::SettingsPage*>(window.pgfMain()->page(PageFrame::Settings));
+  h.settingsSubPage = [s](int position) { s->setTab(position); };
 }
 
 }  // namespace zelkor::app

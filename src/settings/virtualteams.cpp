@@ -1,0 +1,125 @@
+#include "settings/virtualteams.h"
+
+#include <algorithm>
+#include <map>
+
+#include "data/codes.h"
+#include "data/coretables.h"
+#include "data/release.h"
+#include "platform/text.h"
+
+namespace zelkor::settings {
+
+namespace {
+
+std::string trimmed(std::string_view s) { return std::string(text::trim(s)); }
+
+std::string virtualCode(int i) {
+  std::string digits = std::to_string(i);
+  return std::string(codes::kVirtualLeague) + std::string(3 - std::min<size_t>(3, digits.size()), '0') + digits;
+}
+
+}  // namespace
+
+int virtualRating(const Release& release, std::string_view clubCode, int rating, std::string_view sezoane) {
+  if (codes::value(codes::countryOf(clubCode)) > 5) rating -= 300;
+  const size_t at = size_t(currentSeasonNrOf(release, clubCode)) - 1;
+  if (at < sezoane.size() && sezoane[at] > '1' && sezoane[at] <= '9') rating -= 400;
+  return rating;
+}
+
+std::optional<std::vector<VirtualTeam>> virtualTeamsFor(Context& ctx, const std::vector<std::string>& clubs) {
+  const Table& echipe = ctx.tables().at(slot::echipe);
+  const TeamFields f(echipe);
+  std::map<std::string, int, std::less<>> byCode;
+  echipe.forEach([&](int r) { byCode.emplace(trimmed(echipe.raw(f.codechipa, r)), r); });
+  const Release release = ctx.state().release();
+  std::vector<VirtualTeam> out;
+  for (size_t i = 0; i < clubs.size(); ++i) {
+    auto it = byCode.find(trimmed(clubs[i]));
+    if (it == byCode.end()) return std::nullopt;
+    const int r = it->second;
+    VirtualTeam v;
+    v.code = virtualCode(int(i) + 1);
+    v.club = it->first;
+    v.name = trimmed(echipe.str(f.nume, r));
+    v.sezoane = echipe.str(f.sezoane, r);
+    v.rating = virtualRating(release, v.club, int(echipe.num(f.rating, r)), v.sezoane);
+    out.push_back(std::move(v));
+  }
+  return out;
+}
+
+void writeVirtualTeams(Context& ctx, const std::vector<VirtualTeam>& teams) {
+  Table& echipe = ctx.tables().at(slot::echipe);
+  const TeamFields tf(echipe);
+  std::map<std::string, int, std::less<>> index;  // virtual code -> position in `teams`
+  for (size_t i = 0; i < teams.size(); ++i) index.emplace(teams[i].code, int(i));
+
+  std::vector<int> records(teams.size(), 0);
+  echipe.forEach([&](int r) {
+    auto it = index.find(trimmed(echipe.raw(tf.codechipa, r)));
+    if (it != index.end() && !records[size_t(it->second)]) records[size_t(it->second)] = r;
+  });
+  for (size_t i = 0; i < teams.size(); ++i) {
+    const VirtualTeam& v = teams[i];
+    int r = records[i];
+    if (!r) r = echipe.append();
+    echipe.setStr(tf.nume, r, v.name);
+    echipe.setStr(tf.codechipa, r, v.code);
+    echipe.setStr(tf.sezoane, r, echipe.fit(tf.sezoane, v.sezoane));
+    echipe.setNum(tf.rating, r, v.rating);
+    echipe.setStr(tf.numebet365, r, v.club);
+  }
+
+  Table& meciuri = ctx.tables().at(slot::meciuri);
+  const MatchFields m(meciuri);
+  const std::string_view league = codes::kVirtualLeague;
+  auto teamOf = [&](Field code, int r) -> const VirtualTeam* {
+    const std::string_view c = meciuri.raw(code, r);
+    if (c.substr(0, league.size()) != league) return nullptr;
+    auto it = index.find(text::trim(c));
+    return it == index.end() ? nullptr : &teams[size_t(it->second)];
+  };
+  meciuri.forEach([&](int r) {
+    if (const VirtualTeam* home = teamOf(m.codechipa1, r)) {
+      meciuri.setStr(m.txtechipa1, r, meciuri.fit(m.txtechipa1, home->name));
+      meciuri.setNum(m.elohomeo, r, home->rating);
+      meciuri.setNum(m.elohomen, r, home->rating);
+      meciuri.setNum(m.scor1, r, 0);
+      meciuri.setNum(m.scorp1, r, 0);
+      meciuri.setStr(m.stare, r, "S");
+      meciuri.setStr(m.stare_e, r, "0");
+    }
+    if (const VirtualTeam* away = teamOf(m.codechipa2, r)) {
+      meciuri.setStr(m.txtechipa2, r, meciuri.fit(m.txtechipa2, away->name));
+      meciuri.setNum(m.eloawayo, r, away->rating);
+      meciuri.setNum(m.eloawayn, r, away->rating);
+      meciuri.setNum(m.scor2, r, 0);
+      meciuri.setNum(m.scorp2, r, 0);
+    }
+  });
+}
+
+VirtualSave saveVirtualTeams(Context& ctx, const std::vector<std::string>& clubs,
+                             const std::function<void()>& afterSave) {
+  Prompter& p = ctx.prompter();
+  if (ctx.state().options.vphelpconfirm != 1 &&
+      !p.ask("Virtual League reset!", "This action will reset your Virtual League!\n\nAre you sure?", Icon::Question))
+    return VirtualSave::Declined;
+  if (clubs.size() != size_t(kVirtualTeams)) {
+    p.tell(Icon::Stop, "Info.", "In order to save/change the virtual teams you must select exactly 20 teams");
+    return VirtualSave::NotTwenty;
+  }
+  const auto teams = virtualTeamsFor(ctx, clubs);
+  if (!teams) {
+    p.tell(Icon::Stop, "Info.", "Something went wrong!");
+    return VirtualSave::MissingClub;
+  }
+  writeVirtualTeams(ctx, *teams);
+  if (afterSave) afterSave();
+  p.tell(Icon::Information, "Info.", "Virtual teams have been saved and the Virtual League has been created!");
+  return VirtualSave::Saved;
+}
+
+}  // namespace zelkor::settings

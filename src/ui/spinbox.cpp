@@ -1,0 +1,58 @@
+#include "ui/spinbox.h"
+
+#include <algorithm>
+
+namespace zelkor::ui {
+
+SpinBox::SpinBox(QWidget* parent) : QSpinBox(parent) {
+  setKeyboardTracking(false);
+  setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+}
+
+void SpinBox::setRanges(int low, int high, int arrowLow, int arrowHigh) {
+  setRange(low, high);
+  arrowLow_ = std::clamp(arrowLow, low, high);
+  arrowHigh_ = std::clamp(arrowHigh, arrowLow_, high);
+}
+
+QString SpinBox::bare(const QString& text) const {
+  QString t = text;
+  if (!prefix().isEmpty() && t.startsWith(prefix())) t.remove(0, prefix().size());
+  if (!suffix().isEmpty() && t.endsWith(suffix())) t.chop(suffix().size());
+  return t.trimmed();
+}
+
+// Any whole number is acceptable: valueFromText() holds it to the range.
+QValidator::State SpinBox::validate(QString& text, int&) const {
+  const QString t = bare(text);
+  if (t.isEmpty() || t == "-" || t == "+") return QValidator::Intermediate;
+  bool ok = false;
+  t.toLongLong(&ok);
+  return ok ? QValidator::Acceptable : QValidator::Invalid;
+}
+
+int SpinBox::valueFromText(const QString& text) const {
+  bool ok = false;
+  const long long v = bare(text).toLongLong(&ok);
+  if (!ok) return value();
+  return int(std::clamp<long long>(v, minimum(), maximum()));
+}
+
+void SpinBox::stepBy(int steps) {
+  const long long target = (long long)value() + (long long)steps * singleStep();
+  // A typed value beyond the arrows' range stays until an arrow brings it
+  // back towards it.
+  if ((steps > 0 && value() >= arrowHigh_) || (steps < 0 && value() <= arrowLow_)) return;
+  setValue(int(std::clamp<long long>(target, arrowLow_, arrowHigh_)));
+  selectAll();
+}
+
+QAbstractSpinBox::StepEnabled SpinBox::stepEnabled() const {
+  StepEnabled e = StepNone;
+  if (isReadOnly()) return e;
+  if (value() < arrowHigh_) e |= StepUpEnabled;
+  if (value() > arrowLow_) e |= StepDownEnabled;
+  return e;
+}
+
+}  // namespace zelkor::ui

@@ -1,0 +1,37 @@
+#pragma once
+// A spinner whose typed value is held to its range instead of refused: a
+// user who types 60 into a box of 0 to 50 gets 50. Its arrows may stop
+// inside that range (a games box whose arrows reach 30 while 50 may be
+// typed). A typed value counts when the editing ends (Enter or leaving
+// the box), so a half-typed number never reaches a handler.
+
+#include <QSpinBox>
+
+namespace zelkor::ui {
+
+class SpinBox : public QSpinBox {
+  Q_OBJECT
+
+ public:
+  explicit SpinBox(QWidget* parent = nullptr);
+
+  // Typed values go into [low, high]; the arrows run in [arrowLow,
+  // arrowHigh], which lies inside it.
+  void setRanges(int low, int high, int arrowLow, int arrowHigh);
+  void setRanges(int low, int high) { setRanges(low, high, low, high); }
+  int arrowLow() const { return arrowLow_; }
+  int arrowHigh() const { return arrowHigh_; }
+
+  void stepBy(int steps) override;
+
+ protected:
+  QValidator::State validate(QString& text, int& pos) const override;
+  int valueFromText(const QString& text) const override;
+  StepEnabled stepEnabled() const override;
+
+ private:
+  QString bare(const QString& text) const;
+  int arrowLow_ = 0, arrowHigh_ = 99;
+};
+
+}  // namespace zelkor::ui
