@@ -94,12 +94,13 @@ PlayResult playFinalResults(Context& ctx, const std::vector<Game>& games, footba
   Table& m = ctx.tables().at(zelkor::slot::meciuri);
   const MatchFields f(m);
   PlayResult out;
-  ProgressRun run(ctx.progress(), int(games.size()));
+  // The status line counts the games (the bar would be taken over by the
+  // standings refreshes between the rounds); Esc is polled at each game.
+  ProgressRun run(ctx.progress(), 1);
   std::optional<int> round;
   int n = 0;
   for (const Game& g : games) {
     run->status("Processing game no " + std::to_string(++n) + ". Press ESC to cancel!");
-    run->step(n);
     if (!run->keepGoing()) {
       out.stopped = true;
       break;

@@ -223,13 +223,13 @@ void FormChartPanel::computeSeries() {
   computeFormSeries(ctx, options(), page_.teamIndex_).applyTo(ctx.state());
 }
 
-bool FormChartPanel::drawChart() {
+bool FormChartPanel::drawChart(bool tell) {
   Context& ctx = page_.context();
   auto& t = ctx.state().tables;
   const ChartPlan plan = formChartPlan(ctx.tables().at(slot::graficelo), t.graficelo,
                                        FormMeasure(cmbdata_->currentIndex() + 1), t.vpcolorelo);
   if (plan.noData) {
-    ctx.prompter().info("Not enough data!");
+    if (tell) ctx.prompter().info("Not enough data!");
     return false;
   }
   // Bound at each drawing: the slot's table is opened after the page is made.
@@ -284,22 +284,26 @@ void FormChartPanel::toggle(int n) {
   paintButton(n);
 }
 
-void FormChartPanel::teamClicked(int n) {
+void FormChartPanel::teamClicked(int n, bool tell) {
   if (n < 1 || n > kTeamButtons) return;
   toggle(n);
-  drawChart();
+  drawChart(tell);
 }
 
-void FormChartPanel::clearChart() {
+void FormChartPanel::clearChart() { clear(true); }
+
+bool FormChartPanel::clear(bool tell) {
   page_.context().state().tables.graficelo.fill(false);
   for (int n = 1; n <= kTeamButtons; ++n) paintButton(n);
-  drawChart();
+  return drawChart(tell);
 }
 
-// The five highest (or lowest) form values, best (or worst) first.
+// The five highest (or lowest) form values, best (or worst) first. Each
+// selection redraws; without data "Not enough data!" is told once, not at
+// every one of the six drawings.
 void FormChartPanel::selectFromForms(bool best) {
   Context& ctx = page_.context();
-  clearChart();
+  const bool drawn = clear(true);
   const auto& t = ctx.state().tables;
   for (int k = 1; k <= 5; ++k) {
     const int row = best ? k : t.vpnumarechipeelo - k + 1;
@@ -308,7 +312,7 @@ void FormChartPanel::selectFromForms(bool best) {
                           "The number of selected teams is too big and this feature is not available");
       return;
     }
-    teamClicked(t.vpformaelo[size_t(row - 1)].position);
+    teamClicked(t.vpformaelo[size_t(row - 1)].position, drawn);
   }
 }
 

@@ -45,10 +45,11 @@ class FormChartPanel : public QWidget {
   // `zzgraficeloinit`, `zzgraficelo`, `zzgraficelocreate`.
   void initButtons();
   void computeSeries();
-  // False when the chart table has no rows ("Not enough data!").
-  bool drawChart();
+  // False when the chart table has no rows ("Not enough data!", told
+  // unless `tell` is false).
+  bool drawChart(bool tell = true);
   // A team button's click (position 1-99).
-  void teamClicked(int position);
+  void teamClicked(int position, bool tell = true);
   void clearChart();
   void bestTrends();
   void worstTrends();
@@ -60,6 +61,7 @@ class FormChartPanel : public QWidget {
   void rebuild();
   void paintButton(int position);
   void toggle(int position);
+  bool clear(bool tell);
   void fitSide(int buttonWidth);
   void selectFromForms(bool best);
 

@@ -70,6 +70,8 @@ TEST(YieldChartVirtualPages, YieldSettingRefreshSortAndExport) {
   ASSERT_TRUE(y->container()->isVisible());
   const int teams = teamsOf(w.ctx(), "0101", "25");
   ASSERT_EQ(rows(grid), teams);
+  // The yield table is a file of the data folder, made from its layout.
+  EXPECT_TRUE(std::filesystem::exists(w.folder.work() / "baze" / "yield.dbf"));
   EXPECT_EQ(header(grid, 4), "Yield (%) team");
   // Ordered by the team-win yield.
   for (int r = 1; r < rows(grid); ++r) EXPECT_GE(cell(grid, r - 1, 4).toDouble(), cell(grid, r, 4).toDouble());
@@ -164,6 +166,20 @@ TEST(YieldChartVirtualPages, FormChartButtonsTrendsAndClear) {
   EXPECT_EQ(std::count(t.graficelo.begin(), t.graficelo.end(), true), 0);
   EXPECT_EQ(in<QComboBox>(f, "cmbrange")->currentIndex(), 0);
   EXPECT_TRUE(in<QSpinBox>(f, "spnseason1")->isVisible());
+
+  // A reversed season range keeps no game: nothing to draw.
+  w.prompter.take();
+  chooseInList(f, "cmbrange", 24);
+  in<QSpinBox>(f, "spnseason1")->setValue(2020);
+  in<QSpinBox>(f, "spnseason2")->setValue(2018);
+  EXPECT_TRUE(w.prompter.take().empty());  // the spinners wait for Refresh
+  clickButton(f, "cmdrefresh");
+  EXPECT_EQ(w.prompter.take(), std::vector<std::string>{"Info.: Not enough data!"});
+  EXPECT_EQ(w.ctx().tables().at(slot::graficelo).count(), 0);
+  // The best trends over it say so once, not at each of their drawings.
+  clickButton(f->container(), "cmdbestform");
+  EXPECT_EQ(w.prompter.take(), std::vector<std::string>{"Info.: Not enough data!"});
+  chooseInList(f, "cmbrange", 9);  // "All seasons" again
 
   // Four teams only: the fifth is missing, the message follows.
   auto& state = w.state().tables;
@@ -281,6 +297,11 @@ TEST(YieldChartVirtualPages, VirtualLeagueOwnTeamHelpAndWhatDisablesPlay) {
   chooseInList(s.v, "cmbmyteamhelp", 2);  // 100
   chooseInList(s.v, "cmbmyteamhelp", 4);  // 200
   EXPECT_EQ(sumOwn(), before + 300 * coming);
+
+  // Manage/Reset: the settings page, then the own-team list anew.
+  clickButton(s.v, "cmdVirtual");
+  EXPECT_EQ(w.state().pages.vpbutonactiv, "Settings");
+  EXPECT_EQ(w.state().tables.vpmyteamv, "66001");
 }
 
 // ---- the goal-minute chart ----
