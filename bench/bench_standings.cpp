@@ -17,7 +17,7 @@
 #include "data/coretables.h"
 #include "support/demofolder.h"
 #include "support/services.h"
-#include "tables/leagueindex.h"
+#include "football/matchindex.h"
 #include "tables/standings.h"
 #include "tables/worktables.h"
 
@@ -36,7 +36,7 @@ struct World {
   bench::SilentPrompter prompter{true};
   QuietProgress progress;
   std::unique_ptr<Context> ctx;
-  LeagueIndex index;
+  football::MatchIndex index;
   sqlite3* db = nullptr;
   int matchCount = 0, eventCount = 0;
 
@@ -64,8 +64,8 @@ struct World {
     matchCount = m.count();
     eventCount = e.count();
     sqliteCopy(m, e);
-    index.rows(m, m.field("codmeci"), "0101");
-    index.rows(e, e.field("codmeci"), "0101");
+    index.update(m);
+    index.updateEvents(e);
   }
 
   void exec(const char* sql) {
@@ -232,7 +232,8 @@ BENCHMARK(BM_RefreshOptionChange)->Unit(benchmark::kMillisecond);
 void BM_CopyLeagueGames(benchmark::State& state) {
   World& w = world();
   const Table& m = w.ctx->tables().at(zelkor::slot::meciuri);
-  const std::vector<int>& rows = w.index.rows(m, m.field("codmeci"), "0101");
+  const std::span<const int> leagueRows = w.index.games().leagueRecords(101);
+  const std::vector<int> rows(leagueRows.begin(), leagueRows.end());
   Table work("lmeciuri", lmeciuriSchema());
   for (auto _ : state) {
     if (state.range(0) == 0) {
@@ -254,9 +255,10 @@ void BM_LeagueIndexBuild(benchmark::State& state) {
   const Table& m = w.ctx->tables().at(zelkor::slot::meciuri);
   const Table& e = w.ctx->tables().at(zelkor::slot::evenimente);
   for (auto _ : state) {
-    LeagueIndex index;
-    benchmark::DoNotOptimize(index.rows(m, m.field("codmeci"), "0101").size());
-    benchmark::DoNotOptimize(index.rows(e, e.field("codmeci"), "0101").size());
+    football::MatchIndex index;
+    index.update(m);
+    index.updateEvents(e);
+    benchmark::DoNotOptimize(index.games().leagueRecords(101).size());
   }
 }
 BENCHMARK(BM_LeagueIndexBuild)->Unit(benchmark::kMillisecond);

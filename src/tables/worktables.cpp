@@ -114,6 +114,29 @@ void openTablesWorkTables(TableStore& store) {
   store.open(slot::meciurigridtables, tbl::meciurigridtables, true);
 }
 
+void appendInBlocks(Table& dst, const Table& src, const std::vector<int>& rows, StopPoll* poll,
+                    const std::vector<Field>& blank) {
+  constexpr size_t kBlock = 16384;
+  if (rows.size() <= kBlock) {
+    dst.appendRecords(src, rows, blank);
+    return;
+  }
+  for (size_t at = 0; at < rows.size(); at += kBlock) {
+    if (at > 0 && poll) poll->ask();
+    const size_t n = std::min(kBlock, rows.size() - at);
+    dst.appendRecords(src, std::vector<int>(rows.begin() + std::ptrdiff_t(at), rows.begin() + std::ptrdiff_t(at + n)),
+                      blank);
+  }
+}
+
+std::vector<Field> unreadMatchFields(const Table& lmeciuri) {
+  std::vector<Field> out;
+  for (std::string_view f : kStreakFields) out.push_back(lmeciuri.field(f));
+  out.push_back(lmeciuri.field("mgolh"));
+  out.push_back(lmeciuri.field("mgola"));
+  return out;
+}
+
 WorkMatchFields::WorkMatchFields(const Table& t)
     : MatchFields(t), ballp(t.field("ballp")), sutt(t.field("sutt")), sut(t.field("sut")), cor(t.field("cor")) {}
 

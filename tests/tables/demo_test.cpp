@@ -10,7 +10,7 @@
 #include "demodata/demodata.h"
 #include "fixture.h"
 #include "support/tempdir.h"
-#include "tables/leagueindex.h"
+#include "football/matchindex.h"
 #include "tables/standings.h"
 #include "tables/worktables.h"
 
@@ -56,9 +56,10 @@ class Demo : public ::testing::Test {
   // The leagues of real countries that have games in the data.
   std::vector<std::string> leagues() {
     const Table& m = ctx_->tables().at(zelkor::slot::meciuri);
-    LeagueIndex index;
+    football::MatchIndex index;
+    index.update(m);
     std::vector<std::string> out;
-    for (int key : index.leagues(m, m.field("codmeci"))) {
+    for (int key : index.games().leagues()) {
       char buf[8];
       std::snprintf(buf, sizeof buf, "%04d", key % 10000);
       if (key / 100 <= 45) out.push_back(buf);
@@ -147,7 +148,7 @@ TEST_F(Demo, WindowsAndHalvesAddUp) {
 }
 
 TEST_F(Demo, IndexAgreesWithSequentialScan) {
-  LeagueIndex index;
+  football::MatchIndex index;
   for (const std::string& league : leagues()) {
     SCOPED_TRACE(league);
     const TablesOptions o = options(league, "99");

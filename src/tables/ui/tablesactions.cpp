@@ -15,6 +15,7 @@
 #include "football/elo.h"
 #include "tables/standings.h"
 #include "tables/ui/morestatistics.h"
+#include "tables/ui/normaltables.h"
 #include "tables/ui/standingsgrid.h"
 #include "tables/ui/tablespage.h"
 #include "tables/worktables.h"
@@ -108,12 +109,17 @@ void TablesPage::refreshStandings() {
     r = tables::refreshStandings(ctx_, o, &index_);
   }
   r.applyTo(ctx_.state());
+  pagNormal_->showPlaces(ctx_.state().tables);
   bindStandings();
   const int current = r.games.currentRow >= 1 && r.games.currentRow <= int(r.games.rows.size())
                           ? r.games.rows[size_t(r.games.currentRow - 1)]
                           : 0;
   bindGames(std::move(r.games.rows), current);
-  if (r.stopped && host_.status) host_.status("Stopped: the standings show the teams counted so far.");
+  if (!host_.status) return;
+  if (r.stopped)
+    host_.status("Stopped: the standings show the teams counted so far.");
+  else if (const std::string note = r.leftOutNote(); !note.empty())
+    host_.status(QString::fromStdString(note));
 }
 
 // ---- the team click ----
