@@ -13,9 +13,13 @@ const FieldDef& defIn(const Schema& schema, std::string_view name) {
                 "registerTablesLayouts");
 }
 
-// A whole-number field wide enough for counts over every season of a
+// A whole-number field wide enough for counts over every season of every
 // league, a statistic in place of goals included.
 FieldDef count(std::string name) { return N(std::move(name), 7); }
+
+// A place: up to the number of teams of the selection, which for the cups
+// (every team of the data) and all leagues runs into the thousands.
+FieldDef place(std::string name) { return N(std::move(name), 6); }
 
 int nameWidth() { return defIn(echipeSchema(), "nume").width; }
 
@@ -42,7 +46,7 @@ Schema clsgridtablesSchema() {
   Schema s;
   auto block = [&](const char* sfx) {
     const std::string x = sfx;
-    s.push_back(N("loc" + x, 3));
+    s.push_back(place("loc" + x));
     s.push_back(C("echipa" + x, name));
     for (const char* f : {"mj", "mc", "me", "mp", "gm", "gp"}) s.push_back(count(f + x));
     s.push_back(count("pct" + x));
