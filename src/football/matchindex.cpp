@@ -226,6 +226,7 @@ void MatchIndex::updateColumns(const Table& m) {
   away_.assign(size_t(n), -1);
   place1a_.assign(size_t(n), 0);
   place2d_.assign(size_t(n), 0);
+  round_.assign(size_t(n), 0);
   season_.assign(size_t(n), -1);
   played_.assign(size_t(n), 0);
   codes_.clear();
@@ -268,7 +269,8 @@ void MatchIndex::updateColumns(const Table& m) {
 
   const int w1 = m.def(f.codechipa1).width, w2 = m.def(f.codechipa2).width;
   const int wp1 = m.def(f.place1a).width, wp2 = m.def(f.place2d).width;
-  const int ws = m.def(f.sezonul).width, wst = m.def(f.stare).width;
+  const int ws = m.def(f.sezonul).width, wst = m.def(f.stare).width, wr = m.def(f.etapa).width;
+  const char* rounds = m.chars(f.etapa);
   const char* home = m.chars(f.codechipa1);
   const char* away = m.chars(f.codechipa2);
   const char* p1 = m.chars(f.place1a);
@@ -281,6 +283,7 @@ void MatchIndex::updateColumns(const Table& m) {
     away_[i] = idOf(away + i * size_t(w2));
     place1a_[i] = int16_t(std::clamp(numfmt::integerOf({p1 + i * size_t(wp1), size_t(wp1)}), -32768, 32767));
     place2d_[i] = int16_t(std::clamp(numfmt::integerOf({p2 + i * size_t(wp2), size_t(wp2)}), -32768, 32767));
+    round_[i] = int16_t(std::clamp(numfmt::integerOf({rounds + i * size_t(wr), size_t(wr)}), -32768, 32767));
     const std::string_view s = text::trim({seasons + i * size_t(ws), size_t(ws)});
     int v = s.empty() || s.size() > 2 ? -1 : 0;
     for (char c : s) v = c >= '0' && c <= '9' && v >= 0 ? v * 10 + (c - '0') : -1;

@@ -103,6 +103,7 @@ class MatchIndex {
   int homePlace(int r) const { return place1a_[size_t(r - 1)]; }  // `place1a` read as a number
   int awayPlace(int r) const { return place2d_[size_t(r - 1)]; }  // `place2d`
   int seasonValue(int r) const { return season_[size_t(r - 1)]; }  // -1 when not digits
+  int round(int r) const { return round_[size_t(r - 1)]; }          // `etapa` read as a number
   bool played(int r) const { return played_[size_t(r - 1)] != 0; }
 
   // Team ids: one per distinct code of the two team fields, dense from 0.
@@ -115,7 +116,7 @@ class MatchIndex {
   const Table* matches_ = nullptr;
   uint64_t matchesVersion_ = 0;
   std::vector<int32_t> home_, away_;
-  std::vector<int16_t> place1a_, place2d_;
+  std::vector<int16_t> place1a_, place2d_, round_;
   std::vector<int8_t> season_;
   std::vector<uint8_t> played_;
   std::vector<std::string> codes_;

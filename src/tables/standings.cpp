@@ -1,5 +1,6 @@
 #include "tables/standings.h"
 
+#include "data/codes.h"
 #include "data/programstate.h"
 
 #include <algorithm>
@@ -27,8 +28,10 @@ RefreshResult refreshStandings(Context& ctx, const TablesOptions& o, football::M
   // The teams stay the set just built for the rest of this selection.
   TablesOptions calc = o;
   calc.rebuildTeams = false;
-  // A default window reaches every place the selection's teams can hold.
-  if (o.defaultPlaceWindow) calc.vploc2 = std::max(calc.vploc2, result.filter.teams);
+  // A default window reaches every place the selection's teams can hold
+  // (the virtual league counts every game whatever the places).
+  if (o.defaultPlaceWindow && o.vptara != codes::kVirtualLeague)
+    calc.vploc2 = std::max(calc.vploc2, result.filter.teams);
   result.placeWindowTo = calc.vploc2;
   result.calculation = calculateStandings(ctx, calc, &poll);
   result.stopped = result.calculation.stopped || result.filter.stopped;

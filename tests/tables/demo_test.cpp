@@ -10,6 +10,7 @@
 #include "demodata/demodata.h"
 #include "fixture.h"
 #include "support/tempdir.h"
+#include "football/leaguetables.h"
 #include "football/matchindex.h"
 #include "tables/standings.h"
 #include "tables/worktables.h"
@@ -167,6 +168,87 @@ TEST_F(Demo, IndexAgreesWithSequentialScan) {
     EXPECT_EQ(indexed, scanned);
     EXPECT_EQ(ctx_->tables().at(slot::levenimente).count(), events);
   }
+}
+
+// The batch of league seasons gives, for every league season of the data,
+// the rows that one refresh of that league season gives, in plain tables
+// and under a venue, a half, a period and a widened place window.
+TEST_F(Demo, BatchAgreesWithOneRefreshPerSeason) {
+  const Table& m = ctx_->tables().at(zelkor::slot::meciuri);
+  const Table& teams = ctx_->tables().at(zelkor::slot::echipe);
+  const Table& leagueTable = ctx_->tables().at(zelkor::slot::campionate);
+  football::MatchIndex index;
+  struct Case {
+    const char* name;
+    void (*change)(TablesOptions&);
+  };
+  const Case cases[] = {
+      {"Plain", [](TablesOptions&) {}},
+      {"AwayFirstHalf", [](TablesOptions& o) { o.venue = football::Venue::Away; o.half = football::Half::First; }},
+      {"LastFiveGamesWidenedWindow",
+       [](TablesOptions& o) { o.period = football::Period::Last5Games; o.defaultPlaceWindow = true; o.vploc2 = 10; }},
+      {"LastSixtyDaysRounds", [](TablesOptions& o) { o.period = football::Period::Last60Days; o.vpround2 = 20; }},
+  };
+  int compared = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TablesOptions base;
+    base.release = release_;
+    c.change(base);
+    football::LeagueSeasonOptions b;
+    b.venue = base.venue;
+    b.half = base.half;
+    b.period = base.period;
+    b.today = clock_.today();
+    b.placeFrom = base.vploc1;
+    b.placeTo = base.vploc2;
+    b.defaultPlaceWindow = base.defaultPlaceWindow;
+    b.roundFrom = base.vpround1;
+    b.roundTo = base.vpround2;
+    b.cupStage = 0;
+    b.cupGroup = base.vpuefagrupa[0];
+    b.release = release_;
+    const auto all = football::leagueSeasonStandings(index, m, teams, &leagueTable, b,
+                                                     [](int, std::string_view) { return true; });
+    ASSERT_GT(all.size(), 10u);
+    for (const football::LeagueSeasonStandings& t : all) {
+      char league[8];
+      std::snprintf(league, sizeof league, "%04d", t.league);
+      SCOPED_TRACE(std::string(league) + " " + t.season);
+      TablesOptions o = base;
+      o.vptara = std::string(league, 2);
+      o.vpcampionat = std::string(league + 2, 2);
+      o.vpsezon = t.season;
+      const RefreshResult r = refreshStandings(*ctx_, o, &index);
+      EXPECT_EQ(r.placeWindowTo, t.placeWindowTo);
+      const Table& st = ctx_->tables().at(slot::clsgridtables);
+      const StandingsFields s(st);
+      const std::vector<int> rows = st.rows();
+      ASSERT_EQ(rows.size(), t.total.size());
+      auto line = [&](int rec, Field place, Field code, Field mj, Field mc, Field me, Field mp, Field gm, Field gp,
+                      Field pct) {
+        std::string out = st.text(place, rec) + " " + st.str(code, rec);
+        for (Field x : {mj, mc, me, mp, gm, gp, pct}) out += " " + st.text(x, rec);
+        return out;
+      };
+      auto entry = [&](const football::StandingsEntry& e) {
+        std::string out = std::to_string(e.place) + " " + teams.str(teams.field("codechipa"), e.team);
+        for (double x : {double(e.counts.played), double(e.counts.won), double(e.counts.drawn), double(e.counts.lost),
+                         e.counts.scored, e.counts.conceded, double(e.counts.points())})
+          out += " " + std::to_string(int(x));
+        return out;
+      };
+      for (size_t p = 0; p < rows.size(); ++p) {
+        const int rec = rows[p];
+        EXPECT_EQ(line(rec, s.loc, s.codechipa, s.mj, s.mc, s.me, s.mp, s.gm, s.gp, s.pct), entry(t.total[p]));
+        EXPECT_EQ(line(rec, s.loch, s.codechipah, s.mjh, s.mch, s.meh, s.mph, s.gmh, s.gph, s.pcth), entry(t.home[p]));
+        EXPECT_EQ(line(rec, s.loca, s.codechipaa, s.mja, s.mca, s.mea, s.mpa, s.gma, s.gpa, s.pcta), entry(t.away[p]));
+        EXPECT_EQ(int(st.num(s.loc_h, rec)), t.zones.empty() ? 0 : t.zones[p]);
+      }
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 40);
 }
 
 }  // namespace
