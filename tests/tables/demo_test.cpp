@@ -1,7 +1,10 @@
 // The standings over the small demo data folder: the invariants on every
 // league of the data, and the league index against a sequential scan.
 
+#include <algorithm>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@
 #include "support/tempdir.h"
 #include "football/leaguetables.h"
 #include "football/matchindex.h"
+#include "tables/periods.h"
 #include "tables/standings.h"
 #include "tables/worktables.h"
 
@@ -168,6 +172,88 @@ TEST_F(Demo, IndexAgreesWithSequentialScan) {
     EXPECT_EQ(indexed, scanned);
     EXPECT_EQ(ctx_->tables().at(slot::levenimente).count(), events);
   }
+}
+
+// The standings of several selections against a computation of its own
+// (tests/tables/standings_oracle.py, over python3-dbfread) from the same
+// folder: every row of every table equal. The options are those of a new
+// selection (places 1-30 widened to the team count, every round).
+TEST_F(Demo, StandingsAgreeWithAnIndependentCount) {
+  const std::string current = release_.vpsezoncurent, before = codes::seasonBefore(current);
+  struct Case {
+    std::string league, season;
+    int venue, half, first, last;
+  };
+  std::vector<Case> cases;
+  for (const std::string league : {"0101", "0102", "0201"})
+    for (const std::string& season : {current, before}) {
+      cases.push_back({league, season, 0, 0, 0, 0});
+      cases.push_back({league, season, 1, 0, 0, 0});
+      cases.push_back({league, season, 2, 0, 0, 0});
+    }
+  for (const Case& c : std::vector<Case>{{"0101", current, 0, 1, 0, 0}, {"0101", current, 0, 2, 0, 0},
+                                         {"0102", before, 1, 1, 0, 0}, {"0201", current, 0, 0, 0, 15},
+                                         {"0201", current, 2, 0, 46, 60}, {"0101", current, 0, 0, 76, 90},
+                                         {"0101", "99", 0, 0, 0, 0}, {"0102", "99", 1, 0, 0, 0},
+                                         {"0101", "52", 0, 2, 0, 0}, {"0201", "99", 0, 0, 31, 45},
+                                         {"9901", current, 0, 0, 0, 0}, {"9901", current, 2, 1, 0, 0},
+                                         {"9901", before, 0, 0, 16, 30}})
+    cases.push_back(c);
+
+  zelkor::testing::TempDir dir("zk-tables-oracle");
+  std::string ours;
+  {
+    std::ofstream list(dir.path() / "cases.txt");
+    int n = 0;
+    for (const Case& c : cases) {
+      list << c.league << ' ' << c.season << ' ' << c.venue << ' ' << c.half << ' ' << c.first << ' ' << c.last
+           << '\n';
+      TablesOptions o = options(c.league, c.season);
+      o.vploc1 = 1;
+      o.vploc2 = 30;
+      o.defaultPlaceWindow = true;
+      o.vpround1 = 0;
+      o.vpround2 = 9999;
+      o.venue = football::venueFromCode(c.venue);
+      o.half = football::halfFromCode(c.half);
+      for (int w = 1; w <= 16; ++w)
+        if (const auto win = minuteWindow(w); win && win->first == c.first && win->last == c.last) o.minuteWindow = w;
+      ASSERT_EQ(o.minuteWindow != 0, c.first != 0 || c.last != 0) << "no minute window " << c.first << "-" << c.last;
+      refreshStandings(*ctx_, o);
+      ours += "case " + std::to_string(++n) + "\n";
+      const Table& t = ctx_->tables().at(slot::clsgridtables);
+      const StandingsFields s(t);
+      for (int r : t.rows()) {
+        auto line = [&](const char* block, Field place, Field code, Field mj, Field mc, Field me, Field mp, Field gm,
+                        Field gp, Field pct) {
+          std::string out = std::string(block) + " " + std::to_string(int(t.num(place, r))) + " " + t.str(code, r);
+          for (Field x : {mj, mc, me, mp, gm, gp, pct}) out += " " + std::to_string(int(t.num(x, r)));
+          return out + "\n";
+        };
+        ours += line("T", s.loc, s.codechipa, s.mj, s.mc, s.me, s.mp, s.gm, s.gp, s.pct);
+        ours += line("H", s.loch, s.codechipah, s.mjh, s.mch, s.meh, s.mph, s.gmh, s.gph, s.pcth);
+        ours += line("A", s.loca, s.codechipaa, s.mja, s.mca, s.mea, s.mpa, s.gma, s.gpa, s.pcta);
+      }
+    }
+  }
+  int status = 0;
+  const std::string theirs = zelkor::testing::runOutput(
+      "/usr/bin/python3 " ZK_TEST_SOURCE_DIR "/tests/tables/standings_oracle.py " + dir_->path().string() + " " +
+          current + " " + (dir.path() / "cases.txt").string() + " 2>&1",
+      &status);
+  ASSERT_EQ(status, 0) << theirs;
+  EXPECT_GT(std::count(ours.begin(), ours.end(), '\n'), 1000);
+  // Line by line, so that a difference names its case and row.
+  std::istringstream a(ours), b(theirs);
+  std::string la, lb, where;
+  int line = 0;
+  while (std::getline(a, la)) {
+    ++line;
+    ASSERT_TRUE(std::getline(b, lb)) << "the count ends at line " << line;
+    if (la.rfind("case ", 0) == 0) where = la;
+    ASSERT_EQ(la, lb) << where << ", line " << line;
+  }
+  EXPECT_FALSE(std::getline(b, lb)) << "the count has more lines: " << lb;
 }
 
 // The batch of league seasons gives, for every league season of the data,
