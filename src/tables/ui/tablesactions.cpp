@@ -71,6 +71,8 @@ void TablesPage::bindStandings() {
   standingsState_->update(ctx_.state());
   grdTableMain_->bind(ctx_.tables().at(slot::clsgridtables));
   if (grdTableMain_->tableModel().rowCount() > 0) grdTableMain_->scrollToTop();
+  // The number columns took the width of their widest number.
+  applyGridWidths();
 }
 
 void TablesPage::bindGames(std::vector<int> rows, int currentRecord) {
@@ -218,11 +220,12 @@ void TablesPage::showExtendButton(bool shown) { cmdextend_->setVisible(shown); }
 void TablesPage::applyGridWidths() {
   const int scroll = grdTableMain_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdTableMain_) +
                      2 * grdTableMain_->frameWidth();
-  const int one = standingsBlockWidth() + scroll;
+  const int block = grdTableMain_->columnsWidth(0, kStandingsBlockColumns);
+  const int one = block + scroll;
   int width = one;
   if (gridExtended()) {
     const int room = standingsPair_->width() - grdmeciurimain_->minimumWidth() - 6;
-    width = std::max(one, std::min(3 * standingsBlockWidth() + scroll, room));
+    width = std::max(one, std::min(grdTableMain_->columnsWidth(0, 3 * kStandingsBlockColumns) + scroll, room));
   }
   grdTableMain_->setFixedWidth(width);
 }
