@@ -76,7 +76,8 @@ int currentSeasonCopy(TableStore& store, const Release& release) {
   int n = fresh.appendFrom(m, [&](int r) {
     return inCurrentSeason(release, m.raw(codmeci, r), rtrim(m.raw(sezonul, r)));
   });
-  crt.replaceContent(fresh);
+  // A copy that holds these records already is not written again.
+  if (!crt.sameRecords(fresh)) crt.replaceContent(fresh);
   return n;
 }
 

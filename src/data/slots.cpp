@@ -118,7 +118,8 @@ void openStartSlot(TableStore& store, const SlotEntry& s) {
     case S::Empty: openWork(store, s.slot, s.table, true); break;
     case S::Open:
     case S::Maintain: openKept(store, s, s.table, false); break;
-    case S::Fill: openKept(store, s, s.table, true); break;
+    // The load step replaces the whole content, and only when it changed.
+    case S::Fill: openKept(store, s, s.table, false); break;
     case S::Lock:
     case S::None: break;
   }

@@ -959,6 +959,36 @@ void Table::replaceContent(const Table& src) {
   });
 }
 
+bool Table::sameRecords(const Table& o) const {
+  if (schema_.size() != o.schema_.size() || count() != o.count()) return false;
+  for (size_t i = 0; i < schema_.size(); ++i) {
+    const FieldDef &a = schema_[i], &b = o.schema_[i];
+    if (a.name != b.name || a.type != b.type || a.width != b.width || a.decimals != b.decimals) return false;
+  }
+  const std::vector<int> mine = rows(), theirs = o.rows();
+  for (size_t f = 0; f < cols_.size(); ++f) {
+    const Column &a = *cols_[f], &b = *o.cols_[f];
+    for (size_t k = 0; k < mine.size(); ++k) {
+      const size_t x = size_t(mine[k] - 1), y = size_t(theirs[k] - 1);
+      bool same = true;
+      switch (a.kind) {
+        case Kind::Text:
+          same = std::memcmp(a.text.data() + x * size_t(a.width), b.text.data() + y * size_t(b.width), size_t(a.width)) == 0;
+          break;
+        case Kind::Number: same = a.number[x] == b.number[y]; break;
+        case Kind::Day: same = a.day[x] == b.day[y]; break;
+        case Kind::Stamp: same = !(a.stamp[x] < b.stamp[y]) && !(b.stamp[y] < a.stamp[x]); break;
+        case Kind::Logic: same = a.logic[x] == b.logic[y]; break;
+        case Kind::Memo: same = a.memo[x] == b.memo[y]; break;
+      }
+      if (!same) return false;
+      const bool nullA = !a.null.empty() && a.null[x], nullB = !b.null.empty() && b.null[y];
+      if (nullA != nullB) return false;
+    }
+  }
+  return true;
+}
+
 // ---- order and copies ----
 
 std::vector<int> Table::sortedRows(const std::vector<SortKey>& keys) const { return sortedRows(keys, rows()); }

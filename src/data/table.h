@@ -286,6 +286,10 @@ class Table {
   // names), as one whole-table rewrite.
   void replaceContent(const Table& src);
 
+  // The same fields (names, types, widths) and the same visible records
+  // with the same values, in the same order: a rewrite would change nothing.
+  bool sameRecords(const Table& other) const;
+
   // ---- copies and order ----
   // Visible records in the order of the keys; stable, so ties keep record
   // order.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "app/loadstep.h"
 #include "app/version.h"
 #include "data/coretables.h"
@@ -190,6 +192,32 @@ TEST(LoadStep, TheOddsLogIsInTimeOrderAndKeepsItsRows) {
     EXPECT_EQ(times, (std::vector<double>{20250217090000, 20250217100000, 20250218120000, 20250219080000}));
     EXPECT_EQ(log.recordCount(), 4);
   }
+}
+
+// The current-season copy is written only when the matches it copies
+// changed.
+TEST(LoadStep, TheCurrentSeasonCopyIsNotRewrittenWhenNothingChanged) {
+  MiniFolder mf;
+  ASSERT_TRUE(load(mf.restart()));
+  const Path crt = mf.baze() / "meciuricrt.dbf";
+  auto written = [&] {
+    struct stat st {};
+    ::stat(crt.c_str(), &st);
+    return std::pair{int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec)};
+  };
+  const auto first = written();
+  ASSERT_TRUE(load(mf.restart()));
+  EXPECT_EQ(written(), first);
+  // A current-season match changes: the next start writes the copy.
+  {
+    Table& m = mf.ctx().tables().at(slot::meciuri);
+    const Field stare = m.field("stare");
+    m.setStr(stare, 1, m.str(stare, 1) == "J" ? "P" : "J");
+  }
+  ASSERT_TRUE(load(mf.restart()));
+  EXPECT_NE(written(), first);
+  const Table& copy = mf.ctx().tables().at(slot::meciuricrt);
+  EXPECT_EQ(copy.count(), testing::miniCurrentSeasonMatches());
 }
 
 // ---- team renames ----
