@@ -118,7 +118,9 @@ void TablesPage::refreshStandings() {
                           : 0;
   bindGames(std::move(r.games.rows), current);
   if (!host_.status) return;
-  if (r.stopped)
+  if (r.filter.stopped)
+    host_.status("Stopped: the standings count the games read so far.");
+  else if (r.stopped)
     host_.status("Stopped: the standings show the teams counted so far.");
   else if (const std::string note = r.leftOutNote(); !note.empty())
     host_.status(QString::fromStdString(note));
