@@ -8,6 +8,7 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/matches.h"
+#include "football/samples.h"
 #include "platform/text.h"
 
 namespace zelkor::football {
@@ -45,9 +46,6 @@ class ClubSets {
   std::map<int64_t, std::vector<int>> sets_;
 };
 
-// How far back a period by date reaches, in days; -1 for the others.
-int periodDays(Period p) { return p == Period::Last30Days ? 31 : p == Period::Last60Days ? 61 : -1; }
-
 std::string fourDigits(int league) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "%04d", league);
@@ -71,7 +69,7 @@ std::vector<LeagueSeasonStandings> leagueSeasonStandings(
   const char* gameCodes = meciuri.chars(mf.codmeci);
   const size_t codeW = size_t(meciuri.def(mf.codmeci).width);
   const size_t lastN = lastGamesCount(o.period);
-  const int daysBack = periodDays(o.period);
+  const int daysBack = periodDaysBack(o.period);
   const bool plain = o.venue == Venue::All && o.half == Half::Whole && o.period == Period::All;
 
   std::vector<int> localOf(size_t(index.teamCount()), -1);
@@ -147,9 +145,7 @@ std::vector<LeagueSeasonStandings> leagueSeasonStandings(
     // record first), cut, then the place window.
     for (size_t i = 0; i < samples.size(); ++i) {
       std::vector<int>& s = samples[i];
-      std::sort(s.begin(), s.end(), [&](int a, int b) {
-        return days[a - 1] != days[b - 1] ? days[a - 1] > days[b - 1] : a > b;
-      });
+      sortNewestFirst(meciuri, mf.datameci, s);
       if (s.size() > lastN) s.resize(lastN);
       for (int r : s) {
         const bool atHome = index.homeTeam(r) >= 0 && localOf[size_t(index.homeTeam(r))] == int(i);

@@ -182,34 +182,62 @@ std::vector<int> LeagueSeasonGroups::merged(const std::vector<const Group*>& cho
   return out;
 }
 
-// ---- the match index ----
+// ---- team ids ----
 
-namespace {
-uint64_t codeKey(const char* p, int width) {
-  uint64_t k = 0;
-  std::memcpy(&k, p, size_t(std::min(width, 8)));
-  return k;
+TeamIds::TeamIds(size_t expected) {
+  size_t slots = 16;
+  while (slots < expected * 2) slots *= 2;
+  keys_.assign(slots, 0);
+  ids_.assign(slots, 0);
 }
-uint64_t mix(uint64_t k) {
-  k ^= k >> 33;
-  k *= 0xff51afd7ed558ccdull;
-  k ^= k >> 33;
-  return k;
-}
-}  // namespace
 
-int MatchIndex::teamOf(std::string_view code) const {
-  if (slotKeys_.empty()) return -1;
+uint64_t TeamIds::keyOf(std::string_view code) {
   char padded[8];
   std::memset(padded, ' ', sizeof padded);
   std::memcpy(padded, code.data(), std::min(code.size(), sizeof padded));
-  const uint64_t key = codeKey(padded, 5);
-  const size_t mask = slotKeys_.size() - 1;
-  for (size_t s = mix(key) & mask;; s = (s + 1) & mask) {
-    if (slotIds_[s] == 0) return -1;
-    if (slotKeys_[s] == key) return slotIds_[s] - 1;
-  }
+  uint64_t k = 0;
+  std::memcpy(&k, padded, sizeof k);
+  return k;
 }
+
+size_t TeamIds::slotOf(uint64_t key) const {
+  const size_t mask = keys_.size() - 1;
+  size_t s = size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+  while (ids_[s] != 0 && keys_[s] != key) s = (s + 1) & mask;
+  return s;
+}
+
+int TeamIds::find(std::string_view code) const {
+  const size_t s = slotOf(keyOf(code));
+  return ids_[s] - 1;
+}
+
+int TeamIds::add(std::string_view code) {
+  const uint64_t key = keyOf(code);
+  size_t s = slotOf(key);
+  if (ids_[s] != 0) return ids_[s] - 1;
+  if ((count_ + 1) * 2 > keys_.size()) {
+    // Twice the room, every code placed again.
+    std::vector<uint64_t> keys;
+    std::vector<int32_t> ids;
+    keys.swap(keys_);
+    ids.swap(ids_);
+    keys_.assign(keys.size() * 2, 0);
+    ids_.assign(keys_.size(), 0);
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (ids[i] != 0) {
+        const size_t t = slotOf(keys[i]);
+        keys_[t] = keys[i];
+        ids_[t] = ids[i];
+      }
+    s = slotOf(key);
+  }
+  keys_[s] = key;
+  ids_[s] = int32_t(++count_);
+  return int(count_) - 1;
+}
+
+// ---- the match index ----
 
 void MatchIndex::update(const Table& m) {
   const MatchFields f(m);
@@ -230,40 +258,13 @@ void MatchIndex::updateColumns(const Table& m) {
   season_.assign(size_t(n), -1);
   played_.assign(size_t(n), 0);
   codes_.clear();
-  slotKeys_.assign(8192, 0);
-  slotIds_.assign(8192, 0);
+  teams_ = TeamIds(4096);
 
-  // Team codes are five characters; their bytes, blank-padded, are the key.
-  const int teamW = std::min(m.def(f.codechipa1).width, 8);
-  auto idOf = [&](const char* p) -> int32_t {
-    char padded[8];
-    std::memset(padded, ' ', sizeof padded);
-    std::memcpy(padded, p, size_t(teamW));
-    if (text::trimRight({padded, size_t(teamW)}).empty()) return -1;
-    const uint64_t key = codeKey(padded, 5);
-    size_t mask = slotKeys_.size() - 1;
-    size_t s = mix(key) & mask;
-    for (; slotIds_[s] != 0; s = (s + 1) & mask)
-      if (slotKeys_[s] == key) return slotIds_[s] - 1;
-    const int32_t id = int32_t(codes_.size());
-    codes_.emplace_back(text::trimRight({padded, size_t(teamW)}));
-    slotKeys_[s] = key;
-    slotIds_[s] = id + 1;
-    if (codes_.size() * 2 > slotKeys_.size()) {
-      // Grow: every code again into a table twice the size.
-      std::vector<uint64_t> keys(slotKeys_.size() * 2, 0);
-      std::vector<int32_t> ids(keys.size(), 0);
-      mask = keys.size() - 1;
-      for (size_t i = 0; i < slotKeys_.size(); ++i) {
-        if (slotIds_[i] == 0) continue;
-        size_t t = mix(slotKeys_[i]) & mask;
-        while (ids[t] != 0) t = (t + 1) & mask;
-        keys[t] = slotKeys_[i];
-        ids[t] = slotIds_[i];
-      }
-      slotKeys_.swap(keys);
-      slotIds_.swap(ids);
-    }
+  auto idOf = [&](std::string_view raw) -> int32_t {
+    const std::string_view code = text::trimRight(raw);
+    if (code.empty()) return -1;
+    const int id = teams_.add(code);
+    if (size_t(id) == codes_.size()) codes_.emplace_back(code);
     return id;
   };
 
@@ -279,8 +280,8 @@ void MatchIndex::updateColumns(const Table& m) {
   const char* states = m.chars(f.stare);
   for (int r = 1; r <= n; ++r) {
     const size_t i = size_t(r - 1);
-    home_[i] = idOf(home + i * size_t(w1));
-    away_[i] = idOf(away + i * size_t(w2));
+    home_[i] = idOf({home + i * size_t(w1), size_t(w1)});
+    away_[i] = idOf({away + i * size_t(w2), size_t(w2)});
     place1a_[i] = int16_t(std::clamp(numfmt::integerOf({p1 + i * size_t(wp1), size_t(wp1)}), -32768, 32767));
     place2d_[i] = int16_t(std::clamp(numfmt::integerOf({p2 + i * size_t(wp2), size_t(wp2)}), -32768, 32767));
     round_[i] = int16_t(std::clamp(numfmt::integerOf({rounds + i * size_t(wr), size_t(wr)}), -32768, 32767));

@@ -36,6 +36,25 @@ namespace zelkor::football {
 // -1 when they are not four digits.
 int leagueKey(std::string_view code);
 
+// Team codes to dense ids (0, 1, ... in the order they were added), found
+// by their bytes, blank-padded to eight: team codes have five characters.
+class TeamIds {
+ public:
+  explicit TeamIds(size_t expected = 0);
+  // The code's id; -1 for a code never added.
+  int find(std::string_view code) const;
+  // The code's id, a new one when it was not added before.
+  int add(std::string_view code);
+  size_t size() const { return count_; }
+
+ private:
+  static uint64_t keyOf(std::string_view code);
+  size_t slotOf(uint64_t key) const;
+  std::vector<uint64_t> keys_;
+  std::vector<int32_t> ids_;  // id + 1; 0 for an empty slot
+  size_t count_ = 0;
+};
+
 // The records of one table by league and season.
 class LeagueSeasonGroups {
  public:
@@ -109,7 +128,7 @@ class MatchIndex {
   // Team ids: one per distinct code of the two team fields, dense from 0.
   int teamCount() const { return int(codes_.size()); }
   const std::string& teamCode(int id) const { return codes_[size_t(id)]; }  // trimmed
-  int teamOf(std::string_view code) const;  // -1 when no match has it
+  int teamOf(std::string_view code) const { return teams_.find(code); }  // -1 when no match has it
 
  private:
   LeagueSeasonGroups games_, events_;
@@ -120,9 +139,7 @@ class MatchIndex {
   std::vector<int8_t> season_;
   std::vector<uint8_t> played_;
   std::vector<std::string> codes_;
-  // Open addressing over the codes' bytes: slot -> id + 1, 0 empty.
-  std::vector<uint64_t> slotKeys_;
-  std::vector<int32_t> slotIds_;
+  TeamIds teams_;
 };
 
 }  // namespace zelkor::football

@@ -8,6 +8,7 @@
 #include "data/matches.h"
 #include "data/numfmt.h"
 #include "football/leaguetable.h"
+#include "football/matchindex.h"
 #include "football/matchstate.h"
 #include "football/samples.h"
 #include "tables/worktables.h"
@@ -23,16 +24,6 @@ using football::TeamCounts;
 using football::TeamTables;
 
 std::string trimmed(std::string_view s) { return std::string(text::trim(s)); }
-
-// A team code's bytes, blank-padded to eight, as one number.
-uint64_t codeKey(std::string_view raw) {
-  char padded[8];
-  std::memset(padded, ' ', sizeof padded);
-  std::memcpy(padded, raw.data(), std::min(raw.size(), sizeof padded));
-  uint64_t k = 0;
-  std::memcpy(&k, padded, sizeof k);
-  return k;
-}
 
 struct Block {
   Field loc, name, code, mj, mc, me, mp, gm, gp, gol, pct;
@@ -75,31 +66,20 @@ CalculationResult calculateStandings(Context& ctx, const TablesOptions& o, StopP
   const int loc1 = virtualLeague ? 0 : o.vploc1, loc2 = virtualLeague ? 50 : o.vploc2;
   const size_t lastN = football::lastGamesCount(o.period);
 
-  // The set of teams, in its order; teams are their position in it,
-  // found by their code's bytes in a small open-addressing table.
+  // The set of teams, in its order; teams are their position in it (the
+  // first of two records of one code).
   const std::vector<int> teamRows = teams.rows();
   const size_t nTeams = teamRows.size();
-  size_t slots = 16;
-  while (slots < nTeams * 2) slots *= 2;
-  std::vector<uint64_t> slotKey(slots, 0);
-  std::vector<int> slotTeam(slots, -1);
-  auto slotOf = [&](uint64_t key) {
-    size_t s = size_t((key * 0x9E3779B97F4A7C15ull) >> 40) & (slots - 1);
-    while (slotTeam[s] >= 0 && slotKey[s] != key) s = (s + 1) & (slots - 1);
-    return s;
-  };
-  for (size_t i = 0; i < nTeams; ++i) {
-    const size_t s = slotOf(codeKey(teams.raw(tf.codechipa, teamRows[i])));
-    if (slotTeam[s] < 0) {
-      slotKey[s] = codeKey(teams.raw(tf.codechipa, teamRows[i]));
-      slotTeam[s] = int(i);
-    }
-  }
+  football::TeamIds ids(nTeams);
+  std::vector<int> positionOf;
+  for (size_t i = 0; i < nTeams; ++i)
+    if (size_t(ids.add(teams.raw(tf.codechipa, teamRows[i]))) == positionOf.size()) positionOf.push_back(int(i));
   const int codeW = games.def(g.codechipa1).width, code2W = games.def(g.codechipa2).width;
   const char* homeCodes = games.chars(g.codechipa1);
   const char* awayCodes = games.chars(g.codechipa2);
   auto teamAt = [&](const char* codes, int width, int r) {
-    return slotTeam[slotOf(codeKey({codes + size_t(r - 1) * size_t(width), size_t(width)}))];
+    const int id = ids.find({codes + size_t(r - 1) * size_t(width), size_t(width)});
+    return id < 0 ? -1 : positionOf[size_t(id)];
   };
 
   // The columns the count reads.

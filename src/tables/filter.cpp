@@ -38,9 +38,6 @@ Field ofHalf(Half h, Field whole, Field first, Field second) {
   return h == Half::First ? first : h == Half::Second ? second : whole;
 }
 
-// How far back a period by date reaches, in days; -1 for the others.
-int periodDays(Period p) { return p == Period::Last30Days ? 31 : p == Period::Last60Days ? 61 : -1; }
-
 // The season rule, decided once per distinct season code.
 class SeasonRule {
  public:
@@ -141,7 +138,7 @@ std::vector<int> selectGames(Context& ctx, const TablesOptions& o, const LeagueR
   const bool weekdaysApply = o.vpday1 > 1 && o.vpday2 > 1;
   const bool datesApply = o.vpday11 && o.vpday12 && !o.vpday11->empty() && !o.vpday12->empty();
   const Date today = ctx.clock().today();
-  const int daysBack = periodDays(o.period);
+  const int daysBack = football::periodDaysBack(o.period);
 
   // The index's groups are the league and season rules already, but for
   // the cups' stage and group.
