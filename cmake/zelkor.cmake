@@ -1,9 +1,13 @@
 # One library per folder: every .cpp of the folder (not of its sub-folders)
-# goes into it, so adding a file needs no edit here.
-#   zk_folder_library(<target> <folder> [QT] DEPS <targets...>)
+# goes into it, so adding a file needs no edit here. EXCLUDE names files of
+# the folder that belong elsewhere (an executable's main).
+#   zk_folder_library(<target> <folder> [QT] DEPS <targets...> [EXCLUDE <names...>])
 function(zk_folder_library target folder)
-  cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.c)
+  foreach(name ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${folder}/${name})
+  endforeach()
   if(NOT sources)
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "app/text.h"
+#include "data/table.h"
+#include "platform/fileswap.h"
 #include "platform/failure.h"
 
 namespace zelkor::app {
@@ -18,32 +20,70 @@ Path previous(const Folders& f) { return f.work / "baze_bak.old"; }
 constexpr std::string_view kAsidePrefix = "baze_aside_";
 constexpr std::string_view kPartSuffix = ".part";
 
-std::set<std::string> lowerNames(Files& files, const Path& dir) {
-  std::set<std::string> out;
-  for (const std::string& n : files.list(dir)) out.insert(lowered(n));
-  return out;
-}
-
 void copyEntry(Files& files, const Path& from, const Path& to) {
   if (files.isDirectory(from)) copyFolder(files, from, to);
   else files.copyFile(from, to);
 }
 
+std::string stemOf(const std::string& lowerName) {
+  const size_t dot = lowerName.rfind('.');
+  return dot == std::string::npos ? lowerName : lowerName.substr(0, dot);
+}
+bool isTableOrMemo(const std::string& lowerName) {
+  return lowerName.ends_with(".dbf") || lowerName.ends_with(".fpt") || lowerName.ends_with(".dbt");
+}
+
+// Why a table would make a bad copy: it does not open (its header against
+// its size, its memo pointers inside its memo file). Empty when it opens.
+std::string whyUnusable(Files& files, const Path& dbf) {
+  try {
+    const Table t = Table::open(files, dbf, OpenOptions{true, false});
+    for (int k = 0; k < t.fieldCount(); ++k)
+      if (t.def(Field{k}).type == FieldType::Memo) t.forEach([&](int r) { (void)t.text(Field{k}, r); });
+    return {};
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
 // The new backup: the old backup's entries that baze no longer has, then
-// everything of baze (sub-folders merged the same way).
-void buildInto(Files& files, const Path* oldDir, const Path& current, const Path& out) {
+// everything of baze (sub-folders merged the same way). A table of baze
+// that does not open keeps its old copy, memo file and all, when there is
+// one; it is named in `kept` with the reason. Temporaries that a killed
+// writer left are never copied.
+void buildInto(Files& files, const Path* oldDir, const Path& current, const Path& out,
+               std::vector<std::string>& kept) {
   files.createDirectories(out);
-  const std::set<std::string> now = lowerNames(files, current);
+  std::vector<std::string> names;
+  for (const std::string& n : files.list(current))
+    if (!isStaleTemporaryName(n)) names.push_back(n);
+  std::set<std::string> now, bad;
+  for (const std::string& n : names) {
+    const std::string low = lowered(n);
+    now.insert(low);
+    if (!oldDir || !low.ends_with(".dbf") || files.isDirectory(current / n)) continue;
+    const std::optional<Path> old = files.find(*oldDir, n);
+    if (!old || files.isDirectory(*old)) continue;
+    if (std::string why = whyUnusable(files, current / n); !why.empty()) {
+      bad.insert(stemOf(low));
+      kept.push_back(n + ": " + why);
+    }
+  }
+  auto replacedByOld = [&](const std::string& low) { return isTableOrMemo(low) && bad.count(stemOf(low)); };
   if (oldDir)
-    for (const std::string& n : files.list(*oldDir))
-      if (!now.count(lowered(n))) copyEntry(files, *oldDir / n, out / n);
-  for (const std::string& n : files.list(current)) {
+    for (const std::string& n : files.list(*oldDir)) {
+      const std::string low = lowered(n);
+      if (isStaleTemporaryName(n)) continue;
+      if (!now.count(low) || replacedByOld(low)) copyEntry(files, *oldDir / n, out / n);
+    }
+  for (const std::string& n : names) {
+    if (replacedByOld(lowered(n))) continue;
     const Path from = current / n;
     if (files.isDirectory(from)) {
       std::optional<Path> sub;
       if (oldDir)
         if (auto found = files.find(*oldDir, n); found && files.isDirectory(*found)) sub = *found;
-      buildInto(files, sub ? &*sub : nullptr, from, out / n);
+      buildInto(files, sub ? &*sub : nullptr, from, out / n, kept);
     } else {
       files.copyFile(from, out / n);
     }
@@ -82,7 +122,7 @@ BackupResult backupData(Files& files, const Folders& f) {
   try {
     recoverBackup(files, f);
     const bool hadBackup = files.isDirectory(f.bazeBak);
-    buildInto(files, hadBackup ? &f.bazeBak : nullptr, f.baze, building(f));
+    buildInto(files, hadBackup ? &f.bazeBak : nullptr, f.baze, building(f), result.kept);
     files.syncDirectory(building(f));
   } catch (const std::exception& e) {
     try {
@@ -120,80 +160,62 @@ std::vector<Path> asideFolders(Files& files, const Folders& f) {
     if (n.rfind(kAsidePrefix, 0) == 0 && !n.ends_with(kPartSuffix) && files.isDirectory(f.work / n))
       names.push_back(n);
   // The names carry the date and time, so their order is the age order; a
-  // second copy within the same second carries "-2", which sorts after.
+  // second folder within the same second carries "-2", which sorts after.
   std::sort(names.begin(), names.end(), std::greater<>());
   std::vector<Path> out;
   for (const std::string& n : names) out.push_back(f.work / n);
   return out;
 }
 
-AsideResult setAsideData(Files& files, const Folders& f, const DateTime& now) {
-  AsideResult r;
+Path freshAsideFolder(Files& files, const Folders& f, const DateTime& now) {
   std::string name = asideName(now);
   for (int k = 2; files.exists(f.work / name); ++k) name = asideName(now) + "-" + std::to_string(k);
-  r.folder = f.work / name;
-  const Path part = f.work / (name + std::string(kPartSuffix));
-  try {
-    copyFolder(files, f.baze, part);
-    files.syncDirectory(part);
-    files.rename(part, r.folder);
-    files.syncDirectory(f.work);
-    r.ok = true;
-  } catch (const std::exception& e) {
-    try {
-      files.removeAll(part);
-    } catch (const std::exception&) {
-    }
-    r.message = "Your current data could not be copied aside (" + reasonOf(e) + ").";
-    return r;
-  }
-  // Older copies go, and so do the remains of copies a crash cut short.
+  return f.work / name;
+}
+
+void pruneAsideFolders(Files& files, const Folders& f) {
   try {
     std::vector<Path> all = asideFolders(files, f);
     for (size_t i = kAsidesKept; i < all.size(); ++i) files.removeAll(all[i]);
+    // The remains of the copies older versions made.
     for (const std::string& n : files.list(f.work))
       if (n.rfind(kAsidePrefix, 0) == 0 && n.ends_with(kPartSuffix)) files.removeAll(f.work / n);
   } catch (const std::exception&) {
   }
-  return r;
 }
-
-namespace {
-void restoreInto(Files& files, const Path& from, const Path& to, const std::set<std::string>& keep,
-                 RestoreResult& r) {
-  files.createDirectories(to);
-  for (const std::string& n : files.list(from)) {
-    const Path source = from / n;
-    Path target = to / n;
-    if (auto found = files.find(to, n)) target = *found;
-    if (files.isDirectory(source)) {
-      restoreInto(files, source, target, {}, r);
-      continue;
-    }
-    if (keep.count(lowered(n)) && files.exists(target)) continue;
-    try {
-      files.copyFile(source, target);
-      ++r.files;
-    } catch (const std::exception& e) {
-      if (r.message.empty()) r.message = e.what();
-    }
-  }
-}
-}  // namespace
 
 bool hasBackup(Files& files, const Folders& f) {
   return files.isDirectory(f.bazeBak) && !files.list(f.bazeBak).empty();
 }
 
-RestoreResult restoreBackup(Files& files, const Folders& f, const std::vector<std::string>& keep) {
+RestoreResult restoreBackup(Files& files, const Folders& f, const Path& aside, const std::vector<std::string>& keep) {
   RestoreResult r;
   recoverBackup(files, f);
   if (!hasBackup(files, f)) return r;
   std::set<std::string> kept;
   for (const std::string& k : keep) kept.insert(lowered(k));
-  restoreInto(files, f.bazeBak, f.baze, kept, r);
-  files.syncDirectory(f.baze);
-  r.restored = true;
+  try {
+    FileSwap swap(files, f.baze, {.aside = aside, .keepAside = true});
+    for (const std::string& n : files.list(f.bazeBak)) {
+      // The spelling baze has, for a name that differs only in case.
+      const std::optional<Path> found = files.find(f.baze, n);
+      const std::string name = found ? found->filename().string() : n;
+      if (kept.count(lowered(n)) && found) continue;
+      const Path from = f.bazeBak / n;
+      if (files.isDirectory(from))
+        copyFolder(files, from, swap.stage(name));
+      else
+        files.copyFile(from, swap.stage(name));
+    }
+    swap.commit();
+    r.files = int(swap.names().size());
+    r.restored = true;
+  } catch (const std::exception& e) {
+    r.message = std::string("Your data could not be put back from baze_bak (") + e.what() +
+                "). They stay as they were at the error.";
+    return r;
+  }
+  pruneAsideFolders(files, f);
   return r;
 }
 

@@ -4,16 +4,22 @@
 //
 // 1. A new backup is built in `baze_bak.new`, starting from the old
 //    backup's files (a file that left baze stays in the backup) and then
-//    every file of baze. Only a complete copy is renamed `baze_bak.ready`;
+//    every file of baze, but for a table that does not open (its header
+//    against its size, its memo pointers inside its memo file): that one
+//    keeps its old copy, and the result says so. Stale temporaries of the
+//    atomic writer are never copied. Only a complete copy is renamed `baze_bak.ready`;
 //    the swap then moves the old backup to `baze_bak.old`, the ready one to
 //    `baze_bak`, and removes the old one.
 // 2. recoverBackup() finishes or undoes a swap that a crash interrupted:
 //    a ready copy is complete and takes the place; an unfinished
 //    `baze_bak.new` is removed; an old copy comes back when there is no
 //    other. So a kill at any moment leaves one usable backup.
-// 3. Nothing is copied over baze before the current files are set aside in
-//    a folder named by date and time (`baze_aside_YYYYMMDD_HHMMSS`); the
-//    newest three such folders are kept.
+// 3. The restore after an error puts the backup back all or nothing: the
+//    backup's files are copied into a staging folder beside baze, then one
+//    FileSwap moves the current files of the set by rename into a folder
+//    named by date and time (`baze_aside_YYYYMMDD_HHMMSS`) and the staged
+//    ones into baze. A failure anywhere leaves baze as it was and says so.
+//    The newest two aside folders are kept.
 
 #include <string>
 #include <vector>
@@ -27,6 +33,9 @@ namespace zelkor::app {
 struct BackupResult {
   bool ok = true;
   std::string message;  // why the backup failed; the old one was kept
+  // Tables of baze that did not open and kept their older copy in the
+  // backup: "name: why".
+  std::vector<std::string> kept;
 };
 
 // Finishes or undoes an interrupted swap (see above). Cheap when there is
@@ -38,38 +47,35 @@ void recoverBackup(Files& files, const Folders& folders);
 BackupResult backupData(Files& files, const Folders& folders);
 
 // ---- after a run-time error ----
-inline constexpr int kAsidesKept = 3;
+inline constexpr int kAsidesKept = 2;
 
-struct AsideResult {
-  bool ok = false;
-  Path folder;          // where the current data were put
-  std::string message;  // why not
-};
-
-// Copies the whole of baze into a new folder of the working folder named by
-// `now`; only a complete copy gets that name. Then removes all but the
-// newest kAsidesKept such folders.
-AsideResult setAsideData(Files& files, const Folders& folders, const DateTime& now);
-// The folder name an aside copy made at `now` gets.
+// The folder name an aside folder made at `now` gets.
 std::string asideName(const DateTime& now);
+// A name of that kind that no folder has yet (a second one within the same
+// second gets "-2", and so on).
+Path freshAsideFolder(Files& files, const Folders& folders, const DateTime& now);
 // The aside folders of the working folder, newest first.
 std::vector<Path> asideFolders(Files& files, const Folders& folders);
+// Removes all but the newest kAsidesKept aside folders.
+void pruneAsideFolders(Files& files, const Folders& folders);
 
 struct RestoreResult {
   bool restored = false;
-  int files = 0;         // files copied back
-  std::string message;   // a problem met on the way (the rest went on)
+  int files = 0;         // files put back
+  std::string message;   // why nothing was put back
 };
 
 // Whether baze_bak holds a copy to go back to (a folder with files in it;
 // the empty folder of a new installation is none).
 bool hasBackup(Files& files, const Folders& folders);
 
-// Copies every file of baze_bak over the file of the same name (letter
-// case ignored) in baze; files of baze that the backup lacks stay. The
-// names in `keep` (the held single-instance lock) are left alone. Nothing
-// happens without a backup.
-RestoreResult restoreBackup(Files& files, const Folders& folders, const std::vector<std::string>& keep = {});
+// Puts every file of baze_bak in place of the file of the same name (letter
+// case ignored) in baze, all or nothing; the files replaced go into
+// `aside`, a fresh folder beside baze that is kept. Files of baze that the
+// backup lacks stay, and so do the names in `keep` (the held
+// single-instance lock). Nothing happens without a backup.
+RestoreResult restoreBackup(Files& files, const Folders& folders, const Path& aside,
+                            const std::vector<std::string>& keep = {});
 
 // Copies a folder and everything in it (each file atomically).
 void copyFolder(Files& files, const Path& from, const Path& to);

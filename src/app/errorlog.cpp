@@ -22,38 +22,68 @@ Layout errorLogLayout() {
 
 Path errorLogPath(const Path& eroriFolder) { return eroriFolder / "erori.dbf"; }
 
-void appendErrorLog(Files& files, const Path& eroriFolder, Date day, const ErrorInfo& error) {
+namespace {
+void appendTo(Files& files, const Path& path, const Path& eroriFolder, Date day, const ErrorInfo& error);
+}  // namespace
+
+std::string appendErrorLog(Files& files, const Path& eroriFolder, Date day, const ErrorInfo& error) {
   Path path = errorLogPath(eroriFolder);
   if (auto found = files.find(eroriFolder, "erori.dbf")) path = *found;
+  try {
+    appendTo(files, path, eroriFolder, day, error);
+    return {};
+  } catch (const Failure& f) {
+    // A full disk takes the new log as well: that is the error to tell.
+    if (f.number() == err::DiskFull || !files.exists(path)) throw;
+    // Set aside, not deleted: the rows it still holds may be read.
+    std::string aside = "erori_damaged_" + day.toDbf();
+    for (int k = 2; files.exists(eroriFolder / (aside + ".dbf")); ++k)
+      aside = "erori_damaged_" + day.toDbf() + "_" + std::to_string(k);
+    files.rename(path, eroriFolder / (aside + ".dbf"));
+    for (const char* memo : {".fpt", ".FPT"})
+      if (files.exists(Path(path).replace_extension(memo)))
+        files.rename(Path(path).replace_extension(memo), eroriFolder / (aside + ".fpt"));
+    appendTo(files, errorLogPath(eroriFolder), eroriFolder, day, error);
+    return "The error log " + path.filename().string() + " was damaged (" + f.message() + "); it was set aside as " +
+           aside + ".dbf and a new one was started with this error.";
+  }
+}
+
+namespace {
+void appendTo(Files& files, const Path& path, const Path& eroriFolder, Date day, const ErrorInfo& error) {
   Table log = [&] {
     if (files.exists(path)) return Table::open(files, path);
     files.createDirectories(eroriFolder);
     Layout l = errorLogLayout();
     return Table::create(files, path, l.schema, l.format);
   }();
-  const int r = log.append();
-  auto text = [&](std::string_view name, std::string_view value) {
-    if (auto f = log.findField(name)) log.setStr(*f, r, log.fit(*f, value));
-  };
-  auto number = [&](std::string_view name, double value) {
-    auto f = log.findField(name);
-    if (!f) return;
-    // A number too wide for the shipped field is kept as 0 rather than
-    // losing the whole row.
-    try {
-      log.setNum(*f, r, value);
-    } catch (const Failure&) {
-      log.setNum(*f, r, 0);
-    }
-  };
-  if (auto f = log.findField("dataerr")) log.setDate(*f, r, day);
-  number("nrerr", error.number);
-  text("mesajerr", error.message);
-  text("coderr", error.statement);
-  text("modulerr", error.procedure);
-  number("linieerr", error.line);
+  // The row is built in memory and appended in one write: a crash leaves
+  // it whole or absent.
+  log.appendFilled([&](Table& row, int r) {
+    auto text = [&](std::string_view name, std::string_view value) {
+      if (auto f = row.findField(name)) row.setStr(*f, r, row.fit(*f, value));
+    };
+    auto number = [&](std::string_view name, double value) {
+      auto f = row.findField(name);
+      if (!f) return;
+      // A number too wide for the shipped field is kept as 0 rather than
+      // losing the whole row.
+      try {
+        row.setNum(*f, r, value);
+      } catch (const Failure&) {
+        row.setNum(*f, r, 0);
+      }
+    };
+    if (auto f = row.findField("dataerr")) row.setDate(*f, r, day);
+    number("nrerr", error.number);
+    text("mesajerr", error.message);
+    text("coderr", error.statement);
+    text("modulerr", error.procedure);
+    number("linieerr", error.line);
+  });
   log.sync();
 }
+}  // namespace
 
 // ---- the report ----
 
@@ -75,6 +105,10 @@ std::string adviceFor(int n) {
              "software! \r"
              "Close the software then retry, but if it does not fix the problem, please send me the error "
              "by clicking the SEND DATA button.";
+    case err::DiskFull:
+      return "The disk that holds the software's folder is full, so the software cannot save its files. Please "
+             "free some space on that disk, then start the software again.\r"
+             "If it does not fix the problem, please send me the error by clicking the SEND DATA button.";
     case 1705:
       return "The software has no access to one of its files. Please check the antivirus or other "
              "security program to ensure that it does not block the software! \r"
@@ -137,6 +171,31 @@ Path reportFilePath(const Path& workFolder, std::string_view userCode) {
   }
   if (name.empty() || name.find_first_not_of('.') == std::string::npos) name = "_" + name;
   return workFolder / (name + ".txt");
+}
+
+namespace {
+void replaceAll(std::string& text, const std::string& what, const std::string& with) {
+  if (what.empty()) return;
+  for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + with.size()))
+    text.replace(p, what.size(), with);
+}
+std::string withoutTrailingSlash(std::string s) {
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+}  // namespace
+
+std::string withRelativePaths(std::string text, const Path& workFolder, std::string_view homeFolder) {
+  const std::string work = withoutTrailingSlash(workFolder.lexically_normal().string());
+  const std::string home = withoutTrailingSlash(std::string(homeFolder));
+  if (work.size() > 1) {
+    replaceAll(text, work + "/", "");
+    replaceAll(text, work, ".");
+  }
+  if (home.size() > 1) {
+    replaceAll(text, home + "/", "~/");
+  }
+  return text;
 }
 
 void appendReportFile(Files& files, const Path& file, std::string_view entry) {

@@ -29,8 +29,12 @@ struct ErrorInfo {
 Layout errorLogLayout();
 Path errorLogPath(const Path& eroriFolder);  // erori/erori.dbf
 // Appends one row (texts cut to their fields). A missing log is created
-// from its layout; fields the shipped log lacks are left out.
-void appendErrorLog(Files& files, const Path& eroriFolder, Date day, const ErrorInfo& error);
+// from its layout; fields the shipped log lacks are left out. A log that
+// does not open or take the row is set aside under a dated name and a new
+// one made from the layout takes the row; the returned sentence says so
+// (empty when the log was fine). Throws only when even the new log cannot
+// be written.
+std::string appendErrorLog(Files& files, const Path& eroriFolder, Date day, const ErrorInfo& error);
 
 // ---- the error report ----
 struct ErrorReport {
@@ -60,6 +64,10 @@ std::string reportEntry(const std::array<std::string, 9>& lines, const DateTime&
 // characters) has those characters replaced, so the file stays in the
 // working folder.
 Path reportFilePath(const Path& workFolder, std::string_view userCode);
+// The text with the paths of the program folder written relative to it
+// ("baze/meciuri.dbf"), and those of the user's home folder from "~", so a
+// report that leaves the machine does not name the user's folders.
+std::string withRelativePaths(std::string text, const Path& workFolder, std::string_view homeFolder);
 // Appends the entry to the file (created when missing); the whole file is
 // rewritten atomically, so a crash leaves the old entries or the new set.
 void appendReportFile(Files& files, const Path& file, std::string_view entry);

@@ -53,6 +53,8 @@ ExitReport finishExit(Context& ctx) {
   step([&] { deleteScratchTables(ctx.files(), ctx.folders().work); });
   report.backup = backupData(ctx.files(), ctx.folders());
   if (!report.backup.ok) report.problems.push_back(report.backup.message);
+  for (const std::string& k : report.backup.kept)
+    report.problems.push_back("The backup in baze_bak kept its older copy of a table that does not open: " + k);
   step([&] {
     writeNormalShutdown(ctx);
     report.settingsWritten = true;

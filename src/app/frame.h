@@ -123,6 +123,15 @@ struct PageHooks {
   std::function<void()> exportView;             // `cmdReports`: the export of the current view
   std::function<void()> suggestions;            // `cmdtoday`: the download, then `frmtoday`
   std::function<void()> exit;                   // `cmdExit`
+  // The colour refresh (`zz_resetcolours`): each page's colour-coded grids
+  // set up again from the colour settings, in this order.
+  std::function<void()> tablesColours;          // the six grids of the Tables page
+  std::function<void()> h2hColours;             // the two games grids of the head-to-head page
+  std::function<void()> upcomingColours;        // the upcoming grid, the ninth and last
 };
+
+// Runs the colour refresh hooks in their order; an empty hook is a page
+// not built yet.
+void resetColours(const PageHooks& hooks);
 
 }  // namespace zelkor::app

@@ -3,6 +3,7 @@
 #include "app/errorlog.h"
 #include "data/coretables.h"
 #include "tables/worktables.h"
+#include "upcoming/upcominglist.h"
 
 namespace zelkor::app {
 
@@ -10,6 +11,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   registerCoreLayouts(registry);
   registry.add(errorLogLayout());
   tables::registerTablesLayouts(registry);
+  upcoming::registerUpcomingLayouts(registry);
 }
 
 }  // namespace zelkor::app

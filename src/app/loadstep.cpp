@@ -8,6 +8,7 @@
 #include "app/text.h"
 #include "data/coretables.h"
 #include "data/slots.h"
+#include "platform/fileswap.h"
 #include "platform/text.h"
 
 namespace zelkor::app {
@@ -27,12 +28,33 @@ std::string_view rtrim(std::string_view s) { return text::trimRight(s); }
 bool takeInstanceLock(Context& ctx) {
   TableStore& store = ctx.tables();
   auto path = ctx.files().find(ctx.folders().baze, std::string(kLockFile));
-  if (!path) return false;
+  if (!path)
+    throw Failure(err::FileMissing, "File " + (ctx.folders().baze / std::string(kLockFile)).string() +
+                                        " does not exist.", {}, "FRMZELKOR0.Load");
+  // The OS lock first: only when nobody else holds it does a table that
+  // does not open mean a damaged table.
+  try {
+    ctx.files().open(*path, Access::ReadWrite, Lock::Exclusive);
+  } catch (const Failure& f) {
+    if (f.number() == err::FileInUse) return false;
+    throw f.in("FRMZELKOR0.Load");
+  }
   try {
     store.put(slot::start, Table::open(ctx.files(), *path, OpenOptions{false, true}));
     return true;
+  } catch (const Failure& f) {
+    if (f.number() == err::FileInUse) return false;  // another start took it in between
+    throw Failure(f.number() == err::FileMissing ? err::FileMissing : err::TableCorrupted,
+                  "The lock table " + path->string() + " does not open: " + f.message(), {}, "FRMZELKOR0.Load");
+  }
+}
+
+std::unique_ptr<File> lockDataFolder(Files& files, const Folders& folders) {
+  try {
+    const Path path = files.find(folders.baze, std::string(kLockFile)).value_or(folders.baze / std::string(kLockFile));
+    return files.open(path, Access::OpenOrCreate, Lock::Exclusive);
   } catch (const Failure&) {
-    return false;
+    return nullptr;
   }
 }
 
@@ -68,6 +90,32 @@ Release releaseOf(const ProgramState& s) {
 
 // ---- the three maintenance steps ----
 
+namespace {
+// Whether two tables of one schema hold the same visible rows.
+bool sameRows(const Table& a, const Table& b) {
+  const std::vector<int> ra = a.rows(), rb = b.rows();
+  if (ra.size() != rb.size()) return false;
+  for (int k = 0; k < a.fieldCount(); ++k) {
+    const Field f{k};
+    const FieldType type = a.def(f).type;
+    for (size_t i = 0; i < ra.size(); ++i) {
+      const int x = ra[i], y = rb[i];
+      bool same = true;
+      switch (type) {
+        case FieldType::Character: same = a.raw(f, x) == b.raw(f, y); break;
+        case FieldType::Date: same = a.date(f, x) == b.date(f, y); break;
+        case FieldType::DateTime: same = a.dateTime(f, x) == b.dateTime(f, y); break;
+        case FieldType::Logical: same = a.flag(f, x) == b.flag(f, y); break;
+        case FieldType::Memo: same = a.str(f, x) == b.str(f, y); break;
+        default: same = a.num(f, x) == b.num(f, y) && a.isNull(f, x) == b.isNull(f, y); break;
+      }
+      if (!same) return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
 int currentSeasonCopy(TableStore& store, const Release& release) {
   const Table& m = store.at(slot::meciuri);
   Table& crt = store.at(slot::meciuricrt);
@@ -76,8 +124,9 @@ int currentSeasonCopy(TableStore& store, const Release& release) {
   int n = fresh.appendFrom(m, [&](int r) {
     return inCurrentSeason(release, m.raw(codmeci, r), rtrim(m.raw(sezonul, r)));
   });
-  // A copy that holds these records already is not written again.
-  if (!crt.sameRecords(fresh)) crt.replaceContent(fresh);
+  // One atomic rewrite, and none when the copy holds these rows already:
+  // a kill at start can no longer leave it empty.
+  if (!sameRows(fresh, crt)) crt.replaceContent(fresh);
   return n;
 }
 
@@ -178,6 +227,10 @@ bool loadStep(Context& ctx, const LoadHooks& hooks, std::string_view caption) {
   Files& files = ctx.files();
   const Folders& folders = ctx.folders();
 
+  // The version is known before anything can fail: an error report of the
+  // start names it too.
+  ctx.state().display.vpsoftwareversion = trimmed(caption);
+
   // 1-2. Nothing open, then the lock.
   store.closeAll();
   if (!takeInstanceLock(ctx)) {
@@ -186,8 +239,13 @@ bool loadStep(Context& ctx, const LoadHooks& hooks, std::string_view caption) {
     return false;
   }
   // Only the instance that holds the lock may finish what a crash of the
-  // last run left half done.
+  // last run left half done: the backup's swap, and a swap of tables in
+  // baze (a restore or an update), before any table is opened.
   recoverBackup(files, folders);
+  FileSwap::recover(files, folders.baze);
+  // Temporaries that a kill left in the folders the program writes.
+  for (const Path& dir : {folders.work, folders.baze, folders.erori, folders.updates})
+    removeStaleTemporaries(files, dir);
 
   // 3-5. Program-wide state.
   say(hooks, "Accessing the database...");
@@ -196,7 +254,6 @@ bool loadStep(Context& ctx, const LoadHooks& hooks, std::string_view caption) {
   const Release release = readRelease(files, folders.baze);
   ProgramState& state = ctx.state();
   state.begin(ctx.clock().today(), release);
-  state.display.vpsoftwareversion = trimmed(caption);
 
   // 6. Bets tables of a newer structure.
   carryOverBets(files, folders.baze);

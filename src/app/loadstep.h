@@ -10,6 +10,7 @@
 // its file, which the caller hands to the error handler.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,15 @@ bool loadStep(Context& ctx, const LoadHooks& hooks, std::string_view caption);
 
 // ---- its parts ----
 // Opens baze/start.dbf with an OS lock into slot 400; false when another
-// process holds it or the file is missing or damaged.
+// process holds the lock. A lock table that is missing or does not open is
+// no sign of another instance: it is a Failure naming the file, as for
+// every damaged core table, and the error path may put it back.
 bool takeInstanceLock(Context& ctx);
+// The OS lock on baze/start.dbf alone, the file created empty when it is
+// missing: what the error path holds to restore the data folder when the
+// lock table itself was missing or damaged. Null when another process
+// holds the lock or the file cannot be opened.
+std::unique_ptr<File> lockDataFolder(Files& files, const Folders& folders);
 bool holdsInstanceLock(const Context& ctx);
 void releaseInstanceLock(Context& ctx);
 // The file name of the lock table, left alone by restores while held.

@@ -2,12 +2,10 @@
 // second of waiting, the main window, and the event loop.
 //
 // With --quit-when-ready (or ZK_QUIT_WHEN_READY=1) the program prints every
-// message instead of showing it, quits as soon as its main window is up
-// and answers events, and prints one line with its figures: the
-// milliseconds since the process started, its resident memory and the size
-// of its data folder. Benchmarks and tests start it that way.
+// message instead of showing it, prints "ready" as soon as its main window
+// is up and answers events, and quits. Benchmarks (which measure the
+// child's time and memory themselves) and tests start it that way.
 
-#include <QElapsedTimer>
 #include <QScreen>
 #include <QTimer>
 
@@ -16,12 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
-
-#include <unistd.h>
 
 #include "app/ui/application.h"
 #include "app/ui/errorhandler.h"
@@ -49,37 +44,6 @@ class PrintingPrompter : public Prompter {
   }
 };
 
-long residentKb() {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-  return 0;
-}
-
-// Milliseconds since the process was started, as the system counts them.
-long sinceProcessStart() {
-  std::ifstream stat("/proc/self/stat"), up("/proc/uptime");
-  std::string s((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-  double uptime = 0;
-  up >> uptime;
-  size_t close = s.rfind(')');
-  if (close == std::string::npos) return -1;
-  // Field 22 (starttime) counted from the field after the command name.
-  const char* p = s.c_str() + close + 2;
-  for (int field = 3; field < 22 && *p; ++field) p = std::strchr(p, ' ') ? std::strchr(p, ' ') + 1 : p + std::strlen(p);
-  const double ticks = std::atof(p);
-  return long((uptime - ticks / double(sysconf(_SC_CLK_TCK))) * 1000.0);
-}
-
-long folderKb(const std::filesystem::path& dir) {
-  std::error_code ec;
-  uintmax_t total = 0;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec))
-    if (e.is_regular_file(ec)) total += e.file_size(ec);
-  return long(total / 1024);
-}
-
 bool quitWhenReady(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--quit-when-ready") == 0) return true;
@@ -91,8 +55,6 @@ bool quitWhenReady(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace zelkor::app;
-  QElapsedTimer inProcess;
-  inProcess.start();
   const bool automatic = quitWhenReady(argc, argv);
   Application application(argc, argv);
 
@@ -137,9 +99,7 @@ int main(int argc, char** argv) {
 
   if (automatic)
     QTimer::singleShot(0, window.get(), [&] {
-      std::printf("ready ms_since_start=%ld ms_in_process=%lld rss_kb=%ld baze_kb=%ld\n", sinceProcessStart(),
-                  static_cast<long long>(inProcess.elapsed()), residentKb(),
-                  folderKb(Folders::under(work).baze));
+      std::printf("ready\n");
       std::fflush(stdout);
       window->unload();
     });

@@ -15,6 +15,11 @@
 
 namespace zelkor::app {
 
+void resetColours(const PageHooks& hooks) {
+  for (const std::function<void()>* grids : {&hooks.tablesColours, &hooks.h2hColours, &hooks.upcomingColours})
+    if (*grids) (*grids)();
+}
+
 bool WindowAnswer::answered(std::string_view text) const {
   if (const auto* s = std::get_if<std::string>(&value)) return trimmed(*s) == text;
   return false;

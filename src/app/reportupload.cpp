@@ -4,11 +4,14 @@
 #include "app/serveraccount.h"
 #include "app/text.h"
 
+#include <cstdlib>
+
 namespace zelkor::app {
 
 namespace {
 // The user waits for the upload on the way out of the program.
 constexpr Timeouts kTimeouts{30, 60};
+constexpr TransferLimits kLimits{180, 30, 1};
 }  // namespace
 
 FtpServer reportServer(Context& ctx) {
@@ -39,13 +42,16 @@ ReportJob saveReport(Context& ctx, const std::array<std::string, 9>& lines, cons
   job.server = reportServer(ctx);
   job.upload = hasAccount(job.server);
   job.options.timeouts = kTimeouts;
+  job.options.limits = kLimits;
 
   const SecretWords secrets = SecretWords::of(ctx);
   Files& files = ctx.files();
   std::string text = files.exists(job.file) ? files.readAll(job.file) : std::string();
   text += reportEntry(lines, sentAt);
   // Entries written before may hold what this one must not.
-  files.writeAll(job.file, secrets.scrub(std::move(text)));
+  const char* home = std::getenv("HOME");
+  text = withRelativePaths(secrets.scrub(std::move(text)), ctx.folders().work, home ? home : "");
+  files.writeAll(job.file, text);
   return job;
 }
 

@@ -10,8 +10,12 @@ namespace {
 constexpr const char* kToday[] = {"sel_today.dbf", "sel_slip_today.dbf"};
 // The click fetches in this order.
 constexpr const char* kAll[] = {"sel_today.dbf", "sel_slip_today.dbf", "sel_arhiva.dbf", "sel_slip_arhive.dbf"};
-// No time-outs of their own were asked for; these bound every wait.
+// No time-outs of their own were asked for; these bound every wait, and
+// the whole fetch of one table.
 constexpr Timeouts kTimeouts{60, 60};
+constexpr TransferLimits kLimits{600, 60, 1};
+// The daily tables hold a few thousand rows: no honest one comes near this.
+constexpr uint64_t kTableLimitKb = 64 * 1024;
 
 }  // namespace
 
@@ -20,6 +24,7 @@ SuggestionsJob suggestionsJob(Context& ctx, bool click) {
   job.server = userServer(ctx);
   job.download = hasAccount(job.server);
   job.options.timeouts = kTimeouts;
+  job.options.limits = kLimits;
   const Path& baze = ctx.folders().baze;
   auto add = [&](const char* name) {
     // An existing copy keeps its spelling; a new one is lower case.
@@ -42,6 +47,7 @@ SuggestionsFetch fetchSuggestions(Transfer& transfer, Files& files, const Sugges
   }
   DownloadOptions d;
   static_cast<TransferOptions&>(d) = job.options;
+  d.limitKb = kTableLimitKb;
   d.check = [&files](const Path& temporary) { Table::open(files, temporary, OpenOptions{true, false}); };
   for (const SuggestionFile& f : job.files) {
     if (job.options.cancel && job.options.cancel->cancelled()) {

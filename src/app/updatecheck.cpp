@@ -15,9 +15,13 @@ namespace zelkor::app {
 namespace {
 
 constexpr Timeouts kManualTimeouts{600, 600};
+constexpr TransferLimits kManualLimits{1800, 60, 1};
 // The first-activation check has none of its own; it runs unseen, so it
 // gives up sooner.
 constexpr Timeouts kFirstTimeouts{60, 60};
+constexpr TransferLimits kFirstLimits{300, 60, 1};
+// The list of update files: one row per file, a few kilobytes.
+constexpr uint64_t kManifestLimitKb = 16 * 1024;
 
 struct ManifestFields {
   Field name, version;
@@ -81,12 +85,13 @@ Comparison compareManifests(Table& server, Table& local, bool addMissing) {
     }
     c.waiting.push_back(r);
     if (!addMissing) return;
-    const int added = local.append();
-    local.setStr(lf.name, added, name);
-    if (lf.dest) local.setStr(*lf.dest, added, local.fit(*lf.dest, dest));
-    if (lf.kind) local.setStr(*lf.kind, added, local.fit(*lf.kind, kind));
-    if (lf.transport) local.setStr(*lf.transport, added, local.fit(*lf.transport, transport));
-    local.setNum(lf.version, added, 0);
+    const int added = local.appendFilled([&](Table& row, int r) {
+      row.setStr(lf.name, r, name);
+      if (lf.dest) row.setStr(*lf.dest, r, row.fit(*lf.dest, dest));
+      if (lf.kind) row.setStr(*lf.kind, r, row.fit(*lf.kind, kind));
+      if (lf.transport) row.setStr(*lf.transport, r, row.fit(*lf.transport, transport));
+      row.setNum(lf.version, r, 0);
+    });
     firstLocal.emplace(name, added);
     c.added.push_back(name);
   });
@@ -122,6 +127,7 @@ void fetchManifest(Transfer& transfer, Files& files, const FtpServer& server, co
                    const TransferOptions& options) {
   DownloadOptions d;
   static_cast<TransferOptions&>(d) = options;
+  d.limitKb = kManifestLimitKb;
   d.check = [&files](const Path& temporary) {
     Table t = Table::open(files, temporary, OpenOptions{true, false});
     t.field("fsursa");
@@ -141,6 +147,7 @@ ManualCheckJob beginManualCheck(Context& ctx) {
   job.server = userServer(ctx);
   job.target = serverManifestPath(ctx);
   job.options.timeouts = kManualTimeouts;
+  job.options.limits = kManualLimits;
   return job;
 }
 
@@ -256,6 +263,7 @@ FirstCheckJob beginFirstCheck(Context& ctx) {
   job.download = hasAccount(job.server);
   job.target = serverManifestPath(ctx);
   job.options.timeouts = kFirstTimeouts;
+  job.options.limits = kFirstLimits;
   return job;
 }
 

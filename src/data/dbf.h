@@ -1,8 +1,9 @@
 #pragma once
 // dBASE III/IV, FoxPro 2 and Visual FoxPro files behind a Table: the
 // header, the records, the memo files, and the write-through of changes.
-// Table (table.h) is the interface; this header is what table.cpp and the
-// tests of the file format need.
+// Table (table.h) is the interface; this header is what table.cpp needs.
+// The file's parts have their own files: dbfheader (the header), dbfmemo
+// (memo files), dbfrecord (record bytes).
 
 #include <cstdint>
 #include <memory>
@@ -13,32 +14,27 @@
 
 namespace zelkor::detail {
 
-// Where each field lies in a record, and the memo file's kind.
-struct RecordLayout {
-  int headerLength = 0;
-  int recordLength = 0;
-  std::vector<int> offsets;    // per field, after the deletion flag byte
-  int nullFlagsOffset = -1;    // the _NullFlags field, when there is one
-  int nullFlagsWidth = 0;
-  std::vector<int> nullBit;    // per field: its bit in _NullFlags, or -1
-  enum class Memo { None, Dbt3, Dbt4, Fpt } memo = Memo::None;
-};
-
 // The file side of a file-backed table.
 class Backing {
  public:
   virtual ~Backing() = default;
   virtual Path path() const = 0;
+  // Throws when the table may not be changed: open for reading only, or
+  // its file could not be written (a failed rewrite) and it has not been
+  // opened again since. Callers check before they change memory.
+  virtual void checkWritable() const = 0;
   // Writes one field (and its null bit) of one record as the table holds it.
   virtual void writeField(const Table& t, Field f, int rec) = 0;
   virtual void writeDeleted(int rec, bool deleted) = 0;
-  // Records first..first+count-1 were appended in memory: the header count
-  // grows first, then the records are written, so a crash in between
-  // leaves a trailing partial record that the next open drops.
+  // Records first..first+count-1 were appended in memory: the records are
+  // written and synced first, then the header count takes them in, so a
+  // crash or a power cut in between leaves records after the table's end
+  // that the next open drops. On a failure the old count stays (or is put
+  // back) and the file ends after the old records again.
   virtual void appended(const Table& t, int first, int count) = 0;
   // Replaces the files by new ones holding the table's records as they are
   // in memory (all of them), atomically, then goes on writing to the new
-  // files.
+  // files. When it fails the table takes no more changes (checkWritable).
   virtual void rewrite(const Table& t) = 0;
   virtual void sync() = 0;
 };
@@ -48,9 +44,5 @@ Table openDbf(Files& files, const Path& dbf, const OpenOptions& options);
 // Writes a complete new table file (and memo file) for the given records.
 void writeDbf(Files& files, const Path& dbf, const Table& t, const TableFormat& format,
               const std::vector<int>& rows);
-// Record layout of a schema in a format.
-RecordLayout layoutOf(const Schema& schema, const TableFormat& format);
-// Memo file of a table file: .fpt or .dbt beside it.
-Path memoPathOf(const Path& dbf, const TableFormat& format);
 
 }  // namespace zelkor::detail

@@ -146,6 +146,8 @@ struct ProgramState {
     int vpupcomingleagues = 1;
     std::string vpcustomupcomingfilter = ".T.";
     int vpupcomingfilterhome = 0, vpupcomingfilteraway = 0;
+    int vpexportwessa = 0;         // a customer's private export: 0 none, 1-8 its runs
+    int vpmyalerts = 0;            // "Show only my alerts" as the last run read it
     int vpupcomingrefresh = 2;     // restored: UpcomingRefresh
     Date vpupcomingtoday;          // today
     int vpdatechanged = 1;

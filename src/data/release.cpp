@@ -79,13 +79,15 @@ Release readRelease(Files& files, const Path& dataFolder) {
 }
 
 void writeRelease(Files& files, const Path& dataFolder, const Release& r) {
-  Table t = Table::create(files, dataFolder / kTableFile, releaseSchema(), TableFormat{});
+  // Built in memory and written as one new file: never an empty release.
+  Table t(Path(kTableFile).stem().string(), releaseSchema(), TableFormat{});
   int rec = t.append();
   t.setStr(t.field("sezcrt"), rec, r.vpsezoncurent);
   t.setNum(t.field("sezcrtnr"), rec, r.vpsezoncurentnr);
   t.setStr(t.field("sezcrtv"), rec, r.vpsezoncurentv);
   t.setNum(t.field("sezcrtnrv"), rec, r.vpsezoncurentnrv);
   t.setNum(t.field("sezdif"), rec, r.vpsezoanediferite);
+  t.saveAs(files, dataFolder / kTableFile);
 }
 
 // ---- current season of a code ----

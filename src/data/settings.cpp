@@ -2,6 +2,8 @@
 #include "platform/text.h"
 
 #include <cctype>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 
 #include "data/programstate.h"
@@ -66,6 +68,12 @@ double settingNumber(std::string_view value) {
   }
   if (!any) return 0;
   return negative ? -v : v;
+}
+
+std::optional<int> settingInt(std::string_view value) {
+  double v = std::trunc(settingNumber(value));
+  if (!(v >= double(INT_MIN) && v <= double(INT_MAX))) return std::nullopt;
+  return int(v);
 }
 
 int settingYesNo(std::string_view value) { return trim(value) == "NO" ? 0 : 1; }
@@ -183,10 +191,24 @@ int SettingsStore::appendRow(std::string_view key, std::string_view value) {
     throw Failure(err::TextTooLong,
                   "The value of the setting " + std::string(key) + " is longer than one row", {},
                   "settings");
-  int rec = t.append();
-  t.setStr(nume, rec, key);
-  t.setStr(valoare, rec, value);
-  return rec;
+  // One write: a crash leaves the whole row or none, never a blank one.
+  return t.appendFilled([&](Table& row, int r) {
+    row.setStr(nume, r, key);
+    row.setStr(valoare, r, value);
+  });
+}
+
+std::string SettingsStore::ensureAtStart(std::string_view key, std::string_view defaultValue) {
+  Read r = settingsread(key);
+  if (!r.found || !r.value.empty() || trim(defaultValue).empty()) return settingsensure(key, defaultValue);
+  setValue(find(key), defaultValue);
+  return std::string(trim(defaultValue));
+}
+
+int SettingsStore::intAtStart(std::string_view key, std::string_view value, std::string_view fallback) {
+  if (std::optional<int> n = settingInt(value)) return *n;
+  if (int rec = find(key)) setValue(rec, fallback);
+  return settingInt(fallback).value_or(0);
 }
 
 SettingsStore::Read SettingsStore::settingsread(std::string_view key) const {
@@ -372,13 +394,18 @@ const char* const kRatingvDefault =
 const char* const kUpsetsDefault = "0101101.0001.50001.0004.50001.0004.5010100014801000300001000300000";
 const char* const kHideColumnsDefault = "111111111110";
 
-int asInt(double v) { return int(v); }
+// The value a data release ships for a key without a default.
+std::string_view shippedValue(std::string_view key) {
+  for (const ShippedSetting& s : shippedSettings())
+    if (s.key == key) return s.value;
+  return "0";
+}
 
 }  // namespace
 
 void SettingsStore::readAtStart(ProgramState& s) {
   // 1. Tutorial language.
-  s.options.vplanguage = asInt(settingNumber(settingsensure("DefaultLanguage", "1")));
+  s.options.vplanguage = intAtStart("DefaultLanguage", ensureAtStart("DefaultLanguage", "1"), "1");
 
   // 2. The upcoming page's first 14 options from "001=ddd" groups. An
   // element without a well-formed group keeps its start value, and so does
@@ -404,14 +431,19 @@ void SettingsStore::readAtStart(ProgramState& s) {
   // 3. Team-rating settings and their twins, compared as numbers.
   s.rating.vpsettingsdefault = true;
   for (const RatingPair& p : kRatingPairs) {
-    double live = settingNumber(settingsread(p.key).value);
-    double twin = settingNumber(settingsread(std::string(p.key) + "D").value);
+    const std::string twinKey = std::string(p.key) + "D";
+    const std::string liveText = settingsread(p.key).value, twinText = settingsread(twinKey).value;
+    double live = settingNumber(liveText);
+    double twin = settingNumber(twinText);
     if (p.percent) {
       p.livePct(s) = live / 100;
       p.twinPct(s) = twin / 100;
     } else {
-      p.live(s) = asInt(live);
-      p.twin(s) = asInt(twin);
+      // A value beyond an int is repaired and compared as repaired.
+      p.live(s) = intAtStart(p.key, liveText, shippedValue(p.key));
+      p.twin(s) = intAtStart(twinKey, twinText, shippedValue(twinKey));
+      if (!settingInt(liveText)) live = p.live(s);
+      if (!settingInt(twinText)) twin = p.twin(s);
     }
     if (live != twin) s.rating.vpsettingsdefault = false;
   }
@@ -423,9 +455,10 @@ void SettingsStore::readAtStart(ProgramState& s) {
   }
 
   // 5. Rating colour thresholds.
-  s.rating.vpdifratingcolor1 = asInt(number("DifRatingColor1"));
-  s.rating.vpdifratingcolor2 = asInt(number("DifRatingColor2"));
-  s.rating.vpdifratingcolor3 = asInt(number("DifRatingColor3"));
+  for (auto [key, var] : {std::pair{"DifRatingColor1", &s.rating.vpdifratingcolor1},
+                          std::pair{"DifRatingColor2", &s.rating.vpdifratingcolor2},
+                          std::pair{"DifRatingColor3", &s.rating.vpdifratingcolor3}})
+    *var = intAtStart(key, settingsread(key).value, shippedValue(key));
 
   // 6. My Leagues repair: a list stored for another layout than the 89
   // leagues is reset to nothing selected.
@@ -445,7 +478,7 @@ void SettingsStore::readAtStart(ProgramState& s) {
   // 7. My Leagues lists, then each list's name row.
   for (int n = 0; n <= 8; ++n) {
     auto keys = leagueListKeys(n);
-    std::string first = settingsensure(keys[0], kMyLeaguesDefault1);
+    std::string first = ensureAtStart(keys[0], kMyLeaguesDefault1);
     std::string second;
     if (int rec = find(keys[1])) {
       second = settingsread(keys[1]).value;
@@ -459,7 +492,7 @@ void SettingsStore::readAtStart(ProgramState& s) {
     }
     s.lists.vpmyleagues[size_t(n)] = first + second;
     std::string nameKey = n == 0 ? "MyLeaguesName" : "MyLeaguesName" + std::to_string(n);
-    settingsensure(nameKey, "My Leagues " + std::to_string(n + 1));
+    ensureAtStart(nameKey, "My Leagues " + std::to_string(n + 1));
   }
 
   // 8. My Teams lists, their name rows, then the virtual league's list.
@@ -470,7 +503,7 @@ void SettingsStore::readAtStart(ProgramState& s) {
   }
   for (int n = 0; n <= 7; ++n) {
     std::string nameKey = n == 0 ? "MyTeamsName" : "MyTeamsName" + std::to_string(n);
-    settingsensure(nameKey, "My Teams " + std::to_string(n + 1));
+    ensureAtStart(nameKey, "My Teams " + std::to_string(n + 1));
   }
   if (int rec = find("MyTeamsVirtual")) {
     std::string v = settingsread("MyTeamsVirtual").value;
@@ -483,14 +516,14 @@ void SettingsStore::readAtStart(ProgramState& s) {
     appendRow("MyTeamsVirtual", kMyTeamsVirtualDefault);
     s.lists.vpmyteamsvirtual = std::string(kMyTeamsVirtualDefault);
   }
-  settingsensure("MyTeamsName8", "My Teams Virtual");
+  ensureAtStart("MyTeamsName8", "My Teams Virtual");
 
   // 9. Single options.
   for (const Option& o : kOptions) {
     std::string v;
     bool found = true;
     if (o.def) {
-      v = settingsensure(o.key, o.def);
+      v = ensureAtStart(o.key, o.def);
     } else {
       Read r = settingsread(o.key);
       found = r.found;
@@ -505,7 +538,8 @@ void SettingsStore::readAtStart(ProgramState& s) {
         o.intVar(s) = settingYesNo(v);
         break;
       case How::Number: {
-        int n = asInt(settingNumber(v));
+        const std::string fallback = o.def ? std::string(o.def) : std::to_string(o.fallback);
+        int n = intAtStart(o.key, v, fallback);
         if (o.low < o.high && (!found || n < o.low || n > o.high)) n = o.fallback;
         o.intVar(s) = n;
         break;
@@ -516,7 +550,7 @@ void SettingsStore::readAtStart(ProgramState& s) {
   // twelfth column is always hidden); a short text keeps the default's
   // flags for the missing columns.
   {
-    std::string v = settingsensure("HideColumns", kHideColumnsDefault);
+    std::string v = ensureAtStart("HideColumns", kHideColumnsDefault);
     std::string flags = v.substr(0, 11);
     if (flags.size() < 11) flags += std::string_view(kHideColumnsDefault).substr(flags.size(), 11 - flags.size());
     s.upcoming.vphidecolumns = flags + "0";
@@ -524,10 +558,10 @@ void SettingsStore::readAtStart(ProgramState& s) {
 
   // 10. Colours, parsed strictly: a malformed text gives the default.
   for (const Colour& c : kColours) {
-    std::string v = settingsensure(c.key, c.def);
+    std::string v = ensureAtStart(c.key, c.def);
     c.var(s) = parseColour(v) ? v : std::string(c.def);
   }
-  settingsensure("colourhighlight2", "RGB(240,244,72)");
+  ensureAtStart("colourhighlight2", "RGB(240,244,72)");
   s.colours.vpcolourhighlight2 = "RGB(240,244,72)";
 
   // 11. Fixed-position strings of the value rating and upsets pages.

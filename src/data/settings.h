@@ -27,6 +27,9 @@ struct ProgramState;
 // The number that the trimmed text begins with (optionally signed, with an
 // optional decimal part); 0 when there is none.
 double settingNumber(std::string_view value);
+// settingNumber's whole part as an int; nothing when it lies beyond the
+// range of an int.
+std::optional<int> settingInt(std::string_view value);
 // "NO" is 0, anything else (an empty value too) 1.
 int settingYesNo(std::string_view value);
 // A colour "RGB(r,g,b)": decimal components 0 to 255, no blanks, nothing
@@ -119,6 +122,12 @@ class SettingsStore {
   int find(std::string_view key) const;  // record number, 0 when none
   void setValue(int rec, std::string_view value);
   int appendRow(std::string_view key, std::string_view value);
+  // settingsensure for the read at start: a row left empty (by a start
+  // that ended before its value was written) takes the default too.
+  std::string ensureAtStart(std::string_view key, std::string_view defaultValue);
+  // The value as an int; one beyond the range of an int takes `fallback`,
+  // which is written back when the key has a row.
+  int intAtStart(std::string_view key, std::string_view value, std::string_view fallback);
 
   TableStore& tables_;
   int slot_;

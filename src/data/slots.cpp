@@ -118,7 +118,8 @@ void openStartSlot(TableStore& store, const SlotEntry& s) {
     case S::Empty: openWork(store, s.slot, s.table, true); break;
     case S::Open:
     case S::Maintain: openKept(store, s, s.table, false); break;
-    // The load step replaces the whole content, and only when it changed.
+    // Filled anew by its maintenance step, which rewrites it once and only
+    // when its content changes: not emptied here.
     case S::Fill: openKept(store, s, s.table, false); break;
     case S::Lock:
     case S::None: break;

@@ -10,7 +10,8 @@
 //     returns: a value is set in memory and then written to its record; an
 //     append that cannot be written is taken back from memory; a whole-table
 //     change is written as a new file renamed into place before memory
-//     takes it, and a table whose rewrite failed stops writing to its file.
+//     takes it. A change the file refuses (read-only, or a table whose
+//     rewrite failed) is refused before memory changes.
 
 #include "data/table.h"
 #include "platform/text.h"
@@ -256,7 +257,7 @@ std::string Table::str(Field f, int rec) const {
     if (def(f).binary) return std::string(bytes);
     return CodePage(codePageOf(format_)).decode(bytes);
   }
-  if (c.kind == Kind::Memo) return std::string(text::trimRight(c.memo[size_t(rec - 1)]));
+  if (c.kind == Kind::Memo) return std::string(text::trimRight(detail::memoText(c.memo[size_t(rec - 1)])));
   badType(f, "a text");
 }
 
@@ -371,6 +372,10 @@ double storedNumber(const Table& t, const FieldDef& d, double v) {
 }
 }  // namespace
 
+void Table::writable() const {
+  if (backing_) backing_->checkWritable();
+}
+
 void Table::writeField(Field f, int rec) {
   touch();
   if (backing_) backing_->writeField(*this, f, rec);
@@ -378,6 +383,7 @@ void Table::writeField(Field f, int rec) {
 
 void Table::setNum(Field f, int rec, double v) {
   check(rec);
+  writable();
   Column& c = col(f);
   if (c.kind != Kind::Number) badType(f, "a number");
   c.number[size_t(rec - 1)] = storedNumber(*this, def(f), v);
@@ -439,9 +445,10 @@ std::string Table::fit(Field f, std::string_view utf8) const {
 
 void Table::setStr(Field f, int rec, std::string_view utf8) {
   check(rec);
+  writable();
   Column& c = col(f);
   if (c.kind == Kind::Memo) {
-    c.memo[size_t(rec - 1)] = std::string(utf8);
+    c.memo[size_t(rec - 1)] = utf8.empty() ? nullptr : std::make_shared<const std::string>(utf8);
     if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
     writeField(f, rec);
     return;
@@ -474,6 +481,7 @@ void Table::setStr(Field f, int rec, std::string_view utf8) {
 
 void Table::setDate(Field f, int rec, Date d) {
   check(rec);
+  writable();
   Column& c = col(f);
   if (c.kind == Kind::Day) {
     c.day[size_t(rec - 1)] = d.julian();
@@ -488,6 +496,7 @@ void Table::setDate(Field f, int rec, Date d) {
 
 void Table::setDateTime(Field f, int rec, DateTime t) {
   check(rec);
+  writable();
   Column& c = col(f);
   if (c.kind == Kind::Stamp) {
     c.stamp[size_t(rec - 1)] = t;
@@ -502,6 +511,7 @@ void Table::setDateTime(Field f, int rec, DateTime t) {
 
 void Table::setFlag(Field f, int rec, bool v) {
   check(rec);
+  writable();
   Column& c = col(f);
   if (c.kind != Kind::Logic) badType(f, "a logical");
   c.logic[size_t(rec - 1)] = v ? 1 : 0;
@@ -511,6 +521,7 @@ void Table::setFlag(Field f, int rec, bool v) {
 
 void Table::setNull(Field f, int rec, bool isNull) {
   check(rec);
+  writable();
   Column& c = col(f);
   if (!def(f).nullable) {
     if (!isNull) return;
@@ -770,6 +781,7 @@ struct TableAccess {
   static int appendRows(Table& dst, const Table& src, const std::vector<int>& rows,
                         const std::vector<Field>& blank = {}) {
     if (rows.empty()) return 0;
+    dst.writable();
     FieldMap m = mapFields(dst, src);
     if (!blank.empty())
       std::erase_if(m.pairs, [&](const std::pair<Field, Field>& p) {
@@ -817,7 +829,7 @@ struct TableAccess {
         case Kind::Stamp: c.stamp = pick(c.stamp, order); break;
         case Kind::Logic: c.logic = pick(c.logic, order); break;
         case Kind::Memo: {
-          std::vector<std::string> out(order.size());
+          std::vector<detail::MemoText> out(order.size());
           for (size_t i = 0; i < order.size(); ++i) out[i] = std::move(c.memo[size_t(order[i] - 1)]);
           c.memo.swap(out);
           break;
@@ -845,16 +857,12 @@ struct TableAccess {
       change(t);
       return;
     }
+    t.writable();
     Table copy = t.snapshot();
     change(copy);
-    try {
-      t.backing_->rewrite(copy);
-    } catch (...) {
-      // The files hold the old table or the new one, but this table can no
-      // longer tell which: it stops writing to them.
-      t.backing_.reset();
-      throw;
-    }
+    // On a failure the backing refuses every later change: the files hold
+    // the old table or the new one, and memory the old.
+    t.backing_->rewrite(copy);
     std::unique_ptr<detail::Backing> b = std::move(t.backing_);
     t.cols_ = std::move(copy.cols_);
     t.deleted_ = std::move(copy.deleted_);
@@ -866,6 +874,7 @@ struct TableAccess {
 };
 
 int Table::append() {
+  writable();
   growBy(1);
   if (backing_) {
     try {
@@ -877,6 +886,14 @@ int Table::append() {
     }
   }
   return n_;
+}
+
+int Table::appendFilled(const std::function<void(Table&, int)>& fill) {
+  writable();
+  Table record = emptyCopy(name_);
+  const int r = record.append();
+  fill(record, r);
+  return appendRecord(record, r);
 }
 
 int Table::appendRecord(const Table& src, int srcRec) {
@@ -922,6 +939,7 @@ int Table::appendFrom(const Table& src, const std::function<bool(int)>& keep) {
 void Table::remove(int rec) {
   check(rec);
   if (deleted_[size_t(rec - 1)]) return;
+  writable();
   if (backing_) backing_->writeDeleted(rec, true);
   deleted_[size_t(rec - 1)] = 1;
   ++deletedCount_;
@@ -931,6 +949,7 @@ void Table::remove(int rec) {
 void Table::recall(int rec) {
   check(rec);
   if (!deleted_[size_t(rec - 1)]) return;
+  writable();
   if (backing_) backing_->writeDeleted(rec, false);
   deleted_[size_t(rec - 1)] = 0;
   --deletedCount_;
@@ -957,36 +976,6 @@ void Table::replaceContent(const Table& src) {
     TableAccess::truncate(t, 0);
     TableAccess::appendRows(t, src, rows);
   });
-}
-
-bool Table::sameRecords(const Table& o) const {
-  if (schema_.size() != o.schema_.size() || count() != o.count()) return false;
-  for (size_t i = 0; i < schema_.size(); ++i) {
-    const FieldDef &a = schema_[i], &b = o.schema_[i];
-    if (a.name != b.name || a.type != b.type || a.width != b.width || a.decimals != b.decimals) return false;
-  }
-  const std::vector<int> mine = rows(), theirs = o.rows();
-  for (size_t f = 0; f < cols_.size(); ++f) {
-    const Column &a = *cols_[f], &b = *o.cols_[f];
-    for (size_t k = 0; k < mine.size(); ++k) {
-      const size_t x = size_t(mine[k] - 1), y = size_t(theirs[k] - 1);
-      bool same = true;
-      switch (a.kind) {
-        case Kind::Text:
-          same = std::memcmp(a.text.data() + x * size_t(a.width), b.text.data() + y * size_t(b.width), size_t(a.width)) == 0;
-          break;
-        case Kind::Number: same = a.number[x] == b.number[y]; break;
-        case Kind::Day: same = a.day[x] == b.day[y]; break;
-        case Kind::Stamp: same = !(a.stamp[x] < b.stamp[y]) && !(b.stamp[y] < a.stamp[x]); break;
-        case Kind::Logic: same = a.logic[x] == b.logic[y]; break;
-        case Kind::Memo: same = a.memo[x] == b.memo[y]; break;
-      }
-      if (!same) return false;
-      const bool nullA = !a.null.empty() && a.null[x], nullB = !b.null.empty() && b.null[y];
-      if (nullA != nullB) return false;
-    }
-  }
-  return true;
 }
 
 // ---- order and copies ----
@@ -1029,7 +1018,7 @@ std::vector<int> Table::sortedRows(const std::vector<SortKey>& keys, const std::
         case Kind::Day: r = c.day[ia] < c.day[ib] ? -1 : c.day[ia] > c.day[ib] ? 1 : 0; break;
         case Kind::Stamp: r = c.stamp[ia] < c.stamp[ib] ? -1 : c.stamp[ib] < c.stamp[ia] ? 1 : 0; break;
         case Kind::Logic: r = c.logic[ia] - c.logic[ib]; break;
-        case Kind::Memo: r = c.memo[ia].compare(c.memo[ib]); break;
+        case Kind::Memo: r = detail::memoText(c.memo[ia]).compare(detail::memoText(c.memo[ib])); break;
       }
       if (r != 0) return keys[k].descending ? r > 0 : r < 0;
     }

@@ -15,7 +15,8 @@
 //   naming the field, never a silent truncation (fit() cuts text on
 //   purpose).
 // - Whole-table rewrites (pack, zap, sort, replaceContent) of a file-backed
-//   table write a new file and rename it into place (dbf.cpp).
+//   table write a new file and rename it into place (dbf.cpp); when one
+//   fails, the table refuses every later change until it is opened again.
 
 #include <cstdint>
 #include <functional>
@@ -127,6 +128,15 @@ struct ColumnAllocator {
 
 template <class T> using ColumnVector = std::vector<T, ColumnAllocator<T>>;
 
+// A memo's text, shared between the records that hold the same text: the
+// records of a file may point at one memo block, and copies of records
+// share their memos. Null is the empty memo.
+using MemoText = std::shared_ptr<const std::string>;
+inline const std::string& memoText(const MemoText& m) {
+  static const std::string empty;
+  return m ? *m : empty;
+}
+
 // Storage of one field: exactly one of the vectors is used, by kind.
 struct Column {
   enum class Kind : uint8_t { Text, Number, Day, Stamp, Logic, Memo };
@@ -137,10 +147,10 @@ struct Column {
   ColumnVector<int32_t> day;       // Day: Julian day numbers
   ColumnVector<DateTime> stamp;    // Stamp
   ColumnVector<int8_t> logic;      // Logic: 0 false, 1 true, 2 blank
-  std::vector<std::string> memo;   // Memo: UTF-8 (binary memos as stored)
+  std::vector<MemoText> memo;      // Memo: UTF-8 (binary memos as stored)
   ColumnVector<uint8_t> null;      // nullable fields: 1 = null
 };
-struct Backing;
+class Backing;
 }  // namespace detail
 
 class Table {
@@ -266,6 +276,11 @@ class Table {
 
   // ---- changing records ----
   int append();                          // a blank record; its number
+  // One record whose values `fill` sets on a blank record in memory
+  // (through the handles of this table), appended in one write: a crash
+  // leaves the whole record or none, never a blank or half-filled one. A
+  // Failure inside fill appends nothing. Its number.
+  int appendFilled(const std::function<void(Table& record, int rec)>& fill);
   // Appends one record of `src` matching fields by name; text is cut or
   // padded to the target width, a number too wide for its target is a
   // Failure naming the field.
@@ -285,10 +300,6 @@ class Table {
   // Replaces every record by the visible records of src (same schema
   // names), as one whole-table rewrite.
   void replaceContent(const Table& src);
-
-  // The same fields (names, types, widths) and the same visible records
-  // with the same values, in the same order: a rewrite would change nothing.
-  bool sameRecords(const Table& other) const;
 
   // ---- copies and order ----
   // Visible records in the order of the keys; stable, so ties keep record
@@ -328,6 +339,8 @@ class Table {
   }
   [[noreturn]] void badField(Field f) const;
   void touch();  // a new version stamp
+  // Throws, before anything changes, when the file may not be written.
+  void writable() const;
   void writeField(Field f, int rec);
   void growBy(int n, const std::vector<bool>* unset = nullptr);
   Table snapshot() const;  // a memory copy of every record, deleted ones too

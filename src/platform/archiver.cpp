@@ -9,6 +9,10 @@
 //     Only expected names are written, under the caller's spelling, inside
 //     a staging folder that did not exist before, so nothing in it can be a
 //     planted link.
+//  3. Sizes are untrusted too: an entry's stored size is checked against the
+//     limits and the free space before its data are read, and the bytes
+//     that actually come out are counted against the same limits as they
+//     are written.
 
 #include "platform/archiver.h"
 #include "platform/text.h"
@@ -17,6 +21,7 @@
 #include <archive_entry.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -227,8 +232,12 @@ std::vector<ArchiveEntry> Archiver::list(const Path& archivePath) {
   return entries;
 }
 
+namespace {
+std::string megabytes(uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
+}  // namespace
+
 ExtractResult Archiver::stage(const Path& archivePath, const Path& staging, ExtractMode mode,
-                              const std::vector<std::string>& expected) {
+                              const std::vector<std::string>& expected, const ExtractLimits& limits) {
   // Our own expected names must be safe too; keyed without case.
   std::map<std::string, std::string> wanted;
   std::vector<std::string> order;
@@ -245,6 +254,18 @@ ExtractResult Archiver::stage(const Path& archivePath, const Path& staging, Extr
 
   ExtractResult result;
   std::set<std::string> written;
+  const uint64_t entryCap = limits.entryKb * 1024u, totalCap = limits.totalKb * 1024u,
+                 reserve = limits.reserveKb * 1024u;
+  uint64_t total = 0;  // bytes written so far
+  auto tooLarge = [&](const std::string& name, uint64_t bytes) -> std::string {
+    if (bytes > entryCap)
+      return "The entry " + printableName(name) + " of the archive " + archivePath.filename().string() +
+             " holds more than " + megabytes(entryCap) + ", more than any file it should hold; nothing was extracted.";
+    if (total + bytes > totalCap)
+      return "The archive " + archivePath.filename().string() + " holds more than " + megabytes(totalCap) +
+             " in all, more than it should; nothing was extracted.";
+    return {};
+  };
   while (archive_entry* e = r.next()) {
     std::string name = entryName(e);
     ArchiveEntry::Kind kind = kindOf(e);
@@ -258,16 +279,26 @@ ExtractResult Archiver::stage(const Path& archivePath, const Path& staging, Extr
       result.skipped.push_back(name);
       continue;
     }
+    const uint64_t stated = archive_entry_size_is_set(e) ? uint64_t(archive_entry_size(e)) : 0;
+    if (std::string why = tooLarge(name, stated); !why.empty()) throw Failure(err::General, why);
+    const uint64_t free = files_.freeSpace(staging);
+    if (free < reserve || free - reserve < stated)
+      throw Failure(err::General, "There is not enough free space on the disk of " + staging.parent_path().string() +
+                                      " to extract " + printableName(name) + " (" + megabytes(stated) + " needed, " +
+                                      megabytes(free) + " free); nothing was extracted.");
     Path out = staging / it->second;
     files_.createDirectories(out.parent_path());
     auto file = files_.open(out, Access::Create);
     uint64_t end = 0;
     r.data([&](uint64_t off, const void* buf, size_t n) {
+      const uint64_t reach = std::max(end, off + n);
+      if (std::string why = tooLarge(name, reach); !why.empty()) throw Failure(err::General, why);
       file->write(off, buf, n);
-      end = off + n;
+      end = reach;
     });
     file->truncate(end);
     file->sync();
+    total += end;
     written.insert(it->second);
   }
   for (const std::string& name : order) {
@@ -281,10 +312,10 @@ ExtractResult Archiver::stage(const Path& archivePath, const Path& staging, Extr
 }
 
 ExtractResult Archiver::extract(const Path& archivePath, const Path& dest, ExtractMode mode,
-                                const std::vector<std::string>& expected) {
+                                const std::vector<std::string>& expected, const ExtractLimits& limits) {
   files_.createDirectories(dest);
   Path staging = temporaryBeside(dest / "extract");
-  ExtractResult result = stage(archivePath, staging, mode, expected);
+  ExtractResult result = stage(archivePath, staging, mode, expected, limits);
   FolderGuard guard(files_, staging);
   for (const std::string& name : result.written) {
     Path target = dest / name;

@@ -6,7 +6,9 @@
 // failure leaves the old archive whole. Extraction writes only the entries
 // the caller names, first into a fresh staging folder; entries with "..",
 // an absolute path, a drive, or that are links or devices are refused and
-// never written.
+// never written. Extraction is bounded: each entry and all of them
+// together by sizes the caller expects, and by the free space of the disk,
+// so a small archive cannot fill it; a refusal leaves no staging folder.
 
 #include <cstdint>
 #include <string>
@@ -26,6 +28,15 @@ struct ArchiveEntry {
 enum class ExtractMode {
   Flat,       // every file by its bare name, folders dropped (7z "e")
   WithPaths,  // every file under its stored relative path (7z "x")
+};
+
+// The most an extraction writes. Kilobytes; the defaults are multiples of
+// the largest table the program ships (the match table, under 1 GB).
+inline constexpr uint64_t kLargestShippedTableKb = 1024 * 1024;
+struct ExtractLimits {
+  uint64_t entryKb = 2 * kLargestShippedTableKb;  // one file
+  uint64_t totalKb = 4 * kLargestShippedTableKb;  // every file of the extraction
+  uint64_t reserveKb = 64 * 1024;                 // free space left on the disk
 };
 
 struct ExtractResult {
@@ -58,15 +69,18 @@ class Archiver {
   // exist yet (it is created). Flat: `expected` are plain file names;
   // WithPaths: relative paths. Matching ignores letter case; files are
   // written under the caller's spelling. A later entry with the same
-  // name wins. On a Failure the staging folder is removed.
+  // name wins. An entry larger than the limits allow (as the archive says
+  // or as its data turn out), or larger than the free space beside the
+  // staging folder less the reserve, is a Failure naming it. On a Failure
+  // the staging folder is removed.
   virtual ExtractResult stage(const Path& archive, const Path& staging, ExtractMode mode,
-                              const std::vector<std::string>& expected);
+                              const std::vector<std::string>& expected, const ExtractLimits& limits = {});
 
   // stage() into a temporary folder inside `dest`, then moves each written
   // file into place under `dest` (each by rename, replacing what was
   // there), and removes the staging folder.
   virtual ExtractResult extract(const Path& archive, const Path& dest, ExtractMode mode,
-                                const std::vector<std::string>& expected);
+                                const std::vector<std::string>& expected, const ExtractLimits& limits = {});
 
  private:
   Files& files_;

@@ -13,6 +13,7 @@ namespace err {
 constexpr int FileMissing = 1;        // a file that must exist does not
 constexpr int FileInUse = 3;          // a file is locked by someone else
 constexpr int DataTypeMismatch = 9;
+constexpr int DiskFull = 56;          // no space left on the disk of a file
 constexpr int InvalidArgument = 11;
 constexpr int NotFound = 12;          // a field or variable name unknown
 constexpr int NotATable = 15;         // a malformed or unknown table header

@@ -8,6 +8,10 @@
 //     is finished, by commit() or, after a crash, by recover().
 //  3. A temporary file that was not committed is removed by its owner's
 //     destructor; a crash may leave one behind under a name no reader opens.
+//  4. A marker is trusted only as far as our own writers make it: bare
+//     names of its folder, members of its own group, temporaries named as
+//     temporaryBeside() names them, no links. Any other marker is refused
+//     whole, with nothing changed.
 
 #include "platform/files.h"
 #include "platform/text.h"
@@ -17,6 +21,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,6 +45,7 @@ int errnoNumber(int e) {
     case ENOENT: case ENOTDIR: return err::FileMissing;
     case EACCES: case EPERM: case EROFS: return err::AccessDenied;
     case EWOULDBLOCK: return err::FileInUse;
+    case ENOSPC: case EDQUOT: return err::DiskFull;
     default: return err::General;
   }
 }
@@ -152,6 +158,7 @@ class RealFiles : public Files {
       case Access::Read: flags |= O_RDONLY; break;
       case Access::ReadWrite: flags |= O_RDWR; break;
       case Access::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+      case Access::OpenOrCreate: flags |= O_RDWR | O_CREAT; break;
     }
     int fd = ::open(path.c_str(), flags, 0644);
     if (fd < 0) fail(errnoNumber(errno), "Cannot open", path, errno);
@@ -214,11 +221,23 @@ class RealFiles : public Files {
     ::fsync(fd);
     ::close(fd);
   }
+
+  uint64_t freeSpace(const Path& dir) override {
+    Path p = dir.empty() ? Path(".") : dir;
+    for (;;) {
+      struct statvfs st;
+      if (::statvfs(p.c_str(), &st) == 0) return uint64_t(st.f_bavail) * uint64_t(st.f_frsize);
+      if (!p.has_parent_path() || p.parent_path() == p) return UINT64_MAX;
+      p = p.parent_path();
+    }
+  }
 };
 
 }  // namespace
 
 std::unique_ptr<Files> makeRealFiles() { return std::make_unique<RealFiles>(); }
+
+uint64_t Files::freeSpace(const Path&) { return UINT64_MAX; }
 
 std::optional<Path> Files::find(const Path& dir, const std::string& name) {
   Path exact = dir / name;
@@ -270,6 +289,43 @@ Path temporaryBeside(const Path& target) {
   name += "-";
   name += std::to_string(counter++);
   return dir / name;
+}
+
+bool isStaleTemporaryName(std::string_view name) {
+  // "." <name> ".tmp" <digits> "-" <digits> "-" <digits> [ "." <extension> ]
+  if (name.size() < 10 || name[0] != '.') return false;
+  const size_t tmp = name.rfind(".tmp");
+  if (tmp == std::string_view::npos || tmp < 2) return false;
+  size_t i = tmp + 4;
+  for (int group = 0; group < 3; ++group) {
+    const size_t start = i;
+    while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i;
+    if (i == start) return false;
+    if (group < 2) {
+      if (i >= name.size() || name[i] != '-') return false;
+      ++i;
+    }
+  }
+  if (i == name.size()) return true;
+  if (name[i] != '.' || i + 1 == name.size()) return false;
+  for (size_t k = i + 1; k < name.size(); ++k) {
+    const char c = name[k];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+int removeStaleTemporaries(Files& files, const Path& dir) {
+  int n = 0;
+  for (const std::string& name : files.list(dir)) {
+    if (!isStaleTemporaryName(name) || files.isDirectory(dir / name)) continue;
+    try {
+      files.remove(dir / name);
+      ++n;
+    } catch (const Failure&) {
+    }
+  }
+  return n;
 }
 
 // ---- AtomicFile ----
@@ -326,14 +382,95 @@ File& AtomicGroup::add(const Path& target) {
 void AtomicGroup::removeOnCommit(const Path& target) { removals_.push_back(target); }
 
 namespace {
-// Marker lines: "R <temp>\t<target>" renames, "D <target>" removals. Paths
-// are stored relative to the marker's folder, where every member lies.
+// Marker lines: "R <temp>\t<target>" renames, "D <target>" removals. Names
+// are bare file names of the marker's folder, where every member lies.
 std::string markerText(const std::vector<std::pair<Path, Path>>& renames, const std::vector<Path>& removals) {
   std::string text;
   for (const auto& [temp, target] : renames)
     text += "R " + temp.filename().string() + "\t" + target.filename().string() + "\n";
   for (const Path& p : removals) text += "D " + p.filename().string() + "\n";
   return text;
+}
+
+struct MarkerStep {
+  bool rename = false;
+  std::string temp, target;  // bare names; temp only for a rename
+};
+
+// The part of a name before its last dot, in lower case.
+std::string stemOf(const std::string& name) { return text::lower(name.substr(0, name.rfind('.'))); }
+
+bool bareName(const std::string& n) {
+  if (n.empty() || n == "." || n == "..") return false;
+  for (unsigned char c : n)
+    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
+  return true;
+}
+
+// The name temporaryBeside() gives a temporary file for `target`.
+bool temporaryOf(const std::string& temp, const std::string& target) {
+  const std::string head = "." + target + ".tmp";
+  if (temp.size() <= head.size() || temp.compare(0, head.size(), head) != 0) return false;
+  return temp.find_first_not_of("0123456789-", head.size()) == std::string::npos;
+}
+
+// A plain file, or nothing: never a link, whose rename or removal would
+// reach what it points at once it stands under a table's name.
+bool plainOrAbsent(const Path& p) {
+  struct stat st;
+  if (::lstat(p.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+  return S_ISREG(st.st_mode);
+}
+
+// The steps of a marker, checked: every name a bare file name of the
+// marker's folder, every member of the marker's own group (the stem of the
+// name before ".swap": "t.dbf.swap" holds t.dbf and its memo t.fpt), every
+// temporary named as our writers name them, and no link anywhere. Anything
+// else is refused whole, before any step is taken.
+std::vector<MarkerStep> checkedSteps(const std::string& text, const Path& marker) {
+  std::string own = marker.filename().string();
+  const std::string suffix = ".swap";
+  if (own.size() > suffix.size() && own.compare(own.size() - suffix.size(), suffix.size(), suffix) == 0)
+    own.resize(own.size() - suffix.size());
+  const std::string group = stemOf(own);
+  const Path dir = marker.parent_path();
+  auto refuse = [&](const std::string& why) {
+    throw Failure(err::TableCorrupted, "The recovery file " + marker.string() + " was not used: " + why +
+                                           ". Nothing was changed; remove it once the table is checked.");
+  };
+  auto member = [&](const std::string& name) {
+    if (!bareName(name)) refuse("\"" + name + "\" is not a file name of its folder");
+    if (stemOf(name) != group) refuse("\"" + name + "\" does not belong to " + own);
+    if (!plainOrAbsent(dir / name)) refuse("\"" + name + "\" is not a plain file");
+  };
+  std::vector<MarkerStep> steps;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (line.empty()) continue;
+    MarkerStep step;
+    if (line.compare(0, 2, "R ") == 0) {
+      size_t tab = line.find('\t');
+      if (tab == std::string::npos) refuse("a line is not a rename");
+      step.rename = true;
+      step.temp = line.substr(2, tab - 2);
+      step.target = line.substr(tab + 1);
+      member(step.target);
+      if (!bareName(step.temp) || !temporaryOf(step.temp, step.target))
+        refuse("\"" + step.temp + "\" is not a temporary file of " + step.target);
+      if (!plainOrAbsent(dir / step.temp)) refuse("\"" + step.temp + "\" is not a plain file");
+    } else if (line.compare(0, 2, "D ") == 0) {
+      step.target = line.substr(2);
+      member(step.target);
+    } else {
+      refuse("a line is neither a rename nor a removal");
+    }
+    steps.push_back(std::move(step));
+  }
+  return steps;
 }
 }  // namespace
 
@@ -347,9 +484,12 @@ void AtomicGroup::commit() {
   } else {
     std::vector<std::pair<Path, Path>> renames;
     for (const Entry& e : entries_) renames.emplace_back(e.temp, e.target);
+    const std::string text = markerText(renames, removals_);
+    // A marker that the next open would refuse is never written.
+    checkedSteps(text, marker_);
     {
       AtomicFile marker(files_, marker_);
-      marker.write(markerText(renames, removals_));
+      marker.write(text);
       marker.commit();
     }
     // From here the marker owns the temporaries: a failure below leaves
@@ -362,25 +502,17 @@ void AtomicGroup::commit() {
 }
 
 bool AtomicGroup::recover(Files& files, const Path& marker) {
+  if (!plainOrAbsent(marker))
+    throw Failure(err::TableCorrupted, "The recovery file " + marker.string() +
+                                           " was not used: it is not a plain file. Nothing was changed.");
   if (!files.exists(marker)) return false;
-  std::string text = files.readAll(marker);
-  Path dir = marker.parent_path();
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (line.size() < 3) continue;
-    if (line[0] == 'R') {
-      size_t tab = line.find('\t');
-      if (tab == std::string::npos) continue;
-      Path temp = dir / line.substr(2, tab - 2);
-      Path target = dir / line.substr(tab + 1);
+  const Path dir = marker.parent_path();
+  for (const MarkerStep& step : checkedSteps(files.readAll(marker), marker)) {
+    if (step.rename) {
       // A rename already done leaves no temporary behind.
-      if (files.exists(temp)) files.rename(temp, target);
-    } else if (line[0] == 'D') {
-      files.remove(dir / line.substr(2));
+      if (files.exists(dir / step.temp)) files.rename(dir / step.temp, dir / step.target);
+    } else {
+      files.remove(dir / step.target);
     }
   }
   files.syncDirectory(dir.empty() ? Path(".") : dir);

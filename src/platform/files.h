@@ -46,6 +46,7 @@ enum class Access {
   Read,        // must exist
   ReadWrite,   // must exist
   Create,      // created or emptied, read and write
+  OpenOrCreate,  // created when missing, never emptied, read and write
 };
 
 enum class Lock {
@@ -70,6 +71,9 @@ class Files {
   virtual std::vector<std::string> list(const Path& dir) = 0;
   // Makes the renames and creations in a folder durable.
   virtual void syncDirectory(const Path& dir) = 0;
+  // Bytes that may still be written on the file system of `dir` (its
+  // nearest existing folder); unknown is the largest number.
+  virtual uint64_t freeSpace(const Path& dir);
 
   // The entry of `dir` named `name` whatever its letter case, exact
   // spelling first. Names as tables and pictures are stored may differ in
@@ -127,7 +131,10 @@ class AtomicGroup {
   void removeOnCommit(const Path& target);  // a file the new set does not have
   void commit();
   // Finishes an interrupted commit described by `marker`; true when there
-  // was one.
+  // was one. The marker "<name>.swap" may touch only files of its own
+  // folder whose stem is that of <name> (t.dbf.swap: t.dbf, t.fpt, t.dbt)
+  // and their temporaries; a marker naming anything else, or a link, is a
+  // Failure naming it, and nothing is changed.
   static bool recover(Files& files, const Path& marker);
 
  private:
@@ -143,7 +150,15 @@ class AtomicGroup {
   bool committed_ = false;
 };
 
-// A fresh name beside `target` for a temporary file.
+// A fresh name beside `target` for a temporary file:
+// "." + name + ".tmp" + process + "-" + salt + "-" + counter, and a download
+// adds the target's extension.
 Path temporaryBeside(const Path& target);
+// Whether a name is of that form (a temporary a writer left behind).
+bool isStaleTemporaryName(std::string_view name);
+// Removes the files of `dir` whose names are of that form; only the
+// process that owns the data folder may call it, before it writes. Returns
+// how many went; a file that cannot be removed is left.
+int removeStaleTemporaries(Files& files, const Path& dir);
 
 }  // namespace zelkor

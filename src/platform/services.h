@@ -14,7 +14,7 @@
 namespace zelkor {
 
 // ---- questions and notices ----
-enum class Icon { Information, Warning, Error, Question, Stop };
+enum class Icon { Information, Warning, Error, Question, Stop, None };
 
 class Prompter {
  public:

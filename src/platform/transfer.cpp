@@ -13,6 +13,12 @@
 //  4. Every wait is bounded: the connect time-out covers reaching the server
 //     and the login, the response time-out every later answer, and a data
 //     connection that moves no byte for that long is dropped.
+//  5. Every transfer is bounded as a whole: an overall deadline, a minimum
+//     rate over each window once data flow, and for a download a size cap
+//     (the expected size, else the caller's limit) checked against the
+//     size the server announces and against every byte that arrives. A
+//     stop for any of them is a failure of its own kind and words, raised
+//     through callbackError like a failure inside a callback.
 
 #include "platform/transfer.h"
 
@@ -23,6 +29,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "platform/safepath.h"
 
@@ -38,6 +45,17 @@ void globalInit() {
 }
 
 int bounded(int seconds) { return seconds < 1 ? 1 : (seconds > 3600 ? 3600 : seconds); }
+int boundedDeadline(int seconds) { return seconds < 1 ? 1 : (seconds > 86400 ? 86400 : seconds); }
+
+bool hasControl(std::string_view s) {
+  for (char ch : s) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7F) return true;
+  }
+  return false;
+}
+
+std::string kilobytes(uint64_t bytes) { return std::to_string((bytes + 1023) / 1024) + " KB"; }
 
 void replaceAll(std::string& text, const std::string& what, std::string_view with) {
   if (what.empty()) return;
@@ -93,6 +111,15 @@ struct Run {
   // the last time a byte moved, for the stall check
   uint64_t moved = 0;
   Clock::time_point lastMove{};
+  // the whole transfer's bounds
+  Clock::time_point started = Clock::now();
+  bool flowing = false;
+  Clock::time_point windowStart{};
+  uint64_t windowMoved = 0;
+  uint64_t knownTotal = 0;   // announced or expected size, 0 while unknown
+  std::optional<uint64_t> cap;       // a download's size cap
+  std::optional<uint64_t> expected;  // a download's expected size
+  std::string keptNote;      // what a stopped download leaves, for its message
   // progress throttling
   Clock::time_point lastReport{};
   uint64_t lastSoFar = UINT64_MAX;
@@ -103,6 +130,13 @@ struct Run {
     statement = std::string(verb) + " " + printableName(remoteName);
     if (s.login.empty())
       throw TransferFailure(TransferError::NotConfigured, "No account is set for the server, so nothing was transferred.",
+                            statement);
+    // A line break in either would be sent to the server as a command of
+    // its own.
+    if (hasControl(s.login) || hasControl(s.password))
+      throw TransferFailure(TransferError::NotConfigured,
+                            "The account name or the password of the server holds a control character (a line "
+                            "break, a tab or the like), so nothing was sent. Please type them again in the settings.",
                             statement);
     // An address that is not a plain host may hold what belongs elsewhere
     // (a login typed into it), so it is not quoted.
@@ -135,6 +169,57 @@ struct Run {
 
   bool cancelled() const { return options.cancel && options.cancel->cancelled(); }
 
+  // Ends the transfer with `failure` (from a callback or the poll loop).
+  void stop(TransferError kind, const std::string& message) {
+    if (!callbackError) callbackError = std::make_exception_ptr(TransferFailure(kind, scrub(message), statement));
+  }
+  std::string what() const { return (cap ? "download of " : "upload of ") + printableName(remote); }
+
+  // The size cap against `bytes` (announced or arrived); false once stopped.
+  bool withinCap(uint64_t bytes) {
+    if (!cap || bytes <= *cap) return true;
+    const std::string why = expected ? "the file should have " + std::to_string(*expected) + " bytes"
+                                     : "no file of this kind is larger than " + kilobytes(*cap);
+    stop(TransferError::BadFile, "The " + what() + " from " + printableName(host) + " was stopped at " +
+                                     kilobytes(bytes) + ": " + why + "." + keptNote);
+    return false;
+  }
+
+  // The deadline and the minimum rate, checked as the transfer goes.
+  bool withinLimits(Clock::time_point now) {
+    const TransferLimits& l = options.limits;
+    const int deadline = boundedDeadline(l.deadlineSeconds);
+    if (now - started > std::chrono::seconds(deadline)) {
+      stop(TransferError::TimedOut, "The " + what() + " from " + printableName(host) +
+                                        " was stopped: it did not finish within " + std::to_string(deadline) +
+                                        " seconds." + keptNote);
+      return false;
+    }
+    if (l.minimumRateKb <= 0 || moved == 0) return true;
+    if (!flowing) {
+      flowing = true;
+      windowStart = now;
+      windowMoved = moved;
+      return true;
+    }
+    const int window = bounded(l.rateWindowSeconds);
+    if (now - windowStart < std::chrono::seconds(window)) return true;
+    const uint64_t needed = uint64_t(l.minimumRateKb) * 1024u * uint64_t(window);
+    // All bytes of a file of known size are there: what is left is the
+    // server's last answer, which the response time-out bounds.
+    const bool complete = knownTotal > 0 && moved >= knownTotal;
+    if (!complete && moved - windowMoved < needed) {
+      stop(TransferError::TimedOut, "The " + what() + " from " + printableName(host) +
+                                        " was stopped: the server sent less than " +
+                                        std::to_string(l.minimumRateKb) + " KB a second over " +
+                                        std::to_string(window) + " seconds." + keptNote);
+      return false;
+    }
+    windowStart = now;
+    windowMoved = moved;
+    return true;
+  }
+
   void report(uint64_t soFar, uint64_t total, bool final) {
     if (!options.progress) return;
     auto now = Clock::now();
@@ -155,6 +240,13 @@ struct Run {
       r.moved = now;
       r.lastMove = Clock::now();
     }
+    if (!up && dltotal > 0) {
+      // A server that announces more than the file may hold is stopped
+      // before the bytes arrive.
+      if (!r.withinCap(uint64_t(dltotal))) return 1;
+      if (!r.knownTotal) r.knownTotal = uint64_t(dltotal);
+    }
+    if (up && ultotal > 0) r.knownTotal = uint64_t(ultotal);
     try {
       r.report(uint64_t(up ? ulnow : dlnow), uint64_t(up ? ultotal : dltotal), false);
     } catch (...) {
@@ -225,7 +317,7 @@ struct Run {
         }
       }
       if (done || running == 0) break;
-      if (cancelled()) {
+      if (cancelled() || callbackError || !withinLimits(Clock::now())) {
         result = CURLE_ABORTED_BY_CALLBACK;
         break;
       }
@@ -363,6 +455,7 @@ struct Sink {
   static size_t onData(char* data, size_t size, size_t n, void* self) {
     Sink& s = *static_cast<Sink*>(self);
     size_t bytes = size * n;
+    if (!s.run->withinCap(s.written + bytes)) return 0;  // curl ends with CURLE_WRITE_ERROR
     try {
       s.file->write(s.written, data, bytes);
     } catch (...) {
@@ -424,6 +517,10 @@ uint64_t Transfer::download(const FtpServer& server, std::string_view remoteName
                           run.statement);
   }
 
+  run.expected = options.expectedSize;
+  run.cap = options.expectedSize ? *options.expectedSize : options.limitKb * 1024u;
+  if (options.expectedSize) run.knownTotal = *options.expectedSize;
+  run.keptNote = files_.exists(target) ? " The file already in place was kept." : std::string();
   Sink sink{&run, &temp->file()};
   run.setCommon();
   curl_easy_setopt(run.easy, CURLOPT_WRITEFUNCTION, &Sink::onData);

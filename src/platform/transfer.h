@@ -8,7 +8,8 @@
 // thread keeps painting meanwhile.
 //
 // The login (account name, "@", domain) and the password travel apart from
-// the address and appear in no message. A download lands in a temporary
+// the address and appear in no message; a host, login, password or remote
+// name with a control character in it is refused before any connection. A download lands in a temporary
 // file beside its target, is checked, and only then replaces the target by
 // rename: a failed or cancelled download leaves the old file as it was.
 
@@ -47,6 +48,17 @@ struct Timeouts {
   int responseSeconds = 600;  // any wait for an answer or for data
 };
 
+// Bounds of a whole transfer, so that a server that trickles a few bytes a
+// second holds neither it nor the transfers queued behind it for ever.
+struct TransferLimits {
+  int deadlineSeconds = 3600;  // the whole transfer, the login included (1..86400)
+  // Once data flow, each window of this many seconds must move at least
+  // minimumRateKb kilobytes a second on average (the last stretch of a file
+  // whose size is known excepted: it may be shorter).
+  int rateWindowSeconds = 60;
+  int minimumRateKb = 1;       // 0: no minimum
+};
+
 // Set from any thread; the transfer ends soon after with TransferError::Cancelled.
 class CancelToken {
  public:
@@ -69,24 +81,35 @@ using DownloadCheck = std::function<void(const Path& temporary)>;
 
 struct TransferOptions {
   Timeouts timeouts;
+  TransferLimits limits;
   TransferProgress progress;              // may be empty
   const CancelToken* cancel = nullptr;    // may be null
 };
 
+// The most a downloaded file may hold when no size is expected: a few
+// times the largest table the maker's server publishes. Callers that fetch
+// smaller kinds of file set a lower one.
+inline constexpr uint64_t kDefaultDownloadLimitKb = 256 * 1024;
+
 struct DownloadOptions : TransferOptions {
-  std::optional<uint64_t> expectedSize;  // the manifest's size, when it gives one
+  // The manifest's size, when it gives one: a download that passes it is
+  // stopped at once, one that ends short of it is refused.
+  std::optional<uint64_t> expectedSize;
+  // Without an expected size, a download that passes this many kilobytes is
+  // stopped (a server streaming without end would fill the disk).
+  uint64_t limitKb = kDefaultDownloadLimitKb;
   DownloadCheck check;                   // may be empty
 };
 
 // ---- failures ----
 enum class TransferError {
-  NotConfigured,  // no account, no host, a bad host or remote name: nothing was tried
+  NotConfigured,  // no account, no host, a bad host, login, password or remote name: nothing was tried
   Connect,        // the server could not be reached
   Login,          // the server refused the login
   Missing,        // the server has no such file
-  TimedOut,       // the server stopped answering
+  TimedOut,       // the server stopped answering, was too slow, or passed the deadline
   Broken,         // the transfer broke off
-  BadFile,        // the file arrived but failed its size or check
+  BadFile,        // the file arrived but failed its size or check, or grew past its limit
   Local,          // a local file could not be read or written
   Cancelled,
   Other,

@@ -72,14 +72,25 @@ class Record {
   std::string data_;
 };
 
-std::string cellText(const std::string& utf8) {
+// Text in cp1252 as spreadsheet readers take it: the five bytes that
+// cp1252 leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D, which the text
+// conversion keeps for a round trip) make readers refuse the whole file,
+// so they become "?" as any other character without a cp1252 form.
+std::string spreadsheetBytes(const std::string& utf8) {
   std::string b = toCp1252(utf8);
+  for (char& c : b)
+    if (std::strchr("\x81\x8D\x8F\x90\x9D", c) && c != 0) c = '?';
+  return b;
+}
+
+std::string cellText(const std::string& utf8) {
+  std::string b = spreadsheetBytes(utf8);
   if (b.size() > XlsWriter::maxText) b.resize(XlsWriter::maxText);
   return b;
 }
 
 std::string sheetNameBytes(const std::string& name) {
-  std::string b = toCp1252(name);
+  std::string b = spreadsheetBytes(name);
   for (char& c : b)
     if (std::strchr("[]:*?/\\", c) || static_cast<unsigned char>(c) < 0x20) c = '_';
   if (b.size() > 31) b.resize(31);

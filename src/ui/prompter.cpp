@@ -17,6 +17,7 @@ QMessageBox::Icon boxIcon(Icon icon) {
     case Icon::Question: return QMessageBox::Question;
     case Icon::Error:
     case Icon::Stop: return QMessageBox::Critical;
+    case Icon::None: return QMessageBox::NoIcon;
   }
   return QMessageBox::NoIcon;
 }

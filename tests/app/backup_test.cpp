@@ -10,9 +10,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "app/backup.h"
+#include "data/table.h"
 #include "minifolder.h"
 #include "support/faultyfiles.h"
 #include "support/tempdir.h"
@@ -22,6 +24,21 @@ namespace {
 
 using Content = std::map<std::string, std::string>;
 using testing::folderContent;
+
+// The bytes of a one-row table holding `text`: the backup copies only
+// tables that open, so the tables of these folders are real ones.
+std::string table(const std::string& text) {
+  static std::map<std::string, std::string> made;
+  if (auto it = made.find(text); it != made.end()) return it->second;
+  zelkor::testing::TempDir d("zk-table");
+  auto files = makeRealFiles();
+  {
+    Table t = Table::create(*files, d / "t.dbf", {C("nume", 20)});
+    const int r = t.append();
+    t.setStr(t.field("nume"), r, text);
+  }
+  return made[text] = files->readAll(d / "t.dbf");
+}
 
 class Backup : public ::testing::Test {
  protected:
@@ -43,11 +60,11 @@ class Backup : public ::testing::Test {
 
   // The last backup, and the data folder since then: one table changed, one
   // new, one gone, a sub-folder.
-  Content oldBackup = {{"meciuri.dbf", "old matches"}, {"settings.dbf", "old settings"}, {"gone.dbf", "left baze"}};
-  Content current = {{"meciuri.dbf", "new matches"}, {"settings.dbf", "new settings"}, {"mybets.dbf", "bets"},
+  Content oldBackup = {{"meciuri.dbf", table("old matches")}, {"settings.dbf", table("old settings")}, {"gone.dbf", table("left baze")}};
+  Content current = {{"meciuri.dbf", table("new matches")}, {"settings.dbf", table("new settings")}, {"mybets.dbf", "bets"},
                      {"sub/x.dbf", "in a folder"}};
-  Content merged = {{"meciuri.dbf", "new matches"}, {"settings.dbf", "new settings"}, {"mybets.dbf", "bets"},
-                    {"sub/x.dbf", "in a folder"}, {"gone.dbf", "left baze"}};
+  Content merged = {{"meciuri.dbf", table("new matches")}, {"settings.dbf", table("new settings")}, {"mybets.dbf", "bets"},
+                    {"sub/x.dbf", "in a folder"}, {"gone.dbf", table("left baze")}};
 };
 
 TEST_F(Backup, TheFirstExitCreatesItAndLaterOnesKeepFilesThatLeftBaze) {
@@ -62,6 +79,46 @@ TEST_F(Backup, TheFirstExitCreatesItAndLaterOnesKeepFilesThatLeftBaze) {
   EXPECT_EQ(folderContent(folders.bazeBak), merged);
   EXPECT_EQ(folderContent(folders.baze), current);
   expectNoLeftovers();
+}
+
+// A table of baze that does not open (cut short by a full disk, its memo
+// file cut) keeps its good copy in the backup, memo file and all, and the
+// result names it and why; the tables that open are copied as always, and
+// temporaries left by a killed writer are never copied.
+TEST_F(Backup, ADamagedTableKeepsItsOldCopy) {
+  auto memoTable = [&](const Path& where, const std::string& note) {
+    Table t = Table::create(*files, where, {C("nume", 10), M("note")});
+    const int r = t.append();
+    t.setStr(t.field("nume"), r, "alert");
+    t.setStr(t.field("note"), r, note);
+  };
+  files->createDirectories(folders.bazeBak);
+  files->createDirectories(folders.baze);
+  put(folders.bazeBak, oldBackup);
+  memoTable(folders.bazeBak / "alerts.dbf", std::string(3000, 'o'));
+  put(folders.baze, current);
+  memoTable(folders.baze / "alerts.dbf", std::string(3000, 'n'));
+  const Content oldAlerts = {{"alerts.dbf", files->readAll(folders.bazeBak / "alerts.dbf")},
+                             {"alerts.fpt", files->readAll(folders.bazeBak / "alerts.fpt")}};
+  // The matches' header claims a thousand records the file does not hold,
+  // the alerts' memo file is cut before the memo.
+  std::string matches = files->readAll(folders.baze / "meciuri.dbf");
+  const uint32_t claimed = 1000;
+  std::memcpy(&matches[4], &claimed, 4);
+  files->writeAll(folders.baze / "meciuri.dbf", matches);
+  files->writeAll(folders.baze / "alerts.fpt", files->readAll(folders.baze / "alerts.fpt").substr(0, 700));
+  files->writeAll(folders.baze / ".settings.dbf.tmp4242-17-3", "left by a kill");
+
+  BackupResult r = backupData(*files, folders);
+  EXPECT_TRUE(r.ok) << r.message;
+  Content want = merged;
+  want["meciuri.dbf"] = oldBackup.at("meciuri.dbf");
+  want.insert(oldAlerts.begin(), oldAlerts.end());
+  EXPECT_EQ(folderContent(folders.bazeBak), want);
+  ASSERT_EQ(r.kept.size(), 2u);
+  EXPECT_EQ(r.kept[0].rfind("alerts.dbf: ", 0), 0u) << r.kept[0];
+  EXPECT_NE(r.kept[0].find("memo"), std::string::npos) << r.kept[0];
+  EXPECT_EQ(r.kept[1].rfind("meciuri.dbf: ", 0), 0u) << r.kept[1];
 }
 
 // Every write, rename and sync of a backup failing in turn: the old backup
@@ -100,7 +157,7 @@ TEST_F(Backup, AKillDuringTheBackupLeavesAUsableBackup) {
   Content big = current;
   for (int i = 0; i < 40; ++i) big["t" + std::to_string(i) + ".dbf"] = std::string(256 * 1024, char('a' + i % 26));
   Content bigMerged = big;
-  bigMerged["gone.dbf"] = "left baze";
+  bigMerged["gone.dbf"] = table("left baze");
   put(folders.baze, big);
 
   // How long one backup takes here.
@@ -153,47 +210,72 @@ TEST_F(Backup, AKillDuringTheBackupLeavesAUsableBackup) {
 
 // ---- after a run-time error ----
 
-TEST_F(Backup, TheRestoreSetsTheCurrentDataAsideFirst) {
+TEST_F(Backup, TheRestoreMovesTheCurrentFilesAsideByRename) {
   put(folders.bazeBak, oldBackup);
   Content now = current;
   now["start.dbf"] = "the lock of this run";
   put(folders.baze, now);
 
   const DateTime at{Date::fromYmd(2025, 2, 19), (9 * 3600 + 8 * 60 + 7) * 1000};
-  AsideResult aside = setAsideData(*files, folders, at);
-  ASSERT_TRUE(aside.ok) << aside.message;
-  EXPECT_EQ(aside.folder, dir.path() / "baze_aside_20250219_090807");
-  EXPECT_EQ(folderContent(aside.folder), now);
+  const Path aside = freshAsideFolder(*files, folders, at);
+  EXPECT_EQ(aside, dir.path() / "baze_aside_20250219_090807");
+  EXPECT_FALSE(files->exists(aside)) << "nothing is set aside before the restore";
 
-  RestoreResult r = restoreBackup(*files, folders, {"START.DBF"});
-  EXPECT_TRUE(r.restored);
+  RestoreResult r = restoreBackup(*files, folders, aside, {"START.DBF"});
+  EXPECT_TRUE(r.restored) << r.message;
   Content want = oldBackup;
   want["mybets.dbf"] = "bets";  // files the backup lacks stay
   want["sub/x.dbf"] = "in a folder";
   want["start.dbf"] = "the lock of this run";
   EXPECT_EQ(folderContent(folders.baze), want);
+  // The files put back, as they stood at the error.
+  EXPECT_EQ(folderContent(aside), (Content{{"meciuri.dbf", table("new matches")}, {"settings.dbf", table("new settings")}}));
+  EXPECT_EQ(folderContent(folders.bazeBak), oldBackup);
 }
 
-TEST_F(Backup, OnlyTheNewestThreeAsideCopiesAreKept) {
+// A file that cannot be replaced (here: any rename of the restore failing)
+// leaves every file as it was, and the restore says it failed.
+TEST_F(Backup, TheRestoreIsAllOrNothing) {
+  put(folders.bazeBak, oldBackup);
+  put(folders.baze, current);
+  // Three copies into staging, the marker, then five renames of the swap.
+  for (int nth = 1; nth <= 9; ++nth) {
+    SCOPED_TRACE(nth);
+    zelkor::testing::FaultyFiles faulty(*files);
+    faulty.failRename(nth);
+    const Path aside = freshAsideFolder(*files, folders, DateTime{Date::fromYmd(2025, 2, 19), nth * 1000});
+    RestoreResult r = restoreBackup(faulty, folders, aside);
+    EXPECT_FALSE(r.restored);
+    EXPECT_NE(r.message.find("could not be put back"), std::string::npos) << r.message;
+    EXPECT_EQ(folderContent(folders.baze), current);
+    EXPECT_FALSE(files->exists(aside));
+  }
+  // Nothing is left beside baze but the folders of the program.
+  EXPECT_EQ(files->list(dir.path()), (std::vector<std::string>{"baze", "baze_bak"}));
+}
+
+TEST_F(Backup, OnlyTheNewestTwoAsideFoldersAreKept) {
+  put(folders.bazeBak, oldBackup);
   put(folders.baze, current);
   std::vector<Path> made;
   for (int i = 0; i < 5; ++i) {
     const DateTime at{Date::fromYmd(2025, 2, 19), (10 + i) * 1000};
-    made.push_back(setAsideData(*files, folders, at).folder);
+    made.push_back(freshAsideFolder(*files, folders, at));
+    ASSERT_TRUE(restoreBackup(*files, folders, made.back()).restored);
   }
-  // A second copy within the same second gets its own name.
-  Path same = setAsideData(*files, folders, DateTime{Date::fromYmd(2025, 2, 19), 14 * 1000}).folder;
+  // A second folder within the same second gets its own name.
+  Path same = freshAsideFolder(*files, folders, DateTime{Date::fromYmd(2025, 2, 19), 14 * 1000});
   EXPECT_NE(same, made[4]);
+  ASSERT_TRUE(restoreBackup(*files, folders, same).restored);
   std::vector<Path> kept = asideFolders(*files, folders);
   ASSERT_EQ(kept.size(), size_t(kAsidesKept));
   EXPECT_EQ(kept[0], same);
   EXPECT_EQ(kept[1], made[4]);
-  EXPECT_EQ(kept[2], made[3]);
 }
 
 TEST_F(Backup, WithoutABackupNothingIsRestored) {
   put(folders.baze, current);
-  RestoreResult r = restoreBackup(*files, folders);
+  RestoreResult r = restoreBackup(*files, folders, dir.path() / "baze_aside_x");
   EXPECT_FALSE(r.restored);
   EXPECT_EQ(folderContent(folders.baze), current);
 }
@@ -203,9 +285,9 @@ TEST_F(Backup, AnInterruptedSwapIsFinishedBeforeARestore) {
   put(dir.path() / "baze_bak.ready", merged);
   put(dir.path() / "baze_bak.old", oldBackup);
   put(folders.baze, {{"meciuri.dbf", "broken"}});
-  ASSERT_TRUE(restoreBackup(*files, folders).restored);
+  ASSERT_TRUE(restoreBackup(*files, folders, dir.path() / "baze_aside_x").restored);
   EXPECT_EQ(folderContent(folders.bazeBak), merged);
-  EXPECT_EQ(files->readAll(folders.baze / "meciuri.dbf"), "new matches");
+  EXPECT_EQ(files->readAll(folders.baze / "meciuri.dbf"), table("new matches"));
   expectNoLeftovers();
 }
 

@@ -108,4 +108,37 @@ TEST(ErrorReport, TheReportFileStaysInTheWorkingFolder) {
 }
 
 }  // namespace
+// A log that no longer opens is set aside and a new one takes the error,
+// and the caller is told; the rows of the old one are kept in its file.
+TEST(ErrorLog, ADamagedLogIsSetAsideAndANewOneStarted) {
+  testing::TempDir dir("zk-erori");
+  auto files = makeRealFiles();
+  const Path erori = dir.path();
+  files->writeAll(erori / "erori.dbf", "no table here, a damaged log");
+  const std::string note = appendErrorLog(*files, erori, Date::fromYmd(2025, 2, 19), {1705, "denied", "USE x", "p", 3});
+  EXPECT_NE(note.find("erori.dbf was damaged"), std::string::npos) << note;
+  EXPECT_NE(note.find("erori_damaged_20250219.dbf"), std::string::npos) << note;
+  EXPECT_EQ(files->readAll(erori / "erori_damaged_20250219.dbf"), "no table here, a damaged log");
+  Table log = Table::open(*files, erori / "erori.dbf", OpenOptions{true, false});
+  ASSERT_EQ(log.count(), 1);
+  EXPECT_EQ(log.str(log.field("mesajerr"), 1), "denied");
+  // A sound log says nothing.
+  EXPECT_EQ(appendErrorLog(*files, erori, Date::fromYmd(2025, 2, 19), {2, "x", "", "", 0}), "");
+}
+
+// A full disk is told as such, and its advice names the full disk.
+TEST(ErrorLog, AFullDiskHasItsOwnNumberAndAdvice) {
+  auto files = makeRealFiles();
+  auto full = files->open("/dev/full", Access::ReadWrite);
+  try {
+    full->write(0, "x", 1);
+    full->sync();
+    ADD_FAILURE() << "written";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.number(), err::DiskFull) << f.message();
+  }
+  EXPECT_NE(adviceFor(err::DiskFull).find("disk that holds the software's folder is full"), std::string::npos);
+  EXPECT_EQ(adviceFor(err::DiskFull).find("After the software restart"), std::string::npos);
+}
+
 }  // namespace zelkor::app

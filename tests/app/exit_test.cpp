@@ -56,6 +56,32 @@ TEST(Exit, CopiesBazeThenWritesNormalShutdownAndFreesTheLock) {
   EXPECT_TRUE(lockFreeForAnotherProcess(mf.work()));
 }
 
+// A table that the start does not open and that a full disk cut short
+// keeps its good copy in baze_bak, and the exit says which and why.
+TEST(Exit, ADamagedTableKeepsItsOldCopyAndTheExitSaysSo) {
+  MiniFolder mf;
+  Files& files = mf.files();
+  {
+    Table t = Table::create(files, mf.baze() / "myfilters.dbf", {C("nume", 20)});
+    t.setStr(t.field("nume"), t.append(), "my own filter");
+  }
+  ASSERT_TRUE(loadStep(mf.ctx(), {}, kMainWindowTitle));
+  ASSERT_TRUE(finishExit(mf.ctx()).problems.empty());
+  const std::string good = files.readAll(mf.folders().bazeBak / "myfilters.dbf");
+
+  const std::string bytes = files.readAll(mf.baze() / "myfilters.dbf");
+  files.writeAll(mf.baze() / "myfilters.dbf", bytes.substr(0, 40));
+  ASSERT_TRUE(loadStep(mf.ctx(), {}, kMainWindowTitle));
+  ExitReport r = finishExit(mf.ctx());
+  EXPECT_TRUE(r.backup.ok) << r.backup.message;
+  EXPECT_EQ(files.readAll(mf.folders().bazeBak / "myfilters.dbf"), good);
+  ASSERT_EQ(r.problems.size(), 1u);
+  EXPECT_NE(r.problems[0].find("kept its older copy"), std::string::npos) << r.problems[0];
+  EXPECT_NE(r.problems[0].find("myfilters.dbf: "), std::string::npos) << r.problems[0];
+  // The other tables are copied as always.
+  EXPECT_EQ(files.readAll(mf.folders().bazeBak / "settings.dbf"), files.readAll(mf.baze() / "settings.dbf"));
+}
+
 TEST(Exit, ASettingsTableWithoutTheKeyGainsIt) {
   MiniFolder mf;
   {

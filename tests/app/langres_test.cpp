@@ -51,16 +51,24 @@ TEST_F(Langres, CaptionsInTheInterfaceLanguage) {
 }
 
 TEST(Tutorials, VideoByModuleAndLanguage) {
-  auto video = [](const char* module, int language) { return zz_videotutorials(module, language).value_or("hidden"); };
-  EXPECT_EQ(video("Tables", 1), video("Tables", 3));
-  EXPECT_NE(video("Tables", 1), video("Tables", 2));
-  EXPECT_NE(video("Upcoming", 3), video("Upcoming", 1));
-  EXPECT_NE(video("Upcoming", 3), video("Upcoming", 2));
-  EXPECT_EQ(video("Upcoming", 7), video("Upcoming", 3)) << "any other language is the third column";
-  EXPECT_EQ(video("Upcoming", 0), video("Upcoming", 3));
-  EXPECT_EQ(video("agoals", 2), video("Goals", 2));
-  EXPECT_EQ(video("mrating", 1), video("vrating", 1));
-  EXPECT_EQ(video("Goals", 3), video("Goals", 1));
+  const std::string w = "https://video.zelkor.example/watch/";
+  // Language 1 English, 2 Italian, anything else the third column (Spanish
+  // for the upcoming page, English elsewhere).
+  const struct {
+    const char* module;
+    int language;
+    std::string address;
+  } cases[] = {
+      {"Tables", 1, w + "tables-en"},     {"Tables", 2, w + "tables-it"},     {"Tables", 3, w + "tables-en"},
+      {"Upcoming", 1, w + "upcoming-en"}, {"Upcoming", 2, w + "upcoming-it"}, {"Upcoming", 3, w + "upcoming-es"},
+      {"Upcoming", 7, w + "upcoming-es"}, {"Upcoming", 0, w + "upcoming-es"}, {"Goals", 1, w + "goals-en"},
+      {"Goals", 3, w + "goals-en"},       {"agoals", 2, w + "goals-it"},      {"vrating", 1, w + "rating-en"},
+      {"mrating", 1, w + "rating-en"},    {"mrating", 2, w + "rating-it"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.module) + " " + std::to_string(c.language));
+    EXPECT_EQ(zz_videotutorials(c.module, c.language), c.address);
+  }
   for (const char* hidden : {"Home", "H2h", "Statistics", "Settings", "Updates", "ags", "quandrel", "Filters",
                              "Upsets", "Rating", "vtracking", "alerts", "live", "poisson", "myleagues", ""})
     EXPECT_FALSE(zz_videotutorials(hidden, 1)) << hidden;

@@ -3,6 +3,7 @@
 // shipped tables without which the start stops.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sys/stat.h>
 
@@ -77,6 +78,41 @@ TEST(LoadStep, FillsEverySlotAsTheMapSays) {
   EXPECT_TRUE(mf.ctx().settings().settingsread("DefaultLanguage").found);
 }
 
+// The current-season copy is rewritten once, atomically (a new file put in
+// place), and only when its content changes: a start that changes nothing
+// leaves the very file alone, so a kill can never leave it empty.
+TEST(LoadStep, TheCurrentSeasonCopyIsWrittenOnlyWhenItChanges) {
+  MiniFolder mf;
+  const Path crt = mf.baze() / "meciuricrt.dbf";
+  auto inode = [&] {
+    struct stat st {};
+    return ::stat(crt.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  ASSERT_TRUE(load(mf.ctx()));
+  mf.ctx().tables().closeAll();
+  const std::string first = mf.files().readAll(crt);
+  const auto firstInode = inode();
+
+  ASSERT_TRUE(load(mf.ctx()));
+  mf.ctx().tables().closeAll();
+  EXPECT_EQ(inode(), firstInode) << "rewritten without a change";
+  EXPECT_EQ(mf.files().readAll(crt), first);
+
+  // A current-season result changes: one new file with the new rows.
+  {
+    Table m = Table::open(mf.files(), mf.baze() / "meciuri.dbf");
+    m.forEach([&](int r) {
+      if (m.str(m.field("codmeci"), r) == "0101000001") m.setStr(m.field("txtechipa1"), r, "Renamed");
+    });
+  }
+  ASSERT_TRUE(load(mf.ctx()));
+  const Table& copy = mf.ctx().tables().at(slot::meciuricrt);
+  EXPECT_EQ(copy.count(), testing::miniCurrentSeasonMatches());
+  EXPECT_EQ(copy.str(copy.field("txtechipa1"), 1), "Renamed");
+  mf.ctx().tables().closeAll();
+  EXPECT_NE(inode(), firstInode);
+}
+
 TEST(LoadStep, EmptiesTheWorkTablesAtEveryStart) {
   MiniFolder mf;
   ASSERT_TRUE(load(mf.ctx()));
@@ -122,7 +158,10 @@ TEST(LoadStep, ASecondProcessIsRefusedAndTheFirstGoesOn) {
             0);
 }
 
-TEST(LoadStep, AMissingOrDamagedLockTableRefusesEveryStart) {
+// A missing or damaged lock table is no other instance: it is a run-time
+// error naming the file, as for every core table, not the message that the
+// program runs already.
+TEST(LoadStep, AMissingOrDamagedLockTableIsARunTimeErrorNamingIt) {
   for (bool damaged : {false, true}) {
     SCOPED_TRACE(damaged ? "damaged" : "missing");
     MiniFolder mf;
@@ -131,10 +170,38 @@ TEST(LoadStep, AMissingOrDamagedLockTableRefusesEveryStart) {
     } else {
       mf.files().remove(mf.baze() / "start.dbf");
     }
-    EXPECT_FALSE(load(mf.ctx()));
-    EXPECT_EQ(mf.prompter.toldLines(), std::vector<std::string>{kLockMessage});
+    try {
+      load(mf.ctx());
+      ADD_FAILURE() << "loaded";
+    } catch (const Failure& f) {
+      EXPECT_EQ(f.number(), damaged ? err::TableCorrupted : err::FileMissing);
+      EXPECT_NE(f.message().find((mf.baze() / "start.dbf").string()), std::string::npos) << f.message();
+    }
+    EXPECT_TRUE(mf.prompter.toldLines().empty());
     EXPECT_TRUE(mf.ctx().tables().openSlots().empty());
+    // The error path may take the lock on it and put the backup back.
+    EXPECT_TRUE(lockDataFolder(mf.files(), mf.folders()));
   }
+}
+
+// A kill during a rewrite leaves the atomic writer's temporary file; the
+// next start removes those of its own name form from the folders it
+// writes, and nothing else.
+TEST(LoadStep, StaleTemporariesOfTheAtomicWriterAreRemoved) {
+  MiniFolder mf;
+  Files& files = mf.files();
+  const Folders& f = mf.folders();
+  files.createDirectories(f.updates);
+  const std::vector<Path> stale = {f.baze / ".meciuri.dbf.tmp4242-17-3", f.baze / ".fupdateu.dbf.tmp1-2-30.dbf",
+                                   f.erori / ".erori.dbf.tmp7-7-7", f.work / ".0.txt.tmp12-345-6",
+                                   f.updates / ".odds.7z.tmp9-9-9.7z"};
+  const std::vector<Path> other = {f.baze / "notes.tmp1-2-3", f.baze / ".hidden", f.baze / ".x.tmp12-3",
+                                   f.baze / ".x.tmp1-2-3.d b", f.work / "imagini.tmp"};
+  for (const Path& p : stale) files.writeAll(p, "half written");
+  for (const Path& p : other) files.writeAll(p, "the user's");
+  ASSERT_TRUE(load(mf.ctx()));
+  for (const Path& p : stale) EXPECT_FALSE(files.exists(p)) << p;
+  for (const Path& p : other) EXPECT_TRUE(files.exists(p)) << p;
 }
 
 TEST(LoadStep, AMissingOrDamagedShippedTableIsARunTimeErrorNamingIt) {
@@ -192,32 +259,6 @@ TEST(LoadStep, TheOddsLogIsInTimeOrderAndKeepsItsRows) {
     EXPECT_EQ(times, (std::vector<double>{20250217090000, 20250217100000, 20250218120000, 20250219080000}));
     EXPECT_EQ(log.recordCount(), 4);
   }
-}
-
-// The current-season copy is written only when the matches it copies
-// changed.
-TEST(LoadStep, TheCurrentSeasonCopyIsNotRewrittenWhenNothingChanged) {
-  MiniFolder mf;
-  ASSERT_TRUE(load(mf.restart()));
-  const Path crt = mf.baze() / "meciuricrt.dbf";
-  auto written = [&] {
-    struct stat st {};
-    ::stat(crt.c_str(), &st);
-    return std::pair{int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec)};
-  };
-  const auto first = written();
-  ASSERT_TRUE(load(mf.restart()));
-  EXPECT_EQ(written(), first);
-  // A current-season match changes: the next start writes the copy.
-  {
-    Table& m = mf.ctx().tables().at(slot::meciuri);
-    const Field stare = m.field("stare");
-    m.setStr(stare, 1, m.str(stare, 1) == "J" ? "P" : "J");
-  }
-  ASSERT_TRUE(load(mf.restart()));
-  EXPECT_NE(written(), first);
-  const Table& copy = mf.ctx().tables().at(slot::meciuricrt);
-  EXPECT_EQ(copy.count(), testing::miniCurrentSeasonMatches());
 }
 
 // ---- team renames ----

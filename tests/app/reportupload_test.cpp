@@ -115,5 +115,34 @@ TEST(ServerAccount, HostSettings) {
   }
 }
 
+// The report leaves the machine: a path of the program folder is written
+// relative to it, one of the home folder from "~", so neither names the
+// user's folders.
+TEST_F(ReportUploadTest, PathsAreRelativeToTheProgramFolder) {
+  const std::string work = net.work().string();
+  ErrorReport report;
+  report.userCode = "4711";
+  report.error = {1705, "Access to " + work + "/baze/meciuri.dbf is denied", "USE " + work + "/baze/echipe",
+                  "zzafiseazatables", 3};
+  ReportJob job = saveReport(net.ctx(), report.lines(), net.clock.now());
+  uploadReport(net.ctx().transfer(), job);
+  const std::string text = net.files().readAll(uploaded());
+  EXPECT_EQ(text.find(work), std::string::npos) << text;
+  EXPECT_NE(text.find("4. Error's message: Access to baze/meciuri.dbf is denied"), std::string::npos) << text;
+  EXPECT_NE(text.find("USE baze/echipe"), std::string::npos) << text;
+
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"/home/ion/zelkor/baze/x.dbf", "baze/x.dbf"},
+      {"cd /home/ion/zelkor", "cd ."},
+      {"/home/ion/Documents/filters.xls", "~/Documents/filters.xls"},
+      {"/home/ionel/x.xls", "/home/ionel/x.xls"},
+      {"/tmp/other", "/tmp/other"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(withRelativePaths(c.in, "/home/ion/zelkor/", "/home/ion"), c.out) << c.in;
+}
+
 }  // namespace
 }  // namespace zelkor::app

@@ -123,6 +123,21 @@ TEST_F(SuggestionsTest, AFailedDownloadLeavesTheOldTable) {
   EXPECT_TRUE(cut.fetched.empty());
   EXPECT_EQ(dying.codesOf(dying.baze() / "sel_today.dbf"), (Codes{"KEEP1", "KEEP2"}));
   EXPECT_EQ(dying.files().list(dying.baze()), (Codes{"sel_today.dbf"}));  // no temporary file left
+
+  // Without end: a server that streams a table and announces no size is
+  // stopped at the most a daily table can hold, and the next file follows.
+  NetFolder endless(true, {.endless = {"sel_today.dbf"}});
+  endless.useAccount();
+  endless.writeCodesTable(endless.served() / "sel_today.dbf", {"NEW"});
+  endless.writeCodesTable(endless.served() / "sel_slip_today.dbf", {"SLIP"});
+  endless.writeCodesTable(endless.baze() / "sel_today.dbf", {"KEEP1", "KEEP2"});
+  SuggestionsFetch stopped =
+      fetchSuggestions(endless.ctx().transfer(), endless.files(), suggestionsJob(endless.ctx(), false));
+  EXPECT_EQ(stopped.fetched, (Codes{"sel_slip_today.dbf"}));
+  ASSERT_EQ(stopped.failed.size(), 1u);
+  EXPECT_NE(stopped.failed[0].find("larger than 65536 KB"), std::string::npos) << stopped.failed[0];
+  EXPECT_EQ(endless.codesOf(endless.baze() / "sel_today.dbf"), (Codes{"KEEP1", "KEEP2"}));
+  EXPECT_EQ(endless.files().list(endless.baze()), (Codes{"sel_slip_today.dbf", "sel_today.dbf"}));
 }
 
 TEST_F(SuggestionsTest, CancelStopsTheRest) {

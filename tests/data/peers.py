@@ -4,6 +4,9 @@ tables with python3-dbfread, so files are checked by code no one here wrote.
 
   peers.py write DIR      writes DIR/vfp.dbf (+ .fpt) and DIR/db3.dbf (+ .dbt)
   peers.py read FILE      prints the records of FILE as JSON lines
+  peers.py memos DIR SIZE writes DIR/memos.dbf with a .fpt of SIZE-byte blocks
+  peers.py dump FILE      prints name and memo of each record of FILE, read
+                          by python3-dbf, as JSON lines
 """
 import datetime
 import decimal
@@ -30,6 +33,27 @@ def write(folder):
     t.close()
 
 
+def memos(folder, size):
+    import dbf
+    t = dbf.Table(folder + '/memos.dbf', 'name C(10); m M', dbf_type='vfp', memo_size=size)
+    t.open(dbf.READ_WRITE)
+    t.append(('first', 'first memo ' * 50))
+    t.append(('second', ''))
+    t.append(('third', 'third memo ' * 300))
+    t.close()
+
+
+def dump(path):
+    import dbf
+    t = dbf.Table(path)
+    t.open(dbf.READ_ONLY)
+    for rec in t:
+        if dbf.is_deleted(rec):
+            continue
+        print(json.dumps({'name': rec.name.strip(), 'm': rec.m.strip()}, ensure_ascii=False))
+    t.close()
+
+
 def plain(v):
     if isinstance(v, (datetime.datetime,)):
         return v.strftime('%Y-%m-%d %H:%M:%S')
@@ -51,5 +75,9 @@ def read(path, encoding):
 if __name__ == '__main__':
     if sys.argv[1] == 'write':
         write(sys.argv[2])
+    elif sys.argv[1] == 'memos':
+        memos(sys.argv[2], int(sys.argv[3]))
+    elif sys.argv[1] == 'dump':
+        dump(sys.argv[2])
     else:
         read(sys.argv[2], sys.argv[3] if len(sys.argv) > 3 else 'cp1252')

@@ -9,34 +9,26 @@ using namespace zelkor;
 
 namespace {
 
-TEST(ProgramState, StartValues) {
+// What the start derives from the release and the day; the other start
+// values are the members' own initialisers.
+TEST(ProgramState, StartTakesTheReleaseAndTheDay) {
   ProgramState s;
-  s.begin(Date::fromYmd(2025, 3, 1), Release{});
-  EXPECT_EQ(s.selection.vptara, "");
-  EXPECT_EQ(s.selection.vpcampionat, "");
-  EXPECT_FALSE(s.selection.vpalegerecorecta);
-  EXPECT_EQ(s.selection.vph2hhometeam, "00000");
-  EXPECT_EQ(s.selection.vpupcomingselectseason, "25");  // not empty: h2h has a season
-  EXPECT_EQ(s.selection.vpsezoncurentnrv, 25);
-  EXPECT_EQ(s.selection.vpsezoanediferite, 1);
-  EXPECT_EQ(s.selection.vpupcomingselectdate, Date::fromYmd(2025, 3, 1));
+  s.tables.vpday11 = Date::fromYmd(2024, 1, 1);
+  s.tables.vpday12 = Date::fromYmd(2024, 1, 2);
+  const Release release = Release::of(26, 27, 0);
+  const Date today = Date::fromYmd(2025, 3, 1);
+  s.begin(today, release);
+  EXPECT_EQ(s.selection.vpsezoncurent, "26");
+  EXPECT_EQ(s.selection.vpsezoncurentnr, 26);
+  EXPECT_EQ(s.selection.vpsezoncurentv, "27");
+  EXPECT_EQ(s.selection.vpsezoncurentnrv, 27);
+  EXPECT_EQ(s.selection.vpsezoanediferite, 0);
+  EXPECT_EQ(s.selection.vpupcomingselectseason, "26");  // not empty: h2h has a season
+  EXPECT_EQ(s.selection.vpupcomingselectdate, today);
+  EXPECT_EQ(s.upcoming.vpupcomingtoday, today);
   EXPECT_TRUE(s.tables.vpday11.empty()) << "no date window at start";
-  EXPECT_EQ(s.upcoming.vpupcomingtoday, Date::fromYmd(2025, 3, 1));
-  EXPECT_EQ(s.upcomingColumns.vpsezoanetxt, "19:21:22:23:25:");
-  EXPECT_EQ(s.pages.vpbutonactiv, "Home");
-  EXPECT_EQ(s.tables.vplastdays, 5);
-  EXPECT_EQ(s.tables.vploc2, 30);
-  EXPECT_TRUE(s.tables.vpresetchart);
-  EXPECT_EQ(s.upcoming.vpcodmeciupcomingrc, "0000000000");
-  EXPECT_EQ(s.upcoming.vpmarkettotals, 11);
-  EXPECT_EQ(s.upcoming.vpfiltruupcoming[29], 5);  // element 30
-  EXPECT_EQ(s.statistics.vpfiltrustatistica[2], 90);
-  EXPECT_EQ(s.upcomingColumns.vpvaluesa[4][17], 90);  // column 5, setting 18
-  EXPECT_EQ(s.upcomingColumns.vphighcolc[3].moreLess, 1);
-  EXPECT_EQ(s.upcomingFilter.vpawayposition2, 15);
-  EXPECT_EQ(s.upcomingFilter.vpfiltru3, ".t.");
-  EXPECT_EQ(s.server.vpdestinlivegoals, "baze/liveupdategoals.dbf");
-  EXPECT_EQ(s.display.vplastupdate, "unknown");
+  EXPECT_TRUE(s.tables.vpday12.empty());
+  EXPECT_EQ(s.upcomingColumns.vpsezoanetxt, upcomingSeasonsText(release));
 }
 
 TEST(ProgramState, EloChartColoursRepeatEveryTen) {

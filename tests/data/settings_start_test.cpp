@@ -174,6 +174,48 @@ TEST_F(StartFixture, RepairsAndConversionsOfSingleValues) {
   EXPECT_EQ(state.display.vptipupdate, 2);  // not a connection type
 }
 
+TEST_F(StartFixture, NumbersBeyondAnIntTakeTheirDefaultAndAreRepaired) {
+  rows({{"DefaultLanguage", "4294967297"},
+        {"ELOdifference", "-99999999999"},
+        {"DiferentaRating", "99999999999"},
+        {"DiferentaRatingD", "100"},
+        {"DifRatingColor1", "99999999999999999999999"},
+        {"Timezone", "2147483648"},
+        {"showpoz", "2147483647"}});
+  settings->readAtStart(state);
+  EXPECT_EQ(state.options.vplanguage, 1);
+  EXPECT_EQ(value("DefaultLanguage"), "1");
+  EXPECT_EQ(state.tables.vpelodifference, 25);
+  EXPECT_EQ(value("ELOdifference"), "25");
+  // Keys without a default take the value a release ships.
+  EXPECT_EQ(state.rating.vpdiferentarating, 100);
+  EXPECT_EQ(value("DiferentaRating"), "100");
+  EXPECT_TRUE(state.rating.vpsettingsdefault) << "compared as repaired";
+  EXPECT_EQ(state.rating.vpdifratingcolor1, 30);
+  EXPECT_EQ(value("DifRatingColor1"), "30");
+  EXPECT_EQ(state.display.vptimezone, 13);
+  EXPECT_EQ(value("Timezone"), "13");
+  // The largest int is a number like any other.
+  EXPECT_EQ(state.h2h.vpshowpoz, 2147483647);
+  EXPECT_EQ(value("showpoz"), "2147483647");
+}
+
+TEST_F(StartFixture, RowsLeftEmptyTakeTheirDefault) {
+  rows({{"DefaultLanguage", ""}, {"language", ""}, {"MyLeaguesName3", ""}, {"OptionBeep", ""},
+        {"colourdraw", ""}, {"MyTeams_2", ""}, {"Bookie", "  "}});
+  settings->readAtStart(state);
+  EXPECT_EQ(value("DefaultLanguage"), "1");
+  EXPECT_EQ(state.options.vplanguage, 1);
+  EXPECT_EQ(value("language"), "eng");
+  EXPECT_EQ(state.options.vplangres, "eng");
+  EXPECT_EQ(value("MyLeaguesName3"), "My Leagues 4");
+  EXPECT_EQ(value("OptionBeep"), "NO");
+  EXPECT_EQ(state.options.vpbeep, 0);
+  EXPECT_EQ(value("colourdraw"), "RGB(243,250,131)");
+  EXPECT_EQ(value("Bookie"), "365");
+  EXPECT_EQ(value("MyTeams_2"), "") << "an empty default stays empty";
+}
+
 TEST_F(StartFixture, ShortValuesAreRepairedOrPadded) {
   rows({{"MyTeamsVirtual", "0100101002"}, {"HideColumns", "0101"}, {"ratingv", std::string(142, '0')},
         {"upsetsdefault", std::string(65, '1')}, {"OptionBeep", "NO"}, {"Timezone", "0"}});

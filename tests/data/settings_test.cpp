@@ -5,6 +5,7 @@
 
 #include "data/coretables.h"
 #include "settingsfixture.h"
+#include "support/faultyfiles.h"
 
 using namespace zelkor;
 
@@ -86,6 +87,39 @@ TEST_F(SettingsFixture, WritesGoToTheFileAtOnce) {
   ASSERT_EQ(reread.count(), 1);
   EXPECT_EQ(reread.str(reread.field("nume"), 1), "NormalSD");
   EXPECT_EQ(reread.str(reread.field("valoare"), 1), "1");
+}
+
+TEST_F(SettingsFixture, ANewRowIsWrittenWholeOrNotAtAll) {
+  // A start killed between the writes of a new row must not leave it
+  // blank or half filled for good.
+  settings->settingswrite("Bookie", "365");
+  const Path path = dir / "baze" / "settings.dbf";
+  const std::string before = files->readAll(path);
+  for (bool kill : {false, true}) {
+    for (int nth = 1; nth <= 10; ++nth) {
+      SCOPED_TRACE((kill ? "killed at write " : "failing write ") + std::to_string(nth));
+      files->writeAll(path, before);
+      zelkor::testing::FaultyFiles faulty(*files);
+      {
+        TableStore faultyStore(faulty, dir.path(), dir / "baze", layouts);
+        faultyStore.open(slot::settings, "settings");
+        SettingsStore s(faultyStore);
+        if (kill) faulty.killWrite(nth);
+        else faulty.failWrite(nth);
+        try {
+          s.settingswrite("DefaultLanguage", "02");
+        } catch (const Failure&) {
+        }
+      }
+      Table back = Table::open(*files, path);
+      std::vector<std::pair<std::string, std::string>> got;
+      back.forEach([&](int r) { got.emplace_back(back.str(back.field("nume"), r), back.str(back.field("valoare"), r)); });
+      using Rows = std::vector<std::pair<std::string, std::string>>;
+      EXPECT_TRUE(got == Rows({{"Bookie", "365"}}) || got == Rows({{"Bookie", "365"}, {"DefaultLanguage", "02"}}))
+          << got.size() << " rows";
+      if (!faulty.failed()) break;
+    }
+  }
 }
 
 TEST_F(SettingsFixture, DeletedRowsAreInvisible) {

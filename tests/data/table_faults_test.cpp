@@ -1,6 +1,7 @@
 // Faults at the file seam: a write, sync or rename that fails at any step
-// of a whole-table change leaves the old table or the new one, never a mix;
-// a crash during an append leaves a partial record that the next open drops.
+// of a whole-table change or an append, or a process killed there, leaves
+// the old table or the new one, never a mix, and a table that opens with
+// its count and its records agreeing.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,29 @@ std::vector<std::string> contentOf(const Table& t) {
     out.push_back(t.str(t.field("code"), r) + "|" + t.text(t.field("goals"), r) + "|" + t.str(t.field("notes"), r));
   });
   return out;
+}
+
+// A table whose file could not be rewritten refuses every change, naming
+// itself, and its memory stays as it was.
+void expectRefused(Table& t, const std::vector<std::string>& before) {
+  auto refused = [&](const char* what, auto change) {
+    SCOPED_TRACE(what);
+    try {
+      change();
+      ADD_FAILURE() << "the change was taken";
+    } catch (const Failure& f) {
+      EXPECT_NE(f.message().find("t.dbf"), std::string::npos) << f.message();
+      EXPECT_NE(f.message().find("opened again"), std::string::npos) << f.message();
+    }
+  };
+  const int records = t.recordCount();
+  refused("a value", [&] { t.setStr(t.field("code"), 1, "zz"); });
+  refused("a memo", [&] { t.setStr(t.field("notes"), 1, "zz"); });
+  refused("an append", [&] { t.append(); });
+  refused("a deletion", [&] { t.remove(1); });
+  refused("a sort", [&] { t.sort({{t.field("code"), false}}); });
+  EXPECT_EQ(t.recordCount(), records);
+  EXPECT_EQ(contentOf(t), before);
 }
 
 struct Change {
@@ -68,10 +92,12 @@ TEST(Faults, EveryFailedStepOfAWholeTableChangeLeavesOldOrNew) {
       change.apply(t);
       after = contentOf(Table::open(*real, dir / "t.dbf"));
     }
-    for (int kind = 0; kind < 3; ++kind) {
+    // Failed (0-2) or killed (3-5) at the nth write, rename or sync.
+    for (int kind = 0; kind < 6; ++kind) {
+      const bool kill = kind >= 3;
       for (int nth = 1; nth <= 40; ++nth) {
-        SCOPED_TRACE(std::string(change.name) + " failing " + (kind == 0 ? "write " : kind == 1 ? "rename " : "sync ") +
-                     std::to_string(nth));
+        SCOPED_TRACE(std::string(change.name) + (kill ? " killed at " : " failing ") +
+                     (kind % 3 == 0 ? "write " : kind % 3 == 1 ? "rename " : "sync ") + std::to_string(nth));
         TempDir dir;
         FaultyFiles faulty(*real);
         {
@@ -81,44 +107,141 @@ TEST(Faults, EveryFailedStepOfAWholeTableChangeLeavesOldOrNew) {
           if (kind == 0) faulty.failWrite(nth);
           if (kind == 1) faulty.failRename(nth);
           if (kind == 2) faulty.failSync(nth);
+          if (kind == 3) faulty.killWrite(nth);
+          if (kind == 4) faulty.killRename(nth);
+          if (kind == 5) faulty.killSync(nth);
           try {
             change.apply(t);
           } catch (const Failure&) {
           }
+          if (faulty.failed() && !kill) expectRefused(t, before);
         }
         bool failed = faulty.failed();
         std::vector<std::string> now = contentOf(Table::open(*real, dir / "t.dbf"));
         EXPECT_TRUE(now == before || now == after) << "neither the old content nor the new";
+        // Opened again, the table takes changes.
+        Table again = Table::open(*real, dir / "t.dbf");
+        again.setStr(again.field("code"), again.append(), "later");
         if (!failed) break;  // no step left to fail
       }
     }
   }
 }
 
-TEST(Faults, ATornAppendIsDroppedAndTheCountRepaired) {
+// How each step of an append may go wrong.
+enum class Fault { FailWrite, FailSync, KillWrite, KillSync };
+const std::pair<Fault, const char*> kFaults[] = {
+    {Fault::FailWrite, "failing write "}, {Fault::FailSync, "failing sync "},
+    {Fault::KillWrite, "killed at write "}, {Fault::KillSync, "killed at sync "}};
+
+void arm(FaultyFiles& f, Fault fault, int nth) {
+  switch (fault) {
+    case Fault::FailWrite: f.failWrite(nth); break;
+    case Fault::FailSync: f.failSync(nth); break;
+    case Fault::KillWrite: f.killWrite(nth); break;
+    case Fault::KillSync: f.killSync(nth); break;
+  }
+}
+
+TEST(Faults, AnAppendOfManyRecordsGoneWrongAtAnyStepLeavesTheOldTableOrTheNew) {
+  auto real = makeRealFiles();
+  Table batch("batch", schema());
+  fillTable(batch, 30, 200);
+  for (auto [fault, name] : kFaults) {
+    for (int nth = 1; nth <= 200; ++nth) {
+      SCOPED_TRACE(name + std::to_string(nth));
+      TempDir dir;
+      FaultyFiles faulty(*real);
+      std::vector<std::string> before, after;
+      {
+        Table t = Table::create(faulty, dir / "t.dbf", schema());
+        fillTable(t, 12, 100);
+        before = contentOf(t);
+        Table expected = t.clone("expected");
+        expected.appendFrom(batch);
+        after = contentOf(expected);
+        arm(faulty, fault, nth);
+        try {
+          t.appendFrom(batch);
+        } catch (const Failure&) {
+          if (!faulty.dead()) {
+            EXPECT_EQ(contentOf(t), before) << "memory follows the file";
+          }
+        }
+      }
+      const bool failed = faulty.failed();
+      Table back = Table::open(*real, dir / "t.dbf");
+      std::vector<std::string> now = contentOf(back);
+      EXPECT_TRUE(now == before || now == after) << now.size() << " records";
+      // The repaired file takes the next append where it belongs.
+      back.appendRecord(batch, 1);
+      EXPECT_EQ(contentOf(Table::open(*real, dir / "t.dbf")).size(), now.size() + 1);
+      if (HasFailure() || !failed) break;
+    }
+  }
+}
+
+TEST(Faults, ACountThatCannotBePutBackStopsTheTable) {
   auto real = makeRealFiles();
   TempDir dir;
   FaultyFiles faulty(*real);
+  Table t = Table::create(faulty, dir / "t.dbf", schema());
+  fillTable(t, 3, 100);
+  // The count is the last write of an append: from it on the device takes
+  // no writes, so the old count cannot go back either.
+  const int start = faulty.writes();
+  t.append();
+  const int count = faulty.writes() - start;
+  faulty.failWritesFrom(count);
+  EXPECT_THROW(t.append(), Failure);
+  std::vector<std::string> now = contentOf(t);
+  expectRefused(t, now);
+}
+
+TEST(Faults, WhatLiesAfterTheCountedRecordsIsDroppedByTheOpen) {
+  auto real = makeRealFiles();
+  TempDir dir;
+  const Path path = dir / "t.dbf";
   {
-    Table t = Table::create(faulty, dir / "t.dbf", {C("code", 6), N("goals", 3)});
-    fillTable(t, 0, 0);
-    for (int i = 0; i < 5; ++i) {
-      int r = t.append();
-      t.setStr(t.field("code"), r, std::to_string(i));
-    }
-    // The count is written, then the record write tears half-way.
-    faulty.failWrite(2);
-    EXPECT_THROW(t.append(), Failure);
-    EXPECT_EQ(t.recordCount(), 5) << "memory follows the file";
+    Table t = Table::create(*real, path, {C("code", 6), N("goals", 3)});
+    for (int i = 0; i < 5; ++i) t.setStr(t.field("code"), t.append(), std::to_string(i));
   }
-  Table back = Table::open(*real, dir / "t.dbf");
-  EXPECT_EQ(back.recordCount(), 5);
-  EXPECT_EQ(back.str(back.field("code"), 5), "4");
-  // The repair is on disk: the file ends after record 5.
-  Table again = Table::open(*real, dir / "t.dbf");
-  int r = again.append();
-  again.setStr(again.field("code"), r, "new");
-  EXPECT_EQ(Table::open(*real, dir / "t.dbf").str(again.field("code"), 6), "new");
+  const std::string good = real->readAll(path);  // 5 records and the end byte
+  const size_t record = 10, end = good.size() - 1;
+  auto withCount = [](std::string bytes, uint32_t n) {
+    for (int i = 0; i < 4; ++i) bytes[size_t(4 + i)] = char(n >> (8 * i));
+    return bytes;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int records;  // -1: refused as damaged
+  };
+  const Case cases[] = {
+      {"the end byte only", good, 5},
+      {"no end byte", good.substr(0, end), 5},
+      {"two whole records and part of one of an append that never counted them",
+       good.substr(0, end) + std::string(2 * record + 4, 'x'), 5},
+      {"a count one too high, its record cut short (an older writer)", withCount(good.substr(0, end) + " 12", 6), 5},
+      {"a count two too high", withCount(good, 7), -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    real->writeAll(path, c.bytes);
+    if (c.records < 0) {
+      EXPECT_THROW(Table::open(*real, path), Failure);
+      continue;
+    }
+    // Reading only changes nothing; a writable open repairs the file.
+    EXPECT_EQ(Table::open(*real, path, OpenOptions{true, false}).recordCount(), c.records);
+    EXPECT_EQ(real->readAll(path), c.bytes);
+    Table t = Table::open(*real, path);
+    EXPECT_EQ(t.recordCount(), c.records);
+    EXPECT_EQ(t.str(t.field("code"), 5), "4");
+    t.setStr(t.field("code"), t.append(), "new");
+    EXPECT_EQ(real->readAll(path).substr(0, end), withCount(good, 6).substr(0, end));
+    EXPECT_EQ(Table::open(*real, path).str(t.field("code"), 6), "new");
+  }
 }
 
 TEST(Faults, AnInterruptedRenameOfTableAndMemoIsFinishedByTheNextOpen) {

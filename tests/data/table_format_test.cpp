@@ -185,3 +185,75 @@ TEST(TextFields, TooLongIsAFailureAndFitCutsOnPurpose) {
 }
 
 }  // namespace
+
+namespace {
+
+// Files of other writers laid out otherwise than ours: changes written
+// through go where the file's own header says, until a rewrite makes the
+// file ours.
+TEST(OtherWritersLayouts, ChangesGoWhereTheFilesOwnHeaderSays) {
+  auto files = makeRealFiles();
+  struct Layout {
+    const char* name;
+    TableFormat written;
+    std::string (*edit)(std::string);  // the file as the other writer left it
+  };
+  const Layout cases[] = {
+      {"a header longer than its field list", TableFormat{DbfKind::DBase3, 0x03, {}, 512},
+       [](std::string dbf) {
+         const size_t header = uint8_t(dbf[8]) | uint8_t(dbf[9]) << 8;
+         dbf.insert(header, 32, '\0');
+         dbf[8] = char((header + 32) & 0xFF);
+         dbf[9] = char((header + 32) >> 8);
+         return dbf;
+       }},
+      {"Visual FoxPro memo pointers of ten digits", TableFormat{DbfKind::FoxPro2, 0x03, {}, 64},
+       [](std::string dbf) {
+         dbf[0] = 0x30;
+         return dbf;
+       }},
+  };
+  for (const Layout& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    {
+      Table t("t", {C("code", 6), N("goals", 3), M("notes")}, c.written);
+      for (int i = 1; i <= 3; ++i) {
+        int r = t.append();
+        t.setStr(t.field("code"), r, "c" + std::to_string(i));
+        t.setStr(t.field("notes"), r, "memo " + std::to_string(i));
+      }
+      t.saveAs(*files, dir / "t.dbf");
+    }
+    const std::string edited = c.edit(files->readAll(dir / "t.dbf"));
+    files->writeAll(dir / "t.dbf", edited);
+    auto expect = [&](const std::vector<std::string>& rows) {
+      Table back = Table::open(*files, dir / "t.dbf");
+      std::vector<std::string> got;
+      back.forEach([&](int r) { got.push_back(back.str(back.field("code"), r) + "|" + back.str(back.field("notes"), r)); });
+      EXPECT_EQ(got, rows);
+    };
+    {
+      Table t = Table::open(*files, dir / "t.dbf");
+      t.setStr(t.field("code"), 1, "first");
+      t.setStr(t.field("notes"), 2, "second memo");
+      int r = t.append();
+      t.setStr(t.field("code"), r, "c4");
+      t.setStr(t.field("notes"), r, "memo 4");
+    }
+    expect({"first|memo 1", "c2|second memo", "c3|memo 3", "c4|memo 4"});
+    const std::string now = files->readAll(dir / "t.dbf");
+    const size_t header = uint8_t(edited[8]) | uint8_t(edited[9]) << 8;
+    EXPECT_EQ(now.substr(32, header - 32), edited.substr(32, header - 32)) << "the field list is intact";
+    {
+      Table t = Table::open(*files, dir / "t.dbf");
+      t.remove(3);
+      t.pack();
+      t.setStr(t.field("notes"), 1, "after the pack");
+      t.setStr(t.field("code"), t.append(), "c5");
+    }
+    expect({"first|after the pack", "c2|second memo", "c4|memo 4", "c5|"});
+  }
+}
+
+}  // namespace

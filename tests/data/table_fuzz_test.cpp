@@ -1,14 +1,20 @@
 // The reader against damaged files: random mutations of valid tables and
 // memo files either open or give a Failure; never a crash, a hang or a
-// sanitizer report (the suite runs under AddressSanitizer and UBSan).
+// sanitizer report (the suite runs under AddressSanitizer and UBSan). The
+// fuzz target of tests/support/tablefuzz.h runs here over its seeds (small
+// tables of other writers), every input that once failed, and a bounded
+// number of mutations of the seeds; scripts/fuzz runs it under libFuzzer.
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
+#include <vector>
 
 #include "data/table.h"
+#include "support/tablefuzz.h"
 #include "support/tempdir.h"
 
 using namespace zelkor;
@@ -88,6 +94,58 @@ TEST(Fuzz, DamagedFilesOpenOrFailCleanly) {
       }
     }
     EXPECT_GT(opened, 0) << "some mutations leave a readable table";
+  }
+}
+
+// The inputs kept under tests/fuzz/table/<folder>.
+std::vector<std::string> keptInputs(const char* folder) {
+  std::vector<std::string> out;
+  const std::filesystem::path dir = std::filesystem::path(ZK_TEST_SOURCE_DIR) / "tests/fuzz/table" / folder;
+  auto files = makeRealFiles();
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.is_regular_file()) out.push_back(files->readAll(e.path()));
+  return out;
+}
+
+TEST(Fuzz, SeedsAndInputsThatOnceFailedOpenOrFailCleanly) {
+  const std::vector<std::string> seeds = keptInputs("seeds");
+  EXPECT_GE(seeds.size(), 8u);
+  for (const std::string& input : seeds) zelkor::testing::runTableInput(input);
+  for (const std::string& input : keptInputs("regressions")) zelkor::testing::runTableInput(input);
+}
+
+TEST(Fuzz, MutationsOfOtherWritersTablesOpenOrFailCleanly) {
+  std::mt19937 rng(20250220);
+  for (const std::string& seed : keptInputs("seeds")) {
+    for (int iter = 0; iter < 300; ++iter) {
+      std::string input = seed;
+      for (int e = 1 + int(rng() % 4); e > 0; --e) {
+        // Mostly the table's header and the memo file's header, where the
+        // counts, lengths and pointers live.
+        const size_t near = std::min<size_t>(input.size(), rng() % 2 ? 600 : input.size());
+        switch (rng() % 5) {
+          case 0:
+            if (near > 5) input[5 + rng() % (near - 5)] = char(rng());
+            break;
+          case 1:
+            input.resize(5 + rng() % (input.size() - 4));
+            break;
+          case 2:
+            input.append(size_t(rng() % 600), char(rng()));
+            break;
+          case 3:
+            if (input.size() >= 16) {
+              uint32_t v = rng() % 3 == 0 ? 0xFFFFFFFFu : rng() % 2 ? rng() : rng() % 4096;
+              std::memcpy(&input[5 + rng() % (input.size() - 9)], &v, 4);
+            }
+            break;
+          case 4:  // which memo files there are
+            input[0] = char(rng() % 4);
+            break;
+        }
+      }
+      zelkor::testing::runTableInput(input);
+    }
   }
 }
 

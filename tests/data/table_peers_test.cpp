@@ -74,6 +74,40 @@ TEST(Peers, DBaseThreeTableWithDbtMemoFromPythonDbf) {
   EXPECT_NE(out.find("\"m\": \"added by us\""), std::string::npos) << out;
 }
 
+TEST(Peers, OurMemosInAPeersMemoFileOfOtherBlockSizesReadBackThroughThePeer) {
+  auto files = makeRealFiles();
+  for (int size : {64, 1024}) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    int status = 0;
+    runOutput(peers() + " memos " + dir.path().string() + " " + std::to_string(size), &status);
+    ASSERT_EQ(status, 0);
+    {
+      Table t = Table::open(*files, dir / "memos.dbf");
+      EXPECT_EQ(t.format().memoBlockSize, size);
+      EXPECT_EQ(t.str(t.field("m"), 3).size(), 3299u);
+      t.setStr(t.field("m"), 2, "second, by us");
+      int r = t.append();
+      t.setStr(t.field("name"), r, "fourth");
+      t.setStr(t.field("m"), r, std::string(2000, 'x'));
+      // A rewrite, then a memo written into the rewritten file.
+      t.sort({{t.field("name"), false}});
+      t.setStr(t.field("m"), 1, "first, by us after the sort");
+    }
+    std::string out = runOutput(peers() + " dump " + (dir / "memos.dbf").string(), &status);
+    ASSERT_EQ(status, 0) << out;
+    std::istringstream lines(out);
+    std::string line;
+    std::vector<std::string> got;
+    while (std::getline(lines, line)) got.push_back(line);
+    ASSERT_EQ(got.size(), 4u) << out;
+    EXPECT_EQ(got[0], R"({"name": "first", "m": "first, by us after the sort"})");
+    EXPECT_EQ(got[1], R"({"name": "fourth", "m": ")" + std::string(2000, 'x') + "\"}");
+    EXPECT_EQ(got[2], R"({"name": "second", "m": "second, by us"})");
+    EXPECT_NE(got[3].find(R"("name": "third", "m": "third memo third memo)"), std::string::npos) << got[3];
+  }
+}
+
 struct WrittenCase {
   const char* name;
   TableFormat format;

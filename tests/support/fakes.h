@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/services.h"
@@ -78,6 +79,13 @@ class EscProgress : public QuietProgress {
   bool keepGoing() override { return stopAt == 0 || ++passes < stopAt; }
   int stopAt = 0;
   int passes = 0;
+};
+
+// Keeps every tone it is asked to play, as (frequency, duration).
+class RecordingSound : public Sound {
+ public:
+  void beep(int frequencyHz, int durationMs) override { tones.emplace_back(frequencyHz, durationMs); }
+  std::vector<std::pair<int, int>> tones;
 };
 
 }  // namespace zelkor::testing

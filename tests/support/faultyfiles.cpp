@@ -14,6 +14,7 @@ class FaultyFile : public File {
   size_t readSome(uint64_t off, void* buf, size_t n) override { return real_->readSome(off, buf, n); }
   void write(uint64_t off, const void* buf, size_t n) override {
     size_t allowed = n;
+    owner_.alive();
     try {
       owner_.beforeWrite(allowed);
     } catch (...) {
@@ -23,8 +24,12 @@ class FaultyFile : public File {
     }
     real_->write(off, buf, n);
   }
-  void truncate(uint64_t n) override { real_->truncate(n); }
+  void truncate(uint64_t n) override {
+    owner_.alive();
+    real_->truncate(n);
+  }
   void sync() override {
+    owner_.alive();
     owner_.beforeSync();
     real_->sync();
   }
@@ -37,13 +42,20 @@ class FaultyFile : public File {
 }  // namespace
 
 std::unique_ptr<File> FaultyFiles::open(const Path& path, Access access, Lock lock) {
+  if (access == Access::Create) alive();
   return std::make_unique<FaultyFile>(real_.open(path, access, lock), *this);
 }
 
+void FaultyFiles::alive() const {
+  if (dead_) throw Failure(err::AccessDenied, "the process was killed");
+}
+
 void FaultyFiles::rename(const Path& from, const Path& to) {
+  alive();
   ++renames_;
   if (renamesLeft_ > 0 && --renamesLeft_ == 0) {
     failed_ = true;
+    dead_ = killing_;
     throw Failure(err::AccessDenied, "injected rename failure");
   }
   real_.rename(from, to);
@@ -51,9 +63,12 @@ void FaultyFiles::rename(const Path& from, const Path& to) {
 
 void FaultyFiles::beforeWrite(size_t& n) {
   ++writes_;
-  if (writesLeft_ > 0 && --writesLeft_ == 0) {
+  if ((failed_ && failingOn_) || (writesLeft_ > 0 && --writesLeft_ == 0)) {
     failed_ = true;
-    n = n / 2;
+    dead_ = killing_;
+    // A killed process tears a write only between pages: a small write
+    // reaches the disk whole or not at all.
+    n = killing_ ? (n / 2) / 4096 * 4096 : n / 2;
     throw Failure(err::AccessDenied, "injected write failure");
   }
 }
@@ -62,6 +77,7 @@ void FaultyFiles::beforeSync() {
   ++syncs_;
   if (syncsLeft_ > 0 && --syncsLeft_ == 0) {
     failed_ = true;
+    dead_ = killing_;
     throw Failure(err::AccessDenied, "injected sync failure");
   }
 }

@@ -30,6 +30,10 @@ LoopbackFtp::LoopbackFtp(std::filesystem::path root, FtpAccount account, FtpServ
                                    "--password", account_.password};
   if (options.dieAfter >= 0) args.insert(args.end(), {"--die-after", std::to_string(options.dieAfter)});
   if (options.stallAfter >= 0) args.insert(args.end(), {"--stall-after", std::to_string(options.stallAfter)});
+  for (const std::string& name : options.endless) args.insert(args.end(), {"--endless", name});
+  if (options.noSize) args.push_back("--no-size");
+  if (options.trickle >= 0) args.insert(args.end(), {"--trickle", std::to_string(options.trickle)});
+  if (!options.log.empty()) args.insert(args.end(), {"--log", options.log.string()});
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zelkor::testing {
 
@@ -20,6 +21,10 @@ struct FtpAccount {
 struct FtpServerOptions {
   int64_t dieAfter = -1;    // the server process ends after this many bytes of a download
   int64_t stallAfter = -1;  // the server stops answering after this many bytes
+  std::vector<std::string> endless = {};  // files served as streams without end, no size announced
+  bool noSize = false;      // no download has an announced size
+  int64_t trickle = -1;     // at most this many bytes a second on a data connection
+  std::filesystem::path log = {};  // each connection and command received, when set
 };
 
 class LoopbackFtp {

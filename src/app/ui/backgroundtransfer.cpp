@@ -14,7 +14,7 @@ BackgroundTransfer::~BackgroundTransfer() {
   // The queued end, if any, dies with this object: no Done runs.
 }
 
-bool BackgroundTransfer::start(Work work, Timeouts timeouts, Done done) {
+bool BackgroundTransfer::start(Work work, const TransferOptions& bounds, Done done) {
   if (running_) return false;
   if (worker_.joinable()) worker_.join();
   running_ = true;
@@ -23,7 +23,8 @@ bool BackgroundTransfer::start(Work work, Timeouts timeouts, Done done) {
   qApp->installEventFilter(this);
 
   TransferOptions options;
-  options.timeouts = timeouts;
+  options.timeouts = bounds.timeouts;
+  options.limits = bounds.limits;
   options.cancel = &cancel_;
   options.progress = [this](uint64_t soFar, uint64_t total) {
     QMetaObject::invokeMethod(

@@ -32,8 +32,9 @@ class BackgroundTransfer : public QObject {
   explicit BackgroundTransfer(QObject* parent = nullptr);
   ~BackgroundTransfer() override;
 
-  // False (and nothing started) while another transfer runs.
-  bool start(Work work, Timeouts timeouts, Done done);
+  // False (and nothing started) while another transfer runs. The work's
+  // options take the time-outs and limits of `bounds`.
+  bool start(Work work, const TransferOptions& bounds, Done done);
   void cancel();
   bool running() const { return running_; }
   bool cancelRequested() const { return cancel_.cancelled(); }

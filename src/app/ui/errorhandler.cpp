@@ -12,6 +12,8 @@
 
 #include "app/exit.h"
 #include "app/loadstep.h"
+#include "app/text.h"
+#include "app/version.h"
 #include "app/ui/errorreport.h"
 #include "app/ui/reportsender.h"
 #include "ui/prompter.h"
@@ -134,11 +136,9 @@ std::string ErrorHandler::procedureOf(const QObject* receiver, const QEvent* eve
 QString ErrorHandler::dataNote(bool holdsLock, bool hasBackup) const {
   if (!holdsLock) return "Your data folder was not changed.";
   if (!hasBackup) return "There is no backup of your data (baze_bak), so your data stay as they are.";
-  if (!aside_.ok)
-    return QString::fromStdString(aside_.message) + " Your data stay as they are: nothing is put back.";
-  return QString("Your data will be put back as they were at the last normal exit. Your data as they stood "
-                 "at the error were kept in the folder %1.")
-      .arg(QString::fromStdString(aside_.folder.filename().string()));
+  return QString("Your data will be put back as they were at the last normal exit. The tables put back, as "
+                 "they stood at the error, will be kept in the folder %1.")
+      .arg(QString::fromStdString(asideFolder_.filename().string()));
 }
 
 void ErrorHandler::handle(const ErrorInfo& error) {
@@ -151,18 +151,30 @@ void ErrorHandler::handle(const ErrorInfo& error) {
   const DateTime when = clock().now();
 
   // 2.
-  step([&] { appendErrorLog(files(), folders_.erori, when.date, error); });
+  // What became of the log is said in the report, not on stderr alone.
+  std::string logNote;
+  step([&] {
+    try {
+      logNote = appendErrorLog(files(), folders_.erori, when.date, error);
+    } catch (const std::exception& e) {
+      logNote = std::string("The error could not be written to the error log erori/erori.dbf (") + e.what() + ").";
+    }
+  });
 
   // 3-4.
-  const bool holdsLock = ctx_ && holdsInstanceLock(*ctx_);
+  bool holdsLock = ctx_ && holdsInstanceLock(*ctx_);
   bool backupThere = false;
   if (ctx_) step([&] { closeAllButLock(*ctx_); });
+  if (ctx_ && !holdsLock) {
+    folderLock_ = lockDataFolder(files(), folders_);
+    holdsLock = folderLock_ != nullptr;
+  }
   if (holdsLock) {
     step([&] {
       recoverBackup(files(), folders_);
       backupThere = hasBackup(files(), folders_);
     });
-    if (backupThere) step([&] { aside_ = setAsideData(files(), folders_, when); });
+    if (backupThere) step([&] { asideFolder_ = freshAsideFolder(files(), folders_, when); });
   }
 
   // 5.
@@ -170,10 +182,15 @@ void ErrorHandler::handle(const ErrorInfo& error) {
   report.when = when;
   report.error = error;
   report.userCode = ctx_ ? ctx_->state().server.vpcoduser : "0";
+  // An error before the window's load step named it still reports the
+  // program's own version.
   report.version = ctx_ ? ctx_->state().display.vpsoftwareversion : std::string();
+  if (trimmed(report.version).empty()) report.version = trimmed(kMainWindowTitle);
   report.lastUpdate = ctx_ ? ctx_->state().display.vplastupdate : "unknown";
   step([&] {
-    ErrorReportWindow window(report, dataNote(holdsLock, backupThere), files(), clock(), prompter(),
+    const QString note = logNote.empty() ? dataNote(holdsLock, backupThere)
+                                         : QString::fromStdString(logNote) + "\n" + dataNote(holdsLock, backupThere);
+    ErrorReportWindow window(report, note, files(), clock(), prompter(),
                              folders_.work, folders_.imagini / "logozelkor.png");
     if (ctx_)
       window.setSender([this, &window](const std::array<std::string, 9>& lines) {
@@ -196,9 +213,17 @@ void ErrorHandler::handle(const ErrorInfo& error) {
   });
 
   // 7-8.
-  if (holdsLock && backupThere && aside_.ok)
-    step([&] { restore_ = restoreBackup(files(), folders_, {std::string(kLockFile)}); });
+  if (holdsLock && backupThere && !asideFolder_.empty()) {
+    // The held lock table stays; one that failed comes back with the rest.
+    std::vector<std::string> keep;
+    if (!folderLock_) keep.push_back(std::string(kLockFile));
+    step([&] { restore_ = restoreBackup(files(), folders_, asideFolder_, keep); });
+    // A restore that did not happen is said as such: the data folder was
+    // left as the error found it.
+    if (!restore_.restored) step([&] { prompter().tell(Icon::Error, "Error", restore_.message); });
+  }
   if (ctx_) step([&] { ctx_->tables().closeAll(); });
+  folderLock_.reset();
   handled_ = true;
 }
 

@@ -8,15 +8,21 @@
 // 1. Every further error is ignored from here on.
 // 2. The error goes into the error log `erori`.
 // 3. Every table is closed (the single-instance lock stays held).
-// 4. When there is a backup, the current data folder is copied aside into
-//    a folder named by date and time (the newest three are kept); only if
-//    that copy is complete will the backup be put back.
-// 5. The error report window, which names that copy, runs to its end.
+// 4. When there is a backup, the folder that will keep the current data is
+//    named (by date and time); nothing is copied before the report shows.
+// 5. The error report window, which names that folder, runs to its end.
 // 6. Every window is hidden and the event loop ends.
-// 7. The backup baze_bak is copied over baze; without one nothing is
-//    copied. A process that never held the lock restores nothing: the data
-//    folder belongs to the instance that holds it.
+// 7. The backup baze_bak is put back over baze all or nothing: the current
+//    files it replaces move into that folder by rename (the newest two such
+//    folders are kept). A restore that fails leaves baze as it was and says
+//    so. Without a backup nothing is put back; a process that never held
+//    the lock restores nothing: the data folder belongs to the instance
+//    that holds it.
 // 8. The lock is released.
+// When the lock table itself is missing or does not open, the handler takes
+// the OS lock on it alone; with that lock no other instance runs, so the
+// backup is put back as after any damaged core table, the lock table with
+// the rest.
 
 #include <QObject>
 #include <QString>
@@ -68,7 +74,7 @@ class ErrorHandler : public QObject {
   static std::string procedureOf(const QObject* receiver, const QEvent* event);
 
   // ---- what the handler did (for the report and the tests) ----
-  const AsideResult& aside() const { return aside_; }
+  const Path& asideFolder() const { return asideFolder_; }
   const RestoreResult& restore() const { return restore_; }
 
   // Runs while the report window is up, in place of the user (tests).
@@ -92,8 +98,9 @@ class ErrorHandler : public QObject {
   bool armed_ = true;
   bool handling_ = false;
   bool handled_ = false;
-  AsideResult aside_;
+  Path asideFolder_;
   RestoreResult restore_;
+  std::unique_ptr<File> folderLock_;  // held when the lock table itself failed
 };
 
 }  // namespace zelkor::app

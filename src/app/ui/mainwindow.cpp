@@ -18,6 +18,7 @@
 #include "app/ui/selectionheader.h"
 #include "app/ui/statusarea.h"
 #include "app/ui/toolbar.h"
+#include "app/ui/updatepanel.h"
 #include "app/ui/windows.h"
 #include "app/version.h"
 #include "platform/archiver.h"
@@ -91,7 +92,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
   installPages(*this);
   navigation_ = std::make_unique<NavigationUi>(*this);
   wirePages(*this);
-  NetFeatures::install(*this);
+  net_ = NetFeatures::install(*this);
 }
 
 MainWindow::~MainWindow() {
@@ -153,6 +154,12 @@ void MainWindow::setErrorHandler(ErrorHandler* handler) {
 void MainWindow::setStatus(const QString& text) { status_->setText(text); }
 
 QString MainWindow::statusText() const { return status_->text(); }
+
+void MainWindow::resetColours() { app::resetColours(navigation_->hooks()); }
+
+void MainWindow::showDownloadProgress(quint64 soFar, quint64 total) {
+  if (net_ && net_->panel()) net_->panel()->showProgress(soFar, total);
+}
 
 // ---- lifecycle ----
 

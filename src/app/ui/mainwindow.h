@@ -33,6 +33,7 @@ namespace zelkor::app {
 
 class ErrorHandler;
 class LeaguePanel;
+class NetFeatures;
 class NavigationUi;
 class PageFrame;
 class SelectionHeader;
@@ -81,6 +82,12 @@ class MainWindow : public QMainWindow {
   // The toolbar's buttons, the league tree, the home page and the More popup.
   NavigationUi& navigation() { return *navigation_; }
   Prompter& prompter() { return *prompter_; }
+  // `zz_resetcolours`: the colour-coded grids of the Tables, head-to-head
+  // and Upcoming pages set up again from the colour settings.
+  void resetColours();
+  // `zz_update`: a download's progress on the Update page's bar, whichever
+  // page is in front.
+  void showDownloadProgress(quint64 soFar, quint64 total);
   // The status line's text (Label1).
   void setStatus(const QString& text);
   QString statusText() const;
@@ -107,6 +114,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ui::WindowRegistry> windows_;
   std::unique_ptr<NavigationUi> navigation_;  // goes before the context it uses
   QPointer<ErrorHandler> handler_;
+  NetFeatures* net_ = nullptr;
 
   Toolbar* toolbar_ = nullptr;
   LeaguePanel* leagues_ = nullptr;

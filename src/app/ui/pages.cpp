@@ -12,7 +12,6 @@ void installPages(MainWindow& window) {
   tables::ui::TablesPageHost tables;
   tables.status = [&window](const QString& text) { window.setStatus(text); };
   tables.caption = [&window](const std::string& text) { window.header()->setCaption(QString::fromStdString(text)); };
-  tables.longRun = &window.longRun();
   auto* page = new tables::ui::TablesPage(window.context(), tables);
   window.pgfMain()->install(PageFrame::Tables, page);
   window.pgfMain()->setLoader(PageFrame::Tables, [page] { page->refreshStandings(); });
@@ -27,6 +26,7 @@ void wirePages(MainWindow& window) {
   h.showTablesSubPage = [t](int position) { t->setSubPage(position); };
   h.tablesStandardLayout = [t] { t->standardLayout(); };
   h.hideEloChart = [t] { t->hideEloChart(); };
+  h.tablesColours = [t] { t->resetColours(); };
 }
 
 }  // namespace zelkor::app

@@ -37,7 +37,7 @@ ReportSent sendErrorReport(Context& ctx, QWidget* parent, const std::array<std::
           j.options = options;
           uploadReport(transfer, j);
         },
-                 job.options.timeouts);
+                 job.options);
     if (failure) return ReportSent::SavedOnly;
     ctx.prompter().tell(Icon::Warning, kReportSentTitle, kReportSent);
     return ReportSent::Uploaded;

@@ -26,7 +26,7 @@ void SuggestionsDownload::setUp() {
         j.options = options;
         *fetched = fetchSuggestions(transfer, files, j);
       },
-      job.options.timeouts,
+      job.options,
       [this, fetched](std::exception_ptr) {
         last_ = *fetched;
         setUpEnded();
@@ -62,7 +62,7 @@ void SuggestionsDownload::click() {
           j.options = options;
           *fetched = fetchSuggestions(transfer, files, j);
         },
-        job.options.timeouts);
+        job.options);
   } else {
     *fetched = fetchSuggestions(ctx_.transfer(), ctx_.files(), job);
   }

@@ -36,9 +36,9 @@ TransferDialog::TransferDialog(const QString& title, const QString& text, QWidge
   });
 }
 
-std::exception_ptr TransferDialog::run(BackgroundTransfer::Work work, Timeouts timeouts) {
+std::exception_ptr TransferDialog::run(BackgroundTransfer::Work work, const TransferOptions& bounds) {
   failure_ = nullptr;
-  const bool started = transfer_.start(std::move(work), timeouts, [this](std::exception_ptr failure) {
+  const bool started = transfer_.start(std::move(work), bounds, [this](std::exception_ptr failure) {
     failure_ = failure;
     done(failure ? QDialog::Rejected : QDialog::Accepted);
   });

@@ -22,9 +22,9 @@ class TransferDialog : public QDialog {
  public:
   TransferDialog(const QString& title, const QString& text, QWidget* parent = nullptr);
 
-  // Runs `work` and waits for its end with the window open; the failure
-  // (null on success).
-  std::exception_ptr run(BackgroundTransfer::Work work, Timeouts timeouts);
+  // Runs `work` under the time-outs and limits of `bounds` and waits for its
+  // end with the window open; the failure (null on success).
+  std::exception_ptr run(BackgroundTransfer::Work work, const TransferOptions& bounds);
 
   QPushButton* cmdcancel() const { return cancel_; }
   QProgressBar* bar() const { return bar_; }

@@ -67,7 +67,7 @@ void UpdateChecker::startManual() {
       [&transfer, &files, server = job.server, target = job.target](const TransferOptions& options) {
         fetchManifest(transfer, files, server, target, options);
       },
-      job.options.timeouts, [this](std::exception_ptr failure) { manualDone(failure); });
+      job.options, [this](std::exception_ptr failure) { manualDone(failure); });
 }
 
 void UpdateChecker::manualDone(std::exception_ptr failure) {
@@ -103,7 +103,7 @@ void UpdateChecker::firstActivation(std::function<void(UpdateNotice)> notice) {
       [&transfer, &files, server = job.server, target = job.target](const TransferOptions& options) {
         fetchManifest(transfer, files, server, target, options);
       },
-      job.options.timeouts, finish);
+      job.options, finish);
 }
 
 }  // namespace zelkor::app

@@ -1,5 +1,7 @@
 #include "app/ui/updatepanel.h"
 
+#include "app/downloadprogress.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -90,9 +92,10 @@ void UpdatePanel::showState(const UpdatePanelState& state) {
 }
 
 void UpdatePanel::showProgress(quint64 soFar, quint64 total) {
-  const int pct = total ? int(soFar * 100 / total) : 0;
-  bar_->setValue(pct);
-  percent_->setText(QString::number(pct) + "%");
+  const std::optional<int> pct = downloadPercent(soFar, total);
+  if (!pct) return;
+  bar_->setValue(*pct);
+  percent_->setText(QString::fromStdString(percentLabel(*pct)));
 }
 
 }  // namespace zelkor::app

@@ -28,7 +28,8 @@ class UpdatePanel : public QWidget {
   // Labels, the error label's visibility, the Apply button and the Cancel
   // button as the check leaves them.
   void showState(const UpdatePanelState& state);
-  // `zz_update`: the share received, in the panel's bar and percent label.
+  // `zz_update`: the share received, in the panel's bar and percent label
+  // (only a share of 1 to 100 changes them).
   void showProgress(quint64 soFar, quint64 total);
 
   QLabel* lblchecking() const { return checking_; }

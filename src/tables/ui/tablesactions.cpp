@@ -20,34 +20,10 @@
 #include "tables/ui/tablespage.h"
 #include "tables/worktables.h"
 #include "ui/gridview.h"
-#include "ui/longrun.h"
 
 namespace zelkor::tables::ui {
 
 namespace {
-
-// The engine reports through the context's Progress: for the time of a
-// refresh that is the window's LongRun, whose status line, bar and Esc
-// then serve it, and no other input reaches the program meanwhile.
-class UnderLongRun {
- public:
-  UnderLongRun(Context& ctx, zelkor::ui::LongRun* run)
-      : ctx_(ctx), saved_(swapIn(ctx, run)), progress_(ctx.progress(), 1) {}
-  // The run ends on the progress it began on; the context gets its own back.
-  ~UnderLongRun() { ctx_.services().progress = saved_; }
-  UnderLongRun(const UnderLongRun&) = delete;
-  UnderLongRun& operator=(const UnderLongRun&) = delete;
-
- private:
-  static Progress* swapIn(Context& ctx, zelkor::ui::LongRun* run) {
-    Progress* old = ctx.services().progress;
-    if (run) ctx.services().progress = run;
-    return old;
-  }
-  Context& ctx_;
-  Progress* saved_;
-  ProgressRun progress_;
-};
 
 // Seven lines; the message box breaks lines at "\n".
 const char* kHelpMarket =
@@ -107,7 +83,10 @@ void TablesPage::refreshStandings() {
   const TablesOptions o = options();
   RefreshResult r;
   {
-    UnderLongRun run(ctx_, host_.longRun);
+    // The context's Progress is the window's long run: its status line,
+    // bar and Esc serve the refresh, and no other input reaches the
+    // program meanwhile.
+    ProgressRun run(ctx_.progress(), 1);
     r = tables::refreshStandings(ctx_, o, &index_);
   }
   r.applyTo(ctx_.state());

@@ -11,8 +11,9 @@
 // the value is stored, the marks and the caption are refreshed and the
 // view is computed again. The computations are the standings engine's
 // (src/tables); the page collects control values, runs it and binds the
-// work tables. Its refreshes run under the window's LongRun, so the status
-// line, the progress bar and Esc serve them.
+// work tables. Its refreshes report through the context's Progress, which
+// in the program is the window's LongRun: the status line, the progress
+// bar and Esc serve them.
 //
 // The navigation reaches the page through the entry points below, which
 // the main window hands on as its page hooks.
@@ -45,7 +46,6 @@ class QWidget;
 
 namespace zelkor::ui {
 class GridView;
-class LongRun;
 }  // namespace zelkor::ui
 
 namespace zelkor::tables::ui {
@@ -57,7 +57,6 @@ class MoreStatisticsPanel;
 struct TablesPageHost {
   std::function<void(const QString&)> status;        // the status line `cntStatusBar`
   std::function<void(const std::string&)> caption;   // the selection caption `lblLeagueSelect`
-  zelkor::ui::LongRun* longRun = nullptr;            // runs the refreshes; none: the context's Progress
 };
 
 class TablesPage : public zelkor::ui::Page {

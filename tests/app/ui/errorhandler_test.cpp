@@ -108,7 +108,7 @@ TEST_F(ErrorPath, IsLoggedReportedAndLosesNothing) {
   EXPECT_EQ(seen.lines[5], "6. Module where happened the error: zzafiseazatables");
   EXPECT_EQ(seen.lines[7], "8. The software's version: ZKR 25.02.19.05 _ Setup");
   EXPECT_TRUE(seen.advice.startsWith("The software has no access to one of its files. Please check"));
-  EXPECT_TRUE(seen.note.contains(QString::fromStdString(handler->aside().folder.filename().string())));
+  EXPECT_TRUE(seen.note.contains(QString::fromStdString(handler->asideFolder().filename().string())));
 
   // Logged.
   ASSERT_EQ(logRows(), before + 1);
@@ -124,10 +124,9 @@ TEST_F(ErrorPath, IsLoggedReportedAndLosesNothing) {
   EXPECT_NE(lw.prompter.prompts.back().text.find("not available"), std::string::npos);
 
   // The backup is back in baze, and what came after it is kept aside.
-  ASSERT_TRUE(handler->aside().ok) << handler->aside().message;
-  EXPECT_TRUE(handler->restore().restored);
+  EXPECT_TRUE(handler->restore().restored) << handler->restore().message;
   EXPECT_EQ(settingIn(lw.folder.folders().baze, "TestKey"), "(none)");
-  EXPECT_EQ(settingIn(handler->aside().folder, "TestKey"), "made after the exit");
+  EXPECT_EQ(settingIn(handler->asideFolder(), "TestKey"), "made after the exit");
   EXPECT_EQ(loopsEnded, 1);
   EXPECT_TRUE(lw.ctx().tables().openSlots().empty());
   EXPECT_FALSE(lw.window().isVisible());
@@ -196,10 +195,30 @@ TEST(ErrorAtStart, AMissingShippedTableIsReportedAndRestored) {
   EXPECT_NE(run.output.find("4. Error's message: File "), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("echipe.dbf does not exist."), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("3. Error's number: 1"), std::string::npos);
+  EXPECT_NE(run.output.find("8. The software's version: ZKR 25.02.19.05 _ Setup"), std::string::npos) << run.output;
   EXPECT_TRUE(files->exists(folder.folders().baze / "echipe.dbf"));
   ASSERT_EQ(asideFolders(*files, folder.folders()).size(), 1u);
   EXPECT_FALSE(files->exists(asideFolders(*files, folder.folders())[0] / "echipe.dbf"));
-  EXPECT_EQ(run.output.find("ready ms_since_start"), std::string::npos);
+  EXPECT_EQ(("\n" + run.output).find("\nready\n"), std::string::npos);
+}
+
+// A damaged lock table at start: not "already running" for ever, but the
+// report naming the file and the backup put back; the next start runs.
+TEST(ErrorAtStart, ADamagedLockTableIsReportedAndRestored) {
+  if (!std::filesystem::exists(programPath())) GTEST_SKIP() << "the program is not built";
+  DemoFolder folder;
+  auto files = makeRealFiles();
+  ASSERT_TRUE(backupData(*files, folder.folders()).ok);
+  const std::string good = files->readAll(folder.folders().baze / "start.dbf");
+  files->writeAll(folder.folders().baze / "start.dbf", "cut by a full disk");
+  ProgramRun run = runProgram(folder.work());
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_EQ(run.output.find("Probably the program is already running"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("start.dbf does not open"), std::string::npos) << run.output;
+  EXPECT_EQ(files->readAll(folder.folders().baze / "start.dbf"), good);
+  ProgramRun again = runProgram(folder.work());
+  EXPECT_EQ(again.status, 0) << again.output;
+  EXPECT_NE(("\n" + again.output).find("\nready\n"), std::string::npos) << again.output;
 }
 
 // An error that ends in std::terminate (thrown where nothing can catch it)

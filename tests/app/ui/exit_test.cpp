@@ -83,7 +83,7 @@ TEST(SecondInstance, IsRefusedWhileTheFirstRunsUndisturbed) {
   EXPECT_NE(second.output.find("message: Info.!: Something happened!\nProbably the program is already running."),
             std::string::npos)
       << second.output;
-  EXPECT_EQ(second.output.find("ready ms_since_start"), std::string::npos);
+  EXPECT_EQ(("\n" + second.output).find("\nready\n"), std::string::npos);
   // The first instance goes on with its tables, its lock and its data.
   EXPECT_EQ(lw.ctx().settings().settingsread("TestKey").value, "first instance");
   EXPECT_GT(lw.ctx().tables().at(slot::meciuri).count(), 0);
@@ -93,7 +93,7 @@ TEST(SecondInstance, IsRefusedWhileTheFirstRunsUndisturbed) {
   lw.window().cmdExitClick();
   ProgramRun third = runProgram(lw.work());
   EXPECT_EQ(third.status, 0) << third.output;
-  EXPECT_NE(third.output.find("ready ms_since_start"), std::string::npos) << third.output;
+  EXPECT_NE(("\n" + third.output).find("\nready\n"), std::string::npos) << third.output;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "app/ui/splash.h"
 #include "app/ui/statusarea.h"
 #include "appui.h"
+#include "ui/page.h"
 
 namespace zelkor::app::uitest {
 namespace {
@@ -31,10 +32,12 @@ void expectWhole(QWidget* w, QWidget* outer, const char* what) {
   EXPECT_GE(w->height(), w->minimumSizeHint().height()) << what;
 }
 
-void expectTextFits(QLabel* l, const char* what) {
+// Every line of the label's text fits its width, and all lines its height.
+void expectTextFits(QLabel* l, const std::string& what) {
   ASSERT_TRUE(l) << what;
-  EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text().trimmed())) << what;
-  EXPECT_GE(l->height(), l->fontMetrics().height()) << what;
+  const QStringList lines = l->text().trimmed().split('\n');
+  for (const QString& line : lines) EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(line)) << what;
+  EXPECT_GE(l->height(), int(lines.size()) * l->fontMetrics().height()) << what;
 }
 
 TEST(Look, TheMainWindowAtBothScreenSizes) {
@@ -56,10 +59,15 @@ TEST(Look, TheMainWindowAtBothScreenSizes) {
     expectTextFits(w.status()->label(), "Label1");
     EXPECT_GE(w.pgfMain()->height(), size.height() / 2);
     keepShot(w, "mainwindow-" + std::to_string(size.width()));
-    w.pgfMain()->setActivePage(PageFrame::Tables);  // a page not built yet
-    QApplication::processEvents();
-    auto* notice = w.pgfMain()->currentWidget()->findChild<QLabel*>();
-    expectTextFits(notice, "page notice");
+    // The notice of every page that is not built yet reads in full.
+    for (int n = 1; n <= PageFrame::kPages; ++n) {
+      auto* placeholder = qobject_cast<ui::NotBuiltPage*>(w.pgfMain()->page(n));
+      if (!placeholder) continue;
+      w.pgfMain()->setActivePage(n);
+      QApplication::processEvents();
+      expectTextFits(placeholder->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly),
+                     std::string(PageFrame::pageName(n)) + " notice");
+    }
     w.pgfMain()->setActivePage(PageFrame::Home);
   }
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QThread>
@@ -20,6 +22,7 @@
 #include "appui.h"
 #include "data/coretables.h"
 #include "data/slots.h"
+#include "ui/page.h"
 #include "ui/tablemodel.h"
 
 namespace zelkor::app::uitest {
@@ -60,13 +63,22 @@ TEST(MainWindow, LoadsTheFolderIntoItsSlotsAndFrame) {
   const char* names[] = {"pagHome", "pagTables", "pagH2h", "pagUpcoming", "pagStat",
                          "pagRating", "pagPlayers", "pagReports", "pagUpdates", "pagSettings",
                          "pagwc", "pagGoals", "pagUpsets", "pagfilters", "PagRatingV"};
+  // The home and Tables pages are built; every other page is the
+  // placeholder that names its module and says so.
   for (int n = 1; n <= PageFrame::kPages; ++n) {
+    SCOPED_TRACE(names[n - 1]);
     EXPECT_EQ(f->widget(n - 1)->objectName(), names[n - 1]);
     EXPECT_EQ(f->page(names[n - 1]), f->page(n));
-    if (n == PageFrame::Home) continue;  // the navigation's home page
-    auto* notice = f->page(n)->findChild<QLabel*>();
-    ASSERT_TRUE(notice);
-    EXPECT_TRUE(notice->text().contains("not built yet"));
+    auto* placeholder = qobject_cast<ui::NotBuiltPage*>(f->page(n));
+    if (n == PageFrame::Home || n == PageFrame::Tables) {
+      EXPECT_FALSE(placeholder);
+      continue;
+    }
+    ASSERT_TRUE(placeholder);
+    // Its own notice (the update page also carries the update check's panel).
+    const QString notice = QString(PageFrame::moduleTitle(n)) + "\n\nThis page is not built yet.";
+    const QList<QLabel*> own = placeholder->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(std::count_if(own.begin(), own.end(), [&](QLabel* l) { return l->text() == notice; }), 1);
   }
   EXPECT_EQ(w.statusText(), "");
   EXPECT_EQ(w.status()->bar()->value(), 0);

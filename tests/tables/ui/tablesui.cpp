@@ -82,7 +82,6 @@ StandalonePage::StandalonePage() : files_(makeRealFiles()) {
   ui::TablesPageHost host;
   host.status = [this](const QString& t) { status_->setText(t); };
   host.caption = [this](const std::string& t) { caption_->setText(QString::fromStdString(t)); };
-  host.longRun = longRun_.get();
   page_ = new ui::TablesPage(*ctx_, host, central);
   v->addWidget(caption_);
   v->addWidget(page_, 1);

@@ -151,6 +151,45 @@ wb.save(sys.argv[1])
   EXPECT_EQ(s.at(2, 1).kind, Cell::Kind::Empty);
 }
 
+// Text that cp1252 has no byte for, the five unassigned C1 characters
+// among it, is written as "?": xlrd and our reader refused whole files
+// that held them. Every character below U+0100 and a few beyond, in cells
+// and in the sheet's name, gives a file both readers take.
+TEST(Xls, CharactersWithoutACp1252FormBecomeQuestionMarks) {
+  TempDir dir("zk-xls");
+  auto files = makeRealFiles();
+  std::string every;
+  for (char32_t c = 0x20; c < 0x100; ++c) {
+    if (c < 0x80) {
+      every += char(c);
+    } else {
+      every += char(0xC0 | (c >> 6));
+      every += char(0x80 | (c & 0x3F));
+    }
+  }
+  const std::string c1 = "a\u0081b\u008Dc\u008Fd\u0090e\u009Df";
+  for (XlsFormat format : {XlsFormat::Excel5, XlsFormat::Excel2}) {
+    SCOPED_TRACE(format == XlsFormat::Excel5 ? "Excel 5" : "Excel 2.0");
+    {
+      XlsWriter w(*files, dir / "text.xls", format, "Sheet\u0090\u0081");
+      w.row({Cell::of(c1), Cell::of(every.substr(0, 120)), Cell::of(every.substr(120)),
+             Cell::of("tab\there, \u4e2d\U0001F600 and \u0152")});
+      w.commit();
+    }
+    const std::string dump = dumpWithXlrd(dir, dir / "text.xls");
+    EXPECT_NE(dump.find("0 0 text a?b?c?d?e?f"), std::string::npos) << dump;
+    // "?" has no place in a sheet's name: it becomes "_" as the others do.
+    if (format == XlsFormat::Excel5) {
+      EXPECT_NE(dump.find(" sheet Sheet__"), std::string::npos) << dump;
+    }
+    const Sheet s = readFirstSheet(dir / "text.xls");
+    EXPECT_EQ(s.text(0, 0), "a?b?c?d?e?f");
+    EXPECT_EQ(s.text(0, 3), "tab\there, ?? and \u0152");
+    // Every character of U+00A0 to U+00FF comes back as it went.
+    EXPECT_EQ(s.text(0, 2).substr(s.text(0, 2).size() - 192), every.substr(every.size() - 192));
+  }
+}
+
 TEST(Xls, ReaderRefusesWhatIsNoWorkbook) {
   TempDir dir("zk-xls");
   auto files = makeRealFiles();

@@ -1,6 +1,7 @@
 // Transfers against a real FTP server on the loopback address: downloads
 // and uploads in both modes, refused logins, missing files, a server that
-// dies or hangs mid-transfer, cancel, and what a failure leaves behind.
+// dies, hangs, streams without end or trickles, cancel, credentials that
+// would smuggle in commands, and what a failure leaves behind.
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -9,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "platform/failure.h"
@@ -21,6 +23,7 @@ namespace zelkor {
 namespace {
 
 using testing::FtpAccount;
+using testing::FtpServerOptions;
 using testing::LoopbackFtp;
 using testing::TempDir;
 using Ms = std::chrono::milliseconds;
@@ -285,6 +288,103 @@ TEST_F(TransferTest, WrongSizeFailedCheckAndFailedLocalWritesKeepTheOldFile) {
   // A missing local file for an upload is a local failure.
   f = failureOf([&] { transfer.upload(serverOf(ftp), local / "none.txt", "none.txt", quick()); });
   EXPECT_EQ(f.kind(), TransferError::Local);
+}
+
+// Servers that never finish: each download ends with a failure that says
+// why, the old file stays, no temporary file is left, and the next
+// download from the same server works.
+TEST_F(TransferTest, EndlessTricklingAndUnannouncedDownloadsAreStopped) {
+  files->writeAll(served / "forever.dbf", "seed");
+  struct Case {
+    const char* name;
+    FtpServerOptions server;
+    const char* remote;
+    std::function<void(DownloadOptions&)> set;
+    TransferError kind;
+    const char* words;
+  };
+  const std::vector<Case> cases = {
+      {"endless stream, no size known", {.endless = {"forever.dbf"}}, "forever.dbf",
+       [](DownloadOptions& o) { o.limitKb = 512; }, TransferError::BadFile, "no file of this kind is larger than 512 KB"},
+      {"endless stream past its expected size", {.endless = {"forever.dbf"}}, "forever.dbf",
+       [](DownloadOptions& o) { o.expectedSize = 1000; }, TransferError::BadFile, "should have 1000 bytes"},
+      {"unannounced size past the limit", {.noSize = true}, "fupdateu.dbf",
+       [](DownloadOptions& o) { o.limitKb = 100; }, TransferError::BadFile, "larger than 100 KB"},
+      {"announced size past the limit", {}, "fupdateu.dbf", [](DownloadOptions& o) { o.limitKb = 100; },
+       TransferError::BadFile, "larger than 100 KB"},
+      {"trickle below the minimum rate", {.trickle = 300}, "fupdateu.dbf",
+       [](DownloadOptions& o) { o.limits = {60, 1, 1}; }, TransferError::TimedOut, "less than 1 KB a second over 1 seconds"},
+      {"steady but past the deadline", {.trickle = 40000}, "fupdateu.dbf",
+       [](DownloadOptions& o) { o.limits = {2, 60, 1}; }, TransferError::TimedOut, "did not finish within 2 seconds"},
+  };
+  Transfer transfer(*files);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopbackFtp ftp(served, {}, c.server);
+    DownloadOptions o = quick();
+    c.set(o);
+    const auto start = std::chrono::steady_clock::now();
+    TransferFailure f = failureOf([&] { transfer.download(serverOf(ftp), c.remote, local / "old.dbf", o); });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(f.kind(), c.kind) << f.message();
+    EXPECT_NE(f.message().find(c.words), std::string::npos) << f.message();
+    EXPECT_NE(f.message().find(c.remote), std::string::npos) << f.message();
+    EXPECT_NE(f.message().find("The file already in place was kept."), std::string::npos) << f.message();
+    EXPECT_EQ(files->readAll(local / "old.dbf"), "the old table");
+    expectLocalFiles({"old.dbf"});
+    // The server serves the next transfer.
+    EXPECT_EQ(transfer.download(serverOf(ftp), "sub/odds.7z", local / "odds.7z", quick()), 13u);
+    files->remove(local / "odds.7z");
+  }
+
+  // Within its bounds an unannounced download arrives whole, and a slow
+  // but steady one is not stopped by the rate.
+  LoopbackFtp plain(served, {}, {.noSize = true, .trickle = 200000});
+  DownloadOptions o = quick();
+  o.limitKb = 300;
+  o.limits = {30, 1, 50};
+  EXPECT_EQ(transfer.download(serverOf(plain), "fupdateu.dbf", local / "old.dbf", o), 300000u);
+  EXPECT_EQ(files->readAll(local / "old.dbf"), pattern(300000));
+}
+
+// Credentials or names with a control character would reach the server as
+// commands of their own ("PASS x", CR LF, "DELE fupdateu.dbf"); they are
+// refused before any connection.
+TEST_F(TransferTest, ControlCharactersAreRefusedBeforeAnyConnection) {
+  const Path log = dir / "server.log";
+  LoopbackFtp ftp(served, {}, {.log = log});
+  Transfer transfer(*files);
+  struct Case {
+    const char* name;
+    std::function<void(FtpServer&)> set;
+    std::string remote = "fupdateu.dbf";
+  };
+  const std::vector<Case> cases = {
+      {"CR LF in the password", [](FtpServer& s) { s.password += "\r\nDELE fupdateu.dbf"; }},
+      {"LF in the login", [](FtpServer& s) { s.login += "\nDELE fupdateu.dbf"; }},
+      {"NUL in the password", [](FtpServer& s) { s.password += std::string(1, '\0') + "x"; }},
+      {"CR in the host", [](FtpServer& s) { s.host += "\r"; }},
+      {"NUL in the remote name", [](FtpServer&) {}, std::string("fupdateu.dbf") + '\0' + "x"},
+      {"CR LF in the remote name", [](FtpServer&) {}, "fupdateu.dbf\r\nDELE fupdateu.dbf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FtpServer server = serverOf(ftp);
+    c.set(server);
+    TransferFailure f = failureOf([&] { transfer.download(server, c.remote, local / "old.dbf", quick()); });
+    EXPECT_EQ(f.kind(), TransferError::NotConfigured) << f.message();
+    expectNoSecrets(f, ftp.account());
+    f = failureOf([&] { transfer.upload(server, local / "old.dbf", c.remote, quick()); });
+    EXPECT_EQ(f.kind(), TransferError::NotConfigured) << f.message();
+  }
+  EXPECT_FALSE(files->exists(log)) << files->readAll(log);
+  EXPECT_TRUE(files->exists(served / "fupdateu.dbf"));
+  EXPECT_EQ(files->readAll(local / "old.dbf"), "the old table");
+  expectLocalFiles({"old.dbf"});
+
+  // The same server logs a good transfer, login and all.
+  transfer.download(serverOf(ftp), "sub/odds.7z", local / "odds.7z", quick());
+  EXPECT_NE(files->readAll(log).find("USER " + ftp.account().login), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // 7z archives: ours are listed and extracted by the 7z program, its
-// archives are read by ours, same-name entries are replaced, and entries
-// that would land outside the target or are links are never written.
+// archives are read by ours, same-name entries are replaced, entries that
+// would land outside the target or are links are never written, and
+// entries larger than expected or than the disk are refused.
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -203,6 +204,60 @@ TEST_F(ArchiverTest, FailuresLeaveTheOldArchiveAndNoLitter) {
   } catch (const Failure& f) {
     EXPECT_EQ(f.number(), err::FileMissing);
   }
+}
+
+// A 7z archive of a few kilobytes that holds megabytes: refused before it
+// fills the disk, with nothing left behind, whether one entry, all of them
+// together or the free space is too small.
+TEST_F(ArchiverTest, OversizedEntriesAreRefusedWithNothingLeftBehind) {
+  files->writeAll(work / "baze" / "odds.dbf", std::string(3 << 20, '\0'));
+  files->writeAll(work / "baze" / "mybets.dbf", std::string(700 << 10, 'b'));
+  const Path arch = dir / "bomb.7z";
+  ASSERT_EQ(testing::run("cd '" + work.string() + "/baze' && 7z a -bd -y '" + arch.string() +
+                         "' odds.dbf mybets.dbf alerts.dbf >/dev/null"),
+            0);
+  ASSERT_LT(files->open(arch, Access::Read)->size(), 64u << 10);
+
+  testing::FaultyFiles tight(*files);
+  tight.setFreeSpace(2 << 20);
+  struct Case {
+    const char* name;
+    Files& on;
+    std::vector<std::string> wanted;
+    ExtractLimits limits;
+    const char* words;
+  };
+  const std::vector<Case> cases = {
+      {"one entry too large", *files, {"odds.dbf"}, {.entryKb = 1024}, "The entry odds.dbf of the archive bomb.7z"},
+      {"all together too large", *files, {"mybets.dbf", "alerts.dbf", "odds.dbf"}, {.entryKb = 4096, .totalKb = 1024},
+       "more than 1 MB in all"},
+      {"not enough free space", tight, {"odds.dbf"}, {.reserveKb = 0}, "not enough free space"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Archiver on(c.on);
+    const Path dest = dir / "dest";
+    files->createDirectories(dest);
+    files->writeAll(dest / "odds.dbf", "the old odds");
+    try {
+      on.extract(arch, dest, ExtractMode::Flat, c.wanted, c.limits);
+      ADD_FAILURE() << "extracted";
+    } catch (const Failure& f) {
+      EXPECT_NE(f.message().find(c.words), std::string::npos) << f.message();
+    }
+    EXPECT_EQ(files->list(dest), (Names{"odds.dbf"}));
+    EXPECT_EQ(files->readAll(dest / "odds.dbf"), "the old odds");
+    const Path staging = dir / "staging";
+    EXPECT_THROW(on.stage(arch, staging, ExtractMode::Flat, c.wanted, c.limits), Failure);
+    EXPECT_FALSE(files->exists(staging));
+    files->removeAll(dest);
+  }
+
+  // Within its limits the same archive extracts.
+  ExtractResult r = archiver.extract(arch, dir / "dest", ExtractMode::Flat, {"odds.dbf", "mybets.dbf"},
+                                     {.entryKb = 4096, .totalKb = 4096});
+  EXPECT_EQ(r.written, (Names{"odds.dbf", "mybets.dbf"}));
+  EXPECT_EQ(files->readAll(dir / "dest" / "odds.dbf").size(), size_t(3 << 20));
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+// The upcoming engine over the full-size demo data folder, on a mid-season
+// day (1 March 2025, as the standings benchmark picks it), with the
+// per-game stages empty:
+// - BM_UpcomingList7d: a run over the seven-day list (about 700 games;
+//   target 10 ms), and beside it the same list copied by a literal scan of
+//   the match table;
+// - BM_UpcomingListSeason: a run over the last complete season's played
+//   games (range 5, about 26,000 games; target 150 ms), and its literal
+//   scan;
+// - BM_HighlightExpression: the highlight condition over that season list
+//   (target 2 ms).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+#include "data/context.h"
+#include "data/coretables.h"
+#include "data/release.h"
+#include "football/expression.h"
+#include "football/matchstate.h"
+#include "support/demofolder.h"
+#include "support/services.h"
+#include "upcoming/engine.h"
+#include "upcoming/upcominglist.h"
+
+using namespace zelkor;
+using namespace zelkor::upcoming;
+
+namespace {
+
+struct World {
+  std::unique_ptr<Files> files = makeRealFiles();
+  bench::StillClock clock{{Date::fromYmd(2025, 3, 1), 15 * 3600000}};
+  bench::SilentPrompter prompter{true};
+  QuietProgress progress;
+  std::unique_ptr<Context> ctx;
+  std::unique_ptr<Engine> engine;
+  NoView view;
+  int lastSeason = 24;
+
+  World() {
+    demodata::Options d;
+    d.today = clock.today();
+    d.pictures = false;
+    const Path folder = bench::fullDemoFolder("standings-demo", d);
+    Services s;
+    s.files = files.get();
+    s.clock = &clock;
+    s.prompter = &prompter;
+    s.progress = &progress;
+    ctx = std::make_unique<Context>(Folders::under(folder), s);
+    registerCoreLayouts(ctx->layouts());
+    registerUpcomingLayouts(ctx->layouts());
+    TableStore& store = ctx->tables();
+    OpenOptions readOnly;
+    readOnly.readOnly = true;
+    store.open(zelkor::slot::meciuri, "meciuri", false, readOnly);
+    store.open(zelkor::slot::campionate, "campionate", false, readOnly);
+    openUpcomingList(store);
+    const Release release = readRelease(*files, ctx->folders().baze);
+    ctx->state().begin(clock.today(), release);
+    lastSeason = release.vpsezoncurentnr - 1;
+    engine = std::make_unique<Engine>(*ctx);
+  }
+
+  RunOutcome run(Range range) {
+    ctx->state().upcoming.vpfiltruupcoming[0] = int(range);
+    PageControls pc = startValues(ctx->state(), clock.today());
+    pc.season1 = pc.season2 = lastSeason;
+    return engine->run(0, pc, view);
+  }
+
+  // The same rows by a plain loop over the match table, copied into a
+  // table of the list's layout.
+  int literalScan(Range range, Table& into) {
+    const Table& m = ctx->tables().at(zelkor::slot::meciuri);
+    const Field day = m.field("datameci"), stare = m.field("stare"), season = m.field("sezonul");
+    const Date today = clock.today(), last = today.addDays(7);
+    const std::string code = std::to_string(lastSeason);
+    std::vector<int> rows;
+    m.forEach([&](int r) {
+      const bool keep = range == Range::SevenDays
+                            ? m.date(day, r) >= today && m.date(day, r) <= last && !football::isPostponed(m.raw(stare, r))
+                            : m.raw(season, r) == code && football::isPlayed(m.raw(stare, r));
+      if (keep) rows.push_back(r);
+    });
+    into.zap();
+    into.appendRecords(m, rows);
+    return into.count();
+  }
+};
+
+World& world() {
+  static World w;
+  return w;
+}
+
+void listRun(benchmark::State& state, Range range) {
+  World& w = world();
+  int rows = 0;
+  for (auto _ : state) rows = w.run(range).rows;
+  state.counters["games"] = rows;
+}
+
+void literal(benchmark::State& state, Range range) {
+  World& w = world();
+  Table into("meciuriupcoming", meciuriupcomingSchema());
+  int rows = 0;
+  for (auto _ : state) rows = w.literalScan(range, into);
+  state.counters["games"] = rows;
+}
+
+void BM_UpcomingList7d(benchmark::State& state) { listRun(state, Range::SevenDays); }
+void BM_UpcomingList7dLiteralScan(benchmark::State& state) { literal(state, Range::SevenDays); }
+void BM_UpcomingListSeason(benchmark::State& state) { listRun(state, Range::Seasons); }
+void BM_UpcomingListSeasonLiteralScan(benchmark::State& state) { literal(state, Range::Seasons); }
+
+// The conjunction of three highlight flags, a third of the rows flagged
+// for each.
+void BM_HighlightExpression(benchmark::State& state) {
+  World& w = world();
+  w.run(Range::Seasons);
+  Table& list = w.ctx->tables().at(upcoming::slot::meciuriupcoming);
+  const UpcomingFields f(list);
+  std::mt19937 rng(7);
+  list.forEach([&](int r) {
+    for (int k : {0, 2, 5}) list.setFlag(f.selectat[size_t(k)], r, rng() % 3 != 0);
+  });
+  const expr::Compiled c =
+      expr::compile("selectat1 = .t. and selectat3 and selectat6", expr::TableNames(list), expr::Type::Logical);
+  if (!c) {
+    state.SkipWithError(c.error.text().c_str());
+    return;
+  }
+  const expr::Program& p = *c.program;
+  int kept = 0;
+  for (auto _ : state) {
+    kept = 0;
+    list.forEach([&](int r) { kept += p.passes(list, r); });
+    benchmark::DoNotOptimize(kept);
+  }
+  state.counters["games"] = list.count();
+  state.counters["kept"] = kept;
+}
+
+}  // namespace
+
+BENCHMARK(BM_UpcomingList7d)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpcomingList7dLiteralScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpcomingListSeason)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpcomingListSeasonLiteralScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HighlightExpression)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,278 @@
+#include "upcoming/engine.h"
+
+#include <cstdio>
+
+#include "data/coretables.h"
+#include "data/matches.h"
+#include "data/mainservices.h"
+#include "platform/text.h"
+
+namespace zelkor::upcoming {
+
+// The state of one run.
+struct Engine::Run {
+  EngineSettings settings;
+  Table* list = nullptr;
+  std::unique_ptr<UpcomingFields> f;
+  std::optional<expr::Program> highlight;
+  RunOutcome outcome;
+  bool computesHome = false, computesAway = false;
+  // The season and league of the game visited before (the history sample
+  // rebuilds its season tables when they change).
+  std::string previousSeason = "XX", previousLeague = "XX";
+  std::array<std::array<int, 5>, 5> scoreMatrix{};  // the head-to-head step's counts
+};
+
+namespace {
+
+// Ends the run's visible state on every way out: the wait window closes
+// (before any message of the caller), the grid is attached, the progress
+// ends when it began and the kept status text is back.
+class RunGuard {
+ public:
+  RunGuard(Context& ctx, RunView& view) : ctx_(ctx), view_(view), status_(ctx.progress().statusText()) {
+    view_.openWait();
+    view_.detachGrid();
+  }
+  ~RunGuard() { finish(); }
+  void beginProgress(int maximum) {
+    ctx_.progress().begin(maximum);
+    begun_ = true;
+  }
+  // Closes the wait window now (an early end shows its message after it).
+  void closeWait() {
+    if (waitOpen_) view_.closeWait();
+    waitOpen_ = false;
+  }
+  void finish() {
+    if (finished_) return;
+    finished_ = true;
+    closeWait();
+    view_.attachGrid();
+    if (begun_) ctx_.progress().end();
+    ctx_.progress().status(status_);
+  }
+  const std::string& keptStatus() const { return status_; }
+
+ private:
+  Context& ctx_;
+  RunView& view_;
+  std::string status_;
+  bool waitOpen_ = true, begun_ = false, finished_ = false;
+};
+
+ListedGame listedGame(const Table& t, const UpcomingFields& f, int r, Date shownDate) {
+  ListedGame g;
+  g.row = r;
+  g.home = std::string(text::trimRight(t.raw(f.codechipa1, r)));
+  g.away = std::string(text::trimRight(t.raw(f.codechipa2, r)));
+  g.league = std::string(t.raw(f.codmeci, r).substr(0, 4));
+  g.season = std::string(t.raw(f.sezonul, r));
+  g.shownDate = shownDate;
+  g.homeWin = t.num(f.cotaa, r);
+  g.draw = t.num(f.cotae, r);
+  g.awayWin = t.num(f.cotad, r);
+  g.over = t.num(f.cotao, r);
+  g.under = t.num(f.cotau, r);
+  g.homeElo = int(t.num(f.elohomeo, r));
+  g.awayElo = int(t.num(f.eloawayo, r));
+  return g;
+}
+
+// The shown date, `datamecic` and kick-off flag of every row: a row the
+// walk does not visit shows local times too.
+std::vector<Date> showKickOffs(Table& t, const UpcomingFields& f, int timeZone, DateTime now) {
+  std::vector<Date> shown(size_t(t.recordCount()) + 1);
+  t.forEach([&](int r) {
+    const Date stored = t.date(f.datameci, r);
+    const matches::KickOff k = matches::kickOff(stored, t.raw(f.orameci, r), timeZone);
+    shown[size_t(r)] = k.date;
+    if (!k.valid) return;  // a time that is no "HHMM" keeps the text of the list build
+    t.setStr(f.datamecic, r, shownKickOffText(t.raw(f.sezonul, r), k.date, k.hour, k.minute));
+    if (auto flag = kickOffFlag(k.date, k.hour * 100 + k.minute, now)) t.setNum(f.kickoff, r, *flag);
+  });
+  return shown;
+}
+
+std::string trimmedText(const Table& t, Field fld, int r) { return std::string(text::trim(t.raw(fld, r))); }
+
+}  // namespace
+
+std::string totalGamesText(int n) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "Total games: %5d/%5d", n, n);
+  return buf;
+}
+
+std::string shownKickOffText(std::string_view season, Date shownDate, int hour, int minute) {
+  const char hh[2] = {char('0' + hour / 10 % 10), char('0' + hour % 10)};
+  const char mm[2] = {char('0' + minute / 10 % 10), char('0' + minute % 10)};
+  return seasonDateText(season, shownDate, {hh, 2}, {mm, 2}, 1);
+}
+
+std::optional<int> kickOffFlag(Date shownDay, int kickOff, DateTime now) {
+  if (shownDay != now.date) return std::nullopt;
+  const int t = now.hour() * 100 + now.minute();
+  if (kickOff < t) return 1;
+  if (kickOff - t <= 100) return 2;
+  return std::nullopt;
+}
+
+Engine::Engine(Context& ctx) : ctx_(ctx) {}
+Engine::~Engine() = default;
+
+MatchSource& Engine::matches() {
+  const Table& m = ctx_.tables().at(zelkor::slot::meciuri);
+  if (!matches_ || matchesOf_ != &m) {
+    matches_ = std::make_unique<ScanSource>(m);
+    matchesOf_ = &m;
+  }
+  return *matches_;
+}
+
+RunOutcome Engine::run(int refresh, const PageControls& controls, RunView& view) {
+  Run run;
+  RunGuard guard(ctx_, view);
+  RunOutcome& out = run.outcome;
+  auto endEarly = [&](RunOutcome::End end, std::string message, Icon icon, std::string_view title) {
+    guard.closeWait();
+    out.end = end;
+    out.message = message;
+    ctx_.prompter().tell(icon, title, message);
+    guard.finish();
+    return out;
+  };
+
+  try {
+    run.settings = EngineSettings::take(ctx_.state(), controls);
+    const EngineSettings& s = run.settings;
+    out.homeColumn = s.home.column;
+    out.awayColumn = s.away.column;
+    out.formElo = s.formElo;
+    out.headToHead = s.headToHead;
+    if (auto refused = s.check()) return endEarly(RunOutcome::End::Refused, *refused, Icon::Stop, "Info.");
+
+    run.list = &ctx_.tables().at(slot::meciuriupcoming);
+    run.f = std::make_unique<UpcomingFields>(*run.list);
+    // The highlight condition is compiled once; one that does not compile
+    // stops the run before the list changes.
+    const std::string condition = std::string(text::trim(s.highlight)).empty() ? ".t." : s.highlight;
+    expr::Compiled compiled = expr::compile(condition, expr::TableNames(*run.list), expr::Type::Logical);
+    if (!compiled)
+      return endEarly(RunOutcome::End::Refused,
+                      "The highlight condition cannot be used: " + compiled.error.text() + ". Please check the highlight criteria.",
+                      Icon::Stop, "Info.");
+    run.highlight = std::move(*compiled.program);
+    const ListInputs inputs = readListInputs(ctx_, s);
+
+    s.writeBack(ctx_.state());
+    run.computesHome = s.computes(refresh, true);
+    run.computesAway = s.computes(refresh, false);
+    out.homeComputed = run.computesHome;
+    out.awayComputed = run.computesAway;
+    out.advancedFilterOn = s.filterOn();
+    out.myAlerts = s.myAlerts == 1;
+
+    const BuiltList built = buildList(ctx_, matches(), *run.list, *run.f, s, inputs);
+    out.n = built.n;
+    out.rebuilt = built.rebuilt;
+    guard.beginProgress(built.n + 1);
+    if (built.n == 0) {
+      out.end = RunOutcome::End::NoGames;
+      out.message = "No games for selected period";
+      ctx_.prompter().tell(Icon::None, "Info", out.message);
+    } else {
+      walk(run);
+    }
+    afterWalk(run);
+    guard.finish();
+    return out;
+  } catch (const Failure& failure) {
+    return endEarly(RunOutcome::End::Failed, failure.message(), Icon::Stop, "Info.");
+  }
+}
+
+void Engine::walk(Run& run) {
+  Table& t = *run.list;
+  const UpcomingFields& f = *run.f;
+  const EngineSettings& s = run.settings;
+  Progress& progress = ctx_.progress();
+  // Removed rows go for good here; the visits follow the game code, the
+  // later season first, so the games of one league and season lie
+  // together (the list itself keeps its order until the final sort).
+  if (t.recordCount() != t.count()) t.pack();
+  const std::vector<Date> shown = showKickOffs(t, f, s.timeZone, ctx_.clock().now());
+  const int n = t.count();
+  int done = 0;
+  for (int r : t.sortedRows({{f.codmeci, false}, {f.sezonul, true}})) {
+    if (!run.highlight->passes(t, r)) continue;
+    if (!progress.keepGoing()) {
+      run.outcome.end = RunOutcome::End::Stopped;
+      break;
+    }
+    ++done;
+    progress.status("Processing game no " + std::to_string(done + 1) + " out of " + std::to_string(n + 1) +
+                    ". Press ESC to cancel!");
+    const ListedGame game = listedGame(t, f, r, shown[size_t(r)]);
+    if (run.computesHome) {
+      historySample(run, game, true);
+      valueColumn(run, game, true);
+    }
+    if (s.home.filterOn) streakFilter(run, game, true);
+    if (run.computesAway || s.away.filterOn) historySample(run, game, false);
+    if (run.computesAway) valueColumn(run, game, false);
+    if (s.away.filterOn) streakFilter(run, game, false);
+    outputs(run, game);
+    alertText(run, game);
+    run.previousSeason = game.season;
+    run.previousLeague = game.league;
+    progress.step(done);
+  }
+}
+
+void Engine::afterWalk(Run& run) {
+  Table& t = *run.list;
+  const UpcomingFields& f = *run.f;
+  const EngineSettings& s = run.settings;
+  RunOutcome& out = run.outcome;
+  const bool hadRows = out.n > 0;
+  if (hadRows) {
+    if (s.myAlerts == 1)
+      for (int r : t.rows())
+        if (text::trim(t.raw(f.alert, r)).empty()) t.remove(r);
+    // Form or ELO of both teams and their difference.
+    const bool form = s.formElo == 1;
+    const Field h = form ? f.formah : f.elohomeo, a = form ? f.formaa : f.eloawayo;
+    t.forEach([&](int r) {
+      t.setNum(f.formaeloh, r, t.num(h, r));
+      t.setNum(f.formaeloa, r, t.num(a, r));
+      t.setNum(f.formadif, r, t.num(h, r) - t.num(a, r));
+    });
+  }
+  // A rebuilt list gets its place texts once; a kept list has them.
+  if (out.rebuilt && t.count() > 0)
+    t.forEach([&](int r) {
+      const std::string p1 = trimmedText(t, f.place1, r), p2 = trimmedText(t, f.place2, r);
+      t.setStr(f.place1t, r, t.fit(f.place1t, p1));
+      t.setStr(f.place2t, r, t.fit(f.place2t, p2));
+      t.setStr(f.place1, r, t.fit(f.place1, p1 + " (" + trimmedText(t, f.place1a, r) + ")"));
+      t.setStr(f.place2, r, t.fit(f.place2, p2 + " (" + trimmedText(t, f.place2d, r) + ")"));
+    });
+  if (s.headToHead != HeadToHead::None) headToHeadStep(run);
+  sortList(t, finalOrder(f));
+  out.rows = t.count();
+  out.totalGames = totalGamesText(out.rows);
+  endOfCalculationSignal(ctx_);
+}
+
+// ---- per-game stages: filled by the value, streak, alert and head-to-head
+// steps ----
+
+void Engine::historySample(Run&, const ListedGame&, bool) {}
+void Engine::valueColumn(Run&, const ListedGame&, bool) {}
+void Engine::streakFilter(Run&, const ListedGame&, bool) {}
+void Engine::outputs(Run&, const ListedGame&) {}
+void Engine::alertText(Run&, const ListedGame&) {}
+void Engine::headToHeadStep(Run&) {}
+
+}  // namespace zelkor::upcoming

@@ -1,0 +1,156 @@
+#pragma once
+// The upcoming engine: one run builds or keeps the upcoming list (slot 37)
+// for the page's range, weekdays, kick-off window and leagues, walks the
+// listed games in game-code order computing each side's current value
+// column, and leaves the list sorted by kick-off. (`zzupcomingcalcul_new`
+// with its final step `zzupcomingcalculfinal`.)
+//
+// The page keeps one Engine for the session: the engine keeps what outlives
+// a run (the view of the match table the list is built from).
+//
+// A run, in order:
+// 1. The wait window opens, the grid is detached, the status text is kept.
+// 2. The settings are taken and checked; a refused check, a highlight
+//    condition that does not compile, or an input table that cannot be
+//    read ends the run before the list is touched.
+// 3. The list is built or kept; the progress runs 0..N + 1.
+// 4. With N = 0: "No games for selected period". Otherwise the list is
+//    sorted by game code (season descending), every row gets its shown
+//    date and kick-off flag, and the rows the highlight condition keeps
+//    are visited one by one: Esc is polled before each, the status line
+//    reads "Processing game no k + 1 out of N + 1. Press ESC to cancel!",
+//    the per-game stages run, the bar moves to k.
+// 5. After the walk: "Show only my alerts", form or ELO, places of a
+//    rebuilt list, the head-to-head step, the final order (stored date and
+//    kick-off, then game code, season descending), the total-games text,
+//    the beep; the grid is attached again and the wait window closed.
+// Every end, the early ones too, closes the wait window before its
+// message, attaches the grid, ends the progress and puts the kept status
+// text back. The engine writes slot 37 and the program state, never the
+// match table, a user's table or a file.
+//
+// What the page still does with the RunOutcome, since it owns the widgets:
+// - for each computed side (homeComputed, awayComputed): enable and clear
+//   the side's box on the highlight tab of the computed column and on the
+//   summary tab, colour the column's header (home RGB(255,128,0), away
+//   RGB(0,128,192)) with black cells, bring the tab to the front and run
+//   the box's change; then the highlight refresh;
+// - when "Show only my alerts" was on (myAlerts), recompute the alert
+//   statistics;
+// - the side labels "H " and "A ", the form/ELO headers ("Fo"/"rm" or
+//   "EL"/"O" by formElo), the place columns' sort state "0", the
+//   "Total games" label (totalGames), the column chooser "ALL" and
+//   "Numbers", the advanced show list at "All games", enabled when
+//   advancedFilterOn, the reset of the page filters, the summary labels of
+//   the selected game, and the focus on the grid.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/context.h"
+#include "football/expression.h"
+#include "upcoming/controls.h"
+#include "upcoming/listbuild.h"
+#include "upcoming/matchsource.h"
+#include "upcoming/settings.h"
+#include "upcoming/upcominglist.h"
+
+namespace zelkor::upcoming {
+
+// What a run does to the page beyond the list: the wait window and the
+// grid's binding. Tests record it.
+class RunView {
+ public:
+  virtual ~RunView() = default;
+  virtual void openWait() = 0;
+  virtual void closeWait() = 0;
+  virtual void detachGrid() = 0;
+  virtual void attachGrid() = 0;
+};
+
+// A view that shows nothing (benchmarks, exports without a page).
+class NoView : public RunView {
+ public:
+  void openWait() override {}
+  void closeWait() override {}
+  void detachGrid() override {}
+  void attachGrid() override {}
+};
+
+struct RunOutcome {
+  enum class End {
+    Done,     // the walk ended
+    Stopped,  // Esc, answered Yes: the games done keep their results
+    NoGames,  // the list is empty
+    Refused,  // a check of the settings stopped the run; nothing changed
+    Failed,   // a table could not be read or a value not stored
+  };
+  End end = End::Done;
+  std::string message;        // what the run told the user, empty when nothing
+  int n = 0;                  // rows after the list build
+  int rows = 0;               // rows at the end
+  bool rebuilt = false;       // the list was rebuilt (false: kept)
+  bool homeComputed = false, awayComputed = false;
+  int homeColumn = 1, awayColumn = 1;
+  int formElo = 1;            // 1 form, 2 ELO
+  HeadToHead headToHead = HeadToHead::None;
+  bool advancedFilterOn = false;
+  bool myAlerts = false;
+  std::string totalGames;     // "Total games:     n/    n"
+};
+
+// One listed game as the per-game stages read it: the row, its teams,
+// league, season, shown date and prices.
+struct ListedGame {
+  int row = 0;
+  std::string home, away;     // codechipa1, codechipa2
+  std::string league;         // the first four characters of codmeci
+  std::string season;         // sezonul
+  Date shownDate;             // the stored date after the time-zone shift
+  double homeWin = 0, draw = 0, awayWin = 0, over = 0, under = 0;  // cotaa ... cotau
+  int homeElo = 0, awayElo = 0;                                   // elohomeo, eloawayo
+};
+
+class Engine {
+ public:
+  explicit Engine(Context& ctx);
+  ~Engine();
+
+  // One run; `refresh` 0 computes both sides, 1 the home side, 2 the away
+  // side (each only when its value switch is on).
+  RunOutcome run(int refresh, const PageControls& controls, RunView& view);
+
+  // The match table's view the list is built from (the index of slot 1).
+  MatchSource& matches();
+
+ private:
+  struct Run;
+  // The per-game stages; each side's stages run only when the side is
+  // computed (or, for the streak filter, its filter applied).
+  void historySample(Run& run, const ListedGame& game, bool homeSide);
+  void valueColumn(Run& run, const ListedGame& game, bool homeSide);
+  void streakFilter(Run& run, const ListedGame& game, bool homeSide);
+  void outputs(Run& run, const ListedGame& game);
+  void alertText(Run& run, const ListedGame& game);
+  // The step after the walk chosen by "Advanced stats".
+  void headToHeadStep(Run& run);
+
+  void walk(Run& run);
+  void afterWalk(Run& run);
+
+  Context& ctx_;
+  std::unique_ptr<MatchSource> matches_;
+  const Table* matchesOf_ = nullptr;
+};
+
+// "Total games: " and n twice, each right-aligned in five characters.
+std::string totalGamesText(int n);
+// The shown date and time of a row: "24/25 23/12/25 01:30".
+std::string shownKickOffText(std::string_view season, Date shownDate, int hour, int minute);
+// The kick-off flag of a game shown on `shownDay` at `kickOff` (hour ×
+// 100 + minutes) at the local time `now`: 1 started, 2 within the hour
+// (hour-and-minute arithmetic), nullopt to keep the flag.
+std::optional<int> kickOffFlag(Date shownDay, int kickOff, DateTime now);
+
+}  // namespace zelkor::upcoming

@@ -1,0 +1,55 @@
+#include "upcoming/matchsource.h"
+
+#include <algorithm>
+
+namespace zelkor::upcoming {
+
+namespace {
+
+bool ofLeague(std::string_view code, std::string_view league) {
+  return league.empty() || code.substr(0, league.size()) == league;
+}
+
+// Records in (`datameci`, record) order.
+void byDate(const Table& t, std::vector<int>& rows) {
+  const int32_t* day = t.days(t.field("datameci"));
+  std::stable_sort(rows.begin(), rows.end(), [day](int a, int b) { return day[a - 1] < day[b - 1]; });
+}
+
+}  // namespace
+
+std::vector<int> ScanSource::dated(Date first, Date last, std::string_view league) {
+  const Field code = table_.field("codmeci");
+  const int32_t* day = table_.days(table_.field("datameci"));
+  std::vector<int> rows = table_.select([&](int r) {
+    const int32_t d = day[r - 1];
+    return d >= first.julian() && d <= last.julian() && d != 0 && ofLeague(table_.raw(code, r), league);
+  });
+  byDate(table_, rows);
+  return rows;
+}
+
+std::vector<std::string> ScanSource::seasons(std::string_view league) {
+  const Field code = table_.field("codmeci"), season = table_.field("sezonul");
+  // Season codes are two characters: one flag per pair of bytes.
+  std::vector<bool> seen(65536);
+  table_.forEach([&](int r) {
+    if (!ofLeague(table_.raw(code, r), league)) return;
+    const std::string_view s = table_.raw(season, r);
+    seen[size_t(uint8_t(s[0])) << 8 | uint8_t(s.size() > 1 ? s[1] : ' ')] = true;
+  });
+  std::vector<std::string> found;
+  for (size_t k = 0; k < seen.size(); ++k)
+    if (seen[k]) found.push_back(std::string{char(k >> 8), char(k & 0xff)}.substr(0, size_t(table_.def(season).width)));
+  return found;
+}
+
+std::vector<int> ScanSource::ofSeason(std::string_view season, std::string_view league) {
+  const Field code = table_.field("codmeci"), sezonul = table_.field("sezonul");
+  std::vector<int> rows =
+      table_.select([&](int r) { return table_.raw(sezonul, r) == season && ofLeague(table_.raw(code, r), league); });
+  byDate(table_, rows);
+  return rows;
+}
+
+}  // namespace zelkor::upcoming

@@ -1,0 +1,100 @@
+// The recovery file of a table's rewrite ("t.dbf.swap") is taken only as
+// our own writer makes it: a data folder from elsewhere can carry a planted
+// one, which must neither touch files outside its table nor follow links.
+// (A sound one is finished by the open: table_faults_test.cpp.)
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "data/table.h"
+#include "support/tempdir.h"
+
+using namespace zelkor;
+using zelkor::testing::TempDir;
+
+namespace {
+
+// Every entry under a folder: name -> content, or "-> target" for a link.
+std::map<std::string, std::string> snapshot(Files& files, const Path& root) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+    std::string name = std::filesystem::relative(e.path(), root).string();
+    if (e.is_symlink()) out[name] = "-> " + std::filesystem::read_symlink(e.path()).string();
+    else if (e.is_regular_file()) out[name] = files.readAll(e.path());
+  }
+  return out;
+}
+
+struct Folder {
+  TempDir dir;
+  std::unique_ptr<Files> files = makeRealFiles();
+  Path baze = dir / "baze", outside = dir / "outside";
+
+  Folder() {
+    files->createDirectories(baze);
+    files->createDirectories(outside);
+    Table t = Table::create(*files, baze / "t.dbf", {C("code", 4)});
+    t.setStr(Field{0}, t.append(), "a");
+    Table::create(*files, baze / "other.dbf", {C("code", 4)});
+    files->writeAll(outside / "victim.dbf", "precious");
+    files->writeAll(baze / ".t.dbf.tmp1-2-3", "not a table");
+  }
+  // The open refuses the marker, naming it, and nothing changes anywhere.
+  void expectRefused() {
+    auto before = snapshot(*files, dir.path());
+    try {
+      Table::open(*files, baze / "t.dbf");
+      ADD_FAILURE() << "the marker was taken";
+    } catch (const Failure& f) {
+      EXPECT_NE(f.message().find((baze / "t.dbf.swap").string()), std::string::npos) << f.message();
+    }
+    EXPECT_EQ(snapshot(*files, dir.path()), before);
+  }
+};
+
+TEST(Markers, APlantedMarkerChangesNothingAndIsReported) {
+  struct Planted {
+    const char* name;
+    std::string marker;  // "{outside}" stands for the folder beside baze
+  };
+  const Planted cases[] = {
+      {"a rename out of the folder", "R .t.dbf.tmp1-2-3\t../outside/victim.dbf\n"},
+      {"a removal out of the folder", "D ../outside/victim.dbf\n"},
+      {"a removal by an absolute path", "D {outside}/victim.dbf\n"},
+      {"a temporary from out of the folder", "R ../outside/victim.dbf\tt.dbf\n"},
+      {"another table's file", "R .other.dbf.tmp1-2-3\tother.dbf\nD other.dbf\n"},
+      {"a temporary not named as ours", "R other.dbf\tt.dbf\n"},
+      {"a sound line, then a bad one", "R .t.dbf.tmp1-2-3\tt.dbf\nD ../outside/victim.dbf\n"},
+      {"a line of another kind", "X t.dbf\n"},
+  };
+  for (const Planted& c : cases) {
+    SCOPED_TRACE(c.name);
+    Folder f;
+    std::string text = c.marker;
+    if (size_t at = text.find("{outside}"); at != std::string::npos) text.replace(at, 9, f.outside.string());
+    f.files->writeAll(f.baze / "t.dbf.swap", text);
+    f.expectRefused();
+  }
+}
+
+TEST(Markers, LinksAreNeverFollowed) {
+  {
+    SCOPED_TRACE("a temporary that links out of the folder");
+    Folder f;
+    f.files->remove(f.baze / ".t.dbf.tmp1-2-3");
+    std::filesystem::create_symlink(f.outside / "victim.dbf", f.baze / ".t.dbf.tmp1-2-3");
+    f.files->writeAll(f.baze / "t.dbf.swap", "R .t.dbf.tmp1-2-3\tt.dbf\n");
+    f.expectRefused();
+  }
+  {
+    SCOPED_TRACE("a marker that is a link");
+    Folder f;
+    f.files->writeAll(f.outside / "marker", "R .t.dbf.tmp1-2-3\tt.dbf\n");
+    std::filesystem::create_symlink(f.outside / "marker", f.baze / "t.dbf.swap");
+    f.expectRefused();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// Memo files as other writers leave them: block sizes other than our own,
+// a wild "next free block" in the header, blocks shared by many records,
+// memos without their end mark, and a file at the format's last block.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "data/table.h"
+#include "support/tempdir.h"
+
+using namespace zelkor;
+using zelkor::testing::TempDir;
+
+namespace {
+
+void putLe32(std::string& s, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) s[at + size_t(i)] = char(v >> (8 * i));
+}
+void putBe32(std::string& s, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) s[at + size_t(i)] = char(v >> (8 * (3 - i)));
+}
+uint32_t be32(const std::string& s, size_t at) {
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v = v << 8 | uint8_t(s[at + size_t(i)]);
+  return v;
+}
+
+// Where a field of a record lies in a table file.
+size_t fieldAt(const std::string& dbf, int rec, size_t fieldOffset) {
+  const size_t header = uint8_t(dbf[8]) | uint8_t(dbf[9]) << 8;
+  const size_t record = uint8_t(dbf[10]) | uint8_t(dbf[11]) << 8;
+  return header + size_t(rec - 1) * record + fieldOffset;
+}
+
+// Points records at memo blocks: 10 digits in dBASE tables, 4 bytes in
+// Visual FoxPro ones. The memo field follows a C(8) name.
+void pointAt(Files& files, const Path& dbf, const std::vector<uint32_t>& blocks, bool vfp) {
+  std::string bytes = files.readAll(dbf);
+  for (size_t r = 0; r < blocks.size(); ++r) {
+    size_t at = fieldAt(bytes, int(r + 1), 9);
+    if (vfp) {
+      putLe32(bytes, at, blocks[r]);
+    } else {
+      char digits[16];
+      std::snprintf(digits, sizeof digits, "%10u", blocks[r]);
+      bytes.replace(at, 10, digits);
+    }
+  }
+  files.writeAll(dbf, bytes);
+}
+
+// A table of `n` named records with empty memos, in a format.
+void writeNames(Files& files, const Path& dbf, int n, const TableFormat& format) {
+  Table t("t", {C("name", 8), M("notes")}, format);
+  for (int i = 1; i <= n; ++i) t.setStr(t.field("name"), t.append(), "rec " + std::to_string(i));
+  t.saveAs(files, dbf);
+}
+
+std::vector<std::string> memosOf(const Table& t) {
+  std::vector<std::string> out;
+  t.forEach([&](int r) { out.push_back(t.str(t.field("notes"), r)); });
+  return out;
+}
+
+long residentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+TEST(Memos, DBaseFourBlocksOfAnySizeAreReadAndWrittenInTheirOwnSize) {
+  auto files = makeRealFiles();
+  for (int size : {64, 1024}) {
+    SCOPED_TRACE(size);
+    TempDir dir;
+    const TableFormat d4{DbfKind::DBase4, 0x03, {}, 512};
+    writeNames(*files, dir / "t.dbf", 2, d4);
+    // A memo file of `size`-byte blocks: the header, then a memo in the
+    // first whole block after it and one in the block after that memo.
+    const uint32_t first = uint32_t((512 + size - 1) / size);
+    auto memo = [](const std::string& text) {
+      std::string m = "\xFF\xFF\x08";
+      m += '\0';
+      m += std::string(4, '\0');
+      putLe32(m, 4, uint32_t(text.size() + 8));
+      return m + text;
+    };
+    std::string one = memo(std::string(100, 'a')), two = memo(std::string(70, 'b'));
+    const uint32_t second = first + uint32_t((one.size() + size_t(size) - 1) / size_t(size));
+    std::string dbt(size_t(second) * size_t(size) + two.size(), '\0');
+    dbt.replace(size_t(first) * size_t(size), one.size(), one);
+    dbt.replace(size_t(second) * size_t(size), two.size(), two);
+    putLe32(dbt, 0, second + 1);
+    dbt[20] = char(size & 0xFF);
+    dbt[21] = char(size >> 8);
+    files->writeAll(dir / "t.dbt", dbt);
+    pointAt(*files, dir / "t.dbf", {first, second}, false);
+
+    {
+      Table t = Table::open(*files, dir / "t.dbf");
+      EXPECT_EQ(memosOf(t), (std::vector<std::string>{std::string(100, 'a'), std::string(70, 'b')}));
+      t.setStr(t.field("notes"), 1, "changed");
+      int r = t.append();
+      t.setStr(t.field("notes"), r, std::string(300, 'c'));
+    }
+    Table back = Table::open(*files, dir / "t.dbf");
+    EXPECT_EQ(memosOf(back), (std::vector<std::string>{"changed", std::string(70, 'b'), std::string(300, 'c')}));
+    const std::string after = files->readAll(dir / "t.dbt");
+    EXPECT_EQ(uint8_t(after[20]) | uint8_t(after[21]) << 8, size) << "the header keeps its block size";
+    EXPECT_EQ(after.size() % size_t(size), 0u) << "new memos take whole blocks of that size";
+  }
+}
+
+TEST(Memos, AWildNextFreeBlockNeitherLosesMemosNorWrapsTheFile) {
+  auto files = makeRealFiles();
+  struct Wild {
+    const char* name;
+    uint32_t next;  // 0: the end of the file plus a thousand blocks
+  };
+  for (const Wild& w : {Wild{"past the end", 0}, Wild{"near 2^32", 0xFFFFFFF0u}, Wild{"inside the header", 1}}) {
+    SCOPED_TRACE(w.name);
+    TempDir dir;
+    {
+      Table t("t", {C("name", 8), M("notes")}, TableFormat{});
+      for (const char* text : {"old one", "old two"}) t.setStr(t.field("notes"), t.append(), text);
+      t.saveAs(*files, dir / "t.dbf");
+    }
+    std::string fpt = files->readAll(dir / "t.fpt");
+    const std::string header = fpt.substr(4, 508);
+    putBe32(fpt, 0, w.next ? w.next : uint32_t(fpt.size() / 64 + 1000));
+    files->writeAll(dir / "t.fpt", fpt);
+    const size_t sizeBefore = fpt.size();
+    {
+      Table t = Table::open(*files, dir / "t.dbf");
+      t.setStr(t.field("notes"), 1, "new one");
+      t.setStr(t.field("notes"), t.append(), "new three");
+    }
+    EXPECT_EQ(memosOf(Table::open(*files, dir / "t.dbf")), (std::vector<std::string>{"new one", "old two", "new three"}));
+    fpt = files->readAll(dir / "t.fpt");
+    EXPECT_EQ(fpt.size(), sizeBefore + 2 * 64) << "two memos of one block each, after the old ones";
+    EXPECT_EQ(fpt.substr(4, 508), header) << "the header is not overwritten";
+    EXPECT_EQ(be32(fpt, 0), fpt.size() / 64);
+  }
+}
+
+TEST(Memos, AMemoFileAtTheFormatsLastBlockRefusesToGrow) {
+  auto files = makeRealFiles();
+  TempDir dir;
+  {
+    TableFormat bytes;  // blocks of one byte: 2^32 blocks are 4 GB
+    bytes.memoBlockSize = 1;
+    Table t("t", {C("name", 8), M("notes")}, bytes);
+    t.setStr(t.field("notes"), t.append(), "old");
+    t.saveAs(*files, dir / "t.dbf");
+  }
+  // A sparse file that ends just short of the last block number.
+  ASSERT_EQ(::truncate((dir / "t.fpt").c_str(), off_t(0xFFFFFFF0u)), 0);
+  {
+    Table t = Table::open(*files, dir / "t.dbf");
+    try {
+      t.setStr(t.field("notes"), 1, std::string(100, 'n'));
+      ADD_FAILURE() << "the memo file grew past its last block";
+    } catch (const Failure& f) {
+      EXPECT_NE(f.message().find("t.fpt"), std::string::npos) << f.message();
+    }
+  }
+  EXPECT_EQ(Table::open(*files, dir / "t.dbf").str(Field{1}, 1), "old");
+  EXPECT_EQ(std::filesystem::file_size(dir / "t.fpt"), 0xFFFFFFF0u);
+}
+
+TEST(Memos, RecordsThatShareABlockShareItsText) {
+  // 2,000 records pointing at one memo of 256 KB: half a gigabyte if each
+  // took its own copy.
+  auto files = makeRealFiles();
+  TempDir dir;
+  const std::string big(256 * 1024, 'm');
+  {
+    Table t("t", {C("name", 8), M("notes")}, TableFormat{});
+    t.setStr(t.field("notes"), t.append(), big);
+    for (int i = 2; i <= 2000; ++i) t.append();
+    t.saveAs(*files, dir / "t.dbf");
+  }
+  const uint32_t block = 512 / 64;
+  pointAt(*files, dir / "t.dbf", std::vector<uint32_t>(2000, block), true);
+  const long before = residentKb();
+  Table t = Table::open(*files, dir / "t.dbf", OpenOptions{true, false});
+  EXPECT_LT(residentKb() - before, 64 * 1024);
+  EXPECT_EQ(t.str(t.field("notes"), 1), big);
+  EXPECT_EQ(t.str(t.field("notes"), 2000), big);
+}
+
+TEST(Memos, MemosAreBoundedByTheirFile) {
+  auto files = makeRealFiles();
+  {
+    SCOPED_TRACE("dBASE III memos without their end mark stop where the next memo starts");
+    TempDir dir;
+    writeNames(*files, dir / "t.dbf", 3, TableFormat{DbfKind::DBase3, 0x03, {}, 512});
+    std::string dbt(512, '\0');
+    putLe32(dbt, 0, 4);
+    dbt += std::string(512, 'a') + std::string(512, 'b') + std::string(100, 'c');
+    files->writeAll(dir / "t.dbt", dbt);
+    pointAt(*files, dir / "t.dbf", {1, 2, 3}, false);
+    EXPECT_EQ(memosOf(Table::open(*files, dir / "t.dbf")),
+              (std::vector<std::string>{std::string(512, 'a'), std::string(512, 'b'), std::string(100, 'c')}));
+  }
+  {
+    SCOPED_TRACE("memos whose lengths overlap are damage");
+    TempDir dir;
+    writeNames(*files, dir / "t.dbf", 2, TableFormat{});
+    std::string fpt(512 + 64 * 20, '\0');
+    putBe32(fpt, 0, 512 / 64 + 20);
+    fpt[7] = 64;
+    for (uint32_t block : {8u, 9u}) {
+      putBe32(fpt, block * 64, 1);
+      putBe32(fpt, block * 64 + 4, uint32_t(fpt.size() - block * 64 - 8));
+    }
+    files->writeAll(dir / "t.fpt", fpt);
+    pointAt(*files, dir / "t.dbf", {8, 9}, true);
+    try {
+      Table::open(*files, dir / "t.dbf");
+      ADD_FAILURE() << "opened";
+    } catch (const Failure& f) {
+      EXPECT_EQ(f.number(), err::TableCorrupted);
+      EXPECT_NE(f.message().find("t.fpt"), std::string::npos) << f.message();
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The engine over the small generated data folder: the coming week and a
+// season of played games, against a plain reading of the match table.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "data/coretables.h"
+#include "data/release.h"
+#include "demodata/demodata.h"
+#include "football/matchstate.h"
+#include "support/demotemplate.h"
+#include "support/testcontext.h"
+#include "upcoming/engine.h"
+
+namespace zelkor::upcoming::testing {
+namespace {
+
+class UpcomingDemo : public ::testing::Test {
+ protected:
+  static const Path& folder() {
+    demodata::Options d;
+    d.today = Date::fromYmd(2025, 3, 1);
+    d.pictures = false;
+    return zelkor::testing::smallDemoTemplate(d);
+  }
+
+  void SetUp() override {
+    release_ = readRelease(*files_, Folders::under(folder()).baze);
+    Services s;
+    s.files = files_.get();
+    s.clock = &clock_;
+    s.prompter = &prompter_;
+    s.progress = &progress_;
+    ctx_ = std::make_unique<Context>(Folders::under(folder()), s);
+    registerCoreLayouts(ctx_->layouts());
+    registerUpcomingLayouts(ctx_->layouts());
+    OpenOptions readOnly;
+    readOnly.readOnly = true;
+    ctx_->tables().open(zelkor::slot::meciuri, "meciuri", false, readOnly);
+    ctx_->tables().open(zelkor::slot::campionate, "campionate", false, readOnly);
+    openUpcomingList(ctx_->tables());
+    ctx_->state().begin(clock_.today(), release_);
+    engine_ = std::make_unique<Engine>(*ctx_);
+  }
+
+  RunOutcome run(Range range, int season = 0) {
+    ctx_->state().upcoming.vpfiltruupcoming[0] = int(range);
+    PageControls pc = startValues(ctx_->state(), clock_.today());
+    if (season) pc.season1 = pc.season2 = season;
+    return engine_->run(0, pc, view_);
+  }
+
+  // Game code and season of every visible record the condition keeps.
+  std::multiset<std::pair<std::string, std::string>> expected(const std::function<bool(const Table&, int)>& keep) {
+    const Table& m = ctx_->tables().at(zelkor::slot::meciuri);
+    const Field code = m.field("codmeci"), season = m.field("sezonul");
+    std::multiset<std::pair<std::string, std::string>> out;
+    m.forEach([&](int r) {
+      if (keep(m, r)) out.emplace(m.str(code, r), m.str(season, r));
+    });
+    return out;
+  }
+  std::multiset<std::pair<std::string, std::string>> listed() {
+    const Table& t = ctx_->tables().at(slot::meciuriupcoming);
+    const Field code = t.field("codmeci"), season = t.field("sezonul");
+    std::multiset<std::pair<std::string, std::string>> out;
+    t.forEach([&](int r) { out.emplace(t.str(code, r), t.str(season, r)); });
+    return out;
+  }
+
+  std::unique_ptr<Files> files_ = makeRealFiles();
+  Release release_;
+  zelkor::testing::FixedClock clock_{DateTime{Date::fromYmd(2025, 3, 1), 15 * 3600000}};
+  zelkor::testing::ScriptedPrompter prompter_;
+  QuietProgress progress_;
+  NoView view_;
+  std::unique_ptr<Context> ctx_;
+  std::unique_ptr<Engine> engine_;
+};
+
+TEST_F(UpcomingDemo, TheComingWeek) {
+  const RunOutcome out = run(Range::SevenDays);
+  ASSERT_GT(out.rows, 0);
+  const Date today = clock_.today();
+  EXPECT_EQ(listed(), expected([&](const Table& m, int r) {
+              const Date d = m.date(m.field("datameci"), r);
+              return d >= today && d <= today.addDays(7) && !football::isPostponed(m.raw(m.field("stare"), r));
+            }));
+  // Ordered by stored date and kick-off, every row dated and flagged.
+  const Table& t = ctx_->tables().at(slot::meciuriupcoming);
+  const UpcomingFields f(t);
+  std::string last;
+  t.forEach([&](int r) {
+    const std::string key = t.date(f.datameci, r).toDbf() + t.str(f.orameci, r);
+    EXPECT_LE(last, key);
+    last = key;
+    EXPECT_EQ(t.str(f.codsteag, r), t.str(f.codmeci, r).substr(0, 2));
+    EXPECT_EQ(t.str(f.datamecic, r).size(), 20u) << t.str(f.datamecic, r);
+    EXPECT_NE(t.str(f.place1, r).find(" ("), std::string::npos);
+  });
+  EXPECT_EQ(out.totalGames, totalGamesText(out.rows));
+}
+
+TEST_F(UpcomingDemo, ASeasonOfPlayedGames) {
+  const int season = release_.vpsezoncurentnr - 1;
+  const RunOutcome out = run(Range::Seasons, season);
+  ASSERT_GT(out.rows, 0);
+  EXPECT_EQ(listed(), expected([&](const Table& m, int r) {
+              return m.str(m.field("sezonul"), r) == std::to_string(season) && football::isPlayed(m.raw(m.field("stare"), r));
+            }));
+}
+
+}  // namespace
+}  // namespace zelkor::upcoming::testing
