@@ -395,6 +395,7 @@ void Table::setNums(Field f, std::span<const int> recs, std::span<const double> 
   if (recs.size() != values.size())
     throw Failure(err::InvalidArgument, "Table " + name_ + ": " + std::to_string(recs.size()) + " records but " +
                                             std::to_string(values.size()) + " values");
+  writable();
   Column& c = col(f);
   if (c.kind != Kind::Number) badType(f, "a number");
   const FieldDef& d = def(f);
@@ -414,6 +415,7 @@ void Table::setNums(Field f, std::span<const int> recs, std::span<const double> 
 }
 
 void Table::setTexts(Field f, std::span<const int> recs, std::string_view bytes) {
+  writable();
   Column& c = col(f);
   if (c.kind != Kind::Text) badType(f, "a text");
   const size_t w = size_t(c.width);

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <sys/stat.h>
-
 #include "app/loadstep.h"
 #include "app/version.h"
 #include "data/coretables.h"
