@@ -42,7 +42,7 @@ std::string seasonText(uint32_t bytes) {
 
 // ---- groups ----
 
-bool LeagueSeasonGroups::update(const Table& t, Field code, Field season) {
+bool LeagueSeasonGroups::update(const Table& t, Field code, Field season, StopPoll* poll) {
   if (current(t)) return false;
   const int n = t.recordCount();
   const int codeW = t.def(code).width, seasonW = t.def(season).width;
@@ -54,6 +54,7 @@ bool LeagueSeasonGroups::update(const Table& t, Field code, Field season) {
   std::vector<uint32_t> keys(size_t(n), kNoKey);
   std::vector<int> perLeague(kLeagues + 1, 0);
   for (int r = 1; r <= n; ++r) {
+    if (poll) poll->pass();
     if (t.isDeleted(r)) continue;
     const int league = leagueKey({codes + size_t(r - 1) * size_t(codeW), size_t(codeW)});
     if (league < 0) continue;
@@ -239,13 +240,13 @@ int TeamIds::add(std::string_view code) {
 
 // ---- the match index ----
 
-void MatchIndex::update(const Table& m) {
+void MatchIndex::update(const Table& m, StopPoll* poll) {
   const MatchFields f(m);
-  games_.update(m, f.codmeci, f.sezonul);
+  games_.update(m, f.codmeci, f.sezonul, poll);
 }
 
-void MatchIndex::updateColumns(const Table& m) {
-  update(m);
+void MatchIndex::updateColumns(const Table& m, StopPoll* poll) {
+  update(m, poll);
   if (matches_ == &m && matchesVersion_ == m.version()) return;
   const MatchFields f(m);
 
@@ -279,6 +280,7 @@ void MatchIndex::updateColumns(const Table& m) {
   const char* seasons = m.chars(f.sezonul);
   const char* states = m.chars(f.stare);
   for (int r = 1; r <= n; ++r) {
+    if (poll) poll->pass();
     const size_t i = size_t(r - 1);
     home_[i] = idOf({home + i * size_t(w1), size_t(w1)});
     away_[i] = idOf({away + i * size_t(w2), size_t(w2)});
@@ -295,9 +297,9 @@ void MatchIndex::updateColumns(const Table& m) {
   matchesVersion_ = m.version();
 }
 
-void MatchIndex::updateEvents(const Table& e) {
+void MatchIndex::updateEvents(const Table& e, StopPoll* poll) {
   const EventFields f(e);
-  events_.update(e, f.codmeci, f.sezonul);
+  events_.update(e, f.codmeci, f.sezonul, poll);
 }
 
 void MatchIndex::clear() { *this = MatchIndex(); }

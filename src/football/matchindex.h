@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "data/table.h"
+#include "platform/services.h"
 
 namespace zelkor::football {
 
@@ -66,8 +67,9 @@ class LeagueSeasonGroups {
   };
 
   // Builds the groups of `t` unless they are those of its current version.
-  // True when they were built.
-  bool update(const Table& t, Field code, Field season);
+  // True when they were built. `poll` (optional) is asked as the records
+  // are read; a build always completes.
+  bool update(const Table& t, Field code, Field season, StopPoll* poll = nullptr);
   bool current(const Table& t) const { return table_ == &t && version_ == t.version(); }
 
   // By league, then season as text.
@@ -103,13 +105,14 @@ class LeagueSeasonGroups {
 
 class MatchIndex {
  public:
-  // The groups of the match table.
-  void update(const Table& matches);
+  // The groups of the match table. `poll` (optional): the caller's stop
+  // check, asked as the records are read.
+  void update(const Table& matches, StopPoll* poll = nullptr);
   // The groups and the per-match columns below (the batch of league
   // seasons reads them).
-  void updateColumns(const Table& matches);
+  void updateColumns(const Table& matches, StopPoll* poll = nullptr);
   // The groups of the goal-event table.
-  void updateEvents(const Table& events);
+  void updateEvents(const Table& events, StopPoll* poll = nullptr);
   // Forgets everything: the next update builds again.
   void clear();
 

@@ -122,7 +122,7 @@ std::vector<int> selectGames(Context& ctx, const TablesOptions& o, const LeagueR
                              SeasonRule& season, football::MatchIndex* index, StopPoll& poll, bool& stopped) {
   const Table& m = ctx.tables().at(zelkor::slot::meciuri);
   const MatchFields f(m);
-  if (index) index->update(m);
+  if (index) index->update(m, &poll);
   const std::vector<int> from = index ? league.candidates(index->games(), season) : allRecords(m);
 
   const int codeW = m.def(f.codmeci).width, seasonW = m.def(f.sezonul).width, roundW = m.def(f.etapa).width;
@@ -216,7 +216,7 @@ SelectedEvents selectEvents(Context& ctx, const LeagueRule& league, SeasonRule& 
                             StopPoll& poll) {
   const Table& e = ctx.tables().at(zelkor::slot::evenimente);
   const EventFields f(e);
-  if (index) index->updateEvents(e);
+  if (index) index->updateEvents(e, &poll);
   const std::vector<int> from = index ? league.candidates(index->events(), season) : allRecords(e);
   const int codeW = e.def(f.codmeci).width, seasonW = e.def(f.sezonul).width, eventW = e.def(f.codevent).width;
   const char* codes = e.chars(f.codmeci);

@@ -39,7 +39,8 @@ RefreshResult refreshStandings(Context& ctx, const TablesOptions& o, football::M
   const int games = fillGamesList(ctx, &poll);
   if (games == 0) {
     result.noData = true;
-    ctx.prompter().tell(Icon::Warning, "No data.", "No data for your selection!");
+    // A stop before any game was read is the user's, not an empty selection.
+    if (!result.filter.stopped) ctx.prompter().tell(Icon::Warning, "No data.", "No data for your selection!");
     const Table& list = ctx.tables().at(slot::meciurigridtables);
     result.games.rows = list.rows();
     result.games.clearTeamName = !o.teamSelected();

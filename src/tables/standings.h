@@ -41,7 +41,7 @@ namespace zelkor::tables {
 struct RefreshResult {
   FilterResult filter;
   CalculationResult calculation;
-  bool noData = false;          // no game left; "No data for your selection!" was told
+  bool noData = false;          // no game left; "No data for your selection!" was told, unless stopped
   bool stopped = false;         // Esc: the games read, or the teams counted, so far
   GamesView games;              // the games grid's rows and opening row
   int placeWindowTo = 0;        // the upper end of the place window counted with
