@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "data/context.h"
-#include "tables/leagueindex.h"
+#include "football/matchindex.h"
 #include "tables/options.h"
 #include "tables/pagerules.h"
 #include "tables/teamclick.h"
@@ -162,7 +162,7 @@ class TablesPage : public zelkor::ui::Page {
 
   Context& ctx_;
   TablesPageHost host_;
-  LeagueIndex index_;
+  football::MatchIndex index_;
   GamesSortFlags gamesSort_;
   // What the grids' rules read of the program state, moved on at every bind.
   std::shared_ptr<GamesGridState> gamesState_ = std::make_shared<GamesGridState>();
