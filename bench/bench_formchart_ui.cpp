@@ -19,7 +19,7 @@
 #include "data/programstate.h"
 #include "support/democontext.h"
 #include "tables/formchart.h"
-#include "tables/leagueindex.h"
+#include "football/matchindex.h"
 #include "tables/standings.h"
 #include "tables/subpagetables.h"
 #include "tables/ui/formchartpanel.h"
@@ -35,7 +35,7 @@ namespace {
 struct World {
   bench::DemoContext demo;
   Context* ctx = demo.ctx.get();
-  LeagueIndex index;
+  football::MatchIndex index;
   std::unique_ptr<QWidget> window;
   tables::ui::TablesPage* page = nullptr;
 

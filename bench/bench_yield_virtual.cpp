@@ -29,7 +29,7 @@
 #include "football/teamgames.h"
 #include "support/democontext.h"
 #include "tables/formchart.h"
-#include "tables/leagueindex.h"
+#include "football/matchindex.h"
 #include "tables/standings.h"
 #include "tables/subpagetables.h"
 #include "tables/virtualleague.h"
@@ -50,7 +50,7 @@ struct World {
   Context* ctx = demo.ctx.get();
   football::TeamIndex teams;
   football::SimilarGames similar;
-  LeagueIndex leagues;
+  football::MatchIndex leagues;
   Release release = Release::of(25, 25, 1);
   double teamIndexMs = 0, similarIndexMs = 0;
   sqlite3* db = nullptr;

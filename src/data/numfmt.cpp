@@ -139,4 +139,14 @@ std::string text(double v, int width, int decimals) {
   return std::string(buf + i, size_t(w - i));
 }
 
+int integerOf(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+  long v = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9' && v < 1000000000L) v = v * 10 + (s[i++] - '0');
+  return int(negative ? -v : v);
+}
+
 }  // namespace zelkor::numfmt

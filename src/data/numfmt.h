@@ -23,6 +23,11 @@ bool format(double v, int width, int decimals, char* out);
 // blanks or garbage read as 0.
 double parse(const char* p, int width);
 
+// The whole number a text starts with, as xBase reads a number from text:
+// leading blanks, a sign, digits; anything else ends the number, and
+// nothing readable is 0 (places and rounds are stored as such text).
+int integerOf(std::string_view text);
+
 // Trimmed text of v as the field would hold it.
 std::string text(double v, int width, int decimals);
 

@@ -106,6 +106,10 @@ struct ProgramState {
     Date vpday11, vpday12;         // empty: no date filter
     int vptablesyear = 0;
     int vploc1 = 1, vploc2 = 30;
+    // The place window is the one a new selection set (not the user's own
+    // choice): the standings widen it to the selection's team count, so
+    // that no game of a larger league drops out unseen.
+    bool placeWindowDefault = true;
     int vpround1 = 1, vpround2 = 48;
     int vplastgameschk = 0, vplastgamescmb = 5;
     std::string vpechipacrttable = " ";

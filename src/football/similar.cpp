@@ -9,7 +9,6 @@
 namespace zelkor::football {
 
 void SimilarGames::resolve(const Table& matches) {
-  codmeci_ = matches.field("codmeci");
   sezonul_ = matches.field("sezonul");
   stare_ = matches.field("stare");
   elohomeo_ = matches.field("elohomeo");
@@ -53,7 +52,7 @@ void SimilarGames::build(const Table& matches) {
 }
 
 void SimilarGames::sync(const Table& matches) {
-  const TableStamp now = stampOf(matches, matches.field("codmeci"));
+  const TableStamp now = stampOf(matches);
   if (built_ && now == stamp_) return;
   build(matches);
   stamp_ = now;
@@ -105,7 +104,7 @@ void SimilarGames::recordChanged(const Table& matches, int rec) {
     cellOfRecord_.resize(size_t(matches.recordCount()), kNotPooled);
   erase(rec);
   if (pooled(matches, rec)) insert(matches, rec);
-  stamp_ = stampOf(matches, codmeci_);
+  stamp_ = stampOf(matches);
 }
 
 }  // namespace zelkor::football

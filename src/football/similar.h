@@ -12,10 +12,11 @@
 // record number, so that counting the goals of thousands of similar games
 // reads them in one run.
 //
-// Built on first use and again when the table's stamp changed
-// (tablestamp.h). A caller that changes a record itself (plays a game,
+// Built on first use and again when the table changed (its version,
+// tablestamp.h). A caller that changes a record itself (plays a game,
 // changes a rating) tells the index at once with recordChanged(), which
-// moves that one game and takes the table's new stamp.
+// moves that one game and takes the table's new version, so the index is
+// not built again for it.
 
 #include <algorithm>
 #include <climits>
@@ -94,7 +95,7 @@ class SimilarGames {
   int fromSeason_;
   TableStamp stamp_;
   bool built_ = false;
-  Field codmeci_, sezonul_, stare_, elohomeo_, eloawayo_, scor1_, scor2_, scorp1_, scorp2_;
+  Field sezonul_, stare_, elohomeo_, eloawayo_, scor1_, scor2_, scorp1_, scorp2_;
   std::map<int64_t, std::vector<Entry>> cells_;
   std::vector<int64_t> cellOfRecord_;  // element rec - 1
   int size_ = 0;

@@ -32,7 +32,7 @@ void TeamIndex::invalidate() {
 }
 
 void TeamIndex::sync(const Table& matches) {
-  const TableStamp now = stampOf(matches, matches.field("codmeci"));
+  const TableStamp now = stampOf(matches);
   if (now == stamp_ && !offsets_.empty()) return;
   build(matches);
   stamp_ = now;

@@ -7,9 +7,8 @@
 // record's state, season and venue itself, so what it finds is what a
 // sequential scan finds.
 //
-// Built on first use and again when the table's stamp changed
-// (tablestamp.h): another table, records appended or removed, an update
-// that replaced the table. invalidate() forgets everything.
+// Built on first use and again when the table changed (its version,
+// tablestamp.h). invalidate() forgets everything.
 
 #include <span>
 #include <string>

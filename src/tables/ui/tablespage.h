@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "data/context.h"
+#include "football/matchindex.h"
 #include "football/teamgames.h"
-#include "tables/leagueindex.h"
 #include "tables/options.h"
 #include "tables/pagerules.h"
 #include "tables/teamclick.h"
@@ -182,7 +182,7 @@ class TablesPage : public zelkor::ui::Page {
 
   Context& ctx_;
   TablesPageHost host_;
-  LeagueIndex index_;
+  football::MatchIndex index_;
   football::TeamIndex teamIndex_;  // the yield table's and the form chart's
   GamesSortFlags gamesSort_;
   // What the grids' rules read of the program state, moved on at every bind.

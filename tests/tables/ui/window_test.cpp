@@ -17,9 +17,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "app/ui/mainwindow.h"
 #include "app/ui/pageframe.h"
+#include "data/coretables.h"
 #include "data/programstate.h"
 #include "support/pictures.h"
 #include "tablesui.h"
@@ -130,6 +132,57 @@ TEST(InTheMainWindow, SeasonNodeTeamClickFiltersAndSorts) {
   std::printf("[ figure   ] filter change to the repainted window, small folder: median %.1f ms, worst %.1f ms\n",
               ms[ms.size() / 2], ms.back());
   for (const std::string& t : w.prompter.take()) EXPECT_EQ(t.rfind("Help", 0), std::string::npos) << t;
+}
+
+// No number of a grid is cut to "...": every cell's text fits its column.
+void expectNoNumberCut(const GridView* g) {
+  const QFontMetrics fm = g->fontMetrics();
+  for (int c = 0; c < g->model()->columnCount(); ++c) {
+    if (g->isColumnHidden(c) || g->tableModel().widestNumberChars(c) == 0) continue;
+    for (int r = 0; r < rows(g); ++r) {
+      const QString text = cell(g, r, c);
+      ASSERT_LE(fm.horizontalAdvance(text) + 4, g->columnWidth(c))
+          << "column " << c << " row " << r << ": " << text.toStdString();
+    }
+  }
+}
+
+// All leagues of the current season: every team of every real league of
+// the season in the standings, its games beside them, and no message on
+// the way; at both screen sizes no number of either grid is cut.
+TEST(InTheMainWindow, AllLeaguesOfTheCurrentSeasonShowEveryTeam) {
+  for (QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+    SCOPED_TRACE(size.width());
+    InWindow w(size);
+    w.prompter.take();
+    const std::string season = w.state().selection.vpsezoncurent;
+    w.clickNode(QString::fromStdString("99_1_" + season));
+    EXPECT_EQ(w.state().selection.vptara, "99");
+    EXPECT_TRUE(w.prompter.take().empty());
+    int teams = 0, games = 0;
+    const Table& m = w.ctx().tables().at(zelkor::slot::meciuri);
+    const MatchFields f(m);
+    std::set<std::string> codes;
+    m.forEach([&](int r) {
+      const std::string code = m.str(f.codmeci, r);
+      if (std::stoi(code.substr(0, 2)) >= 66 || m.str(f.sezonul, r) != season) return;
+      ++games;
+      codes.insert(m.str(f.codechipa1, r));
+      codes.insert(m.str(f.codechipa2, r));
+    });
+    teams = int(codes.size());
+    ASSERT_GT(teams, 60);
+    const GridView* st = w.page().standingsGrid();
+    EXPECT_EQ(rows(st), teams);
+    std::set<std::string> shown;
+    for (int r = 0; r < rows(st); ++r) shown.insert(cell(st, r, Team).trimmed().toStdString());
+    EXPECT_EQ(int(shown.size()), teams);
+    EXPECT_EQ(rows(w.page().gamesGrid()), games + 5);
+    expectNoNumberCut(st);
+    expectNoNumberCut(w.page().gamesGrid());
+    const std::string tag = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    zelkor::testing::keepPicture(w.window().grab(), "tables-all-leagues-" + tag + ".png");
+  }
 }
 
 // Each named control of the sub-page lies inside the window and is at
