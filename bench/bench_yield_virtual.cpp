@@ -256,6 +256,7 @@ void BM_VirtualLeaguePlayAll(benchmark::State& state) {
     refreshMs += msSince(t0);
     ++refreshes;
   };
+  hooks.resultWritten = [&](int rec) { w.leagues.resultChanged(w.ctx->tables().at(zelkor::slot::meciuri), rec); };
   PlayOptions o;
   o.seed = 2025;
   PlayResult r;

@@ -113,6 +113,7 @@ PlayResult playFinalResults(Context& ctx, const std::vector<Game>& games, footba
     const Score4 s = drawFinalResult(m, similar, m.num(f.elohomeo, g.rec), m.num(f.eloawayo, g.rec), draws);
     writeResult(m, f, g.rec, s);
     similar.recordChanged(m, g.rec);
+    if (hooks.resultWritten) hooks.resultWritten(g.rec);
     ++out.played;
     Table& list = ctx.tables().at(slot::meciurigridtables);
     const GamesListFields lf(list);
@@ -217,6 +218,7 @@ PlayResult playMinuteByMinute(Context& ctx, const std::vector<Game>& all, footba
       if (minute == goals::kMinutes) {
         writeResult(m, f, p.game.rec, p.score);
         similar.recordChanged(m, p.game.rec);
+        if (hooks.resultWritten) hooks.resultWritten(p.game.rec);
         ++out.played;
       }
       if (hooks.rowChanged) hooks.rowChanged(p.row);

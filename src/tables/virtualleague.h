@@ -104,6 +104,9 @@ struct PlayHooks {
   std::function<void()> refreshTables;          // final results: the standings show the results so far
   std::function<void(int listRec)> rowChanged;  // a row of the games list was written
   std::function<void(int minute)> minute;       // minute play: 1 to 90 as it goes, 0 when it ends
+  // A game's result was written into the match table (record `rec`): the
+  // page's match index takes it without building again.
+  std::function<void(int rec)> resultWritten;
 };
 
 struct PlayResult {

@@ -134,8 +134,11 @@ TEST_F(VirtualLeague, FinalResultsSkipPlayedGamesAndRefreshBeforeEachRound) {
   PlayHooks hooks;
   hooks.refreshTables = [&] { log.push_back("refresh"); };
   hooks.rowChanged = [&](int row) { log.push_back("row " + std::to_string(row)); };
+  std::vector<int> written;
+  hooks.resultWritten = [&](int rec) { written.push_back(rec); };
   const PlayResult r = play(PlayMode::FinalResults, 5, hooks);
   EXPECT_EQ(r.played, 6);
+  EXPECT_EQ(written, (std::vector<int>{3, 4, 5, 6, 7, 8}));
   EXPECT_FALSE(r.stopped);
   EXPECT_EQ(log, (std::vector<std::string>{"refresh", "row 3", "row 4", "refresh", "row 5", "row 6", "refresh",
                                            "row 7", "row 8", "refresh"}));

@@ -148,6 +148,7 @@ void VirtualLeaguePanel::play() {
   PlayHooks hooks;
   hooks.refreshTables = [this] { refreshTables(); };
   hooks.rowChanged = [this](int row) { page_.grdmeciurimain_->tableModel().recordChanged(row); };
+  hooks.resultWritten = [this, &ctx](int rec) { page_.index_.resultChanged(ctx.tables().at(zelkor::slot::meciuri), rec); };
   hooks.minute = [this](int m) {
     // Each minute is painted as it is played, so the scores are seen to
     // build up.
