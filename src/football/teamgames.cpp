@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/codes.h"
 #include "football/samples.h"
 #include "platform/text.h"
 
@@ -12,15 +13,7 @@ namespace {
 constexpr int kCodes = 100000;
 
 // The value of a five-digit code, -1 for any other text.
-int codeValue(std::string_view code) {
-  if (code.size() != 5) return -1;
-  int v = 0;
-  for (char c : code) {
-    if (c < '0' || c > '9') return -1;
-    v = v * 10 + (c - '0');
-  }
-  return v;
-}
+int codeValue(std::string_view code) { return code.size() == 5 ? codes::value(code) : -1; }
 
 }  // namespace
 
