@@ -9,8 +9,8 @@
 // - BM_VirtualLeaguePlayAll: the 380 games of the virtual league with final
 //   results, the standings refreshed before each round, no repaint, target
 //   150 ms.
-// The indexes (the teams' games, the similar games) are built once and
-// timed apart; the match table is only read from the folder: the play
+// The indexes (the league seasons, the teams' games, the similar games)
+// are built once and timed apart; the match table is only read from the folder: the play
 // writes a copy in memory.
 
 #include <benchmark/benchmark.h>
@@ -52,7 +52,7 @@ struct World {
   football::SimilarGames similar;
   football::MatchIndex leagues;
   Release release = Release::of(25, 25, 1);
-  double teamIndexMs = 0, similarIndexMs = 0;
+  double teamIndexMs = 0, similarIndexMs = 0, matchIndexMs = 0;
   sqlite3* db = nullptr;
 
   World() {
@@ -63,8 +63,11 @@ struct World {
     t0 = std::chrono::steady_clock::now();
     similar.sync(m);
     similarIndexMs = msSince(t0);
-    std::printf("index build: the teams' games %.1f ms, the similar games %.1f ms (%d games)\n", teamIndexMs,
-                similarIndexMs, similar.size());
+    t0 = std::chrono::steady_clock::now();
+    leagues.update(m);
+    matchIndexMs = msSince(t0);
+    std::printf("index build: the league seasons %.1f ms, the teams' games %.1f ms, the similar games %.1f ms (%d games)\n",
+                matchIndexMs, teamIndexMs, similarIndexMs, similar.size());
     sqliteCopy(m);
   }
 
@@ -182,7 +185,7 @@ void yields(benchmark::State& state, const char* league) {
   double total = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
-    r = computeYields(*w.ctx, o, w.teams);
+    r = computeYields(*w.ctx, o, w.leagues);
     total += msSince(t0);
   }
   int sqlRows = 0;
@@ -194,7 +197,7 @@ void yields(benchmark::State& state, const char* league) {
   state.counters["sqlite_rows"] = sqlRows;
   state.counters["sqlite_ms"] = sqlite;
   state.counters["sqlite_over_ours"] = sqlite / ours;
-  state.counters["team_index_ms"] = w.teamIndexMs;
+  state.counters["match_index_ms"] = w.matchIndexMs;
   // The games the season holds for the counted teams.
   int games = 0;
   const Table& y = w.ctx->tables().at(tables::slot::yield);

@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstring>
+#include <unordered_map>
 
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/tableexport.h"
 #include "football/matchstate.h"
+#include "football/samples.h"
 #include "football/stakes.h"
 #include "platform/text.h"
 #include "tables/subpagetables.h"
@@ -28,37 +30,53 @@ struct Row {
   std::array<double, football::kStandardMarkets> yields{};
 };
 
-// The games a team's rows read, by the columns of the match table.
+// The games that count, by team: those of the league seasons the match
+// index groups under the season (and the paired season of the
+// calendar-year countries), of the league unless all leagues, no cup,
+// played and in the months; each team's games newest first, of one day
+// the later record first.
 class SeasonGames {
  public:
-  SeasonGames(const Table& m, const YieldOptions& o, std::string_view league)
-      : m_(m),
-        f_(m),
-        prices_(m),
-        o_(o),
-        league_(league),
-        allLeagues_(league == codes::kAllLeaguesChoice),
-        code_(m.chars(f_.codmeci)),
-        season_(m.chars(f_.sezonul)),
-        stare_(m.chars(f_.stare)),
-        home_(m.chars(f_.codechipa1)),
-        days_(m.days(f_.datameci)),
-        scor1_(m.numbers(f_.scor1)),
-        scor2_(m.numbers(f_.scor2)),
-        wCode_(m.def(f_.codmeci).width),
-        wSeason_(m.def(f_.sezonul).width),
-        wStare_(m.def(f_.stare).width),
-        wHome_(m.def(f_.codechipa1).width) {}
-
-  // One team's row: its games among `records` (newest first).
-  Row row(std::span<const int> records, std::string_view team) const {
-    std::vector<std::pair<int, Side>> games;
-    for (int r : records) {
-      const auto side = counted(r, team);
-      if (!side) continue;
-      games.push_back({r, *side});
-      if (o_.lastOnly && int(games.size()) == o_.lastN) break;
+  SeasonGames(const Table& m, const YieldOptions& o, std::string_view league, football::MatchIndex& index)
+      : f_(m), prices_(m), o_(o), home_(m.chars(f_.codechipa1)), away_(m.chars(f_.codechipa2)),
+        wHome_(m.def(f_.codechipa1).width), wAway_(m.def(f_.codechipa2).width), scor1_(m.numbers(f_.scor1)),
+        scor2_(m.numbers(f_.scor2)) {
+    index.update(m);
+    const bool allLeagues = league == codes::kAllLeaguesChoice;
+    const int only = allLeagues ? -1 : football::leagueKey(league);
+    const Release& rel = o.release;
+    const int32_t* days = m.days(f_.datameci);
+    const char* stare = m.chars(f_.stare);
+    const int wStare = m.def(f_.stare).width;
+    const football::LeagueSeasonGroups& groups = index.games();
+    for (const auto& g : groups.groups()) {
+      if (!allLeagues && g.league != only) continue;
+      const std::string country = codes::twoDigits(g.league / 100);
+      if (country == codes::kEuropeanCups || country == codes::kWorldCup) continue;
+      const int season = codes::value(text::trim(g.season));
+      const bool paired = rel.vpsezoanediferite != 0 && codes::isCalendarYearLeague(country);
+      if (season != rel.vpsezoncurentnr && !(paired && season == rel.vpsezoncurentnr - 1)) continue;
+      for (int r : groups.records(g)) {
+        if (!football::isPlayed(rawAt(stare, wStare, r))) continue;
+        if (o.period != 1 && !inYieldPeriod(o.period, Date::fromJulian(days[r - 1]).month())) continue;
+        const std::string_view h = text::trim(rawAt(home_, wHome_, r)), a = text::trim(rawAt(away_, wAway_, r));
+        byTeam_[std::string(h)].push_back(r);
+        if (a != h) byTeam_[std::string(a)].push_back(r);
+      }
     }
+    for (auto& [team, rows] : byTeam_) football::sortNewestFirst(m, f_.datameci, rows);
+  }
+
+  // One team's row.
+  Row row(std::string_view team) const {
+    std::vector<std::pair<int, Side>> games;
+    if (const auto it = byTeam_.find(std::string(team)); it != byTeam_.end())
+      for (int r : it->second) {
+        const Side side = text::trim(rawAt(home_, wHome_, r)) == team ? Side::Home : Side::Away;
+        if (!football::atVenue(o_.venue, side)) continue;
+        games.push_back({r, side});
+        if (o_.lastOnly && int(games.size()) == o_.lastN) break;
+      }
     std::erase_if(games, [&](const std::pair<int, Side>& g) {
       const double p = prices_.price(g.first, o_.market, g.second);
       return p < o_.oddsLow || p > o_.oddsHigh;
@@ -76,33 +94,13 @@ class SeasonGames {
   }
 
  private:
-  // The side the team played game `r` on, when the game counts.
-  std::optional<Side> counted(int r, std::string_view team) const {
-    if (m_.isDeleted(r) || !football::isPlayed(rawAt(stare_, wStare_, r))) return std::nullopt;
-    const std::string_view code = rawAt(code_, wCode_, r);
-    if (!allLeagues_ && code.substr(0, 4) != league_) return std::nullopt;
-    const std::string_view country = code.substr(0, 2);
-    if (country == codes::kEuropeanCups || country == codes::kWorldCup) return std::nullopt;
-    const int season = codes::value(text::trim(rawAt(season_, wSeason_, r)));
-    const Release& rel = o_.release;
-    const bool paired = rel.vpsezoanediferite != 0 && codes::isCalendarYearLeague(country);
-    if (season != rel.vpsezoncurentnr && !(paired && season == rel.vpsezoncurentnr - 1)) return std::nullopt;
-    if (o_.period != 1 && !inYieldPeriod(o_.period, Date::fromJulian(days_[r - 1]).month())) return std::nullopt;
-    const Side side = text::trim(rawAt(home_, wHome_, r)) == team ? Side::Home : Side::Away;
-    if (!football::atVenue(o_.venue, side)) return std::nullopt;
-    return side;
-  }
-
-  const Table& m_;
   MatchFields f_;
   football::StandardMarketPrices prices_;
   const YieldOptions& o_;
-  std::string league_;
-  bool allLeagues_;
-  const char *code_, *season_, *stare_, *home_;
-  const int32_t* days_;
+  const char *home_, *away_;
+  int wHome_, wAway_;
   const double *scor1_, *scor2_;
-  int wCode_, wSeason_, wStare_, wHome_;
+  std::unordered_map<std::string, std::vector<int>> byTeam_;
 };
 
 std::string trimmed(std::string_view s) { return std::string(text::trim(s)); }
@@ -131,7 +129,7 @@ bool inYieldPeriod(int p, int month) {
   return true;
 }
 
-YieldResult computeYields(Context& ctx, const YieldOptions& o, football::TeamIndex& teams) {
+YieldResult computeYields(Context& ctx, const YieldOptions& o, football::MatchIndex& index) {
   Progress& progress = ctx.progress();
   progress.status("Processing...");
   const std::string league =
@@ -142,9 +140,8 @@ YieldResult computeYields(Context& ctx, const YieldOptions& o, football::TeamInd
   const Table& m = ctx.tables().at(zelkor::slot::meciuri);
   const Table& echipe = ctx.tables().at(zelkor::slot::echipe);
   const Table& campionate = ctx.tables().at(zelkor::slot::campionate);
-  teams.sync(m);
   progress.status("Processing...delete the unnecessary games.");
-  const SeasonGames games(m, o, league);
+  const SeasonGames games(m, o, league, index);
   const TeamFields tf(echipe);
   const LeagueFields lf(campionate);
   const char* teamCodes = echipe.chars(tf.codechipa);
@@ -173,7 +170,7 @@ YieldResult computeYields(Context& ctx, const YieldOptions& o, football::TeamInd
     for (int tr : members) {
       progress.status(leagueText + ".   Processing team no " + std::to_string(++n) + of);
       const std::string code = trimmed(rawAt(teamCodes, teamWidth, tr));
-      Row row = games.row(teams.games(m, code), code);
+      Row row = games.row(code);
       ++result.teams;
       if (row.games < o.minGames) continue;
       row.team = trimmed(echipe.str(tf.nume, tr));

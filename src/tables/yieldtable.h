@@ -5,9 +5,9 @@
 // percent of the stakes. The rows fill `baze/yield` (subpagetables.h),
 // ordered by the team-win yield.
 //
-//   football::TeamIndex teams;              // kept by the page
+//   football::MatchIndex index;             // kept by the page
 //   YieldOptions o;  o.league = vpliga;  o.release = ...;  // and the eight settings
-//   computeYields(ctx, o, teams);
+//   computeYields(ctx, o, index);
 //
 // Which games count for a team: those of season S (`vpsezoncurentnr`),
 // and of S − 1 for a team of a CalendarYearLeague while the seasons are
@@ -25,7 +25,7 @@
 #include "data/release.h"
 #include "football/counting.h"
 #include "football/markets.h"
-#include "football/teamgames.h"
+#include "football/matchindex.h"
 
 namespace zelkor::tables {
 
@@ -54,8 +54,9 @@ struct YieldResult {
   int rows = 0;     // teams with at least the minimum of games
 };
 // The calculation (`Click` of `cmdCalculate`): empties the yield table and
-// fills it. The status texts go to the context's Progress.
-YieldResult computeYields(Context& ctx, const YieldOptions& o, football::TeamIndex& teams);
+// fills it; `index` (brought up to date here) gives the league seasons'
+// games. The status texts go to the context's Progress.
+YieldResult computeYields(Context& ctx, const YieldOptions& o, football::MatchIndex& index);
 
 // Discarding the result after a change of a setting: the table emptied.
 void clearYields(Context& ctx);

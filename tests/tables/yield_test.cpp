@@ -10,7 +10,7 @@
 #include "data/coretables.h"
 #include "demodata/demodata.h"
 #include "fixture.h"
-#include "football/teamgames.h"
+#include "football/matchindex.h"
 #include "support/tempdir.h"
 #include "tables/subpagetables.h"
 #include "tables/yieldtable.h"
@@ -68,7 +68,7 @@ class YieldTable : public ::testing::Test, public Fixture {
   // "team games yield1 yieldx yield2 yieldo yieldu yieldgg yieldng", in
   // the table's order; places checked to run from 1.
   std::vector<std::string> run(const YieldOptions& o) {
-    computeYields(ctx(), o, teams_);
+    computeYields(ctx(), o, index_);
     return rows();
   }
   std::vector<std::string> rows() {
@@ -91,7 +91,7 @@ class YieldTable : public ::testing::Test, public Fixture {
     return "";
   }
 
-  football::TeamIndex teams_;
+  football::MatchIndex index_;
 };
 
 TEST_F(YieldTable, AllWonAtEvensIsPlusHundredNoneWonMinusHundred) {
@@ -270,7 +270,7 @@ TEST_F(YieldTable, OneLeagueOfTheSmallFolderAsThePeerComputesIt) {
     YieldOptions o;
     o.league = league;
     o.release = release;
-    computeYields(demo, o, teams_);
+    computeYields(demo, o, index_);
     const Table& y = demo.tables().at(slot::yield);
     const YieldFields f(y);
     std::ostringstream ours;

@@ -183,7 +183,7 @@ class TablesPage : public zelkor::ui::Page {
   Context& ctx_;
   TablesPageHost host_;
   football::MatchIndex index_;
-  football::TeamIndex teamIndex_;  // the yield table's and the form chart's
+  football::TeamIndex teamIndex_;  // the form chart's
   GamesSortFlags gamesSort_;
   // What the grids' rules read of the program state, moved on at every bind.
   std::shared_ptr<GamesGridState> gamesState_ = std::make_shared<GamesGridState>();

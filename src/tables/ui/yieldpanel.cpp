@@ -224,7 +224,7 @@ void YieldPanel::calculate() {
   {
     LabelProgress labels(lblwaitechipa_);
     zelkor::ui::ProgressSwap swap(ctx, &labels);
-    computeYields(ctx, options(), page_.teamIndex_);
+    computeYields(ctx, options(), page_.index_);
   }
   bindGrid();
   lblwait_->hide();
