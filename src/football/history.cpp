@@ -36,12 +36,6 @@ HistorySampler::HistorySampler(MatchIndex& index, const Table& matches)
     : index_(index), t_(matches), f_(matches), priceFields_{f_.cotaa, f_.cotae, f_.cotad, f_.cotao, f_.cotau} {}
 
 std::vector<int> HistorySampler::candidates(const HistoryQuery& q) {
-  if (!q.team.empty()) {
-    // A team's few hundred games, newest first (of one day the later
-    // record first): reversed, they are in (`datameci`, record) order.
-    const std::span<const int> games = index_.teamGames(t_, q.team);
-    return {games.rbegin(), games.rend()};
-  }
   index_.updateDated(t_);
   const DatedRecords& d = index_.dated();
   const bool oneSeason = q.seasons && q.seasons->size() == 1;
@@ -49,6 +43,13 @@ std::vector<int> HistorySampler::candidates(const HistoryQuery& q) {
                                           : (oneSeason ? d.season(q.seasons->front()) : d.all());
   const std::span<const int> rows =
       q.before.empty() || ownGameOfTheDay(q) ? list.records() : list.before(q.before);
+  if (!q.team.empty()) {
+    // A team's few hundred games, newest first (of one day the later
+    // record first): reversed, they are in (`datameci`, record) order.
+    // Whichever list is shorter is read.
+    const std::span<const int> games = index_.teamGames(t_, q.team);
+    if (games.size() <= rows.size()) return {games.rbegin(), games.rend()};
+  }
   return {rows.begin(), rows.end()};
 }
 
@@ -56,7 +57,8 @@ bool HistorySampler::ofTeam(const HistoryQuery& q, int r) const {
   const std::string_view home = text::trimRight(t_.raw(f_.codechipa1, r));
   const std::string_view away = text::trimRight(t_.raw(f_.codechipa2, r));
   const bool atHome = home == q.team, atAway = away == q.team;
-  if (ownGameOfTheDay(q)) return atHome || atAway;
+  // The game of the day is the team's, whatever the opponent.
+  if (ownGameOfTheDay(q)) return (atHome && atVenue(q.venue, Side::Home)) || (atAway && atVenue(q.venue, Side::Away));
   switch (q.opponents) {
     case Opponents::All: return (atHome && atVenue(q.venue, Side::Home)) || (atAway && atVenue(q.venue, Side::Away));
     case Opponents::SimilarRating: {

@@ -17,7 +17,8 @@
 //   before the game lay within a window, or in the meetings of two teams;
 // - cut to the team's last N games (the N-th game's date kept whole), or
 //   to its games of the last N days or N months (30 days each); N = 0
-//   keeps the team's own games dated on the cut-off day;
+//   keeps the team's own games at the venue dated on the cut-off day,
+//   whatever the opponent;
 // - inside five price windows, bounds included (0 to 100 is no window).
 //
 //   football::HistoryQuery q;

@@ -28,6 +28,13 @@ struct Engine::Run {
   GameFigures figures;  // of the game being visited
 };
 
+struct Engine::MatchReader {
+  MatchReader(football::MatchIndex& index, const Table& m) : table(&m), fields(m), sampler(index, m) {}
+  const Table* table;
+  MatchFields fields;
+  football::HistorySampler sampler;
+};
+
 // A value its field cannot hold: the run ends with the general message.
 struct ValueNotStored {};
 
@@ -289,19 +296,26 @@ std::vector<std::string> seasonsOf(const football::DatedRecords& d, const Listed
 
 }  // namespace
 
-std::vector<int> Engine::sample(const EngineSettings& s, const ListedGame& game, bool homeSide) {
+Engine::MatchReader& Engine::reader() {
   const Table& m = ctx_.tables().at(zelkor::slot::meciuri);
-  index_.updateDated(m);
+  if (!reader_ || reader_->table != &m) reader_ = std::make_unique<MatchReader>(index_, m);
+  return *reader_;
+}
+
+std::vector<int> Engine::sample(const EngineSettings& s, const ListedGame& game, bool homeSide) {
+  MatchReader& reader = this->reader();
+  index_.updateDated(*reader.table);
   const bool everyLeague = !homeSide && s.ownSettings;
   // A code that names no league has no league games.
   if (!everyLeague && football::leagueKey(game.league) < 0) return {};
-  return football::HistorySampler(index_, m).sample(sampleQuery(s, game, homeSide, seasonsOf(index_.dated(), game, everyLeague)));
+  return reader.sampler.sample(sampleQuery(s, game, homeSide, seasonsOf(index_.dated(), game, everyLeague)));
 }
 
 GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game, bool home, bool away) {
   GameFigures out;
-  const Table& m = ctx_.tables().at(zelkor::slot::meciuri);
-  const MatchFields f(m);
+  MatchReader& reader = this->reader();
+  const Table& m = *reader.table;
+  const MatchFields& f = reader.fields;
   auto side = [&](bool homeSide) {
     const SideSettings& settings = homeSide ? s.home : s.away;
     const std::string& team = homeSide ? game.home : game.away;
@@ -310,7 +324,7 @@ GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game,
     if (needsLeague(settings) && football::leagueKey(game.league) >= 0) {
       const bool everyLeague = !homeSide && s.ownSettings;
       const football::HistoryQuery q = leagueQuery(s, game, homeSide, seasonsOf(index_.dated(), game, everyLeague));
-      for (int r : football::HistorySampler(index_, m).sample(q)) league.push_back(sampleRow(m, f, r, team, settings));
+      for (int r : reader.sampler.sample(q)) league.push_back(sampleRow(m, f, r, team, settings));
     }
     return sideFigures(rows, league, settings, homeSide, s.averageOption);
   };

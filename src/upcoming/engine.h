@@ -52,6 +52,7 @@
 
 #include "data/context.h"
 #include "football/expression.h"
+#include "football/history.h"
 #include "upcoming/controls.h"
 #include "upcoming/listbuild.h"
 #include "upcoming/matchsource.h"
@@ -156,8 +157,14 @@ class Engine {
   void walk(Run& run);
   void afterWalk(Run& run);
 
+  // The sampler and the fields of the match table, resolved once per
+  // table object.
+  struct MatchReader;
+  MatchReader& reader();
+
   Context& ctx_;
   football::MatchIndex index_;
+  std::unique_ptr<MatchReader> reader_;
   std::unique_ptr<MatchSource> matches_;
   const Table* matchesOf_ = nullptr;
 };

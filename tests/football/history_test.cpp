@@ -39,11 +39,11 @@ std::vector<int> scanned(const Table& t, const HistoryQuery& q) {
     if (!q.team.empty()) {
       const std::string home = trimmed(f.codechipa1, r), away = trimmed(f.codechipa2, r);
       bool keep = false;
+      const bool homeOk = home == q.team && q.venue != Venue::Away;
+      const bool awayOk = away == q.team && q.venue != Venue::Home;
       if (dayOnly) {
-        keep = home == q.team || away == q.team;
+        keep = homeOk || awayOk;
       } else {
-        const bool homeOk = home == q.team && q.venue != Venue::Away;
-        const bool awayOk = away == q.team && q.venue != Venue::Home;
         const double lo = q.ratingReference - q.ratingWindow, hi = q.ratingReference + q.ratingWindow;
         if (q.opponents == Opponents::All) keep = homeOk || awayOk;
         if (q.opponents == Opponents::SimilarRating)
@@ -208,7 +208,11 @@ TEST(HistorySample, NoGamesCutGivesTheTeamsGameOfTheDay) {
   q.before = kSaturday;
   q.last = LastCut::Games;
   q.lastCount = 0;
-  EXPECT_EQ(x.sample(q), (std::vector<int>{today}));  // as home or away team
+  EXPECT_TRUE(x.sample(q).empty());  // the team's game of the day was away
+  q.venue = Venue::All;
+  q.opponents = Opponents::Meetings;  // nor does the opponent choice narrow it
+  q.opponent = "Z";
+  EXPECT_EQ(x.sample(q), (std::vector<int>{today}));
   x.t.setStr(x.f.stare, today, "S");
   EXPECT_TRUE(x.sample(q).empty());  // not played yet: none
 }
