@@ -7,6 +7,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -233,6 +234,13 @@ TEST_F(HeadToHeadPageTest, LooksRightAtBothScreenSizes) {
     }
     keepShot("h2h_" + std::to_string(size.width()));
   }
+  // The strips, scrolled into view beside the frozen columns.
+  for (Side side : {Side::Home, Side::Away}) {
+    zelkor::ui::GridView* g = page().grid(side);
+    g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+  }
+  QApplication::processEvents();
+  keepShot("h2h_strips");
 }
 
 }  // namespace
