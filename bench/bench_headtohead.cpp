@@ -132,7 +132,7 @@ void BM_ResetAllCountries(benchmark::State& state) {
   World& w = world();
   const Table& echipe = w.ctx->tables().at(zelkor::slot::echipe);
   OfferInput offer;
-  offer.vptara = "99";
+  offer.vptara = w.in.vptara;  // "99"
   offer.release = w.in.release;
   size_t teams = 0;
   for (auto _ : state) {
