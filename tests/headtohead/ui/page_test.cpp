@@ -157,6 +157,21 @@ TEST_F(HeadToHeadPageTest, AJumpLoadsBothSidesAndANewLeagueThenLoadsAtOnce) {
   EXPECT_EQ(state().selection.vph2hhometeam, home->codeAt(0).toStdString());
 }
 
+TEST_F(HeadToHeadPageTest, ACupJumpShowsTheTeamsWithoutItemsAndLoadsThemByCode) {
+  const Table& m = ctx().tables().at(zelkor::slot::meciuri);
+  const MatchFields f(m);
+  if (m.locate([&](int r) { return m.raw(f.codmeci, r).substr(0, 2) == "90"; }) == 0)
+    GTEST_SKIP() << "no cup games in the folder";
+  const app::JumpGame game = someGame("9001");
+  app::headToHeadJump(state(), game);
+  compare();
+  EXPECT_EQ(page().combo(Side::Home)->count(), 0);
+  EXPECT_EQ(page().combo(Side::Home)->currentText().toStdString(), nameOf(game.homeTeam));
+  EXPECT_GT(rows(Side::Home), 0);
+  EXPECT_EQ(state().selection.vph2hhometeam, game.homeTeam);
+  EXPECT_EQ(state().selection.vph2hawayteam, game.awayTeam);
+}
+
 TEST_F(HeadToHeadPageTest, AllCountriesKeepTwoTeamsOfOneNameApart) {
   // Give the second team of league 0102 the name of the first of 0101.
   Table& t = ctx().tables().at(zelkor::slot::echipe);
