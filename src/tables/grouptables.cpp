@@ -1,6 +1,7 @@
 #include "tables/grouptables.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "data/codes.h"
 #include "data/coretables.h"
@@ -250,6 +251,31 @@ GroupClick groupClick(Context& ctx, const GroupOptions& o, const Table& kept, in
   });
   result.resultsCoded = true;
   return result;
+}
+
+// ---- the groups ----
+
+std::vector<GroupMember> groupMembers(Context& ctx) {
+  const Table& teams = ctx.tables().at(slot::lechipe);
+  const WorkTeamFields tf(teams);
+  std::vector<GroupMember> out;
+  teams.forEach([&](int r) {
+    const std::string_view flag = text::trim(teams.raw(tf.verif, r));
+    out.push_back({std::string(text::trim(teams.raw(tf.codechipa, r))), std::string(text::trim(teams.str(tf.nume, r))),
+                   flag == "1" ? 1 : flag == "2" ? 2 : 0});
+  });
+  return out;
+}
+
+void setGroup(Context& ctx, const std::vector<std::string>& codes, int group) {
+  Table& teams = ctx.tables().at(slot::lechipe);
+  const WorkTeamFields tf(teams);
+  std::unordered_set<std::string_view> chosen;
+  for (const std::string& c : codes) chosen.insert(text::trim(c));
+  const char* flag = group == 1 ? "1" : group == 2 ? "2" : "";
+  teams.forEach([&](int r) {
+    if (chosen.count(text::trim(teams.raw(tf.codechipa, r)))) teams.setStr(tf.verif, r, flag);
+  });
 }
 
 // ---- header sorts ----

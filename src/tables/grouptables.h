@@ -78,6 +78,16 @@ struct GroupClick {
 // is flagged.
 GroupClick groupClick(Context& ctx, const GroupOptions& o, const Table& kept, int row);
 
+// ---- the groups: the marks `verif` of `lechipe` ----
+struct GroupMember {
+  std::string code, name;  // trimmed
+  int group = 0;           // 1, 2, or 0 in no group
+};
+// Every team of the set, in its order.
+std::vector<GroupMember> groupMembers(Context& ctx);
+// The teams of these codes into group 1 or 2, or out of both (0).
+void setGroup(Context& ctx, const std::vector<std::string>& codes, int group);
+
 // ---- header sorts ----
 // Grid columns 1 ("Pl.": points, difference, scored, wins) and 2 (name)
 // alternate their direction from one click to the next, 1 descending

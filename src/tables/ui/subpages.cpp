@@ -1,8 +1,8 @@
 // Switching the sub-pages of `pgfView`: which page-level elements each one
 // shows, which pair of grids stands in front, and what it computes. The
-// views of the statistic tables, the groups, the yield, the form chart and
-// the virtual league are not built yet: their sub-pages keep their
-// refusals and their layout and say so in place of their grids.
+// views of the yield, the form chart and the virtual league are not built
+// yet: their sub-pages keep their refusals and their layout and say so in
+// place of their grids.
 
 #include <QComboBox>
 #include <QPushButton>
@@ -10,7 +10,9 @@
 #include <QTabWidget>
 
 #include "data/programstate.h"
+#include "tables/ui/groupspanel.h"
 #include "tables/ui/morestatistics.h"
+#include "tables/ui/statisticpanel.h"
 #include "tables/ui/tablespage.h"
 
 namespace zelkor::tables::ui {
@@ -89,6 +91,7 @@ void TablesPage::showStatisticTables() {
   collapseAndHideExtend();
   showSelectionCaption();
   bringToFront(Front::Statistic);
+  pagStatistic_->refresh();
 }
 
 void TablesPage::showMoreStatistics() {
@@ -111,6 +114,8 @@ void TablesPage::showGroups() {
   showSelectionCaption();
   bringToFront(Front::Groups);
   collapseAndHideExtend();
+  PagGroups_->showGroups();
+  PagGroups_->refresh();
 }
 
 void TablesPage::showYield() {

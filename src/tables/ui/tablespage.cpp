@@ -19,8 +19,10 @@
 #include "football/elo.h"
 #include "tables/caption.h"
 #include "tables/standings.h"
+#include "tables/ui/groupspanel.h"
 #include "tables/ui/morestatistics.h"
 #include "tables/ui/normaltables.h"
+#include "tables/ui/statisticpanel.h"
 #include "tables/ui/standingsgrid.h"
 #include "ui/gridview.h"
 
@@ -61,11 +63,15 @@ TablesPage::TablesPage(Context& ctx, TablesPageHost host, QWidget* parent)
   pgfView_->setObjectName("pgfView");
   pagNormal_ = new NormalTablesPanel(*this);
   pagmorestatistic_ = new MoreStatisticsPanel(*this);
+  pagStatistic_ = new StatisticTablesPanel(*this);
+  PagGroups_ = new GroupsPanel(*this);
   for (int i = 0; i < 7; ++i) {
-    QWidget* content = i == 0 ? pagNormal_
+    QWidget* content = i == 0   ? pagNormal_
+                       : i == 1 ? static_cast<QWidget*>(pagStatistic_)
                        : i == 2 ? static_cast<QWidget*>(pagmorestatistic_)
+                       : i == 3 ? static_cast<QWidget*>(PagGroups_)
                                 : notBuilt(QString(kTabs[i].caption).trimmed());
-    if (i != 0 && i != 2) content->setObjectName(kTabs[i].name);
+    if (i > 3) content->setObjectName(kTabs[i].name);
     pgfView_->addTab(content, kTabs[i].caption);
   }
   pgfView_->setTabEnabled(6, false);
@@ -197,8 +203,8 @@ QWidget* TablesPage::buildGridArea() {
   h->addWidget(grdTableMain_);
   h->addWidget(grdmeciurimain_, 1);
   gridArea_->addWidget(standingsPair_);                        // Front::Standings
-  gridArea_->addWidget(notBuilt("Statistic tables"));          // Front::Statistic
-  gridArea_->addWidget(notBuilt("Group vs group"));            // Front::Groups
+  gridArea_->addWidget(pagStatistic_->grids());                // Front::Statistic
+  gridArea_->addWidget(PagGroups_->grids());                   // Front::Groups
   gridArea_->addWidget(notBuilt("Yield"));                     // Front::Yield (cntyield)
   gridArea_->addWidget(notBuilt("Form chart"));                // Front::Chart (cntELO)
   return gridArea_;
@@ -212,9 +218,15 @@ void TablesPage::installGamesColumns() {
   grdmeciurimain_->setColumns(gamesColumns(gamesState_, ResultColours::fromState(ctx_.state()), scoreHeaders_));
 }
 
+// In the order of the program's colour reset: the three tables, then
+// their games lists.
 void TablesPage::resetColours() {
   installStandingsColumns();
+  pagStatistic_->installTableColumns();
+  PagGroups_->installTableColumns();
   installGamesColumns();
+  pagStatistic_->installGamesColumns();
+  PagGroups_->installGamesColumns();
 }
 
 void TablesPage::setScoreHeaders(ScoreHeaders headers) {
@@ -278,6 +290,8 @@ void TablesPage::resetOptions() {
   firstUse();
   tables::resetForNewSelection(ctx_);
   pagNormal_->resetControls();
+  pagStatistic_->resetControls();
+  PagGroups_->resetControls();
   setSubPage(subpage::pagNormal);
   bringToFront(Front::Standings);
   const bool cup = ctx_.state().selection.vpuefa;
@@ -289,11 +303,14 @@ void TablesPage::resetOptions() {
 void TablesPage::refreshOptionMarks() {
   pagNormal_->showMarks(ctx_.state());
   pagmorestatistic_->showMarks(ctx_.state());
+  pagStatistic_->showMarks(ctx_.state());
+  PagGroups_->showMarks(ctx_.state());
   showSelectionCaption();
 }
 
 void TablesPage::showSelectionCaption() {
-  const CaptionInput in = CaptionInput::fromState(ctx_.state(), subPage());
+  CaptionInput in = CaptionInput::fromState(ctx_.state(), subPage());
+  pagStatistic_->captionTexts(in);
   if (host_.caption) host_.caption(tables::selectionCaption(in));
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+// The small controls every sub-page of the Tables page builds alike: push
+// buttons that take no default and no click focus, lists that show 25
+// entries and fit their longest one, titled group boxes, and option
+// groups of radio buttons named after their group.
+
+#include <initializer_list>
+#include <utility>
+
+class QBoxLayout;
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QWidget;
+
+namespace zelkor::ui {
+class GridView;
+}
+
+namespace zelkor::tables::ui {
+
+QPushButton* plainButton(QWidget* parent, const char* name, const char* caption);
+QComboBox* listBox(QWidget* parent, const char* name);
+// A list as wide as its longest entry, so no entry is cut.
+void fitToEntries(QComboBox* list);
+QGroupBox* titledGroup(QWidget* parent, const char* name, const char* title);
+// Radio buttons `name`_`object` with ids 1, 2, ... in the order given,
+// added to `layout` (a null layout leaves placing them to the caller).
+QButtonGroup* radioGroup(QWidget* box, QBoxLayout* layout, const char* name,
+                         std::initializer_list<std::pair<const char*, const char*>> items);
+
+// A read-only grid of whole rows, its columns of a fixed width, with no
+// sideways scroll.
+void setUpReadOnlyGrid(zelkor::ui::GridView* grid, const char* name);
+// A grid as wide as its columns and its scroll bar.
+void fitGridWidth(zelkor::ui::GridView* grid);
+
+// Paints of a widget held while its grids are refilled: they keep showing
+// the last tables until the new ones are bound, rather than flashing
+// empty while the long run lets paints through.
+class HeldPaint {
+ public:
+  explicit HeldPaint(QWidget* widget);
+  ~HeldPaint();
+  HeldPaint(const HeldPaint&) = delete;
+  HeldPaint& operator=(const HeldPaint&) = delete;
+
+ private:
+  QWidget* widget_;
+};
+
+}  // namespace zelkor::tables::ui
