@@ -36,7 +36,7 @@ QListWidget* teamList(QWidget* parent, const char* name) {
   auto* l = new QListWidget(parent);
   l->setObjectName(name);
   l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  l->setMinimumWidth(l->fontMetrics().horizontalAdvance("Borussia Moenchengladbach") + 24);
+  l->setMinimumWidth(l->fontMetrics().horizontalAdvance("Whithamdale Rovers") + 24);
   // Five names in sight; the page keeps its height for the grids.
   l->setFixedHeight(5 * (l->fontMetrics().height() + 2) + 2 * l->frameWidth() + 4);
   l->setMouseTracking(true);

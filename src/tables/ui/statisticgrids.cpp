@@ -75,8 +75,8 @@ std::vector<GridColumn> subGamesColumns(const ResultColours& colours) {
   const Table probe("meciurigridtables2", subGamesSchema());
   const SubGamesFields f(probe);
   std::vector<GridColumn> cols = {
-      column("sezonul", "Season", 44, false), column("datameci", "Date", 74, false), column("etapa", "R", 24),
-      column("txtechipa1", "Home team", 130, false), column("txtechipa2", "Away team", 130, false),
+      column("sezonul", "Season", 50, false), column("datameci", "Date", 84, false), column("etapa", "R", 24),
+      column("txtechipa1", "Home team", 150, false), column("txtechipa2", "Away team", 150, false),
       column("scor1", "Fi", 24), column("scor2", "nal", 24), column("scorp1", "Ha", 24), column("scorp2", "lf", 24)};
   const Field mark = f.rezultat;
   for (GridColumn& c : cols)

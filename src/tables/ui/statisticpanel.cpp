@@ -86,28 +86,31 @@ QWidget* StatisticTablesPanel::buildOptions() {
   auto* statistic = titledGroup(box, "optfilter", "");
   auto* grid = new QGridLayout(statistic);
   grid->setContentsMargins(6, 2, 6, 2);
-  grid->setHorizontalSpacing(8);
+  grid->setHorizontalSpacing(6);
   grid->setVerticalSpacing(0);
   optfilter_ = radioGroup(statistic, nullptr, "optfilter",
                           {{"penalty", "Penalty "}, {"Og", "Own goals"}, {"Goals", "Goals"}, {"scorefirst", "Score"},
                            {"shots", "Shots"}, {"shotst", "Shots target"}, {"corners", "Corners"}, {"fouls", "Fouls"},
                            {"ballp", "Ball poss"}, {"custom", "Custom:"}});
   for (int id = 1; id <= 9; ++id) grid->addWidget(optfilter_->button(id), (id - 1) % 3, (id - 1) / 3);
-  // "Custom:" with its two metrics, one over the other.
+  // "Custom:" with its two metrics under it.
   auto* custom = new QWidget(statistic);
-  auto* c = new QHBoxLayout(custom);
-  c->setContentsMargins(0, 0, 0, 0);
-  c->setSpacing(2);
+  auto* cv = new QVBoxLayout(custom);
+  cv->setContentsMargins(0, 0, 0, 0);
+  cv->setSpacing(0);
+  auto* metrics = new QHBoxLayout();
+  metrics->setSpacing(2);
   cmbcustom1_ = listBox(custom, "cmbcustom1");
   cmbcustom2_ = listBox(custom, "cmbcustom2");
   fill(cmbcustom1_, kMetrics);
   fill(cmbcustom2_, kMetrics);
   cmbcustom1_->setCurrentIndex(1);
   cmbcustom2_->setCurrentIndex(0);
-  c->addWidget(optfilter_->button(10));
-  c->addWidget(cmbcustom1_);
-  c->addWidget(new QLabel("/", custom));
-  c->addWidget(cmbcustom2_);
+  cv->addWidget(optfilter_->button(10));
+  cv->addWidget(cmbcustom1_);
+  metrics->addWidget(new QLabel("/", custom));
+  metrics->addWidget(cmbcustom2_);
+  cv->addLayout(metrics);
   for (QComboBox* l : {cmbcustom1_, cmbcustom2_}) {
     fitToEntries(l);
     l->setEnabled(false);
@@ -168,7 +171,7 @@ QWidget* StatisticTablesPanel::buildModes() {
   grid->addWidget(cmdscore_, 1, 0);
   grid->addWidget(cmbscore_, 1, 1);
   grid->addWidget(cmddifference_, 1, 2);
-  grid->addWidget(cmbdifference_, 1, 3);
+  grid->addWidget(cmbdifference_, 1, 3, Qt::AlignLeft);
   grid->addWidget(cmdhtft_, 2, 0);
   grid->addWidget(cmbhtft_, 2, 1);
   auto* plus = new QHBoxLayout();
@@ -192,7 +195,7 @@ QWidget* StatisticTablesPanel::buildModes() {
   last->addWidget(cmblastgames_);
   last->addWidget(new QLabel("games", box));
   last->addStretch(1);
-  grid->addLayout(last, 2, 3);
+  grid->addLayout(last, 3, 0, 1, 4);
   connect(chklastgames_, &QCheckBox::clicked, this, [this](bool on) { lastGamesToggled(on); });
   connect(cmblastgames_, &QComboBox::activated, this, [this](int i) { lastGamesChosen(i); });
   return box;
