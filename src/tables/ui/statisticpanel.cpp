@@ -269,8 +269,11 @@ void StatisticTablesPanel::refresh() {
     ProgressRun run(ctx.progress(), 1);
     r = tables::refreshStatisticTables(ctx, TablesOptions::fromState(ctx.state()), options(), &page_.index_);
   }
-  captions_ = r.table.captions;
-  installTableColumns();
+  // New captions are new columns; the same ones keep the grid's layout.
+  if (r.table.captions != captions_) {
+    captions_ = r.table.captions;
+    installTableColumns();
+  }
   bindGrids();
   if (r.stopped && page_.host_.status) page_.host_.status("Stopped: the statistic table shows the teams counted so far.");
 }
