@@ -1,6 +1,7 @@
 #include "tables/ui/controls.h"
 
 #include <QBoxLayout>
+#include <QVBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -51,6 +52,26 @@ QButtonGroup* radioGroup(QWidget* box, QBoxLayout* layout, const char* name,
     if (layout) layout->addWidget(r);
   }
   return g;
+}
+
+std::pair<QGroupBox*, QVBoxLayout*> framedColumn(QWidget* parent, QBoxLayout* row, const char* name) {
+  auto* g = titledGroup(parent, name, "");
+  auto* v = new QVBoxLayout(g);
+  v->setContentsMargins(6, 2, 6, 2);
+  v->setSpacing(0);
+  row->addWidget(g);
+  return {g, v};
+}
+
+VenueAndHalf venueAndHalfGroups(QWidget* parent, QBoxLayout* row) {
+  VenueAndHalf out;
+  auto [venueBox, venue] = framedColumn(parent, row, "opthomeaway");
+  out.venue = radioGroup(venueBox, venue, "opthomeaway", {{"home", "Home"}, {"away", "Away "}, {"allgames", "All games"}});
+  auto [halfBox, half] = framedColumn(parent, row, "opthalf12");
+  out.half = radioGroup(halfBox, half, "opthalf12", {{"half1", "1st Half"}, {"half2", "2nd Half"}, {"Total", "Total"}});
+  out.venue->button(3)->setChecked(true);
+  out.half->button(3)->setChecked(true);
+  return out;
 }
 
 void setUpReadOnlyGrid(zelkor::ui::GridView* g, const char* name) {

@@ -9,6 +9,7 @@
 
 class QBoxLayout;
 class QButtonGroup;
+class QVBoxLayout;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
@@ -29,6 +30,18 @@ QGroupBox* titledGroup(QWidget* parent, const char* name, const char* title);
 // added to `layout` (a null layout leaves placing them to the caller).
 QButtonGroup* radioGroup(QWidget* box, QBoxLayout* layout, const char* name,
                          std::initializer_list<std::pair<const char*, const char*>> items);
+
+// An untitled frame in `row`, its controls one over the other.
+std::pair<QGroupBox*, QVBoxLayout*> framedColumn(QWidget* parent, QBoxLayout* row, const char* name);
+// The venue ("Home", "Away ", "All games") and half ("1st Half", "2nd
+// Half", "Total") option groups `opthomeaway` and `opthalf12` of the
+// statistic and group sub-pages, ids 1 to 3 as their variables store
+// them, in two frames of `row`, each on its third option.
+struct VenueAndHalf {
+  QButtonGroup* venue = nullptr;
+  QButtonGroup* half = nullptr;
+};
+VenueAndHalf venueAndHalfGroups(QWidget* parent, QBoxLayout* row);
 
 // A read-only grid of whole rows, its columns of a fixed width, with no
 // sideways scroll.

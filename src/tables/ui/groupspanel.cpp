@@ -61,19 +61,10 @@ QWidget* GroupsPanel::buildOptions() {
   auto* h = new QHBoxLayout(box);
   h->setContentsMargins(0, 0, 0, 0);
   h->setSpacing(4);
-  auto column = [&](const char* name) {
-    auto* g = titledGroup(box, name, "");
-    auto* v = new QVBoxLayout(g);
-    v->setContentsMargins(6, 2, 6, 2);
-    v->setSpacing(0);
-    h->addWidget(g);
-    return std::pair{g, v};
-  };
-  auto [venueBox, venue] = column("opthomeaway");
-  opthomeaway_ = radioGroup(venueBox, venue, "opthomeaway", {{"home", "Home"}, {"away", "Away "}, {"allgames", "All games"}});
-  auto [halfBox, half] = column("opthalf12");
-  opthalf12_ = radioGroup(halfBox, half, "opthalf12", {{"half1", "1st Half"}, {"half2", "2nd Half"}, {"Total", "Total"}});
-  auto [modeBox, modes] = column("cntgroupmode");
+  const VenueAndHalf groups = venueAndHalfGroups(box, h);
+  opthomeaway_ = groups.venue;
+  opthalf12_ = groups.half;
+  auto [modeBox, modes] = framedColumn(box, h, "cntgroupmode");
   auto& t = page_.context().state().tables;
   auto mode = [&](QPushButton*& b, const char* name, const char* caption, int& flag, const char* text) {
     b = plainButton(modeBox, name, caption);
@@ -85,7 +76,6 @@ QWidget* GroupsPanel::buildOptions() {
   mode(cmdgroup2_, "cmdgroup2", "Group 2", t.vp3cmdgroup2, "Show table only considering group2 teams");
   mode(cmdgroup12_, "cmdgroup12", "Group1 vs group2", t.vp3cmdgroup12,
        "Show table considering only group1 vs group2 games");
-  for (QButtonGroup* g : {opthomeaway_, opthalf12_}) g->button(3)->setChecked(true);
   connect(opthomeaway_, &QButtonGroup::idClicked, this, [this, &t](int id) { guarded(t.vp3homeaway, id); });
   connect(opthalf12_, &QButtonGroup::idClicked, this, [this, &t](int id) { guarded(t.vp3half12, id); });
   return box;
@@ -298,11 +288,8 @@ void GroupsPanel::resetControls() {
 
 void GroupsPanel::showMarks(const ProgramState& state) {
   const auto& t = state.tables;
-  for (const auto& [g, value] : {std::pair{opthomeaway_, t.vp3homeaway}, std::pair{opthalf12_, t.vp3half12}}) {
-    const QSignalBlocker block(g);
-    if (auto* b = g->button(value)) b->setChecked(true);
-    for (int id = 1; id <= 3; ++id) setMarked(g->button(id), id == value);
-  }
+  markOptionGroup(opthomeaway_, t.vp3homeaway);
+  markOptionGroup(opthalf12_, t.vp3half12);
   setMarked(cmdgroup1_, t.vp3cmdgroup1 == 1);
   setMarked(cmdgroup2_, t.vp3cmdgroup2 == 1);
   setMarked(cmdgroup12_, t.vp3cmdgroup12 == 1);

@@ -70,18 +70,9 @@ QWidget* StatisticTablesPanel::buildOptions() {
   auto* h = new QHBoxLayout(box);
   h->setContentsMargins(0, 0, 0, 0);
   h->setSpacing(4);
-  auto column = [&](const char* name) {
-    auto* g = titledGroup(box, name, "");
-    auto* v = new QVBoxLayout(g);
-    v->setContentsMargins(6, 2, 6, 2);
-    v->setSpacing(0);
-    h->addWidget(g);
-    return std::pair{g, v};
-  };
-  auto [venueBox, venue] = column("opthomeaway");
-  opthomeaway_ = radioGroup(venueBox, venue, "opthomeaway", {{"home", "Home"}, {"away", "Away "}, {"allgames", "All games"}});
-  auto [halfBox, half] = column("opthalf12");
-  opthalf12_ = radioGroup(halfBox, half, "opthalf12", {{"half1", "1st Half"}, {"half2", "2nd Half"}, {"Total", "Total"}});
+  const VenueAndHalf groups = venueAndHalfGroups(box, h);
+  opthomeaway_ = groups.venue;
+  opthalf12_ = groups.half;
 
   auto* statistic = titledGroup(box, "optfilter", "");
   auto* grid = new QGridLayout(statistic);
@@ -120,7 +111,7 @@ QWidget* StatisticTablesPanel::buildOptions() {
   grid->addWidget(custom, 0, 3, 3, 1, Qt::AlignTop);
   h->addWidget(statistic);
 
-  for (QButtonGroup* g : {opthomeaway_, opthalf12_, optfilter_}) g->button(3)->setChecked(true);
+  optfilter_->button(3)->setChecked(true);
   connect(opthomeaway_, &QButtonGroup::idClicked, this, [this](int id) { venueClicked(id); });
   connect(opthalf12_, &QButtonGroup::idClicked, this, [this](int id) { halfClicked(id); });
   connect(optfilter_, &QButtonGroup::idClicked, this, [this](int id) { statisticClicked(id); });
@@ -393,19 +384,10 @@ void StatisticTablesPanel::lastGamesChosen(int index) {
 
 void StatisticTablesPanel::showMarks(const ProgramState& state) {
   const auto& t = state.tables;
-  auto show = [](QButtonGroup* g, int count, int value) {
-    const QSignalBlocker block(g);
-    // No statistic in force while a mode is: no option is checked.
-    g->setExclusive(false);
-    for (int id = 1; id <= count; ++id) {
-      g->button(id)->setChecked(id == value);
-      setMarked(g->button(id), id == value);
-    }
-    g->setExclusive(true);
-  };
-  show(opthomeaway_, 3, t.vp2homeaway);
-  show(opthalf12_, 3, t.vp2half12);
-  show(optfilter_, 10, t.vp2foragainst == 1 ? t.vp2filtru2 : 0);
+  markOptionGroup(opthomeaway_, t.vp2homeaway);
+  markOptionGroup(opthalf12_, t.vp2half12);
+  // While a mode is in force no statistic is.
+  markOptionGroup(optfilter_, t.vp2foragainst == 1 ? t.vp2filtru2 : 0);
   setMarked(cmdover_, t.vp2cmdover == 1);
   setMarked(cmdunder_, t.vp2cmdunder == 1);
   setMarked(cmdscore_, t.vp2cmdscore == 1);
