@@ -304,4 +304,11 @@ void MatchIndex::updateEvents(const Table& e, StopPoll* poll) {
 
 void MatchIndex::clear() { *this = MatchIndex(); }
 
+void MatchIndex::resultChanged(const Table& m, int rec) {
+  games_.adopt(m);
+  if (matches_ != &m || rec < 1 || size_t(rec) > played_.size()) return;
+  played_[size_t(rec - 1)] = isPlayed(m.raw(m.field("stare"), rec)) ? 1 : 0;
+  matchesVersion_ = m.version();
+}
+
 }  // namespace zelkor::football

@@ -71,6 +71,12 @@ class LeagueSeasonGroups {
   // are read; a build always completes.
   bool update(const Table& t, Field code, Field season, StopPoll* poll = nullptr);
   bool current(const Table& t) const { return table_ == &t && version_ == t.version(); }
+  // The caller changed records of `t` without touching their codes and
+  // seasons, and nothing else since the groups were built: they hold as
+  // they are, for the table's new version.
+  void adopt(const Table& t) {
+    if (table_ == &t) version_ = t.version();
+  }
 
   // By league, then season as text.
   const std::vector<Group>& groups() const { return groups_; }
@@ -115,6 +121,13 @@ class MatchIndex {
   void updateEvents(const Table& events, StopPoll* poll = nullptr);
   // Forgets everything: the next update builds again.
   void clear();
+  // The caller wrote the result of match `rec` (its scores, its state, its
+  // ratings) and changed nothing else of the table since the index was
+  // brought up to date: the index takes the record's state and the table's
+  // new version without building again (a result moves no game to another
+  // league, season, club, place or round). The virtual league's play tells
+  // it so after each game it writes.
+  void resultChanged(const Table& matches, int rec);
 
   const LeagueSeasonGroups& games() const { return games_; }
   const LeagueSeasonGroups& events() const { return events_; }

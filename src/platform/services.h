@@ -27,6 +27,16 @@ class Prompter {
   // A line of text; nullopt = cancelled.
   virtual std::optional<std::string> input(std::string_view title, std::string_view label,
                                            std::string_view initial = {}) = 0;
+  // The name of a file to write: `prompt` labels the name ("Excel file:"),
+  // `proposedName` is the name offered (a bare name, or a path), and
+  // `extension` ("XLS", without the dot) is added to a name chosen without
+  // one. An existing file is chosen without a question (exports replace
+  // it). nullopt = cancelled; a prompter that cannot ask answers so.
+  virtual std::optional<std::string> saveFile(std::string_view prompt, std::string_view proposedName,
+                                              std::string_view extension) {
+    (void)prompt, (void)proposedName, (void)extension;
+    return std::nullopt;
+  }
 
   // A question with OK and Cancel buttons, OK the default; true = OK. A
   // prompter without such a box asks it as its yes/no question.
@@ -38,6 +48,22 @@ class Prompter {
   virtual std::optional<Rgb> chooseColour(std::string_view title, const Rgb& initial) {
     (void)title, (void)initial;
     return std::nullopt;
+  }
+  // The name of an existing file to read: `prompt` labels the name
+  // ("Restore the file:"), `button` is the caption of the open button,
+  // `title` the window's, and only files ending in `extension` ("7z",
+  // without the dot) are listed. nullopt = cancelled; a prompter that
+  // cannot ask answers so.
+  virtual std::optional<std::string> openFile(std::string_view prompt, std::string_view button,
+                                              std::string_view title, std::string_view extension) {
+    (void)prompt, (void)button, (void)title, (void)extension;
+    return std::nullopt;
+  }
+  // A notice that closes by itself after `seconds` unless OK closes it
+  // first. A prompter without such a box shows its plain notice.
+  virtual void tellFor(Icon icon, std::string_view title, std::string_view text, int seconds) {
+    (void)seconds;
+    tell(icon, title, text);
   }
 
   // The program's usual boxes.

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace zelkor::ui {
 
@@ -77,6 +81,26 @@ std::optional<std::string> QtPrompter::input(std::string_view title, std::string
   return dialog.textValue().toStdString();
 }
 
+std::optional<std::string> QtPrompter::saveFile(std::string_view prompt, std::string_view proposedName,
+                                                std::string_view extension) {
+  QFileDialog dialog(owner());
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setLabelText(QFileDialog::FileName, qs(prompt));
+  const QString ext = qs(extension).toLower();
+  if (!ext.isEmpty()) {
+    dialog.setDefaultSuffix(ext);
+    dialog.setNameFilters({ext.toUpper() + " files (*." + ext + ")", "All files (*)"});
+  }
+  const QFileInfo proposed(qs(proposedName));
+  dialog.setDirectory(proposed.isAbsolute() ? proposed.absolutePath() : QDir::currentPath());
+  dialog.selectFile(proposed.fileName());
+  keepAboveOnTopWindows(&dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
 bool QtPrompter::okCancel(std::string_view title, std::string_view text, Icon icon) {
   return question(owner(), icon, title, text, QMessageBox::Ok, QMessageBox::Cancel);
 }
@@ -89,6 +113,29 @@ std::optional<Rgb> QtPrompter::chooseColour(std::string_view title, const Rgb& i
   const QColor c = dialog.selectedColor();
   if (!c.isValid()) return std::nullopt;
   return Rgb{c.red(), c.green(), c.blue()};
+}
+
+std::optional<std::string> QtPrompter::openFile(std::string_view prompt, std::string_view button,
+                                                std::string_view title, std::string_view extension) {
+  QFileDialog dialog(owner(), qs(title));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setLabelText(QFileDialog::FileName, qs(prompt));
+  dialog.setLabelText(QFileDialog::Accept, qs(button));
+  const QString ext = qs(extension).toLower();
+  if (!ext.isEmpty()) dialog.setNameFilters({ext.toUpper() + " files (*." + ext + ")"});
+  dialog.setDirectory(QDir::currentPath());
+  keepAboveOnTopWindows(&dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
+void QtPrompter::tellFor(Icon icon, std::string_view title, std::string_view text, int seconds) {
+  QMessageBox box(boxIcon(icon), qs(title), qs(text), QMessageBox::Ok, owner());
+  box.setTextFormat(Qt::PlainText);
+  keepAboveOnTopWindows(&box);
+  QTimer::singleShot(std::max(0, seconds) * 1000, &box, [&box] { box.done(QMessageBox::Ok); });
+  box.exec();
 }
 
 }  // namespace zelkor::ui

@@ -85,6 +85,27 @@ TEST(MatchIndex, ColumnsReadEachMatchOnce) {
   EXPECT_EQ(index.teamCode(index.homeTeam(1)), "05001");
 }
 
+// A result written and told: the index holds it for the table's new
+// version, as a fresh build would.
+TEST(MatchIndex, AResultToldIsTakenWithoutBuildingAgain) {
+  Games g;
+  g.game("6601000001", "25", "66001", "66002", "", "S");
+  g.game("6601000002", "25", "66003", "66004", "", "S");
+  MatchIndex index;
+  index.updateColumns(g.t);
+  g.t.setNum(g.f.scor1, 2, 2);
+  g.t.setStr(g.f.stare, 2, "J");
+  EXPECT_FALSE(index.games().current(g.t));
+  index.resultChanged(g.t, 2);
+  EXPECT_TRUE(index.games().current(g.t));
+  EXPECT_TRUE(index.played(2));
+  EXPECT_FALSE(index.played(1));
+  MatchIndex fresh;
+  fresh.updateColumns(g.t);
+  for (int r = 1; r <= 2; ++r) EXPECT_EQ(index.played(r), fresh.played(r));
+  EXPECT_EQ(list(index.games().records(6601, "25")), list(fresh.games().records(6601, "25")));
+}
+
 TEST(TeamIds, ManyCodesEachFoundAgain) {
   TeamIds ids;
   for (int i = 0; i < 5000; ++i) EXPECT_EQ(ids.add(std::to_string(10000 + i)), i);

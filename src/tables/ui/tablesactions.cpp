@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStackedWidget>
 
+#include "data/codes.h"
 #include "data/programstate.h"
 #include "football/elo.h"
 #include "tables/standings.h"
@@ -18,6 +19,7 @@
 #include "tables/ui/normaltables.h"
 #include "tables/ui/standingsgrid.h"
 #include "tables/ui/tablespage.h"
+#include "tables/ui/virtualleaguepanel.h"
 #include "tables/worktables.h"
 #include "ui/gridview.h"
 
@@ -117,6 +119,8 @@ void TablesPage::teamClick(int row) {
   grdTableMain_->unbind();
   const TeamClickResult result = tables::teamClick(ctx_, o, row);
   applyTeamClick(result);
+  // The games list is the team's now: nothing of it is to be played.
+  if (ctx_.state().selection.vptara == codes::kVirtualLeague) Page1_->disablePlay();
 }
 
 void TablesPage::applyTeamClick(const TeamClickResult& result) {

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -19,11 +20,14 @@
 #include "football/elo.h"
 #include "tables/caption.h"
 #include "tables/standings.h"
+#include "tables/ui/formchartpanel.h"
 #include "tables/ui/groupspanel.h"
 #include "tables/ui/morestatistics.h"
 #include "tables/ui/normaltables.h"
 #include "tables/ui/statisticpanel.h"
 #include "tables/ui/standingsgrid.h"
+#include "tables/ui/virtualleaguepanel.h"
+#include "tables/ui/yieldpanel.h"
 #include "ui/gridview.h"
 
 namespace zelkor::tables::ui {
@@ -36,13 +40,9 @@ constexpr const char* kMarkets[9] = {"Won/Draw/Lost",  "Over/Under 0.5", "Over/U
                                      "Over/Under 2.5", "Over/Under 3.5", "Over/Under 4.5",
                                      "GG/NG",          "Scored/Not scored", "Conceded/Not conceded"};
 
-struct Tab {
-  const char* name;
-  const char* caption;
-};
-constexpr Tab kTabs[7] = {{"pagNormal", "Normal tables "}, {"pagStatistic", "Statistic tables "},
-                          {"pagmorestatistic", "More statistics tables"}, {"PagGroups", "Group vs group"},
-                          {"pagyield", "Yield "}, {"PagELO", "Form chart "}, {"Page1", "Virtual League"}};
+constexpr const char* kTabCaptions[7] = {"Normal tables ", "Statistic tables ", "More statistics tables",
+                                         "Group vs group", "Yield ",           "Form chart ",
+                                         "Virtual League"};
 
 const char* kStandingsHint = " Select a team or sort the table with a click on the header";
 
@@ -65,16 +65,15 @@ TablesPage::TablesPage(Context& ctx, TablesPageHost host, QWidget* parent)
   pagmorestatistic_ = new MoreStatisticsPanel(*this);
   pagStatistic_ = new StatisticTablesPanel(*this);
   PagGroups_ = new GroupsPanel(*this);
-  for (int i = 0; i < 7; ++i) {
-    QWidget* content = i == 0   ? pagNormal_
-                       : i == 1 ? static_cast<QWidget*>(pagStatistic_)
-                       : i == 2 ? static_cast<QWidget*>(pagmorestatistic_)
-                       : i == 3 ? static_cast<QWidget*>(PagGroups_)
-                                : notBuilt(QString(kTabs[i].caption).trimmed());
-    if (i > 3) content->setObjectName(kTabs[i].name);
-    pgfView_->addTab(content, kTabs[i].caption);
-  }
-  pgfView_->setTabEnabled(6, false);
+  pagyield_ = new YieldPanel(*this);
+  PagELO_ = new FormChartPanel(*this);
+  Page1_ = new VirtualLeaguePanel(*this);
+  QWidget* const pages[7] = {pagNormal_, pagStatistic_, pagmorestatistic_, PagGroups_, pagyield_, PagELO_, Page1_};
+  for (int i = 0; i < 7; ++i) pgfView_->addTab(pages[i], kTabCaptions[i]);
+  // The user cannot choose the virtual league's tab; its controls work
+  // once the Tables button shows it (only the tab is disabled, not the
+  // sub-page as QTabWidget would).
+  pgfView_->tabBar()->setTabEnabled(6, false);
   pgfView_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   connect(pgfView_, &QTabWidget::currentChanged, this, [this](int index) { tabChosen(index); });
   layout->addWidget(pgfView_);
@@ -83,13 +82,6 @@ TablesPage::TablesPage(Context& ctx, TablesPageHost host, QWidget* parent)
 }
 
 TablesPage::~TablesPage() = default;
-
-QWidget* TablesPage::notBuilt(const QString& what) {
-  auto* label = new QLabel(what + ": this part of the Tables page is not built yet.");
-  label->setAlignment(Qt::AlignCenter);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
 
 QWidget* TablesPage::buildControlsBar() {
   auto* bar = new QWidget(this);
@@ -205,8 +197,8 @@ QWidget* TablesPage::buildGridArea() {
   gridArea_->addWidget(standingsPair_);                        // Front::Standings
   gridArea_->addWidget(pagStatistic_->grids());                // Front::Statistic
   gridArea_->addWidget(PagGroups_->grids());                   // Front::Groups
-  gridArea_->addWidget(notBuilt("Yield"));                     // Front::Yield (cntyield)
-  gridArea_->addWidget(notBuilt("Form chart"));                // Front::Chart (cntELO)
+  gridArea_->addWidget(pagyield_->container());                // Front::Yield (cntyield)
+  gridArea_->addWidget(PagELO_->container());                  // Front::Chart (cntELO)
   return gridArea_;
 }
 
@@ -228,6 +220,8 @@ void TablesPage::resetColours() {
   pagStatistic_->installGamesColumns();
   PagGroups_->installGamesColumns();
 }
+
+void TablesPage::initVirtualTeams() { Page1_->initMyTeamList(); }
 
 void TablesPage::setScoreHeaders(ScoreHeaders headers) {
   if (headers == scoreHeaders_) return;
@@ -255,6 +249,7 @@ void TablesPage::firstUse() {
   if (const Table* m = ctx_.tables().find(zelkor::slot::meciuri)) last = highestRound(*m);
   initialRounds(ctx_.state(), last);
   pagNormal_->setRoundLists(std::max(last, kRoundListLast), ctx_.state());
+  initVirtualTeams();
 }
 
 void TablesPage::compute() {

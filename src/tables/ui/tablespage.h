@@ -28,6 +28,7 @@
 
 #include "data/context.h"
 #include "football/matchindex.h"
+#include "football/teamgames.h"
 #include "tables/options.h"
 #include "tables/pagerules.h"
 #include "tables/teamclick.h"
@@ -55,11 +56,19 @@ class NormalTablesPanel;
 class MoreStatisticsPanel;
 class StatisticTablesPanel;
 class GroupsPanel;
+class YieldPanel;
+class FormChartPanel;
+class VirtualLeaguePanel;
 
 // What the page needs of the main window.
 struct TablesPageHost {
   std::function<void(const QString&)> status;        // the status line `cntStatusBar`
   std::function<void(const std::string&)> caption;   // the selection caption `lblLeagueSelect`
+  // The virtual league's "Refresh the tables": the kept league-tree node
+  // clicked again. None: the page's own option reset and standings.
+  std::function<void()> refreshTables;
+  std::function<void()> openSettings;                 // the toolbar's Settings button
+  std::function<void(bool)> waitWindow;               // `frmsplash` shown, or released
 };
 
 class TablesPage : public zelkor::ui::Page {
@@ -85,6 +94,9 @@ class TablesPage : public zelkor::ui::Page {
   // The colour reset of the page's grids (`zz_resetcolours`): their rules
   // installed again with the colours in force.
   void resetColours();
+  // The `Init` of the virtual league's own-team list `cmbmyteamv` (run at
+  // start and after the settings saved the virtual teams).
+  void initVirtualTeams();
 
   // ---- the option convention ----
   // True when `variable` took `value`: it was not in force and a selection
@@ -111,6 +123,11 @@ class TablesPage : public zelkor::ui::Page {
   zelkor::ui::GridView* gamesGrid() const { return grdmeciurimain_; }
   StatisticTablesPanel* statisticPanel() const { return pagStatistic_; }
   GroupsPanel* groupsPanel() const { return PagGroups_; }
+  // The page-level market list (the yield sub-page has its own `cmbmarket`).
+  QComboBox* marketList() const { return cmbmarket_; }
+  YieldPanel* yieldPanel() const { return pagyield_; }
+  FormChartPanel* formChartPanel() const { return PagELO_; }
+  VirtualLeaguePanel* virtualLeaguePanel() const { return Page1_; }
   const GamesSortFlags& gamesSortFlags() const { return gamesSort_; }
 
  protected:
@@ -124,11 +141,13 @@ class TablesPage : public zelkor::ui::Page {
   friend class MoreStatisticsPanel;
   friend class StatisticTablesPanel;
   friend class GroupsPanel;
+  friend class YieldPanel;
+  friend class FormChartPanel;
+  friend class VirtualLeaguePanel;
 
   // ---- building (tablespage.cpp) ----
   QWidget* buildControlsBar();
   QWidget* buildGridArea();
-  QWidget* notBuilt(const QString& what);
   void installStandingsColumns();
   void installGamesColumns();
   void firstUse();
@@ -170,6 +189,7 @@ class TablesPage : public zelkor::ui::Page {
   Context& ctx_;
   TablesPageHost host_;
   football::MatchIndex index_;
+  football::TeamIndex teamIndex_;  // the form chart's
   GamesSortFlags gamesSort_;
   // What the grids' rules read of the program state, moved on at every bind.
   std::shared_ptr<GamesGridState> gamesState_ = std::make_shared<GamesGridState>();
@@ -188,6 +208,9 @@ class TablesPage : public zelkor::ui::Page {
   MoreStatisticsPanel* pagmorestatistic_ = nullptr;
   StatisticTablesPanel* pagStatistic_ = nullptr;
   GroupsPanel* PagGroups_ = nullptr;
+  YieldPanel* pagyield_ = nullptr;
+  FormChartPanel* PagELO_ = nullptr;
+  VirtualLeaguePanel* Page1_ = nullptr;
   zelkor::ui::GridView* grdTableMain_ = nullptr;
   zelkor::ui::GridView* grdmeciurimain_ = nullptr;
   QStackedWidget* gridArea_ = nullptr;

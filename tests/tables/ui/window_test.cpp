@@ -188,24 +188,9 @@ TEST(InTheMainWindow, AllLeaguesOfTheCurrentSeasonShowEveryTeam) {
 // Each named control of the sub-page lies inside the window and is at
 // least as wide as its text needs: nothing cut off.
 void expectNothingCutOff(InWindow& w) {
-  const QRect window = w.window().rect();
   QWidget* normal = w.page().findChild<QWidget*>("pagNormal");
   ASSERT_TRUE(normal);
-  for (QWidget* c : normal->findChildren<QWidget*>()) {
-    if (c->objectName().isEmpty() || !c->isVisibleTo(&w.window())) continue;
-    if (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QComboBox*>(c) && !qobject_cast<QDateEdit*>(c) &&
-        !qobject_cast<QGroupBox*>(c))
-      continue;
-    SCOPED_TRACE(c->objectName().toStdString());
-    const QRect r(c->mapTo(&w.window(), QPoint(0, 0)), c->size());
-    EXPECT_TRUE(window.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-    // A push button needs its text and a little room; everything else what
-    // its style asks for.
-    auto* push = qobject_cast<QPushButton*>(c);
-    const int needed = push ? push->fontMetrics().horizontalAdvance(push->text()) + 8 : c->minimumSizeHint().width();
-    EXPECT_GE(c->width(), needed);
-    EXPECT_GE(c->height(), push ? push->fontMetrics().height() + 4 : c->minimumSizeHint().height());
-  }
+  expectControlsFit(&w.window(), normal);
   // The games grid keeps room beside the standings, and both show rows.
   EXPECT_GE(w.page().gamesGrid()->width(), 300);
   EXPECT_GE(w.page().standingsGrid()->viewport()->height(), 10 * w.page().standingsGrid()->rowHeight(0));
