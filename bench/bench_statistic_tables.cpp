@@ -21,11 +21,8 @@
 #include <memory>
 #include <string>
 
-#include "data/context.h"
-#include "data/coretables.h"
 #include "football/matchindex.h"
-#include "support/demofolder.h"
-#include "support/services.h"
+#include "support/democontext.h"
 #include "tables/grouptables.h"
 #include "tables/standings.h"
 #include "tables/statistictables.h"
@@ -37,43 +34,21 @@ using namespace zelkor::tables;
 
 namespace {
 
-// The standings benchmark's folder (the same generator options, read
-// only), its tables opened read-only, and SQLite's copy of the matches.
+// The engine benchmarks' demo folder (read only), its match index, and
+// SQLite's copy of the matches.
 struct World {
-  std::unique_ptr<Files> files = makeRealFiles();
-  bench::StillClock clock{{Date::fromYmd(2025, 3, 1), 0}};
-  bench::SilentPrompter prompter{true};
-  QuietProgress progress;
-  std::unique_ptr<Context> ctx;
+  bench::DemoContext demo;
+  Context* ctx = demo.ctx.get();
   football::MatchIndex index;
-  Release release = Release::of(25, 25, 1);
+  Release release = demodata::releaseFor(demo.clock.today());
   sqlite3* db = nullptr;
 
   World() {
-    demodata::Options d;
-    d.today = clock.today();
-    d.pictures = false;
-    const Path folder = bench::fullDemoFolder("standings-demo", d);
-    release = demodata::releaseFor(d.today);
-    Services s;
-    s.files = files.get();
-    s.clock = &clock;
-    s.prompter = &prompter;
-    s.progress = &progress;
-    ctx = std::make_unique<Context>(Folders::under(folder), s);
-    registerCoreLayouts(ctx->layouts());
-    registerTablesLayouts(ctx->layouts());
-    TableStore& store = ctx->tables();
-    OpenOptions readOnly;
-    readOnly.readOnly = true;
-    const Table& m = store.open(zelkor::slot::meciuri, "meciuri", false, readOnly);
-    store.open(zelkor::slot::echipe, "echipe", false, readOnly);
-    const Table& e = store.open(zelkor::slot::evenimente, "evenimente", false, readOnly);
-    store.open(zelkor::slot::campionate, "campionate", false, readOnly);
-    openTablesWorkTables(store);
+    const TableStore& store = ctx->tables();
+    const Table& m = store.at(zelkor::slot::meciuri);
     sqliteCopy(m);
     index.update(m);
-    index.updateEvents(e);
+    index.updateEvents(store.at(zelkor::slot::evenimente));
   }
 
   void exec(const char* sql) {

@@ -1,7 +1,6 @@
 #include "tables/ui/controls.h"
 
 #include <QBoxLayout>
-#include <QVBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -71,6 +70,26 @@ VenueAndHalf venueAndHalfGroups(QWidget* parent, QBoxLayout* row) {
   out.half = radioGroup(halfBox, half, "opthalf12", {{"half1", "1st Half"}, {"half2", "2nd Half"}, {"Total", "Total"}});
   out.venue->button(3)->setChecked(true);
   out.half->button(3)->setChecked(true);
+  return out;
+}
+
+TableAndGames tableAndGames(const char* name, const char* tableName, const char* gamesName, QObject* watcher) {
+  TableAndGames out;
+  out.pair = new QWidget();
+  out.pair->setObjectName(name);
+  auto* h = new QHBoxLayout(out.pair);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(6);
+  out.table = new zelkor::ui::GridView(out.pair);
+  setUpReadOnlyGrid(out.table, tableName);
+  out.table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  out.table->viewport()->setCursor(Qt::PointingHandCursor);
+  out.table->viewport()->setMouseTracking(true);
+  out.table->viewport()->installEventFilter(watcher);
+  out.games = new zelkor::ui::GridView(out.pair);
+  setUpReadOnlyGrid(out.games, gamesName);
+  h->addWidget(out.table);
+  h->addWidget(out.games, 1);
   return out;
 }
 

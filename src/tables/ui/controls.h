@@ -12,6 +12,7 @@ class QButtonGroup;
 class QVBoxLayout;
 class QComboBox;
 class QGroupBox;
+class QObject;
 class QPushButton;
 class QWidget;
 
@@ -48,6 +49,17 @@ VenueAndHalf venueAndHalfGroups(QWidget* parent, QBoxLayout* row);
 void setUpReadOnlyGrid(zelkor::ui::GridView* grid, const char* name);
 // A grid as wide as its columns and its scroll bar.
 void fitGridWidth(zelkor::ui::GridView* grid);
+
+// A sub-page's table beside its games, in a frame `name` without a parent
+// (the page's grid area takes it): the table keeps its width, shows the
+// hand pointer and its scroll bar always, and hands its viewport's mouse
+// moves to `watcher`'s event filter; the games grid takes the rest.
+struct TableAndGames {
+  QWidget* pair = nullptr;
+  zelkor::ui::GridView* table = nullptr;
+  zelkor::ui::GridView* games = nullptr;
+};
+TableAndGames tableAndGames(const char* name, const char* tableName, const char* gamesName, QObject* watcher);
 
 // Paints of a widget held while its grids are refilled: they keep showing
 // the last tables until the new ones are bound, rather than flashing

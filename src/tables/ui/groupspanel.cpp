@@ -135,27 +135,15 @@ QWidget* GroupsPanel::buildLists() {
 }
 
 QWidget* GroupsPanel::buildGrids() {
-  auto* pair = new QWidget();
-  pair->setObjectName("groupsPair");
-  auto* h = new QHBoxLayout(pair);
-  h->setContentsMargins(0, 0, 0, 0);
-  h->setSpacing(6);
-  GrdTableGroups_ = new GridView(pair);
-  setUpReadOnlyGrid(GrdTableGroups_, "GrdTableGroups");
-  GrdTableGroups_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  GrdTableGroups_->viewport()->setCursor(Qt::PointingHandCursor);
-  GrdTableGroups_->viewport()->setMouseTracking(true);
-  GrdTableGroups_->viewport()->installEventFilter(this);
+  const TableAndGames grids = tableAndGames("groupsPair", "GrdTableGroups", "grdmeciurigroups", this);
+  GrdTableGroups_ = grids.table;
+  grdmeciurigroups_ = grids.games;
   hints_[GrdTableGroups_->viewport()] = kTableHint;
   connect(GrdTableGroups_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { teamClicked(i.row() + 1); });
   connect(GrdTableGroups_, &GridView::headerClicked, this, [this](int c) { headerClicked(c + 1); });
-  grdmeciurigroups_ = new GridView(pair);
-  setUpReadOnlyGrid(grdmeciurigroups_, "grdmeciurigroups");
   installTableColumns();
   installGamesColumns();
-  h->addWidget(GrdTableGroups_);
-  h->addWidget(grdmeciurigroups_, 1);
-  return pair;
+  return grids.pair;
 }
 
 void GroupsPanel::installTableColumns() {

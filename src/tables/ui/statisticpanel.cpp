@@ -112,8 +112,9 @@ QWidget* StatisticTablesPanel::buildOptions() {
   h->addWidget(statistic);
 
   optfilter_->button(3)->setChecked(true);
-  connect(opthomeaway_, &QButtonGroup::idClicked, this, [this](int id) { venueClicked(id); });
-  connect(opthalf12_, &QButtonGroup::idClicked, this, [this](int id) { halfClicked(id); });
+  auto& t = page_.context().state().tables;
+  connect(opthomeaway_, &QButtonGroup::idClicked, this, [this, &t](int id) { guarded(t.vp2homeaway, id); });
+  connect(opthalf12_, &QButtonGroup::idClicked, this, [this, &t](int id) { guarded(t.vp2half12, id); });
   connect(optfilter_, &QButtonGroup::idClicked, this, [this](int id) { statisticClicked(id); });
   return box;
 }
@@ -193,27 +194,15 @@ QWidget* StatisticTablesPanel::buildModes() {
 }
 
 QWidget* StatisticTablesPanel::buildGrids() {
-  auto* pair = new QWidget();
-  pair->setObjectName("statisticPair");
-  auto* h = new QHBoxLayout(pair);
-  h->setContentsMargins(0, 0, 0, 0);
-  h->setSpacing(6);
-  grdTableStatistic_ = new GridView(pair);
-  setUpReadOnlyGrid(grdTableStatistic_, "grdTableStatistic");
-  grdTableStatistic_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  grdTableStatistic_->viewport()->setCursor(Qt::PointingHandCursor);
-  grdTableStatistic_->viewport()->setMouseTracking(true);
-  grdTableStatistic_->viewport()->installEventFilter(this);
+  const TableAndGames grids = tableAndGames("statisticPair", "grdTableStatistic", "grdMeciuriStatistic", this);
+  grdTableStatistic_ = grids.table;
+  grdMeciuriStatistic_ = grids.games;
   connect(grdTableStatistic_, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& i) { teamClicked(i.row() + 1); });
   connect(grdTableStatistic_, &GridView::headerClicked, this, [this](int c) { headerClicked(c + 1); });
-  grdMeciuriStatistic_ = new GridView(pair);
-  setUpReadOnlyGrid(grdMeciuriStatistic_, "grdMeciuriStatistic");
   installTableColumns();
   installGamesColumns();
-  h->addWidget(grdTableStatistic_);
-  h->addWidget(grdMeciuriStatistic_, 1);
-  return pair;
+  return grids.pair;
 }
 
 void StatisticTablesPanel::installTableColumns() {
@@ -311,15 +300,8 @@ void StatisticTablesPanel::afterOption() {
   refresh();
 }
 
-void StatisticTablesPanel::venueClicked(int id) {
-  if (page_.guardedOption(page_.context().state().tables.vp2homeaway, id))
-    afterOption();
-  else
-    showMarks(page_.context().state());
-}
-
-void StatisticTablesPanel::halfClicked(int id) {
-  if (page_.guardedOption(page_.context().state().tables.vp2half12, id))
+void StatisticTablesPanel::guarded(int& variable, int value) {
+  if (page_.guardedOption(variable, value))
     afterOption();
   else
     showMarks(page_.context().state());

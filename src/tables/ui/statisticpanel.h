@@ -72,8 +72,8 @@ class StatisticTablesPanel : public QWidget {
   QWidget* buildOptions();
   QWidget* buildModes();
   QWidget* buildGrids();
-  void venueClicked(int id);
-  void halfClicked(int id);
+  // A venue or half option under the page's guarded rule.
+  void guarded(int& variable, int value);
   void statisticClicked(int id);
   void modeClicked(int& flag);
   void disarm(std::initializer_list<int*> flags);
