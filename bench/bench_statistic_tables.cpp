@@ -23,6 +23,7 @@
 
 #include "football/matchindex.h"
 #include "support/democontext.h"
+#include "support/sqlite.h"
 #include "tables/grouptables.h"
 #include "tables/standings.h"
 #include "tables/statistictables.h"
@@ -51,13 +52,7 @@ struct World {
     index.updateEvents(store.at(zelkor::slot::evenimente));
   }
 
-  void exec(const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-      std::fprintf(stderr, "sqlite: %s\n", err);
-      sqlite3_free(err);
-    }
-  }
+  void exec(const char* sql) { bench::sqliteExec(db, sql); }
 
   void sqliteCopy(const Table& m) {
     sqlite3_open(":memory:", &db);

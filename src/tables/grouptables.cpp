@@ -32,11 +32,7 @@ GroupOptions GroupOptions::fromState(const ProgramState& s) {
   o.half = football::halfFromThreeBased(t.vp3half12);
   o.vptara = s.selection.vptara;
   o.vpsezon = s.selection.vpsezon;
-  o.release.vpsezoncurent = s.selection.vpsezoncurent;
-  o.release.vpsezoncurentnr = s.selection.vpsezoncurentnr;
-  o.release.vpsezoncurentv = s.selection.vpsezoncurentv;
-  o.release.vpsezoncurentnrv = s.selection.vpsezoncurentnrv;
-  o.release.vpsezoanediferite = s.selection.vpsezoanediferite;
+  o.release = s.release();
   return o;
 }
 
