@@ -265,7 +265,7 @@ Installed install(Context& ctx, const ApplyJob& job) {
   files.copyFile(*local, stagedLocal);
   recordVersions(files, stagedLocal, job.rows);
 
-  if (!job.lastUpdate.empty() && job.lastUpdate != "unknown") {
+  if (const std::string_view last = text::trim(job.lastUpdate); !last.empty() && last != "unknown") {
     const std::optional<Path> settings = files.find(baze, "settings.dbf");
     if (!settings) throw Failure(err::FileMissing, "The settings table baze/settings.dbf is missing.");
     const Path stagedSettings = swap.stage(settings->filename().string());
@@ -341,7 +341,7 @@ ApplyStart beginApply(Context& ctx, const ApplyOptions& options) {
 
   ApplyJob& job = start.job;
   job.options = options;
-  job.lastUpdate = std::string(text::trim(state.display.vplastupdatecar));
+  job.lastUpdate = state.display.vplastupdatecar;  // right-aligned in 10 characters
   const int t = state.display.vptipupdate;
   job.tipupdate = t >= 1 && t <= 4 ? t : 2;
   job.server = updateServer(ctx, job.tipupdate);
