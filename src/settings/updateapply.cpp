@@ -498,7 +498,7 @@ ApplyResult finishApply(Context& ctx, const ApplyJob& job, std::exception_ptr fa
   return r;
 }
 
-ApplyResult zzapply(Context& ctx, const ApplyOptions& options, const CancelToken* cancel,
+ApplyResult applyUpdates(Context& ctx, const ApplyOptions& options, const CancelToken* cancel,
                     const TransferProgress& progress) {
   ApplyStart start = beginApply(ctx, options);
   if (start.outcome == ApplyStart::Outcome::ManifestMissing) {

@@ -1,5 +1,5 @@
 #pragma once
-// The Apply of the update panel (`cmdApply`): the files that the update
+// The Apply of the update panel (`cmdApply.Click`): the files that the update
 // check left waiting in updates/fupdateu.dbf are fetched, checked and
 // installed as one group, or nothing changes.
 //
@@ -153,7 +153,7 @@ ApplyResult refuseApply(Context& ctx, const ApplyStart& start);
 
 // The whole Apply on this thread, without the warning and the restart
 // notice (tests, benchmarks).
-ApplyResult zzapply(Context& ctx, const ApplyOptions& options = {}, const CancelToken* cancel = nullptr,
+ApplyResult applyUpdates(Context& ctx, const ApplyOptions& options = {}, const CancelToken* cancel = nullptr,
                     const TransferProgress& progress = {});
 
 }  // namespace zelkor::settings

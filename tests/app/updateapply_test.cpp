@@ -123,7 +123,7 @@ class Installation {
   ManualCheckResult check() { return zzupdates(ctx()); }
   ApplyResult apply(ApplyOptions options = {}, const CancelToken* cancel = nullptr,
                     const TransferProgress& progress = {}) {
-    return settings::zzapply(ctx(), options, cancel, progress);
+    return settings::applyUpdates(ctx(), options, cancel, progress);
   }
 
   std::vector<std::pair<std::string, double>> versions() { return net.manifestRows(baze() / "fupdate.dbf"); }
