@@ -47,8 +47,9 @@ namespace {
 const char* const kLogin = "bench@zelkor.test";
 const char* const kPassword = "bench-password";
 constexpr double kNewVersion = 29991231;
-const char* const kShipped[] = {"meciuri", "echipe",   "evenimente",    "campionate", "jucatori",
-                                "odds",    "oddsupd",  "customfilters", "langres"};
+// The shipped tables that updates replace (those the demo folder has).
+const char* const kShipped[] = {"meciuri", "meciuricrt", "echipe",   "evenimente",    "campionate", "jucatori",
+                                "odds",    "oddsupd",    "oddslast", "customfilters", "langres"};
 
 double seconds(Steady::duration d) { return std::chrono::duration<double>(d).count(); }
 double millis(Steady::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -164,6 +165,7 @@ struct FullUpdate {
       fs::remove_all(served);
       fs::create_directories(served);
       for (const char* t : kShipped) {
+        if (!fs::exists(demo / "baze" / (std::string(t) + ".dbf"))) continue;
         std::string cmd = "cd '" + (demo / "baze").string() + "' && 7z a -bd -y -mx1 -mmt=on '" +
                           (served / (std::string(t) + ".7z")).string() + "' " + t + ".dbf";
         if (fs::exists(demo / "baze" / (std::string(t) + ".fpt"))) cmd += std::string(" ") + t + ".fpt";
@@ -185,7 +187,8 @@ struct FullUpdate {
       m.setNum(m.field("filesize"), r, double(size));
     }
     archiveBytes = 0;
-    for (const char* t : kShipped) archiveBytes += fs::file_size(served / (std::string(t) + ".7z"));
+    for (const char* t : kShipped)
+      if (fs::exists(served / (std::string(t) + ".7z"))) archiveBytes += fs::file_size(served / (std::string(t) + ".7z"));
   }
 
   // The installed tables as they were, and the work list as a check leaves it.

@@ -27,6 +27,7 @@
 #include "app/ui/updatepanel.h"
 #include "app/ui/updatespage.h"
 #include "appui.h"
+#include "support/fakes.h"
 #include "data/table.h"
 #include "settings/ui/backuptab.h"
 #include "settings/ui/settingspage.h"
@@ -40,14 +41,7 @@ using zelkor::testing::net::Row;
 
 const zelkor::testing::FtpAccount kAccount{"tester@zelkor.test", "p@ss:w/rd"};
 
-class RecordingUrls : public UrlOpener {
- public:
-  bool open(std::string_view url) override {
-    opened.emplace_back(url);
-    return true;
-  }
-  std::vector<std::string> opened;
-};
+using zelkor::testing::RecordingUrls;
 
 // The longest time the event loop went without running a 5 ms timer.
 class LoopWatch {
