@@ -1,7 +1,8 @@
 // The Tables page in the main window over the full-size demo data folder:
 // from a click on a filter button (the half, a minute window, the venue)
 // to the repainted window, a team click, and a header sort of the games
-// list. The target of a filter change is 50 ms.
+// list; a season node of the league tree to the painted page. The target
+// of a filter change is 50 ms, of a tree click 25 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -129,6 +130,32 @@ void BM_GamesHeaderSort(benchmark::State& state) {
   }
 }
 
+// A season node of the league tree to the painted Tables page (target
+// 25 ms): two seasons of one league in turn, so every click is a new
+// selection; the match index is built by the first click of the session,
+// before the timing.
+void treeClicks(benchmark::State& state, const char* first, const char* second) {
+  World& w = world();
+  auto& nav = w.window->navigation().navigation();
+  nav.nodeClick(first);
+  QApplication::processEvents();
+  bool flip = false;
+  for (auto _ : state) {
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    nav.nodeClick(flip ? first : second);
+    QApplication::processEvents();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    flip = !flip;
+  }
+  state.counters["target_ms"] = 25;
+  nav.nodeClick("01_1_25");
+  QApplication::processEvents();
+}
+void BM_TreeClickLeagueSeason(benchmark::State& state) { treeClicks(state, "01_1_25", "01_1_24"); }
+void BM_TreeClickAllLeagues(benchmark::State& state) { treeClicks(state, "99_1_25", "99_1_24"); }
+
 // The parts of a filter change: the page's refresh (engine and binding)
 // without painting, and the window's repaint alone.
 void BM_RefreshWithoutPaint(benchmark::State& state) {
@@ -155,6 +182,8 @@ void BM_RepaintOnly(benchmark::State& state) {
   }
 }
 
+BENCHMARK(BM_TreeClickLeagueSeason)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_TreeClickAllLeagues)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_RefreshWithoutPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_RepaintOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_HalfChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);

@@ -2,6 +2,7 @@
 
 #include "app/errorlog.h"
 #include "data/coretables.h"
+#include "tables/subpagetables.h"
 #include "tables/worktables.h"
 #include "upcoming/upcominglist.h"
 
@@ -11,6 +12,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   registerCoreLayouts(registry);
   registry.add(errorLogLayout());
   tables::registerTablesLayouts(registry);
+  tables::registerSubPageLayouts(registry);
   upcoming::registerUpcomingLayouts(registry);
 }
 

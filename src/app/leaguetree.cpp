@@ -243,6 +243,7 @@ TreeClick applyTreeClick(ProgramState& state, std::string_view key) {
   sel.vph2hawayteam = std::string(codes::kNoTeam);
   tab.vploc1 = 1;
   tab.vploc2 = 30;
+  tab.placeWindowDefault = true;
   tab.vptablesgridextended = false;
   click.complete = true;
   return click;

@@ -295,6 +295,7 @@ void Navigation::rerunKeptNode() {
   s.selection.vph2hawayteam = std::string(codes::kNoTeam);
   tab.vploc1 = 1;
   tab.vploc2 = 30;
+  tab.placeWindowDefault = true;
   tab.vptablesgridextended = false;
   writeHeader();
   showNewSelection(true);

@@ -49,6 +49,7 @@ SelectorChoice applySelectorChoice(ProgramState& state, const Table& campionate,
   sel.vph2hawayteam = std::string(codes::kNoTeam);
   state.tables.vploc1 = 1;
   state.tables.vploc2 = 24;
+  state.tables.placeWindowDefault = true;
   sel.vptxttaracampsezon =
       campionate.str(f.tara, rec) + ", " + campionate.str(f.denumire, rec) + ", " + seasonCaption(seasonCode);
   choice.applied = true;

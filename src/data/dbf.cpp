@@ -56,6 +56,7 @@ struct DbfAccess {
     t.deleted_.assign(size_t(n), 0);
     t.n_ = n;
     t.deletedCount_ = 0;
+    t.touch();
   }
   static std::vector<uint8_t>& deletedFlags(Table& t) { return t.deleted_; }
   static void countDeleted(Table& t) {
@@ -67,6 +68,7 @@ struct DbfAccess {
     if (!t.deleted_[size_t(rec - 1)]) {
       t.deleted_[size_t(rec - 1)] = 1;
       ++t.deletedCount_;
+      t.touch();
     }
   }
   static void attach(Table& t, std::unique_ptr<detail::Backing> b) { t.backing_ = std::move(b); }

@@ -17,6 +17,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/date.h"
 
@@ -105,6 +106,10 @@ struct ProgramState {
     Date vpday11, vpday12;         // empty: no date filter
     int vptablesyear = 0;
     int vploc1 = 1, vploc2 = 30;
+    // The place window is the one a new selection set (not the user's own
+    // choice): the standings widen it to the selection's team count, so
+    // that no game of a larger league drops out unseen.
+    bool placeWindowDefault = true;
     int vpround1 = 1, vpround2 = 48;
     int vplastgameschk = 0, vplastgamescmb = 5;
     std::string vpechipacrttable = " ";
@@ -114,6 +119,15 @@ struct ProgramState {
     bool vpresetchart = true;
     std::array<bool, 99> graficelo{};       // element k: [k - 1]
     std::array<NamedColour, 99> vpcolorelo;  // row k: [k - 1], by k mod 10
+    // The form chart's last run: the number of standings rows and each
+    // position's form value, highest first.
+    struct FormEntry {
+      int position = 0;
+      int form = 0;
+      friend bool operator==(const FormEntry&, const FormEntry&) = default;
+    };
+    int vpnumarechipeelo = 0;
+    std::vector<FormEntry> vpformaelo;
     int vpelodifference = 25;               // restored: ELOdifference
     // Statistic-tables and groups sub-pages.
     int vp2homeaway = 3, vp2half12 = 3, vp2filtru2 = 3;

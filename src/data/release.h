@@ -45,6 +45,9 @@ void writeRelease(Files& files, const Path& dataFolder, const Release& release);
 // ---- fixed facts of the data ----
 // Place fields (`place1` ...) hold data from this season on.
 inline constexpr int kFirstPlaceSeason = 14;
+// The draws of goals from games between teams of similar ratings (the
+// virtual league) look at played games from this season on.
+inline constexpr int kFirstSimilarGamesSeason = 16;
 // The highest season a single-season code may name: 50 and above are the
 // selection codes "52" to "55" and "99".
 inline constexpr int kLastSeasonNumber = 49;

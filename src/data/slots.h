@@ -13,7 +13,7 @@ namespace zelkor {
 enum class StartAction {
   Empty,     // opened and emptied (a work table, in memory)
   Open,      // opened, rows kept
-  Fill,      // opened and emptied, then filled by the load step
+  Fill,      // opened, then refilled by the load step (written only when it changed)
   Maintain,  // opened, then maintained by the load step
   Lock,      // the single-instance lock, taken by the load step itself
   None,      // left closed at start

@@ -17,6 +17,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <cmath>
@@ -141,11 +142,48 @@ Table::Table(std::string name, Schema schema, TableFormat format)
     : name_(std::move(name)), schema_(std::move(schema)), format_(std::move(format)) {
   checkSchema(name_, schema_);
   for (const FieldDef& d : schema_) cols_.push_back(makeColumn(d));
+  for (size_t i = 0; i < schema_.size(); ++i) byName_.emplace_back(schema_[i].name, int(i));
+  std::sort(byName_.begin(), byName_.end());
+  touch();
 }
 
 Table::~Table() = default;
-Table::Table(Table&&) noexcept = default;
-Table& Table::operator=(Table&&) noexcept = default;
+
+// The moved-to table takes the records and their stamp; the emptied one
+// gets a stamp of its own.
+Table::Table(Table&& o) noexcept
+    : name_(std::move(o.name_)), schema_(std::move(o.schema_)), format_(std::move(o.format_)),
+      cols_(std::move(o.cols_)), deleted_(std::move(o.deleted_)), n_(o.n_), deletedCount_(o.deletedCount_),
+      backing_(std::move(o.backing_)), version_(o.version_), byName_(std::move(o.byName_)) {
+  o.n_ = 0;
+  o.deletedCount_ = 0;
+  o.touch();
+}
+
+Table& Table::operator=(Table&& o) noexcept {
+  if (this == &o) return *this;
+  name_ = std::move(o.name_);
+  schema_ = std::move(o.schema_);
+  format_ = std::move(o.format_);
+  cols_ = std::move(o.cols_);
+  deleted_ = std::move(o.deleted_);
+  n_ = o.n_;
+  deletedCount_ = o.deletedCount_;
+  backing_ = std::move(o.backing_);
+  version_ = o.version_;
+  byName_ = std::move(o.byName_);
+  o.n_ = 0;
+  o.deletedCount_ = 0;
+  o.touch();
+  return *this;
+}
+
+// Stamps come from one counter for every table of the process, so that a
+// stamp names one state of one table.
+void Table::touch() {
+  static std::atomic<uint64_t> stamps{0};
+  version_ = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 Table Table::open(Files& files, const Path& dbf, OpenOptions options) {
   return detail::openDbf(files, dbf, options);
@@ -172,8 +210,14 @@ Path Table::path() const { return backing_ ? backing_->path() : Path(); }
 // ---- schema ----
 
 std::optional<Field> Table::findField(std::string_view name) const {
-  for (size_t i = 0; i < schema_.size(); ++i)
-    if (sameName(schema_[i].name, name)) return Field{int(i)};
+  // Names are stored in lower case and have at most 10 characters.
+  if (name.empty() || name.size() > 10) return std::nullopt;
+  char buf[10];
+  for (size_t i = 0; i < name.size(); ++i) buf[i] = text::lowerAscii(name[i]);
+  const std::string_view key(buf, name.size());
+  auto it = std::lower_bound(byName_.begin(), byName_.end(), key,
+                             [](const std::pair<std::string, int>& e, std::string_view k) { return e.first < k; });
+  if (it != byName_.end() && it->first == key) return Field{it->second};
   return std::nullopt;
 }
 
@@ -333,6 +377,7 @@ void Table::writable() const {
 }
 
 void Table::writeField(Field f, int rec) {
+  touch();
   if (backing_) backing_->writeField(*this, f, rec);
 }
 
@@ -344,6 +389,50 @@ void Table::setNum(Field f, int rec, double v) {
   c.number[size_t(rec - 1)] = storedNumber(*this, def(f), v);
   if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
   writeField(f, rec);
+}
+
+void Table::setNums(Field f, std::span<const int> recs, std::span<const double> values) {
+  if (recs.size() != values.size())
+    throw Failure(err::InvalidArgument, "Table " + name_ + ": " + std::to_string(recs.size()) + " records but " +
+                                            std::to_string(values.size()) + " values");
+  writable();
+  Column& c = col(f);
+  if (c.kind != Kind::Number) badType(f, "a number");
+  const FieldDef& d = def(f);
+  // Every value is checked before any is stored.
+  std::vector<double> stored(values.size());
+  for (size_t i = 0; i < recs.size(); ++i) {
+    check(recs[i]);
+    stored[i] = storedNumber(*this, d, values[i]);
+  }
+  touch();
+  for (size_t i = 0; i < recs.size(); ++i) {
+    const size_t at = size_t(recs[i] - 1);
+    c.number[at] = stored[i];
+    if (!c.null.empty()) c.null[at] = 0;
+    if (backing_) backing_->writeField(*this, f, recs[i]);
+  }
+}
+
+void Table::setTexts(Field f, std::span<const int> recs, std::string_view bytes) {
+  writable();
+  Column& c = col(f);
+  if (c.kind != Kind::Text) badType(f, "a text");
+  const size_t w = size_t(c.width);
+  if (bytes.size() != recs.size() * w)
+    throw Failure(err::InvalidArgument, "Table " + name_ + ": the texts for field " + def(f).name + " are not " +
+                                            std::to_string(w) + " bytes each");
+  for (int r : recs) check(r);
+  for (char ch : bytes)
+    if (static_cast<unsigned char>(ch) >= 0x80)
+      throw Failure(err::InvalidArgument, "Table " + name_ + ": the texts for field " + def(f).name + " are not ASCII");
+  touch();
+  for (size_t i = 0; i < recs.size(); ++i) {
+    const size_t at = size_t(recs[i] - 1);
+    std::memcpy(c.text.data() + at * w, bytes.data() + i * w, w);
+    if (!c.null.empty()) c.null[at] = 0;
+    if (backing_) backing_->writeField(*this, f, recs[i]);
+  }
 }
 
 std::string Table::fit(Field f, std::string_view utf8) const {
@@ -492,6 +581,7 @@ void Table::set(Field f, int rec, const Value& v) {
 // ---- records ----
 
 void Table::growBy(int n, const std::vector<bool>* unset) {
+  touch();
   size_t total = size_t(n_) + size_t(n);
   for (size_t i = 0; i < cols_.size(); ++i) {
     Column& c = *cols_[i];
@@ -589,22 +679,41 @@ struct TableAccess {
     dst.backing_ = std::move(keep);
   }
 
-  // Calls f(start, length) for each run of consecutive record numbers in
-  // rows (start is the index into rows): matches of one league lie
-  // together, so most copies are a few long blocks.
-  template <class F> static void forRuns(const std::vector<int>& rows, F f) {
+  // The runs of consecutive record numbers in rows, as (index into rows,
+  // length): matches of one league lie together, so most copies are a few
+  // long blocks; a list in another order is many short ones.
+  using Runs = std::vector<std::pair<size_t, size_t>>;
+  static Runs runsOf(const std::vector<int>& rows) {
+    Runs runs;
     size_t i = 0;
     while (i < rows.size()) {
       size_t j = i + 1;
       while (j < rows.size() && rows[j] == rows[j - 1] + 1) ++j;
-      f(i, j - i);
+      runs.emplace_back(i, j - i);
       i = j;
     }
+    return runs;
+  }
+
+  // Element by element where the runs are short, block by block where they
+  // are long.
+  template <class T> static void gather(T* to, const T* from, size_t width, const std::vector<int>& rows,
+                                        const Runs& runs) {
+    if (runs.size() * 4 > rows.size()) {
+      if (width == 1) {
+        for (size_t i = 0; i < rows.size(); ++i) to[i] = from[size_t(rows[i] - 1)];
+      } else {
+        for (size_t i = 0; i < rows.size(); ++i) std::memcpy(to + i * width, from + size_t(rows[i] - 1) * width, width * sizeof(T));
+      }
+      return;
+    }
+    for (auto [at, len] : runs) std::memcpy(to + at * width, from + size_t(rows[at] - 1) * width, len * width * sizeof(T));
   }
 
   // One field of many records, column by column: the common cases (same
   // kind, same code page, same number layout) copy without conversions.
-  static void copyColumn(Table& dst, Field df, int first, const Table& src, Field sf, const std::vector<int>& rows) {
+  static void copyColumn(Table& dst, Field df, int first, const Table& src, Field sf, const std::vector<int>& rows,
+                         const Runs& runs) {
     Column& d = dst.col(df);
     const Column& s = src.col(sf);
     const FieldDef& dd = dst.def(df);
@@ -618,9 +727,7 @@ struct TableAccess {
             const size_t dw = size_t(d.width), sw = size_t(s.width), n = std::min(dw, sw);
             char* to = d.text.data() + base * dw;
             if (dw == sw) {
-              forRuns(rows, [&](size_t at, size_t len) {
-                std::memcpy(to + at * dw, s.text.data() + size_t(rows[at] - 1) * sw, len * sw);
-              });
+              gather(to, s.text.data(), dw, rows, runs);
               return;
             }
             for (int r : rows) {
@@ -633,20 +740,13 @@ struct TableAccess {
           break;
         case Kind::Number:
           if (dd.type == sd.type && dd.width >= sd.width && dd.decimals == sd.decimals) {
-            double* to = d.number.data() + base;
-            forRuns(rows, [&](size_t at, size_t len) {
-              std::memcpy(to + at, s.number.data() + size_t(rows[at] - 1), len * sizeof(double));
-            });
+            gather(d.number.data() + base, s.number.data(), 1, rows, runs);
             return;
           }
           break;
-        case Kind::Day: {
-          int32_t* to = d.day.data() + base;
-          forRuns(rows, [&](size_t at, size_t len) {
-            std::memcpy(to + at, s.day.data() + size_t(rows[at] - 1), len * sizeof(int32_t));
-          });
+        case Kind::Day:
+          gather(d.day.data() + base, s.day.data(), 1, rows, runs);
           return;
-        }
         default: break;
       }
     }
@@ -659,6 +759,7 @@ struct TableAccess {
   }
 
   static void truncate(Table& t, int n) {
+    t.touch();
     for (auto& cp : t.cols_) {
       Column& c = *cp;
       switch (c.kind) {
@@ -679,23 +780,30 @@ struct TableAccess {
   }
 
   // Appends records of src in memory (all or none), then writes them.
-  static int appendRows(Table& dst, const Table& src, const std::vector<int>& rows) {
+  static int appendRows(Table& dst, const Table& src, const std::vector<int>& rows,
+                        const std::vector<Field>& blank = {}) {
     if (rows.empty()) return 0;
     dst.writable();
     FieldMap m = mapFields(dst, src);
+    if (!blank.empty())
+      std::erase_if(m.pairs, [&](const std::pair<Field, Field>& p) {
+        return std::find(blank.begin(), blank.end(), p.first) != blank.end();
+      });
     int first = dst.n_ + 1;
     std::unique_ptr<detail::Backing> keep = std::move(dst.backing_);
     try {
       std::vector<bool> filled(size_t(dst.fieldCount()), false);
       for (auto [df, sf] : m.pairs) filled[size_t(df.index)] = true;
       dst.growBy(int(rows.size()), &filled);
-      for (auto [df, sf] : m.pairs) copyColumn(dst, df, first, src, sf, rows);
+      const Runs runs = runsOf(rows);
+      for (auto [df, sf] : m.pairs) copyColumn(dst, df, first, src, sf, rows, runs);
     } catch (...) {
       truncate(dst, first - 1);
       dst.backing_ = std::move(keep);
       throw;
     }
     dst.backing_ = std::move(keep);
+    dst.touch();
     try {
       writeRecords(dst, first, int(rows.size()));
     } catch (...) {
@@ -707,6 +815,7 @@ struct TableAccess {
 
   // Reorders or filters the records to `order` (record numbers), in memory.
   static void permute(Table& t, const std::vector<int>& order) {
+    t.touch();
     for (auto& cp : t.cols_) {
       Column& c = *cp;
       switch (c.kind) {
@@ -762,6 +871,7 @@ struct TableAccess {
     t.n_ = copy.n_;
     t.deletedCount_ = copy.deletedCount_;
     t.backing_ = std::move(b);
+    t.touch();
   }
 };
 
@@ -802,6 +912,15 @@ int Table::appendRecords(const Table& src, const std::vector<int>& rows) {
   return TableAccess::appendRows(*this, src, rows);
 }
 
+int Table::appendRecords(const Table& src, const std::vector<int>& rows, const std::vector<Field>& blank) {
+  for (int r : rows) src.check(r);
+  if (&src == this) {
+    Table copy = copyRows(name_, rows);
+    return TableAccess::appendRows(*this, copy, copy.rows(), blank);
+  }
+  return TableAccess::appendRows(*this, src, rows, blank);
+}
+
 int Table::appendFrom(const Table& src) {
   if (&src == this) {
     Table copy = clone(name_);
@@ -826,6 +945,7 @@ void Table::remove(int rec) {
   if (backing_) backing_->writeDeleted(rec, true);
   deleted_[size_t(rec - 1)] = 1;
   ++deletedCount_;
+  touch();
 }
 
 void Table::recall(int rec) {
@@ -835,6 +955,7 @@ void Table::recall(int rec) {
   if (backing_) backing_->writeDeleted(rec, false);
   deleted_[size_t(rec - 1)] = 0;
   --deletedCount_;
+  touch();
 }
 
 void Table::pack() {
@@ -866,6 +987,24 @@ std::vector<int> Table::sortedRows(const std::vector<SortKey>& keys) const { ret
 std::vector<int> Table::sortedRows(const std::vector<SortKey>& keys, const std::vector<int>& rowsIn) const {
   std::vector<int> out = rowsIn;
   if (keys.empty()) return out;
+  // One date or number key (the common sorts of lists by date, by a
+  // count): sorted as (key, position) pairs, which keeps ties in order.
+  if (keys.size() == 1 && (col(keys[0].field).kind == Kind::Day || col(keys[0].field).kind == Kind::Number)) {
+    const Column& c = col(keys[0].field);
+    const bool down = keys[0].descending;
+    std::vector<std::pair<double, int>> keyed(out.size());
+    bool inOrder = true;
+    for (size_t i = 0; i < out.size(); ++i) {
+      const size_t at = size_t(out[i] - 1);
+      const double k = c.kind == Kind::Day ? double(c.day[at]) : c.number[at];
+      keyed[i] = {down ? -k : k, int(i)};
+      if (i > 0 && keyed[i].first < keyed[i - 1].first) inOrder = false;
+    }
+    if (inOrder) return out;
+    std::sort(keyed.begin(), keyed.end());
+    for (size_t i = 0; i < keyed.size(); ++i) out[i] = rowsIn[size_t(keyed[i].second)];
+    return out;
+  }
   std::vector<const Column*> cs;
   for (const SortKey& k : keys) cs.push_back(&col(k.field));
   auto cmp = [&](int a, int b) {

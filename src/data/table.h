@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -183,6 +184,12 @@ class Table {
   int fieldCount() const { return int(schema_.size()); }
   bool onDisk() const { return backing_ != nullptr; }
   Path path() const;  // empty for memory tables
+  // A stamp of the records: every change of a record (a value set, an
+  // append, a removal or recall, a pack, zap, sort or other rewrite) moves
+  // it, and no two tables, nor two states of one table, show the same
+  // stamp, so a table reopened in another's place differs too. Indexes
+  // over a table keep the stamp they were built at and compare it.
+  uint64_t version() const { return version_; }
 
   Field field(std::string_view name) const;               // Failure err::NotFound
   std::optional<Field> findField(std::string_view name) const;
@@ -257,6 +264,13 @@ class Table {
   void setFlag(Field f, int rec, bool v);
   void setNull(Field f, int rec, bool isNull = true);
   void set(Field f, int rec, const Value& v);  // converts between kinds
+  // Many records at once, for loops over large tables: field f of record
+  // recs[i] takes values[i], each checked as setNum checks it (a value too
+  // wide stops the call before anything changes).
+  void setNums(Field f, std::span<const int> recs, std::span<const double> values);
+  // Text field f of record recs[i] takes the i-th run of the field's width
+  // in `bytes`: plain ASCII, blank-padded by the caller.
+  void setTexts(Field f, std::span<const int> recs, std::string_view bytes);
   // `utf8` cut to the field's width (the encoded bytes), on purpose.
   std::string fit(Field f, std::string_view utf8) const;
 
@@ -273,6 +287,9 @@ class Table {
   int appendRecord(const Table& src, int srcRec);
   // The given records of src, in that order, matched by name.
   int appendRecords(const Table& src, const std::vector<int>& rows);
+  // The same, leaving the fields `blank` of this table blank (fields that
+  // none of its readers needs).
+  int appendRecords(const Table& src, const std::vector<int>& rows, const std::vector<Field>& blank);
   // Every visible record of src (that satisfies keep), matched by name.
   int appendFrom(const Table& src);
   int appendFrom(const Table& src, const std::function<bool(int)>& keep);
@@ -321,6 +338,7 @@ class Table {
     return *cols_[size_t(f.index)];
   }
   [[noreturn]] void badField(Field f) const;
+  void touch();  // a new version stamp
   // Throws, before anything changes, when the file may not be written.
   void writable() const;
   void writeField(Field f, int rec);
@@ -335,6 +353,9 @@ class Table {
   int n_ = 0;
   int deletedCount_ = 0;
   std::unique_ptr<detail::Backing> backing_;
+  uint64_t version_ = 0;
+  // The field names in order, for field(): loops resolve many handles.
+  std::vector<std::pair<std::string, int>> byName_;
 };
 
 // A row filter over a table, for grids: the records shown, in their order.

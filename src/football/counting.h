@@ -47,6 +47,11 @@ inline Period periodFromCode(int code) {
 // such sample.
 inline size_t lastGamesCount(Period p) { return p == Period::Last5Games ? 5 : p == Period::Last10Games ? 10 : 0; }
 
+// How far back a period by date reaches, in days before today (the last
+// 30 days keep a game of 31 days ago); -1 for the periods that are no such
+// window.
+inline int periodDaysBack(Period p) { return p == Period::Last30Days ? 31 : p == Period::Last60Days ? 61 : -1; }
+
 // ---- what is counted ----
 enum class CountedStatistic { Goals, Shots, ShotsOnTarget, Corners, Possession };
 // 1 goals, 2 shots, 3 shots on target, 4 corners, 5 ball possession

@@ -19,6 +19,11 @@ inline constexpr int kMinutes = 90;
 // window outside 1-90 is cut to it.
 int goalsInWindow(std::string_view goalString, int a, int b);
 inline int goalsTotal(std::string_view goalString) { return goalsInWindow(goalString, 1, kMinutes); }
+// The team scored in minute m (1-90): its character is "1" or "D".
+inline bool goalInMinute(std::string_view goalString, int m) {
+  return m >= 1 && m <= kMinutes && size_t(m) <= goalString.size() &&
+         (goalString[size_t(m - 1)] == '1' || goalString[size_t(m - 1)] == 'D');
+}
 
 // The goal-string check of a played match: the home string adds up to
 // `scor1` and the away string to `scor2`.

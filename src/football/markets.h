@@ -8,6 +8,11 @@
 // Goal lines are half goals (0.5, 1.5, ...): a total is over a line when
 // it exceeds it and under when it stays below; no count equals a line.
 
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "data/table.h"
 #include "football/score.h"
 
 namespace zelkor::football {
@@ -43,5 +48,57 @@ inline bool isCorrectScore(Score s, int home, int away) { return s.home == home 
 inline bool isHalfTimeFullTime(Score half, Score full, Sign atHalf, Sign atFull) {
   return resultSign(half) == atHalf && resultSign(full) == atFull;
 }
+
+// ---- the seven standard markets (StandardMarketIndex) ----
+// Numbered as the yield table, the upcoming page's yield column and the
+// stored options number them: 1 the team wins, 2 draw, 3 the team loses,
+// 4 over 2.5 goals, 5 under 2.5, 6 both teams score, 7 not both. Judged
+// on the full-time score from the side of the team the bet is about.
+enum class StandardMarket { Won = 1, Draw, Lost, Over25, Under25, BothScore, NotBothScore };
+inline constexpr int kStandardMarkets = 7;
+inline constexpr std::array<StandardMarket, kStandardMarkets> kAllStandardMarkets = {
+    StandardMarket::Won,     StandardMarket::Draw,      StandardMarket::Lost,        StandardMarket::Over25,
+    StandardMarket::Under25, StandardMarket::BothScore, StandardMarket::NotBothScore};
+
+struct StandardMarketInfo {
+  std::string_view listText;   // the market lists' item: "Won", "Over 2.5" ...
+  std::string_view homeOdds;   // the odds field of the team's price when it plays at home
+  std::string_view awayOdds;   // ... and away
+  std::string_view yieldField; // its column of the yield table
+  std::string_view header;     // that column's grid header
+};
+const StandardMarketInfo& standardMarketInfo(StandardMarket m);
+// Index 1 to 7; nullopt for any other number.
+std::optional<StandardMarket> standardMarketAt(int index);
+inline int indexOf(StandardMarket m) { return int(m); }
+
+// A bet on `m` for the team on `side` won with the full-time score `s`.
+inline bool standardMarketWon(StandardMarket m, Score s, Side side) {
+  switch (m) {
+    case StandardMarket::Won: return sideResult(s, side) == SideResult::Won;
+    case StandardMarket::Draw: return sideResult(s, side) == SideResult::Drawn;
+    case StandardMarket::Lost: return sideResult(s, side) == SideResult::Lost;
+    case StandardMarket::Over25: return isOver(s, 2.5);
+    case StandardMarket::Under25: return isUnder(s, 2.5);
+    case StandardMarket::BothScore: return bothScored(s);
+    case StandardMarket::NotBothScore: return !bothScored(s);
+  }
+  return false;
+}
+
+// The team's price on each standard market, read from a table with the
+// match record's odds fields (`meciuri`, a copy of it) through its
+// columns, resolved once: valid while the table gains no records.
+class StandardMarketPrices {
+ public:
+  explicit StandardMarketPrices(const Table& matches);
+  double price(int rec, StandardMarket m, Side teamSide) const {
+    const auto& c = columns_[size_t(int(m) - 1)];
+    return (teamSide == Side::Home ? c[0] : c[1])[rec - 1];
+  }
+
+ private:
+  std::array<std::array<const double*, 2>, kStandardMarkets> columns_{};
+};
 
 }  // namespace zelkor::football

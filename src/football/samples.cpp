@@ -9,6 +9,14 @@ namespace zelkor::football {
 
 void sortNewestFirst(const Table& games, Field datameci, std::vector<int>& rows) {
   // Record numbers are unique, so the order is total and needs no stable sort.
+  if (games.def(datameci).type == FieldType::Date) {
+    const int32_t* days = games.days(datameci);
+    std::sort(rows.begin(), rows.end(), [&](int a, int b) {
+      const int32_t da = days[a - 1], db = days[b - 1];
+      return da != db ? da > db : a > b;
+    });
+    return;
+  }
   std::sort(rows.begin(), rows.end(), [&](int a, int b) {
     const Date da = games.date(datameci, a), db = games.date(datameci, b);
     return da != db ? da > db : a > b;

@@ -104,6 +104,41 @@ class ProgressRun {
   Progress& p_;
 };
 
+// The stop check of a long loop: asks keepGoing() once every `stride`
+// passes, so that a press of Esc is answered within a few milliseconds of
+// work while the loop itself pays next to nothing; once the user
+// confirmed a stop it stays stopped and asks no more. One check may serve
+// several loops of one computation.
+class StopPoll {
+ public:
+  explicit StopPoll(Progress& p, int stride = 256) : p_(p), stride_(stride < 1 ? 1 : stride) {}
+  // One pass of a loop: true when the loop is to end.
+  bool pass() {
+    if (stopped_) return true;
+    if (++passes_ < stride_) return false;
+    passes_ = 0;
+    stopped_ = !p_.keepGoing();
+    return stopped_;
+  }
+  // Asks at once (a boundary between steps).
+  bool ask() {
+    if (!stopped_) {
+      passes_ = 0;
+      stopped_ = !p_.keepGoing();
+    }
+    return stopped_;
+  }
+  bool stopped() const { return stopped_; }
+  // A stop confirmed through another check of the same computation.
+  void stop() { stopped_ = true; }
+
+ private:
+  Progress& p_;
+  int stride_;
+  int passes_ = 0;
+  bool stopped_ = false;
+};
+
 // ---- time ----
 class Clock {
  public:

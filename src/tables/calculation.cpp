@@ -1,15 +1,16 @@
 #include "tables/calculation.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstring>
 
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/matches.h"
-#include "football/markets.h"
+#include "data/numfmt.h"
+#include "football/leaguetable.h"
+#include "football/matchindex.h"
 #include "football/matchstate.h"
 #include "football/samples.h"
-#include "tables/filter.h"
 #include "tables/worktables.h"
 #include "platform/text.h"
 
@@ -17,53 +18,30 @@ namespace zelkor::tables {
 
 namespace {
 
+using football::Score;
+using football::Side;
+using football::TeamCounts;
+using football::TeamTables;
+
 std::string trimmed(std::string_view s) { return std::string(text::trim(s)); }
 
-struct TeamRow {
-  std::string code, name;
-  TeamCounts home, away, total;
+struct Block {
+  Field loc, name, code, mj, mc, me, mp, gm, gp, gol, pct;
 };
 
-// The four keys of a ranking, all descending: points, goal difference,
-// goals scored, wins. Level teams keep the order of the set of teams.
-std::vector<int> ranking(const std::vector<TeamRow>& rows, TeamCounts TeamRow::*block) {
-  std::vector<int> order(rows.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    const TeamCounts& x = rows[size_t(a)].*block;
-    const TeamCounts& y = rows[size_t(b)].*block;
-    if (x.points() != y.points()) return x.points() > y.points();
-    if (x.difference() != y.difference()) return x.difference() > y.difference();
-    if (x.scored != y.scored) return x.scored > y.scored;
-    return x.won > y.won;
-  });
-  return order;
-}
-
-void count(TeamCounts& c, football::Score s, football::Side side) {
-  ++c.played;
-  c.scored += s.of(side);
-  c.conceded += s.against(side);
-  switch (football::sideResult(s, side)) {
-    case football::SideResult::Won: ++c.won; break;
-    case football::SideResult::Drawn: ++c.drawn; break;
-    case football::SideResult::Lost: ++c.lost; break;
-  }
-}
-
-void writeBlock(Table& t, int r, Field loc, Field name, Field code, Field mj, Field mc, Field me, Field mp,
-                Field gm, Field gp, Field gol, Field pct, int place, const TeamRow& team, const TeamCounts& c) {
-  t.setNum(loc, r, place);
-  t.setStr(name, r, t.fit(name, team.name));
-  t.setStr(code, r, team.code);
-  t.setNum(mj, r, c.played);
-  t.setNum(mc, r, c.won);
-  t.setNum(me, r, c.drawn);
-  t.setNum(mp, r, c.lost);
-  t.setNum(gm, r, c.scored);
-  t.setNum(gp, r, c.conceded);
-  t.setNum(gol, r, c.difference());
-  t.setNum(pct, r, c.points());
+void writeBlock(Table& t, int r, const Block& b, int place, std::string_view name, std::string_view code,
+                const TeamCounts& c) {
+  t.setNum(b.loc, r, place);
+  t.setStr(b.name, r, name);
+  t.setStr(b.code, r, code);
+  t.setNum(b.mj, r, c.played);
+  t.setNum(b.mc, r, c.won);
+  t.setNum(b.me, r, c.drawn);
+  t.setNum(b.mp, r, c.lost);
+  t.setNum(b.gm, r, c.scored);
+  t.setNum(b.gp, r, c.conceded);
+  t.setNum(b.gol, r, c.difference());
+  t.setNum(b.pct, r, c.points());
 }
 
 std::array<matches::PlaceRange, 6> zoneRanges(Context& ctx, const std::string& league) {
@@ -75,17 +53,7 @@ std::array<matches::PlaceRange, 6> zoneRanges(Context& ctx, const std::string& l
 
 }  // namespace
 
-TeamCounts& TeamCounts::operator+=(const TeamCounts& o) {
-  played += o.played;
-  won += o.won;
-  drawn += o.drawn;
-  lost += o.lost;
-  scored += o.scored;
-  conceded += o.conceded;
-  return *this;
-}
-
-CalculationResult calculateStandings(Context& ctx, const TablesOptions& o) {
+CalculationResult calculateStandings(Context& ctx, const TablesOptions& o, StopPoll* refreshPoll) {
   CalculationResult result;
   const Table& games = ctx.tables().at(slot::lmeciuri);
   const Table& teams = ctx.tables().at(slot::lechipe);
@@ -96,92 +64,145 @@ CalculationResult calculateStandings(Context& ctx, const TablesOptions& o) {
   // The virtual league counts every game whatever the places.
   const bool virtualLeague = o.vptara == codes::kVirtualLeague;
   const int loc1 = virtualLeague ? 0 : o.vploc1, loc2 = virtualLeague ? 50 : o.vploc2;
-  const bool placesApply = codes::value(o.vpsezon) >= kFirstPlaceSeason;
   const size_t lastN = football::lastGamesCount(o.period);
-  const football::LastGames lastGames(games);
 
-  // Each team's played games, in the order of the games.
-  std::unordered_map<std::string, std::vector<int>> byTeam;
-  teams.forEach([&](int r) { byTeam.try_emplace(std::string(teams.raw(tf.codechipa, r))); });
-  games.forEach([&](int r) {
-    if (!football::isPlayed(games.raw(g.stare, r))) return;
-    for (Field side : {g.codechipa1, g.codechipa2}) {
-      auto it = byTeam.find(std::string(games.raw(side, r)));
-      if (it != byTeam.end()) it->second.push_back(r);
-    }
-  });
-  auto inWindow = [&](Field place, int r) {
-    if (!placesApply) return true;
-    const int p = numericValue(games.raw(place, r));
-    return p >= loc1 && p <= loc2;
+  // The set of teams, in its order; teams are their position in it (the
+  // first of two records of one code).
+  const std::vector<int> teamRows = teams.rows();
+  const size_t nTeams = teamRows.size();
+  football::TeamIds ids(nTeams);
+  std::vector<int> positionOf;
+  for (size_t i = 0; i < nTeams; ++i)
+    if (size_t(ids.add(teams.raw(tf.codechipa, teamRows[i]))) == positionOf.size()) positionOf.push_back(int(i));
+  const int codeW = games.def(g.codechipa1).width, code2W = games.def(g.codechipa2).width;
+  const char* homeCodes = games.chars(g.codechipa1);
+  const char* awayCodes = games.chars(g.codechipa2);
+  auto teamAt = [&](const char* codes, int width, int r) {
+    const int id = ids.find({codes + size_t(r - 1) * size_t(width), size_t(width)});
+    return id < 0 ? -1 : positionOf[size_t(id)];
   };
 
+  // The columns the count reads.
+  const double* s1 = games.numbers(g.scor1);
+  const double* s2 = games.numbers(g.scor2);
+  const char* states = games.chars(g.stare);
+  const int stateW = games.def(g.stare).width;
+  const char* seasons = games.chars(g.sezonul);
+  const int seasonW = games.def(g.sezonul).width;
+  const char* places1a = games.chars(g.place1a);
+  const char* places2d = games.chars(g.place2d);
+  const int place1aW = games.def(g.place1a).width, place2dW = games.def(g.place2d).width;
+  auto field = [](const char* column, int width, int r) {
+    return std::string_view(column + size_t(r - 1) * size_t(width), size_t(width));
+  };
+  std::string_view lastSeason;
+  int lastSeasonValue = -1;
+  auto seasonOf = [&](int r) {
+    const std::string_view s = field(seasons, seasonW, r);
+    if (s != lastSeason) {
+      lastSeason = s;
+      lastSeasonValue = codes::value(text::trim(s));
+    }
+    return lastSeasonValue;
+  };
+
+  // One pass over the played games: each side counts for its club where
+  // the opponent's place before the game admits it. With a last-N period
+  // each club's games are kept instead, to be cut first.
+  std::vector<TeamTables> clubs(nTeams);
+  std::vector<std::vector<int>> sample(lastN > 0 ? nTeams : 0);
+  auto countGame = [&](int r, int home, int away) {
+    const Score score{s1[r - 1], s2[r - 1]};
+    const int season = seasonOf(r);
+    if (home >= 0 &&
+        football::placeWindowAdmits(season, numfmt::integerOf(field(places2d, place2dW, r)), loc1, loc2))
+      clubs[size_t(home)].home.add(score, Side::Home);
+    if (away >= 0 &&
+        football::placeWindowAdmits(season, numfmt::integerOf(field(places1a, place1aW, r)), loc1, loc2))
+      clubs[size_t(away)].away.add(score, Side::Away);
+  };
+  games.forEach([&](int r) {
+    if (!football::isPlayed(field(states, stateW, r))) return;
+    const int home = teamAt(homeCodes, codeW, r), away = teamAt(awayCodes, code2W, r);
+    if (lastN == 0) {
+      countGame(r, home, away);
+      return;
+    }
+    if (home >= 0) sample[size_t(home)].push_back(r);
+    if (away >= 0 && away != home) sample[size_t(away)].push_back(r);
+  });
+  if (lastN > 0) {
+    // The place window applies after the cut, so a team may count fewer.
+    const football::LastGames lastGames(games);
+    for (size_t i = 0; i < nTeams; ++i) {
+      const std::string code(teams.raw(tf.codechipa, teamRows[i]));
+      for (int r : lastGames.of(code, o.venue, lastN, std::move(sample[i]))) {
+        const bool atHome = teamAt(homeCodes, codeW, r) == int(i);
+        countGame(r, atHome ? int(i) : -1, atHome ? -1 : int(i));
+      }
+    }
+  }
+
+  // The team loop proper: the status line and Esc, team by team.
   out.zap();
-  std::vector<TeamRow> rows;
+  size_t done = 0;
   {
-    ProgressRun run(ctx.progress(), teams.count() + 1);
-    int position = 0;
-    for (int r : teams.rows()) {
-      if (!run->keepGoing()) {
+    ProgressRun run(ctx.progress(), int(nTeams) + 1);
+    const bool ask = !(refreshPoll && refreshPoll->stopped());
+    StopPoll perTeam(*run, 1);
+    for (; done < nTeams; ++done) {
+      if (ask && perTeam.pass()) {
         result.stopped = true;
+        if (refreshPoll) refreshPoll->stop();
         break;
       }
-      TeamRow row;
-      row.code = std::string(teams.raw(tf.codechipa, r));
-      row.name = teams.str(tf.nume, r);
-      run->status("Processing team: " + trimmed(row.name) + ". Press ESC to cancel!");
-      std::vector<int> set = byTeam[row.code];
-      // The place window applies after the cut, so a team may count fewer.
-      if (lastN > 0) set = lastGames.of(row.code, o.venue, lastN, std::move(set));
-      for (int m : set) {
-        const football::Score score{games.num(g.scor1, m), games.num(g.scor2, m)};
-        if (games.raw(g.codechipa1, m) == row.code) {
-          if (inWindow(g.place2d, m)) count(row.home, score, football::Side::Home);
-        } else if (inWindow(g.place1a, m)) {
-          count(row.away, score, football::Side::Away);
-        }
-      }
+      run->status("Processing team: " + trimmed(teams.str(tf.nume, teamRows[done])) + ". Press ESC to cancel!");
+      TeamTables& c = clubs[done];
       switch (o.venue) {
-        case football::Venue::Home: row.total = row.home; break;
-        case football::Venue::Away: row.total = row.away; break;
+        case football::Venue::Home: c.total = c.home; break;
+        case football::Venue::Away: c.total = c.away; break;
         case football::Venue::All:
-          row.total = row.home;
-          row.total += row.away;
+          c.total = c.home;
+          c.total += c.away;
           break;
       }
-      rows.push_back(std::move(row));
-      run->step(++position);
+      run->step(int(done) + 1);
     }
     run->status(" Select a team or sort the table with a click on the header");
   }
+  clubs.resize(done);
 
   try {
-    const std::vector<int> home = ranking(rows, &TeamRow::home);
-    const std::vector<int> away = ranking(rows, &TeamRow::away);
-    const std::vector<int> total = ranking(rows, &TeamRow::total);
+    const std::vector<int> home = football::rankClubs(clubs, &TeamTables::home);
+    const std::vector<int> away = football::rankClubs(clubs, &TeamTables::away);
+    const std::vector<int> total = football::rankClubs(clubs, &TeamTables::total);
     const StandingsFields s(out);
+    const Block totalBlock{s.loc, s.echipa, s.codechipa, s.mj, s.mc, s.me, s.mp, s.gm, s.gp, s.gol, s.pct};
+    const Block homeBlock{s.loch, s.echipah, s.codechipah, s.mjh, s.mch, s.meh, s.mph, s.gmh, s.gph, s.golh, s.pcth};
+    const Block awayBlock{s.loca, s.echipaa, s.codechipaa, s.mja, s.mca, s.mea, s.mpa, s.gma, s.gpa, s.gola, s.pcta};
     const bool zones = o.plainCurrentSeason();
     const std::array<matches::PlaceRange, 6> ranges =
         zones ? zoneRanges(ctx, o.vptara + o.vpcampionat) : std::array<matches::PlaceRange, 6>{};
-    for (size_t p = 0; p < rows.size(); ++p) {
+    std::vector<std::string> names(done);
+    std::vector<std::string_view> teamCodes(done);
+    for (size_t i = 0; i < done; ++i) {
+      names[i] = out.fit(s.echipa, teams.str(tf.nume, teamRows[i]));
+      teamCodes[i] = text::trimRight(teams.raw(tf.codechipa, teamRows[i]));
+    }
+    for (size_t p = 0; p < done; ++p) {
       const int r = out.append();
       const int place = int(p) + 1;
       // Row p holds the p-th team of each ranking; each block carries its
       // own team's code, so teams of one name never swap.
-      const TeamRow& t = rows[size_t(total[p])];
-      const TeamRow& h = rows[size_t(home[p])];
-      const TeamRow& a = rows[size_t(away[p])];
-      writeBlock(out, r, s.loc, s.echipa, s.codechipa, s.mj, s.mc, s.me, s.mp, s.gm, s.gp, s.gol, s.pct, place, t,
-                 t.total);
-      writeBlock(out, r, s.loch, s.echipah, s.codechipah, s.mjh, s.mch, s.meh, s.mph, s.gmh, s.gph, s.golh, s.pcth,
-                 place, h, h.home);
-      writeBlock(out, r, s.loca, s.echipaa, s.codechipaa, s.mja, s.mca, s.mea, s.mpa, s.gma, s.gpa, s.gola, s.pcta,
-                 place, a, a.away);
+      const size_t t = size_t(total[p]), h = size_t(home[p]), a = size_t(away[p]);
+      writeBlock(out, r, totalBlock, place, names[t], teamCodes[t], clubs[t].total);
+      writeBlock(out, r, homeBlock, place, names[h], teamCodes[h], clubs[h].home);
+      writeBlock(out, r, awayBlock, place, names[a], teamCodes[a], clubs[a].away);
       out.setStr(s.verifhome, r, " ");
       out.setStr(s.verifaway, r, " ");
       if (zones) out.setNum(s.loc_h, r, matches::zoneOfPlace(ranges, place));
     }
-    result.teams = int(rows.size());
+    result.teams = int(done);
   } catch (const Failure&) {
     ctx.prompter().tell(Icon::Stop, "Info", "Something went wrong. Please retry!");
     result.failed = true;

@@ -16,15 +16,9 @@ struct CalculationResult {
   bool failed = false;    // "Something went wrong. Please retry!" was told
 };
 
-CalculationResult calculateStandings(Context& ctx, const TablesOptions& o);
-
-// One team's counts over a set of games, for one venue or all.
-struct TeamCounts {
-  int played = 0, won = 0, drawn = 0, lost = 0;
-  double scored = 0, conceded = 0;
-  double difference() const { return scored - conceded; }
-  int points() const { return 3 * won + drawn; }
-  TeamCounts& operator+=(const TeamCounts& o);
-};
+// `poll` (optional) is the refresh's stop check: when the user confirmed a
+// stop before the calculation began, every team is counted without a
+// question (the games read so far stand); otherwise each team asks first.
+CalculationResult calculateStandings(Context& ctx, const TablesOptions& o, StopPoll* poll = nullptr);
 
 }  // namespace zelkor::tables

@@ -10,10 +10,11 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/matches.h"
+#include "data/numfmt.h"
 #include "football/goalcodes.h"
 #include "football/lists.h"
+#include "football/matchindex.h"
 #include "football/matchstate.h"
-#include "tables/leagueindex.h"
 #include "tables/periods.h"
 #include "tables/worktables.h"
 #include "platform/text.h"
@@ -36,9 +37,6 @@ using football::Period;
 Field ofHalf(Half h, Field whole, Field first, Field second) {
   return h == Half::First ? first : h == Half::Second ? second : whole;
 }
-
-// How far back a period by date reaches, in days; -1 for the others.
-int periodDays(Period p) { return p == Period::Last30Days ? 31 : p == Period::Last60Days ? 61 : -1; }
 
 // The season rule, decided once per distinct season code.
 class SeasonRule {
@@ -73,7 +71,7 @@ struct LeagueRule {
       if (const int list = codes::myLeaguesSelection(t))
         for (const football::LeagueListEntry& e :
              football::leagueListEntries(o.vpmyleagues[size_t(list - 1)], o.vpnrcampionate))
-          if (!e.chosen) removed.insert(leagueKey(e.league));
+          if (!e.chosen) removed.insert(football::leagueKey(e.league));
     } else if (t == codes::kEuropeanCups) {
       kind = Kind::Cups;
       league = "90" + o.vpcampionat;
@@ -89,7 +87,7 @@ struct LeagueRule {
     switch (kind) {
       case Kind::AllCountries:
         if (!codes::inAllCountries(code)) return false;
-        return removed.empty() || !removed.count(leagueKey(code));
+        return removed.empty() || !removed.count(football::leagueKey(code));
       case Kind::Cups:
         if (code.substr(0, 4) != league) return false;
         if (!cupStageAndGroup) return true;
@@ -101,19 +99,15 @@ struct LeagueRule {
     return false;
   }
 
-  // The records an index narrows the reads to, in record order.
-  std::vector<int> candidates(LeagueIndex& index, const Table& t, Field code) const {
-    if (kind != Kind::AllCountries) return index.rows(t, code, league);
-    std::vector<int> out;
-    for (int key : index.leagues(t, code)) {
-      if (key / 100 >= 66 || removed.count(key)) continue;
-      char buf[16];
-      std::snprintf(buf, sizeof buf, "%04d", key);
-      const std::vector<int>& rows = index.rows(t, code, buf);
-      out.insert(out.end(), rows.begin(), rows.end());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
+  // The records of the league seasons that the league and season rules
+  // admit, in record order.
+  std::vector<int> candidates(const football::LeagueSeasonGroups& groups, SeasonRule& season) const {
+    if (kind == Kind::AllCountries)
+      return groups.select([&](int key, std::string_view s) {
+        return key / 100 < 66 && !removed.count(key) && season(s);
+      });
+    const int wanted = football::leagueKey(league);
+    return groups.select([&](int key, std::string_view s) { return key == wanted && season(s); });
   }
 };
 
@@ -125,10 +119,11 @@ std::vector<int> allRecords(const Table& t) {
 
 // ---- games ----
 std::vector<int> selectGames(Context& ctx, const TablesOptions& o, const LeagueRule& league,
-                             SeasonRule& season, LeagueIndex* index) {
+                             SeasonRule& season, football::MatchIndex* index, StopPoll& poll, bool& stopped) {
   const Table& m = ctx.tables().at(zelkor::slot::meciuri);
   const MatchFields f(m);
-  const std::vector<int> from = index ? league.candidates(*index, m, f.codmeci) : allRecords(m);
+  if (index) index->update(m, &poll);
+  const std::vector<int> from = index ? league.candidates(index->games(), season) : allRecords(m);
 
   const int codeW = m.def(f.codmeci).width, seasonW = m.def(f.sezonul).width, roundW = m.def(f.etapa).width;
   const char* codes = m.chars(f.codmeci);
@@ -143,13 +138,23 @@ std::vector<int> selectGames(Context& ctx, const TablesOptions& o, const LeagueR
   const bool weekdaysApply = o.vpday1 > 1 && o.vpday2 > 1;
   const bool datesApply = o.vpday11 && o.vpday12 && !o.vpday11->empty() && !o.vpday12->empty();
   const Date today = ctx.clock().today();
-  const int daysBack = periodDays(o.period);
+  const int daysBack = football::periodDaysBack(o.period);
 
+  // The index's groups are the league and season rules already, but for
+  // the cups' stage and group.
+  const bool exact = index && !league.cupStageAndGroup;
   std::vector<int> out;
+  out.reserve(from.size());
   for (int r : from) {
-    if (m.isDeleted(r)) continue;
-    if (!league(rawAt(codes, codeW, r))) continue;
-    if (!season(rtrim(rawAt(seasons, seasonW, r)))) continue;
+    if (poll.pass()) {
+      stopped = true;
+      break;
+    }
+    if (!exact) {
+      if (m.isDeleted(r)) continue;
+      if (!league(rawAt(codes, codeW, r))) continue;
+      if (!season(rtrim(rawAt(seasons, seasonW, r)))) continue;
+    }
     if (roundsApply) {
       const int round = numericValue(rawAt(rounds, roundW, r));
       if (round < o.vpround1 || round > o.vpround2) continue;
@@ -177,7 +182,7 @@ void pairText(double home, double away, char out[5]) {
   two(away, out + 3);
 }
 
-void fillStatisticTexts(Table& g, const WorkMatchFields& f, Half half) {
+void fillStatisticTexts(Table& g, const WorkMatchFields& f, Half half, StopPoll& poll) {
   struct Text { Field field; const double* home; const double* away; };
   auto pick = [&](Field whole, Field h1, Field h2) { return g.numbers(ofHalf(half, whole, h1, h2)); };
   const Text texts[] = {
@@ -186,34 +191,72 @@ void fillStatisticTexts(Table& g, const WorkMatchFields& f, Half half) {
       {f.sut, pick(f.suth, f.suth1, f.suth2), pick(f.suta, f.suta1, f.suta2)},
       {f.cor, pick(f.corh, f.corh1, f.corh2), pick(f.cora, f.cora1, f.cora2)},
   };
-  char buf[5];
-  g.forEach([&](int r) {
-    for (const Text& t : texts) {
-      pairText(t.home[r - 1], t.away[r - 1], buf);
-      g.setStr(t.field, r, std::string_view(buf, 5));
+  // The field is five characters wide (the layout's).
+  const std::vector<int> rows = g.rows();
+  std::string bytes(rows.size() * 5, ' ');
+  for (const Text& t : texts) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      poll.pass();
+      pairText(t.home[rows[i] - 1], t.away[rows[i] - 1], bytes.data() + i * 5);
     }
-  });
+    g.setTexts(t.field, rows, bytes);
+  }
 }
 
 // ---- events ----
-std::vector<int> selectEvents(Context& ctx, const LeagueRule& league, SeasonRule& season,
-                              const std::optional<MinuteWindow>& window, LeagueIndex* index) {
+// The events of the selection (in the minute window when there is one),
+// and with a window the games that have any goal event at all.
+struct SelectedEvents {
+  std::vector<int> rows;
+  std::unordered_set<std::string_view> gamesWithGoals;  // trimmed codes, views into the event table
+};
+
+SelectedEvents selectEvents(Context& ctx, const LeagueRule& league, SeasonRule& season,
+                            const std::optional<MinuteWindow>& window, football::MatchIndex* index,
+                            StopPoll& poll) {
   const Table& e = ctx.tables().at(zelkor::slot::evenimente);
   const EventFields f(e);
-  const std::vector<int> from = index ? league.candidates(*index, e, f.codmeci) : allRecords(e);
-  const int codeW = e.def(f.codmeci).width, seasonW = e.def(f.sezonul).width;
+  if (index) index->updateEvents(e, &poll);
+  const std::vector<int> from = index ? league.candidates(index->events(), season) : allRecords(e);
+  const int codeW = e.def(f.codmeci).width, seasonW = e.def(f.sezonul).width, eventW = e.def(f.codevent).width;
   const char* codes = e.chars(f.codmeci);
   const char* seasons = e.chars(f.sezonul);
+  const char* kinds = e.chars(f.codevent);
   const double* minutes = e.numbers(f.minut);
-  std::vector<int> out;
+  const bool exact = index && !league.cupStageAndGroup;
+  SelectedEvents out;
+  out.rows.reserve(from.size());
   for (int r : from) {
-    if (e.isDeleted(r)) continue;
-    if (!league(rawAt(codes, codeW, r))) continue;
-    if (!season(rtrim(rawAt(seasons, seasonW, r)))) continue;
-    if (window && (minutes[r - 1] < window->first || minutes[r - 1] > window->last)) continue;
-    out.push_back(r);
+    poll.pass();
+    const std::string_view code = rawAt(codes, codeW, r);
+    if (!exact) {
+      if (e.isDeleted(r)) continue;
+      if (!league(code)) continue;
+      if (!season(rtrim(rawAt(seasons, seasonW, r)))) continue;
+    }
+    if (window) {
+      if (goals::isGoal(rawAt(kinds, eventW, r))) out.gamesWithGoals.insert(rtrim(code));
+      if (minutes[r - 1] < window->first || minutes[r - 1] > window->last) continue;
+    }
+    out.rows.push_back(r);
   }
   return out;
+}
+
+// Played games with goals but no goal event at all: a minute window would
+// count them 0-0. They leave lmeciuri; their number is returned.
+int dropGamesWithoutMinutes(Table& g, const WorkMatchFields& f,
+                            const std::unordered_set<std::string_view>& gamesWithGoals) {
+  int dropped = 0;
+  g.forEach([&](int r) {
+    if (!football::isPlayed(g.raw(f.stare, r))) return;
+    if (g.num(f.scor1, r) + g.num(f.scor2, r) <= 0) return;
+    if (gamesWithGoals.count(rtrim(g.raw(f.codmeci, r)))) return;
+    g.remove(r);
+    ++dropped;
+  });
+  if (dropped > 0) g.pack();
+  return dropped;
 }
 
 // ---- teams ----
@@ -241,53 +284,64 @@ int buildTeams(Context& ctx, const TablesOptions& o) {
     // All countries ("99") take the teams of every real country.
     chosen = matches::teamsOf(teams, o.vptara + o.vpcampionat, o.vpsezon, o.release);
   }
-  const Table picked = teams.copyRows("lechipe", chosen);
-  const Table sorted = picked.sortedCopy("lechipe", {{picked.field("nume")}});
+  // By name; teams of one name keep the team table's order.
+  const std::vector<int> byName = teams.sortedRows({{f.nume}}, chosen);
   lechipe.zap();
-  lechipe.appendFrom(sorted);
+  lechipe.appendRecords(teams, byName);
   return lechipe.count();
 }
 
 // ---- scores ----
-void countHalf(Table& g, const WorkMatchFields& f, Half half, Progress& p) {
-  int i = 0;
-  g.forEach([&](int r) {
-    if (half == Half::First) {
-      g.setNum(f.scor1, r, g.num(f.scorp1, r));
-      g.setNum(f.scor2, r, g.num(f.scorp2, r));
-    } else {
-      g.setNum(f.scor1, r, g.num(f.scor1, r) - g.num(f.scorp1, r));
-      g.setNum(f.scor2, r, g.num(f.scor2, r) - g.num(f.scorp2, r));
-    }
-    if (++i % 128 == 0) p.step(i);
-  });
-  p.step(i);
+void countHalf(Table& g, const WorkMatchFields& f, Half half, Progress& p, StopPoll& poll) {
+  const std::vector<int> rows = g.rows();
+  std::vector<double> home(rows.size()), away(rows.size());
+  const double *s1 = g.numbers(f.scor1), *s2 = g.numbers(f.scor2);
+  const double *h1 = g.numbers(f.scorp1), *h2 = g.numbers(f.scorp2);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    poll.pass();
+    const size_t r = size_t(rows[i] - 1);
+    home[i] = half == Half::First ? h1[r] : s1[r] - h1[r];
+    away[i] = half == Half::First ? h2[r] : s2[r] - h2[r];
+    if ((i + 1) % 128 == 0) p.step(int(i + 1));
+  }
+  g.setNums(f.scor1, rows, home);
+  g.setNums(f.scor2, rows, away);
+  p.step(int(rows.size()));
 }
 
-void countWindow(Table& g, const WorkMatchFields& f, const Table& events, Progress& p) {
+void countWindow(Table& g, const WorkMatchFields& f, const Table& events, Progress& p, StopPoll& poll) {
   struct Goals { int home = 0, away = 0, homeFirstHalf = 0, awayFirstHalf = 0; };
   const EventFields ef(events);
-  std::unordered_map<std::string, Goals> byGame;
+  std::unordered_map<std::string_view, Goals> byGame;
+  byGame.reserve(size_t(g.count()));
   events.forEach([&](int r) {
+    poll.pass();
     const auto goal = goals::goalCode(events.raw(ef.codevent, r));
     if (!goal) return;
     const bool home = goal->side == football::Side::Home;
-    Goals& count = byGame[std::string(events.raw(ef.codmeci, r))];
+    Goals& count = byGame[events.raw(ef.codmeci, r)];
     const bool firstHalf = goals::inFirstHalf(events.num(ef.minut, r));
     (home ? count.home : count.away) += 1;
     if (firstHalf) (home ? count.homeFirstHalf : count.awayFirstHalf) += 1;
   });
-  int i = 0;
-  g.forEach([&](int r) {
-    const auto it = byGame.find(std::string(g.raw(f.codmeci, r)));
+  const std::vector<int> rows = g.rows();
+  std::vector<double> counts[4];
+  for (auto& c : counts) c.resize(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    poll.pass();
+    const auto it = byGame.find(g.raw(f.codmeci, rows[i]));
     const Goals goals = it == byGame.end() ? Goals{} : it->second;
-    g.setNum(f.scor1, r, goals.home);
-    g.setNum(f.scor2, r, goals.away);
-    g.setNum(f.scorp1, r, goals.homeFirstHalf);
-    g.setNum(f.scorp2, r, goals.awayFirstHalf);
-    if (++i % 128 == 0) p.step(i);
-  });
-  p.step(i);
+    counts[0][i] = goals.home;
+    counts[1][i] = goals.away;
+    counts[2][i] = goals.homeFirstHalf;
+    counts[3][i] = goals.awayFirstHalf;
+    if ((i + 1) % 128 == 0) p.step(int(i + 1));
+  }
+  g.setNums(f.scor1, rows, counts[0]);
+  g.setNums(f.scor2, rows, counts[1]);
+  g.setNums(f.scorp1, rows, counts[2]);
+  g.setNums(f.scorp2, rows, counts[3]);
+  p.step(int(rows.size()));
 }
 
 struct StatFields { Field home, away; };
@@ -370,41 +424,36 @@ void estimateGoals(Table& g, const WorkMatchFields& f, const StatFields& whole) 
 
 }  // namespace
 
-int numericValue(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
-  long v = 0;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9' && v < 1000000000L) v = v * 10 + (s[i++] - '0');
-  return int(negative ? -v : v);
-}
+int numericValue(std::string_view s) { return numfmt::integerOf(s); }
 
-FilterResult filterSelection(Context& ctx, const TablesOptions& o, LeagueIndex* index) {
+FilterResult filterSelection(Context& ctx, const TablesOptions& o, football::MatchIndex* index, StopPoll* stop) {
   FilterResult result;
   const LeagueRule league(o);
   SeasonRule season(o.release, o.vpsezon);
+  StopPoll own(ctx.progress());
+  StopPoll& poll = stop ? *stop : own;
 
   // Games: one read of the selected records under every condition that the
   // match record alone decides, then one copy.
   Table& g = ctx.tables().at(slot::lmeciuri);
   {
     const Table& m = ctx.tables().at(zelkor::slot::meciuri);
-    const std::vector<int> rows = selectGames(ctx, o, league, season, index);
+    const std::vector<int> rows = selectGames(ctx, o, league, season, index, poll, result.stopped);
     g.zap();
-    g.appendRecords(m, rows);
+    appendInBlocks(g, m, rows, &poll, unreadMatchFields(g));
   }
   const WorkMatchFields f(g);
-  fillStatisticTexts(g, f, o.statisticHalf);
+  fillStatisticTexts(g, f, o.statisticHalf, poll);
 
   // Goal events, only looked up by game: rounds and periods leave them.
   const std::optional<MinuteWindow> window = o.minuteWindow != 0 ? minuteWindow(o.minuteWindow) : std::nullopt;
   Table& ev = ctx.tables().at(slot::levenimente);
   {
     const Table& e = ctx.tables().at(zelkor::slot::evenimente);
-    const std::vector<int> rows = selectEvents(ctx, league, season, window, index);
+    const SelectedEvents events = selectEvents(ctx, league, season, window, index, poll);
     ev.zap();
-    ev.appendRecords(e, rows);
+    appendInBlocks(ev, e, events.rows, &poll);
+    if (window) result.withoutMinutes = dropGamesWithoutMinutes(g, f, events.gamesWithGoals);
   }
 
   if (o.rebuildTeams) {
@@ -414,11 +463,11 @@ FilterResult filterSelection(Context& ctx, const TablesOptions& o, LeagueIndex* 
 
   if (o.half != Half::Whole) {
     ProgressRun run(ctx.progress(), std::max(1, g.count()));
-    countHalf(g, f, o.half, *run);
+    countHalf(g, f, o.half, *run, poll);
   }
   if (window) {
     ProgressRun run(ctx.progress(), std::max(1, g.count()));
-    countWindow(g, f, ev, *run);
+    countWindow(g, f, ev, *run, poll);
   }
   if (o.counted != CountedStatistic::Goals) {
     if (o.expectedResults)

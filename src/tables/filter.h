@@ -9,19 +9,29 @@
 #include "data/context.h"
 #include "tables/options.h"
 
-namespace zelkor::tables {
+namespace zelkor::football {
+class MatchIndex;
+}
 
-class LeagueIndex;
+namespace zelkor::tables {
 
 struct FilterResult {
   int games = 0;         // rows of lmeciuri
   int events = 0;        // rows of levenimente
   int teams = 0;         // rows of lechipe
   bool teamsBuilt = false;  // lechipe was rebuilt: `vpechipeselectate` becomes true
+  // A minute window counts goals by their minutes: played games with goals
+  // but no goal event at all would count 0-0 there, so they are left out
+  // of lmeciuri, and this many were.
+  int withoutMinutes = 0;
+  bool stopped = false;  // Esc during the reading of the games: those read so far
 };
 
-// `index` (optional) narrows the reads to the selected leagues.
-FilterResult filterSelection(Context& ctx, const TablesOptions& o, LeagueIndex* index = nullptr);
+// `index` (optional, kept by the caller across refreshes) reads only the
+// records of the selected league seasons; `poll` (optional) is the
+// refresh's stop check, asked throughout.
+FilterResult filterSelection(Context& ctx, const TablesOptions& o, football::MatchIndex* index = nullptr,
+                             StopPoll* poll = nullptr);
 
 // ---- the rules, also for other filters of the page ----
 // The numeric value of a text as xBase reads it: leading blanks, a sign,

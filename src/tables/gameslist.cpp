@@ -20,6 +20,16 @@ bool isSummary(const Table& t, const GamesListFields& f, int r) {
 
 bool played(const Table& t, const GamesListFields& f, int r) { return football::isPlayed(t.raw(f.stare, r)); }
 
+// One side of a statistic text (" 7-12"): two characters, a blank or a
+// digit then a digit; anything else reads as numericValue reads it.
+int pairValue(std::string_view two) {
+  if (two.size() == 2 && two[1] >= '0' && two[1] <= '9') {
+    if (two[0] == ' ') return two[1] - '0';
+    if (two[0] >= '0' && two[0] <= '9') return (two[0] - '0') * 10 + (two[1] - '0');
+  }
+  return numericValue(two);
+}
+
 // The prices keep the match table's definition; a spread of prices so wide
 // that its variance passes the field's largest value shows that value.
 double fitting(const Table& t, Field f, double v) {
@@ -50,44 +60,42 @@ bool gamesColumnSorts(GamesColumn c) {
 
 std::vector<int> gamesFilterRows(const Table& list, GamesFilter filter) {
   const GamesListFields f(list);
+  if (filter == GamesFilter::All) return list.rows();
+  const char* states = list.chars(f.stare);
+  const int stateW = list.def(f.stare).width;
+  const int32_t* days = list.days(f.datameci);
   return list.select([&](int r) {
-    switch (filter) {
-      case GamesFilter::Results:
-        return played(list, f, r) || (list.date(f.datameci, r).empty() && isSummary(list, f, r));
-      case GamesFilter::Fixtures:
-        return !played(list, f, r);
-      case GamesFilter::All:
-        break;
-    }
-    return true;
+    const bool isPlayed = football::isPlayed({states + size_t(r - 1) * size_t(stateW), size_t(stateW)});
+    if (filter == GamesFilter::Fixtures) return !isPlayed;
+    return isPlayed || (days[r - 1] == 0 && isSummary(list, f, r));
   });
 }
 
 void ratingChanges(Table& list) {
   const GamesListFields f(list);
+  const double* homeBefore = list.numbers(f.elohomeo);
+  const double* awayBefore = list.numbers(f.eloawayo);
   const double* homeAfter = list.numbers(f.elohomen);
   const double* awayAfter = list.numbers(f.eloawayn);
-  const double* homeDif = list.numbers(f.elohomedif);
-  const double* awayDif = list.numbers(f.eloawaydif);
-  list.forEach([&](int r) {
-    const double h = football::eloChange(list.num(f.elohomeo, r), homeAfter[r - 1]);
-    const double a = football::eloChange(list.num(f.eloawayo, r), awayAfter[r - 1]);
-    // Written only where it changes: a copied row starts at 0.
-    if (homeDif[r - 1] != h) list.setNum(f.elohomedif, r, h);
-    if (awayDif[r - 1] != a) list.setNum(f.eloawaydif, r, a);
-  });
+  const std::vector<int> rows = list.rows();
+  std::vector<double> home(rows.size()), away(rows.size());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const size_t r = size_t(rows[i] - 1);
+    home[i] = football::eloChange(homeBefore[r], homeAfter[r]);
+    away[i] = football::eloChange(awayBefore[r], awayAfter[r]);
+  }
+  list.setNums(f.elohomedif, rows, home);
+  list.setNums(f.eloawaydif, rows, away);
 }
 
-int fillGamesList(Context& ctx) {
+int fillGamesList(Context& ctx, StopPoll* poll) {
   const Table& games = ctx.tables().at(slot::lmeciuri);
   Table& list = ctx.tables().at(slot::meciurigridtables);
   const std::vector<int> byDate = games.sortedRows({{games.field("datameci")}});
   list.zap();
-  // The games mostly come in date order already: then no sorted copy.
-  if (byDate == games.rows())
-    list.appendFrom(games);
-  else
-    list.appendFrom(games.copyRows("meciurigridtables", byDate));
+  // The list takes its own fields of the games straight in date order: no
+  // sorted copy of whole records.
+  appendInBlocks(list, games, byDate, poll);
   ratingChanges(list);
   return list.count();
 }
@@ -109,36 +117,52 @@ GamesView applyGamesFilter(Context& ctx, const TablesOptions& o) {
 
   const bool teamSelected = o.teamSelected();
   view.clearTeamName = !teamSelected;
+  view.rows = gamesFilterRows(list, o.gamesFilter);
   if (o.showStatistics) {
     std::vector<int> counted;
-    for (int r : gamesFilterRows(list, o.gamesFilter))
+    counted.reserve(view.rows.size());
+    for (int r : view.rows)
       if (!isSummary(list, f, r) && played(list, f, r)) counted.push_back(r);
 
     const Field prices[] = {f.cotaa, f.cotae, f.cotad, f.cotao, f.cotau, f.gg, f.ng};
     SummaryValues priceStats[7];
+    std::vector<double> values;
+    values.reserve(counted.size());
     for (size_t i = 0; i < 7; ++i) {
-      std::vector<double> values;
+      values.clear();
+      const double* price = list.numbers(prices[i]);
       for (int r : counted)
-        if (const double v = list.num(prices[i], r); v > 0) values.push_back(v);
+        if (const double v = price[r - 1]; v > 0) values.push_back(v);
       priceStats[i] = summarise(values);
     }
 
     const std::string code(o.teamCode.substr(0, std::min<size_t>(5, o.teamCode.size())));
     const Field texts[] = {f.ballp, f.sut, f.sutt, f.cor};
     SummaryValues textStats[4];
+    std::vector<double> home, away;
+    home.reserve(counted.size());
+    away.reserve(counted.size());
+    // Whose side each counted game gives: a venue takes that side of every
+    // game, all games the chosen team's own side.
+    std::vector<uint8_t> sides(counted.size(), 3);
+    if (teamSelected)
+      for (size_t k = 0; k < counted.size(); ++k) {
+        const bool isHome = list.raw(f.codechipa1, counted[k]) == code;
+        const bool isAway = list.raw(f.codechipa2, counted[k]) == code;
+        const bool takeHome = o.venue == Venue::Home || (o.venue == Venue::All && isHome);
+        const bool takeAway = o.venue == Venue::Away || (o.venue == Venue::All && isAway);
+        sides[k] = uint8_t((takeHome ? 1 : 0) | (takeAway ? 2 : 0));
+      }
     for (size_t i = 0; i < 4; ++i) {
-      std::vector<double> home, away;
-      for (int r : counted) {
-        const std::string_view s = list.raw(texts[i], r);
-        const int h = numericValue(s.substr(0, 2)), a = numericValue(s.substr(3, 2));
-        const bool isHome = list.raw(f.codechipa1, r) == code;
-        const bool isAway = list.raw(f.codechipa2, r) == code;
-        // A venue takes that side of every game; all games the chosen
-        // team's own side.
-        const bool takeHome = !teamSelected || o.venue == Venue::Home || (o.venue == Venue::All && isHome);
-        const bool takeAway = !teamSelected || o.venue == Venue::Away || (o.venue == Venue::All && isAway);
-        if (takeHome && h > 0) home.push_back(h);
-        if (takeAway && a > 0) away.push_back(a);
+      home.clear();
+      away.clear();
+      const char* column = list.chars(texts[i]);
+      const size_t width = size_t(list.def(texts[i]).width);
+      for (size_t k = 0; k < counted.size(); ++k) {
+        const std::string_view s(column + size_t(counted[k] - 1) * width, width);
+        const int h = pairValue(s.substr(0, 2)), a = pairValue(s.substr(3, 2));
+        if ((sides[k] & 1) && h > 0) home.push_back(h);
+        if ((sides[k] & 2) && a > 0) away.push_back(a);
       }
       if (teamSelected && o.venue == Venue::Home) textStats[i] = summarise(home);
       else if (teamSelected && o.venue == Venue::Away) textStats[i] = summarise(away);
@@ -146,6 +170,7 @@ GamesView applyGamesFilter(Context& ctx, const TablesOptions& o) {
     }
 
     const std::string teamName = teamSelected ? list.fit(f.txtechipa2, o.teamName) : std::string();
+    // Summary rows pass every filter and end the list.
     for (int k = 0; k < 5; ++k) {
       const int r = list.append();
       list.setStr(f.txtechipa1, r, kLabels[k]);
@@ -153,9 +178,9 @@ GamesView applyGamesFilter(Context& ctx, const TablesOptions& o) {
       for (size_t i = 0; i < 7; ++i) list.setNum(prices[i], r, fitting(list, prices[i], priceStats[i][size_t(k)]));
       for (size_t i = 0; i < 4; ++i) list.setStr(texts[i], r, summaryText(textStats[i][size_t(k)]));
       football::setMark(list, f.rezultat, r, football::ResultMark::Summary);
+      view.rows.push_back(r);
     }
   }
-  view.rows = gamesFilterRows(list, o.gamesFilter);
   return view;
 }
 

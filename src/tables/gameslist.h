@@ -59,8 +59,8 @@ std::vector<int> gamesFilterRows(const Table& list, GamesFilter filter);
 
 // Refresh steps 4 to 6: every game of `lmeciuri`, played or not, with its
 // rating changes, by date (games of one day keep their order). Returns
-// the number of games.
-int fillGamesList(Context& ctx);
+// the number of games. `poll` (optional): the refresh's stop check.
+int fillGamesList(Context& ctx, StopPoll* poll = nullptr);
 
 // The rating change of every game whose rating after the game is
 // recorded (elohomen / eloawayn not 0); 0 otherwise.

@@ -58,6 +58,7 @@ TablesOptions TablesOptions::fromState(const ProgramState& s) {
   o.vptablesyear = t.vptablesyear;
   o.vploc1 = t.vploc1;
   o.vploc2 = t.vploc2;
+  o.defaultPlaceWindow = t.placeWindowDefault;
   o.teamCode = t.vpechipacrttable;
   o.teamName = t.vpechipacrttabletxt;
   o.clickedRow = t.vpliniemaintable;

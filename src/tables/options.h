@@ -84,6 +84,9 @@ struct TablesOptions : CountingOptions {
 
   // ---- calculation ----
   int vploc1 = 1, vploc2 = 30;  // the opponent's place before the game
+  // The window is a new selection's default: the refresh widens its upper
+  // end to the number of teams of the selection.
+  bool defaultPlaceWindow = false;
 
   // ---- games list and team click ----
   GamesFilter gamesFilter = GamesFilter::All;  // `optfiltermaintable`

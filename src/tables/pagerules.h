@@ -42,6 +42,11 @@ class GamesSortFlags {
   std::array<char, kGamesColumns> flags_;
 };
 
+// ---- opponent places ----
+// The place lists hold places 1 to 40, and more when a window reaches
+// further.
+inline constexpr int kPlaceListLast = 40;
+
 // ---- rounds ----
 // The round lists run from 0 to this number: 48, or the highest round
 // that the match table holds when that is higher.

@@ -1,6 +1,9 @@
 #include "tables/standings.h"
 
+#include "data/codes.h"
 #include "data/programstate.h"
+
+#include <algorithm>
 #include "tables/worktables.h"
 
 namespace zelkor::tables {
@@ -8,21 +11,36 @@ namespace zelkor::tables {
 void RefreshResult::applyTo(ProgramState& state) const {
   if (filter.teamsBuilt) state.selection.vpechipeselectate = true;
   if (games.clearTeamName) state.tables.vpechipacrttabletxt.clear();
+  if (placeWindowTo > state.tables.vploc2 && state.tables.placeWindowDefault) state.tables.vploc2 = placeWindowTo;
 }
 
-RefreshResult refreshStandings(Context& ctx, const TablesOptions& o, LeagueIndex* index) {
+std::string RefreshResult::leftOutNote() const {
+  const int n = filter.withoutMinutes;
+  if (n == 0) return {};
+  return std::to_string(n) + (n == 1 ? " played game without goal minutes is" : " played games without goal minutes are") +
+         " left out of this minute window.";
+}
+
+RefreshResult refreshStandings(Context& ctx, const TablesOptions& o, football::MatchIndex* index) {
   RefreshResult result;
-  result.filter = filterSelection(ctx, o, index);
+  StopPoll poll(ctx.progress());
+  result.filter = filterSelection(ctx, o, index, &poll);
   // The teams stay the set just built for the rest of this selection.
   TablesOptions calc = o;
   calc.rebuildTeams = false;
-  result.calculation = calculateStandings(ctx, calc);
-  result.stopped = result.calculation.stopped;
+  // A default window reaches every place the selection's teams can hold
+  // (the virtual league counts every game whatever the places).
+  if (o.defaultPlaceWindow && o.vptara != codes::kVirtualLeague)
+    calc.vploc2 = std::max(calc.vploc2, result.filter.teams);
+  result.placeWindowTo = calc.vploc2;
+  result.calculation = calculateStandings(ctx, calc, &poll);
+  result.stopped = result.calculation.stopped || result.filter.stopped;
 
-  const int games = fillGamesList(ctx);
+  const int games = fillGamesList(ctx, &poll);
   if (games == 0) {
     result.noData = true;
-    ctx.prompter().tell(Icon::Warning, "No data.", "No data for your selection!");
+    // A stop before any game was read is the user's, not an empty selection.
+    if (!result.filter.stopped) ctx.prompter().tell(Icon::Warning, "No data.", "No data for your selection!");
     const Table& list = ctx.tables().at(slot::meciurigridtables);
     result.games.rows = list.rows();
     result.games.clearTeamName = !o.teamSelected();

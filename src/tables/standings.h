@@ -3,7 +3,7 @@
 // selection `zzresetcontroale`: the entry points of the Tables page's
 // standings view.
 //
-//   LeagueIndex index;                       // kept by the page for the session
+//   football::MatchIndex index;              // kept by the page for the session
 //   TablesOptions o = TablesOptions::fromState(ctx.state());
 //   o.gamesFilter = ...; o.showStatistics = ...; o.market = ...;
 //   o.expectedResults = ...;                 // the page's own controls
@@ -32,26 +32,33 @@
 #include "tables/gameslist.h"
 #include "tables/options.h"
 
-namespace zelkor::tables {
+namespace zelkor::football {
+class MatchIndex;
+}
 
-class LeagueIndex;
+namespace zelkor::tables {
 
 struct RefreshResult {
   FilterResult filter;
   CalculationResult calculation;
-  bool noData = false;          // no game left; "No data for your selection!" was told
-  bool stopped = false;         // Esc during the calculation: partial standings
+  bool noData = false;          // no game left; "No data for your selection!" was told, unless stopped
+  bool stopped = false;         // Esc: the games read, or the teams counted, so far
   GamesView games;              // the games grid's rows and opening row
+  int placeWindowTo = 0;        // the upper end of the place window counted with
 
   // The program-wide variables the refresh sets: `vpechipeselectate` once
   // the set of teams is built, the stored team name when no team is
-  // selected.
+  // selected, the place window when a default one was widened.
   void applyTo(ProgramState& state) const;
+  // "N played games without goal minutes are left out." for a minute
+  // window that left games out, else "".
+  std::string leftOutNote() const;
 };
 
 // Filter, calculation, games list and summary rows. `index` (optional, kept
-// by the page across refreshes) narrows the reads to the selected leagues.
-RefreshResult refreshStandings(Context& ctx, const TablesOptions& o, LeagueIndex* index = nullptr);
+// by the page across refreshes) reads only the selected league seasons.
+// Every long loop asks the context's Progress whether to go on.
+RefreshResult refreshStandings(Context& ctx, const TablesOptions& o, football::MatchIndex* index = nullptr);
 
 // The option variables of the Tables page back to their defaults for a new
 // selection (no date window, no team selected), and the group flags of

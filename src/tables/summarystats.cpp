@@ -11,15 +11,18 @@ namespace zelkor::tables {
 SummaryValues summarise(const std::vector<double>& values) {
   SummaryValues s{};
   if (values.empty()) return s;
-  const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
-  double sum = 0;
-  for (double v : values) sum += v;
+  double lo = values[0], hi = values[0], sum = 0;
+  for (double v : values) {
+    lo = std::min(lo, v);
+    hi = std::max(hi, v);
+    sum += v;
+  }
   const double mean = sum / double(values.size());
   double squares = 0;
   for (double v : values) squares += (v - mean) * (v - mean);
   const double variance = squares / double(values.size());
-  s[Minimum] = *lo;
-  s[Maximum] = *hi;
+  s[Minimum] = lo;
+  s[Maximum] = hi;
   s[Average] = mean;
   s[Variance] = variance;
   s[StandardDev] = std::sqrt(variance);

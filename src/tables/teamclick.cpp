@@ -6,6 +6,7 @@
 #include "data/coretables.h"
 #include "data/programstate.h"
 #include "football/elo.h"
+#include "football/leaguetable.h"
 #include "football/matchstate.h"
 #include "football/samples.h"
 #include "tables/clickcolours.h"
@@ -32,9 +33,10 @@ bool played(const Table& t, Field stare, int r) { return football::isPlayed(t.ra
 // opponent whose place before the game lies in the window, or is unknown.
 std::vector<int> clubGames(const Table& games, const MatchFields& g, const std::string& code,
                            const TablesOptions& o) {
+  // The same window as the standings count, so the row and the list agree.
   auto admitted = [&](Field place, int r) {
-    const int p = numericValue(games.raw(place, r));
-    return p == 0 || (p >= o.vploc1 && p <= o.vploc2);
+    const int season = codes::value(text::trim(games.raw(g.sezonul, r)));
+    return football::placeWindowAdmits(season, numericValue(games.raw(place, r)), o.vploc1, o.vploc2);
   };
   std::vector<int> rows = games.select([&](int r) {
     if (atVenue(o.venue, Side::Home) && trimmed(games.raw(g.codechipa1, r)) == code && admitted(g.place2d, r))

@@ -13,9 +13,13 @@ const FieldDef& defIn(const Schema& schema, std::string_view name) {
                 "registerTablesLayouts");
 }
 
-// A whole-number field wide enough for counts over every season of a
+// A whole-number field wide enough for counts over every season of every
 // league, a statistic in place of goals included.
 FieldDef count(std::string name) { return N(std::move(name), 7); }
+
+// A place: up to the number of teams of the selection, which for the cups
+// (every team of the data) and all leagues runs into the thousands.
+FieldDef place(std::string name) { return N(std::move(name), 6); }
 
 int nameWidth() { return defIn(echipeSchema(), "nume").width; }
 
@@ -42,7 +46,7 @@ Schema clsgridtablesSchema() {
   Schema s;
   auto block = [&](const char* sfx) {
     const std::string x = sfx;
-    s.push_back(N("loc" + x, 3));
+    s.push_back(place("loc" + x));
     s.push_back(C("echipa" + x, name));
     for (const char* f : {"mj", "mc", "me", "mp", "gm", "gp"}) s.push_back(count(f + x));
     s.push_back(count("pct" + x));
@@ -112,6 +116,29 @@ void openTablesWorkTables(TableStore& store) {
   store.open(slot::levenimente, tbl::levenimente, true);
   store.open(slot::clsgridtables, tbl::clsgridtables, true);
   store.open(slot::meciurigridtables, tbl::meciurigridtables, true);
+}
+
+void appendInBlocks(Table& dst, const Table& src, const std::vector<int>& rows, StopPoll* poll,
+                    const std::vector<Field>& blank) {
+  constexpr size_t kBlock = 16384;
+  if (rows.size() <= kBlock) {
+    dst.appendRecords(src, rows, blank);
+    return;
+  }
+  for (size_t at = 0; at < rows.size(); at += kBlock) {
+    if (at > 0 && poll) poll->ask();
+    const size_t n = std::min(kBlock, rows.size() - at);
+    dst.appendRecords(src, std::vector<int>(rows.begin() + std::ptrdiff_t(at), rows.begin() + std::ptrdiff_t(at + n)),
+                      blank);
+  }
+}
+
+std::vector<Field> unreadMatchFields(const Table& lmeciuri) {
+  std::vector<Field> out;
+  for (std::string_view f : kStreakFields) out.push_back(lmeciuri.field(f));
+  out.push_back(lmeciuri.field("mgolh"));
+  out.push_back(lmeciuri.field("mgola"));
+  return out;
 }
 
 WorkMatchFields::WorkMatchFields(const Table& t)

@@ -6,10 +6,12 @@
 // step; field handles are resolved once per table for the loops.
 
 #include <string_view>
+#include <vector>
 
 #include "data/coretables.h"
 #include "data/store.h"
 #include "data/table.h"
+#include "platform/services.h"
 
 namespace zelkor::tables {
 
@@ -31,7 +33,8 @@ inline constexpr std::string_view levenimente = "levenimente";
 
 // ---- layouts ----
 // Every field of the match record, as the match table defines it, and the
-// four statistic texts.
+// four statistic texts (a standings refresh fills all but
+// unreadMatchFields()).
 Schema lmeciuriSchema();
 Schema levenimenteSchema();  // the goal-event record
 Schema lechipeSchema();      // the team record and the group flag `verif`
@@ -47,6 +50,20 @@ void registerTablesLayouts(LayoutRegistry& registry);
 // Opens (and empties) the five work tables in their slots, as the load
 // step does; for tests and benchmarks that build their own store.
 void openTablesWorkTables(TableStore& store);
+
+// Appends the records of `src` (matched by name, the fields `blank` of
+// `dst` left blank) in blocks, asking the stop check between them, so that
+// a copy of a large selection answers Esc promptly; it always copies them
+// all.
+void appendInBlocks(Table& dst, const Table& src, const std::vector<int>& rows, StopPoll* poll,
+                    const std::vector<Field>& blank = {});
+
+// The fields of `lmeciuri` that no reader of the Tables page's games
+// needs: the twelve streak strings and the two goal-minute strings (the
+// page counts minutes from the goal events). A standings refresh leaves
+// them blank, which halves what it copies; the layout keeps them for the
+// pages that fill the table themselves.
+std::vector<Field> unreadMatchFields(const Table& lmeciuri);
 
 // ---- field handles ----
 // `lmeciuri`: the match fields and the statistic texts.

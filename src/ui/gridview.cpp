@@ -5,7 +5,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace zelkor::ui {
 
@@ -182,12 +185,29 @@ void GridView::applyColumns(bool declared) {
       hidden = k < 0;
       w = hidden ? -k - 1 : k;
     }
+    w = fittedWidth(i, w);
     setColumnWidth(i, w);
     frozenView_->setColumnWidth(i, w);
     setColumnHidden(i, hidden);
   }
   syncing_ = false;
   applyFrozen();
+}
+
+// At least `width`, and room for the widest number of the column.
+int GridView::fittedWidth(int column, int width) const {
+  const int chars = model_->widestNumberChars(column);
+  if (chars == 0) return width;
+  // The style's margins around a cell's text, and a little air.
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+  return std::max(width, fontMetrics().horizontalAdvance(QString(chars, QChar('0'))) + margin);
+}
+
+int GridView::columnsWidth(int first, int count) const {
+  int w = 0;
+  for (int i = first; i < first + count && i < model_->columnCount(); ++i)
+    if (!isColumnHidden(i)) w += columnWidth(i);
+  return w;
 }
 
 void GridView::applyFrozen() {

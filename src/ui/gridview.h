@@ -26,8 +26,12 @@ class GridView : public QTableView {
   TableModel& tableModel() { return *model_; }
   const TableModel& tableModel() const { return *model_; }
 
-  // Declares the columns (and applies their widths).
+  // Declares the columns (and applies their widths). A numeric column's
+  // width is its least: each bind widens it to the widest number it then
+  // shows, so no number is cut to "...".
   void setColumns(std::vector<GridColumn> columns);
+  // The width of columns [first, first + count), as laid out now.
+  int columnsWidth(int first, int count) const;
   // The refill of a page: unbind() before the work tables change, bind()
   // once they are complete.
   void bind(const Table& table);
@@ -61,6 +65,7 @@ class GridView : public QTableView {
 
  private:
   void applyColumns(bool declared);
+  int fittedWidth(int column, int width) const;
   void applyFrozen();
   void placeFrozen();
   int frozenWidth() const;

@@ -1,5 +1,8 @@
 #include "ui/tablemodel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QPixmap>
 
 #include <algorithm>
@@ -178,6 +181,25 @@ int TableModel::rowCount(const QModelIndex& parent) const {
 
 int TableModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : int(columns_.size());
+}
+
+int TableModel::widestNumberChars(int column) const {
+  if (!table_ || column < 0 || column >= int(columns_.size())) return 0;
+  const GridColumn& c = columns_[size_t(column)];
+  const Resolved& r = resolved_[size_t(column)];
+  if (c.text || c.flags || r.kind != Kind::Number) return 0;
+  const double* v = table_->numbers(r.field);
+  double largest = 0;
+  bool negative = false;
+  for (int rec : rows_) {
+    if (rec < 1 || rec > table_->recordCount()) continue;
+    const double x = v[rec - 1];
+    largest = std::max(largest, std::fabs(x));
+    negative = negative || x < 0;
+  }
+  // As QString::number(v, 'f', decimals) writes the largest.
+  const QString text = QString::number(largest, 'f', r.decimals);
+  return int(text.size()) + (negative ? 1 : 0);
 }
 
 QString TableModel::displayText(const GridColumn& c, const Resolved& r, int rec) const {

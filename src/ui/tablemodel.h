@@ -100,6 +100,11 @@ class TableModel : public QAbstractTableModel {
   bool isBound() const { return table_ != nullptr; }
   const Table* table() const { return table_; }
 
+  // The characters of the widest number a numeric column shows over the
+  // bound rows (0 for other columns and columns with their own text): read
+  // from the numbers, without making their texts.
+  int widestNumberChars(int column) const;
+
   int recordAt(int row) const;     // 0 outside the rows
   int rowOf(int rec) const;        // -1 when the record is not shown
 

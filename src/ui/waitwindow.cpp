@@ -53,13 +53,16 @@ void WaitWindow::open(int pauseMs) {
   raise();
   paintNow();
   repaint();
-  if (pauseMs > 0) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < pauseMs) {
-      paintNow();
-      QThread::msleep(10);
-    }
+  pause(pauseMs);
+}
+
+void WaitWindow::pause(int ms) {
+  if (ms <= 0) return;
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    paintNow();
+    QThread::msleep(10);
   }
 }
 

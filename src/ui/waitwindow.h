@@ -26,6 +26,8 @@ class WaitWindow : public QFrame {
   // Paints pending changes of visible windows without running timers or
   // taking input.
   static void paintNow();
+  // Keeps painting, and nothing else, for `ms` milliseconds.
+  static void pause(int ms);
 };
 
 // Registers "frmsplash": a single copy, painted before open() returns;

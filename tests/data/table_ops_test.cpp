@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <fstream>
 #include <random>
 
@@ -199,3 +200,47 @@ TEST(BadFiles, AreRefusedWithTheFileAndTheFault) {
 }
 
 }  // namespace
+
+// Every kind of change moves the stamp; reading does not, and no two
+// tables, a reopened one included, share a stamp.
+TEST(Version, MovesWithEveryChangeOfTheRecords) {
+  TempDir dir("zk-version");
+  auto files = makeRealFiles();
+  Table t = matches(6, 3);
+  const Field score = t.field("scor1");
+  struct Change { const char* name; std::function<void(Table&)> apply; };
+  const Change changes[] = {
+      {"setNum", [&](Table& x) { x.setNum(score, 1, 4); }},
+      {"setStr", [&](Table& x) { x.setStr(x.field("sezonul"), 2, "19"); }},
+      {"setDate", [&](Table& x) { x.setDate(x.field("datameci"), 3, Date::fromYmd(2021, 5, 5)); }},
+      {"append", [](Table& x) { x.append(); }},
+      {"appendFrom", [](Table& x) { x.appendRecords(x, {1}); }},
+      {"remove", [](Table& x) { x.remove(2); }},
+      {"recall", [](Table& x) { x.recall(2); }},
+      {"pack", [](Table& x) { x.remove(1); x.pack(); }},
+      {"sort", [&](Table& x) { x.sort({{score, true}}); }},
+      {"replaceContent", [](Table& x) { x.replaceContent(matches(3, 9)); }},
+      {"zap", [](Table& x) { x.zap(); }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    const uint64_t before = t.version();
+    c.apply(t);
+    EXPECT_NE(t.version(), before);
+  }
+  const uint64_t now = t.version();
+  (void)t.count();
+  (void)t.sortedRows({{score}});
+  EXPECT_EQ(t.version(), now);
+
+  // A file-backed table, reopened in the same place, is another state.
+  const Path path = dir.path() / "m.dbf";
+  matches(4, 5).saveAs(*files, path);
+  Table a = Table::open(*files, path);
+  const uint64_t first = a.version();
+  a.setNum(a.field("scor1"), 1, 3);
+  EXPECT_NE(a.version(), first);
+  a = Table::open(*files, path);
+  EXPECT_NE(a.version(), first);
+  EXPECT_NE(matches(1, 1).version(), matches(1, 1).version());
+}

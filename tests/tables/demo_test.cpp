@@ -1,7 +1,10 @@
 // The standings over the small demo data folder: the invariants on every
 // league of the data, and the league index against a sequential scan.
 
+#include <algorithm>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +13,9 @@
 #include "demodata/demodata.h"
 #include "fixture.h"
 #include "support/tempdir.h"
-#include "tables/leagueindex.h"
+#include "football/leaguetables.h"
+#include "football/matchindex.h"
+#include "tables/periods.h"
 #include "tables/standings.h"
 #include "tables/worktables.h"
 
@@ -56,9 +61,10 @@ class Demo : public ::testing::Test {
   // The leagues of real countries that have games in the data.
   std::vector<std::string> leagues() {
     const Table& m = ctx_->tables().at(zelkor::slot::meciuri);
-    LeagueIndex index;
+    football::MatchIndex index;
+    index.update(m);
     std::vector<std::string> out;
-    for (int key : index.leagues(m, m.field("codmeci"))) {
+    for (int key : index.games().leagues()) {
       char buf[8];
       std::snprintf(buf, sizeof buf, "%04d", key % 10000);
       if (key / 100 <= 45) out.push_back(buf);
@@ -147,7 +153,7 @@ TEST_F(Demo, WindowsAndHalvesAddUp) {
 }
 
 TEST_F(Demo, IndexAgreesWithSequentialScan) {
-  LeagueIndex index;
+  football::MatchIndex index;
   for (const std::string& league : leagues()) {
     SCOPED_TRACE(league);
     const TablesOptions o = options(league, "99");
@@ -166,6 +172,169 @@ TEST_F(Demo, IndexAgreesWithSequentialScan) {
     EXPECT_EQ(indexed, scanned);
     EXPECT_EQ(ctx_->tables().at(slot::levenimente).count(), events);
   }
+}
+
+// The standings of several selections against a computation of its own
+// (tests/tables/standings_oracle.py, over python3-dbfread) from the same
+// folder: every row of every table equal. The options are those of a new
+// selection (places 1-30 widened to the team count, every round).
+TEST_F(Demo, StandingsAgreeWithAnIndependentCount) {
+  const std::string current = release_.vpsezoncurent, before = codes::seasonBefore(current);
+  struct Case {
+    std::string league, season;
+    int venue, half, first, last;
+  };
+  std::vector<Case> cases;
+  for (const std::string league : {"0101", "0102", "0201"})
+    for (const std::string& season : {current, before}) {
+      cases.push_back({league, season, 0, 0, 0, 0});
+      cases.push_back({league, season, 1, 0, 0, 0});
+      cases.push_back({league, season, 2, 0, 0, 0});
+    }
+  for (const Case& c : std::vector<Case>{{"0101", current, 0, 1, 0, 0}, {"0101", current, 0, 2, 0, 0},
+                                         {"0102", before, 1, 1, 0, 0}, {"0201", current, 0, 0, 0, 15},
+                                         {"0201", current, 2, 0, 46, 60}, {"0101", current, 0, 0, 76, 90},
+                                         {"0101", "99", 0, 0, 0, 0}, {"0102", "99", 1, 0, 0, 0},
+                                         {"0101", "52", 0, 2, 0, 0}, {"0201", "99", 0, 0, 31, 45},
+                                         {"9901", current, 0, 0, 0, 0}, {"9901", current, 2, 1, 0, 0},
+                                         {"9901", before, 0, 0, 16, 30}})
+    cases.push_back(c);
+
+  zelkor::testing::TempDir dir("zk-tables-oracle");
+  std::string ours;
+  {
+    std::ofstream list(dir.path() / "cases.txt");
+    int n = 0;
+    for (const Case& c : cases) {
+      list << c.league << ' ' << c.season << ' ' << c.venue << ' ' << c.half << ' ' << c.first << ' ' << c.last
+           << '\n';
+      TablesOptions o = options(c.league, c.season);
+      o.vploc1 = 1;
+      o.vploc2 = 30;
+      o.defaultPlaceWindow = true;
+      o.vpround1 = 0;
+      o.vpround2 = 9999;
+      o.venue = football::venueFromCode(c.venue);
+      o.half = football::halfFromCode(c.half);
+      for (int w = 1; w <= 16; ++w)
+        if (const auto win = minuteWindow(w); win && win->first == c.first && win->last == c.last) o.minuteWindow = w;
+      ASSERT_EQ(o.minuteWindow != 0, c.first != 0 || c.last != 0) << "no minute window " << c.first << "-" << c.last;
+      refreshStandings(*ctx_, o);
+      ours += "case " + std::to_string(++n) + "\n";
+      const Table& t = ctx_->tables().at(slot::clsgridtables);
+      const StandingsFields s(t);
+      for (int r : t.rows()) {
+        auto line = [&](const char* block, Field place, Field code, Field mj, Field mc, Field me, Field mp, Field gm,
+                        Field gp, Field pct) {
+          std::string out = std::string(block) + " " + std::to_string(int(t.num(place, r))) + " " + t.str(code, r);
+          for (Field x : {mj, mc, me, mp, gm, gp, pct}) out += " " + std::to_string(int(t.num(x, r)));
+          return out + "\n";
+        };
+        ours += line("T", s.loc, s.codechipa, s.mj, s.mc, s.me, s.mp, s.gm, s.gp, s.pct);
+        ours += line("H", s.loch, s.codechipah, s.mjh, s.mch, s.meh, s.mph, s.gmh, s.gph, s.pcth);
+        ours += line("A", s.loca, s.codechipaa, s.mja, s.mca, s.mea, s.mpa, s.gma, s.gpa, s.pcta);
+      }
+    }
+  }
+  int status = 0;
+  const std::string theirs = zelkor::testing::runOutput(
+      "/usr/bin/python3 " ZK_TEST_SOURCE_DIR "/tests/tables/standings_oracle.py " + dir_->path().string() + " " +
+          current + " " + (dir.path() / "cases.txt").string() + " 2>&1",
+      &status);
+  ASSERT_EQ(status, 0) << theirs;
+  EXPECT_GT(std::count(ours.begin(), ours.end(), '\n'), 1000);
+  // Line by line, so that a difference names its case and row.
+  std::istringstream a(ours), b(theirs);
+  std::string la, lb, where;
+  int line = 0;
+  while (std::getline(a, la)) {
+    ++line;
+    ASSERT_TRUE(std::getline(b, lb)) << "the count ends at line " << line;
+    if (la.rfind("case ", 0) == 0) where = la;
+    ASSERT_EQ(la, lb) << where << ", line " << line;
+  }
+  EXPECT_FALSE(std::getline(b, lb)) << "the count has more lines: " << lb;
+}
+
+// The batch of league seasons gives, for every league season of the data,
+// the rows that one refresh of that league season gives, in plain tables
+// and under a venue, a half, a period and a widened place window.
+TEST_F(Demo, BatchAgreesWithOneRefreshPerSeason) {
+  const Table& m = ctx_->tables().at(zelkor::slot::meciuri);
+  const Table& teams = ctx_->tables().at(zelkor::slot::echipe);
+  const Table& leagueTable = ctx_->tables().at(zelkor::slot::campionate);
+  football::MatchIndex index;
+  struct Case {
+    const char* name;
+    void (*change)(TablesOptions&);
+  };
+  const Case cases[] = {
+      {"Plain", [](TablesOptions&) {}},
+      {"AwayFirstHalf", [](TablesOptions& o) { o.venue = football::Venue::Away; o.half = football::Half::First; }},
+      {"LastFiveGamesWidenedWindow",
+       [](TablesOptions& o) { o.period = football::Period::Last5Games; o.defaultPlaceWindow = true; o.vploc2 = 10; }},
+      {"LastSixtyDaysRounds", [](TablesOptions& o) { o.period = football::Period::Last60Days; o.vpround2 = 20; }},
+  };
+  int compared = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TablesOptions base;
+    base.release = release_;
+    c.change(base);
+    football::LeagueSeasonOptions b;
+    b.venue = base.venue;
+    b.half = base.half;
+    b.period = base.period;
+    b.today = clock_.today();
+    b.placeFrom = base.vploc1;
+    b.placeTo = base.vploc2;
+    b.defaultPlaceWindow = base.defaultPlaceWindow;
+    b.roundFrom = base.vpround1;
+    b.roundTo = base.vpround2;
+    b.cupStage = 0;
+    b.cupGroup = base.vpuefagrupa[0];
+    b.release = release_;
+    const auto all = football::leagueSeasonStandings(index, m, teams, &leagueTable, b,
+                                                     [](int, std::string_view) { return true; });
+    ASSERT_GT(all.size(), 10u);
+    for (const football::LeagueSeasonStandings& t : all) {
+      char league[8];
+      std::snprintf(league, sizeof league, "%04d", t.league);
+      SCOPED_TRACE(std::string(league) + " " + t.season);
+      TablesOptions o = base;
+      o.vptara = std::string(league, 2);
+      o.vpcampionat = std::string(league + 2, 2);
+      o.vpsezon = t.season;
+      const RefreshResult r = refreshStandings(*ctx_, o, &index);
+      EXPECT_EQ(r.placeWindowTo, t.placeWindowTo);
+      const Table& st = ctx_->tables().at(slot::clsgridtables);
+      const StandingsFields s(st);
+      const std::vector<int> rows = st.rows();
+      ASSERT_EQ(rows.size(), t.total.size());
+      auto line = [&](int rec, Field place, Field code, Field mj, Field mc, Field me, Field mp, Field gm, Field gp,
+                      Field pct) {
+        std::string out = st.text(place, rec) + " " + st.str(code, rec);
+        for (Field x : {mj, mc, me, mp, gm, gp, pct}) out += " " + st.text(x, rec);
+        return out;
+      };
+      auto entry = [&](const football::StandingsEntry& e) {
+        std::string out = std::to_string(e.place) + " " + teams.str(teams.field("codechipa"), e.team);
+        for (double x : {double(e.counts.played), double(e.counts.won), double(e.counts.drawn), double(e.counts.lost),
+                         e.counts.scored, e.counts.conceded, double(e.counts.points())})
+          out += " " + std::to_string(int(x));
+        return out;
+      };
+      for (size_t p = 0; p < rows.size(); ++p) {
+        const int rec = rows[p];
+        EXPECT_EQ(line(rec, s.loc, s.codechipa, s.mj, s.mc, s.me, s.mp, s.gm, s.gp, s.pct), entry(t.total[p]));
+        EXPECT_EQ(line(rec, s.loch, s.codechipah, s.mjh, s.mch, s.meh, s.mph, s.gmh, s.gph, s.pcth), entry(t.home[p]));
+        EXPECT_EQ(line(rec, s.loca, s.codechipaa, s.mja, s.mca, s.mea, s.mpa, s.gma, s.gpa, s.pcta), entry(t.away[p]));
+        EXPECT_EQ(int(st.num(s.loc_h, rec)), t.zones.empty() ? 0 : t.zones[p]);
+      }
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 40);
 }
 
 }  // namespace

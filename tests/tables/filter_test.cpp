@@ -186,27 +186,36 @@ TEST(Scores, HalvesAndMinuteWindows) {
   f.goal(g, "101", 60);
   f.goal(g, "102", 80);
   f.game("25 2024-08-17 B-A 2-0 1-0");  // no events stored
+  f.game("25 2024-08-24 A-B 0-0 0-0");  // none to store
   struct Case { const char* name; int half, window; Scores first, second; };
   const Case cases[] = {
       {"FullTime", 0, 0, {3, 1, 1, 1}, {2, 0, 1, 0}},
       {"FirstHalf", 1, 0, {1, 1, 1, 1}, {1, 0, 1, 0}},
       {"SecondHalf", 2, 0, {2, 0, 1, 1}, {1, 0, 1, 0}},
-      {"Minutes0to15", 0, 11, {1, 1, 1, 1}, {0, 0, 0, 0}},
-      {"Minutes46to60", 0, 14, {1, 0, 0, 0}, {0, 0, 0, 0}},
-      {"WindowOverridesTheHalf", 1, 16, {1, 0, 0, 0}, {0, 0, 0, 0}},
+      {"Minutes0to15", 0, 11, {1, 1, 1, 1}, {}},
+      {"Minutes46to60", 0, 14, {1, 0, 0, 0}, {}},
+      {"WindowOverridesTheHalf", 1, 16, {1, 0, 0, 0}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TablesOptions o = f.options();
     o.half = football::halfFromCode(c.half);
     o.minuteWindow = c.window;
-    filterSelection(f.ctx(), o);
+    const FilterResult r = filterSelection(f.ctx(), o);
     EXPECT_EQ(firstGame(f), c.first);
     const Table& lm = f.ctx().tables().at(slot::lmeciuri);
     const MatchFields m(lm);
-    EXPECT_EQ((Scores{int(lm.num(m.scor1, 2)), int(lm.num(m.scor2, 2)), int(lm.num(m.scorp1, 2)),
-                      int(lm.num(m.scorp2, 2))}),
-              c.second);
+    if (c.window == 0) {
+      EXPECT_EQ((Scores{int(lm.num(m.scor1, 2)), int(lm.num(m.scor2, 2)), int(lm.num(m.scorp1, 2)),
+                        int(lm.num(m.scorp2, 2))}),
+                c.second);
+      EXPECT_EQ(r.withoutMinutes, 0);
+    } else {
+      // The 2-0 without a goal minute would count 0-0 in any window: it is
+      // left out and counted; the goalless game has nothing to miss.
+      EXPECT_EQ(r.withoutMinutes, 1);
+      EXPECT_EQ(f.gameCodes(), (std::vector<std::string>{"0101000001", "0101000003"}));
+    }
     // The window's events only.
     const auto w = minuteWindow(c.window);
     EXPECT_EQ(f.ctx().tables().at(slot::levenimente).count(), w ? (c.window == 11 ? 2 : 1) : 4);

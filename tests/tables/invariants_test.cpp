@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/coretables.h"
 #include "generated.h"
-#include "tables/leagueindex.h"
+#include "football/matchindex.h"
 #include "tables/standings.h"
 #include "tables/worktables.h"
 
@@ -131,7 +133,7 @@ TEST_F(Invariants, MinuteWindowHalfTimeIsItsFirstHalfPart) {
 
 // The index reads what a sequential scan reads, for each kind of selection.
 TEST_F(Invariants, IndexAgreesWithSequentialScan) {
-  auto snapshot = [&](const TablesOptions& o, LeagueIndex* index) {
+  auto snapshot = [&](const TablesOptions& o, football::MatchIndex* index) {
     filterSelection(f.ctx(), o, index);
     std::vector<std::string> out;
     for (int s : {slot::lmeciuri, slot::levenimente, slot::lechipe}) {
@@ -147,11 +149,13 @@ TEST_F(Invariants, IndexAgreesWithSequentialScan) {
   };
   // A game deleted from the match table is invisible either way.
   f.matches().remove(7);
-  LeagueIndex index;
+  football::MatchIndex index;
   struct Case { const char* name; void (*change)(TablesOptions&); };
   const Case cases[] = {
       {"League", [](TablesOptions&) {}},
       {"Division2AllSeasons", [](TablesOptions& o) { o.vpcampionat = "02"; o.vpsezon = "99"; }},
+      {"LastTwoSeasons", [](TablesOptions& o) { o.vpsezon = "52"; }},
+      {"AllCountriesAllSeasons", [](TablesOptions& o) { o.vptara = "99"; o.vpsezon = "99"; }},
       {"AllCountries", [](TablesOptions& o) { o.vptara = "99"; }},
       {"MyLeagues", [](TablesOptions& o) { o.vptara = "81"; o.vpmyleagues[0] = "01T1010202T1"; }},
       {"Cups", [](TablesOptions& o) { o.vptara = "90"; o.vpcampionat = "01"; o.vpuefagrupa = "1"; }},
@@ -179,7 +183,8 @@ TEST_F(Invariants, IndexAgreesWithSequentialScan) {
 }
 
 // Many games at once take the other way from the match table into the
-// work table: every field of every chosen game arrives as it was.
+// work table: every field of every chosen game arrives as it was, but the
+// streak and goal-minute strings that no reader of the page needs.
 TEST(LargeSelection, EveryFieldOfEveryGame) {
   Fixture f;
   Generated g;
@@ -198,10 +203,12 @@ TEST(LargeSelection, EveryFieldOfEveryGame) {
   ASSERT_EQ(r.games, int(expected.size()));
   const Table& work = f.ctx().tables().at(slot::lmeciuri);
   const std::vector<int> rows = work.rows();
+  const std::vector<Field> blank = unreadMatchFields(work);
   for (size_t i = 0; i < rows.size(); i += 97)
     for (int k = 0; k < m.fieldCount(); ++k) {
       const Field from{k}, to = work.field(m.def(from).name);
-      ASSERT_EQ(work.text(to, rows[i]), m.text(from, expected[i])) << m.def(from).name;
+      const bool unread = std::find(blank.begin(), blank.end(), to) != blank.end();
+      ASSERT_EQ(work.text(to, rows[i]), unread ? std::string() : m.text(from, expected[i])) << m.def(from).name;
     }
 }
 

@@ -105,9 +105,10 @@ const std::vector<Case>& cases() {
        {"1 Alder 2 2 0 0 4 0 6", "2 Birch 2 0 1 1 2 3 1", "3 Cedar 2 0 1 1 2 5 1"},
        {},
        {}},
-      // Opponent places 3 and 0 lie outside the window 1-2.
+      // Opponent place 3 lies outside the window 1-2; an unknown place (0)
+      // counts, as the team click lists that game.
       {"PlaceWindowFromSeason14", places, [](TablesOptions& o) { o.vpsezon = "14"; o.vploc2 = 2; },
-       {"1 Alder 1 1 0 0 3 0 3", "2 Cedar 2 0 1 1 2 5 1", "3 Birch 1 0 0 1 0 1 0"},
+       {"1 Alder 1 1 0 0 3 0 3", "2 Birch 2 0 1 1 2 3 1", "3 Cedar 2 0 1 1 2 5 1"},
        {},
        {}},
   };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/coretables.h"
 #include "data/programstate.h"
 #include "data/settings.h"
@@ -120,13 +122,28 @@ TEST_F(TeamClick, SeveralSeasonsColourNothing) {
   EXPECT_EQ(colours()[1], "Birch 0 0 0 0 0 0 0 0");
 }
 
-TEST_F(TeamClick, UnknownOpponentPlaceIsListedButNotCounted) {
+// An opponent without a place (blank or 0: the first games of a season, a
+// season before places were kept) passes any window, in the row's counts
+// and in the click's list alike; a known place outside it passes neither.
+TEST_F(TeamClick, UnknownOpponentPlaceCountsAsItIsListed) {
   Table& m = f.matches();
-  m.setStr(MatchFields(m).place2d, 5, "0");  // A-C: Cedar's away place unknown
-  const TablesOptions o = refreshed();
-  EXPECT_EQ(f.standings(Fixture::Block::Home)[0], "1 Alder 1 1 0 0 2 1 3");
+  const MatchFields mf(m);
+  m.setStr(mf.place2d, 5, "0");   // A-C: Cedar's away place unknown
+  m.setStr(mf.place2d, 1, "9");   // A-B: Birch ninth, outside 1-8
+  TablesOptions o = f.options();
+  o.vploc2 = 8;
+  refreshStandings(f.ctx(), o);
+  EXPECT_EQ(f.standings(Fixture::Block::Home)[0], "1 Alder 1 1 0 0 1 0 3");
   const TeamClickResult r = teamClickByCode(f.ctx(), o, f.code('A'));
-  EXPECT_EQ(listField(r, "rezultat").size(), 6u);
+  // D-A, A-C, C-A and the two fixtures; not A-B.
+  EXPECT_EQ(listField(r, "rezultat").size(), 5u);
+  int played = 0;
+  for (int mark : listField(r, "rezultat")) played += mark != 0 && mark != 9;
+  EXPECT_EQ(played, 3);
+  const std::vector<std::string> total = f.standings(Fixture::Block::Total);
+  const auto alder = std::find_if(total.begin(), total.end(), [](const std::string& l) { return l.find(" Alder ") != std::string::npos; });
+  ASSERT_NE(alder, total.end());
+  EXPECT_EQ(alder->substr(alder->find(" Alder ")), " Alder 3 1 2 0 4 3 5");
 }
 
 TEST_F(TeamClick, MarketChangeFollowsTheClubAfterASort) {

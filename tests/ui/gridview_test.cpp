@@ -119,3 +119,55 @@ TEST_F(GridViewTest, NoFrozenColumnsHidesTheOverlay) {
 
 }  // namespace
 }  // namespace zelkor::ui
+
+namespace zelkor::ui {
+namespace {
+
+// A number column is at least as wide as its widest number, at every
+// refill: a narrow declared width is only the least.
+TEST(GridViewNumbers, ColumnsWidenToTheirWidestNumberAndNothingIsCut) {
+  Table t("t", {N("loc", 6), N("pct", 7), N("cota", 7, 3), C("nume", 10)});
+  GridView grid;
+  std::vector<GridColumn> cols;
+  for (const char* f : {"loc", "pct", "cota", "nume"}) {
+    GridColumn c;
+    c.field = f;
+    c.caption = f;
+    c.width = 20;
+    cols.push_back(c);
+  }
+  grid.setColumns(cols);
+  grid.resize(400, 200);
+  grid.show();
+  auto fill = [&](double loc, double pct, double cota) {
+    grid.unbind();
+    t.zap();
+    for (int i = 0; i < 3; ++i) {
+      const int r = t.append();
+      t.setNum(t.field("loc"), r, i == 2 ? loc : i + 1);
+      t.setNum(t.field("pct"), r, i == 1 ? pct : 3);
+      t.setNum(t.field("cota"), r, i == 0 ? cota : 1.5);
+      t.setStr(t.field("nume"), r, "Long name");
+    }
+    grid.bind(t);
+    QApplication::processEvents();
+  };
+  auto uncut = [&] {
+    for (int c = 0; c < 3; ++c)
+      for (int r = 0; r < 3; ++r) {
+        const QString text = grid.model()->index(r, c).data().toString();
+        EXPECT_LE(grid.fontMetrics().horizontalAdvance(text) + 4, grid.columnWidth(c)) << c << " " << text.toStdString();
+      }
+  };
+  fill(1001, 3456, 12.5);
+  uncut();
+  EXPECT_EQ(grid.columnWidth(3), 20);  // text columns keep their width
+  const int wide = grid.columnWidth(1);
+  fill(123456, -12345, 101.25);
+  uncut();
+  EXPECT_GT(grid.columnWidth(1), wide);
+  EXPECT_EQ(grid.columnsWidth(0, 2), grid.columnWidth(0) + grid.columnWidth(1));
+}
+
+}  // namespace
+}  // namespace zelkor::ui

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -104,6 +106,24 @@ TEST(QtPrompter, TheColourQuestionStartsFromTheColourAndGivesTheChoiceOrNothing)
   EXPECT_EQ(p.chooseColour("Colour", Rgb{182, 250, 131}), (Rgb{0, 0, 0}));
   whenShown<QColorDialog>([](QColorDialog* d) { d->reject(); });
   EXPECT_EQ(p.chooseColour("Colour", Rgb{1, 2, 3}), std::nullopt);
+}
+
+TEST(QtPrompter, SaveFileOffersTheNameAndAddsTheExtension) {
+  QtPrompter p;
+  const QString folder = QDir::tempPath();
+  whenShown<QFileDialog>([&](QFileDialog* d) {
+    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(d->labelText(QFileDialog::FileName), "Excel file:");
+    EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite));  // exports replace the file
+    ASSERT_FALSE(d->selectedFiles().isEmpty());
+    EXPECT_EQ(QFileInfo(d->selectedFiles().front()).fileName(), "ZelkorExport.xls");
+    d->selectFile(folder + "/chosen");
+    static_cast<QDialog*>(d)->accept();  // as the Save button does
+  });
+  EXPECT_EQ(p.saveFile("Excel file:", (folder + "/ZelkorExport.xls").toStdString(), "XLS"),
+            (folder + "/chosen.xls").toStdString());
+  whenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
+  EXPECT_EQ(p.saveFile("Excel file:", "ZelkorExport.xls", "XLS"), std::nullopt);
 }
 
 TEST(QtPrompter, TheFileDialogsGiveTheChosenPathOrNothing) {

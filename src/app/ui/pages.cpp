@@ -2,6 +2,7 @@
 
 #include "app/morebuttons.h"
 #include "app/navigation.h"
+#include "app/ui/leaguetreeview.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/morepopup.h"
 #include "app/ui/navigationui.h"
@@ -10,6 +11,7 @@
 #include "app/ui/toolbar.h"
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
+#include "ui/windowregistry.h"
 
 namespace zelkor::app {
 
@@ -36,6 +38,15 @@ void installPages(MainWindow& window) {
   tables::ui::TablesPageHost tables;
   tables.status = [&window](const QString& text) { window.setStatus(text); };
   tables.caption = [&window](const std::string& text) { window.header()->setCaption(QString::fromStdString(text)); };
+  tables.refreshTables = [&window] {
+    window.navigation().tree()->setFocus();
+    window.navigation().navigation().rerunKeptNode();
+  };
+  tables.openSettings = [&window] { window.navigation().navigation().cmdSettings(""); };
+  tables.waitWindow = [&window](bool shown) {
+    if (shown) window.windows().open("frmsplash");
+    else window.windows().close("frmsplash");
+  };
   auto* page = new tables::ui::TablesPage(window.context(), tables);
   window.pgfMain()->install(PageFrame::Tables, page);
   window.pgfMain()->setLoader(PageFrame::Tables, [page] { page->refreshStandings(); });

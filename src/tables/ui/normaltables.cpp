@@ -257,20 +257,18 @@ QWidget* NormalTablesPanel::buildPlaces() {
   pair("cntround", "  Between:", "Round :", cmbround1_, cmbround2_, "cmbround1", "cmbround2");
   v->addStretch(1);
 
-  for (QComboBox* c : {cmbloc1_, cmbloc2_}) {
-    for (int p = 1; p <= 40; ++p) c->addItem(twoDigits(p));
-    fitToEntries(c);
-  }
-  cmbloc1_->setCurrentIndex(std::clamp(t.vploc1, 1, 40) - 1);
-  cmbloc2_->setCurrentIndex(std::clamp(t.vploc2, 1, 40) - 1);
+  showPlaces(t);
   // The opponent window: the place is the list position; no order is
-  // imposed on the two ends.
+  // imposed on the two ends. A place the user picks is theirs: the
+  // standings no longer widen the window.
   connect(cmbloc1_, &QComboBox::activated, this, [this, &t](int i) {
     t.vploc1 = i + 1;
+    t.placeWindowDefault = false;
     page_.refreshAfterOption();
   });
   connect(cmbloc2_, &QComboBox::activated, this, [this, &t](int i) {
     t.vploc2 = i + 1;
+    t.placeWindowDefault = false;
     page_.refreshAfterOption();
   });
   connect(cmbround1_, &QComboBox::activated, this, [this, &t](int i) {
@@ -283,6 +281,22 @@ QWidget* NormalTablesPanel::buildPlaces() {
   });
   setRoundLists(kRoundListLast, page_.context().state());
   return column;
+}
+
+// Places 1 to 40, and further when a window widened to a larger set of
+// teams reaches beyond.
+void NormalTablesPanel::showPlaces(const ProgramState::Tables& t) {
+  const int last = std::max({kPlaceListLast, t.vploc1, t.vploc2});
+  for (QComboBox* c : {cmbloc1_, cmbloc2_}) {
+    const QSignalBlocker block(c);
+    if (c->count() == last) continue;
+    while (c->count() > std::max(last, kPlaceListLast)) c->removeItem(c->count() - 1);
+    for (int p = c->count() + 1; p <= last; ++p) c->addItem(twoDigits(p));
+    fitToEntries(c);
+  }
+  const QSignalBlocker b1(cmbloc1_), b2(cmbloc2_);
+  cmbloc1_->setCurrentIndex(std::clamp(t.vploc1, 1, last) - 1);
+  cmbloc2_->setCurrentIndex(std::clamp(t.vploc2, 1, last) - 1);
 }
 
 void NormalTablesPanel::setRoundLists(int last, const ProgramState& state) {
@@ -399,9 +413,7 @@ void NormalTablesPanel::showMarks(const ProgramState& state) {
     if (auto* b = optLastDays_->button(t.vplastdays)) b->setChecked(true);
   }
   for (int i = 0; i < 17; ++i) setMarked(minuteButtons_[i], t.vpintervalmin == i);
-  const QSignalBlocker b1(cmbloc1_), b2(cmbloc2_);
-  cmbloc1_->setCurrentIndex(std::clamp(t.vploc1, 1, 40) - 1);
-  cmbloc2_->setCurrentIndex(std::clamp(t.vploc2, 1, 40) - 1);
+  showPlaces(t);
   // The date controls follow the variables, so the "no date window" of a
   // reset shows as such.
   setPickedDate(date1_, t.vpday11);

@@ -19,9 +19,7 @@ class QComboBox;
 class QDateEdit;
 class QPushButton;
 
-namespace zelkor {
-struct ProgramState;
-}
+#include "data/programstate.h"
 
 namespace zelkor::tables::ui {
 
@@ -39,6 +37,9 @@ class NormalTablesPanel : public QWidget {
   // The controls of a new selection: period "All games", the month and
   // weekday lists on their first entry, the pickers not set.
   void resetControls();
+  // The place lists on the window in force (longer than 40 places when it
+  // reaches further).
+  void showPlaces(const ProgramState::Tables& t);
   // The round lists 0..last, on the rounds in force.
   void setRoundLists(int last, const ProgramState& state);
 

@@ -43,12 +43,6 @@ constexpr const char* kFields[9] = {"loc", "echipa", "mj", "mc", "me", "mp", "gm
 
 }  // namespace
 
-int standingsBlockWidth() {
-  int w = 0;
-  for (int x : kWidths) w += x;
-  return w;
-}
-
 ResultColours ResultColours::fromState(const ProgramState& state) {
   const auto& c = state.colours;
   ResultColours r;

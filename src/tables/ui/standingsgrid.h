@@ -17,8 +17,8 @@
 
 namespace zelkor::tables::ui {
 
-// Widths of one block, in pixels; the grid is as wide as the blocks it shows.
-int standingsBlockWidth();
+// The columns of one block; the grid is as wide as the blocks it shows,
+// each number column as wide as its widest number.
 inline constexpr int kStandingsBlockColumns = 11;
 
 // The result colours read when the rules are installed (a colour change

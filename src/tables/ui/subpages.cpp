@@ -1,8 +1,7 @@
 // Switching the sub-pages of `pgfView`: which page-level elements each one
 // shows, which pair of grids stands in front, and what it computes. The
-// views of the statistic tables, the groups, the yield, the form chart and
-// the virtual league are not built yet: their sub-pages keep their
-// refusals and their layout and say so in place of their grids.
+// views of the statistic tables and the groups are not built yet: their
+// sub-pages keep their layout and say so in place of their grids.
 
 #include <QComboBox>
 #include <QPushButton>
@@ -10,8 +9,11 @@
 #include <QTabWidget>
 
 #include "data/programstate.h"
+#include "tables/ui/formchartpanel.h"
 #include "tables/ui/morestatistics.h"
 #include "tables/ui/tablespage.h"
+#include "tables/ui/virtualleaguepanel.h"
+#include "tables/ui/yieldpanel.h"
 
 namespace zelkor::tables::ui {
 
@@ -26,6 +28,9 @@ void TablesPage::setSubPage(int position) {
   settingTab_ = true;
   pgfView_->setCurrentIndex(position - 1);
   settingTab_ = false;
+  // The Tables button's way to the virtual league: a list to play comes
+  // only from Show the next round(s).
+  if (position == subpage::Page1) Page1_->disablePlay();
   if (!changed) return;
   switch (position) {
     case subpage::pagNormal:
@@ -122,6 +127,7 @@ void TablesPage::showYield() {
   collapseAndHideExtend();
   auto& sel = ctx_.state().selection;
   sel.vpliga = sel.vptara + sel.vpcampionat;
+  pagyield_->calculate();
 }
 
 void TablesPage::showFormChart() {
@@ -130,6 +136,7 @@ void TablesPage::showFormChart() {
   if (refuse(subpage::PagELO)) return;
   showOverlay(Front::Chart, true);
   collapseAndHideExtend();
+  PagELO_->open();
 }
 
 void TablesPage::showVirtualLeague() { refuse(subpage::Page1); }

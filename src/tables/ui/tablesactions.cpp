@@ -11,12 +11,15 @@
 #include <QStyle>
 #include <QStackedWidget>
 
+#include "data/codes.h"
 #include "data/programstate.h"
 #include "football/elo.h"
 #include "tables/standings.h"
 #include "tables/ui/morestatistics.h"
+#include "tables/ui/normaltables.h"
 #include "tables/ui/standingsgrid.h"
 #include "tables/ui/tablespage.h"
+#include "tables/ui/virtualleaguepanel.h"
 #include "tables/worktables.h"
 #include "ui/gridview.h"
 
@@ -46,6 +49,8 @@ void TablesPage::bindStandings() {
   standingsState_->update(ctx_.state());
   grdTableMain_->bind(ctx_.tables().at(slot::clsgridtables));
   if (grdTableMain_->tableModel().rowCount() > 0) grdTableMain_->scrollToTop();
+  // The number columns took the width of their widest number.
+  applyGridWidths();
 }
 
 void TablesPage::bindGames(std::vector<int> rows, int currentRecord) {
@@ -87,12 +92,19 @@ void TablesPage::refreshStandings() {
     r = tables::refreshStandings(ctx_, o, &index_);
   }
   r.applyTo(ctx_.state());
+  pagNormal_->showPlaces(ctx_.state().tables);
   bindStandings();
   const int current = r.games.currentRow >= 1 && r.games.currentRow <= int(r.games.rows.size())
                           ? r.games.rows[size_t(r.games.currentRow - 1)]
                           : 0;
   bindGames(std::move(r.games.rows), current);
-  if (r.stopped && host_.status) host_.status("Stopped: the standings show the teams counted so far.");
+  if (!host_.status) return;
+  if (r.filter.stopped)
+    host_.status("Stopped: the standings count the games read so far.");
+  else if (r.stopped)
+    host_.status("Stopped: the standings show the teams counted so far.");
+  else if (const std::string note = r.leftOutNote(); !note.empty())
+    host_.status(QString::fromStdString(note));
 }
 
 // ---- the team click ----
@@ -107,6 +119,8 @@ void TablesPage::teamClick(int row) {
   grdTableMain_->unbind();
   const TeamClickResult result = tables::teamClick(ctx_, o, row);
   applyTeamClick(result);
+  // The games list is the team's now: nothing of it is to be played.
+  if (ctx_.state().selection.vptara == codes::kVirtualLeague) Page1_->disablePlay();
 }
 
 void TablesPage::applyTeamClick(const TeamClickResult& result) {
@@ -191,11 +205,12 @@ void TablesPage::showExtendButton(bool shown) { cmdextend_->setVisible(shown); }
 void TablesPage::applyGridWidths() {
   const int scroll = grdTableMain_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grdTableMain_) +
                      2 * grdTableMain_->frameWidth();
-  const int one = standingsBlockWidth() + scroll;
+  const int block = grdTableMain_->columnsWidth(0, kStandingsBlockColumns);
+  const int one = block + scroll;
   int width = one;
   if (gridExtended()) {
     const int room = standingsPair_->width() - grdmeciurimain_->minimumWidth() - 6;
-    width = std::max(one, std::min(3 * standingsBlockWidth() + scroll, room));
+    width = std::max(one, std::min(grdTableMain_->columnsWidth(0, 3 * kStandingsBlockColumns) + scroll, room));
   }
   grdTableMain_->setFixedWidth(width);
 }

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -19,9 +20,12 @@
 #include "football/elo.h"
 #include "tables/caption.h"
 #include "tables/standings.h"
+#include "tables/ui/formchartpanel.h"
 #include "tables/ui/morestatistics.h"
 #include "tables/ui/normaltables.h"
 #include "tables/ui/standingsgrid.h"
+#include "tables/ui/virtualleaguepanel.h"
+#include "tables/ui/yieldpanel.h"
 #include "ui/gridview.h"
 
 namespace zelkor::tables::ui {
@@ -61,14 +65,19 @@ TablesPage::TablesPage(Context& ctx, TablesPageHost host, QWidget* parent)
   pgfView_->setObjectName("pgfView");
   pagNormal_ = new NormalTablesPanel(*this);
   pagmorestatistic_ = new MoreStatisticsPanel(*this);
+  pagyield_ = new YieldPanel(*this);
+  PagELO_ = new FormChartPanel(*this);
+  Page1_ = new VirtualLeaguePanel(*this);
+  QWidget* const built[7] = {pagNormal_, nullptr, pagmorestatistic_, nullptr, pagyield_, PagELO_, Page1_};
   for (int i = 0; i < 7; ++i) {
-    QWidget* content = i == 0 ? pagNormal_
-                       : i == 2 ? static_cast<QWidget*>(pagmorestatistic_)
-                                : notBuilt(QString(kTabs[i].caption).trimmed());
-    if (i != 0 && i != 2) content->setObjectName(kTabs[i].name);
+    QWidget* content = built[i] ? built[i] : notBuilt(QString(kTabs[i].caption).trimmed());
+    if (!built[i]) content->setObjectName(kTabs[i].name);
     pgfView_->addTab(content, kTabs[i].caption);
   }
-  pgfView_->setTabEnabled(6, false);
+  // The user cannot choose the virtual league's tab; its controls work
+  // once the Tables button shows it (only the tab is disabled, not the
+  // sub-page as QTabWidget would).
+  pgfView_->tabBar()->setTabEnabled(6, false);
   pgfView_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   connect(pgfView_, &QTabWidget::currentChanged, this, [this](int index) { tabChosen(index); });
   layout->addWidget(pgfView_);
@@ -199,8 +208,8 @@ QWidget* TablesPage::buildGridArea() {
   gridArea_->addWidget(standingsPair_);                        // Front::Standings
   gridArea_->addWidget(notBuilt("Statistic tables"));          // Front::Statistic
   gridArea_->addWidget(notBuilt("Group vs group"));            // Front::Groups
-  gridArea_->addWidget(notBuilt("Yield"));                     // Front::Yield (cntyield)
-  gridArea_->addWidget(notBuilt("Form chart"));                // Front::Chart (cntELO)
+  gridArea_->addWidget(pagyield_->container());                // Front::Yield (cntyield)
+  gridArea_->addWidget(PagELO_->container());                  // Front::Chart (cntELO)
   return gridArea_;
 }
 
@@ -216,6 +225,8 @@ void TablesPage::resetColours() {
   installStandingsColumns();
   installGamesColumns();
 }
+
+void TablesPage::initVirtualTeams() { Page1_->initMyTeamList(); }
 
 void TablesPage::setScoreHeaders(ScoreHeaders headers) {
   if (headers == scoreHeaders_) return;
@@ -243,6 +254,7 @@ void TablesPage::firstUse() {
   if (const Table* m = ctx_.tables().find(zelkor::slot::meciuri)) last = highestRound(*m);
   initialRounds(ctx_.state(), last);
   pagNormal_->setRoundLists(std::max(last, kRoundListLast), ctx_.state());
+  initVirtualTeams();
 }
 
 void TablesPage::compute() {

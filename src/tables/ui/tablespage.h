@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "data/context.h"
-#include "tables/leagueindex.h"
+#include "football/matchindex.h"
 #include "tables/options.h"
 #include "tables/pagerules.h"
 #include "tables/teamclick.h"
@@ -52,11 +52,19 @@ namespace zelkor::tables::ui {
 
 class NormalTablesPanel;
 class MoreStatisticsPanel;
+class YieldPanel;
+class FormChartPanel;
+class VirtualLeaguePanel;
 
 // What the page needs of the main window.
 struct TablesPageHost {
   std::function<void(const QString&)> status;        // the status line `cntStatusBar`
   std::function<void(const std::string&)> caption;   // the selection caption `lblLeagueSelect`
+  // The virtual league's "Refresh the tables": the kept league-tree node
+  // clicked again. None: the page's own option reset and standings.
+  std::function<void()> refreshTables;
+  std::function<void()> openSettings;                 // the toolbar's Settings button
+  std::function<void(bool)> waitWindow;               // `frmsplash` shown, or released
 };
 
 class TablesPage : public zelkor::ui::Page {
@@ -82,6 +90,9 @@ class TablesPage : public zelkor::ui::Page {
   // The colour reset of the page's grids (`zz_resetcolours`): their rules
   // installed again with the colours in force.
   void resetColours();
+  // The `Init` of the virtual league's own-team list `cmbmyteamv` (run at
+  // start and after the settings saved the virtual teams).
+  void initVirtualTeams();
 
   // ---- the option convention ----
   // True when `variable` took `value`: it was not in force and a selection
@@ -106,6 +117,11 @@ class TablesPage : public zelkor::ui::Page {
   Context& context() { return ctx_; }
   zelkor::ui::GridView* standingsGrid() const { return grdTableMain_; }
   zelkor::ui::GridView* gamesGrid() const { return grdmeciurimain_; }
+  // The page-level market list (the yield sub-page has its own `cmbmarket`).
+  QComboBox* marketList() const { return cmbmarket_; }
+  YieldPanel* yieldPanel() const { return pagyield_; }
+  FormChartPanel* formChartPanel() const { return PagELO_; }
+  VirtualLeaguePanel* virtualLeaguePanel() const { return Page1_; }
   const GamesSortFlags& gamesSortFlags() const { return gamesSort_; }
 
  protected:
@@ -117,6 +133,9 @@ class TablesPage : public zelkor::ui::Page {
  private:
   friend class NormalTablesPanel;
   friend class MoreStatisticsPanel;
+  friend class YieldPanel;
+  friend class FormChartPanel;
+  friend class VirtualLeaguePanel;
 
   // ---- building (tablespage.cpp) ----
   QWidget* buildControlsBar();
@@ -162,7 +181,7 @@ class TablesPage : public zelkor::ui::Page {
 
   Context& ctx_;
   TablesPageHost host_;
-  LeagueIndex index_;
+  football::MatchIndex index_;  // the form chart reads its team games
   GamesSortFlags gamesSort_;
   // What the grids' rules read of the program state, moved on at every bind.
   std::shared_ptr<GamesGridState> gamesState_ = std::make_shared<GamesGridState>();
@@ -179,6 +198,9 @@ class TablesPage : public zelkor::ui::Page {
   QTabWidget* pgfView_ = nullptr;
   NormalTablesPanel* pagNormal_ = nullptr;
   MoreStatisticsPanel* pagmorestatistic_ = nullptr;
+  YieldPanel* pagyield_ = nullptr;
+  FormChartPanel* PagELO_ = nullptr;
+  VirtualLeaguePanel* Page1_ = nullptr;
   zelkor::ui::GridView* grdTableMain_ = nullptr;
   zelkor::ui::GridView* grdmeciurimain_ = nullptr;
   QStackedWidget* gridArea_ = nullptr;

@@ -403,10 +403,10 @@ TEST(TablesPage, SubPagesRefuseWhatTheyCannotShow) {
   }
   // The statistic tables hide the market and the width button.
   tabs->setCurrentIndex(1);
-  EXPECT_FALSE(p.page().findChild<QComboBox*>("cmbmarket")->isVisible());
+  EXPECT_FALSE(p.page().marketList()->isVisible());
   EXPECT_FALSE(p.page().findChild<QPushButton*>("cmdextend")->isVisible());
   tabs->setCurrentIndex(0);
-  EXPECT_TRUE(p.page().findChild<QComboBox*>("cmbmarket")->isVisible());
+  EXPECT_TRUE(p.page().marketList()->isVisible());
   EXPECT_TRUE(p.page().findChild<QPushButton*>("cmdextend")->isVisible());
   EXPECT_TRUE(p.prompter.take().empty());
 }

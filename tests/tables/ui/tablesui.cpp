@@ -1,7 +1,9 @@
 #include "tablesui.h"
 
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
@@ -231,21 +233,53 @@ void clickHeader(zelkor::ui::GridView* grid, int column) {
   QApplication::processEvents();
 }
 
+namespace {
+// The control of that name that the user can reach: several sub-pages have
+// controls of one name (`cmbmarket`, `cmbvenue`, `cmdrefresh`), of which
+// only the sub-page in front shows its own.
+template <class W>
+W* shownChild(QWidget* root, const char* name) {
+  const QList<W*> all = root->findChildren<W*>(name);
+  for (W* w : all)
+    if (w->isVisibleTo(root)) return w;
+  return all.isEmpty() ? nullptr : all.front();
+}
+}  // namespace
+
 void clickButton(QWidget* root, const char* name) {
-  auto* b = root->findChild<QAbstractButton*>(name);
+  auto* b = shownChild<QAbstractButton>(root, name);
   if (!b) throw std::runtime_error(std::string("no button ") + name);
   QTest::mouseClick(b, Qt::LeftButton);
   QApplication::processEvents();
 }
 
 void chooseInList(QWidget* root, const char* name, int index) {
-  auto* c = root->findChild<QComboBox*>(name);
+  auto* c = shownChild<QComboBox>(root, name);
   if (!c) throw std::runtime_error(std::string("no list ") + name);
   // What a choice in the open list does: the position moves, then the
   // list tells it was chosen.
   c->setCurrentIndex(index);
   emit c->activated(index);
   QApplication::processEvents();
+}
+
+void expectControlsFit(QWidget* window, QWidget* root) {
+  const QRect inside = window->rect();
+  for (QWidget* c : root->findChildren<QWidget*>()) {
+    if (c->objectName().isEmpty() || !c->isVisibleTo(window)) continue;
+    if (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QComboBox*>(c) && !qobject_cast<QAbstractSpinBox*>(c) &&
+        !qobject_cast<QGroupBox*>(c))
+      continue;
+    SCOPED_TRACE(c->objectName().toStdString());
+    const QRect r(c->mapTo(window, QPoint(0, 0)), c->size());
+    EXPECT_TRUE(inside.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    // A push button needs its text and a little room; everything else what
+    // its style asks for.
+    auto* push = qobject_cast<QPushButton*>(c);
+    const int needed = push ? push->fontMetrics().horizontalAdvance(push->text()) + 8 : c->minimumSizeHint().width();
+    EXPECT_GE(c->width(), needed);
+    EXPECT_GE(c->height(), push ? push->fontMetrics().height() + 4 : c->minimumSizeHint().height());
+  }
 }
 
 std::vector<std::string> totalBlock(const zelkor::ui::GridView* standings) {

@@ -112,6 +112,11 @@ void clickHeader(zelkor::ui::GridView* grid, int column);
 void clickButton(QWidget* root, const char* name);
 void chooseInList(QWidget* root, const char* name, int index);
 
+// Each named button, list, spinner, date picker or group box under `root`
+// that the user can see lies inside `window` and is at least as large as
+// its text needs: nothing cut off.
+void expectControlsFit(QWidget* window, QWidget* root);
+
 // One line of the total block: "name played won drawn lost scored conceded points".
 std::vector<std::string> totalBlock(const zelkor::ui::GridView* standings);
 

@@ -17,9 +17,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "app/ui/mainwindow.h"
 #include "app/ui/pageframe.h"
+#include "data/coretables.h"
 #include "data/programstate.h"
 #include "support/pictures.h"
 #include "tablesui.h"
@@ -132,27 +134,63 @@ TEST(InTheMainWindow, SeasonNodeTeamClickFiltersAndSorts) {
   for (const std::string& t : w.prompter.take()) EXPECT_EQ(t.rfind("Help", 0), std::string::npos) << t;
 }
 
+// No number of a grid is cut to "...": every cell's text fits its column.
+void expectNoNumberCut(const GridView* g) {
+  const QFontMetrics fm = g->fontMetrics();
+  for (int c = 0; c < g->model()->columnCount(); ++c) {
+    if (g->isColumnHidden(c) || g->tableModel().widestNumberChars(c) == 0) continue;
+    for (int r = 0; r < rows(g); ++r) {
+      const QString text = cell(g, r, c);
+      ASSERT_LE(fm.horizontalAdvance(text) + 4, g->columnWidth(c))
+          << "column " << c << " row " << r << ": " << text.toStdString();
+    }
+  }
+}
+
+// All leagues of the current season: every team of every real league of
+// the season in the standings, its games beside them, and no message on
+// the way; at both screen sizes no number of either grid is cut.
+TEST(InTheMainWindow, AllLeaguesOfTheCurrentSeasonShowEveryTeam) {
+  for (QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+    SCOPED_TRACE(size.width());
+    InWindow w(size);
+    w.prompter.take();
+    const std::string season = w.state().selection.vpsezoncurent;
+    w.clickNode(QString::fromStdString("99_1_" + season));
+    EXPECT_EQ(w.state().selection.vptara, "99");
+    EXPECT_TRUE(w.prompter.take().empty());
+    int teams = 0, games = 0;
+    const Table& m = w.ctx().tables().at(zelkor::slot::meciuri);
+    const MatchFields f(m);
+    std::set<std::string> codes;
+    m.forEach([&](int r) {
+      const std::string code = m.str(f.codmeci, r);
+      if (std::stoi(code.substr(0, 2)) >= 66 || m.str(f.sezonul, r) != season) return;
+      ++games;
+      codes.insert(m.str(f.codechipa1, r));
+      codes.insert(m.str(f.codechipa2, r));
+    });
+    teams = int(codes.size());
+    ASSERT_GT(teams, 60);
+    const GridView* st = w.page().standingsGrid();
+    EXPECT_EQ(rows(st), teams);
+    std::set<std::string> shown;
+    for (int r = 0; r < rows(st); ++r) shown.insert(cell(st, r, Team).trimmed().toStdString());
+    EXPECT_EQ(int(shown.size()), teams);
+    EXPECT_EQ(rows(w.page().gamesGrid()), games + 5);
+    expectNoNumberCut(st);
+    expectNoNumberCut(w.page().gamesGrid());
+    const std::string tag = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    zelkor::testing::keepPicture(w.window().grab(), "tables-all-leagues-" + tag + ".png");
+  }
+}
+
 // Each named control of the sub-page lies inside the window and is at
 // least as wide as its text needs: nothing cut off.
 void expectNothingCutOff(InWindow& w) {
-  const QRect window = w.window().rect();
   QWidget* normal = w.page().findChild<QWidget*>("pagNormal");
   ASSERT_TRUE(normal);
-  for (QWidget* c : normal->findChildren<QWidget*>()) {
-    if (c->objectName().isEmpty() || !c->isVisibleTo(&w.window())) continue;
-    if (!qobject_cast<QAbstractButton*>(c) && !qobject_cast<QComboBox*>(c) && !qobject_cast<QDateEdit*>(c) &&
-        !qobject_cast<QGroupBox*>(c))
-      continue;
-    SCOPED_TRACE(c->objectName().toStdString());
-    const QRect r(c->mapTo(&w.window(), QPoint(0, 0)), c->size());
-    EXPECT_TRUE(window.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-    // A push button needs its text and a little room; everything else what
-    // its style asks for.
-    auto* push = qobject_cast<QPushButton*>(c);
-    const int needed = push ? push->fontMetrics().horizontalAdvance(push->text()) + 8 : c->minimumSizeHint().width();
-    EXPECT_GE(c->width(), needed);
-    EXPECT_GE(c->height(), push ? push->fontMetrics().height() + 4 : c->minimumSizeHint().height());
-  }
+  expectControlsFit(&w.window(), normal);
   // The games grid keeps room beside the standings, and both show rows.
   EXPECT_GE(w.page().gamesGrid()->width(), 300);
   EXPECT_GE(w.page().standingsGrid()->viewport()->height(), 10 * w.page().standingsGrid()->rowHeight(0));

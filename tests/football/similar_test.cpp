@@ -1,0 +1,108 @@
+// The ELO-band index of played games against a sequential scan of a
+// generated table, before and after the caller changes games itself.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "data/coretables.h"
+#include "football/matchstate.h"
+#include "football/similar.h"
+#include "platform/text.h"
+
+namespace zelkor::football {
+namespace {
+
+struct Generated {
+  Table t{"meciuri", meciuriSchema()};
+  MatchFields f{t};
+  std::mt19937 rng{11};
+
+  int game(int season, double home, double away, const char* stare) {
+    const int r = t.append();
+    t.setStr(f.codmeci, r, "0101" + std::to_string(100000 + r));
+    t.setStr(f.sezonul, r, season < 10 ? "0" + std::to_string(season) : std::to_string(season));
+    t.setStr(f.stare, r, stare);
+    t.setNum(f.elohomeo, r, home);
+    t.setNum(f.eloawayo, r, away);
+    return r;
+  }
+  void fill(int games) {
+    const char* states[] = {"J", "J", "J", "S", "P"};
+    for (int i = 0; i < games; ++i)
+      game(12 + int(rng() % 14), 1300 + double(rng() % 400), 1300 + double(rng() % 400), states[rng() % 5]);
+  }
+  std::vector<int> scan(double h, double a, double band) {
+    return t.select([&](int r) {
+      const double eh = t.num(f.elohomeo, r), ea = t.num(f.eloawayo, r);
+      return isPlayed(t.raw(f.stare, r)) && std::stoi(std::string(text::trim(t.raw(f.sezonul, r)))) >= 16 &&
+             eh >= h - band && eh <= h + band && ea >= a - band && ea <= a + band;
+    });
+  }
+};
+
+TEST(SimilarGames, QueryEqualsASequentialScan) {
+  Generated g;
+  g.fill(5000);
+  g.t.remove(10);
+  SimilarGames index;
+  for (int q = 0; q < 60; ++q) {
+    const double h = 1280 + double(g.rng() % 440), a = 1280 + double(g.rng() % 440);
+    SCOPED_TRACE(std::to_string(h) + " " + std::to_string(a));
+    EXPECT_EQ(index.query(g.t, h, a, 50), g.scan(h, a, 50));
+  }
+  // A cell's edge and the bounds, both included: 1475 is the first rating
+  // of its cell.
+  const int low = g.game(16, 1450, 1500, "J"), high = g.game(16, 1550, 1550, "J"), out = g.game(16, 1549, 1551, "J");
+  const int early = g.game(15, 1500, 1500, "J");
+  const std::vector<int> found = index.query(g.t, 1500, 1500, 50);
+  EXPECT_TRUE(std::count(found.begin(), found.end(), low));
+  EXPECT_TRUE(std::count(found.begin(), found.end(), high));
+  EXPECT_FALSE(std::count(found.begin(), found.end(), out));
+  EXPECT_FALSE(std::count(found.begin(), found.end(), early));  // season 15 is not looked at
+  EXPECT_EQ(found, g.scan(1500, 1500, 50));
+}
+
+TEST(SimilarGames, FollowsTheGamesTheCallerChanges) {
+  Generated g;
+  g.fill(2000);
+  SimilarGames index;
+  index.sync(g.t);
+  const int pooled = index.size();
+  // A scheduled game played, a played game's rating moved far away, a new
+  // game appended: each told at once.
+  const int scheduled = g.t.locate([&](int r) { return isScheduled(g.t.raw(g.f.stare, r)) && g.t.str(g.f.sezonul, r) >= "16"; });
+  ASSERT_GT(scheduled, 0);
+  g.t.setStr(g.f.stare, scheduled, "J");
+  index.recordChanged(g.t, scheduled);
+  const int played = g.t.locate([&](int r) { return isPlayed(g.t.raw(g.f.stare, r)) && g.t.str(g.f.sezonul, r) >= "16"; });
+  g.t.setNum(g.f.elohomeo, played, 2500);
+  index.recordChanged(g.t, played);
+  const int appended = g.game(20, 1500, 1500, "J");
+  index.recordChanged(g.t, appended);
+  EXPECT_EQ(index.size(), pooled + 2);
+  for (auto [h, a] : {std::pair{1500.0, 1500.0}, {2480.0, g.t.num(g.f.eloawayo, played)},
+                      {g.t.num(g.f.elohomeo, scheduled), g.t.num(g.f.eloawayo, scheduled)}})
+    EXPECT_EQ(index.query(g.t, h, a, 50), g.scan(h, a, 50));
+  // Each game comes with its score as the table holds it now.
+  g.t.setNum(g.f.scor1, appended, 4);
+  g.t.setNum(g.f.scorp1, appended, 1);
+  g.t.setNum(g.f.scor2, appended, 2);
+  index.recordChanged(g.t, appended);
+  int seen = 0;
+  index.forEachGame(g.t, 1500, 1500, 0, [&](const SimilarGames::Game& game) {
+    if (game.rec != appended) return;
+    ++seen;
+    EXPECT_EQ(game.home, 4);
+    EXPECT_EQ(game.homeHalf, 1);
+    EXPECT_EQ(game.away, 2);
+    EXPECT_EQ(game.awayHalf, 0);
+  });
+  EXPECT_EQ(seen, 1);
+  // What a fresh build finds.
+  SimilarGames fresh;
+  EXPECT_EQ(index.query(g.t, 1400, 1600, 50), fresh.query(g.t, 1400, 1600, 50));
+}
+
+}  // namespace
+}  // namespace zelkor::football
