@@ -236,6 +236,7 @@ Installed install(Context& ctx, const ApplyJob& job) {
       if (auto found = files.find(baze, d); found && !files.isDirectory(*found)) present.insert(lowered(d));
 
   FileSwap swap(files, baze);
+  std::vector<ManifestRow> arrived;  // the rows whose versions are recorded
   auto keepInUpdates = [&](size_t i) {
     const Path target = safePathInside(updates, job.rows[i].name);
     files.createDirectories(target.parent_path());
@@ -246,6 +247,7 @@ Installed install(Context& ctx, const ApplyJob& job) {
     if (!row.database()) {
       keepInUpdates(i);
       out.programFiles.push_back(row.name);
+      arrived.push_back(row);
       continue;
     }
     const std::string dest = ApplyJob::destinationName(row);
@@ -257,13 +259,16 @@ Installed install(Context& ctx, const ApplyJob& job) {
     const std::optional<Path> existing = files.find(baze, dest);
     files.rename(job.stagedFile(i), swap.stage(existing ? existing->filename().string() : dest));
     out.installed.push_back(row.dest);
+    arrived.push_back(row);
   }
 
   const std::optional<Path> local = files.find(baze, "fupdate.dbf");
   if (!local) throw Failure(err::FileMissing, "The list of installed files baze/fupdate.dbf is missing.");
   const Path stagedLocal = swap.stage(local->filename().string());
   files.copyFile(*local, stagedLocal);
-  recordVersions(files, stagedLocal, job.rows);
+  // A file kept in updates for want of its table was never installed: its
+  // old version stays, so a later check offers it again.
+  recordVersions(files, stagedLocal, arrived);
 
   if (const std::string_view last = text::trim(job.lastUpdate); !last.empty() && last != "unknown") {
     const std::optional<Path> settings = files.find(baze, "settings.dbf");

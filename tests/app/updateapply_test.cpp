@@ -246,7 +246,11 @@ TEST(UpdateApply, ProgramFilesOnlyDatabaseFilesOnlyAndAMissingDestination) {
         in.pack("meciuri.7z", {"meciuri.dbf"});
         rows.push_back(Row("meciuri.dbf", kNew, "2", "baze/meciuri.dbf", "meciuri.7z").inArchive());
       } else {
-        in.net.writeCodesTable(in.served() / "extra.dbf", {"0101000009"});  // a table this installation lacks
+        // A table this installation lacks, though its list names it.
+        in.net.writeCodesTable(in.served() / "extra.dbf", {"0101000009"});
+        in.net.writeLocalManifest({{"meciuri.dbf", kOld, "2", "baze/meciuri.dbf", "meciuri.7z"},
+                                   {"zelkor", kOld, "1", "zelkor", "zelkor.7z"},
+                                   {"extra.dbf", kOld, "2", "baze/extra.dbf", ""}});
         rows.push_back(Row("extra.dbf", kNew, "2", "baze/extra.dbf"));
       }
     }
@@ -255,7 +259,8 @@ TEST(UpdateApply, ProgramFilesOnlyDatabaseFilesOnlyAndAMissingDestination) {
     const ApplyResult r = in.apply();
     ASSERT_EQ(r.outcome, Outcome::Installed) << r.error;
     EXPECT_EQ(in.files().exists(in.updates() / "fupdateu.dbf"), c.manifestStays);
-    for (const std::string& f : c.offered) EXPECT_EQ(in.versionOf(f), kNew) << f;
+    // Recorded for what arrived and was installed or kept as a program file.
+    for (const std::string& f : c.offered) EXPECT_EQ(in.versionOf(f), f == "extra.dbf" ? kOld : kNew) << f;
     if (c.offered == std::vector<std::string>{"zelkor"}) {
       EXPECT_TRUE(r.installed.empty());
       EXPECT_EQ(changed(before, in.baseContent()), (Names{"fupdate.dbf", "settings.dbf"}));
