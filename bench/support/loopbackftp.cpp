@@ -17,7 +17,7 @@ namespace zelkor::bench {
 namespace {
 Path serverScript() {
   if (const char* s = std::getenv("ZK_SOURCE_DIR"); s && *s) return Path(s) / "tests/support/ftpserver.py";
-  return Path(__FILE__).parent_path().parent_path().parent_path() / "tests/support/ftpserver.py";
+  return Path(ZK_BENCH_SOURCE_DIR) / "tests/support/ftpserver.py";
 }
 }  // namespace
 
