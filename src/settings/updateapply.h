@@ -16,10 +16,11 @@
 //   3. finishApply() (window's thread): after a failure the staging folder
 //      and the downloaded manifest go, and nothing else; after a success
 //      the install runs with the shared tables closed: one FileSwap puts
-//      the database files, the new versions (baze/fupdate.dbf) and
-//      `Lastupdate` (baze/settings.dbf) into baze, all or nothing, after
-//      the program files have moved into `updates` (they are kept there,
-//      never run). The tables are opened again either way.
+//      the database files, the new versions of what was installed or kept
+//      as a program file (baze/fupdate.dbf) and `Lastupdate`
+//      (baze/settings.dbf) into baze, all or nothing, after the program
+//      files have moved into `updates` (they are kept there, never run).
+//      The tables are opened again either way.
 //
 // Names from the server decide where files go, so a database row must
 // name a table directly in baze, not one of the user's own tables (the
