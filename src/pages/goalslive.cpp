@@ -41,7 +41,17 @@ std::optional<FtpServer> liveServer(Context& ctx, std::string* remoteName) {
   if (address.substr(0, 6) == "ftp://") address.remove_prefix(6);
   const size_t slash = address.find('/');
   FtpServer out;
-  out.host = std::string(address.substr(0, slash));
+  std::string_view host = address.substr(0, slash);
+  // "host:port"
+  if (const size_t colon = host.rfind(':'); colon != std::string_view::npos && host.find(':') == colon) {
+    int port = 0;
+    const std::string_view digits = host.substr(colon + 1);
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), port).ec == std::errc() && port > 0) {
+      out.port = port;
+      host = host.substr(0, colon);
+    }
+  }
+  out.host = std::string(host);
   if (out.host.empty()) return std::nullopt;
   if (remoteName) *remoteName = slash == std::string_view::npos ? "liveupdate.dbf" : std::string(address.substr(slash + 1));
   out.login = std::string(text::trim(server.vpliveuser));

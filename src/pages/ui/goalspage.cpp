@@ -86,6 +86,11 @@ QLabel* label(const QString& text, QWidget* parent) { return new QLabel(text, pa
 
 const QColor kBlue(0, 0, 255);
 
+// An editable list shows the start of its item, not its end.
+void showStart(QComboBox* c) {
+  if (c->lineEdit()) c->lineEdit()->setCursorPosition(0);
+}
+
 std::string leagueCodeAt(const Table& campionate, int position) {
   if (position < 1 || position > campionate.recordCount()) return {};
   return campionate.str(campionate.field("cod"), position);
@@ -136,6 +141,7 @@ void GoalsPage::ensureFilled() {
   fillTeams("0101");
   if (cmbhome_->count() > 1) cmbhome_->setCurrentIndex(1);
   if (cmbaway_->count() > 2) cmbaway_->setCurrentIndex(2);
+  for (QComboBox* c : {cmbleague_, cmbhome_, cmbaway_}) showStart(c);
   buildColumns();
   rebind(true);
 }
@@ -389,7 +395,6 @@ QWidget* GoalsPage::buildGridArea() {
     (*s)->setKeyboardTracking(false);
     ch->addWidget(*s);
   }
-  options->addWidget(cnthighlight);
   options->addStretch();
   v->addLayout(options);
 
@@ -405,6 +410,8 @@ QWidget* GoalsPage::buildGridArea() {
   auto* games = new QPushButton("View the games ", area);
   games->setObjectName("Command1");
   for (QPushButton* b : {cmdfav_, add, remove, reset}) favRow->addWidget(b);
+  favRow->addSpacing(12);
+  favRow->addWidget(cnthighlight);
   favRow->addStretch();
   favRow->addWidget(games);
   v->addLayout(favRow);
@@ -492,6 +499,7 @@ void GoalsPage::selectTeam(QComboBox* combo, const std::string& code) {
   const QSignalBlocker b(combo);
   const int i = code.empty() ? 0 : combo->findData(q(code));
   combo->setCurrentIndex(i < 0 ? 0 : i);
+  showStart(combo);
 }
 
 
@@ -803,6 +811,11 @@ void GoalsPage::refreshLive() {
           } catch (const TransferFailure& f) {
             // A file of another structure: the red face, nothing replaced.
             bad = f.kind() == TransferError::BadFile;
+            if (f.kind() == TransferError::Cancelled) {
+              // The user's own stop: nothing to tell, nothing changed.
+              emit liveRefreshed();
+              return;
+            }
             if (!bad) {
               ctx_.prompter().tell(Icon::Information, "Info.", kLiveUnavailable);
               emit liveRefreshed();
@@ -876,6 +889,7 @@ void GoalsPage::pickLive(const QString& entry) {
       for (int j = 1; i < 0 && j < c->count(); ++j)
         if (c->itemText(j).section(" -- ", 0, 0).trimmed() == q(name)) i = j;
       c->setCurrentIndex(i < 0 ? 0 : i);
+      showStart(c);
     };
     byCodeOrName(cmbhome_, row->homeCode, row->homeName);
     byCodeOrName(cmbaway_, row->awayCode, row->awayName);
