@@ -424,8 +424,6 @@ void estimateGoals(Table& g, const WorkMatchFields& f, const StatFields& whole) 
 
 }  // namespace
 
-int numericValue(std::string_view s) { return numfmt::integerOf(s); }
-
 FilterResult filterSelection(Context& ctx, const TablesOptions& o, football::MatchIndex* index, StopPoll* stop) {
   FilterResult result;
   const LeagueRule league(o);

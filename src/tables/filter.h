@@ -7,6 +7,7 @@
 // score kept in `scorp1`/`scorp2`. The core tables are only read.
 
 #include "data/context.h"
+#include "data/matches.h"
 #include "tables/options.h"
 
 namespace zelkor::football {
@@ -34,8 +35,7 @@ FilterResult filterSelection(Context& ctx, const TablesOptions& o, football::Mat
                              StopPoll* poll = nullptr);
 
 // ---- the rules, also for other filters of the page ----
-// The numeric value of a text as xBase reads it: leading blanks, a sign,
-// digits; anything else ends the number, nothing readable is 0.
-int numericValue(std::string_view text);
+// Rounds and places read as numbers (data/matches.h).
+using matches::numericValue;
 
 }  // namespace zelkor::tables
