@@ -57,7 +57,7 @@ struct World {
     store.open(zelkor::slot::meciuri, "meciuri", false, readOnly);
     store.open(zelkor::slot::echipe, "echipe", false, readOnly);
     store.open(zelkor::slot::campionate, "campionate", false, readOnly);
-    store.put(slot::grdgoals, Table("grdgoals", grdgoalsSchema()));
+    store.put(pages::slot::grdgoals, Table("grdgoals", grdgoalsSchema()));
     openGoalsTable(*ctx);
     ctx->state().begin(clock.today(), readRelease(*files, ctx->folders().baze));
     // The league with the most games, and its first club this season.
