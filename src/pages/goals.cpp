@@ -393,35 +393,36 @@ GoalsRun GoalsEngine::run(Context& ctx, GoalsOptions& o, Progress* esc) {
 
 // ---- the grid's operations ----
 
-void switchGoalsUnit(Table& grdgoals) {
+namespace {
+
+// Each figure column of every row through `value` (of the old figure),
+// and its flag column through `mark` (of the new figure).
+template <class Value, class Mark>
+void rewriteFigures(Table& grdgoals, Value value, Mark mark) {
   const std::vector<int> recs = grdgoals.rows();
-  std::vector<double> values(recs.size()), zeros(recs.size(), 0.0);
+  std::vector<double> values(recs.size()), marks(recs.size());
   const auto figures = grdgoalsFigureFields();
   const auto flags = grdgoalsFlagFields();
   for (size_t c = 0; c < figures.size(); ++c) {
     const Field f = grdgoals.field(figures[c]);
     for (size_t i = 0; i < recs.size(); ++i) {
-      const double x = grdgoals.num(f, recs[i]);
-      values[i] = x > 0 ? 100.0 / x : 0;
+      values[i] = value(grdgoals.num(f, recs[i]));
+      marks[i] = mark(values[i]);
     }
     grdgoals.setNums(f, recs, values);
-    grdgoals.setNums(grdgoals.field(flags[c]), recs, zeros);
+    grdgoals.setNums(grdgoals.field(flags[c]), recs, marks);
   }
 }
 
+}  // namespace
+
+void switchGoalsUnit(Table& grdgoals) {
+  rewriteFigures(grdgoals, [](double x) { return x > 0 ? 100.0 / x : 0.0; }, [](double) { return 0.0; });
+}
+
 void applyGoalsHighlight(Table& grdgoals, double low, double high) {
-  const std::vector<int> recs = grdgoals.rows();
-  std::vector<double> marks(recs.size());
-  const auto figures = grdgoalsFigureFields();
-  const auto flags = grdgoalsFlagFields();
-  for (size_t c = 0; c < figures.size(); ++c) {
-    const Field f = grdgoals.field(figures[c]);
-    for (size_t i = 0; i < recs.size(); ++i) {
-      const double x = grdgoals.num(f, recs[i]);
-      marks[i] = x >= low - 1e-9 && x <= high + 1e-9 ? 1 : 0;
-    }
-    grdgoals.setNums(grdgoals.field(flags[c]), recs, marks);
-  }
+  rewriteFigures(grdgoals, [](double x) { return x; },
+                 [&](double x) { return x >= low - 1e-9 && x <= high + 1e-9 ? 1.0 : 0.0; });
 }
 
 bool goalsInBaseOrder(const Table& grdgoals) {

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "data/coretables.h"
+#include "../livefile.h"
 #include "goalsui.h"
 #include "pages/goalslive.h"
 #include "support/ftpserver.h"
@@ -24,9 +25,7 @@
 namespace zelkor::pages::uitest {
 namespace {
 
-struct LiveLine {
-  std::string code, state, s1, s2;
-};
+using pages::testing::LiveLine;
 
 class GoalsLiveWindow : public ::testing::Test {
  protected:
@@ -48,17 +47,7 @@ class GoalsLiveWindow : public ::testing::Test {
 
   // The server's file, from games of the folder's first league.
   void serve(const std::vector<LiveLine>& lines) {
-    Table t = Table::create(w.ctx().files(), served.path() / "liveupdate.dbf",
-                            {C("codmeci", 10), C("state", 10), C("scor1", 2), C("scor2", 2), C("scorp1", 2),
-                             C("scorp2", 2)},
-                            freeFormat());
-    for (const LiveLine& l : lines) {
-      const int r = t.append();
-      t.setStr(t.field("codmeci"), r, l.code);
-      t.setStr(t.field("state"), r, l.state);
-      t.setStr(t.field("scor1"), r, l.s1);
-      t.setStr(t.field("scor2"), r, l.s2);
-    }
+    pages::testing::writeLiveFile(w.ctx().files(), served.path() / "liveupdate.dbf", lines);
   }
   std::string game(int nth, const std::string& league) {
     const Table& m = w.ctx().tables().at(zelkor::slot::meciuri);
