@@ -57,6 +57,7 @@ void installPages(MainWindow& window) {
 
   pages::ui::GoalsPageHost goals;
   goals.downloadProgress = [&window](quint64 soFar, quint64 total) { window.showDownloadProgress(soFar, total); };
+  goals.openWindow = [&window](const std::string& name) { window.navigation().openWindow(name, {}, {}); };
   window.pgfMain()->install(PageFrame::Goals, new pages::ui::GoalsPage(window.context(), goals));
 
   auto* settingsPage = new settings::ui::SettingsPage(window.context(), settingsHost(window));

@@ -435,7 +435,7 @@ QWidget* GoalsPage::buildGridArea() {
   connect(remove, &QPushButton::clicked, this, &GoalsPage::favRemove);
   connect(reset, &QPushButton::clicked, this, &GoalsPage::favReset);
   connect(games, &QPushButton::clicked, this, [this] {
-    ctx_.prompter().tell(Icon::Information, "Info.", "The games window is not available in this version.");
+    if (host_.openWindow) host_.openWindow("frmgoalsmeciuri");
   });
   return area;
 }

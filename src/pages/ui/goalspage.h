@@ -37,6 +37,8 @@ namespace zelkor::pages::ui {
 struct GoalsPageHost {
   // The download's share received (`zz_update`); may be empty.
   std::function<void(quint64 soFar, quint64 total)> downloadProgress;
+  // Opens a window of the program by name ("frmgoalsmeciuri").
+  std::function<void(const std::string& name)> openWindow;
 };
 
 // The navigation decides when the page computes (`vpgoalsl`): showing it

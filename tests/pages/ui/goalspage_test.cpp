@@ -224,6 +224,14 @@ TEST_F(GoalsPageTest, ColoursFavouritesAndSorts) {
   emit g->headerClicked(0);
   QApplication::processEvents();
   EXPECT_EQ(w.cell(9, 0), "Over 3.5");
+
+  // "View the games " opens a window that is outside this program.
+  QPushButton* games = nullptr;
+  for (QPushButton* b : w.page().findChildren<QPushButton*>("Command1"))
+    if (b->text() == "View the games ") games = b;
+  ASSERT_NE(games, nullptr);
+  click(games);
+  EXPECT_EQ(w.prompter.toldLines().back(), "Info.: The games window is not available in this program.");
 }
 
 TEST_F(GoalsPageTest, MinuteColumns) {
