@@ -2,6 +2,7 @@
 
 #include "app/errorlog.h"
 #include "data/coretables.h"
+#include "data/gamelists.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
 #include "upcoming/upcominglist.h"
@@ -10,6 +11,7 @@ namespace zelkor::app {
 
 void registerAllLayouts(LayoutRegistry& registry) {
   registerCoreLayouts(registry);
+  registerGameListLayouts(registry);
   registry.add(errorLogLayout());
   tables::registerTablesLayouts(registry);
   tables::registerSubPageLayouts(registry);

@@ -25,6 +25,17 @@ inline bool goalInMinute(std::string_view goalString, int m) {
          (goalString[size_t(m - 1)] == '1' || goalString[size_t(m - 1)] == 'D');
 }
 
+// Minutes 1 to m of the string all hold "0": a string shorter than m, or
+// with any other character there (a blank of a game without minute data),
+// does not.
+inline bool goallessThrough(std::string_view goalString, int m) {
+  if (m <= 0) return true;
+  if (goalString.size() < size_t(m)) return false;
+  for (size_t i = 0; i < size_t(m); ++i)
+    if (goalString[i] != '0') return false;
+  return true;
+}
+
 // The goal-string check of a played match: the home string adds up to
 // `scor1` and the away string to `scor2`.
 inline bool goalStringCheck(std::string_view mgolh, std::string_view mgola, double scor1, double scor2) {

@@ -9,6 +9,8 @@
 #include "app/ui/pageframe.h"
 #include "app/ui/selectionheader.h"
 #include "app/ui/toolbar.h"
+#include "pages/ui/patternfilterspage.h"
+#include "pages/ui/upsetspage.h"
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/windowregistry.h"
@@ -50,6 +52,13 @@ void installPages(MainWindow& window) {
   auto* page = new tables::ui::TablesPage(window.context(), tables);
   window.pgfMain()->install(PageFrame::Tables, page);
   window.pgfMain()->setLoader(PageFrame::Tables, [page] { page->refreshStandings(); });
+
+  // The upsets page computes only through its buttons and the More
+  // popup's Upsets (the navigation's `zzupsets`, which recomputes it).
+  window.pgfMain()->install(PageFrame::Upsets, new pages::ui::UpsetsPage(window.context()));
+  pages::ui::PatternFiltersPageHost filters;
+  filters.waitWindow = tables.waitWindow;
+  window.pgfMain()->install(PageFrame::Filters, new pages::ui::PatternFiltersPage(window.context(), filters));
 
   auto* settingsPage = new settings::ui::SettingsPage(window.context(), settingsHost(window));
   window.pgfMain()->install(PageFrame::Settings, settingsPage);
