@@ -5,10 +5,9 @@
 #include <optional>
 #include <unordered_map>
 
-#include "app/serveraccount.h"
 #include "app/text.h"
+#include "data/servers.h"
 #include "data/table.h"
-#include "platform/safepath.h"
 
 namespace zelkor::app {
 
@@ -20,39 +19,8 @@ constexpr TransferLimits kManualLimits{1800, 60, 1};
 // gives up sooner.
 constexpr Timeouts kFirstTimeouts{60, 60};
 constexpr TransferLimits kFirstLimits{300, 60, 1};
-// The list of update files: one row per file, a few kilobytes.
-constexpr uint64_t kManifestLimitKb = 16 * 1024;
 
-struct ManifestFields {
-  Field name, version;
-  std::optional<Field> kind, dest, transport;
-
-  explicit ManifestFields(const Table& t)
-      : name(t.field("fsursa")),
-        version(t.field("fversion")),
-        kind(t.findField("tipfisier")),
-        dest(t.findField("fdestin")),
-        transport(t.findField("ftransp")) {}
-
-  static std::string textOf(const Table& t, const std::optional<Field>& f, int rec) {
-    return f ? trimmed(t.str(*f, rec)) : std::string();
-  }
-};
-
-// Why a server row may not be offered; empty when it may.
-std::string refusal(const Table& local, const ManifestFields& lf, const std::string& name, const std::string& dest,
-                    const std::string& transport) {
-  const std::string shown = "\"" + printableName(name) + "\"";
-  if (std::string why = unsafeReason(name); !why.empty()) return shown + ": " + why;
-  if (!dest.empty())
-    if (std::string why = unsafeReason(dest); !why.empty())
-      return shown + ", destination \"" + printableName(dest) + "\": " + why;
-  if (!transport.empty())
-    if (std::string why = unsafeReason(transport, true); !why.empty())
-      return shown + ", archive \"" + printableName(transport) + "\": " + why;
-  if (local.fit(lf.name, name) != name) return shown + ": it is too long for the local list of files";
-  return {};
-}
+using settings::ManifestFields;
 
 struct Comparison {
   std::vector<int> waiting;  // server records, in order
@@ -74,7 +42,7 @@ Comparison compareManifests(Table& server, Table& local, bool addMissing) {
     const std::string dest = ManifestFields::textOf(server, sf.dest, r);
     const std::string kind = ManifestFields::textOf(server, sf.kind, r);
     const std::string transport = ManifestFields::textOf(server, sf.transport, r);
-    if (std::string why = refusal(local, lf, name, dest, transport); !why.empty()) {
+    if (std::string why = settings::manifestRowRefusal(local, lf, name, dest, transport); !why.empty()) {
       c.refused.push_back(why);
       return;
     }
@@ -120,21 +88,6 @@ UpdatePanelState failedPanel(std::string why) {
 }
 
 }  // namespace
-
-Path serverManifestPath(const Context& ctx) { return ctx.folders().updates / std::string(kServerManifest); }
-
-void fetchManifest(Transfer& transfer, Files& files, const FtpServer& server, const Path& target,
-                   const TransferOptions& options) {
-  DownloadOptions d;
-  static_cast<TransferOptions&>(d) = options;
-  d.limitKb = kManifestLimitKb;
-  d.check = [&files](const Path& temporary) {
-    Table t = Table::open(files, temporary, OpenOptions{true, false});
-    t.field("fsursa");
-    t.field("fversion");
-  };
-  transfer.download(server, kServerManifest, target, d);
-}
 
 // ---- manual check ----
 

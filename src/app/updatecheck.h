@@ -27,39 +27,16 @@
 
 #include "data/context.h"
 #include "platform/transfer.h"
+#include "settings/manifest.h"
 
 namespace zelkor::app {
 
 inline constexpr int kServerManifestSlot = 99;
 inline constexpr int kLocalManifestSlot = 98;
-inline constexpr std::string_view kServerManifest = "fupdateu.dbf";
-
-// Texts of the panel and the home page.
-namespace updatetext {
-inline constexpr std::string_view checking = "Checking for updates...";
-inline constexpr std::string_view problems = "There are some problems...please retry later";
-inline constexpr std::string_view problemsMissing = "There are some problems... please retry later";
-inline constexpr std::string_view fileMissing = "Update information file is missing. Please retry few seconds later.";
-inline constexpr std::string_view connected = "Connection is OK...";
-inline constexpr std::string_view nothingNew = "Connection is OK...but nothing new";
-inline constexpr std::string_view notOkTitle = "It is not OK!";
-inline constexpr std::string_view notOk =
-    "Please read carefully!\n\nSomething happened during the update procedure. Please try again a little bit "
-    "later!\nTry a few more times and if the problem continues please contact me.";
-inline constexpr std::string_view notReduced = "Something happened. Please close the software then try again!";
-inline constexpr std::string_view available = "Updates available. Please click the UPDATE button!";
-}  // namespace updatetext
-
-// updates/fupdateu.dbf.
-Path serverManifestPath(const Context& ctx);
-
-// ---- the download (any thread) ----
-// Fetches the server's manifest to `target`. The file replaces the old one
-// only when it opens as a table with `fsursa` and `fversion`; a failed,
-// truncated or cancelled download leaves the old file. Throws
-// TransferFailure.
-void fetchManifest(Transfer& transfer, Files& files, const FtpServer& server, const Path& target,
-                   const TransferOptions& options);
+using settings::kServerManifest;
+using settings::serverManifestPath;
+using settings::fetchManifest;
+namespace updatetext = settings::updatetext;
 
 // ---- the update panel `cntregistered` ----
 struct UpdatePanelState {

@@ -7,7 +7,8 @@ Schema eroriSchema() {
 }
 
 Schema fupdateSchema() {
-  return {C("fsursa", 40), N("fversion", 10), C("tipfisier", 1), C("fdestin", 100), C("ftransp", 40)};
+  return {C("fsursa", 40),  N("fversion", 10), C("tipfisier", 1),  C("fdestin", 100),
+          C("ftransp", 40), C("transp", 1),    N("filesize", 12)};
 }
 
 Schema langresSchema() {

@@ -6,7 +6,8 @@
 //     comes in; so at any moment each member's old file is in the target
 //     or in the aside folder, and rolling back needs only renames.
 //  3. The marker is removed last: while it exists the swap is unfinished
-//     and recover() rolls it back. Its names are plain names of folders
+//     and recover() rolls it back; a marker that cannot be removed rolls
+//     the swap back at once, so no later start undoes a reported success. Its names are plain names of folders
 //     beside the target and of files in them; any other marker is refused.
 
 #include "platform/fileswap.h"
@@ -193,6 +194,10 @@ void FileSwap::commit() {
     }
     files_.syncDirectory(target_);
     files_.syncDirectory(aside_);
+    // While the marker stands the next start rolls the swap back; a marker
+    // that cannot be removed must not undo, later, a swap reported as done.
+    files_.remove(marker);
+    files_.syncDirectory(parent);
   } catch (const std::exception& e) {
     const std::string why = e.what();
     try {
@@ -207,8 +212,6 @@ void FileSwap::commit() {
     throw Failure(err::AccessDenied, "The files of " + target_.string() + " could not be replaced (" + why +
                                          "). Every file was put back as it was.");
   }
-  files_.remove(marker);
-  files_.syncDirectory(parent);
   committed_ = true;
   // Done: what is left is tidying, which a failure may leave for later.
   try {

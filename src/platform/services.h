@@ -49,6 +49,22 @@ class Prompter {
     (void)title, (void)initial;
     return std::nullopt;
   }
+  // The name of an existing file to read: `prompt` labels the name
+  // ("Restore the file:"), `button` is the caption of the open button,
+  // `title` the window's, and only files ending in `extension` ("7z",
+  // without the dot) are listed. nullopt = cancelled; a prompter that
+  // cannot ask answers so.
+  virtual std::optional<std::string> openFile(std::string_view prompt, std::string_view button,
+                                              std::string_view title, std::string_view extension) {
+    (void)prompt, (void)button, (void)title, (void)extension;
+    return std::nullopt;
+  }
+  // A notice that closes by itself after `seconds` unless OK closes it
+  // first. A prompter without such a box shows its plain notice.
+  virtual void tellFor(Icon icon, std::string_view title, std::string_view text, int seconds) {
+    (void)seconds;
+    tell(icon, title, text);
+  }
 
   // The program's usual boxes.
   void info(std::string_view text) { tell(Icon::Information, "Info.", text); }

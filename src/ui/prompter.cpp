@@ -1,12 +1,13 @@
 #include "ui/prompter.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QColorDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace zelkor::ui {
 
@@ -80,20 +81,6 @@ std::optional<std::string> QtPrompter::input(std::string_view title, std::string
   return dialog.textValue().toStdString();
 }
 
-bool QtPrompter::okCancel(std::string_view title, std::string_view text, Icon icon) {
-  return question(owner(), icon, title, text, QMessageBox::Ok, QMessageBox::Cancel);
-}
-
-std::optional<Rgb> QtPrompter::chooseColour(std::string_view title, const Rgb& initial) {
-  QColorDialog dialog(QColor(initial.r, initial.g, initial.b), owner());
-  dialog.setWindowTitle(qs(title));
-  keepAboveOnTopWindows(&dialog);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QColor c = dialog.selectedColor();
-  if (!c.isValid()) return std::nullopt;
-  return Rgb{c.red(), c.green(), c.blue()};
-}
-
 std::optional<std::string> QtPrompter::saveFile(std::string_view prompt, std::string_view proposedName,
                                                 std::string_view extension) {
   QFileDialog dialog(owner());
@@ -112,6 +99,43 @@ std::optional<std::string> QtPrompter::saveFile(std::string_view prompt, std::st
   keepAboveOnTopWindows(&dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front().toStdString();
+}
+
+bool QtPrompter::okCancel(std::string_view title, std::string_view text, Icon icon) {
+  return question(owner(), icon, title, text, QMessageBox::Ok, QMessageBox::Cancel);
+}
+
+std::optional<Rgb> QtPrompter::chooseColour(std::string_view title, const Rgb& initial) {
+  QColorDialog dialog(QColor(initial.r, initial.g, initial.b), owner());
+  dialog.setWindowTitle(qs(title));
+  keepAboveOnTopWindows(&dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QColor c = dialog.selectedColor();
+  if (!c.isValid()) return std::nullopt;
+  return Rgb{c.red(), c.green(), c.blue()};
+}
+
+std::optional<std::string> QtPrompter::openFile(std::string_view prompt, std::string_view button,
+                                                std::string_view title, std::string_view extension) {
+  QFileDialog dialog(owner(), qs(title));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setLabelText(QFileDialog::FileName, qs(prompt));
+  dialog.setLabelText(QFileDialog::Accept, qs(button));
+  const QString ext = qs(extension).toLower();
+  if (!ext.isEmpty()) dialog.setNameFilters({ext.toUpper() + " files (*." + ext + ")"});
+  dialog.setDirectory(QDir::currentPath());
+  keepAboveOnTopWindows(&dialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front().toStdString();
+}
+
+void QtPrompter::tellFor(Icon icon, std::string_view title, std::string_view text, int seconds) {
+  QMessageBox box(boxIcon(icon), qs(title), qs(text), QMessageBox::Ok, owner());
+  box.setTextFormat(Qt::PlainText);
+  keepAboveOnTopWindows(&box);
+  QTimer::singleShot(std::max(0, seconds) * 1000, &box, [&box] { box.done(QMessageBox::Ok); });
+  box.exec();
 }
 
 }  // namespace zelkor::ui

@@ -1,13 +1,19 @@
 // The all-or-nothing swap of a set of files: three tables with their memo
-// files replaced as one; a failure at any rename, or a kill at any rename
-// followed by recover(), leaves the old set or the new one, never a mix; a
-// planted marker that names anything outside is refused.
+// files replaced as one; a failure at any write, rename, remove or sync, or
+// a kill at any rename or at a random moment followed by recover(), leaves
+// the old set or the new one, never a mix; a planted marker that names
+// anything outside is refused.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <random>
 
 #include "platform/failure.h"
 #include "platform/fileswap.h"
@@ -58,7 +64,9 @@ class FileSwapTest : public ::testing::Test {
     return c;
   }
 
-  void SetUp() override {
+  void SetUp() override { resetBaze(); }
+  void resetBaze() {
+    files->removeAll(baze);
     files->createDirectories(baze);
     for (const auto& [name, bytes] : oldSet) files->writeAll(baze / name, bytes);
   }
@@ -107,26 +115,84 @@ TEST_F(FileSwapTest, ReplacesTheSetAndKeepsTheOldOnesAsideWhenAsked) {
   expectNothingBeside({"baze_aside_1"});
 }
 
-TEST_F(FileSwapTest, AFailedRenameAnywherePutsEveryFileBack) {
-  // Seven members: each takes one or two renames.
-  for (int nth = 1; nth <= 13; ++nth) {
-    SCOPED_TRACE(nth);
-    testing::FaultyFiles faulty(*files);
-    FileSwap swap(faulty, baze);
-    stageAll(swap);
-    faulty.failRename(nth);
-    try {
-      swap.commit();
-      ADD_FAILURE() << "committed";
-    } catch (const Failure& f) {
-      EXPECT_NE(f.message().find("could not be replaced"), std::string::npos) << f.message();
-      EXPECT_TRUE(f.message().find("Every file was put back") != std::string::npos ||
-                  f.message().find("Nothing was changed") != std::string::npos)
-          << f.message();
+TEST_F(FileSwapTest, AFailedWriteRenameRemoveOrSyncAnywhereLeavesTheOldSetOrTheNew) {
+  struct Kind {
+    const char* name;
+    void (testing::FaultyFiles::*fail)(int);
+  };
+  const Kind kinds[] = {{"write", &testing::FaultyFiles::failWrite},
+                        {"rename", &testing::FaultyFiles::failRename},
+                        {"remove", &testing::FaultyFiles::failRemove},
+                        {"sync", &testing::FaultyFiles::failSync}};
+  for (const Kind& kind : kinds) {
+    bool committed = false;
+    for (int nth = 1; !committed && nth <= 40; ++nth) {
+      SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(nth));
+      resetBaze();
+      testing::FaultyFiles faulty(*files);
+      FileSwap swap(faulty, baze);
+      stageAll(swap);
+      (faulty.*kind.fail)(nth);
+      try {
+        swap.commit();
+        committed = true;
+      } catch (const Failure& f) {
+        EXPECT_NE(f.message().find("could not be replaced"), std::string::npos) << f.message();
+        EXPECT_TRUE(f.message().find("Every file was put back") != std::string::npos ||
+                    f.message().find("Nothing was changed") != std::string::npos)
+            << f.message();
+      }
+      // A step after the marker is gone (tidying) may fail without harm:
+      // the swap is done then.
+      EXPECT_EQ(content(baze), committed ? newSet() : oldSet);
+      EXPECT_FALSE(files->exists(FileSwap::markerOf(baze)));
+      if (!committed) expectNothingBeside();
     }
-    EXPECT_EQ(content(baze), oldSet);
+    EXPECT_TRUE(committed) << kind.name;
+  }
+}
+
+// A kill by SIGKILL at a random moment of a commit (seeded, so a failure
+// repeats), then the next start's recover(): the old set or the new one.
+TEST_F(FileSwapTest, AKillAtARandomMomentIsRolledBackOrFinished) {
+  // The child stages the new set and commits it.
+  auto startChild = [&] {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      auto real = makeRealFiles();
+      FileSwap swap(*real, baze);
+      for (const auto& [name, bytes] : newSet())
+        if (name != "meciuri.dbf") real->writeAll(swap.stage(name), bytes);
+      swap.commit();
+      ::_exit(0);
+    }
+    return pid;
+  };
+  // How long a whole run takes here, so that the moments of the kills
+  // spread over all of it.
+  const auto begin = std::chrono::steady_clock::now();
+  int status = 0;
+  ::waitpid(startChild(), &status, 0);
+  const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+  ASSERT_EQ(content(baze), newSet());
+
+  std::mt19937 random(31);
+  int finished = 0, rolledBack = 0;
+  for (int trial = 0; trial < 24; ++trial) {
+    SCOPED_TRACE(trial);
+    resetBaze();
+    const pid_t pid = startChild();
+    ::usleep(useconds_t(std::uniform_int_distribution<long>(0, long(whole.count()))(random)));
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    FileSwap::recover(*files, baze);
+    const Content now = content(baze);
+    EXPECT_TRUE(now == oldSet || now == newSet());
+    (now == oldSet ? rolledBack : finished)++;
     expectNothingBeside();
   }
+  if (std::getenv("ZK_SHOW_KILLS"))
+    std::fprintf(stderr, "kills: %d finished, %d rolled back\n", finished, rolledBack);
 }
 
 TEST_F(FileSwapTest, AKillAtAnyRenameIsRolledBackByRecover) {

@@ -59,6 +59,20 @@ std::optional<std::string> ScriptedPrompter::saveFile(std::string_view prompt, s
   return v;
 }
 
+std::optional<std::string> ScriptedPrompter::openFile(std::string_view prompt, std::string_view,
+                                                      std::string_view title, std::string_view) {
+  prompts.push_back({"open", std::string(title), std::string(prompt), Icon::Question});
+  if (opens.empty()) return std::nullopt;
+  auto v = opens.front();
+  opens.pop_front();
+  return v;
+}
+
+void ScriptedPrompter::tellFor(Icon icon, std::string_view title, std::string_view text, int seconds) {
+  closedAfter.push_back(seconds);
+  tell(icon, title, text);
+}
+
 std::vector<Prompt> ScriptedPrompter::told() const {
   std::vector<Prompt> out;
   for (const Prompt& p : prompts)
@@ -84,7 +98,8 @@ int ScriptedPrompter::questions() const { return int(askedLines().size()); }
 std::vector<std::string> ScriptedPrompter::take() {
   std::vector<std::string> out;
   for (; taken_ < prompts.size(); ++taken_)
-    if (prompts[taken_].kind != "input" && prompts[taken_].kind != "colour" && prompts[taken_].kind != "save")
+    if (prompts[taken_].kind != "input" && prompts[taken_].kind != "colour" && prompts[taken_].kind != "save" &&
+        prompts[taken_].kind != "open")
       out.push_back(prompts[taken_].line());
   return out;
 }

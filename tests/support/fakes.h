@@ -36,8 +36,9 @@ class FixedClock : public Clock {
 
 // One box shown: a notice ("tell"), a yes/no question ("ask"), an OK/Cancel
 // question ("okcancel"), a line of input ("input", its label as the text),
-// a colour question ("colour", its title as the text) or a save dialog
-// ("save", the prompt as its title and the proposed name as its text).
+// a colour question ("colour", its title as the text), a save dialog
+// ("save") or an open dialog ("open", its title as the title and its prompt
+// as the text).
 struct Prompt {
   std::string kind;
   std::string title;
@@ -58,13 +59,19 @@ class ScriptedPrompter : public Prompter {
   // A "save" box: the prompt as its title, the proposed name as its text.
   std::optional<std::string> saveFile(std::string_view prompt, std::string_view proposedName,
                                       std::string_view extension) override;
+  std::optional<std::string> openFile(std::string_view prompt, std::string_view button, std::string_view title,
+                                      std::string_view extension) override;
+  // A notice, as tell(); `closedAfter` keeps its seconds.
+  void tellFor(Icon icon, std::string_view title, std::string_view text, int seconds) override;
 
   std::deque<bool> answers;                        // for ask() and okCancel(), in turn
   bool answer = false;                             // once `answers` is empty
   std::deque<std::optional<std::string>> inputs;   // for input(); empty = cancelled
   std::deque<std::optional<Rgb>> colours;          // for chooseColour(); empty = cancelled
-  std::vector<Rgb> colourOffered;                  // the colour each question started from
   std::deque<std::optional<std::string>> saves;    // for saveFile(); empty = cancelled
+  std::deque<std::optional<std::string>> opens;    // for openFile(); empty = cancelled
+  std::vector<int> closedAfter;                    // the seconds of each tellFor(), in turn
+  std::vector<Rgb> colourOffered;                  // the colour each question started from
   std::function<void()> whileAsking;               // runs inside ask(), as a modal box would
 
   std::vector<Prompt> prompts;                     // every box, in order

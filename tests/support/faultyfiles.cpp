@@ -61,6 +61,17 @@ void FaultyFiles::rename(const Path& from, const Path& to) {
   real_.rename(from, to);
 }
 
+void FaultyFiles::remove(const Path& path) {
+  alive();
+  ++removes_;
+  if (removesLeft_ > 0 && --removesLeft_ == 0) {
+    failed_ = true;
+    dead_ = killing_;
+    throw Failure(err::AccessDenied, "injected remove failure");
+  }
+  real_.remove(path);
+}
+
 void FaultyFiles::beforeWrite(size_t& n) {
   ++writes_;
   if ((failed_ && failingOn_) || (writesLeft_ > 0 && --writesLeft_ == 0)) {

@@ -1,5 +1,5 @@
 #pragma once
-// A file system that fails on purpose: the Nth write, rename or sync throws
+// A file system that fails on purpose: the Nth write, rename, remove or sync throws
 // (and, for a write, writes only part of its bytes first), so a test can
 // check that every step of a replacement leaves the old data or the new.
 // A kill is harsher: from the Nth operation on nothing reaches the disk,
@@ -20,6 +20,7 @@ class FaultyFiles : public Files {
   void failWrite(int nth) { writesLeft_ = nth; }
   void failRename(int nth) { renamesLeft_ = nth; }
   void failSync(int nth) { syncsLeft_ = nth; }
+  void failRemove(int nth) { removesLeft_ = nth; }
   // Every write from the nth on fails, as on a device that stopped taking
   // them.
   void failWritesFrom(int nth) { failWrite(nth); failingOn_ = true; }
@@ -32,13 +33,14 @@ class FaultyFiles : public Files {
   int writes() const { return writes_; }
   int renames() const { return renames_; }
   int syncs() const { return syncs_; }
+  int removes() const { return removes_; }
   bool failed() const { return failed_; }
 
   std::unique_ptr<File> open(const Path& path, Access access, Lock lock) override;
   bool exists(const Path& path) override { return real_.exists(path); }
   bool isDirectory(const Path& path) override { return real_.isDirectory(path); }
   void rename(const Path& from, const Path& to) override;
-  void remove(const Path& path) override { alive(); real_.remove(path); }
+  void remove(const Path& path) override;
   void removeAll(const Path& path) override { alive(); real_.removeAll(path); }
   void createDirectories(const Path& path) override { alive(); real_.createDirectories(path); }
   std::vector<std::string> list(const Path& dir) override { return real_.list(dir); }
@@ -54,8 +56,8 @@ class FaultyFiles : public Files {
 
  private:
   Files& real_;
-  int writesLeft_ = 0, renamesLeft_ = 0, syncsLeft_ = 0;
-  int writes_ = 0, renames_ = 0, syncs_ = 0;
+  int writesLeft_ = 0, renamesLeft_ = 0, syncsLeft_ = 0, removesLeft_ = 0;
+  int writes_ = 0, renames_ = 0, syncs_ = 0, removes_ = 0;
   bool failed_ = false;
   bool killing_ = false, dead_ = false, failingOn_ = false;
   std::optional<uint64_t> freeSpace_;

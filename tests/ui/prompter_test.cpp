@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -18,6 +19,8 @@
 #include "ui/prompter.h"
 #include "ui/services.h"
 #include "ui/uitest.h"
+#include "platform/files.h"
+#include "support/tempdir.h"
 
 namespace zelkor::ui {
 namespace {
@@ -121,6 +124,59 @@ TEST(QtPrompter, SaveFileOffersTheNameAndAddsTheExtension) {
             (folder + "/chosen.xls").toStdString());
   whenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
   EXPECT_EQ(p.saveFile("Excel file:", "ZelkorExport.xls", "XLS"), std::nullopt);
+}
+
+TEST(QtPrompter, TheFileDialogsGiveTheChosenPathOrNothing) {
+  QtPrompter p;
+  testing::TempDir dir("zk-dialogs");
+  const QString existing = QString::fromStdString((dir / "my backup.7z").string());
+  makeRealFiles()->writeAll(existing.toStdString(), "7z");
+
+  whenShown<QFileDialog>([&](QFileDialog* d) {
+    EXPECT_EQ(d->windowTitle(), "Restore your files.");
+    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(d->labelText(QFileDialog::FileName), "Restore the file:");
+    EXPECT_EQ(d->labelText(QFileDialog::Accept), "Restore");
+    EXPECT_EQ(d->nameFilters(), QStringList{"7Z files (*.7z)"});
+    d->selectFile(existing);
+    static_cast<QDialog*>(d)->accept();  // through QDialog: there it is public
+  });
+  EXPECT_EQ(p.openFile("Restore the file:", "Restore", "Restore your files.", "7z"), existing.toStdString());
+
+  whenShown<QFileDialog>([&](QFileDialog* d) {
+    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(d->labelText(QFileDialog::FileName), "Save the file:");
+    EXPECT_EQ(d->defaultSuffix(), "7z");
+    d->selectFile(QString::fromStdString((dir / "copy").string()));
+    static_cast<QDialog*>(d)->accept();  // through QDialog: there it is public
+  });
+  EXPECT_EQ(p.saveFile("Save the file:", "zelkorbackupfile.7z", "7z"), (dir / "copy.7z").string());
+
+  for (bool save : {false, true}) {
+    SCOPED_TRACE(save);
+    whenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    EXPECT_EQ(save ? p.saveFile("Save the file:", "x.7z", "7z") : p.openFile("Restore the file:", "Restore", "t", "7z"),
+              std::nullopt);
+  }
+}
+
+TEST(QtPrompter, ATimedNoticeClosesByItselfOrOnOk) {
+  QtPrompter p;
+  QElapsedTimer t;
+  t.start();
+  p.tellFor(Icon::Warning, "Please wait!", "Closed in 1 second", 1);
+  EXPECT_GE(t.elapsed(), 900);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  whenShown<QMessageBox>([](QMessageBox* box) {
+    EXPECT_EQ(box->windowTitle(), "Please wait!");
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    box->button(QMessageBox::Ok)->click();
+  });
+  t.restart();
+  p.tellFor(Icon::Warning, "Please wait!", "Closed by OK", 10);
+  EXPECT_LT(t.elapsed(), 5000);
 }
 
 TEST(Notice, SurveyRemembersTheTickAndOpensItsLink) {

@@ -207,7 +207,8 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
   // version.
   writeTable(files, baze / "fupdate.dbf", fupdateSchema(), freeFormat(), [&](Table& t) {
     Field src = t.field("fsursa"), version = t.field("fversion"), kind = t.field("tipfisier"),
-          dest = t.field("fdestin"), transport = t.field("ftransp");
+          dest = t.field("fdestin"), transport = t.field("ftransp"), archived = t.field("transp"),
+          size = t.field("filesize");
     const double v = std::stod(yyyymmdd(w.today));
     auto row = [&](const std::string& file, const char* k, const std::string& destination) {
       const int r = t.append();
@@ -216,6 +217,8 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
       t.setStr(kind, r, k);
       t.setStr(dest, r, destination);
       t.setStr(transport, r, Path(file).stem().string() + ".7z");
+      t.setStr(archived, r, "1");  // each file travels in its archive
+      t.setNum(size, r, 0);        // the archive's size is the server's to give
     };
     row("zelkor", "1", "zelkor");
     for (const char* table : {"meciuri", "echipe", "evenimente", "campionate", "jucatori", "odds", "oddsupd",

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "app/suggestions.h"
-#include "app/ui/backgroundtransfer.h"
+#include "ui/backgroundtransfer.h"
 
 class QWidget;
 
@@ -32,7 +32,7 @@ class SuggestionsDownload : public QObject {
   void click();
 
   bool settingUp() const { return background_.running(); }
-  BackgroundTransfer& background() { return background_; }
+  ui::BackgroundTransfer& background() { return background_; }
   const SuggestionsFetch& lastFetch() const { return last_; }
 
  signals:
@@ -45,7 +45,7 @@ class SuggestionsDownload : public QObject {
   Context& ctx_;
   QPointer<QWidget> window_;
   std::function<void()> openToday_;
-  BackgroundTransfer background_;
+  ui::BackgroundTransfer background_;
   bool clickPending_ = false;
   bool clicking_ = false;
   SuggestionsFetch last_;

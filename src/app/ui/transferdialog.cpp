@@ -29,14 +29,14 @@ TransferDialog::TransferDialog(const QString& title, const QString& text, QWidge
   setMinimumWidth(360);
 
   connect(cancel_, &QPushButton::clicked, this, &TransferDialog::reject);
-  connect(&transfer_, &BackgroundTransfer::progress, this, [this](quint64 soFar, quint64 total) {
+  connect(&transfer_, &ui::BackgroundTransfer::progress, this, [this](quint64 soFar, quint64 total) {
     if (total == 0) return;
     bar_->setRange(0, 100);
     bar_->setValue(int(soFar * 100 / total));
   });
 }
 
-std::exception_ptr TransferDialog::run(BackgroundTransfer::Work work, const TransferOptions& bounds) {
+std::exception_ptr TransferDialog::run(ui::BackgroundTransfer::Work work, const TransferOptions& bounds) {
   failure_ = nullptr;
   const bool started = transfer_.start(std::move(work), bounds, [this](std::exception_ptr failure) {
     failure_ = failure;

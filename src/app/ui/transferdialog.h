@@ -8,7 +8,7 @@
 
 #include <exception>
 
-#include "app/ui/backgroundtransfer.h"
+#include "ui/backgroundtransfer.h"
 
 class QLabel;
 class QProgressBar;
@@ -24,17 +24,17 @@ class TransferDialog : public QDialog {
 
   // Runs `work` under the time-outs and limits of `bounds` and waits for its
   // end with the window open; the failure (null on success).
-  std::exception_ptr run(BackgroundTransfer::Work work, const TransferOptions& bounds);
+  std::exception_ptr run(ui::BackgroundTransfer::Work work, const TransferOptions& bounds);
 
   QPushButton* cmdcancel() const { return cancel_; }
   QProgressBar* bar() const { return bar_; }
-  BackgroundTransfer& transfer() { return transfer_; }
+  ui::BackgroundTransfer& transfer() { return transfer_; }
 
  public slots:
   void reject() override;
 
  private:
-  BackgroundTransfer transfer_;
+  ui::BackgroundTransfer transfer_;
   QLabel* text_;
   QProgressBar* bar_;
   QPushButton* cancel_;

@@ -32,8 +32,8 @@ UpdateChecker::UpdateChecker(Context& ctx, UpdatePanel* panel, QObject* parent)
     : QObject(parent), ctx_(ctx), panel_(panel), transfer_(this) {
   if (panel_) {
     connect(panel_, &UpdatePanel::applyClicked, this, &UpdateChecker::cmdApplyClick);
-    connect(panel_, &UpdatePanel::cancelClicked, &transfer_, &BackgroundTransfer::cancel);
-    connect(&transfer_, &BackgroundTransfer::progress, panel_, &UpdatePanel::showProgress);
+    connect(panel_, &UpdatePanel::cancelClicked, &transfer_, &ui::BackgroundTransfer::cancel);
+    connect(&transfer_, &ui::BackgroundTransfer::progress, panel_, &UpdatePanel::showProgress);
   }
 }
 

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-#include "app/ui/backgroundtransfer.h"
+#include "ui/backgroundtransfer.h"
 #include "app/ui/updatepanel.h"
 #include "app/updatecheck.h"
 
@@ -42,7 +42,7 @@ class UpdateChecker : public QObject {
   void cmdApplyClick();
 
   bool running() const { return transfer_.running(); }
-  BackgroundTransfer& transfer() { return transfer_; }
+  ui::BackgroundTransfer& transfer() { return transfer_; }
   UpdatePanel* panel() const { return panel_; }
   const ManualCheckResult& lastResult() const { return last_; }
 
@@ -57,7 +57,7 @@ class UpdateChecker : public QObject {
 
   Context& ctx_;
   QPointer<UpdatePanel> panel_;
-  BackgroundTransfer transfer_;
+  ui::BackgroundTransfer transfer_;
   std::function<void()> apply_;
   bool manualRunning_ = false;
   bool manualPending_ = false;

@@ -27,7 +27,6 @@
 
 #include "data/context.h"
 #include "football/matchindex.h"
-#include "football/teamgames.h"
 #include "tables/options.h"
 #include "tables/pagerules.h"
 #include "tables/teamclick.h"
@@ -182,8 +181,7 @@ class TablesPage : public zelkor::ui::Page {
 
   Context& ctx_;
   TablesPageHost host_;
-  football::MatchIndex index_;
-  football::TeamIndex teamIndex_;  // the form chart's
+  football::MatchIndex index_;  // the form chart reads its team games
   GamesSortFlags gamesSort_;
   // What the grids' rules read of the program state, moved on at every bind.
   std::shared_ptr<GamesGridState> gamesState_ = std::make_shared<GamesGridState>();

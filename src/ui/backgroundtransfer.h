@@ -18,7 +18,7 @@
 
 class QWidget;
 
-namespace zelkor::app {
+namespace zelkor::ui {
 
 class BackgroundTransfer : public QObject {
   Q_OBJECT
@@ -59,4 +59,4 @@ class BackgroundTransfer : public QObject {
   QPointer<QWidget> escScope_;
 };
 
-}  // namespace zelkor::app
+}  // namespace zelkor::ui

@@ -1,10 +1,10 @@
-#include "app/ui/backgroundtransfer.h"
+#include "ui/backgroundtransfer.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
-namespace zelkor::app {
+namespace zelkor::ui {
 
 BackgroundTransfer::BackgroundTransfer(QObject* parent) : QObject(parent) {}
 
@@ -68,4 +68,4 @@ bool BackgroundTransfer::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-}  // namespace zelkor::app
+}  // namespace zelkor::ui
