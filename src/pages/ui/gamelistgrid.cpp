@@ -1,7 +1,10 @@
 #include "pages/ui/gamelistgrid.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 
+#include "data/catalogue.h"
+#include "data/coretables.h"
 #include "data/gamelists.h"
 
 namespace zelkor::pages::ui {
@@ -42,6 +45,13 @@ zelkor::ui::GridView* gameListGrid(QWidget* parent, zelkor::ui::CellColour leadi
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   grid->setRowHeight(20);
   return grid;
+}
+
+void addLeagueEntries(QComboBox* list, const Table& l) {
+  const LeagueFields f(l);
+  for (int r : l.rows())
+    list->addItem(QString::fromStdString(
+        chooserText(ChooserText::SpacedDash, l.str(f.cod, r), l.str(f.tara, r), l.str(f.denumire, r))));
 }
 
 }  // namespace zelkor::pages::ui

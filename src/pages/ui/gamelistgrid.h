@@ -5,6 +5,8 @@
 // read only, without header actions.
 
 #include "ui/gridview.h"
+
+class QComboBox;
 #include "ui/tablemodel.h"
 
 namespace zelkor::pages::ui {
@@ -14,5 +16,9 @@ std::vector<zelkor::ui::GridColumn> gameListColumns(zelkor::ui::CellColour leadi
 
 // A read-only grid `grdmeciurimain` with those columns.
 zelkor::ui::GridView* gameListGrid(QWidget* parent, zelkor::ui::CellColour leading = {});
+
+// Adds one entry per record of the league table, in record order:
+// "England - Premier League".
+void addLeagueEntries(QComboBox* list, const Table& campionate);
 
 }  // namespace zelkor::pages::ui

@@ -163,12 +163,8 @@ void PatternFiltersPage::fillLists() {
     if (cmbupset_->count() > 0) cmbupset_->setCurrentRow(0);
   }
   // Position k of the list selects record k - 1 of the league table.
-  const Table& l = ctx_.tables().at(slot::campionate);
-  const LeagueFields f(l);
   const QSignalBlocker b(cmb01leagues_);
-  for (int r : l.rows())
-    cmb01leagues_->addItem(QString::fromStdString(
-        chooserText(ChooserText::SpacedDash, l.str(f.cod, r), l.str(f.tara, r), l.str(f.denumire, r))));
+  addLeagueEntries(cmb01leagues_, ctx_.tables().at(slot::campionate));
 }
 
 void PatternFiltersPage::authorChosen(int position) {

@@ -175,6 +175,13 @@ UpsetsPage::UpsetsPage(Context& ctx, QWidget* parent) : Page(Refresh::FirstVisit
   const Field flag = Table(std::string(tbl::upsetsgrid), gameListSchema()).field("flag");
   grid_ = gameListGrid(this, [flag](const Table& t, int rec) { return flagColour(int(t.num(flag, rec))); });
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  // No row highlight: the current row keeps its flag's colour.
+  for (QTableView* v : {static_cast<QTableView*>(grid_), grid_->frozenView()}) {
+    QPalette p = v->palette();
+    p.setColor(QPalette::Highlight, Qt::transparent);
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    v->setPalette(p);
+  }
   right->addWidget(grid_, 1);
 
   auto* bottom = new QHBoxLayout;
@@ -260,11 +267,7 @@ void UpsetsPage::fillLists() {
   if (listsFilled_ || !ctx_.tables().isOpen(slot::campionate)) return;
   listsFilled_ = true;
   const QSignalBlocker b1(cmbleague_), b2(cmbseason1_), b3(cmbseason2_);
-  const Table& l = ctx_.tables().at(slot::campionate);
-  const LeagueFields f(l);
-  for (int r : l.rows())
-    cmbleague_->addItem(QString::fromStdString(
-        chooserText(ChooserText::SpacedDash, l.str(f.cod, r), l.str(f.tara, r), l.str(f.denumire, r))));
+  addLeagueEntries(cmbleague_, ctx_.tables().at(slot::campionate));
   for (const std::string& e : upsetSeasonEntries(ctx_.state().release())) {
     cmbseason1_->addItem(QString::fromStdString(e));
     cmbseason2_->addItem(QString::fromStdString(e));
