@@ -123,6 +123,18 @@ void BM_FilterAllLeaguesAllSeasons(benchmark::State& state) {
   FilterOutcome r;
   for (auto _ : state) r = w.filter("001", 1, 1);
   state.counters["rows"] = r.rows;
+  // Apart: the rule over the table, and the copy of the rows found.
+  const Table& m = w.ctx->tables().at(zelkor::slot::meciuri);
+  const MatchFields f(m);
+  auto t0 = std::chrono::steady_clock::now();
+  const std::vector<int> rows = m.select([&](int rec) {
+    return scoreRule(1, m.num(f.scorp1, rec), m.num(f.scorp2, rec), m.num(f.scor1, rec), m.num(f.scor2, rec));
+  });
+  const double ruleMs = msSince(t0);
+  Table copy("filtersgrid", gameListSchema());
+  t0 = std::chrono::steady_clock::now();
+  copy.appendRecords(m, rows);
+  std::printf("filter 1: the rule %.1f ms, the copy of its %zu rows into a new table %.1f ms\n", ruleMs, rows.size(), msSince(t0));
 }
 BENCHMARK(BM_FilterAllLeaguesAllSeasons)->Unit(benchmark::kMillisecond);
 

@@ -266,3 +266,37 @@ TEST_F(LateHomeWin, EscKeepsTheRowsTested) {
 
 }  // namespace
 }  // namespace zelkor::pages
+
+namespace zelkor::pages {
+namespace {
+
+// Authors are whole trimmed names: one that begins another is an author of
+// its own, and choosing it lists only its filters.
+TEST(FilterCatalogue, AuthorsComparedWhole) {
+  std::vector<CatalogueEntry> catalogue = {
+      {"001 a", "Oskarin", ""}, {"002 b", "Oskar", ""}, {"003 c", "", ""}, {"004 d", "Oskarin", ""},
+      {"005 e", "Tamsin", ""}};
+  EXPECT_EQ(catalogueAuthors(catalogue), (std::vector<std::string>{"Oskarin", "Oskar", "Tamsin"}));
+  EXPECT_EQ(filterNames(catalogue, "Oskar"), std::vector<std::string>{"002 b"});
+  EXPECT_EQ(filterNames(catalogue, "Oskarin"), (std::vector<std::string>{"001 a", "004 d"}));
+  EXPECT_EQ(filterNames(catalogue).size(), 5u);
+  for (int i = 0; i < 120; ++i) catalogue.push_back({"006 f", "Author " + std::to_string(i), ""});
+  EXPECT_EQ(catalogueAuthors(catalogue).size(), kMaxAuthors);
+
+  // The table's texts come trimmed; a catalogue without records lists nothing.
+  Table t("customfilters", customfiltersSchema());
+  EXPECT_TRUE(readCatalogue(t).empty());
+  const FilterCatalogueFields f(t);
+  const int r = t.append();
+  t.setStr(f.name, r, "  001 First  ");
+  t.setStr(f.user, r, " Tamsin ");
+  t.setStr(f.descriere, r, "  Goals.  ");
+  const std::vector<CatalogueEntry> read = readCatalogue(t);
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].name, "001 First");
+  EXPECT_EQ(read[0].author, "Tamsin");
+  EXPECT_EQ(read[0].description, "Goals.");
+}
+
+}  // namespace
+}  // namespace zelkor::pages
