@@ -3,6 +3,7 @@
 #include "app/errorlog.h"
 #include "data/coretables.h"
 #include "data/gamelists.h"
+#include "headtohead/gamelist.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
 #include "upcoming/upcominglist.h"
@@ -15,6 +16,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   registry.add(errorLogLayout());
   tables::registerTablesLayouts(registry);
   tables::registerSubPageLayouts(registry);
+  headtohead::registerHeadToHeadLayouts(registry);
   upcoming::registerUpcomingLayouts(registry);
 }
 
