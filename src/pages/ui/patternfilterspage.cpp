@@ -5,8 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -64,10 +64,23 @@ PatternFiltersPage::PatternFiltersPage(Context& ctx, PatternFiltersPageHost host
   cmbupset_->setObjectName("cmbupset");
   d->addWidget(cmbupset_, 2, 0, 3, 1);
   d->addWidget(new QLabel(" Description:", cntdefine), 0, 1);
-  edtdescriere_ = new QPlainTextEdit(cntdefine);
+  // A read-only box of several lines: a wrapped label that scrolls (a text
+  // editor here keeps the sanitizer's leak check at exit from running).
+  auto* box = new QScrollArea(cntdefine);
+  box->setWidgetResizable(true);
+  box->setFrameShape(QFrame::StyledPanel);
+  box->setFrameShadow(QFrame::Sunken);
+  edtdescriere_ = new QLabel(box);
   edtdescriere_->setObjectName("edtdescriere");
-  edtdescriere_->setReadOnly(true);
-  d->addWidget(edtdescriere_, 1, 1, 2, 2);
+  edtdescriere_->setWordWrap(true);
+  edtdescriere_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  edtdescriere_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  edtdescriere_->setTextFormat(Qt::PlainText);
+  edtdescriere_->setMargin(3);
+  edtdescriere_->setAutoFillBackground(true);
+  edtdescriere_->setBackgroundRole(QPalette::Base);
+  box->setWidget(edtdescriere_);
+  d->addWidget(box, 1, 1, 2, 2);
   lblautor_ = new QLabel(" Author:", cntdefine);
   lblautor_->setObjectName("lblautor");
   d->addWidget(lblautor_, 3, 1, 1, 2);
@@ -189,7 +202,7 @@ void PatternFiltersPage::filterChosen(int row) {
   if (number >= 1 && number <= int(catalogue_.size())) {
     const CatalogueEntry& e = catalogue_[size_t(number - 1)];
     lblautor_->setText(QString::fromStdString(" Author: " + e.author));
-    edtdescriere_->setPlainText(QString::fromStdString(e.description));
+    edtdescriere_->setText(QString::fromStdString(e.description));
   } else {
     lblautor_->setText(" Author: ");
     edtdescriere_->clear();

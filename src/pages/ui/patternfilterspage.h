@@ -17,7 +17,6 @@
 class QComboBox;
 class QLabel;
 class QListWidget;
-class QPlainTextEdit;
 class QWidget;
 
 namespace zelkor::ui {
@@ -64,7 +63,7 @@ class PatternFiltersPage : public zelkor::ui::Page {
 
   QComboBox *cmbauthors_, *cmb01leagues_, *cmb02season_;
   QListWidget* cmbupset_;
-  QPlainTextEdit* edtdescriere_;
+  QLabel* edtdescriere_;  // the description, read only
   QLabel *lblautor_, *lblgamesfound_;
   QWidget* cnt11_;
   zelkor::ui::SpinBox *spnminute_, *spnwongames_;

@@ -11,7 +11,6 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -245,7 +244,7 @@ TEST(PatternFiltersPage, ListsChoicesAndRuns) {
   EXPECT_EQ(seasons->currentText(), "Current season");
   EXPECT_FALSE(seasons->isEnabled());
   EXPECT_TRUE(w.find<QWidget>(&p, "cnt11")->isVisible());
-  EXPECT_FALSE(w.find<QPlainTextEdit>(&p, "edtdescriere")->toPlainText().isEmpty());
+  EXPECT_FALSE(w.find<QLabel>(&p, "edtdescriere")->text().isEmpty());
   w.click(&p, "cmdapply");
   // Reset: all authors, the first filter, an empty list, the label kept.
   const QString after = lblgamesfound->text();
