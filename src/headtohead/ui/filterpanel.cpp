@@ -89,12 +89,13 @@ FilterPanel::FilterPanel(Side side, QWidget* parent) : QWidget(parent), side_(si
     cmbreceived->addItem(firstGoalItem(FirstGoal::Conceded, i));
   }
   for (QComboBox* c : {cmbscored, cmbreceived}) c->setMaxVisibleItems(kFirstGoalItems);
-  lblscoredfirst = figure("lblscoredfirst", "0", fixed);
-  lblscoredfirst2 = figure("lblscoredfirst2", "0", fixed);
-  lblscoredfirstpr = figure("lblscoredfirstpr", "0%", fixed);
-  lblreceivedfirst = figure("lblreceivedfirst", "0", fixed);
-  lblreceivedfirst2 = figure("lblreceivedfirst2", "0", fixed);
-  lblreceivedfirstpr = figure("lblreceivedfirstpr", "0%", fixed);
+  // Right-aligned in three characters, as every clearing writes them.
+  lblscoredfirst = figure("lblscoredfirst", "  0", fixed);
+  lblscoredfirst2 = figure("lblscoredfirst2", "  0", fixed);
+  lblscoredfirstpr = figure("lblscoredfirstpr", "  0%", fixed);
+  lblreceivedfirst = figure("lblreceivedfirst", "  0", fixed);
+  lblreceivedfirst2 = figure("lblreceivedfirst2", "  0", fixed);
+  lblreceivedfirstpr = figure("lblreceivedfirstpr", "  0%", fixed);
   for (QLabel* l : {lblscoredfirst, lblscoredfirst2, lblscoredfirstpr, lblreceivedfirst, lblreceivedfirst2,
                     lblreceivedfirstpr})
     l->setEnabled(false);  // display only
@@ -127,8 +128,9 @@ FilterPanel::FilterPanel(Side side, QWidget* parent) : QWidget(parent), side_(si
     v->addLayout(h);
   };
   row({new QLabel("Odds:"), spnodd1, spnodd2, new QLabel("For:"), cmbfor, new QLabel("Range:"), cmbrange});
-  row({new QLabel("Profit:"), cmbprofit, cmbonly, new QLabel("Round:"), cmbround1, cmbround2});
-  row({chkelohome, spnelohome, new QLabel("Minutes:"), spnmin1, spnmin2, cmbgoals, cmbgoals1});
+  row({new QLabel("Profit:"), cmbprofit, cmbonly, new QLabel("Round:"), cmbround1, cmbround2, new QLabel("Minutes:"),
+       spnmin1, spnmin2});
+  row({chkelohome, spnelohome, cmbgoals, cmbgoals1});
 
   auto* g = new QGridLayout;
   g->setHorizontalSpacing(8);

@@ -82,6 +82,7 @@ HeadToHeadPage::HeadToHeadPage(Context& ctx, QWidget* parent)
   gh->addWidget(cnthome_, 1);
   gh->addWidget(Container1_, 1);
   pagh2h_->addTab(goals, "Goals");
+  pagh2h_->setCornerWidget(buildDateBar(), Qt::TopRightCorner);
   v->addWidget(pagh2h_, 1);
 
   for (FilterPanel* p : {home_, away_}) wirePanel(*p);
@@ -124,6 +125,14 @@ QWidget* HeadToHeadPage::buildSelectionBar() {
   connect(cmdrefresh_, &QPushButton::clicked, this, [this] { refresh(); });
   h->addWidget(cmdrefresh_);
   h->addStretch(1);
+  return bar;
+}
+
+QWidget* HeadToHeadPage::buildDateBar() {
+  // Beside the inner tabs, so it stays in view on both of them.
+  auto* bar = new QWidget;
+  auto* h = new QHBoxLayout(bar);
+  h->setContentsMargins(0, 0, 0, 2);
   chksynchronize_ = new QCheckBox("Synchronize home and away settings.");
   chksynchronize_->setObjectName("chksynchronize");
   chksynchronize_->setChecked(true);

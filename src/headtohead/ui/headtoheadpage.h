@@ -1,8 +1,8 @@
 #pragma once
 // The head-to-head page `pagH2h` (page 3 of the main window): the
 // selection bar `cntSelecth2h` with the two team combos and Refresh; the
-// synchronisation box, the statistics date with Today and the help
-// button; and the inner page frame `pagh2h`. Its "Tables " tab holds the
+// inner page frame `pagh2h`, with the synchronisation box, the help
+// button and the statistics date with Today beside its tabs. Its "Tables " tab holds the
 // two games grids side by side, the view bar `cntoption` under them and
 // each side's filter panel; its "Goals" tab the two scenario containers.
 //
@@ -97,6 +97,7 @@ class HeadToHeadPage : public zelkor::ui::Page {
 
  private:
   QWidget* buildSelectionBar();
+  QWidget* buildDateBar();
   QWidget* buildOptionBar();
   QWidget* buildSide(football::Side side);
   void wirePanel(FilterPanel& p);
