@@ -66,18 +66,19 @@ FirstGoalFigures countFirstGoals(const Table& list, Side side, const FirstGoalIn
   int position = 0;
   for (int rec : rows) {
     ++position;
-    const std::string mgolh = list.str(g.mgolh, rec), mgola = list.str(g.mgola, rec);
+    const std::string_view mgolh = list.raw(g.mgolh, rec), mgola = list.raw(g.mgola, rec);
+    goals::GoalEvent order[2];
+    const size_t events = goals::openingGoals(mgolh, mgola, order, 2);
+    if (events == 0) continue;
     if (!goals::goalStringCheck(mgolh, mgola, list.num(g.scorft1, rec), list.num(g.scorft2, rec))) continue;
-    const std::vector<goals::GoalEvent> order = goals::goalOrder(mgolh, mgola);
-    if (order.empty()) continue;
-    const bool hosts = text::trim(list.str(g.codechipa1, rec)) == in.team;
-    const bool visits = !hosts && text::trim(list.str(g.codechipa2, rec)) == in.team;
+    const bool hosts = text::trim(list.raw(g.codechipa1, rec)) == in.team;
+    const bool visits = !hosts && text::trim(list.raw(g.codechipa2, rec)) == in.team;
     if (!anyVenue && !(side == Side::Home ? hosts : visits)) continue;
     const Side own = hosts ? Side::Home : Side::Away;
-    const bool ownFirst = order.front().side == own;
+    const bool ownFirst = order[0].side == own;
     if (ownFirst != (in.kind == FirstGoal::Scored)) continue;
     ++f.firstGoal;
-    if (order.size() == 1) ++f.tally[5];
+    if (events == 1) ++f.tally[5];
     else ++f.tally[order[1].side == order[0].side ? 3 : 4];
     const double forGoals = list.num(own == Side::Home ? g.scor1 : g.scor2, rec);
     const double against = list.num(own == Side::Home ? g.scor2 : g.scor1, rec);
