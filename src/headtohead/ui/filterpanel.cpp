@@ -231,17 +231,5 @@ void FilterPanel::setQuietly(QComboBox* c, int position) {
   const QSignalBlocker b(c);
   c->setCurrentIndex(position >= 1 && position <= c->count() ? position - 1 : -1);
 }
-void FilterPanel::setQuietly(QSpinBox* s, int value) {
-  const QSignalBlocker b(s);
-  s->setValue(value);
-}
-void FilterPanel::setQuietly(QDoubleSpinBox* s, double value) {
-  const QSignalBlocker b(s);
-  s->setValue(value);
-}
-void FilterPanel::setQuietly(QCheckBox* c, bool ticked) {
-  const QSignalBlocker b(c);
-  c->setChecked(ticked);
-}
 
 }  // namespace zelkor::headtohead::ui

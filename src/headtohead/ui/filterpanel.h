@@ -15,6 +15,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QWidget>
 
@@ -49,9 +50,9 @@ class FilterPanel : public QWidget {
 
   // Sets a control by code: no handler runs.
   static void setQuietly(QComboBox* c, int position);  // 1 the first item
-  static void setQuietly(QSpinBox* s, int value);
-  static void setQuietly(QDoubleSpinBox* s, double value);
-  static void setQuietly(QCheckBox* c, bool ticked);
+  static void setQuietly(QSpinBox* s, int value) { quietly(s, &QSpinBox::setValue, value); }
+  static void setQuietly(QDoubleSpinBox* s, double value) { quietly(s, &QDoubleSpinBox::setValue, value); }
+  static void setQuietly(QCheckBox* c, bool ticked) { quietly(c, &QCheckBox::setChecked, ticked); }
 
   // ---- controls, by their names ----
   QDoubleSpinBox *spnodd1, *spnodd2;
@@ -70,6 +71,12 @@ class FilterPanel : public QWidget {
   QLabel *lblgm, *lblgp, *lblprofit, *lblgoals;
 
  private:
+  template <class W, class Setter, class V>
+  static void quietly(W* w, Setter set, V value) {
+    const QSignalBlocker b(w);
+    (w->*set)(value);
+  }
+
   football::Side side_;
 };
 

@@ -114,6 +114,16 @@ TEST_F(Analyses, ScoredFirstRunsAndFollowsOnTheAwaySide) {
   EXPECT_TRUE(home().lblscoredfirstpr->text().endsWith("%"));
   EXPECT_EQ(away().cmbscored->currentIndex(), 1);
   EXPECT_TRUE(away().lblscoredfirstpr->text().endsWith("%"));
+  // In the History view each run warns first: the home run and the away
+  // run it starts.
+  QTest::mouseClick(page().viewButton(View::History), Qt::LeftButton);
+  ASSERT_GT(rows(Side::Home), 0);
+  prompter.prompts.clear();
+  pick(home().cmbscored, 4);
+  EXPECT_EQ(prompter.toldLines(), std::vector<std::string>(2, std::string("Info.: ") + kHistoryWarning));
+  prompter.prompts.clear();
+  pick(home().cmbscored, 1);  // item 1 warns but starts no away run
+  EXPECT_EQ(prompter.toldLines().size(), 1u);
   // The page's Refresh clears both displays.
   QTest::mouseClick(page().refreshButton(), Qt::LeftButton);
   EXPECT_EQ(away().cmbscored->currentIndex(), 0);
@@ -168,6 +178,13 @@ TEST_F(Analyses, ScenarioContainersComputeOnRefreshAndKeepTheirSlots) {
   }
   EXPECT_EQ(state().selection.vph2hhometeam, homeCode);
   EXPECT_EQ(page().scenario(Side::Away).edtfiltersu->text(), "Nothing here");
+  {
+    // The demo folder ships a row per savable control and 30 unnamed slots.
+    Table values = Table::open(ctx().files(), ctx().tables().pathFor("filtersh2h"));
+    EXPECT_EQ(values.count(), 17);
+    Table names = Table::open(ctx().files(), ctx().tables().pathFor("filtersh2hname"));
+    EXPECT_EQ(names.count(), 30);
+  }
 
   // Away slot 3 under a name, then loaded back after a change.
   ScenarioPanel& a = page().scenario(Side::Away);
@@ -218,15 +235,7 @@ TEST_F(Analyses, ExtraDataSurvivesARestart) {
   jumpIn();
   pick(page().extraDataList(), 4);
   EXPECT_EQ(ctx().settings().settingsread("showpoz").value, "4");
-  window.reset();
-  app::MainWindowOptions o;
-  o.work = folder.work();
-  o.prompter = &prompter;
-  o.clock = &clock;
-  o.quit = [](int) {};
-  window = std::make_unique<app::MainWindow>(o);
-  ASSERT_TRUE(window->load());
-  window->init();
+  start();
   EXPECT_EQ(page().extraDataList()->currentText(), "Corners");
 }
 

@@ -43,6 +43,12 @@ class HeadToHeadPageTest : public ::testing::Test {
   HeadToHeadPageTest() : folder(zelkor::testing::smallDemoTemplate(demoOptions()), "zk-h2hui") {
     prompter.answer = true;
     clock.tick = 1;
+    start();
+  }
+  // A start of the program over the folder; the window before it, if
+  // any, is closed first.
+  void start() {
+    window.reset();
     app::MainWindowOptions o;
     o.work = folder.work();
     o.prompter = &prompter;
