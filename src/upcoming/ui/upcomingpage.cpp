@@ -133,6 +133,8 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   horizontal_->addWidget(right_);
   horizontal_->setStretchFactor(0, 1);
   horizontal_->setCollapsible(0, false);
+  // Empty until the value-column builders move in: no room taken.
+  right_->hide();
 
   band_ = new QWidget;
   auto* bandLayout = new QHBoxLayout(band_);
@@ -363,7 +365,7 @@ void UpcomingPage::countsPicked(int index) {
 
 void UpcomingPage::enlarge(bool big, bool wide) {
   band_->setVisible(!big);
-  right_->setVisible(!(big && wide));
+  if (right_->layout()) right_->setVisible(!(big && wide));
 }
 
 }  // namespace zelkor::upcoming::ui

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 #include "app/layouts.h"
@@ -160,6 +161,23 @@ TEST_F(UpcomingPageTest, HeaderTooltipsUseOneLabel) {
   emit grid->headerEntered(10, QPoint(340, 200));  // "2"
   EXPECT_EQ(label->text(), "The current odds for Away team win.");
   EXPECT_EQ(w->findChildren<QLabel*>("lblToolTipText").size(), 1);
+}
+
+// Both screen sizes after the first visit; with ZK_SHOT_DIR set, each is
+// saved there as a PNG to look at.
+TEST_F(UpcomingPageTest, FitsBothScreens) {
+  visit();
+  for (QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+    window->resize(size);
+    QApplication::processEvents();
+    zelkor::ui::GridView* grid = page().grid();
+    // The grid keeps most of the page and its header shows whole.
+    EXPECT_GT(grid->height(), page().height() / 2) << size.width();
+    EXPECT_GE(grid->horizontalHeader()->height(), grid->fontMetrics().height());
+    EXPECT_LE(page().refreshButton()->geometry().right(), page().width());
+    if (const char* dir = std::getenv("ZK_SHOT_DIR"))
+      window->grab().save(QString(dir) + "/upcoming-" + QString::number(size.width()) + ".png");
+  }
 }
 
 }  // namespace
