@@ -188,6 +188,7 @@ struct ProgramState {
     std::string vptyperightclickupcoming = "1";
     // The "Numbers" flag of value column k (1-5) of a side.
     int& vpnumber(int k, bool home);
+    int vpnumber(int k, bool home) const { return const_cast<Upcoming&>(*this).vpnumber(k, home); }
   } upcoming;
 
   // E2. Value columns, custom columns and highlights of the upcoming grid

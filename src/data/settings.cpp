@@ -247,6 +247,17 @@ void SettingsStore::settingswrite(std::string_view key, std::string_view value) 
   }
 }
 
+int SettingsStore::settingsdelete(std::string_view key) {
+  int n = 0;
+  while (int rec = find(key)) {
+    table().remove(rec);
+    ++n;
+  }
+  return n;
+}
+
+void SettingsStore::pack() { table().pack(); }
+
 bool SettingsStore::settingsupdate(std::string_view key, std::string_view value) {
   refuseSecret(key);
   int rec = find(key);

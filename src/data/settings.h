@@ -94,6 +94,13 @@ class SettingsStore {
   // has no row.
   bool settingsupdate(std::string_view key, std::string_view value);
 
+  // Marks every row of the key (trimmed, matched whole) deleted, so no
+  // lookup finds it; the number of rows. The file keeps them until pack().
+  int settingsdelete(std::string_view key);
+  // Compacts the table: the deleted rows leave the file. A failure is a
+  // Failure; the rows stay deleted all the same.
+  void pack();
+
   // The key's value as a number (0 when missing or not a number).
   double number(std::string_view key) const { return settingNumber(settingsread(key).value); }
 

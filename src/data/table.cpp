@@ -1039,6 +1039,18 @@ void Table::sort(const std::vector<SortKey>& keys) {
   TableAccess::rewrite(*this, [&](Table& t) { TableAccess::permute(t, order); });
 }
 
+void Table::reorder(const std::vector<int>& order) {
+  std::vector<uint8_t> seen(size_t(n_), 0);
+  bool whole = order.size() == size_t(n_);
+  for (size_t i = 0; whole && i < order.size(); ++i) {
+    const int r = order[i];
+    whole = r >= 1 && r <= n_ && !seen[size_t(r - 1)];
+    if (whole) seen[size_t(r - 1)] = 1;
+  }
+  if (!whole) throw Failure(err::InvalidArgument, "The new order of " + name_ + " does not name every record once");
+  TableAccess::rewrite(*this, [&](Table& t) { TableAccess::permute(t, order); });
+}
+
 Table Table::copyRows(std::string name, const std::vector<int>& rowsIn) const {
   for (int r : rowsIn) check(r);
   // Same schema: the columns copy over directly.

@@ -309,6 +309,9 @@ class Table {
   Table sortedCopy(std::string name, const std::vector<SortKey>& keys) const;
   // Re-sorts this table: the sorted records replace its content.
   void sort(const std::vector<SortKey>& keys);
+  // Puts the records in `order`, which names every record once (deleted
+  // ones too); anything else is a Failure before anything changes.
+  void reorder(const std::vector<int>& order);
   // A memory table with the named fields (all when empty) and the given
   // records (all visible when empty), in that order.
   Table copyTo(std::string name, const std::vector<std::string>& fields = {},

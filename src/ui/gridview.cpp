@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QCursor>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -100,6 +102,15 @@ GridView::GridView(QWidget* parent)
   connect(f->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
           &QAbstractSlider::setValue);
 
+  connect(horizontalHeader(), &QHeaderView::sectionMoved, this,
+          [this](int logical, int from, int to) { sectionMoved(horizontalHeader(), logical, from, to); });
+  connect(f->horizontalHeader(), &QHeaderView::sectionMoved, this,
+          [this](int logical, int from, int to) { sectionMoved(frozenView_->horizontalHeader(), logical, from, to); });
+  for (QHeaderView* h : {horizontalHeader(), f->horizontalHeader()}) {
+    h->setMouseTracking(true);
+    h->viewport()->setMouseTracking(true);
+    h->viewport()->installEventFilter(this);
+  }
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &GridView::headerClicked);
   connect(f->horizontalHeader(), &QHeaderView::sectionClicked, this, &GridView::headerClicked);
   auto activate = [this](const QModelIndex& i) { emit recordActivated(model_->recordAt(i.row())); };
@@ -221,18 +232,104 @@ int GridView::columnsWidth(int first, int count) const {
   return w;
 }
 
+int GridView::frozenShown() const {
+  const int n = std::min(frozen_, model_->columnCount());
+  if (n <= 0) return 0;
+  // Positions are frozen while their width stays within the cap.
+  const int cap = viewport()->width() * 3 / 5;
+  int w = 0, shown = 0;
+  for (int p = 0; p < n; ++p) {
+    const int logical = horizontalHeader()->logicalIndex(p);
+    const int cw = isColumnHidden(logical) ? 0 : columnWidth(logical);
+    if (w + cw > cap && viewport()->width() > 0) break;
+    w += cw;
+    shown = p + 1;
+  }
+  return shown;
+}
+
 void GridView::applyFrozen() {
-  int n = std::min(frozen_, model_->columnCount());
-  for (int i = 0; i < model_->columnCount(); ++i) frozenView_->setColumnHidden(i, i >= n);
+  const int n = frozenShown();
+  for (int i = 0; i < model_->columnCount(); ++i)
+    frozenView_->setColumnHidden(i, isColumnHidden(i) || horizontalHeader()->visualIndex(i) >= n);
   frozenView_->setVisible(n > 0);
   placeFrozen();
 }
 
 int GridView::frozenWidth() const {
   int w = 0;
-  int n = std::min(frozen_, model_->columnCount());
-  for (int i = 0; i < n; ++i) w += columnWidth(i);
+  const int n = frozenShown();
+  for (int p = 0; p < n; ++p) {
+    const int logical = horizontalHeader()->logicalIndex(p);
+    if (!isColumnHidden(logical)) w += columnWidth(logical);
+  }
   return w;
+}
+
+void GridView::setColumnsMovable(bool movable) {
+  horizontalHeader()->setSectionsMovable(movable);
+  frozenView_->horizontalHeader()->setSectionsMovable(movable);
+}
+
+void GridView::setDisplayOrder(const std::vector<int>& order) {
+  syncing_ = true;
+  for (QHeaderView* h : {horizontalHeader(), frozenView_->horizontalHeader()}) {
+    for (int p = 0; p < int(order.size()) && p < h->count(); ++p) {
+      const int from = h->visualIndex(order[size_t(p)]);
+      if (from >= 0 && from != p) h->moveSection(from, p);
+    }
+  }
+  syncing_ = false;
+  applyFrozen();
+}
+
+std::vector<int> GridView::displayOrder() const {
+  std::vector<int> out;
+  for (int p = 0; p < horizontalHeader()->count(); ++p) out.push_back(horizontalHeader()->logicalIndex(p));
+  return out;
+}
+
+void GridView::moveColumn(int logical, int toPosition) {
+  QHeaderView* h = horizontalHeader();
+  const int from = h->visualIndex(logical);
+  if (from >= 0 && toPosition >= 0 && toPosition < h->count()) h->moveSection(from, toPosition);
+}
+
+void GridView::sectionMoved(QHeaderView* from, int logical, int oldVisual, int newVisual) {
+  if (syncing_) return;
+  syncing_ = true;
+  const auto& cols = model_->columns();
+  const bool movable = logical < 0 || logical >= int(cols.size()) || cols[size_t(logical)].movable;
+  if (!movable) {
+    from->moveSection(newVisual, oldVisual);
+  } else {
+    QHeaderView* other = from == horizontalHeader() ? frozenView_->horizontalHeader() : horizontalHeader();
+    other->moveSection(other->visualIndex(logical), newVisual);
+  }
+  syncing_ = false;
+  applyFrozen();
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  for (QHeaderView* h : {horizontalHeader(), frozenView_->horizontalHeader()}) {
+    if (watched != h->viewport()) continue;
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+      const QPoint pos = event->type() == QEvent::MouseMove ? static_cast<QMouseEvent*>(event)->position().toPoint()
+                                                             : h->viewport()->mapFromGlobal(QCursor::pos());
+      hoverAt(h, pos);
+    } else if (event->type() == QEvent::Leave) {
+      hoverAt(h, QPoint(-1, -1));
+    }
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+void GridView::hoverAt(QHeaderView* header, QPoint pos) {
+  const int logical = pos.x() < 0 ? -1 : header->logicalIndexAt(pos);
+  if (logical == hovered_) return;
+  if (hovered_ >= 0) emit headerLeft(hovered_);
+  hovered_ = logical;
+  if (logical >= 0) emit headerEntered(logical, header->viewport()->mapTo(window(), pos));
 }
 
 void GridView::placeFrozen() {
@@ -260,7 +357,7 @@ void GridView::menuRequested(QTableView* view, const QPoint& pos) {
 
 void GridView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
-  placeFrozen();
+  applyFrozen();  // the cap follows the width
 }
 
 void GridView::updateGeometries() {
@@ -281,14 +378,15 @@ void GridView::keyPressEvent(QKeyEvent* event) {
 QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   QModelIndex current = QTableView::moveCursor(action, modifiers);
   int fw = frozenWidth();
-  if (action == MoveLeft && current.column() >= frozen_ && visualRect(current).left() < fw)
+  if (action == MoveLeft && horizontalHeader()->visualIndex(current.column()) >= frozenShown() &&
+      visualRect(current).left() < fw)
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + visualRect(current).left() - fw);
   return current;
 }
 
 void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
   if (!index.isValid()) return;
-  if (index.column() < frozen_) {
+  if (horizontalHeader()->visualIndex(index.column()) < frozenShown()) {
     // Only the rows move: the frozen cell is always in sight.
     int h = horizontalScrollBar()->value();
     QTableView::scrollTo(index, hint);

@@ -8,6 +8,7 @@
 // view's (and the other way round when the user drags in it), while this
 // view scrolls sideways beneath it.
 
+#include <QHeaderView>
 #include <QTableView>
 
 #include <vector>
@@ -39,9 +40,23 @@ class GridView : public QTableView {
   void bind(const TableView& view);
   void unbind();
 
-  // The first `count` columns stay in place when the grid scrolls sideways.
+  // The columns at the first `count` display positions stay in place when
+  // the grid scrolls sideways; the part frozen is capped to about 60 % of
+  // the viewport, so something always scrolls.
   void setFrozenColumns(int count);
   int frozenColumns() const { return frozen_; }
+  // The display positions frozen now (the cap applied).
+  int frozenShown() const;
+
+  // ---- display order ----
+  // Lets the user drag columns to other places; a column declared not
+  // movable comes back to where it was. The frozen part follows.
+  void setColumnsMovable(bool movable);
+  // The whole order at once: logical columns by display position.
+  void setDisplayOrder(const std::vector<int>& logicalByPosition);
+  std::vector<int> displayOrder() const;
+  // Moves a column as a drag by the user does (tests, keyboard).
+  void moveColumn(int logical, int toPosition);
   QTableView* frozenView() const { return frozenView_; }
 
   // The record of the current row (0 when there is none).
@@ -55,9 +70,14 @@ class GridView : public QTableView {
   void currentRecordChanged(int rec);
   void recordActivated(int rec);  // double click or Enter
   void contextMenuAt(int rec, int column, QPoint globalPos);
+  // The pointer entered or left a column's header (either view); `pos`
+  // in the coordinates of the grid's window.
+  void headerEntered(int column, QPoint pos);
+  void headerLeft(int column);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -71,11 +91,14 @@ class GridView : public QTableView {
   int frozenWidth() const;
   void widthChanged(QHeaderView* from, int logical, int newSize);
   void menuRequested(QTableView* view, const QPoint& pos);
+  void sectionMoved(QHeaderView* from, int logical, int oldVisual, int newVisual);
+  void hoverAt(QHeaderView* header, QPoint pos);
 
   TableModel* model_;
   QTableView* frozenView_;
   int frozen_ = 0;
   bool syncing_ = false;
+  int hovered_ = -1;  // the header under the pointer
   std::vector<int> kept_;  // widths before a reset; -(w+1) = hidden
 };
 

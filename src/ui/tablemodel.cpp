@@ -29,6 +29,13 @@ void TableModel::setColumns(std::vector<GridColumn> columns) {
   endResetModel();
 }
 
+void TableModel::changeColumn(int column, const std::function<void(GridColumn&)>& change) {
+  if (column < 0 || column >= int(columns_.size())) return;
+  change(columns_[size_t(column)]);
+  emit headerDataChanged(Qt::Horizontal, column, column);
+  if (!rows_.empty()) emit dataChanged(index(0, column), index(int(rows_.size()) - 1, column));
+}
+
 void TableModel::setRowStyle(CellColour background, CellColour foreground, CellFlag bold) {
   rowBackground_ = std::move(background);
   rowForeground_ = std::move(foreground);
@@ -290,7 +297,12 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
     if (section < 0 || section >= int(columns_.size())) return {};
     const GridColumn& c = columns_[size_t(section)];
     // The caption also as a tool tip, for a column too narrow for it.
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return c.caption;
+    if (role == Qt::DisplayRole) return c.caption;
+    if (role == Qt::ToolTipRole) {
+      if (!c.headerToolTip) return c.caption;
+      if (c.headerToolTip->isEmpty()) return {};
+      return *c.headerToolTip;
+    }
     if (role == Qt::BackgroundRole && c.headerBackground.isValid()) return c.headerBackground;
     if (role == Qt::FontRole && c.font) return *c.font;
     return {};

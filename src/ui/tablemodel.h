@@ -75,6 +75,9 @@ struct GridColumn {
   std::optional<QFont> font;
   QColor headerBackground;  // invalid = the style's
   bool resizable = true;    // false: the user cannot drag its width
+  bool movable = true;      // false: a drag of it to another place is undone
+  // The header's hover text: none = the caption, empty = no hover text.
+  std::optional<QString> headerToolTip;
 };
 
 class TableModel : public QAbstractTableModel {
@@ -95,6 +98,9 @@ class TableModel : public QAbstractTableModel {
   void setRowStyle(CellColour background, CellColour foreground = {}, CellFlag bold = {});
   // The font of bold cells; GridView sets it from its own font.
   void setBoldFont(const QFont& font) { boldFont_ = font; }
+  // Changes a column's caption, colours or font at run time: `change`
+  // edits it, then its header and cells repaint.
+  void changeColumn(int column, const std::function<void(GridColumn&)>& change);
   // The column showing `field`, or -1.
   int columnOf(std::string_view field) const;
 

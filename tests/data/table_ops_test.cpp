@@ -112,6 +112,22 @@ TEST(Sort, AgreesWithStableSortOnSeveralKeys) {
   }
 }
 
+TEST(Reorder, MovesWholeRecordsDeletedOnesTooAndRefusesAnythingButAPermutation) {
+  Table t = matches(5, 8);
+  t.remove(2);
+  const Field code = t.field("codmeci");
+  std::vector<std::string> before;
+  for (int r = 1; r <= 5; ++r) before.push_back(t.str(code, r));
+  t.reorder({5, 2, 4, 1, 3});
+  EXPECT_EQ(t.str(code, 1), before[4]);
+  EXPECT_TRUE(t.isDeleted(2));
+  EXPECT_EQ(t.str(code, 4), before[0]);
+  for (const std::vector<int>& bad : std::vector<std::vector<int>>{{1, 2, 3, 4}, {1, 1, 2, 3, 4}, {0, 1, 2, 3, 4}, {1, 2, 3, 4, 6}}) {
+    EXPECT_THROW(t.reorder(bad), Failure);
+    EXPECT_EQ(t.str(code, 1), before[4]);
+  }
+}
+
 TEST(BadUse, IsAClearFailureNeverACrash) {
   Table t = matches(3, 6);
   EXPECT_THROW(t.num(t.field("scor1"), 0), Failure);

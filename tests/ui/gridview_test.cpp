@@ -112,9 +112,11 @@ TEST_F(GridViewTest, SelectionIsSharedAndSignalsNameTheRecord) {
 TEST_F(GridViewTest, NoFrozenColumnsHidesTheOverlay) {
   grid.setFrozenColumns(0);
   EXPECT_FALSE(grid.frozenView()->isVisible());
-  grid.setFrozenColumns(50);  // more than there are: all of them
+  grid.setFrozenColumns(50);  // more than there are: as many as the cap lets stand
   EXPECT_TRUE(grid.frozenView()->isVisible());
-  EXPECT_FALSE(grid.frozenView()->isColumnHidden(17));
+  EXPECT_FALSE(grid.frozenView()->isColumnHidden(0));
+  // Capped to about 60 % of the viewport, so something always scrolls.
+  EXPECT_LE(grid.frozenView()->width(), grid.viewport()->width() * 3 / 5 + 1);
 }
 
 }  // namespace

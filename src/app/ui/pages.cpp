@@ -16,6 +16,8 @@
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/windowregistry.h"
+#include "upcoming/ui/upcomingpage.h"
+#include "app/ui/framecontrols.h"
 
 namespace zelkor::app {
 
@@ -56,6 +58,7 @@ void installPages(MainWindow& window) {
   window.pgfMain()->setLoader(PageFrame::Tables, [page] { page->refreshStandings(); });
 
   window.pgfMain()->install(PageFrame::H2h, new headtohead::ui::HeadToHeadPage(window.context()));
+  window.pgfMain()->install(PageFrame::Upcoming, new upcoming::ui::UpcomingPage(window.context()));
 
   pages::ui::GoalsPageHost goals;
   goals.downloadProgress = [&window](quint64 soFar, quint64 total) { window.showDownloadProgress(soFar, total); };
@@ -91,6 +94,10 @@ void wirePages(MainWindow& window) {
   h.zzheadtohead2 = [hh] { hh->loadSide(football::Side::Away); };
   h.h2hColours = [hh] { hh->resetColours(); };
   QObject::connect(&window, &MainWindow::initialised, hh, [hh] { hh->initControls(); });
+  auto* up = static_cast<upcoming::ui::UpcomingPage*>(window.pgfMain()->page(PageFrame::Upcoming));
+  h.zzupcomingmatches = [up] { up->enter(); };
+  h.upcomingColours = [up] { up->resetColours(); };
+  window.navigation().controls()->upcoming.grid = [up](bool big, bool wide) { up->enlarge(big, wide); };
   auto* s = static_cast<settings::ui::SettingsPage*>(window.pgfMain()->page(PageFrame::Settings));
   h.settingsSubPage = [s](int position) { s->setTab(position); };
   auto* g = static_cast<pages::ui::GoalsPage*>(window.pgfMain()->page(PageFrame::Goals));

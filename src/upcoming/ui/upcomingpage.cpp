@@ -1,0 +1,371 @@
+#include "upcoming/ui/upcomingpage.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "ui/flagpictures.h"
+#include "ui/tooltiplabel.h"
+#include "ui/waitwindow.h"
+#include "upcoming/columns.h"
+
+namespace zelkor::upcoming::ui {
+
+namespace {
+
+QColor qcolour(const Rgb& c) { return QColor(c.r, c.g, c.b); }
+
+// Widths by column; only the resizable ones can change them.
+int widthOf(int number) {
+  switch (number) {
+    case 1: return 24;
+    case 2: return 110;
+    case 3: return 118;
+    case 4: return 26;
+    case 5: case 6: return 120;
+    case 14: return 62;
+    case 18: return 110;
+    case 19: case 20: return 44;
+    case 21: return 30;
+    case 48: return 64;
+    case 51: return 20;
+    default: break;
+  }
+  if (number >= 72 && number <= 81) return 10;
+  if (number >= 34 && number <= 47) return 30;
+  if (number >= 22 && number <= 33) return 34;
+  if ((number >= 7 && number <= 8) || (number >= 62 && number <= 71) || number >= 82 || number == 49 ||
+      number == 50)
+    return 58;
+  return 40;
+}
+
+}  // namespace
+
+// The run's wait window and the grid's binding.
+class UpcomingPage::View : public RunView {
+ public:
+  explicit View(UpcomingPage& p) : p_(p) {}
+  void openWait() override { p_.wait_->open(); }
+  void closeWait() override { p_.wait_->release(); }
+  void detachGrid() override { p_.grid_->unbind(); }
+  void attachGrid() override { p_.bindGrid(); }
+
+ private:
+  UpcomingPage& p_;
+};
+
+UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
+    : Page(Refresh::FirstVisitOnly, parent),
+      ctx_(ctx),
+      engine_(ctx),
+      controls_(startValues(ctx.state(), ctx.clock().today())) {
+  setObjectName("pagUpcoming");
+  wait_ = new zelkor::ui::WaitWindow(this);
+
+  auto* top = new QHBoxLayout;
+  label1_ = new QLabel("H ");
+  label1_->setObjectName("label1");
+  label4_ = new QLabel("A ");
+  label4_->setObjectName("label4");
+  lbltotalgames_ = new QLabel(QString::fromStdString(totalGamesText(0)));
+  lbltotalgames_->setObjectName("lbltotalgames");
+  cntselect_ = new QFrame;
+  cntselect_->setObjectName("cntselect");
+  cntselect_->setFrameShape(QFrame::Box);
+  auto* sel = new QHBoxLayout(cntselect_);
+  sel->setContentsMargins(4, 1, 4, 1);
+  lblselect_ = new QLabel("Select");
+  lblselect_->setObjectName("lblselect");
+  sel->addWidget(lblselect_);
+  for (const char* caption : {"All", "None", "Inv"}) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(QString("cmd") + QString(caption).toLower());
+    b->setEnabled(false);  // their clicks come with the selection buttons
+    sel->addWidget(b);
+    selectButtons_.push_back(b);
+  }
+  multiLook(false);
+  cmbnumbers_ = new QComboBox;
+  cmbnumbers_->setObjectName("cmbnumbers");
+  for (std::string_view item : CountsSwitch::kItems) cmbnumbers_->addItem(QString::fromUtf8(item.data(), int(item.size())));
+  cmdnumbers_ = new QPushButton(QString::fromUtf8(kNumbersCaption.data()));
+  cmdnumbers_->setObjectName("cmdnumbers");
+  connect(cmdnumbers_, &QPushButton::clicked, this, &UpcomingPage::countsClicked);
+  connect(cmbnumbers_, &QComboBox::activated, this, &UpcomingPage::countsPicked);
+  refresh_ = new QPushButton("REFRESH!");
+  refresh_->setObjectName("cmdrefreshall");
+  connect(refresh_, &QPushButton::clicked, this, [this] {
+    standardColumnOrder();
+    run(0);
+  });
+  for (QWidget* w : std::initializer_list<QWidget*>{label1_, label4_, lbltotalgames_, cntselect_, cmbnumbers_, cmdnumbers_})
+    top->addWidget(w);
+  top->addStretch(1);
+  top->addWidget(refresh_);
+
+  grid_ = new zelkor::ui::GridView;
+  grid_->setObjectName("grdmeciuriupcoming");
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  grid_->setShowGrid(true);
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  grid_->horizontalHeader()->setFixedHeight(grid_->fontMetrics().height() + 8);
+  buildColumns();
+  connect(grid_, &zelkor::ui::GridView::headerClicked, this, &UpcomingPage::headerClicked);
+  connect(grid_, &zelkor::ui::GridView::currentRecordChanged, this, [this](int) {
+    if (zzupcomingselected) zzupcomingselected();
+  });
+  connect(grid_, &zelkor::ui::GridView::headerEntered, this, [this](int logical, QPoint pos) {
+    const auto& tip = upcomingColumn(logical + 1).tooltip;
+    zelkor::ui::showToolTipText(window(), pos.x(), pos.y(), QString::fromUtf8(tip.data(), int(tip.size())));
+  });
+  connect(grid_, &zelkor::ui::GridView::headerLeft, this, [this](int) { zelkor::ui::hideToolTipText(window()); });
+
+  right_ = new QWidget;
+  right_->setObjectName("upcomingRightColumn");
+  right_->setMinimumWidth(0);
+  horizontal_ = new QSplitter(Qt::Horizontal);
+  horizontal_->addWidget(grid_);
+  horizontal_->addWidget(right_);
+  horizontal_->setStretchFactor(0, 1);
+  horizontal_->setCollapsible(0, false);
+  // Empty until the value-column builders move in: no room taken.
+  right_->hide();
+
+  band_ = new QWidget;
+  auto* bandLayout = new QHBoxLayout(band_);
+  bandLayout->setContentsMargins(0, 0, 0, 0);
+  highlight_ = new QWidget;
+  highlight_->setObjectName("pghighlight");
+  pgf2_ = new QTabWidget;
+  pgf2_->setObjectName("pgf2");
+  for (const char* tab : {"Statistics", "Alerts", "Filters", "Backtest"}) {
+    auto* notBuilt = new QLabel(tab == std::string_view("Statistics") || tab == std::string_view("Alerts")
+                                    ? QString()
+                                    : QString("not built yet"));
+    notBuilt->setAlignment(Qt::AlignCenter);
+    pgf2_->addTab(notBuilt, tab);
+  }
+  pgf2_->setTabEnabled(1, false);
+  bandLayout->addWidget(highlight_, 1);
+  bandLayout->addWidget(pgf2_, 1);
+
+  vertical_ = new QSplitter(Qt::Vertical);
+  vertical_->addWidget(horizontal_);
+  vertical_->addWidget(band_);
+  vertical_->setStretchFactor(0, 3);
+  vertical_->setStretchFactor(1, 1);
+  vertical_->setCollapsible(0, false);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addLayout(top);
+  layout->addWidget(vertical_, 1);
+
+  applyMask();
+  valueColumnsVisible();
+}
+
+UpcomingPage::~UpcomingPage() = default;
+
+bool UpcomingPage::haveList() {
+  if (filter_) return true;
+  if (!ctx_.tables().isOpen(slot::meciuriupcoming)) return false;
+  Table& list = ctx_.tables().at(slot::meciuriupcoming);
+  filter_ = std::make_unique<ListFilter>(list);
+  rules_ = std::make_unique<GridRules>(list, GridColours::fromState(ctx_.state()));
+  return true;
+}
+
+ListFilter& UpcomingPage::filter() {
+  if (!haveList()) throw Failure(err::NoTable, "The upcoming list is not open");
+  return *filter_;
+}
+
+void UpcomingPage::buildColumns() {
+  std::vector<zelkor::ui::GridColumn> cols;
+  auto flags = zelkor::ui::FlagPictures::load(ctx_.files(), ctx_.folders().flags, zelkor::ui::FlagPictures::range(1, 45));
+  const int* streaks = &ctx_.state().upcoming.vpupcomingstreaks;
+  for (const UpcomingColumn& c : upcomingColumns()) {
+    zelkor::ui::GridColumn g;
+    g.field = std::string(c.field);
+    g.caption = QString::fromUtf8(c.caption.data(), int(c.caption.size()));
+    g.width = widthOf(c.number);
+    g.resizable = c.resizable;
+    g.movable = c.movable;
+    g.headerToolTip = c.hover.empty() ? QString() : QString::fromUtf8(c.hover.data(), int(c.hover.size()));
+    if (c.cellHover) {
+      const QString hover = *g.headerToolTip;
+      g.toolTip = [hover](const Table&, int) { return hover; };
+    }
+    const int n = c.number;
+    // The threshold is read at every paint: a change shows at the next one.
+    g.background = [this, n, streaks](const Table&, int rec) { return qcolour(rules_->look(n, rec, *streaks).back); };
+    g.foreground = [this, n, streaks](const Table&, int rec) { return qcolour(rules_->look(n, rec, *streaks).text); };
+    g.bold = [this, n, streaks](const Table&, int rec) { return rules_->look(n, rec, *streaks).bold; };
+    if (n == 1) g.flags = flags;
+    if (n == 51) g.format.checkBox = true;
+    cols.push_back(std::move(g));
+  }
+  grid_->setColumns(std::move(cols));
+  for (const UpcomingColumn& c : upcomingColumns()) grid_->setColumnHidden(c.number - 1, !c.startShown);
+  grid_->setColumnsMovable(true);
+  std::vector<int> order;
+  for (int number : startOrder()) order.push_back(number - 1);
+  grid_->setDisplayOrder(order);
+  grid_->setFrozenColumns(kFrozenPositions);
+}
+
+void UpcomingPage::bindGrid() {
+  if (!haveList()) return;
+  filter_->refresh();
+  grid_->bind(filter_->view());
+  lbltotalgames_->setText(QString::fromStdString(filter_->totalText()));
+}
+
+void UpcomingPage::applyMask() {
+  const std::string& mask = ctx_.state().upcoming.vphidecolumns;
+  for (int p = 1; p <= 12; ++p) grid_->setColumnHidden(maskedColumn(p) - 1, !maskShows(mask, p));
+  grid_->setFrozenColumns(kFrozenPositions);
+}
+
+void UpcomingPage::resetColours() {
+  grid_->unbind();
+  if (haveList())
+    rules_ = std::make_unique<GridRules>(ctx_.tables().at(slot::meciuriupcoming), GridColours::fromState(ctx_.state()));
+  sorts_.resetResult();
+  bindGrid();
+  applyMask();
+}
+
+void UpcomingPage::valueColumnsVisible() {
+  const auto& cols = ctx_.state().upcomingColumns;
+  for (int side = 0; side < 2; ++side) {
+    const bool home = side == 0;
+    const auto& numbers = home ? kHomeValueColumns : kAwayValueColumns;
+    for (int k = 1; k <= 5; ++k) {
+      const int logical = numbers[size_t(k - 1)] - 1;
+      const bool on = valueSlotOn(home ? cols.vpcolumnsh : cols.vpcolumnsa, k);
+      grid_->setColumnHidden(logical, !on);
+      if (!on) setCaption(logical + 1, home ? "Home" : "Away");
+    }
+  }
+  grid_->setFrozenColumns(kFrozenPositions);
+}
+
+void UpcomingPage::setCaption(int number, const QString& caption) {
+  grid_->tableModel().changeColumn(number - 1, [&](zelkor::ui::GridColumn& c) { c.caption = caption; });
+}
+
+void UpcomingPage::standardColumnOrder() {
+  if (closeOddsPanel) closeOddsPanel();
+  std::vector<int> order;
+  for (int number : standardOrder()) order.push_back(number - 1);
+  grid_->setDisplayOrder(order);
+}
+
+void UpcomingPage::enter() {
+  const auto plan = restorePlan(ctx_.state().upcoming.vpfiltruupcoming);
+  targets_.apply(plan);
+  if (ctx_.state().upcoming.vpupcomingstart == 1) run(0);
+}
+
+RunOutcome UpcomingPage::run(int side) {
+  View view(*this);
+  RunOutcome out;
+  try {
+    out = engine_.run(side, controls_, view);
+  } catch (...) {
+    bindGrid();  // every way out binds the grid again
+    throw;
+  }
+  ++runs_;
+  afterRunSteps(out);
+  return out;
+}
+
+void UpcomingPage::afterRunSteps(const RunOutcome& out) {
+  bindGrid();
+  const bool elo = out.formElo == 2;
+  setCaption(15, elo ? "EL" : "Fo");
+  setCaption(16, elo ? "O" : "rm");
+  auto strong = [&](bool home, int column) {
+    const int number = (home ? kHomeValueColumns : kAwayValueColumns)[size_t(column - 1)];
+    const QColor header = home ? QColor(255, 128, 0) : QColor(0, 128, 192);
+    grid_->tableModel().changeColumn(number - 1, [&](zelkor::ui::GridColumn& c) { c.headerBackground = header; });
+    counts_.computed(home, column, ctx_.state());
+  };
+  if (out.homeComputed) strong(true, out.homeColumn);
+  if (out.awayComputed) strong(false, out.awayColumn);
+  sorts_.resetPlaces();
+  if (!out.totalGames.empty()) lbltotalgames_->setText(QString::fromStdString(out.totalGames));
+  label1_->setText("H ");
+  label4_->setText("A ");
+  {
+    QSignalBlocker b1(cmbnumbers_), b2(cmdnumbers_);
+    cmbnumbers_->setCurrentIndex(0);
+    cmdnumbers_->setText(QString::fromUtf8(kNumbersCaption.data()));
+  }
+  for (const auto& hook : afterRun)
+    if (hook) hook(out);
+}
+
+void UpcomingPage::headerClicked(int logical) {
+  if (!haveList()) return;
+  bool& multi = ctx_.state().upcoming.vpmultiselection;
+  const int current = grid_->currentRecord();
+  grid_->unbind();
+  HeaderSorts::Outcome out;
+  try {
+    out = sorts_.click(logical + 1, ctx_.tables().at(slot::meciuriupcoming), filter(), {controls_.advancedStats, &multi});
+  } catch (...) {
+    bindGrid();
+    throw;
+  }
+  if (out.standardOrder) standardColumnOrder();
+  bindGrid();
+  if (out.sorted) {
+    if (!filter_->view().rows.empty()) grid_->setCurrentRecord(filter_->view().rows.front());
+  } else if (current) {
+    grid_->setCurrentRecord(current);
+  }
+  if (out.multiChanged) multiLook(multi);
+}
+
+void UpcomingPage::multiLook(bool on) {
+  if (grid_) {
+    const QColor header = on ? QColor(100, 255, 100) : QColor(255, 100, 100);
+    grid_->tableModel().changeColumn(50, [&](zelkor::ui::GridColumn& c) { c.headerBackground = header; });
+  }
+  cntselect_->setStyleSheet(on ? "QFrame#cntselect { border: 2px solid rgb(0,128,0); }"
+                               : "QFrame#cntselect { border: 1px solid rgb(136,136,136); }");
+  lblselect_->setStyleSheet(on ? "color: rgb(0,128,0); font-weight: bold;" : "color: black; font-weight: normal;");
+  for (QPushButton* b : selectButtons_) b->setEnabled(on);
+}
+
+void UpcomingPage::countsClicked() {
+  if (!haveList()) return;
+  const int current = grid_->currentRecord();
+  const std::string caption = counts_.click(cmdnumbers_->text().toStdString(), cmbnumbers_->currentIndex() + 1,
+                                            ctx_.tables().at(slot::meciuriupcoming), ctx_.state());
+  cmdnumbers_->setText(QString::fromStdString(caption));
+  grid_->unbind();
+  bindGrid();
+  if (current) grid_->setCurrentRecord(current);
+}
+
+void UpcomingPage::countsPicked(int index) {
+  cmdnumbers_->setText(QString::fromStdString(
+      CountsSwitch::picked(index + 1, cmdnumbers_->text().toStdString(), ctx_.state())));
+}
+
+void UpcomingPage::enlarge(bool big, bool wide) {
+  band_->setVisible(!big);
+  if (right_->layout()) right_->setVisible(!(big && wide));
+}
+
+}  // namespace zelkor::upcoming::ui

@@ -1,0 +1,129 @@
+#pragma once
+// Page 4, the upcoming matches (`pagUpcoming`): the 83-column grid of the
+// upcoming list with its colours, standard order, header sorts and
+// tooltips, the labels and tools around it, and the places later pages
+// fill (the right column of value-column builders, the bottom band of
+// highlight tabs and `pgf2`). Every refresh goes through run().
+
+#include <QLabel>
+#include <QPushButton>
+#include <QComboBox>
+#include <QFrame>
+#include <QTabWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "data/context.h"
+#include "ui/gridview.h"
+#include "ui/page.h"
+#include "upcoming/counts.h"
+#include "upcoming/engine.h"
+#include "upcoming/gridrules.h"
+#include "upcoming/headersorts.h"
+#include "upcoming/listfilter.h"
+#include "upcoming/restore.h"
+
+class QSplitter;
+
+namespace zelkor::ui {
+class WaitWindow;
+}
+
+namespace zelkor::upcoming::ui {
+
+class UpcomingPage : public zelkor::ui::Page {
+  Q_OBJECT
+
+ public:
+  explicit UpcomingPage(Context& ctx, QWidget* parent = nullptr);
+  ~UpcomingPage() override;
+
+  // The first visit (`zzupcomingmatches`): the options restored, then the
+  // list computed when "UpcomingStart" is 1.
+  void enter();
+  // The one entry of every refresh: 0 both sides, 1 home, 2 away.
+  RunOutcome run(int side);
+
+  // `zz_columnorder_upcoming`: the odds panel closed, all 83 columns in
+  // the standard order. `zz_upcoming_col_visible`: the value columns by
+  // the two flag texts.
+  void standardColumnOrder();
+  void valueColumnsVisible();
+  // `zz_resetcolours`' part here: the grid set up again from the colours.
+  void resetColours();
+  // The enlarge buttons: the band hidden; "wide" also the right column.
+  void enlarge(bool big, bool wide);
+  // The counts switch's click and the chooser's pick.
+  void countsClicked();
+  void countsPicked(int index);
+
+  // ---- what later pages fill ----
+  PageControls& controls() { return controls_; }
+  RestoreTargets& restoreTargets() { return targets_; }
+  ListFilter& filter();
+  Engine& engine() { return engine_; }
+  HeaderSorts& sorts() { return sorts_; }
+  std::function<void()> closeOddsPanel;       // Part of the odds panel's page
+  std::function<void()> zzupcomingselected;   // the chosen match changed
+  std::function<void()> zz_upcoming_alerts;   // the alert statistics
+  std::vector<std::function<void(const RunOutcome&)>> afterRun;
+  QWidget* rightColumn() const { return right_; }
+  QTabWidget* pgf2() const { return pgf2_; }
+  QWidget* highlightPlace() const { return highlight_; }
+
+  // ---- for tests ----
+  zelkor::ui::GridView* grid() const { return grid_; }
+  QLabel* totalGames() const { return lbltotalgames_; }
+  QPushButton* refreshButton() const { return refresh_; }
+  QPushButton* numbersButton() const { return cmdnumbers_; }
+  QComboBox* numbersChooser() const { return cmbnumbers_; }
+  QFrame* selectFrame() const { return cntselect_; }
+  int startRuns() const { return runs_; }
+
+ protected:
+  void compute() override {}
+
+ private:
+  class View;
+  void buildColumns();
+  // The list of slot 37 with its filter and rules, once the load step has
+  // opened it; false before.
+  bool haveList();
+  void bindGrid();
+  void applyMask();
+  void headerClicked(int logical);
+  void multiLook(bool on);
+  void afterRunSteps(const RunOutcome& out);
+  void setCaption(int number, const QString& caption);
+
+  Context& ctx_;
+  Engine engine_;
+  PageControls controls_;
+  std::unique_ptr<ListFilter> filter_;
+  HeaderSorts sorts_;
+  CountsSwitch counts_;
+  RestoreTargets targets_;
+  std::unique_ptr<GridRules> rules_;
+  zelkor::ui::GridView* grid_ = nullptr;
+  zelkor::ui::WaitWindow* wait_ = nullptr;
+  QSplitter* vertical_ = nullptr;
+  QSplitter* horizontal_ = nullptr;
+  QWidget* right_ = nullptr;
+  QWidget* band_ = nullptr;
+  QWidget* highlight_ = nullptr;
+  QTabWidget* pgf2_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QLabel* label4_ = nullptr;
+  QLabel* lbltotalgames_ = nullptr;
+  QFrame* cntselect_ = nullptr;
+  QLabel* lblselect_ = nullptr;
+  std::vector<QPushButton*> selectButtons_;
+  QComboBox* cmbnumbers_ = nullptr;
+  QPushButton* cmdnumbers_ = nullptr;
+  QPushButton* refresh_ = nullptr;
+  int runs_ = 0;
+};
+
+}  // namespace zelkor::upcoming::ui
