@@ -1,6 +1,7 @@
 #include "app/layouts.h"
 
 #include "app/errorlog.h"
+#include "betting/store.h"
 #include "data/coretables.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
@@ -14,6 +15,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   tables::registerTablesLayouts(registry);
   tables::registerSubPageLayouts(registry);
   upcoming::registerUpcomingLayouts(registry);
+  betting::registerBetsLayouts(registry);
 }
 
 }  // namespace zelkor::app

@@ -142,6 +142,15 @@ class FileBacking : public Backing {
     dbf_->write(recordOffset(rec), &c, 1);
   }
 
+  void writeRecord(const Table& t, int rec) override {
+    checkWritable();
+    Codec codec = codecFor(t);
+    std::vector<const Column*> cs = columnsOf(DbfAccess::cols(t));
+    std::vector<char> buf(size_t(layout_.recordLength), ' ');
+    if (encodeRecord(codec, t, cs, rec, buf.data())) memo_->sync();
+    dbf_->write(recordOffset(rec), buf.data(), buf.size());
+  }
+
   void appended(const Table& t, int first, int count) override {
     checkWritable();
     const uint64_t oldEnd = recordOffset(first);
