@@ -11,9 +11,7 @@ BetsFolder::BetsFolder(const std::string& tag)
       games_("meciuri", meciuriSchema()),
       leagues_("campionate", campionateSchema()),
       teams_("echipe", echipeSchema()) {
-  tc.open();
-  registerBetsLayouts(tc.ctx().layouts());
-  openBetsTables(store());
+  reopen();
   const LeagueFields lf(leagues_);
   const char* rows[][3] = {{"0101", "England", "Premier League"},
                            {"0102", "England", "Championship"},
@@ -24,6 +22,18 @@ BetsFolder::BetsFolder(const std::string& tag)
     leagues_.setStr(lf.tara, r, l[1]);
     leagues_.setStr(lf.denumire, r, l[2]);
   }
+}
+
+void BetsFolder::reopen(Files* files) {
+  tc.close();
+  Files& use = files ? *files : tc.realFiles();
+  archiver = std::make_unique<Archiver>(use);
+  Services s;
+  s.files = &use;
+  s.archiver = archiver.get();
+  tc.open(s);
+  registerBetsLayouts(tc.ctx().layouts());
+  openBetsTables(store());
 }
 
 int BetsFolder::game(const std::string& code, const std::string& state, int s1, int s2, int p1, int p2,

@@ -7,6 +7,7 @@
 
 #include "betting/store.h"
 #include "data/coretables.h"
+#include "platform/archiver.h"
 #include "support/testcontext.h"
 
 namespace zelkor::testing {
@@ -14,6 +15,9 @@ namespace zelkor::testing {
 class BetsFolder {
  public:
   explicit BetsFolder(const std::string& tag = "bets");
+  // A new start of the program over `files` (the real ones by default),
+  // with an archiver over them and the bets tables open.
+  void reopen(Files* files = nullptr);
   Context& ctx() { return tc.ctx(); }
   TableStore& store() { return tc.ctx().tables(); }
   Table& mybets() { return store().at(betting::slot::mybets); }
@@ -33,6 +37,7 @@ class BetsFolder {
           const std::string& league = "England-Premier League", int leagueC = 1);
 
   TestContext tc;
+  std::unique_ptr<Archiver> archiver;
 
  private:
   Table games_;
