@@ -3,6 +3,7 @@
 #include "app/errorlog.h"
 #include "betting/store.h"
 #include "data/coretables.h"
+#include "headtohead/gamelist.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
 #include "upcoming/upcominglist.h"
@@ -14,6 +15,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   registry.add(errorLogLayout());
   tables::registerTablesLayouts(registry);
   tables::registerSubPageLayouts(registry);
+  headtohead::registerHeadToHeadLayouts(registry);
   upcoming::registerUpcomingLayouts(registry);
   betting::registerBetsLayouts(registry);
 }

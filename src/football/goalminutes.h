@@ -9,6 +9,7 @@
 
 #include "data/coretables.h"
 #include "data/table.h"
+#include "football/score.h"
 
 namespace zelkor::goals {
 
@@ -23,6 +24,28 @@ inline int goalsTotal(std::string_view goalString) { return goalsInWindow(goalSt
 inline bool goalInMinute(std::string_view goalString, int m) {
   return m >= 1 && m <= kMinutes && size_t(m) <= goalString.size() &&
          (goalString[size_t(m - 1)] == '1' || goalString[size_t(m - 1)] == 'D');
+}
+
+// The first minute in which the team scored (its character "1" or "D");
+// 0 when it scored in none.
+int firstGoalMinute(std::string_view goalString);
+
+// ---- the goal order of a game ----
+// One goal: the minute (1-90) and the side credited with it.
+struct GoalEvent {
+  int minute = 0;
+  football::Side side = football::Side::Home;
+  bool operator==(const GoalEvent&) const = default;
+};
+// The goals of a game in the order they fell: by minute, and within one
+// minute the home side's first (the strings give no finer order). A "D"
+// is two goals of that minute; only "1" and "D" are goals, any other
+// character is none.
+std::vector<GoalEvent> goalOrder(std::string_view mgolh, std::string_view mgola);
+// The goals of each side in minutes 1 to m (0 gives none, above 90 the
+// whole game).
+inline football::Score goalsUpTo(std::string_view mgolh, std::string_view mgola, int m) {
+  return {double(goalsInWindow(mgolh, 1, m)), double(goalsInWindow(mgola, 1, m))};
 }
 
 // The goal-string check of a played match: the home string adds up to

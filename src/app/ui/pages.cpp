@@ -9,6 +9,7 @@
 #include "app/ui/pageframe.h"
 #include "app/ui/selectionheader.h"
 #include "app/ui/toolbar.h"
+#include "headtohead/ui/headtoheadpage.h"
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/windowregistry.h"
@@ -51,6 +52,8 @@ void installPages(MainWindow& window) {
   window.pgfMain()->install(PageFrame::Tables, page);
   window.pgfMain()->setLoader(PageFrame::Tables, [page] { page->refreshStandings(); });
 
+  window.pgfMain()->install(PageFrame::H2h, new headtohead::ui::HeadToHeadPage(window.context()));
+
   auto* settingsPage = new settings::ui::SettingsPage(window.context(), settingsHost(window));
   window.pgfMain()->install(PageFrame::Settings, settingsPage);
   window.pgfMain()->setLoader(PageFrame::Settings, [settingsPage] { settingsPage->visit(); });
@@ -66,6 +69,13 @@ void wirePages(MainWindow& window) {
   h.tablesStandardLayout = [t] { t->standardLayout(); };
   h.hideEloChart = [t] { t->hideEloChart(); };
   h.tablesColours = [t] { t->resetColours(); };
+  // The players procedures of the load sequence stay empty hooks.
+  auto* hh = static_cast<headtohead::ui::HeadToHeadPage*>(window.pgfMain()->page(PageFrame::H2h));
+  h.h2hFirstPage = [hh] { hh->showTablesTab(); };
+  h.zzheadtoheadreset = [hh] { hh->reset(); };
+  h.zzheadtohead1 = [hh] { hh->loadSide(football::Side::Home); };
+  h.zzheadtohead2 = [hh] { hh->loadSide(football::Side::Away); };
+  h.h2hColours = [hh] { hh->resetColours(); };
   auto* s = static_cast<settings::ui::SettingsPage*>(window.pgfMain()->page(PageFrame::Settings));
   h.settingsSubPage = [s](int position) { s->setTab(position); };
 }
