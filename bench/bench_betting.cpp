@@ -74,7 +74,7 @@ struct World {
     const Table& c = st.at(zelkor::slot::campionate);
     const MatchFields mf(m);
     std::vector<std::string> details;
-    const Table& markets = st.at(slot::markets);
+    const Table& markets = st.at(betting::slot::markets);
     markets.forEach([&](int r) {
       if (markets.num(markets.field("type"), r) == 1) details.emplace_back(text::trim(markets.str(markets.field("name"), r)));
     });
@@ -104,7 +104,7 @@ struct World {
       memory.setDateTime(b.databet, r, {Date::fromYmd(2025, 1, 1).addDays(int(rng() % 60)), 0});
       if (k % 7 == 0) memory.setStr(b.comments, r, "comment " + std::to_string(k));
     }
-    st.at(slot::mybets).replaceContent(memory);
+    st.at(betting::slot::mybets).replaceContent(memory);
   }
 };
 
@@ -116,9 +116,9 @@ World& world() {
 void BM_BetsSettlePass(benchmark::State& state) {
   World& w = world();
   TableStore& st = w.ctx->tables();
-  int changed = settleAll(st.at(slot::mybets), st.at(slot::markets), st.at(zelkor::slot::meciuri)).settled;
+  int changed = settleAll(st.at(betting::slot::mybets), st.at(betting::slot::markets), st.at(zelkor::slot::meciuri)).settled;
   for (auto _ : state) {
-    const SettlePassResult r = settleAll(st.at(slot::mybets), st.at(slot::markets), st.at(zelkor::slot::meciuri));
+    const SettlePassResult r = settleAll(st.at(betting::slot::mybets), st.at(betting::slot::markets), st.at(zelkor::slot::meciuri));
     benchmark::DoNotOptimize(r.settled);
   }
   state.counters["bets"] = kBets;
@@ -139,7 +139,7 @@ void BM_BetsTrackerRebuild(benchmark::State& state) {
   f.allTeams = false;
   f.teams = teamsOfLeagues(st.at(zelkor::slot::campionate), st.at(zelkor::slot::echipe), f.leagues,
                            w.ctx->state().release());
-  const Table& markets = st.at(slot::markets);
+  const Table& markets = st.at(betting::slot::markets);
   for (int g : marketGroups(markets)) {
     f.groups.emplace_back(text::trim(markets.str(markets.field("name"), g)));
     for (int d : detailsOf(markets, g)) f.details.emplace_back(text::trim(markets.str(markets.field("name"), d)));
@@ -149,8 +149,8 @@ void BM_BetsTrackerRebuild(benchmark::State& state) {
   f.oddsTo = 4.0;
   int shown = 0;
   for (auto _ : state) {
-    rebuildShown(st.at(slot::mybets0), st.at(slot::mybets), f);
-    const Overview o = overviewOf(st.at(slot::mybets0));
+    rebuildShown(st.at(betting::slot::mybets0), st.at(betting::slot::mybets), f);
+    const Overview o = overviewOf(st.at(betting::slot::mybets0));
     shown = o.total;
     benchmark::DoNotOptimize(o);
   }
@@ -163,9 +163,9 @@ void BM_ProfitTable(benchmark::State& state) {
   World& w = world();
   TableStore& st = w.ctx->tables();
   for (auto _ : state)
-    buildProfitTable(st.at(slot::allresults), st.at(slot::mybets), st.at(slot::accounts),
-                     st.at(zelkor::slot::campionate), st.at(slot::markets), {}, w.progress);
-  state.counters["rows"] = st.at(slot::allresults).count();
+    buildProfitTable(st.at(betting::slot::allresults), st.at(betting::slot::mybets), st.at(betting::slot::accounts),
+                     st.at(zelkor::slot::campionate), st.at(betting::slot::markets), {}, w.progress);
+  state.counters["rows"] = st.at(betting::slot::allresults).count();
 }
 BENCHMARK(BM_ProfitTable)->Unit(benchmark::kMillisecond);
 
@@ -174,11 +174,11 @@ BENCHMARK(BM_ProfitTable)->Unit(benchmark::kMillisecond);
 void BM_ProfitTableNestedLoops1000(benchmark::State& state) {
   World& w = world();
   TableStore& st = w.ctx->tables();
-  const Table& all = st.at(slot::mybets);
+  const Table& all = st.at(betting::slot::mybets);
   const Table bets = all.copyRows("mybets", std::vector<int>(all.rows().begin(), all.rows().begin() + 1000));
-  const Table& accounts = st.at(slot::accounts);
+  const Table& accounts = st.at(betting::slot::accounts);
   const Table& leagues = st.at(zelkor::slot::campionate);
-  const Table& markets = st.at(slot::markets);
+  const Table& markets = st.at(betting::slot::markets);
   const BetFields b(bets);
   for (auto _ : state) {
     int rows = 0;

@@ -276,20 +276,26 @@ bool MyBetsDialog::choice(BetChoice& c) {
   return true;
 }
 
+bool MyBetsDialog::ready(const char* title, const char* question, BetChoice& c) {
+  Prompter& p = ctx_.prompter();
+  if (games_->currentData().isNull()) {
+    p.tell(Icon::Error, "No game.", "Please select a game.");
+    return false;
+  }
+  if (!p.okCancel(title, question, Icon::Warning)) return false;
+  choice(c);
+  if (!c.game) {
+    p.tell(Icon::Error, "No game.", "I did not find the selected game.");
+    return false;
+  }
+  return true;
+}
+
 void MyBetsDialog::add() {
   Prompter& p = ctx_.prompter();
   try {
-    if (games_->currentData().isNull()) {
-      p.tell(Icon::Error, "No game.", "Please select a game.");
-      return;
-    }
-    if (!p.okCancel("Add bet.", "This action will add the current bet to database.", Icon::Warning)) return;
     BetChoice c;
-    choice(c);
-    if (!c.game) {
-      p.tell(Icon::Error, "No game.", "I did not find the selected game.");
-      return;
-    }
+    if (!ready("Add bet.", "This action will add the current bet to database.", c)) return;
     TableStore& st = ctx_.tables();
     std::string problem;
     const BetData bet =
@@ -314,17 +320,8 @@ void MyBetsDialog::add() {
 void MyBetsDialog::modify() {
   Prompter& p = ctx_.prompter();
   try {
-    if (games_->currentData().isNull()) {
-      p.tell(Icon::Error, "No game.", "Please select a game.");
-      return;
-    }
-    if (!p.okCancel("Modify bet.", "This action will modify the current bet.", Icon::Warning)) return;
     BetChoice c;
-    choice(c);
-    if (!c.game) {
-      p.tell(Icon::Error, "No game.", "I did not find the selected game.");
-      return;
-    }
+    if (!ready("Modify bet.", "This action will modify the current bet.", c)) return;
     TableStore& st = ctx_.tables();
     Table& bets = st.at(slot::mybets);
     const int rec = findBet(bets, args_.betid);

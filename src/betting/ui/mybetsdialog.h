@@ -47,6 +47,9 @@ class MyBetsDialog : public QDialog {
   void fillDetails();
   // The bet the boxes make; false (told) when no game is chosen or found.
   bool choice(BetChoice& out);
+  // The checks and the question shared by Add and Modify; false when the
+  // action stops (told), the boxes unchanged.
+  bool ready(const char* title, const char* question, BetChoice& c);
   int gameRecord() const;
 
   Context& ctx_;
