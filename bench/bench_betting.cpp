@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 
 #include "betting/backup.h"
@@ -36,6 +37,8 @@ struct World {
   std::unique_ptr<Archiver> archiver;
   std::unique_ptr<Context> ctx;
   Path work;
+  int firstSettled = 0;
+  double firstPassMs = 0;
 
   World() {
     demodata::Options d;
@@ -59,8 +62,16 @@ struct World {
     for (auto [slot, name] : {std::pair{zelkor::slot::meciuri, "meciuri"}, {zelkor::slot::echipe, "echipe"},
                               {zelkor::slot::campionate, "campionate"}})
       store.put(slot, Table::open(*files, demo / "baze" / (std::string(name) + ".dbf"), OpenOptions{true, false}));
+    ctx->state().begin(clock.today(), readRelease(*files, demo / "baze"));
     openBetsTables(store);
     fillBets();
+    // The first pass settles the bets on played games and writes them;
+    // the figures of the benchmark are the passes of later openings.
+    const auto t0 = std::chrono::steady_clock::now();
+    firstSettled = settleAll(store.at(betting::slot::mybets), store.at(betting::slot::markets),
+                             store.at(zelkor::slot::meciuri))
+                       .settled;
+    firstPassMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   }
   ~World() {
     ctx.reset();
@@ -116,13 +127,13 @@ World& world() {
 void BM_BetsSettlePass(benchmark::State& state) {
   World& w = world();
   TableStore& st = w.ctx->tables();
-  int changed = settleAll(st.at(betting::slot::mybets), st.at(betting::slot::markets), st.at(zelkor::slot::meciuri)).settled;
   for (auto _ : state) {
     const SettlePassResult r = settleAll(st.at(betting::slot::mybets), st.at(betting::slot::markets), st.at(zelkor::slot::meciuri));
     benchmark::DoNotOptimize(r.settled);
   }
   state.counters["bets"] = kBets;
-  state.counters["settled_first_pass"] = changed;
+  state.counters["first_pass_settled"] = w.firstSettled;
+  state.counters["first_pass_ms"] = w.firstPassMs;
 }
 BENCHMARK(BM_BetsSettlePass)->Unit(benchmark::kMillisecond);
 
@@ -175,7 +186,9 @@ void BM_ProfitTableNestedLoops1000(benchmark::State& state) {
   World& w = world();
   TableStore& st = w.ctx->tables();
   const Table& all = st.at(betting::slot::mybets);
-  const Table bets = all.copyRows("mybets", std::vector<int>(all.rows().begin(), all.rows().begin() + 1000));
+  std::vector<int> first = all.rows();
+  first.resize(1000);
+  const Table bets = all.copyRows("mybets", first);
   const Table& accounts = st.at(betting::slot::accounts);
   const Table& leagues = st.at(zelkor::slot::campionate);
   const Table& markets = st.at(betting::slot::markets);

@@ -120,18 +120,18 @@ SettlePassResult settleAll(Table& mybets, const Table& markets, const Table& mec
   // The games of the bets by code: one look over the match table's codes.
   std::unordered_map<std::string, int> games;
   games.reserve(size_t(mybets.count()) * 2);
-  mybets.forEach([&](int r) { games.emplace(std::string(mybets.raw(b.codmeci, r)), 0); });
+  mybets.forEach([&](int r) { games.emplace(std::string(trim(mybets.raw(b.codmeci, r))), 0); });
   const char* codes = meciuri.chars(m.codmeci);
   const int width = meciuri.def(m.codmeci).width;
   const int n = meciuri.recordCount();
   for (int r = 1; r <= n; ++r) {
-    auto it = games.find(std::string(codes + size_t(r - 1) * size_t(width), size_t(width)));
+    auto it = games.find(std::string(trim(std::string_view(codes + size_t(r - 1) * size_t(width), size_t(width)))));
     if (it != games.end() && it->second == 0 && !meciuri.isDeleted(r)) it->second = r;
   }
 
   MarketRules rules(markets);
   mybets.forEach([&](int r) {
-    const int g = games[std::string(mybets.raw(b.codmeci, r))];
+    const int g = games[std::string(trim(mybets.raw(b.codmeci, r)))];
     if (!g || trim(meciuri.raw(m.stare, g)) != "J") return;
     const MarketRule* rule = rules.find(mybets.raw(b.marketd, r));
     if (!rule) return;
