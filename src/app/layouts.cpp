@@ -4,6 +4,7 @@
 #include "betting/store.h"
 #include "data/coretables.h"
 #include "headtohead/gamelist.h"
+#include "pages/goals.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
 #include "upcoming/upcominglist.h"
@@ -18,6 +19,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   headtohead::registerHeadToHeadLayouts(registry);
   upcoming::registerUpcomingLayouts(registry);
   betting::registerBetsLayouts(registry);
+  pages::registerGoalsLayouts(registry);
 }
 
 }  // namespace zelkor::app
