@@ -1,6 +1,7 @@
 #include "app/layouts.h"
 
 #include "app/errorlog.h"
+#include "betting/store.h"
 #include "data/coretables.h"
 #include "data/gamelists.h"
 #include "headtohead/gamelist.h"
@@ -19,6 +20,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   tables::registerSubPageLayouts(registry);
   headtohead::registerHeadToHeadLayouts(registry);
   upcoming::registerUpcomingLayouts(registry);
+  betting::registerBetsLayouts(registry);
   pages::registerGoalsLayouts(registry);
 }
 

@@ -142,6 +142,28 @@ class FileBacking : public Backing {
     dbf_->write(recordOffset(rec), &c, 1);
   }
 
+  void writeRecord(const Table& t, int rec) override {
+    checkWritable();
+    Codec codec = codecFor(t);
+    std::vector<const Column*> cs = columnsOf(DbfAccess::cols(t));
+    std::vector<char> buf(size_t(layout_.recordLength), ' ');
+    if (encodeRecord(codec, t, cs, rec, buf.data())) memo_->sync();
+    // A write that fails part-way would leave a record of two versions:
+    // the old bytes go back, or the table takes no more changes.
+    std::vector<char> before(buf.size());
+    dbf_->read(recordOffset(rec), before.data(), before.size());
+    try {
+      dbf_->write(recordOffset(rec), buf.data(), buf.size());
+    } catch (const Failure& failure) {
+      try {
+        dbf_->write(recordOffset(rec), before.data(), before.size());
+      } catch (const Failure&) {
+        refusal_ = "record " + std::to_string(rec) + " could not be written (" + failure.message() + ")";
+      }
+      throw;
+    }
+  }
+
   void appended(const Table& t, int first, int count) override {
     checkWritable();
     const uint64_t oldEnd = recordOffset(first);

@@ -898,6 +898,30 @@ int Table::appendFilled(const std::function<void(Table&, int)>& fill) {
   return appendRecord(record, r);
 }
 
+void Table::updateRecord(int rec, const std::function<void(Table&, int)>& fill) {
+  check(rec);
+  writable();
+  Table changed = copyRows(name_, {rec});
+  fill(changed, 1);
+  Table old = copyRows(name_, {rec});
+  auto copyBack = [&](const Table& from) {
+    for (int i = 0; i < fieldCount(); ++i) TableAccess::copyValue(*this, Field{i}, rec, from, Field{i}, 1);
+  };
+  std::unique_ptr<detail::Backing> keep = std::move(backing_);
+  copyBack(changed);
+  backing_ = std::move(keep);
+  touch();
+  if (!backing_) return;
+  try {
+    backing_->writeRecord(*this, rec);
+  } catch (...) {
+    keep = std::move(backing_);
+    copyBack(old);
+    backing_ = std::move(keep);
+    throw;
+  }
+}
+
 int Table::appendRecord(const Table& src, int srcRec) {
   src.check(srcRec);
   return TableAccess::appendRows(*this, src, {srcRec}) ? n_ : 0;

@@ -281,6 +281,12 @@ class Table {
   // leaves the whole record or none, never a blank or half-filled one. A
   // Failure inside fill appends nothing. Its number.
   int appendFilled(const std::function<void(Table& record, int rec)>& fill);
+  // Several fields of record `rec` changed together: `fill` sets them on a
+  // copy of the record (through the handles of this table), and the record
+  // is written in one write, its new memos first. A crash leaves the old
+  // record or the new one, never a mix; a Failure inside fill or in the
+  // write leaves the record as it was.
+  void updateRecord(int rec, const std::function<void(Table& record, int rec)>& fill);
   // Appends one record of `src` matching fields by name; text is cut or
   // padded to the target width, a number too wide for its target is a
   // Failure naming the field.

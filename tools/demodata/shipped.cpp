@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "betting/store.h"
 #include "data/coretables.h"
 #include "data/gamelists.h"
 #include "data/settings.h"
@@ -171,6 +172,9 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
     row("Lastupdate", yyyymmdd(w.today));
     if (copies != kMyTeamsVirtualDefault) row("MyTeamsVirtual", copies);
   });
+
+  // The bets tracker's five tables, empty but for "Default" and the markets.
+  betting::writeShippedBetsTables(files, baze);
 
   writeTable(files, baze / "start.dbf", startSchema(), freeFormat(), [](Table& t) {
     const int r = t.append();

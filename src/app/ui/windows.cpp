@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "app/ui/mainwindow.h"
+#include "betting/ui/windows.h"
 #include "ui/notice.h"
 #include "ui/waitwindow.h"
 
@@ -29,6 +30,9 @@ void registerWindows(MainWindow& w) {
   ui::WindowRegistry& reg = w.windows();
   Context& ctx = w.context();
   const ui::WindowOptions modal{true, true, false, true};
+
+  // The bets tracker and its dialogs.
+  betting::ui::registerBetsWindows(reg, ctx);
 
   // The wait window of long computations.
   ui::addWaitWindow(reg);

@@ -130,11 +130,17 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
   // The chooser of the private screens answers with a row; the question
   // after it is answered No in the first round and Yes in the second.
   int chooserRuns = 0;
+  int trackerRuns = 0;
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
     if (auto* c = qobject_cast<ScreenChooser*>(QApplication::activeModalWidget())) {
       ++chooserRuns;
       c->choose(chooserRuns == 1 ? 7 : 17);
+    }
+    // The bets tracker opens for real; its Return closes it.
+    if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmportfolio") {
+      ++trackerRuns;
+      t->close();
     }
   });
   closer.start(10);
@@ -172,6 +178,7 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
   closer.stop();
 
   EXPECT_EQ(chooserRuns, 2);
+  EXPECT_GT(trackerRuns, 0);
   EXPECT_FALSE(urls.opened.empty());
   for (const std::string& u : urls.opened) EXPECT_EQ(u.substr(0, 8), "https://") << u;
   EXPECT_EQ(lw.quits.size(), 0u);

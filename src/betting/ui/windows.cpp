@@ -1,0 +1,33 @@
+#include "betting/ui/windows.h"
+
+#include <optional>
+
+#include "betting/store.h"
+#include "betting/ui/accountsdialog.h"
+#include "betting/ui/mybetsdialog.h"
+#include "betting/ui/trackerwindow.h"
+
+namespace zelkor::betting::ui {
+
+void registerBetsWindows(zelkor::ui::WindowRegistry& registry, Context& ctx) {
+  const zelkor::ui::WindowOptions modal{true, true, false, true};
+  zelkor::ui::WindowRegistry* reg = &registry;
+  registry.add(
+      "frmportfolio",
+      [&ctx, reg](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return new TrackerWindow(ctx, *reg, parent);
+      },
+      modal);
+  registry.add(
+      "frmmybets",
+      [&ctx](QWidget* parent, const zelkor::ui::WindowArgs& args) -> QWidget* {
+        return new MyBetsDialog(ctx, MyBetsArgs::from(args), parent);
+      },
+      modal);
+  registry.add(
+      "frmaccounts",
+      [&ctx](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* { return new AccountsDialog(ctx, parent); },
+      modal);
+}
+
+}  // namespace zelkor::betting::ui

@@ -1,0 +1,130 @@
+#include "export/service.h"
+
+#include <cstdio>
+
+#include "platform/csv.h"
+#include "platform/text.h"
+
+namespace zelkor::exporting {
+
+void Sheet::header(const std::vector<std::string>& names) {
+  std::vector<Cell> cells;
+  cells.reserve(names.size());
+  for (const std::string& n : names) cells.push_back(Cell::of(n));
+  row(cells);
+}
+
+const char* promptOf(Format f) {
+  switch (f) {
+    case Format::Xls: return "Excel file:";
+    case Format::Csv: return "CSV file:";
+    case Format::Txt: return "Txt file:";
+  }
+  return "";
+}
+
+const char* extensionOf(Format f) {
+  switch (f) {
+    case Format::Xls: return "XLS";
+    case Format::Csv: return "CSV";
+    case Format::Txt: return "TXT";
+  }
+  return "";
+}
+
+namespace {
+
+class XlsSheet : public Sheet {
+ public:
+  XlsSheet(Files& files, const Path& p) : w_(files, p) {}
+  void row(const std::vector<Cell>& cells) override { w_.row(cells); }
+  void commit() { w_.commit(); }
+
+ private:
+  XlsWriter w_;
+};
+
+class TextSheet : public Sheet {
+ public:
+  TextSheet(Files& files, const Path& p, TextFormat f) : w_(files, p, f) {}
+  void row(const std::vector<Cell>& cells) override {
+    for (const Cell& c : cells) {
+      switch (c.kind) {
+        case Cell::Kind::Text: w_.text(c.text); break;
+        case Cell::Kind::Empty: w_.plain(""); break;
+        case Cell::Kind::Date: w_.plain(c.when.date.toDmy()); break;
+        case Cell::Kind::DateTime: w_.plain(c.when.toString()); break;
+        case Cell::Kind::Bool: w_.plain(c.number != 0 ? "T" : "F"); break;
+        case Cell::Kind::Number: {
+          char b[64];
+          std::snprintf(b, sizeof b, "%.10g", c.number);
+          w_.plain(b);
+          break;
+        }
+      }
+    }
+    w_.endRow();
+  }
+  void commit() { w_.commit(); }
+
+ private:
+  DelimitedWriter w_;
+};
+
+std::string withExtension(std::string name, Format f) {
+  const size_t dot = name.rfind('.');
+  if (dot != std::string::npos) name.resize(dot);
+  std::string ext = extensionOf(f);
+  for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return name + "." + ext;
+}
+
+}  // namespace
+
+ExportResult runExport(Prompter& prompter, Files& files, ExportJob job) {
+  ExportResult res;
+  if (!job.question.empty() && !prompter.okCancel("Export", job.question, Icon::Warning)) return res;
+  if (job.format == Format::Xls) {
+    const int rows = job.rows + (job.withHeader ? 1 : 0);
+    if (rows > XlsWriter::maxRows || job.columns > XlsWriter::maxColumns) {
+      const std::string count = std::to_string(job.rows) + " rows and " + std::to_string(job.columns) + " columns";
+      const std::string limit = "An Excel file holds at most " + std::to_string(XlsWriter::maxRows) + " rows and " +
+                                std::to_string(XlsWriter::maxColumns) + " columns; this export has " + count + ".";
+      if (!job.textFormAllowed) {
+        prompter.tell(Icon::Error, "Export", limit);
+        res.outcome = Outcome::Refused;
+        return res;
+      }
+      if (!prompter.ask("Export", limit + "\nExport it as a text file instead?", Icon::Question)) {
+        res.outcome = Outcome::Refused;
+        return res;
+      }
+      job.format = Format::Txt;
+      job.proposedName = withExtension(job.proposedName, Format::Txt);
+    }
+  }
+  const std::optional<std::string> chosen =
+      prompter.saveFile(promptOf(job.format), job.proposedName, extensionOf(job.format));
+  if (!chosen || text::trim(*chosen).empty()) return res;
+  res.file = Path(*chosen);
+  try {
+    if (job.format == Format::Xls) {
+      XlsSheet sheet(files, res.file);
+      job.write(sheet);
+      sheet.commit();
+    } else {
+      TextSheet sheet(files, res.file, job.format == Format::Csv ? csvFormat() : tabFormat());
+      job.write(sheet);
+      sheet.commit();
+    }
+  } catch (const std::exception& e) {
+    prompter.tell(Icon::Error, "Export", job.failureText + "\n" + e.what());
+    res.outcome = Outcome::Failed;
+    return res;
+  }
+  if (!job.noticeText.empty()) prompter.tell(Icon::Information, job.noticeTitle, job.noticeText);
+  res.outcome = Outcome::Written;
+  return res;
+}
+
+}  // namespace zelkor::exporting

@@ -1,0 +1,65 @@
+#pragma once
+// The conventions every export of the program follows, as one object:
+// 1. an optional OK/Cancel question (warning icon, title "Export");
+// 2. the spreadsheet format's limits checked before the dialog: a larger
+//    export is refused with its count, and a text form offered where one
+//    exists; nothing is ever truncated;
+// 3. the save-file question with the export's prompt, its "Zelkor..." name
+//    and type; an empty answer ends the export silently;
+// 4. the write, atomically, through XlsWriter or DelimitedWriter: a failed
+//    write leaves any old file whole;
+// 5. on a failure of the write, the export's failure text (by default
+//    "Please be sure the file where you want to export is not opened!";
+//    error icon, title "Export") with the cause on a second line;
+// 6. the export's own success notice, when it has one.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/services.h"
+#include "platform/xls.h"
+
+namespace zelkor::exporting {
+
+enum class Format { Xls, Csv, Txt };
+
+// Rows handed to the export's writer, whatever the format.
+class Sheet {
+ public:
+  virtual ~Sheet() = default;
+  virtual void row(const std::vector<Cell>& cells) = 0;
+  void header(const std::vector<std::string>& names);
+};
+
+struct ExportJob {
+  Format format = Format::Xls;
+  std::string question;      // asked first when not empty
+  std::string proposedName;  // "ZelkorMyBets.xls"
+  std::string failureText = "Please be sure the file where you want to export is not opened!";
+  std::string noticeTitle;   // the success notice; none when the text is empty
+  std::string noticeText;
+  bool textFormAllowed = false;  // over the spreadsheet's limits, offer "Txt"
+  int rows = 0;     // data rows, the header row not counted
+  int columns = 0;
+  bool withHeader = true;
+  std::function<void(Sheet&)> write;
+};
+
+enum class Outcome { Written, Cancelled, Refused, Failed };
+
+struct ExportResult {
+  Outcome outcome = Outcome::Cancelled;
+  Path file;
+};
+
+// Runs one export through the conventions above.
+ExportResult runExport(Prompter& prompter, Files& files, ExportJob job);
+
+// The prompt of the save dialog and the file type of a format.
+const char* promptOf(Format f);     // "Excel file:", "CSV file:", "Txt file:"
+const char* extensionOf(Format f);  // "XLS", "CSV", "TXT"
+
+}  // namespace zelkor::exporting

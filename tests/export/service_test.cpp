@@ -1,0 +1,73 @@
+// The export conventions: the question, the limits before the dialog, a
+// silent cancel, the failure with its cause, the notice.
+
+#include <gtest/gtest.h>
+
+#include "export/service.h"
+#include <algorithm>
+#include "support/fakes.h"
+#include "support/tempdir.h"
+
+using namespace zelkor;
+using namespace zelkor::exporting;
+
+namespace {
+
+ExportJob job(int rows, int columns = 2) {
+  ExportJob j;
+  j.proposedName = "ZelkorThings.xls";
+  j.noticeTitle = "Export.";
+  j.noticeText = "Seems to be OK";
+  j.rows = rows;
+  j.columns = columns;
+  j.write = [rows, columns](exporting::Sheet& s) {
+    std::vector<std::string> names;
+    for (int c = 0; c < columns; ++c) names.push_back("f" + std::to_string(c));
+    s.header(names);
+    for (int r = 0; r < rows; ++r) s.row(std::vector<Cell>(size_t(columns), Cell::of(double(r))));
+  };
+  return j;
+}
+
+TEST(ExportService, TheConventionsInTurn) {
+  auto files = makeRealFiles();
+  zelkor::testing::TempDir dir("exportsvc");
+  zelkor::testing::ScriptedPrompter p;
+
+  // Cancelled question, then cancelled dialog: nothing written, nothing said.
+  ExportJob asked = job(3);
+  asked.question = "Export these?";
+  p.answers.push_back(false);
+  EXPECT_EQ(runExport(p, *files, asked).outcome, Outcome::Cancelled);
+  EXPECT_EQ(runExport(p, *files, job(3)).outcome, Outcome::Cancelled);
+  EXPECT_TRUE(p.toldLines().empty());
+
+  // Written and announced.
+  p.saves.push_back((dir / "a.xls").string());
+  EXPECT_EQ(runExport(p, *files, job(3)).outcome, Outcome::Written);
+  EXPECT_EQ(p.toldLines().back(), "Export.: Seems to be OK");
+  EXPECT_TRUE(files->exists(dir / "a.xls"));
+
+  // A write that fails names its cause on the second line.
+  p.saves.push_back((dir / "no folder" / "b.xls").string());
+  EXPECT_EQ(runExport(p, *files, job(3)).outcome, Outcome::Failed);
+  const std::string failed = p.toldLines().back();
+  EXPECT_EQ(failed.rfind("Export: Please be sure the file where you want to export is not opened!\n", 0), 0u)
+      << failed;
+  EXPECT_GT(failed.size(), std::string("Export: Please be sure the file where you want to export is not opened!\n").size());
+
+  // Over the limits: refused before the dialog, or offered as text.
+  p.clear();
+  EXPECT_EQ(runExport(p, *files, job(16384)).outcome, Outcome::Refused);
+  EXPECT_NE(p.toldLines().back().find("16384 rows"), std::string::npos);
+  ExportJob big = job(16384);
+  big.textFormAllowed = true;
+  p.answers.push_back(true);
+  p.saves.push_back((dir / "big.txt").string());
+  EXPECT_EQ(runExport(p, *files, big).outcome, Outcome::Written);
+  const std::string text = files->readAll(dir / "big.txt");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 16385);
+  EXPECT_EQ(runExport(p, *files, job(16383)).outcome, Outcome::Cancelled);  // at the limit: the dialog comes
+}
+
+}  // namespace
