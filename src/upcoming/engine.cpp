@@ -9,6 +9,7 @@
 #include "football/matchstate.h"
 #include "platform/text.h"
 #include "upcoming/sample.h"
+#include "upcoming/scopetable.h"
 #include "upcoming/values.h"
 
 namespace zelkor::upcoming {
@@ -316,17 +317,28 @@ GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game,
   MatchReader& reader = this->reader();
   const Table& m = *reader.table;
   const MatchFields& f = reader.fields;
+  index_.updateDated(m);
+  const int league = football::leagueKey(game.league);
+  // A league-bound query is a selection of its season table; the away
+  // side's own settings (every competition) ask the sampler.
+  auto rowsOf = [&](const football::HistoryQuery& q, const SideSettings& settings, const std::string& team) {
+    if (q.league >= 0) return scopes_.get(m, f, index_.dated(), scopeKey(q, settings)).select(q, team);
+    std::vector<SampleRow> rows;
+    for (int r : reader.sampler.sample(q)) rows.push_back(sampleRow(m, f, r, team, settings));
+    return rows;
+  };
   auto side = [&](bool homeSide) {
     const SideSettings& settings = homeSide ? s.home : s.away;
     const std::string& team = homeSide ? game.home : game.away;
-    std::vector<SampleRow> rows, league;
-    for (int r : sample(s, game, homeSide)) rows.push_back(sampleRow(m, f, r, team, settings));
-    if (needsLeague(settings) && football::leagueKey(game.league) >= 0) {
-      const bool everyLeague = !homeSide && s.ownSettings;
-      const football::HistoryQuery q = leagueQuery(s, game, homeSide, seasonsOf(index_.dated(), game, everyLeague));
-      for (int r : reader.sampler.sample(q)) league.push_back(sampleRow(m, f, r, team, settings));
-    }
-    return sideFigures(rows, league, settings, homeSide, s.averageOption);
+    const bool everyLeague = !homeSide && s.ownSettings;
+    // A code that names no league has no league games.
+    if (!everyLeague && league < 0) return sideFigures({}, {}, settings, homeSide, s.averageOption);
+    const std::vector<std::string> seasons = seasonsOf(index_.dated(), game, everyLeague);
+    const std::vector<SampleRow> rows = rowsOf(sampleQuery(s, game, homeSide, seasons), settings, team);
+    std::vector<SampleRow> leagueRows;
+    if (needsLeague(settings) && league >= 0)
+      leagueRows = rowsOf(leagueQuery(s, game, homeSide, seasons), settings, team);
+    return sideFigures(rows, leagueRows, settings, homeSide, s.averageOption);
   };
   if (home) out.home = side(true);
   if (away) out.away = side(false);
