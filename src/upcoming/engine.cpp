@@ -77,25 +77,6 @@ class RunGuard {
   bool waitOpen_ = true, begun_ = false, finished_ = false;
 };
 
-ListedGame listedGame(const Table& t, const UpcomingFields& f, int r, Date shownDate) {
-  ListedGame g;
-  g.row = r;
-  g.code = std::string(text::trimRight(t.raw(f.codmeci, r)));
-  g.home = std::string(text::trimRight(t.raw(f.codechipa1, r)));
-  g.away = std::string(text::trimRight(t.raw(f.codechipa2, r)));
-  g.league = std::string(t.raw(f.codmeci, r).substr(0, 4));
-  g.season = std::string(t.raw(f.sezonul, r));
-  g.shownDate = shownDate;
-  g.homeWin = t.num(f.cotaa, r);
-  g.draw = t.num(f.cotae, r);
-  g.awayWin = t.num(f.cotad, r);
-  g.over = t.num(f.cotao, r);
-  g.under = t.num(f.cotau, r);
-  g.homeElo = int(t.num(f.elohomeo, r));
-  g.awayElo = int(t.num(f.eloawayo, r));
-  return g;
-}
-
 // The shown date, `datamecic` and kick-off flag of every row: a row the
 // walk does not visit shows local times too.
 std::vector<Date> showKickOffs(Table& t, const UpcomingFields& f, int timeZone, DateTime now) {
@@ -114,6 +95,25 @@ std::vector<Date> showKickOffs(Table& t, const UpcomingFields& f, int timeZone, 
 std::string trimmedText(const Table& t, Field fld, int r) { return std::string(text::trim(t.raw(fld, r))); }
 
 }  // namespace
+
+ListedGame listedGame(const Table& t, const UpcomingFields& f, int r, Date shownDate) {
+  ListedGame g;
+  g.row = r;
+  g.code = std::string(text::trimRight(t.raw(f.codmeci, r)));
+  g.home = std::string(text::trimRight(t.raw(f.codechipa1, r)));
+  g.away = std::string(text::trimRight(t.raw(f.codechipa2, r)));
+  g.league = std::string(t.raw(f.codmeci, r).substr(0, 4));
+  g.season = std::string(t.raw(f.sezonul, r));
+  g.shownDate = shownDate;
+  g.homeWin = t.num(f.cotaa, r);
+  g.draw = t.num(f.cotae, r);
+  g.awayWin = t.num(f.cotad, r);
+  g.over = t.num(f.cotao, r);
+  g.under = t.num(f.cotau, r);
+  g.homeElo = int(t.num(f.elohomeo, r));
+  g.awayElo = int(t.num(f.eloawayo, r));
+  return g;
+}
 
 std::string totalGamesText(int n) {
   char buf[48];

@@ -173,6 +173,9 @@ class Engine {
   const Table* matchesOf_ = nullptr;
 };
 
+// The listed game of row `r` of the list, shown on `shownDate`.
+ListedGame listedGame(const Table& list, const UpcomingFields& f, int r, Date shownDate);
+
 // "Total games: " and n twice, each right-aligned in five characters.
 std::string totalGamesText(int n);
 // The shown date and time of a row: "24/25 23/12/25 01:30".
