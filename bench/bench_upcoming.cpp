@@ -258,7 +258,10 @@ void BM_UpcomingAllColumns7d(benchmark::State& state) {
   cachePeak(state, w);
 }
 void BM_UpcomingValues7dLiteralReference(benchmark::State& state) { referenceRun(state, false); }
-void BM_UpcomingWorst7dLiteralReference(benchmark::State& state) { referenceRun(state, true); }
+// Not registered by default: the reference takes some ten minutes over
+// every season (--benchmark_filter does not reach it either; register it
+// to measure).
+[[maybe_unused]] void BM_UpcomingWorst7dLiteralReference(benchmark::State& state) { referenceRun(state, true); }
 void BM_UpcomingAllColumns7dLiteralReference(benchmark::State& state) {
   World& w = world();
   double reference = 0, engine = 0;
@@ -333,7 +336,6 @@ BENCHMARK(BM_UpcomingValues7dLiteralReference)->Unit(benchmark::kMillisecond)->I
 BENCHMARK(BM_UpcomingAllColumns7dLiteralReference)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_UpcomingValuesSeason)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_UpcomingWorst7d)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UpcomingWorst7dLiteralReference)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_UpcomingWorstSeason)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_UpcomingList7d)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpcomingList7dLiteralScan)->Unit(benchmark::kMillisecond);

@@ -319,10 +319,18 @@ GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game,
   const MatchFields& f = reader.fields;
   index_.updateDated(m);
   const int league = football::leagueKey(game.league);
-  // A league-bound query is a selection of its season table; the away
-  // side's own settings (every competition) ask the sampler.
+  // A league-bound query is a selection of its season table when it reads
+  // the league's games or one or two seasons, or when the table is kept
+  // already; a team's games over more seasons are fewer to read from its
+  // own list than a table to build. The away side's own settings (every
+  // competition) ask the sampler too.
   auto rowsOf = [&](const football::HistoryQuery& q, const SideSettings& settings, const std::string& team) {
-    if (q.league >= 0) return scopes_.get(m, f, index_.dated(), scopeKey(q, settings)).select(q, team);
+    if (q.league >= 0) {
+      const ScopeKey key = scopeKey(q, settings);
+      const bool small = key.seasons && key.seasons->size() <= 2;
+      if (q.team.empty() || small) return scopes_.get(m, f, index_.dated(), key).select(q, team);
+      if (const ScopeTable* kept = scopes_.kept(m, key)) return kept->select(q, team);
+    }
     std::vector<SampleRow> rows;
     for (int r : reader.sampler.sample(q)) rows.push_back(sampleRow(m, f, r, team, settings));
     return rows;

@@ -142,6 +142,13 @@ const ScopeTable& ScopeCache::get(const Table& matches, const MatchFields& f, co
   return *entries_.front().table;
 }
 
+const ScopeTable* ScopeCache::kept(const Table& matches, const ScopeKey& key) const {
+  if (table_ != &matches || version_ != matches.version()) return nullptr;
+  for (const Entry& e : entries_)
+    if (e.key == key) return e.table.get();
+  return nullptr;
+}
+
 void ScopeCache::clear() {
   entries_.clear();
   bytes_ = 0;

@@ -70,12 +70,14 @@ class ScopeTable {
 
 class ScopeCache {
  public:
-  explicit ScopeCache(size_t limitBytes = size_t(192) << 20) : limit_(limitBytes) {}
+  explicit ScopeCache(size_t limitBytes = size_t(160) << 20) : limit_(limitBytes) {}
   // The table of `key` for `matches` as it is now (dated: the index's
   // lists of that version); built when missing, all dropped when the
   // table or its version moved.
   const ScopeTable& get(const Table& matches, const MatchFields& f, const football::DatedRecords& dated,
                         const ScopeKey& key);
+  // The table of `key` when it is kept for `matches` as it is now.
+  const ScopeTable* kept(const Table& matches, const ScopeKey& key) const;
   size_t bytes() const { return bytes_; }
   size_t peakBytes() const { return peak_; }
   void clear();
