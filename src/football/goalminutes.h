@@ -26,6 +26,17 @@ inline bool goalInMinute(std::string_view goalString, int m) {
          (goalString[size_t(m - 1)] == '1' || goalString[size_t(m - 1)] == 'D');
 }
 
+// Minutes 1 to m of the string all hold "0": a string shorter than m, or
+// with any other character there (a blank of a game without minute data),
+// does not.
+inline bool goallessThrough(std::string_view goalString, int m) {
+  if (m <= 0) return true;
+  if (goalString.size() < size_t(m)) return false;
+  for (size_t i = 0; i < size_t(m); ++i)
+    if (goalString[i] != '0') return false;
+  return true;
+}
+
 // The first minute in which the team scored (its character "1" or "D");
 // 0 when it scored in none.
 int firstGoalMinute(std::string_view goalString);
@@ -42,6 +53,10 @@ struct GoalEvent {
 // is two goals of that minute; only "1" and "D" are goals, any other
 // character is none.
 std::vector<GoalEvent> goalOrder(std::string_view mgolh, std::string_view mgola);
+// The first n goals of that order, written to `out`; how many there were
+// (fewer than n when the game had fewer). For a caller that needs only
+// the opening goals of many games.
+size_t openingGoals(std::string_view mgolh, std::string_view mgola, GoalEvent* out, size_t n);
 // The goals of each side in minutes 1 to m (0 gives none, above 90 the
 // whole game).
 inline football::Score goalsUpTo(std::string_view mgolh, std::string_view mgola, int m) {

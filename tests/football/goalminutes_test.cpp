@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <random>
 
 #include "data/coretables.h"
@@ -41,6 +43,14 @@ TEST(GoalMinutes, GoalOrder) {
                                  {3, Side::Away}, {10, Side::Home}, {10, Side::Home}, {10, Side::Away}, {30, Side::Home}}));
   EXPECT_TRUE(goalOrder(std::string(90, '0'), "").empty());
   EXPECT_EQ(goalOrder("D", "").size(), 2u);  // a single "D" is two goals
+  // The opening goals are the order's first ones.
+  const std::vector<GoalEvent> all = goalOrder(h, a);
+  for (size_t n : {0u, 1u, 2u, 3u, 9u}) {
+    GoalEvent first[9];
+    const size_t got = openingGoals(h, a, first, n);
+    ASSERT_EQ(got, std::min(n, all.size()));
+    EXPECT_TRUE(std::equal(first, first + got, all.begin()));
+  }
   EXPECT_EQ(firstGoalMinute(h), 10);
   EXPECT_EQ(firstGoalMinute(goalsAt({})), 0);
   struct {
@@ -88,6 +98,26 @@ TEST(GoalMinutes, GoalStringCheck) {
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(goalStringCheck(c.home, c.away, c.s1, c.s2), c.passes);
+  }
+}
+
+// Goalless through a minute means a "0" in every minute up to it: a goal,
+// a blank or a string too short is not.
+TEST(GoalMinutes, GoallessThroughAMinute) {
+  const std::string late = goalsAt({{61, '1'}});
+  struct {
+    const char* name;
+    std::string s;
+    int m;
+    bool goalless;
+  } cases[] = {
+      {"goal in 61, through 60", late, 60, true},  {"goal in 61, through 61", late, 61, false},
+      {"through 90 of no goal", std::string(90, '0'), 90, true}, {"a blank in minute 3", "00 " + std::string(87, '0'), 60, false},
+      {"shorter than the minute", "0000", 5, false}, {"through 0", "", 0, true},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(goallessThrough(c.s, c.m), c.goalless);
   }
 }
 

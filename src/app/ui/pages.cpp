@@ -10,6 +10,9 @@
 #include "app/ui/selectionheader.h"
 #include "app/ui/toolbar.h"
 #include "headtohead/ui/headtoheadpage.h"
+#include "pages/ui/goalspage.h"
+#include "pages/ui/patternfilterspage.h"
+#include "pages/ui/upsetspage.h"
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/windowregistry.h"
@@ -54,6 +57,17 @@ void installPages(MainWindow& window) {
 
   window.pgfMain()->install(PageFrame::H2h, new headtohead::ui::HeadToHeadPage(window.context()));
 
+  pages::ui::GoalsPageHost goals;
+  goals.downloadProgress = [&window](quint64 soFar, quint64 total) { window.showDownloadProgress(soFar, total); };
+  goals.openWindow = [&window](const std::string& name) { window.navigation().openWindow(name, {}, {}); };
+  window.pgfMain()->install(PageFrame::Goals, new pages::ui::GoalsPage(window.context(), goals));
+  // The upsets page computes only through its buttons and the More
+  // popup's Upsets (the navigation's `zzupsets`, which recomputes it).
+  window.pgfMain()->install(PageFrame::Upsets, new pages::ui::UpsetsPage(window.context()));
+  pages::ui::PatternFiltersPageHost filters;
+  filters.waitWindow = tables.waitWindow;
+  window.pgfMain()->install(PageFrame::Filters, new pages::ui::PatternFiltersPage(window.context(), filters));
+
   auto* settingsPage = new settings::ui::SettingsPage(window.context(), settingsHost(window));
   window.pgfMain()->install(PageFrame::Settings, settingsPage);
   window.pgfMain()->setLoader(PageFrame::Settings, [settingsPage] { settingsPage->visit(); });
@@ -76,8 +90,14 @@ void wirePages(MainWindow& window) {
   h.zzheadtohead1 = [hh] { hh->loadSide(football::Side::Home); };
   h.zzheadtohead2 = [hh] { hh->loadSide(football::Side::Away); };
   h.h2hColours = [hh] { hh->resetColours(); };
+  QObject::connect(&window, &MainWindow::initialised, hh, [hh] { hh->initControls(); });
   auto* s = static_cast<settings::ui::SettingsPage*>(window.pgfMain()->page(PageFrame::Settings));
   h.settingsSubPage = [s](int position) { s->setTab(position); };
+  auto* g = static_cast<pages::ui::GoalsPage*>(window.pgfMain()->page(PageFrame::Goals));
+  h.goalsOdds = [g](const OddsWindows& w) {
+    g->presetOdds({{{w[0].from, w[0].to}, {w[1].from, w[1].to}, {w[2].from, w[2].to}}});
+  };
+  h.zzgraficgoals1 = [g] { g->compute(); };
 }
 
 }  // namespace zelkor::app
