@@ -19,10 +19,15 @@
 //   BM_UpcomingWorst7d / BM_UpcomingWorstSeason: every season, "Similar"
 //   at d = 75, own settings, 1X2 and O/U "Current" windows, the minute
 //   mode on the home side (the away side's own settings take it only
-//   with the current season) and "Avg" (150 ms and 3 s).
+//   with the current season) and "Avg" (150 ms and 3 s);
+// - the value runs report the season tables' peak size (cache_peak_MB, at
+//   most 200 MB), and the *LiteralReference benchmarks time the oracle
+//   test's literal reference over the same seven-day list and settings,
+//   with an engine run's time beside it and their ratio.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <random>
 
@@ -32,8 +37,10 @@
 #include "football/expression.h"
 #include "football/matchindex.h"
 #include "football/matchstate.h"
+#include "data/matches.h"
 #include "support/demofolder.h"
 #include "support/services.h"
+#include "support/upcomingreference.h"
 #include "upcoming/engine.h"
 #include "upcoming/upcominglist.h"
 
@@ -77,7 +84,9 @@ struct World {
     engine = std::make_unique<Engine>(*ctx);
   }
 
-  RunOutcome run(Range range, bool values = false, bool worst = false) {
+  // A run's page controls; `worst` also sets its columns, which
+  // restoreColumns() puts back.
+  PageControls controls(Range range, bool values, bool worst) {
     ctx->state().upcoming.vpfiltruupcoming[0] = int(range);
     PageControls pc = startValues(ctx->state(), clock.today());
     pc.season1 = pc.season2 = lastSeason;
@@ -101,16 +110,24 @@ struct World {
       home[16] = 1;
       home[17] = 45;
     }
-    const RunOutcome out = engine->run(0, pc, view);
-    if (worst)
-      for (auto* columns : {&ctx->state().upcomingColumns.vpvaluesh, &ctx->state().upcomingColumns.vpvaluesa})
-        (*columns)[0] = ProgramState::UpcomingColumns::kValueColumnStart;
+    return pc;
+  }
+  void restoreColumns() {
+    for (auto* columns : {&ctx->state().upcomingColumns.vpvaluesh, &ctx->state().upcomingColumns.vpvaluesa})
+      (*columns)[0] = ProgramState::UpcomingColumns::kValueColumnStart;
+  }
+
+  RunOutcome run(Range range, bool values = false, bool worst = false) {
+    const RunOutcome out = engine->run(0, controls(range, values, worst), view);
+    if (worst) restoreColumns();
     return out;
   }
 
   // "Calculate all columns": one run per column, each side's column k on
-  // the k-th option.
-  int allColumns() {
+  // the k-th option; `each` is told of every column's controls after its
+  // run.
+  template <class Each>
+  int allColumns(Each each) {
     const int options[5] = {1, 4, 16, 23, 21};
     int rows = 0;
     auto& cols = ctx->state().upcomingColumns;
@@ -122,9 +139,32 @@ struct World {
       pc.home.column = pc.away.column = k;
       pc.home.custom1 = pc.away.custom1 = 1;
       pc.home.custom2 = pc.away.custom2 = k == 5 ? 3 : 1;  // Won / Lost on the custom column
+      const EngineSettings settings = EngineSettings::take(ctx->state(), pc);
       rows = engine->run(0, pc, view).rows;
+      each(settings);
     }
     return rows;
+  }
+  int allColumns() {
+    return allColumns([](const EngineSettings&) {});
+  }
+
+  // The literal reference (the oracle test's) over the games of the list
+  // the last run left, visited in the run's order: its seconds.
+  double referenceSeconds(const EngineSettings& s) {
+    Table& list = ctx->tables().at(upcoming::slot::meciuriupcoming);
+    const UpcomingFields f(list);
+    std::vector<ListedGame> games;
+    for (int r : list.sortedRows({{f.codmeci, false}, {f.sezonul, true}})) {
+      const matches::KickOff k = matches::kickOff(list.date(f.datameci, r), list.raw(f.orameci, r), s.timeZone);
+      games.push_back(listedGame(list, f, r, k.date));
+    }
+    upcoming::testing::Reference reference(ctx->tables().at(zelkor::slot::meciuri));
+    double sink = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const ListedGame& g : games) sink += reference.side(s, g, true).value + reference.side(s, g, false).value;
+    benchmark::DoNotOptimize(sink);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
 
   // The same rows by a plain loop over the match table, copied into a
@@ -172,11 +212,38 @@ void BM_UpcomingList7dLiteralScan(benchmark::State& state) { literal(state, Rang
 void BM_UpcomingListSeason(benchmark::State& state) { listRun(state, Range::Seasons); }
 void BM_UpcomingListSeasonLiteralScan(benchmark::State& state) { literal(state, Range::Seasons); }
 
+// The season tables' peak size, in megabytes.
+void cachePeak(benchmark::State& state, const World& w) {
+  state.counters["cache_peak_MB"] = double(w.engine->scopes().peakBytes()) / 1e6;
+}
+
 void valuesRun(benchmark::State& state, Range range, bool worst) {
   World& w = world();
   int rows = 0;
   for (auto _ : state) rows = w.run(range, true, worst).rows;
   state.counters["games"] = rows;
+  cachePeak(state, w);
+}
+
+double secondsOf(auto&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The literal reference over the same seven-day list and settings, beside
+// one more engine run (its tables kept, as the runs above left them).
+void referenceRun(benchmark::State& state, bool worst) {
+  World& w = world();
+  const PageControls pc = w.controls(Range::SevenDays, true, worst);
+  const EngineSettings settings = EngineSettings::take(w.ctx->state(), pc);
+  const double engine = secondsOf([&] { w.engine->run(0, pc, w.view); });
+  double reference = 0;
+  for (auto _ : state) reference = w.referenceSeconds(settings);
+  if (worst) w.restoreColumns();
+  state.counters["engine_ms"] = 1000 * engine;
+  state.counters["reference_ms"] = 1000 * reference;
+  state.counters["ratio"] = engine > 0 ? reference / engine : 0;
 }
 
 void BM_UpcomingValues7d(benchmark::State& state) { valuesRun(state, Range::SevenDays, false); }
@@ -188,6 +255,24 @@ void BM_UpcomingAllColumns7d(benchmark::State& state) {
   int rows = 0;
   for (auto _ : state) rows = w.allColumns();
   state.counters["games"] = rows;
+  cachePeak(state, w);
+}
+void BM_UpcomingValues7dLiteralReference(benchmark::State& state) { referenceRun(state, false); }
+// Not registered by default: the reference takes some ten minutes over
+// every season (--benchmark_filter does not reach it either; register it
+// to measure).
+[[maybe_unused]] void BM_UpcomingWorst7dLiteralReference(benchmark::State& state) { referenceRun(state, true); }
+void BM_UpcomingAllColumns7dLiteralReference(benchmark::State& state) {
+  World& w = world();
+  double reference = 0, engine = 0;
+  for (auto _ : state) {
+    reference = 0;
+    engine = secondsOf([&] { w.allColumns([&](const EngineSettings& s) { reference += w.referenceSeconds(s); }); });
+    engine -= reference;
+  }
+  state.counters["engine_ms"] = 1000 * engine;
+  state.counters["reference_ms"] = 1000 * reference;
+  state.counters["ratio"] = engine > 0 ? reference / engine : 0;
 }
 
 // The conjunction of three highlight flags, a third of the rows flagged
@@ -247,6 +332,8 @@ BENCHMARK(BM_MatchIndexBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchIndexUnchanged)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_UpcomingValues7d)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpcomingAllColumns7d)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpcomingValues7dLiteralReference)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_UpcomingAllColumns7dLiteralReference)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_UpcomingValuesSeason)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_UpcomingWorst7d)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpcomingWorstSeason)->Unit(benchmark::kMillisecond)->Iterations(1);

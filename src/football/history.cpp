@@ -53,21 +53,18 @@ std::vector<int> HistorySampler::candidates(const HistoryQuery& q) {
   return {rows.begin(), rows.end()};
 }
 
-bool HistorySampler::ofTeam(const HistoryQuery& q, int r) const {
-  const std::string_view home = text::trimRight(t_.raw(f_.codechipa1, r));
-  const std::string_view away = text::trimRight(t_.raw(f_.codechipa2, r));
+bool teamCondition(const HistoryQuery& q, std::string_view home, std::string_view away, double eloHome,
+                   double eloAway) {
+  if (q.team.empty()) return true;
   const bool atHome = home == q.team, atAway = away == q.team;
   // The game of the day is the team's, whatever the opponent.
   if (ownGameOfTheDay(q)) return (atHome && atVenue(q.venue, Side::Home)) || (atAway && atVenue(q.venue, Side::Away));
   switch (q.opponents) {
     case Opponents::All: return (atHome && atVenue(q.venue, Side::Home)) || (atAway && atVenue(q.venue, Side::Away));
     case Opponents::SimilarRating: {
-      auto near = [&](Field rating) {
-        const double e = t_.num(rating, r);
-        return e >= q.ratingReference - q.ratingWindow && e <= q.ratingReference + q.ratingWindow;
-      };
-      return (atHome && atVenue(q.venue, Side::Home) && near(f_.eloawayo)) ||
-             (atAway && atVenue(q.venue, Side::Away) && near(f_.elohomeo));
+      auto near = [&](double e) { return e >= q.ratingReference - q.ratingWindow && e <= q.ratingReference + q.ratingWindow; };
+      return (atHome && atVenue(q.venue, Side::Home) && near(eloAway)) ||
+             (atAway && atVenue(q.venue, Side::Away) && near(eloHome));
     }
     case Opponents::Meetings:
       return (atHome && atVenue(q.venue, Side::Home) && away == q.opponent) ||
@@ -76,40 +73,32 @@ bool HistorySampler::ofTeam(const HistoryQuery& q, int r) const {
   return false;
 }
 
+bool dateCondition(const HistoryQuery& q, Date day) {
+  if (q.before.empty()) return true;
+  return ownGameOfTheDay(q) ? day == q.before : day < q.before;
+}
+
+bool leftOut(const HistoryQuery& q, std::string_view code, std::string_view season) {
+  return !q.leaveOutCode.empty() && code == text::trimRight(q.leaveOutCode) &&
+         season == text::trimRight(q.leaveOutSeason);
+}
+
 bool HistorySampler::keeps(const HistoryQuery& q, int r) const {
   if (t_.isDeleted(r) || !isPlayed(t_.raw(f_.stare, r))) return false;
   if (q.league >= 0 && leagueKey(t_.raw(f_.codmeci, r)) != q.league) return false;
   if (q.seasons && !inSeasons(*q.seasons, t_.raw(f_.sezonul, r))) return false;
   if (q.minuteDataOnly && !hasMinuteData(t_.raw(f_.mgol, r))) return false;
-  if (!q.before.empty()) {
-    const Date day = t_.date(f_.datameci, r);
-    if (ownGameOfTheDay(q) ? day != q.before : !(day < q.before)) return false;
-  }
-  if (!q.leaveOutCode.empty() && text::trimRight(t_.raw(f_.codmeci, r)) == text::trimRight(q.leaveOutCode) &&
-      text::trimRight(t_.raw(f_.sezonul, r)) == text::trimRight(q.leaveOutSeason))
-    return false;
-  return q.team.empty() || ofTeam(q, r);
-}
-
-void HistorySampler::cut(const HistoryQuery& q, std::vector<int>& rows) const {
-  if (q.last == LastCut::None || q.lastCount == 0 || rows.empty()) return;
-  if (q.last == LastCut::Games) {
-    if (rows.size() <= size_t(q.lastCount)) return;
-    // The N newest, and every game of the N-th newest one's day.
-    const Date nth = t_.date(f_.datameci, rows[rows.size() - size_t(q.lastCount)]);
-    const auto from = std::ranges::find_if(rows, [&](int r) { return !(t_.date(f_.datameci, r) < nth); });
-    rows.erase(rows.begin(), from);
-    return;
-  }
-  if (q.before.empty()) return;
-  const Date first = q.before.addDays(-(q.last == LastCut::Days ? 1 : 30) * q.lastCount);
-  std::erase_if(rows, [&](int r) { return t_.date(f_.datameci, r) < first; });
+  if (!dateCondition(q, t_.date(f_.datameci, r))) return false;
+  if (leftOut(q, text::trimRight(t_.raw(f_.codmeci, r)), text::trimRight(t_.raw(f_.sezonul, r)))) return false;
+  return q.team.empty() || teamCondition(q, text::trimRight(t_.raw(f_.codechipa1, r)),
+                                         text::trimRight(t_.raw(f_.codechipa2, r)), t_.num(f_.elohomeo, r),
+                                         t_.num(f_.eloawayo, r));
 }
 
 std::vector<int> HistorySampler::sample(const HistoryQuery& q) {
   std::vector<int> rows = candidates(q);
   std::erase_if(rows, [&](int r) { return !keeps(q, r); });
-  cut(q, rows);
+  cutToLast(q, rows, [&](int r) { return t_.date(f_.datameci, r); });
   for (int k = 0; k < kPriceKinds; ++k) {
     const PriceWindow& w = q.prices[size_t(k)];
     if (w.none()) continue;

@@ -29,6 +29,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,36 @@ struct HistoryQuery {
 // from `first` to `last`; a code that is no number is in no range.
 std::vector<std::string> seasonsBetween(std::span<const std::string> seasons, int first, int last);
 
+// The conditions of a query on one game's values, shared by the sampler
+// and by callers that keep the games' values themselves (the upcoming
+// engine's season tables). Codes are trimmed.
+//
+// The query's team condition on a game of `home` against `away` (its
+// opponents' ratings before the game: `eloHome`, `eloAway`).
+bool teamCondition(const HistoryQuery& q, std::string_view home, std::string_view away, double eloHome, double eloAway);
+// The date condition: strictly before the query's day, or on it for the
+// team's game of the day (N = 0).
+bool dateCondition(const HistoryQuery& q, Date day);
+// The game left out by its trimmed code and season.
+bool leftOut(const HistoryQuery& q, std::string_view code, std::string_view season);
+// The last-games cut on rows in date order; `dayOf` gives a row's date.
+template <class DayOf>
+void cutToLast(const HistoryQuery& q, std::vector<int>& rows, DayOf dayOf) {
+  if (q.last == LastCut::None || q.lastCount == 0 || rows.empty()) return;
+  if (q.last == LastCut::Games) {
+    if (rows.size() <= size_t(q.lastCount)) return;
+    // The N newest, and every game of the N-th newest one's day.
+    const Date nth = dayOf(rows[rows.size() - size_t(q.lastCount)]);
+    size_t from = 0;
+    while (from < rows.size() && dayOf(rows[from]) < nth) ++from;
+    rows.erase(rows.begin(), rows.begin() + std::ptrdiff_t(from));
+    return;
+  }
+  if (q.before.empty()) return;
+  const Date first = q.before.addDays(-(q.last == LastCut::Days ? 1 : 30) * q.lastCount);
+  std::erase_if(rows, [&](int r) { return dayOf(r) < first; });
+}
+
 class HistorySampler {
  public:
   // The index is brought up to date with `matches` on every sample (it
@@ -94,8 +125,6 @@ class HistorySampler {
   // (`datameci`, record) order, before the other conditions.
   std::vector<int> candidates(const HistoryQuery& q);
   bool keeps(const HistoryQuery& q, int r) const;
-  bool ofTeam(const HistoryQuery& q, int r) const;
-  void cut(const HistoryQuery& q, std::vector<int>& rows) const;
 
   MatchIndex& index_;
   const Table& t_;

@@ -9,6 +9,7 @@
 #include "football/matchstate.h"
 #include "platform/text.h"
 #include "upcoming/sample.h"
+#include "upcoming/scopetable.h"
 #include "upcoming/values.h"
 
 namespace zelkor::upcoming {
@@ -76,25 +77,6 @@ class RunGuard {
   bool waitOpen_ = true, begun_ = false, finished_ = false;
 };
 
-ListedGame listedGame(const Table& t, const UpcomingFields& f, int r, Date shownDate) {
-  ListedGame g;
-  g.row = r;
-  g.code = std::string(text::trimRight(t.raw(f.codmeci, r)));
-  g.home = std::string(text::trimRight(t.raw(f.codechipa1, r)));
-  g.away = std::string(text::trimRight(t.raw(f.codechipa2, r)));
-  g.league = std::string(t.raw(f.codmeci, r).substr(0, 4));
-  g.season = std::string(t.raw(f.sezonul, r));
-  g.shownDate = shownDate;
-  g.homeWin = t.num(f.cotaa, r);
-  g.draw = t.num(f.cotae, r);
-  g.awayWin = t.num(f.cotad, r);
-  g.over = t.num(f.cotao, r);
-  g.under = t.num(f.cotau, r);
-  g.homeElo = int(t.num(f.elohomeo, r));
-  g.awayElo = int(t.num(f.eloawayo, r));
-  return g;
-}
-
 // The shown date, `datamecic` and kick-off flag of every row: a row the
 // walk does not visit shows local times too.
 std::vector<Date> showKickOffs(Table& t, const UpcomingFields& f, int timeZone, DateTime now) {
@@ -113,6 +95,25 @@ std::vector<Date> showKickOffs(Table& t, const UpcomingFields& f, int timeZone, 
 std::string trimmedText(const Table& t, Field fld, int r) { return std::string(text::trim(t.raw(fld, r))); }
 
 }  // namespace
+
+ListedGame listedGame(const Table& t, const UpcomingFields& f, int r, Date shownDate) {
+  ListedGame g;
+  g.row = r;
+  g.code = std::string(text::trimRight(t.raw(f.codmeci, r)));
+  g.home = std::string(text::trimRight(t.raw(f.codechipa1, r)));
+  g.away = std::string(text::trimRight(t.raw(f.codechipa2, r)));
+  g.league = std::string(t.raw(f.codmeci, r).substr(0, 4));
+  g.season = std::string(t.raw(f.sezonul, r));
+  g.shownDate = shownDate;
+  g.homeWin = t.num(f.cotaa, r);
+  g.draw = t.num(f.cotae, r);
+  g.awayWin = t.num(f.cotad, r);
+  g.over = t.num(f.cotao, r);
+  g.under = t.num(f.cotau, r);
+  g.homeElo = int(t.num(f.elohomeo, r));
+  g.awayElo = int(t.num(f.eloawayo, r));
+  return g;
+}
 
 std::string totalGamesText(int n) {
   char buf[48];
@@ -316,17 +317,36 @@ GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game,
   MatchReader& reader = this->reader();
   const Table& m = *reader.table;
   const MatchFields& f = reader.fields;
+  index_.updateDated(m);
+  const int league = football::leagueKey(game.league);
+  // A league-bound query is a selection of its season table when it reads
+  // the league's games or one or two seasons, or when the table is kept
+  // already; a team's games over more seasons are fewer to read from its
+  // own list than a table to build. The away side's own settings (every
+  // competition) ask the sampler too.
+  auto rowsOf = [&](const football::HistoryQuery& q, const SideSettings& settings, const std::string& team) {
+    if (q.league >= 0) {
+      const ScopeKey key = scopeKey(q, settings);
+      const bool small = key.seasons && key.seasons->size() <= 2;
+      if (q.team.empty() || small) return scopes_.get(m, f, index_.dated(), key).select(q, team);
+      if (const ScopeTable* kept = scopes_.kept(m, key)) return kept->select(q, team);
+    }
+    std::vector<SampleRow> rows;
+    for (int r : reader.sampler.sample(q)) rows.push_back(sampleRow(m, f, r, team, settings));
+    return rows;
+  };
   auto side = [&](bool homeSide) {
     const SideSettings& settings = homeSide ? s.home : s.away;
     const std::string& team = homeSide ? game.home : game.away;
-    std::vector<SampleRow> rows, league;
-    for (int r : sample(s, game, homeSide)) rows.push_back(sampleRow(m, f, r, team, settings));
-    if (needsLeague(settings) && football::leagueKey(game.league) >= 0) {
-      const bool everyLeague = !homeSide && s.ownSettings;
-      const football::HistoryQuery q = leagueQuery(s, game, homeSide, seasonsOf(index_.dated(), game, everyLeague));
-      for (int r : reader.sampler.sample(q)) league.push_back(sampleRow(m, f, r, team, settings));
-    }
-    return sideFigures(rows, league, settings, homeSide, s.averageOption);
+    const bool everyLeague = !homeSide && s.ownSettings;
+    // A code that names no league has no league games.
+    if (!everyLeague && league < 0) return sideFigures({}, {}, settings, homeSide, s.averageOption);
+    const std::vector<std::string> seasons = seasonsOf(index_.dated(), game, everyLeague);
+    const std::vector<SampleRow> rows = rowsOf(sampleQuery(s, game, homeSide, seasons), settings, team);
+    std::vector<SampleRow> leagueRows;
+    if (needsLeague(settings) && league >= 0)
+      leagueRows = rowsOf(leagueQuery(s, game, homeSide, seasons), settings, team);
+    return sideFigures(rows, leagueRows, settings, homeSide, s.averageOption);
   };
   if (home) out.home = side(true);
   if (away) out.away = side(false);

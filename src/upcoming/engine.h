@@ -56,6 +56,7 @@
 #include "upcoming/controls.h"
 #include "upcoming/listbuild.h"
 #include "upcoming/matchsource.h"
+#include "upcoming/scopetable.h"
 #include "upcoming/settings.h"
 #include "upcoming/upcominglist.h"
 #include "upcoming/values.h"
@@ -143,6 +144,8 @@ class Engine {
   // teamGames on its own), which builds nothing while the table stays as
   // it is.
   football::MatchIndex& index() { return index_; }
+  // The season tables kept for the games' samples (their size and peak).
+  const ScopeCache& scopes() const { return scopes_; }
 
  private:
   struct Run;
@@ -165,9 +168,13 @@ class Engine {
   Context& ctx_;
   football::MatchIndex index_;
   std::unique_ptr<MatchReader> reader_;
+  ScopeCache scopes_;
   std::unique_ptr<MatchSource> matches_;
   const Table* matchesOf_ = nullptr;
 };
+
+// The listed game of row `r` of the list, shown on `shownDate`.
+ListedGame listedGame(const Table& list, const UpcomingFields& f, int r, Date shownDate);
 
 // "Total games: " and n twice, each right-aligned in five characters.
 std::string totalGamesText(int n);

@@ -13,6 +13,7 @@
 #include "football/matchindex.h"
 #include "platform/text.h"
 #include "support/demotemplate.h"
+#include "support/historyqueries.h"
 
 namespace zelkor::football {
 namespace {
@@ -91,38 +92,8 @@ TEST(HistorySample, RandomQueriesEqualALiteralScan) {
   index.updateDated(t);
   const std::vector<std::string> allSeasons = index.dated().seasons();
   std::mt19937 rng(20);
-  auto pick = [&](int n) { return int(rng() % unsigned(n)); };
   for (int round = 0; round < 400; ++round) {
-    const int g = played[size_t(pick(int(played.size())))];
-    const int other = played[size_t(pick(int(played.size())))];
-    HistoryQuery q;
-    const bool home = pick(2) == 0;
-    if (pick(6) > 0) q.team = t.str(home ? f.codechipa1 : f.codechipa2, g);
-    q.venue = Venue(pick(3));
-    if (pick(4) > 0) q.league = leagueKey(t.raw(f.codmeci, g));
-    switch (pick(4)) {
-      case 0: break;
-      case 1: q.seasons = std::vector<std::string>{t.str(f.sezonul, g)}; break;
-      case 2: q.seasons = seasonsBetween(allSeasons, std::stoi(t.str(f.sezonul, g)) - pick(4), std::stoi(t.str(f.sezonul, g))); break;
-      case 3: q.seasons = std::vector<std::string>{}; break;
-    }
-    q.minuteDataOnly = pick(3) == 0;
-    if (pick(5) > 0) q.before = t.date(f.datameci, pick(2) ? g : other).addDays(pick(3) - 1);
-    if (pick(2) == 0) {
-      q.leaveOutCode = t.str(f.codmeci, other);
-      q.leaveOutSeason = t.str(f.sezonul, other);
-    }
-    q.opponents = Opponents(pick(3));
-    q.ratingReference = t.num(home ? f.eloawayo : f.elohomeo, other);
-    q.ratingWindow = pick(2) ? 0 : 75;
-    q.opponent = t.str(home ? f.codechipa2 : f.codechipa1, g);
-    q.last = LastCut(pick(4));
-    q.lastCount = pick(4) == 0 ? 0 : 1 + pick(8);
-    for (int k = 0; k < kPriceKinds; ++k)
-      if (pick(6) == 0) {
-        const double listed = t.num(k == 0 ? f.cotaa : k == 1 ? f.cotae : k == 2 ? f.cotad : k == 3 ? f.cotao : f.cotau, other);
-        q.prices[size_t(k)] = pick(2) ? PriceWindow{listed - 0.15, listed + 0.15} : PriceWindow{1.0, 3.0};
-      }
+    const HistoryQuery q = zelkor::testing::randomHistoryQuery(t, f, played, allSeasons, rng);
     SCOPED_TRACE("round " + std::to_string(round) + " team " + q.team + " league " + std::to_string(q.league));
     ASSERT_EQ(sampler.sample(q), scanned(t, q));
   }
