@@ -2,6 +2,7 @@
 
 #include "app/errorlog.h"
 #include "data/coretables.h"
+#include "pages/statistics.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
 #include "upcoming/upcominglist.h"
@@ -14,6 +15,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   tables::registerTablesLayouts(registry);
   tables::registerSubPageLayouts(registry);
   upcoming::registerUpcomingLayouts(registry);
+  pages::registerStatisticsLayouts(registry);
 }
 
 }  // namespace zelkor::app

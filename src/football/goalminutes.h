@@ -31,6 +31,24 @@ inline bool goalStringCheck(std::string_view mgolh, std::string_view mgola, doub
   return goalsTotal(mgolh) == scor1 && goalsTotal(mgola) == scor2;
 }
 
+// ---- first goals ----
+// The first minute from `from` to 90 that holds a goal ("1", or "D" like
+// "1"; blanks are no goal); 0 when there is none. The search
+// runs to minute 90 whatever window the caller looks at.
+int firstGoalMinute(std::string_view goalString, int from);
+// The same over two strings together: a minute counts when either side's
+// character there is not "0" (the first goal of the match).
+int firstGoalMinute(std::string_view home, std::string_view away, int from);
+
+// The mean of whole minutes rounded half up, and the standard deviation
+// (population) taken from that rounded mean, rounded half up as well;
+// both 0 for no minutes.
+struct RoundedMeanDeviation {
+  int mean = 0;
+  int deviation = 0;
+};
+RoundedMeanDeviation roundedMeanDeviation(const std::vector<int>& minutes);
+
 // ---- over a whole table ----
 // One flag per record (element rec - 1, deleted records 0): the record
 // passes the goal-string check.
