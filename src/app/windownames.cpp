@@ -13,6 +13,7 @@ constexpr std::array kWindows = {
     WindowName{"frmgoals", "The goal-timing screen"},
     WindowName{"frmgoalsadv", "The advanced goals window"},
     WindowName{"frmquandrel", "The Quandrel module", true},
+    WindowName{"frmcustomstats", "The custom columns window", true},
     WindowName{"frmportfolio", "The bets tracker"},
     // Home-page launcher.
     WindowName{"frmrating", "The rating maker"},

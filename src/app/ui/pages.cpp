@@ -9,6 +9,8 @@
 #include "app/ui/pageframe.h"
 #include "app/ui/selectionheader.h"
 #include "app/ui/toolbar.h"
+#include "app/jumps.h"
+#include "pages/ui/statisticspage.h"
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/windowregistry.h"
@@ -51,6 +53,16 @@ void installPages(MainWindow& window) {
   window.pgfMain()->install(PageFrame::Tables, page);
   window.pgfMain()->setLoader(PageFrame::Tables, [page] { page->refreshStandings(); });
 
+  pages::ui::StatisticsPageHost stat;
+  stat.status = [&window](const QString& text) { window.setStatus(text); };
+  stat.headToHead = [&window](const std::string& game, const std::string& home, const std::string& away) {
+    // The jump keeps `vpliga`: the page shows another league's game.
+    headToHeadJump(window.context().state(), JumpGame{game, home, away}, false);
+    window.navigation().navigation().cmdCompare();
+  };
+  stat.customColumns = [&window] { window.navigation().openWindow("frmcustomstats"); };
+  window.pgfMain()->install(PageFrame::Stat, new pages::ui::StatisticsPage(window.context(), stat));
+
   auto* settingsPage = new settings::ui::SettingsPage(window.context(), settingsHost(window));
   window.pgfMain()->install(PageFrame::Settings, settingsPage);
   window.pgfMain()->setLoader(PageFrame::Settings, [settingsPage] { settingsPage->visit(); });
@@ -68,6 +80,8 @@ void wirePages(MainWindow& window) {
   h.tablesColours = [t] { t->resetColours(); };
   auto* s = static_cast<settings::ui::SettingsPage*>(window.pgfMain()->page(PageFrame::Settings));
   h.settingsSubPage = [s](int position) { s->setTab(position); };
+  auto* stat = static_cast<pages::ui::StatisticsPage*>(window.pgfMain()->page(PageFrame::Stat));
+  h.zzstatistics = [stat] { stat->setUp(); };
 }
 
 }  // namespace zelkor::app
