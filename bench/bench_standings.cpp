@@ -31,6 +31,7 @@
 #include "football/matchindex.h"
 #include "support/demofolder.h"
 #include "support/services.h"
+#include "support/sqlite.h"
 #include "tables/standings.h"
 #include "tables/worktables.h"
 
@@ -94,13 +95,7 @@ struct World {
     index.updateEvents(e);
   }
 
-  void exec(const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-      std::fprintf(stderr, "sqlite: %s\n", err);
-      sqlite3_free(err);
-    }
-  }
+  void exec(const char* sql) { bench::sqliteExec(db, sql); }
 
   void sqliteCopy(const Table& m, const Table& e) {
     sqlite3_open(":memory:", &db);

@@ -1,14 +1,16 @@
 // The Tables page in the main window over the full-size demo data folder:
 // from a click on a filter button (the half, a minute window, the venue)
 // to the repainted window, a team click, and a header sort of the games
-// list; a season node of the league tree to the painted page. The target
-// of a filter change is 50 ms, of a tree click 25 ms.
+// list; a season node of the league tree to the painted page; a tab of the
+// statistic or group sub-page to its repainted grids. The target of a
+// filter change is 50 ms, of a tree click 25 ms, of a tab switch 30 ms.
 
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTabWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -182,6 +184,27 @@ void BM_RepaintOnly(benchmark::State& state) {
   }
 }
 
+// A sub-page's tab to its repainted grids (target 30 ms): Normal tables
+// and the sub-page in turn, only the sub-page's switch timed.
+void tabSwitch(benchmark::State& state, int position) {
+  World& w = world();
+  auto* tabs = w.page().findChild<QTabWidget*>("pgfView");
+  for (auto _ : state) {
+    tabs->setCurrentIndex(0);
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    tabs->setCurrentIndex(position - 1);
+    QApplication::processEvents();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["target_ms"] = 30;
+  tabs->setCurrentIndex(0);
+  QApplication::processEvents();
+}
+void BM_TabSwitchStatisticTables(benchmark::State& state) { tabSwitch(state, 2); }
+void BM_TabSwitchGroups(benchmark::State& state) { tabSwitch(state, 4); }
+
 BENCHMARK(BM_TreeClickLeagueSeason)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_TreeClickAllLeagues)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_RefreshWithoutPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -191,6 +214,8 @@ BENCHMARK(BM_MinuteWindowChange)->UseManualTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_VenueChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_TeamClick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_GamesHeaderSort)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_TabSwitchStatisticTables)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_TabSwitchGroups)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 

@@ -8,7 +8,10 @@
 //   games (range 5, about 26,000 games; target 150 ms), and its literal
 //   scan;
 // - BM_HighlightExpression: the highlight condition over that season list
-//   (target 2 ms).
+//   (target 2 ms);
+// - BM_MatchIndexBuild: the engine's match index built from nothing (the
+//   records in date order and the team games; target 150 ms), and
+//   BM_MatchIndexUnchanged: its check of an unchanged table (under 1 µs).
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +22,7 @@
 #include "data/coretables.h"
 #include "data/release.h"
 #include "football/expression.h"
+#include "football/matchindex.h"
 #include "football/matchstate.h"
 #include "support/demofolder.h"
 #include "support/services.h"
@@ -145,8 +149,33 @@ void BM_HighlightExpression(benchmark::State& state) {
   state.counters["kept"] = kept;
 }
 
+void BM_MatchIndexBuild(benchmark::State& state) {
+  World& w = world();
+  const Table& m = w.ctx->tables().at(zelkor::slot::meciuri);
+  for (auto _ : state) {
+    football::MatchIndex index;
+    index.updateDated(m);
+    index.teams().sync(m);
+    benchmark::DoNotOptimize(index.dated().all().size());
+  }
+  state.counters["games"] = m.count();
+}
+
+void BM_MatchIndexUnchanged(benchmark::State& state) {
+  World& w = world();
+  const Table& m = w.ctx->tables().at(zelkor::slot::meciuri);
+  football::MatchIndex& index = w.engine->index();
+  index.updateDated(m);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(index.updateDated(m));
+    benchmark::DoNotOptimize(index.teamGames(m, "01001").size());
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_MatchIndexBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchIndexUnchanged)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_UpcomingList7d)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpcomingList7dLiteralScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpcomingListSeason)->Unit(benchmark::kMillisecond);

@@ -28,6 +28,7 @@
 #include "football/similar.h"
 #include "football/teamgames.h"
 #include "support/democontext.h"
+#include "support/sqlite.h"
 #include "tables/formchart.h"
 #include "football/matchindex.h"
 #include "tables/standings.h"
@@ -71,13 +72,7 @@ struct World {
     sqliteCopy(m);
   }
 
-  void exec(const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-      std::fprintf(stderr, "sqlite: %s\n", err);
-      sqlite3_free(err);
-    }
-  }
+  void exec(const char* sql) { bench::sqliteExec(db, sql); }
 
   void sqliteCopy(const Table& m) {
     sqlite3_open(":memory:", &db);

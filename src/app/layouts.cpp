@@ -2,6 +2,7 @@
 
 #include "app/errorlog.h"
 #include "data/coretables.h"
+#include "headtohead/gamelist.h"
 #include "pages/statistics.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
@@ -14,6 +15,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   registry.add(errorLogLayout());
   tables::registerTablesLayouts(registry);
   tables::registerSubPageLayouts(registry);
+  headtohead::registerHeadToHeadLayouts(registry);
   upcoming::registerUpcomingLayouts(registry);
   pages::registerStatisticsLayouts(registry);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/codes.h"
+#include "data/numfmt.h"
 
 namespace zelkor::matches {
 
@@ -16,6 +17,8 @@ int digit(char ch) { return ch >= '0' && ch <= '9' ? ch - '0' : -1; }
 }  // namespace
 
 bool ofAllCountries(std::string_view codmeci, int below) { return codes::inAllCountries(codmeci, below); }
+
+int numericValue(std::string_view s) { return numfmt::integerOf(s); }
 
 bool seasonInRange(std::string_view sezonul, int first, int last) {
   int n = codes::value(trimmed(sezonul));

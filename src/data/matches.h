@@ -36,6 +36,11 @@ inline bool ofTeam(std::string_view home, std::string_view away, std::string_vie
 bool seasonInRange(std::string_view sezonul, int first, int last);
 // Match states, statistics without data and ELO changes: football/.
 
+// The numeric value of a text field (a round, a place) as xBase reads it:
+// leading blanks, a sign, digits; anything else ends the number, nothing
+// readable is 0.
+int numericValue(std::string_view text);
+
 // ---- kick-off in the user's time zone ----
 // `orameci` is "HHMM" in GMT; the hour moves by vptimezone - 13 and the
 // date one day forward or back when the hour leaves 0-23. A time that is

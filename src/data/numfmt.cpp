@@ -1,6 +1,7 @@
 #include "data/numfmt.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -137,6 +138,20 @@ std::string text(double v, int width, int decimals) {
   int i = 0;
   while (i < w && buf[i] == ' ') ++i;
   return std::string(buf + i, size_t(w - i));
+}
+
+std::string str(double v, int width, int decimals) {
+  if (width <= 0) return {};
+  if (std::isfinite(v)) {
+    for (int d = decimals < 0 ? 0 : decimals > 20 ? 20 : decimals; d >= 0; --d) {
+      double r = roundTo(v, d);
+      if (r == 0) r = 0;  // no "-0.00"
+      char buf[352];
+      const int n = std::snprintf(buf, sizeof buf, "%.*f", d, r);
+      if (n > 0 && n <= width) return std::string(size_t(width - n), ' ') + std::string(buf, size_t(n));
+    }
+  }
+  return std::string(size_t(width), '*');
 }
 
 int integerOf(std::string_view s) {

@@ -31,4 +31,12 @@ int integerOf(std::string_view text);
 // Trimmed text of v as the field would hold it.
 std::string text(double v, int width, int decimals);
 
+// The number of a caption, label or list line, as xBase's STR() writes it:
+// v rounded to `decimals` places and right-aligned in `width` characters
+// with leading blanks; a value too wide keeps fewer decimals (rounded
+// again), and one whose whole part does not fit fills the width with
+// asterisks. str(1.85, 6, 3) is " 1.850", str(123.45, 5, 2) "123.5",
+// str(123456, 5, 2) "*****".
+std::string str(double v, int width, int decimals = 0);
+
 }  // namespace zelkor::numfmt

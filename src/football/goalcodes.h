@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "football/counting.h"
 #include "football/score.h"
 
 namespace zelkor::goals {
@@ -38,5 +39,9 @@ inline bool isGoalOf(std::string_view codevent, football::Side side) {
 
 inline constexpr int kFirstSecondHalfMinute = 46;
 inline bool inFirstHalf(double minute) { return minute < kFirstSecondHalfMinute; }
+// An event of that minute belongs to the half (the whole game: every event).
+inline bool inPeriod(double minute, football::Half half) {
+  return half == football::Half::Whole || (half == football::Half::First) == inFirstHalf(minute);
+}
 
 }  // namespace zelkor::goals

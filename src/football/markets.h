@@ -13,9 +13,22 @@
 #include <string_view>
 
 #include "data/table.h"
+#include "football/counting.h"
 #include "football/score.h"
 
 namespace zelkor::football {
+
+// ---- goals by period ----
+// The goals of a half from a game's full-time and half-time scores: the
+// first half is the half-time score, the second what full time added.
+inline Score goalsInPeriod(Score fullTime, Score halfTime, Half half) {
+  switch (half) {
+    case Half::First: return halfTime;
+    case Half::Second: return {fullTime.home - halfTime.home, fullTime.away - halfTime.away};
+    case Half::Whole: break;
+  }
+  return fullTime;
+}
 
 // ---- result ----
 // 1 X 2: the home side won, drew, the away side won.

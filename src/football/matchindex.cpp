@@ -183,6 +183,184 @@ std::vector<int> LeagueSeasonGroups::merged(const std::vector<const Group*>& cho
   return out;
 }
 
+// ---- in date order ----
+
+size_t DatedRecords::List::lowerBound(int32_t day) const {
+  const int32_t* days = days_;
+  return size_t(std::partition_point(records_.begin(), records_.end(), [days, day](int r) { return days[r - 1] < day; }) -
+                records_.begin());
+}
+
+std::span<const int> DatedRecords::List::before(Date day) const { return records_.first(lowerBound(day.julian())); }
+
+std::span<const int> DatedRecords::List::between(Date first, Date last) const {
+  if (last < first) return {};
+  const size_t from = lowerBound(first.julian());
+  const size_t to = last.julian() == INT32_MAX ? records_.size() : lowerBound(last.julian() + 1);
+  return records_.subspan(from, to - from);
+}
+
+namespace {
+
+// `order` rearranged stably by key (0 .. keys - 1) into `out`; the start
+// of each key's run in `start` (keys + 1 offsets). Records whose key is
+// negative are left out.
+template <class KeyOf>
+void stableByKey(const std::vector<int>& order, int keys, KeyOf keyOf, std::vector<int>& out, std::vector<int>& start) {
+  start.assign(size_t(keys) + 1, 0);
+  for (int r : order)
+    if (const int k = keyOf(r); k >= 0) ++start[size_t(k) + 1];
+  for (int k = 0; k < keys; ++k) start[size_t(k) + 1] += start[size_t(k)];
+  out.assign(size_t(start[size_t(keys)]), 0);
+  std::vector<int> at(start.begin(), start.end() - 1);
+  for (int r : order)
+    if (const int k = keyOf(r); k >= 0) out[size_t(at[size_t(k)]++)] = r;
+}
+
+}  // namespace
+
+bool DatedRecords::update(const Table& t, Field code, Field season, Field date, StopPoll* poll) {
+  if (current(t)) return false;
+  const int n = t.recordCount();
+  const int codeW = t.def(code).width;
+  seasonWidth_ = t.def(season).width;
+  const char* codes = t.chars(code);
+  const char* seasons = t.chars(season);
+  const int32_t* days = t.days(date);
+
+  // Every visible record by day, then record: a count over the days the
+  // table spans, or a sort when they are spread too far for one.
+  std::vector<int> visible;
+  visible.reserve(size_t(t.count()));
+  int32_t lo = INT32_MAX, hi = INT32_MIN;
+  for (int r = 1; r <= n; ++r) {
+    if (poll) poll->pass();
+    if (t.isDeleted(r)) continue;
+    visible.push_back(r);
+    lo = std::min(lo, days[r - 1]);
+    hi = std::max(hi, days[r - 1]);
+  }
+  if (visible.empty()) {
+    all_.clear();
+  } else if (int64_t(hi) - lo < 4 * int64_t(visible.size()) + 100000) {
+    std::vector<int> start;
+    stableByKey(visible, int(hi - lo + 1), [&](int r) { return int(days[r - 1] - lo); }, all_, start);
+  } else {
+    all_ = visible;
+    std::sort(all_.begin(), all_.end(), [days](int a, int b) { return days[a - 1] != days[b - 1] ? days[a - 1] < days[b - 1] : a < b; });
+  }
+  visible = {};
+
+  // The league and the season of each record.
+  std::vector<int32_t> leagueOf(size_t(n) + 1, -1);
+  std::vector<uint16_t> bytesOf(size_t(n) + 1, 0);
+  std::vector<uint8_t> seasonSeen(65536, 0);
+  for (int r : all_) {
+    const size_t i = size_t(r - 1);
+    leagueOf[size_t(r)] = leagueKey({codes + i * size_t(codeW), size_t(codeW)});
+    bytesOf[size_t(r)] = uint16_t(seasonBytes(seasons + i * size_t(seasonWidth_), seasonWidth_));
+    seasonSeen[bytesOf[size_t(r)]] = 1;
+  }
+
+  stableByKey(all_, kLeagues, [&](int r) { return leagueOf[size_t(r)]; }, byLeague_, leagueStart_);
+
+  // Seasons by their bytes, ascending; then the league seasons.
+  std::vector<int> seasonId(65536, -1);
+  seasons_.clear();
+  for (uint32_t b = 0; b < 65536; ++b)
+    if (seasonSeen[b]) {
+      seasonId[b] = int(seasons_.size());
+      seasons_.push_back({b, 0, 0});
+    }
+  std::vector<int> start;
+  stableByKey(all_, int(seasons_.size()), [&](int r) { return seasonId[bytesOf[size_t(r)]]; }, bySeason_, start);
+  for (size_t g = 0; g < seasons_.size(); ++g) {
+    seasons_[g].first = start[g];
+    seasons_[g].count = start[g + 1] - start[g];
+  }
+
+  // Within each league (already in date order), by season.
+  leagueSeasons_.clear();
+  byLeagueSeason_.assign(byLeague_.size(), 0);
+  std::vector<int> count(seasons_.size() + 1);
+  for (int league = 0; league < kLeagues; ++league) {
+    const int from = leagueStart_[size_t(league)], to = leagueStart_[size_t(league) + 1];
+    if (from == to) continue;
+    std::fill(count.begin(), count.end(), 0);
+    for (int i = from; i < to; ++i) ++count[size_t(seasonId[bytesOf[size_t(byLeague_[size_t(i)])]]) + 1];
+    for (size_t g = 0; g < seasons_.size(); ++g) {
+      const int c = count[g + 1];
+      count[g + 1] += count[g];
+      if (c > 0) leagueSeasons_.push_back({uint32_t(league) << 16 | seasons_[g].key, from + count[g], c});
+    }
+    for (int i = from; i < to; ++i) {
+      const int r = byLeague_[size_t(i)];
+      byLeagueSeason_[size_t(from + count[size_t(seasonId[bytesOf[size_t(r)]])]++)] = r;
+    }
+  }
+
+  table_ = &t;
+  date_ = date;
+  version_ = t.version();
+  return true;
+}
+
+DatedRecords::List DatedRecords::list(const std::vector<int>& records, int first, int count) const {
+  if (!table_ || count == 0) return {};
+  return List({records.data() + first, size_t(count)}, table_->days(date_));
+}
+
+const DatedRecords::Group* DatedRecords::find(const std::vector<Group>& groups, uint32_t key) {
+  auto it = std::lower_bound(groups.begin(), groups.end(), key, [](const Group& g, uint32_t k) { return g.key < k; });
+  return it != groups.end() && it->key == key ? &*it : nullptr;
+}
+
+// The stored bytes of a season as text (trailing blanks aside); no key
+// for a text wider than the field.
+uint32_t DatedRecords::seasonKey(std::string_view season) const {
+  season = text::trimRight(season);
+  if (int(season.size()) > seasonWidth_ || season.size() > 2) return kNoKey;
+  char padded[2] = {' ', ' '};
+  for (size_t i = 0; i < season.size(); ++i) padded[i] = season[i];
+  return seasonBytes(padded, seasonWidth_);
+}
+
+DatedRecords::List DatedRecords::league(int league) const {
+  if (league < 0 || league >= kLeagues || leagueStart_.empty()) return {};
+  const int from = leagueStart_[size_t(league)], to = leagueStart_[size_t(league) + 1];
+  return list(byLeague_, from, to - from);
+}
+
+DatedRecords::List DatedRecords::leagueSeason(int league, std::string_view season) const {
+  const uint32_t bytes = seasonKey(season);
+  if (league < 0 || league >= kLeagues || bytes == kNoKey) return {};
+  const Group* g = find(leagueSeasons_, uint32_t(league) << 16 | bytes);
+  return g ? list(byLeagueSeason_, g->first, g->count) : List{};
+}
+
+DatedRecords::List DatedRecords::season(std::string_view season) const {
+  const uint32_t bytes = seasonKey(season);
+  const Group* g = bytes == kNoKey ? nullptr : find(seasons_, bytes);
+  return g ? list(bySeason_, g->first, g->count) : List{};
+}
+
+std::vector<std::string> DatedRecords::seasons() const {
+  std::vector<std::string> out;
+  for (const Group& g : seasons_) out.push_back(seasonText(g.key));
+  return out;
+}
+
+std::vector<std::string> DatedRecords::seasons(int league) const {
+  std::vector<std::string> out;
+  const uint32_t lo = uint32_t(league) << 16;
+  if (league < 0 || league >= kLeagues) return out;
+  for (auto it = std::lower_bound(leagueSeasons_.begin(), leagueSeasons_.end(), lo,
+                                  [](const Group& g, uint32_t k) { return g.key < k; });
+       it != leagueSeasons_.end() && it->key >> 16 == uint32_t(league); ++it)
+    out.push_back(seasonText(it->key & 0xffff));
+  return out;
+}
+
 // ---- team ids ----
 
 TeamIds::TeamIds(size_t expected) {
@@ -241,6 +419,7 @@ int TeamIds::add(std::string_view code) {
 // ---- the match index ----
 
 void MatchIndex::update(const Table& m, StopPoll* poll) {
+  if (games_.current(m)) return;
   const MatchFields f(m);
   games_.update(m, f.codmeci, f.sezonul, poll);
 }
@@ -295,6 +474,12 @@ void MatchIndex::updateColumns(const Table& m, StopPoll* poll) {
   }
   matches_ = &m;
   matchesVersion_ = m.version();
+}
+
+bool MatchIndex::updateDated(const Table& m, StopPoll* poll) {
+  if (dated_.current(m)) return false;
+  const MatchFields f(m);
+  return dated_.update(m, f.codmeci, f.sezonul, f.datameci, poll);
 }
 
 void MatchIndex::updateEvents(const Table& e, StopPoll* poll) {

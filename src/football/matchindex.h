@@ -18,9 +18,16 @@
 //   for (int r : index.games().records(101, "25")) ...
 //   std::vector<int> rows = index.games().select([](int league, std::string_view season) { ... });
 //
-// Built here: by league and season, by league over every season, the
-// per-match columns. Later parts (by date, before a date, by team) belong
-// beside them in this class.
+// Beside them, each built on first use and again when the table moved:
+// the visible records in (`datameci`, record) order, all of them and by
+// league, by league and season and by season, each list with its windows
+// of dates (dated()); and the games of each team, newest first, through
+// the TeamIndex the index holds (teams()).
+//
+//   index.updateDated(meciuri);
+//   for (int r : index.dated().league(101).before(day)) ...   // strictly before
+//   for (int r : index.dated().all().between(first, last)) ...
+//   for (int r : index.teamGames(meciuri, "01001")) ...       // newest first
 
 #include <cstdint>
 #include <span>
@@ -29,6 +36,8 @@
 #include <vector>
 
 #include "data/table.h"
+#include "football/teamgames.h"
+#include "platform/date.h"
 #include "platform/services.h"
 
 namespace zelkor::football {
@@ -109,6 +118,71 @@ class LeagueSeasonGroups {
   std::vector<int> leagues_;
 };
 
+// The visible records of one table in (`datameci`, record) order: every
+// record, and by league, by league and season and by season. Records
+// without a date (day 0) come first, as an empty date compares below any
+// other. Seasons are their stored text, trailing blanks removed.
+class DatedRecords {
+ public:
+  // One list in (`datameci`, record) order, with its windows of dates.
+  // Valid while the table is as it was when the records were built.
+  class List {
+   public:
+    List() = default;
+    List(std::span<const int> records, const int32_t* days) : records_(records), days_(days) {}
+    std::span<const int> records() const { return records_; }
+    bool empty() const { return records_.empty(); }
+    size_t size() const { return records_.size(); }
+    auto begin() const { return records_.begin(); }
+    auto end() const { return records_.end(); }
+    // The records dated strictly before `day` (the undated ones included).
+    std::span<const int> before(Date day) const;
+    // The records dated from `first` to `last`, both included (the undated
+    // ones only when `first` is empty).
+    std::span<const int> between(Date first, Date last) const;
+
+   private:
+    size_t lowerBound(int32_t day) const;
+    std::span<const int> records_;
+    const int32_t* days_ = nullptr;
+  };
+
+  // Builds the lists of `t` unless they are those of its current version.
+  // True when they were built. `poll` (optional) is asked as the records
+  // are read; a build always completes.
+  bool update(const Table& t, Field code, Field season, Field date, StopPoll* poll = nullptr);
+  bool current(const Table& t) const { return table_ == &t && version_ == t.version(); }
+
+  List all() const { return list(all_, 0, int(all_.size())); }
+  // The records whose code starts with the league's four digits.
+  List league(int league) const;
+  List leagueSeason(int league, std::string_view season) const;
+  // Every record of the season, whatever its league.
+  List season(std::string_view season) const;
+  // The seasons with records (of any league, or of one), ascending by
+  // their stored bytes.
+  std::vector<std::string> seasons() const;
+  std::vector<std::string> seasons(int league) const;
+
+ private:
+  struct Group {
+    uint32_t key = 0;  // league << 16 | the season's two stored bytes; the bytes alone by season
+    int first = 0, count = 0;
+  };
+  List list(const std::vector<int>& records, int first, int count) const;
+  static const Group* find(const std::vector<Group>& groups, uint32_t key);
+  uint32_t seasonKey(std::string_view season) const;
+
+  const Table* table_ = nullptr;
+  Field date_;
+  int seasonWidth_ = 2;
+  uint64_t version_ = 0;
+  std::vector<int> all_;
+  std::vector<int> byLeague_, leagueStart_;  // leagueStart_: 10001 offsets
+  std::vector<int> byLeagueSeason_, bySeason_;
+  std::vector<Group> leagueSeasons_, seasons_;  // ascending by key
+};
+
 class MatchIndex {
  public:
   // The groups of the match table. `poll` (optional): the caller's stop
@@ -126,11 +200,22 @@ class MatchIndex {
   // brought up to date: the index takes the record's state and the table's
   // new version without building again (a result moves no game to another
   // league, season, club, place or round). The virtual league's play tells
-  // it so after each game it writes.
+  // it so after each game it writes. The records in date order and the
+  // team games are built again on their next use.
   void resultChanged(const Table& matches, int rec);
 
   const LeagueSeasonGroups& games() const { return games_; }
   const LeagueSeasonGroups& events() const { return events_; }
+
+  // The records in date order; true when they were built.
+  bool updateDated(const Table& matches, StopPoll* poll = nullptr);
+  // After updateDated().
+  const DatedRecords& dated() const { return dated_; }
+
+  // The games of a team, newest first (TeamIndex::games): built on first
+  // use and again when the table moved.
+  std::span<const int> teamGames(const Table& matches, std::string_view team) { return teamGames_.games(matches, team); }
+  TeamIndex& teams() { return teamGames_; }
 
   // ---- per match record r (1-based), after updateColumns() ----
   int homeTeam(int r) const { return home_[size_t(r - 1)]; }  // team id; -1 blank
@@ -148,6 +233,8 @@ class MatchIndex {
 
  private:
   LeagueSeasonGroups games_, events_;
+  DatedRecords dated_;
+  TeamIndex teamGames_;
   const Table* matches_ = nullptr;
   uint64_t matchesVersion_ = 0;
   std::vector<int32_t> home_, away_;

@@ -3,11 +3,40 @@
 // market, the price coming back when the bet wins. What the yield tables,
 // the head-to-head profits and the backtests count. A price of 0 or 1 (or
 // anything up to 1) is no price: no bet is placed on it, won or not.
+//
+// A lay of a result (home win, draw, away win) is priced from the three
+// result prices of the game: the book sum B = 1/home + 1/draw + 1/away and
+// the outcome's back price P give the lay price
+//
+//   L(P) = 1 / (B × (1 − (2 − B) / P)),
+//
+// the same as 1 / ((B − 1/P) + (B − 1)² / P): the book probability of the
+// two other outcomes plus the squared margin times the outcome's own. The
+// laid unit comes back at L(P) when the outcome did not happen. With all
+// three prices above 1 the denominator is above 0 (P + 1/P ≥ 2).
+
+#include "football/markets.h"
 
 namespace zelkor::football {
 
 // Decimal odds that can be backed.
 inline bool hasPrice(double odds) { return odds > 1; }
+
+// The three result prices of a game.
+struct ResultPrices {
+  double home = 0, draw = 0, away = 0;
+
+  // Every result has a price: only such a game can be laid.
+  bool priced() const { return hasPrice(home) && hasPrice(draw) && hasPrice(away); }
+  // B, for a priced game.
+  double book() const { return 1 / home + 1 / draw + 1 / away; }
+  double of(Sign s) const { return s == Sign::Home ? home : s == Sign::Draw ? draw : away; }
+};
+
+// L(P) in a book of sum B.
+inline double layPrice(double backPrice, double book) { return 1 / (book * (1 - (2 - book) / backPrice)); }
+// The lay price of result `s` of a priced game.
+inline double layPrice(const ResultPrices& p, Sign s) { return layPrice(p.of(s), p.book()); }
 
 // Stakes and returns of one market over a run of games.
 struct FlatStake {
@@ -20,6 +49,13 @@ struct FlatStake {
     if (!hasPrice(price)) return;
     ++stakes;
     if (won) returns += price;
+  }
+  // A lay of result `laid`: staked only on a game with all three result
+  // prices; its lay price comes back when that result did not happen.
+  void lay(const ResultPrices& prices, Sign laid, bool happened) {
+    if (!prices.priced()) return;
+    ++stakes;
+    if (!happened) returns += layPrice(prices, laid);
   }
   double profit() const { return returns - stakes; }
   // 100 × (R − S) / S, in percent of the stakes; 0 without stakes.

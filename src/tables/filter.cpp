@@ -13,6 +13,7 @@
 #include "data/numfmt.h"
 #include "football/goalcodes.h"
 #include "football/lists.h"
+#include "football/markets.h"
 #include "football/matchindex.h"
 #include "football/matchstate.h"
 #include "tables/periods.h"
@@ -56,17 +57,24 @@ class SeasonRule {
   std::array<int8_t, 65536> cache_{};
 };
 
+// The two filters of the page: the standings' and the statistic tables'.
+enum class FilterFor { Standings, StatisticTables };
+
 // Which games (and events) the selection takes, by their game code.
 struct LeagueRule {
-  enum class Kind { Single, Cups, AllCountries } kind = Kind::Single;
+  // AllButCups: the statistic tables' all leagues, every country but the
+  // European cups (the virtual league and the tournaments included).
+  enum class Kind { Single, Cups, AllCountries, AllButCups } kind = Kind::Single;
   std::string league;          // Single: the league code; Cups: "90" + league number
   bool cupStageAndGroup = false;
   char stage = 0, group = 0;   // stage 0: any stage
   std::unordered_set<int> removed;  // My leagues: leagues not chosen
 
-  explicit LeagueRule(const TablesOptions& o) {
+  LeagueRule(const TablesOptions& o, FilterFor use) {
     const std::string_view t = o.vptara;
-    if (t == codes::kAllCountries || codes::myLeaguesSelection(t) || codes::myTeamsSelection(t)) {
+    if (t == codes::kAllCountries && use == FilterFor::StatisticTables) {
+      kind = Kind::AllButCups;
+    } else if (t == codes::kAllCountries || codes::myLeaguesSelection(t) || codes::myTeamsSelection(t)) {
       kind = Kind::AllCountries;
       if (const int list = codes::myLeaguesSelection(t))
         for (const football::LeagueListEntry& e :
@@ -88,6 +96,8 @@ struct LeagueRule {
       case Kind::AllCountries:
         if (!codes::inAllCountries(code)) return false;
         return removed.empty() || !removed.count(football::leagueKey(code));
+      case Kind::AllButCups:
+        return codes::countryOf(code) != codes::kEuropeanCups;
       case Kind::Cups:
         if (code.substr(0, 4) != league) return false;
         if (!cupStageAndGroup) return true;
@@ -106,6 +116,8 @@ struct LeagueRule {
       return groups.select([&](int key, std::string_view s) {
         return key / 100 < 66 && !removed.count(key) && season(s);
       });
+    if (kind == Kind::AllButCups)
+      return groups.select([&](int key, std::string_view s) { return key / 100 != 90 && season(s); });
     const int wanted = football::leagueKey(league);
     return groups.select([&](int key, std::string_view s) { return key == wanted && season(s); });
   }
@@ -118,7 +130,20 @@ std::vector<int> allRecords(const Table& t) {
 }
 
 // ---- games ----
-std::vector<int> selectGames(Context& ctx, const TablesOptions& o, const LeagueRule& league,
+// The conditions on a game beside the league and season rules: the
+// standings apply all of them, the statistic tables only the date window
+// and the played state.
+struct GameConditions {
+  bool playedOnly = false;
+  bool rounds = true, months = true, weekdays = true, period = true;
+
+  static GameConditions of(FilterFor use) {
+    if (use == FilterFor::Standings) return {};
+    return {true, false, false, false, false};
+  }
+};
+
+std::vector<int> selectGames(Context& ctx, const TablesOptions& o, const GameConditions& c, const LeagueRule& league,
                              SeasonRule& season, football::MatchIndex* index, StopPoll& poll, bool& stopped) {
   const Table& m = ctx.tables().at(zelkor::slot::meciuri);
   const MatchFields f(m);
@@ -129,16 +154,18 @@ std::vector<int> selectGames(Context& ctx, const TablesOptions& o, const LeagueR
   const char* codes = m.chars(f.codmeci);
   const char* seasons = m.chars(f.sezonul);
   const char* rounds = m.chars(f.etapa);
+  const char* states = m.chars(f.stare);
+  const int stateW = m.def(f.stare).width;
   const int32_t* days = m.days(f.datameci);
 
-  const bool roundsApply = o.vptara != codes::kVirtualLeague;
+  const bool roundsApply = c.rounds && o.vptara != codes::kVirtualLeague;
   const std::array<bool, 13> months = monthsKept(o.vpmonth1, o.vpmonth2);
-  const bool monthsApply = o.vpmonth1 > 1 && o.vpmonth2 > 1;
+  const bool monthsApply = c.months && o.vpmonth1 > 1 && o.vpmonth2 > 1;
   const std::array<bool, 8> weekdays = weekdaysKept(o.vpday1, o.vpday2);
-  const bool weekdaysApply = o.vpday1 > 1 && o.vpday2 > 1;
+  const bool weekdaysApply = c.weekdays && o.vpday1 > 1 && o.vpday2 > 1;
   const bool datesApply = o.vpday11 && o.vpday12 && !o.vpday11->empty() && !o.vpday12->empty();
   const Date today = ctx.clock().today();
-  const int daysBack = football::periodDaysBack(o.period);
+  const int daysBack = c.period ? football::periodDaysBack(o.period) : -1;
 
   // The index's groups are the league and season rules already, but for
   // the cups' stage and group.
@@ -155,6 +182,7 @@ std::vector<int> selectGames(Context& ctx, const TablesOptions& o, const LeagueR
       if (!league(rawAt(codes, codeW, r))) continue;
       if (!season(rtrim(rawAt(seasons, seasonW, r)))) continue;
     }
+    if (c.playedOnly && !football::isPlayed(rawAt(states, stateW, r))) continue;
     if (roundsApply) {
       const int round = numericValue(rawAt(rounds, roundW, r));
       if (round < o.vpround1 || round > o.vpround2) continue;
@@ -260,7 +288,9 @@ int dropGamesWithoutMinutes(Table& g, const WorkMatchFields& f,
 }
 
 // ---- teams ----
-int buildTeams(Context& ctx, const TablesOptions& o) {
+// By name for the standings; the statistic tables keep the team table's
+// order.
+int buildTeams(Context& ctx, const TablesOptions& o, FilterFor use) {
   const Table& teams = ctx.tables().at(zelkor::slot::echipe);
   Table& lechipe = ctx.tables().at(slot::lechipe);
   const TeamFields f(teams);
@@ -285,9 +315,8 @@ int buildTeams(Context& ctx, const TablesOptions& o) {
     chosen = matches::teamsOf(teams, o.vptara + o.vpcampionat, o.vpsezon, o.release);
   }
   // By name; teams of one name keep the team table's order.
-  const std::vector<int> byName = teams.sortedRows({{f.nume}}, chosen);
   lechipe.zap();
-  lechipe.appendRecords(teams, byName);
+  lechipe.appendRecords(teams, use == FilterFor::Standings ? teams.sortedRows({{f.nume}}, chosen) : chosen);
   return lechipe.count();
 }
 
@@ -300,8 +329,9 @@ void countHalf(Table& g, const WorkMatchFields& f, Half half, Progress& p, StopP
   for (size_t i = 0; i < rows.size(); ++i) {
     poll.pass();
     const size_t r = size_t(rows[i] - 1);
-    home[i] = half == Half::First ? h1[r] : s1[r] - h1[r];
-    away[i] = half == Half::First ? h2[r] : s2[r] - h2[r];
+    const football::Score goals = football::goalsInPeriod({s1[r], s2[r]}, {h1[r], h2[r]}, half);
+    home[i] = goals.home;
+    away[i] = goals.away;
     if ((i + 1) % 128 == 0) p.step(int(i + 1));
   }
   g.setNums(f.scor1, rows, home);
@@ -422,44 +452,61 @@ void estimateGoals(Table& g, const WorkMatchFields& f, const StatFields& whole) 
   });
 }
 
-}  // namespace
-
-int numericValue(std::string_view s) { return numfmt::integerOf(s); }
-
-FilterResult filterSelection(Context& ctx, const TablesOptions& o, football::MatchIndex* index, StopPoll* stop) {
+// The games, their goal events and, when asked, the teams of the
+// selection, with each game's record in the match table kept beside it.
+FilterResult copySelection(Context& ctx, const TablesOptions& o, FilterFor use, football::MatchIndex* index,
+                           StopPoll& poll, const std::optional<MinuteWindow>& window,
+                           std::unordered_set<std::string_view>* gamesWithGoals) {
   FilterResult result;
-  const LeagueRule league(o);
+  const LeagueRule league(o, use);
   SeasonRule season(o.release, o.vpsezon);
-  StopPoll own(ctx.progress());
-  StopPoll& poll = stop ? *stop : own;
 
   // Games: one read of the selected records under every condition that the
   // match record alone decides, then one copy.
   Table& g = ctx.tables().at(slot::lmeciuri);
+  const WorkMatchFields f(g);
   {
     const Table& m = ctx.tables().at(zelkor::slot::meciuri);
-    const std::vector<int> rows = selectGames(ctx, o, league, season, index, poll, result.stopped);
+    const std::vector<int> rows =
+        selectGames(ctx, o, GameConditions::of(use), league, season, index, poll, result.stopped);
     g.zap();
     appendInBlocks(g, m, rows, &poll, unreadMatchFields(g));
+    g.setNums(f.recmeci, g.rows(), std::vector<double>(rows.begin(), rows.end()));
   }
-  const WorkMatchFields f(g);
-  fillStatisticTexts(g, f, o.statisticHalf, poll);
+  if (use == FilterFor::Standings) fillStatisticTexts(g, f, o.statisticHalf, poll);
 
-  // Goal events, only looked up by game: rounds and periods leave them.
-  const std::optional<MinuteWindow> window = o.minuteWindow != 0 ? minuteWindow(o.minuteWindow) : std::nullopt;
+  // Goal events, only looked up by game: rounds, dates and periods leave
+  // them.
   Table& ev = ctx.tables().at(slot::levenimente);
   {
     const Table& e = ctx.tables().at(zelkor::slot::evenimente);
-    const SelectedEvents events = selectEvents(ctx, league, season, window, index, poll);
+    SelectedEvents events = selectEvents(ctx, league, season, window, index, poll);
     ev.zap();
     appendInBlocks(ev, e, events.rows, &poll);
-    if (window) result.withoutMinutes = dropGamesWithoutMinutes(g, f, events.gamesWithGoals);
+    if (gamesWithGoals) *gamesWithGoals = std::move(events.gamesWithGoals);
   }
 
   if (o.rebuildTeams) {
-    buildTeams(ctx, o);
-    result.teamsBuilt = true;
+    buildTeams(ctx, o, use);
+    // The statistic tables' own set of teams is in the team table's order:
+    // the next refresh of either kind builds the standings' one.
+    result.teamsBuilt = use == FilterFor::Standings;
   }
+  return result;
+}
+
+}  // namespace
+
+FilterResult filterSelection(Context& ctx, const TablesOptions& o, football::MatchIndex* index, StopPoll* stop) {
+  StopPoll own(ctx.progress());
+  StopPoll& poll = stop ? *stop : own;
+  const std::optional<MinuteWindow> window = o.minuteWindow != 0 ? minuteWindow(o.minuteWindow) : std::nullopt;
+  std::unordered_set<std::string_view> gamesWithGoals;
+  FilterResult result = copySelection(ctx, o, FilterFor::Standings, index, poll, window, &gamesWithGoals);
+  Table& g = ctx.tables().at(slot::lmeciuri);
+  const WorkMatchFields f(g);
+  Table& ev = ctx.tables().at(slot::levenimente);
+  if (window) result.withoutMinutes = dropGamesWithoutMinutes(g, f, gamesWithGoals);
 
   if (o.half != Half::Whole) {
     ProgressRun run(ctx.progress(), std::max(1, g.count()));
@@ -478,6 +525,17 @@ FilterResult filterSelection(Context& ctx, const TablesOptions& o, football::Mat
 
   result.games = g.count();
   result.events = ev.count();
+  result.teams = ctx.tables().at(slot::lechipe).count();
+  return result;
+}
+
+FilterResult filterForStatisticTables(Context& ctx, const TablesOptions& o, football::MatchIndex* index,
+                                      StopPoll* stop) {
+  StopPoll own(ctx.progress());
+  StopPoll& poll = stop ? *stop : own;
+  FilterResult result = copySelection(ctx, o, FilterFor::StatisticTables, index, poll, std::nullopt, nullptr);
+  result.games = ctx.tables().at(slot::lmeciuri).count();
+  result.events = ctx.tables().at(slot::levenimente).count();
   result.teams = ctx.tables().at(slot::lechipe).count();
   return result;
 }

@@ -4,9 +4,11 @@
 // `lmeciuri`, `levenimente` and `lechipe`. The scores of the copied games
 // are rewritten to what the standings count (one half, a minute window, a
 // statistic or an estimate of goals), the real goals or the half-time
-// score kept in `scorp1`/`scorp2`. The core tables are only read.
+// score kept in `scorp1`/`scorp2`, and each game's record in the match
+// table in `recmeci`. The core tables are only read.
 
 #include "data/context.h"
+#include "data/matches.h"
 #include "tables/options.h"
 
 namespace zelkor::football {
@@ -33,9 +35,19 @@ struct FilterResult {
 FilterResult filterSelection(Context& ctx, const TablesOptions& o, football::MatchIndex* index = nullptr,
                              StopPoll* poll = nullptr);
 
+// The statistic tables' filter `zzfiltrutables2`: the same season, league,
+// cup, date-window and team rules, with these differences. Only played
+// games are copied, and never rewritten; of the standings' options only
+// the date window applies. All leagues ("99") take every country but the
+// European cups ("90"). A set of teams that is built stays; otherwise it
+// is built in the team table's order and left unbuilt for the next refresh
+// (teamsBuilt stays false). Each game keeps its record of the match table
+// (`recmeci`), as with the standings filter.
+FilterResult filterForStatisticTables(Context& ctx, const TablesOptions& o, football::MatchIndex* index = nullptr,
+                                      StopPoll* poll = nullptr);
+
 // ---- the rules, also for other filters of the page ----
-// The numeric value of a text as xBase reads it: leading blanks, a sign,
-// digits; anything else ends the number, nothing readable is 0.
-int numericValue(std::string_view text);
+// Rounds and places read as numbers (data/matches.h).
+using matches::numericValue;
 
 }  // namespace zelkor::tables

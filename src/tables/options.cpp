@@ -33,11 +33,7 @@ TablesOptions TablesOptions::fromState(const ProgramState& s) {
   o.vpsezon = sel.vpsezon;
   o.vpuefatipmeci = sel.vpuefatipmeci;
   o.vpuefagrupa = sel.vpuefagrupa;
-  o.release.vpsezoncurent = sel.vpsezoncurent;
-  o.release.vpsezoncurentnr = sel.vpsezoncurentnr;
-  o.release.vpsezoncurentv = sel.vpsezoncurentv;
-  o.release.vpsezoncurentnrv = sel.vpsezoncurentnrv;
-  o.release.vpsezoanediferite = sel.vpsezoanediferite;
+  o.release = s.release();
   for (size_t i = 0; i < 3; ++i) {
     o.vpmyleagues[i] = s.lists.vpmyleagues[i];
     o.vpmyteams[i] = s.lists.vpmyteams[i];

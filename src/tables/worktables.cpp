@@ -1,5 +1,7 @@
 #include "tables/worktables.h"
 
+#include "tables/subtables.h"
+
 #include <algorithm>
 
 namespace zelkor::tables {
@@ -30,6 +32,7 @@ int nameWidth() { return defIn(echipeSchema(), "nume").width; }
 Schema lmeciuriSchema() {
   Schema s = meciuriSchema();
   for (const char* f : {"ballp", "sutt", "sut", "cor"}) s.push_back(C(f, 5));
+  s.push_back(N("recmeci", 9));
   return s;
 }
 
@@ -108,6 +111,7 @@ void registerTablesLayouts(LayoutRegistry& registry) {
   registry.add(std::string(tbl::lechipe), lechipeSchema(), true);
   registry.add(std::string(tbl::clsgridtables), clsgridtablesSchema(), true);
   registry.add(std::string(tbl::meciurigridtables), meciurigridtablesSchema(), true);
+  registerSubTablesLayouts(registry);
 }
 
 void openTablesWorkTables(TableStore& store) {
@@ -116,6 +120,7 @@ void openTablesWorkTables(TableStore& store) {
   store.open(slot::levenimente, tbl::levenimente, true);
   store.open(slot::clsgridtables, tbl::clsgridtables, true);
   store.open(slot::meciurigridtables, tbl::meciurigridtables, true);
+  openSubWorkTables(store);
 }
 
 void appendInBlocks(Table& dst, const Table& src, const std::vector<int>& rows, StopPoll* poll,
@@ -142,7 +147,8 @@ std::vector<Field> unreadMatchFields(const Table& lmeciuri) {
 }
 
 WorkMatchFields::WorkMatchFields(const Table& t)
-    : MatchFields(t), ballp(t.field("ballp")), sutt(t.field("sutt")), sut(t.field("sut")), cor(t.field("cor")) {}
+    : MatchFields(t), ballp(t.field("ballp")), sutt(t.field("sutt")), sut(t.field("sut")), cor(t.field("cor")),
+      recmeci(t.field("recmeci")) {}
 
 WorkTeamFields::WorkTeamFields(const Table& t) : TeamFields(t), verif(t.field("verif")) {}
 

@@ -32,9 +32,9 @@ inline constexpr std::string_view levenimente = "levenimente";
 }  // namespace tbl
 
 // ---- layouts ----
-// Every field of the match record, as the match table defines it, and the
-// four statistic texts (a standings refresh fills all but
-// unreadMatchFields()).
+// Every field of the match record, as the match table defines it, the
+// four statistic texts and the game's record number in the match table
+// (a standings refresh fills all but unreadMatchFields()).
 Schema lmeciuriSchema();
 Schema levenimenteSchema();  // the goal-event record
 Schema lechipeSchema();      // the team record and the group flag `verif`
@@ -45,10 +45,11 @@ Schema clsgridtablesSchema();
 // team click read.
 Schema meciurigridtablesSchema();
 
-// Declares the five layouts as memory-only work tables.
+// Declares the five layouts, and those of the statistic and group tables
+// (subtables.h), as memory-only work tables.
 void registerTablesLayouts(LayoutRegistry& registry);
-// Opens (and empties) the five work tables in their slots, as the load
-// step does; for tests and benchmarks that build their own store.
+// Opens (and empties) those work tables in their slots, as the load step
+// does; for tests and benchmarks that build their own store.
 void openTablesWorkTables(TableStore& store);
 
 // Appends the records of `src` (matched by name, the fields `blank` of
@@ -67,10 +68,11 @@ std::vector<Field> unreadMatchFields(const Table& lmeciuri);
 
 // ---- field handles ----
 // `lmeciuri`: the match fields and the statistic texts.
-// lmeciuri the selection's matches (l: list); ballp possession, sutt on target, sut shots, cor corners as texts.
+// lmeciuri the selection's matches (l: list); ballp possession, sutt on target, sut shots, cor corners as texts;
+// recmeci the record of the game in `meciuri` (0: not copied from it).
 struct WorkMatchFields : MatchFields {
   explicit WorkMatchFields(const Table& t);
-  Field ballp, sutt, sut, cor;
+  Field ballp, sutt, sut, cor, recmeci;
 };
 
 // lechipe the selection's teams; verif the group flag.

@@ -14,6 +14,9 @@ namespace zelkor::ui {
 
 namespace {
 
+// The narrowest a column can be dragged, unless one is declared narrower.
+constexpr int kMinimumColumnWidth = 8;
+
 // Draws a flag column: the cell's background and selection as usual, the
 // row's flag centred on it (or the code as text when it has no picture).
 class FlagDelegate : public QStyledItemDelegate {
@@ -56,7 +59,7 @@ GridView::GridView(QWidget* parent)
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-  horizontalHeader()->setMinimumSectionSize(8);
+  horizontalHeader()->setMinimumSectionSize(kMinimumColumnWidth);
   horizontalHeader()->setStretchLastSection(false);
 
   QFont bold = font();
@@ -80,7 +83,7 @@ GridView::GridView(QWidget* parent)
   f->horizontalHeader()->setSectionsClickable(true);
   f->horizontalHeader()->setHighlightSections(false);
   f->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-  f->horizontalHeader()->setMinimumSectionSize(8);
+  f->horizontalHeader()->setMinimumSectionSize(kMinimumColumnWidth);
   // A faint edge tells where the still part ends.
   f->setStyleSheet("QTableView { border-right: 1px solid palette(mid); }");
   viewport()->stackUnder(f);
@@ -165,6 +168,10 @@ void GridView::applyColumns(bool declared) {
   const auto& cols = model_->columns();
   bool keep = !declared && kept_.size() == cols.size();
   syncing_ = true;
+  // Room for the narrowest column declared (a strip of minute cells).
+  int narrowest = kMinimumColumnWidth;
+  for (const GridColumn& c : cols) narrowest = std::min(narrowest, std::max(1, c.width));
+  for (QTableView* v : {static_cast<QTableView*>(this), frozenView_}) v->horizontalHeader()->setMinimumSectionSize(narrowest);
   for (int i = 0; i < int(cols.size()); ++i) {
     QAbstractItemDelegate* old = itemDelegateForColumn(i);
     if (cols[size_t(i)].flags) {
@@ -189,6 +196,10 @@ void GridView::applyColumns(bool declared) {
     setColumnWidth(i, w);
     frozenView_->setColumnWidth(i, w);
     setColumnHidden(i, hidden);
+    // A reset gives every section the header's own mode again.
+    if (!cols[size_t(i)].resizable)
+      for (QTableView* v : {static_cast<QTableView*>(this), frozenView_})
+        v->horizontalHeader()->setSectionResizeMode(i, QHeaderView::Fixed);
   }
   syncing_ = false;
   applyFrozen();

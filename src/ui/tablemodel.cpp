@@ -5,8 +5,6 @@
 
 #include <QPixmap>
 
-#include <algorithm>
-
 namespace zelkor::ui {
 
 TableModel::TableModel(QObject* parent) : QAbstractTableModel(parent) {
@@ -270,7 +268,13 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::FontRole: {
       const CellFlag& f = c.bold ? c.bold : rowBold_;
-      return f && f(*table_, rec) ? QVariant(boldFont_) : QVariant();
+      const bool bold = f && f(*table_, rec);
+      if (c.font) {
+        QFont font = *c.font;
+        if (bold) font.setBold(true);
+        return font;
+      }
+      return bold ? QVariant(boldFont_) : QVariant();
     }
     case Qt::CheckStateRole:
       if (r.kind != Kind::Logical || !c.format.checkBox) return {};
@@ -290,8 +294,11 @@ void TableModel::setCaption(int column, const QString& caption) {
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal) {
     if (section < 0 || section >= int(columns_.size())) return {};
+    const GridColumn& c = columns_[size_t(section)];
     // The caption also as a tool tip, for a column too narrow for it.
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return columns_[size_t(section)].caption;
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return c.caption;
+    if (role == Qt::BackgroundRole && c.headerBackground.isValid()) return c.headerBackground;
+    if (role == Qt::FontRole && c.font) return *c.font;
     return {};
   }
   if (section < 0 || section >= int(rows_.size())) return {};

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,11 @@ struct GridColumn {
   // A flag column: the picture of the row's `field` (default "codsteag").
   std::shared_ptr<const FlagPictures> flags;
   bool editable = false;   // only when the table was bound for writing
+  // The font of the column's cells and of its header (bold cells take it
+  // in bold); none = the grid's own.
+  std::optional<QFont> font;
+  QColor headerBackground;  // invalid = the style's
+  bool resizable = true;    // false: the user cannot drag its width
 };
 
 class TableModel : public QAbstractTableModel {

@@ -124,7 +124,7 @@ Engine::~Engine() = default;
 MatchSource& Engine::matches() {
   const Table& m = ctx_.tables().at(zelkor::slot::meciuri);
   if (!matches_ || matchesOf_ != &m) {
-    matches_ = std::make_unique<ScanSource>(m);
+    matches_ = std::make_unique<IndexSource>(index_, m);
     matchesOf_ = &m;
   }
   return *matches_;

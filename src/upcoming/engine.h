@@ -6,7 +6,9 @@
 // with its final step `zzupcomingcalculfinal`.)
 //
 // The page keeps one Engine for the session: the engine keeps what outlives
-// a run (the view of the match table the list is built from).
+// a run, above all the match index of slot 1 (football/matchindex.h), which
+// the list build and the per-game stages read and subsystems 7-10 reach
+// through index().
 //
 // A run, in order:
 // 1. The wait window opens, the grid is detached, the status text is kept.
@@ -121,8 +123,13 @@ class Engine {
   // side (each only when its value switch is on).
   RunOutcome run(int refresh, const PageControls& controls, RunView& view);
 
-  // The match table's view the list is built from (the index of slot 1).
+  // The match table's view the list is built from: the index of slot 1.
   MatchSource& matches();
+  // The match index of slot 1, kept for the session. Each part is brought
+  // up to date by its own call (updateDated, update, updateColumns;
+  // teamGames on its own), which builds nothing while the table stays as
+  // it is.
+  football::MatchIndex& index() { return index_; }
 
  private:
   struct Run;
@@ -140,6 +147,7 @@ class Engine {
   void afterWalk(Run& run);
 
   Context& ctx_;
+  football::MatchIndex index_;
   std::unique_ptr<MatchSource> matches_;
   const Table* matchesOf_ = nullptr;
 };

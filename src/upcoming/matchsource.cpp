@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/text.h"
+
 namespace zelkor::upcoming {
 
 namespace {
@@ -46,9 +48,70 @@ std::vector<std::string> ScanSource::seasons(std::string_view league) {
 
 std::vector<int> ScanSource::ofSeason(std::string_view season, std::string_view league) {
   const Field code = table_.field("codmeci"), sezonul = table_.field("sezonul");
-  std::vector<int> rows =
-      table_.select([&](int r) { return table_.raw(sezonul, r) == season && ofLeague(table_.raw(code, r), league); });
+  season = text::trimRight(season);
+  std::vector<int> rows = table_.select(
+      [&](int r) { return text::trimRight(table_.raw(sezonul, r)) == season && ofLeague(table_.raw(code, r), league); });
   byDate(table_, rows);
+  return rows;
+}
+
+// ---- over the index ----
+
+namespace {
+
+std::vector<int> copied(std::span<const int> rows) { return {rows.begin(), rows.end()}; }
+
+// A league of four digits, as the index keys them; -1 for any other text.
+int leagueOf(std::string_view league) { return league.size() == 4 ? football::leagueKey(league) : -1; }
+
+}  // namespace
+
+const football::DatedRecords& IndexSource::current() {
+  index_.updateDated(table_);
+  return index_.dated();
+}
+
+std::optional<football::DatedRecords::List> IndexSource::leagueList(std::string_view league) {
+  const football::DatedRecords& d = current();
+  if (league.empty()) return d.all();
+  if (const int key = leagueOf(league); key >= 0) return d.league(key);
+  return std::nullopt;
+}
+
+std::vector<int> IndexSource::dated(Date first, Date last, std::string_view league) {
+  if (first.empty()) first = Date::fromJulian(1);  // an undated game is in no window
+  if (auto list = leagueList(league)) return copied(list->between(first, last));
+  // A league the index does not key: its records read from the whole list.
+  const Field code = table_.field("codmeci");
+  std::vector<int> rows;
+  for (int r : current().all().between(first, last))
+    if (ofLeague(table_.raw(code, r), league)) rows.push_back(r);
+  return rows;
+}
+
+std::vector<std::string> IndexSource::seasons(std::string_view league) {
+  const football::DatedRecords& d = current();
+  const size_t width = size_t(table_.def(table_.field("sezonul")).width);
+  std::vector<std::string> found;
+  if (league.empty()) {
+    found = d.seasons();
+  } else if (const int key = leagueOf(league); key >= 0) {
+    found = d.seasons(key);
+  } else {
+    return ScanSource(table_).seasons(league);
+  }
+  for (std::string& s : found) s.resize(width, ' ');
+  return found;
+}
+
+std::vector<int> IndexSource::ofSeason(std::string_view season, std::string_view league) {
+  const football::DatedRecords& d = current();
+  if (league.empty()) return copied(d.season(season).records());
+  if (const int key = leagueOf(league); key >= 0) return copied(d.leagueSeason(key, season).records());
+  const Field code = table_.field("codmeci");
+  std::vector<int> rows;
+  for (int r : d.season(season))
+    if (ofLeague(table_.raw(code, r), league)) rows.push_back(r);
   return rows;
 }
 

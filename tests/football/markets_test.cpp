@@ -96,7 +96,8 @@ TEST(ResultMarks, StoredNumbersAndTones) {
       {ResultMark::None, 0, MarkTone::None},          {ResultMark::Won, 1, MarkTone::Good},
       {ResultMark::Drawn, 2, MarkTone::Even},         {ResultMark::Lost, 3, MarkTone::Bad},
       {ResultMark::NextOpponent, 4, MarkTone::Opponent}, {ResultMark::Happened, 5, MarkTone::Good},
-      {ResultMark::NotHappened, 6, MarkTone::Bad},    {ResultMark::Summary, 9, MarkTone::Summary},
+      {ResultMark::NotHappened, 6, MarkTone::Bad},    {ResultMark::Postponed, 7, MarkTone::Postponed},
+      {ResultMark::Summary, 9, MarkTone::Summary},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -104,7 +105,7 @@ TEST(ResultMarks, StoredNumbersAndTones) {
     EXPECT_EQ(resultMark(c.stored), c.mark);
     EXPECT_EQ(toneOf(c.mark), c.tone);
   }
-  for (double unknown : {7.0, 8.0, -1.0, 12.0}) EXPECT_EQ(resultMark(unknown), ResultMark::None);
+  for (double unknown : {8.0, -1.0, 12.0}) EXPECT_EQ(resultMark(unknown), ResultMark::None);
   EXPECT_EQ(markOf(SideResult::Lost), ResultMark::Lost);
   EXPECT_EQ(markOf(true), ResultMark::Happened);
   EXPECT_EQ(markOf(false), ResultMark::NotHappened);

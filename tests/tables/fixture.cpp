@@ -111,6 +111,48 @@ std::vector<int> Fixture::fourClubSeason() {
   return rows;
 }
 
+std::vector<int> Fixture::statisticLeague() {
+  team('A', "Alder");
+  team('B', "Birch");
+  team('C', "Cedar");
+  team('D', "Dogwood");
+  team('E', "Elm");
+  const std::vector<int> g = {game("25 2024-08-01 A-B 2-1 2-0"), game("25 2024-08-08 B-C 0-0 0-0"),
+                              game("25 2024-08-15 C-A 1-3 1-1"), game("25 2024-08-22 A-C 1-0 0-0"),
+                              game("25 2024-08-29 B-A 3-3 3-0"), game("25 2024-09-05 C-B 1-0 0-0"),
+                              game("25 2024-09-12 D-B 0-0 0-0"), game("25 2025-06-01 A-B -")};
+  // Home goals 101, penalties 102, own goals of the away side 103; 2xx
+  // the same for the away side.
+  goal(g[0], "101", 10);
+  goal(g[0], "103", 40);
+  goal(g[0], "202", 60);
+  goal(g[2], "201", 20);
+  goal(g[2], "101", 30);
+  goal(g[2], "202", 55);
+  goal(g[2], "201", 88);
+  goal(g[3], "102", 70);
+  for (int m : {5, 30, 40}) goal(g[4], "101", m);
+  goal(g[4], "201", 50);
+  goal(g[4], "201", 70);
+  goal(g[4], "203", 90);
+  goal(g[5], "101", 89);
+  statistics(g[0], {10, 6, 5, 2, 6, 3, 12, 14, 55, 45});
+  statistics(g[1], {8, 8, 3, 4, 4, 4, 10, 10, 50, 50});
+  statistics(g[2], {7, 12, 3, 6, 2, 7, 15, 9, 40, 60});
+  statistics(g[3], {14, 4, 6, 1, 9, 1, 8, 13, 65, 35});
+  statistics(g[4], {11, 11, 7, 5, 5, 5, 11, 12, 52, 48});
+  statistics(g[5], {9, 10, 2, 3, 3, 8, 14, 11, 45, 55});
+  statistics(g[6], {5, 9, 1, 4, 2, 6, 9, 8, 38, 62});
+  return g;
+}
+
+void Fixture::statistics(int game, std::array<int, 10> v) {
+  Table& m = matches();
+  const MatchFields f(m);
+  const Field fields[10] = {f.suth, f.suta, f.sutht, f.sutat, f.corh, f.cora, f.foulsh, f.foulsa, f.ballph, f.ballpa};
+  for (size_t i = 0; i < 10; ++i) m.setNum(fields[i], game, v[i]);
+}
+
 void Fixture::league(const std::string& cod, std::vector<std::string> zones) {
   Table& l = leagues();
   const LeagueFields f(l);

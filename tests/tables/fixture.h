@@ -4,6 +4,7 @@
 // 2025, its prompter answers Yes, its progress can press Esc); and builders
 // of tiny leagues: teams by letter, games as one line of text each.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ class Fixture : public zelkor::testing::TestContext {
   // Four clubs (Alder, Birch, Cedar, Dogwood), four rounds of season 25
   // played and one game (A-D) left: the rows of the nine games, in order.
   std::vector<int> fourClubSeason();
+  // Five clubs (Alder, Birch, Cedar, Dogwood, Elm) of league 0101: seven
+  // games of season 25 with their goal events and statistics, one left
+  // (A-B), Elm without a game. The rows of the eight games, in order.
+  std::vector<int> statisticLeague();
+  // A game's whole-match statistics, home then away: shots, shots on
+  // target, corners, fouls, possession.
+  void statistics(int game, std::array<int, 10> values);
   // A league record with its zone ranges (loc1_1 .. loc2_2).
   void league(const std::string& cod, std::vector<std::string> zones = {});
 

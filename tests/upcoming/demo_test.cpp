@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <set>
 
 #include "data/coretables.h"
@@ -110,6 +111,29 @@ TEST_F(UpcomingDemo, ASeasonOfPlayedGames) {
   EXPECT_EQ(listed(), expected([&](const Table& m, int r) {
               return m.str(m.field("sezonul"), r) == std::to_string(season) && football::isPlayed(m.raw(m.field("stare"), r));
             }));
+}
+
+// The engine's index answers every selection as the plain scan does: every
+// league of the catalogue (and a league text the index does not key), its
+// seasons and random windows of dates.
+TEST_F(UpcomingDemo, TheIndexAnswersAsTheScan) {
+  const Table& m = ctx_->tables().at(zelkor::slot::meciuri);
+  MatchSource& index = engine_->matches();
+  ScanSource scan(m);
+  std::vector<std::string> leagues = {"", "01", "9999"};
+  const Table& catalogue = ctx_->tables().at(zelkor::slot::campionate);
+  catalogue.forEach([&](int r) { leagues.push_back(catalogue.str(catalogue.field("cod"), r)); });
+  std::mt19937 rng(3);
+  for (const std::string& league : leagues) {
+    SCOPED_TRACE(league);
+    const std::vector<std::string> seasons = scan.seasons(league);
+    ASSERT_EQ(index.seasons(league), seasons);
+    for (const std::string& season : seasons) EXPECT_EQ(index.ofSeason(season, league), scan.ofSeason(season, league));
+    const Date first = clock_.today().addDays(int(rng() % 3000) - 2900);
+    for (int days : {0, 3, 40}) EXPECT_EQ(index.dated(first, first.addDays(days), league), scan.dated(first, first.addDays(days), league));
+  }
+  EXPECT_EQ(index.dated(Date(), clock_.today(), "").size(), scan.dated(Date(), clock_.today(), "").size());
+  EXPECT_TRUE(index.dated(clock_.today(), clock_.today().addDays(-1), "").empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/ui/selectionheader.h"
 #include "app/ui/toolbar.h"
 #include "app/jumps.h"
+#include "headtohead/ui/headtoheadpage.h"
 #include "pages/ui/statisticspage.h"
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
@@ -53,6 +54,8 @@ void installPages(MainWindow& window) {
   window.pgfMain()->install(PageFrame::Tables, page);
   window.pgfMain()->setLoader(PageFrame::Tables, [page] { page->refreshStandings(); });
 
+  window.pgfMain()->install(PageFrame::H2h, new headtohead::ui::HeadToHeadPage(window.context()));
+
   pages::ui::StatisticsPageHost stat;
   stat.status = [&window](const QString& text) { window.setStatus(text); };
   stat.headToHead = [&window](const std::string& game, const std::string& home, const std::string& away) {
@@ -78,6 +81,13 @@ void wirePages(MainWindow& window) {
   h.tablesStandardLayout = [t] { t->standardLayout(); };
   h.hideEloChart = [t] { t->hideEloChart(); };
   h.tablesColours = [t] { t->resetColours(); };
+  // The players procedures of the load sequence stay empty hooks.
+  auto* hh = static_cast<headtohead::ui::HeadToHeadPage*>(window.pgfMain()->page(PageFrame::H2h));
+  h.h2hFirstPage = [hh] { hh->showTablesTab(); };
+  h.zzheadtoheadreset = [hh] { hh->reset(); };
+  h.zzheadtohead1 = [hh] { hh->loadSide(football::Side::Home); };
+  h.zzheadtohead2 = [hh] { hh->loadSide(football::Side::Away); };
+  h.h2hColours = [hh] { hh->resetColours(); };
   auto* s = static_cast<settings::ui::SettingsPage*>(window.pgfMain()->page(PageFrame::Settings));
   h.settingsSubPage = [s](int position) { s->setTab(position); };
   auto* stat = static_cast<pages::ui::StatisticsPage*>(window.pgfMain()->page(PageFrame::Stat));

@@ -220,7 +220,7 @@ void FormChartPanel::computeSeries() {
   Context& ctx = page_.context();
   // The team loop reports through the context's Progress: the window's
   // status line and bar.
-  computeFormSeries(ctx, options(), page_.teamIndex_).applyTo(ctx.state());
+  computeFormSeries(ctx, options(), page_.index_.teams()).applyTo(ctx.state());
 }
 
 bool FormChartPanel::drawChart(bool tell) {

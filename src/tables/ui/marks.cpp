@@ -1,6 +1,7 @@
 #include "tables/ui/marks.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 
 namespace zelkor::tables::ui {
@@ -27,6 +28,18 @@ void setMarked(QAbstractButton* button, bool marked) {
 }
 
 bool isMarked(const QAbstractButton* button) { return button && button->property("marked").toBool(); }
+
+void markOptionGroup(QButtonGroup* group, int value) {
+  const QSignalBlocker block(group);
+  // An exclusive group cannot have none checked; it is one again after.
+  group->setExclusive(false);
+  for (QAbstractButton* b : group->buttons()) {
+    const bool chosen = group->id(b) == value;
+    b->setChecked(chosen);
+    setMarked(b, chosen);
+  }
+  group->setExclusive(true);
+}
 
 void setListHighlighted(QComboBox* list, bool highlighted) {
   if (!list) return;

@@ -5,12 +5,16 @@
 // text.
 
 class QAbstractButton;
+class QButtonGroup;
 class QComboBox;
 
 namespace zelkor::tables::ui {
 
 void setMarked(QAbstractButton* button, bool marked);
 bool isMarked(const QAbstractButton* button);
+// The option group shows `value` checked and marked, without signals; no
+// button of the group for a value none has.
+void markOptionGroup(QButtonGroup* group, int value);
 
 void setListHighlighted(QComboBox* list, bool highlighted);
 bool isListHighlighted(const QComboBox* list);

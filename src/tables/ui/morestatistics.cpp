@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "data/programstate.h"
+#include "tables/ui/controls.h"
 #include "tables/ui/marks.h"
 #include "tables/ui/tablespage.h"
 
@@ -21,20 +22,6 @@ namespace {
 int optionOfHalf(int vphalf12) { return vphalf12 == 1 ? 1 : vphalf12 == 2 ? 2 : 3; }
 int halfOfOption(int option) { return option == 1 ? 1 : option == 2 ? 2 : 0; }
 
-QButtonGroup* options(QWidget* box, QBoxLayout* layout, const char* name,
-                      std::initializer_list<std::pair<const char*, const char*>> items) {
-  auto* g = new QButtonGroup(box);
-  g->setObjectName(name);
-  int id = 0;
-  for (const auto& [object, caption] : items) {
-    auto* r = new QRadioButton(caption, box);
-    r->setObjectName(QString(name) + "_" + object);
-    g->addButton(r, ++id);
-    layout->addWidget(r);
-  }
-  return g;
-}
-
 }  // namespace
 
 MoreStatisticsPanel::MoreStatisticsPanel(TablesPage& page) : QWidget(), page_(page) {
@@ -45,7 +32,7 @@ MoreStatisticsPanel::MoreStatisticsPanel(TablesPage& page) : QWidget(), page_(pa
 
   auto* metric = new QGroupBox("Create the table based on ", this);
   auto* m = new QHBoxLayout(metric);
-  optfilter_ = options(metric, m, "optfilter",
+  optfilter_ = radioGroup(metric, m, "optfilter",
                        {{"goals", "Goals"}, {"shots", "Shots"}, {"shotst", "Shots target"}, {"corners", "Corners"},
                         {"ballp", "Ball poss"}});
   optfilter_->button(1)->setChecked(true);
@@ -53,7 +40,7 @@ MoreStatisticsPanel::MoreStatisticsPanel(TablesPage& page) : QWidget(), page_(pa
 
   auto* half = new QGroupBox(this);
   auto* h = new QHBoxLayout(half);
-  opthtft_ = options(half, h, "opthtft", {{"half1", "1st H"}, {"half2", "2nd H"}, {"ft", "FT"}});
+  opthtft_ = radioGroup(half, h, "opthtft", {{"half1", "1st H"}, {"half2", "2nd H"}, {"ft", "FT"}});
   opthtft_->button(3)->setChecked(true);
   row->addWidget(half);
 

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "data/programstate.h"
+#include "tables/ui/controls.h"
 #include "tables/ui/marks.h"
 #include "tables/ui/tablespage.h"
 
@@ -41,34 +42,7 @@ const char* kDays[8] = {"Select day", "Sunday", "Monday", "Tuesday", "Wednesday"
 // The pickers' value for "not set": the lowest date they take.
 const QDate kNotSet(1900, 1, 1);
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  b->setFocusPolicy(Qt::TabFocus);
-  return b;
-}
-
-QComboBox* list(QWidget* parent, const char* name) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  c->setMaxVisibleItems(25);
-  return c;
-}
-
-// A list as wide as its longest entry, so no entry is cut.
-void fitToEntries(QComboBox* c) {
-  c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  c->setMinimumWidth(c->sizeHint().width());
-}
-
 QLabel* dashes(QWidget* parent) { return new QLabel("--", parent); }
-
-QGroupBox* group(QWidget* parent, const char* name, const char* title) {
-  auto* g = new QGroupBox(title, parent);
-  g->setObjectName(name);
-  return g;
-}
 
 QString twoDigits(int n) { return QString("%1").arg(n, 2, 10, QChar(' ')); }
 
@@ -103,7 +77,7 @@ NormalTablesPanel::NormalTablesPanel(TablesPage& page) : QWidget(), page_(page) 
 }
 
 QWidget* NormalTablesPanel::buildOptions() {
-  auto* box = group(this, "cntOptions", "  Table options");
+  auto* box = titledGroup(this, "cntOptions", "  Table options");
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(6, 4, 6, 4);
   grid->setHorizontalSpacing(4);
@@ -111,8 +85,8 @@ QWidget* NormalTablesPanel::buildOptions() {
   const char* venue[3][2] = {{"cmdAll", "All"}, {"cmdHome", "Home"}, {"cmdAway", "Away"}};
   const char* half[3][2] = {{"cmdTotal", "Total"}, {"cmdHalf1", "1st Half"}, {"cmdHalf2", "2nd Half"}};
   for (int i = 0; i < 3; ++i) {
-    venueButtons_[i] = button(box, venue[i][0], venue[i][1]);
-    halfButtons_[i] = button(box, half[i][0], half[i][1]);
+    venueButtons_[i] = plainButton(box, venue[i][0], venue[i][1]);
+    halfButtons_[i] = plainButton(box, half[i][0], half[i][1]);
     // As wide as "2nd Half" needs, not the style's wide dialog buttons.
     for (QPushButton* b : {venueButtons_[i], halfButtons_[i]})
       b->setMinimumWidth(b->fontMetrics().horizontalAdvance("2nd Half") + 18);
@@ -145,13 +119,13 @@ QWidget* NormalTablesPanel::buildOptions() {
 }
 
 QWidget* NormalTablesPanel::buildMinutes() {
-  auto* box = group(this, "cntfilters", "  Only goals between min: ");
+  auto* box = titledGroup(this, "cntfilters", "  Only goals between min: ");
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(6, 4, 6, 4);
   grid->setSpacing(2);
   // "0-90" alone, the ten short windows, then the six quarters of an hour.
   for (int i = 0; i < 17; ++i) {
-    QPushButton* b = button(box, kMinutes[i].name, kMinutes[i].caption);
+    QPushButton* b = plainButton(box, kMinutes[i].name, kMinutes[i].caption);
     b->setMinimumWidth(b->fontMetrics().horizontalAdvance("00-00") + 12);
     minuteButtons_[i] = b;
     if (i == 0) {
@@ -168,17 +142,17 @@ QWidget* NormalTablesPanel::buildMinutes() {
 }
 
 QWidget* NormalTablesPanel::buildDates() {
-  auto* box = group(this, "cntfiltersdate", "  Advanced filters  ");
+  auto* box = titledGroup(this, "cntfiltersdate", "  Advanced filters  ");
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(6, 4, 6, 4);
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(2);
   grid->addWidget(new QLabel("  Only games between:", box), 0, 0, 1, 3);
 
-  cmbmonth1_ = list(box, "cmbmonth1");
-  cmbmonth2_ = list(box, "cmbmonth2");
-  cmbday1_ = list(box, "cmbday1");
-  cmbday2_ = list(box, "cmbday2");
+  cmbmonth1_ = listBox(box, "cmbmonth1");
+  cmbmonth2_ = listBox(box, "cmbmonth2");
+  cmbday1_ = listBox(box, "cmbday1");
+  cmbday2_ = listBox(box, "cmbday2");
   for (QComboBox* c : {cmbmonth1_, cmbmonth2_})
     for (const char* m : kMonths) c->addItem(m);
   for (QComboBox* c : {cmbday1_, cmbday2_})
@@ -220,7 +194,7 @@ QWidget* NormalTablesPanel::buildDates() {
   chkyear_->setChecked(t.vptablesyear == 1);
   // The new value applies at the next refresh.
   connect(chkyear_, &QCheckBox::toggled, this, [&t](bool on) { t.vptablesyear = on ? 1 : 0; });
-  auto* reset = button(box, "cmdAll", "R");
+  auto* reset = plainButton(box, "cmdAll", "R");
   reset->setToolTip("Reset the months & days filter.");
   reset->setFixedWidth(reset->fontMetrics().horizontalAdvance("R") + 18);
   connect(reset, &QPushButton::clicked, this, [this] {
@@ -241,13 +215,13 @@ QWidget* NormalTablesPanel::buildPlaces() {
 
   auto pair = [&](const char* name, const char* title, const char* label, QComboBox*& first, QComboBox*& second,
                   const char* n1, const char* n2) {
-    auto* box = group(column, name, title);
+    auto* box = titledGroup(column, name, title);
     auto* h = new QHBoxLayout(box);
     h->setContentsMargins(6, 4, 6, 4);
     h->setSpacing(4);
     h->addWidget(new QLabel(label, box));
-    first = list(box, n1);
-    second = list(box, n2);
+    first = listBox(box, n1);
+    second = listBox(box, n2);
     h->addWidget(first);
     h->addWidget(dashes(box));
     h->addWidget(second);

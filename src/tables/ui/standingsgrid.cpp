@@ -1,6 +1,5 @@
 #include "tables/ui/standingsgrid.h"
 
-#include "data/settings.h"
 #include "tables/worktables.h"
 
 namespace zelkor::tables::ui {
@@ -8,11 +7,6 @@ namespace zelkor::tables::ui {
 using zelkor::ui::GridColumn;
 
 namespace {
-
-QColor colourOf(const std::string& text, Rgb fallback) {
-  const Rgb c = parseColour(text).value_or(fallback);
-  return QColor(c.r, c.g, c.b);
-}
 
 // Background of a place by the zone the calculation gave it.
 QColor zoneColour(int zone) {
@@ -42,30 +36,6 @@ constexpr const char* kCaptions[kStandingsBlockColumns] = {"Pl.", "Team", "Mp", 
 constexpr const char* kFields[9] = {"loc", "echipa", "mj", "mc", "me", "mp", "gm", "gp", "pct"};
 
 }  // namespace
-
-ResultColours ResultColours::fromState(const ProgramState& state) {
-  const auto& c = state.colours;
-  ResultColours r;
-  r.won = colourOf(c.vpcolourhomewin, {182, 250, 131});
-  r.draw = colourOf(c.vpcolourdraw, {243, 250, 131});
-  r.lost = colourOf(c.vpcolourawaywin, {250, 167, 131});
-  r.opponent = colourOf(c.vpcolouropponent, {0, 128, 255});
-  r.computed = colourOf(state.tables.vpcolourcalculate, {230, 250, 250});
-  return r;
-}
-
-QColor resultColour(const ResultColours& colours, football::ResultMark mark) {
-  using football::MarkTone;
-  switch (football::toneOf(mark)) {
-    case MarkTone::Good: return colours.won;
-    case MarkTone::Even: return colours.draw;
-    case MarkTone::Bad: return colours.lost;
-    case MarkTone::Opponent: return colours.opponent;
-    case MarkTone::Summary:
-    case MarkTone::None: break;
-  }
-  return {};
-}
 
 void StandingsGridState::update(const ProgramState& state) { myVirtualTeam = state.tables.vpmyteamv; }
 

@@ -13,6 +13,7 @@
 #include "data/programstate.h"
 #include "football/resultmarks.h"
 #include "tables/standingssort.h"
+#include "ui/resultcolours.h"
 #include "ui/tablemodel.h"
 
 namespace zelkor::tables::ui {
@@ -22,12 +23,9 @@ namespace zelkor::tables::ui {
 inline constexpr int kStandingsBlockColumns = 11;
 
 // The result colours read when the rules are installed (a colour change
-// shows through a new install, TablesPage::resetColours). A text that is
-// not "RGB(r,g,b)" gives that colour's default.
-struct ResultColours {
-  QColor won, draw, lost, opponent, computed;
-  static ResultColours fromState(const ProgramState& state);
-};
+// shows through a new install, TablesPage::resetColours): ui/resultcolours.h.
+using zelkor::ui::ResultColours;
+using zelkor::ui::resultColour;
 
 // What the rules read besides the row, taken from the program state once
 // per refresh: the page updates it whenever it binds the standings.
@@ -45,9 +43,5 @@ std::vector<zelkor::ui::GridColumn> standingsColumns(std::shared_ptr<const Stand
 // The sort of a header click (columns 1 to 9, display positions from 1);
 // nullopt for the others.
 std::optional<StandingsSort> standingsSortOf(int column);
-
-// The colour of a mark: won and happened the won colour, lost and not
-// happened the lost colour; invalid for no mark and the summary mark.
-QColor resultColour(const ResultColours& colours, football::ResultMark mark);
 
 }  // namespace zelkor::tables::ui

@@ -1,7 +1,5 @@
 // Switching the sub-pages of `pgfView`: which page-level elements each one
-// shows, which pair of grids stands in front, and what it computes. The
-// views of the statistic tables and the groups are not built yet: their
-// sub-pages keep their layout and say so in place of their grids.
+// shows, which pair of grids stands in front, and what it computes.
 
 #include <QComboBox>
 #include <QPushButton>
@@ -10,7 +8,9 @@
 
 #include "data/programstate.h"
 #include "tables/ui/formchartpanel.h"
+#include "tables/ui/groupspanel.h"
 #include "tables/ui/morestatistics.h"
+#include "tables/ui/statisticpanel.h"
 #include "tables/ui/tablespage.h"
 #include "tables/ui/virtualleaguepanel.h"
 #include "tables/ui/yieldpanel.h"
@@ -94,6 +94,7 @@ void TablesPage::showStatisticTables() {
   collapseAndHideExtend();
   showSelectionCaption();
   bringToFront(Front::Statistic);
+  pagStatistic_->refresh();
 }
 
 void TablesPage::showMoreStatistics() {
@@ -116,6 +117,8 @@ void TablesPage::showGroups() {
   showSelectionCaption();
   bringToFront(Front::Groups);
   collapseAndHideExtend();
+  PagGroups_->showGroups();
+  PagGroups_->refresh();
 }
 
 void TablesPage::showYield() {

@@ -21,8 +21,10 @@
 #include "tables/caption.h"
 #include "tables/standings.h"
 #include "tables/ui/formchartpanel.h"
+#include "tables/ui/groupspanel.h"
 #include "tables/ui/morestatistics.h"
 #include "tables/ui/normaltables.h"
+#include "tables/ui/statisticpanel.h"
 #include "tables/ui/standingsgrid.h"
 #include "tables/ui/virtualleaguepanel.h"
 #include "tables/ui/yieldpanel.h"
@@ -38,13 +40,9 @@ constexpr const char* kMarkets[9] = {"Won/Draw/Lost",  "Over/Under 0.5", "Over/U
                                      "Over/Under 2.5", "Over/Under 3.5", "Over/Under 4.5",
                                      "GG/NG",          "Scored/Not scored", "Conceded/Not conceded"};
 
-struct Tab {
-  const char* name;
-  const char* caption;
-};
-constexpr Tab kTabs[7] = {{"pagNormal", "Normal tables "}, {"pagStatistic", "Statistic tables "},
-                          {"pagmorestatistic", "More statistics tables"}, {"PagGroups", "Group vs group"},
-                          {"pagyield", "Yield "}, {"PagELO", "Form chart "}, {"Page1", "Virtual League"}};
+constexpr const char* kTabCaptions[7] = {"Normal tables ", "Statistic tables ", "More statistics tables",
+                                         "Group vs group", "Yield ",           "Form chart ",
+                                         "Virtual League"};
 
 const char* kStandingsHint = " Select a team or sort the table with a click on the header";
 
@@ -65,15 +63,13 @@ TablesPage::TablesPage(Context& ctx, TablesPageHost host, QWidget* parent)
   pgfView_->setObjectName("pgfView");
   pagNormal_ = new NormalTablesPanel(*this);
   pagmorestatistic_ = new MoreStatisticsPanel(*this);
+  pagStatistic_ = new StatisticTablesPanel(*this);
+  PagGroups_ = new GroupsPanel(*this);
   pagyield_ = new YieldPanel(*this);
   PagELO_ = new FormChartPanel(*this);
   Page1_ = new VirtualLeaguePanel(*this);
-  QWidget* const built[7] = {pagNormal_, nullptr, pagmorestatistic_, nullptr, pagyield_, PagELO_, Page1_};
-  for (int i = 0; i < 7; ++i) {
-    QWidget* content = built[i] ? built[i] : notBuilt(QString(kTabs[i].caption).trimmed());
-    if (!built[i]) content->setObjectName(kTabs[i].name);
-    pgfView_->addTab(content, kTabs[i].caption);
-  }
+  QWidget* const pages[7] = {pagNormal_, pagStatistic_, pagmorestatistic_, PagGroups_, pagyield_, PagELO_, Page1_};
+  for (int i = 0; i < 7; ++i) pgfView_->addTab(pages[i], kTabCaptions[i]);
   // The user cannot choose the virtual league's tab; its controls work
   // once the Tables button shows it (only the tab is disabled, not the
   // sub-page as QTabWidget would).
@@ -86,13 +82,6 @@ TablesPage::TablesPage(Context& ctx, TablesPageHost host, QWidget* parent)
 }
 
 TablesPage::~TablesPage() = default;
-
-QWidget* TablesPage::notBuilt(const QString& what) {
-  auto* label = new QLabel(what + ": this part of the Tables page is not built yet.");
-  label->setAlignment(Qt::AlignCenter);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
 
 QWidget* TablesPage::buildControlsBar() {
   auto* bar = new QWidget(this);
@@ -206,8 +195,8 @@ QWidget* TablesPage::buildGridArea() {
   h->addWidget(grdTableMain_);
   h->addWidget(grdmeciurimain_, 1);
   gridArea_->addWidget(standingsPair_);                        // Front::Standings
-  gridArea_->addWidget(notBuilt("Statistic tables"));          // Front::Statistic
-  gridArea_->addWidget(notBuilt("Group vs group"));            // Front::Groups
+  gridArea_->addWidget(pagStatistic_->grids());                // Front::Statistic
+  gridArea_->addWidget(PagGroups_->grids());                   // Front::Groups
   gridArea_->addWidget(pagyield_->container());                // Front::Yield (cntyield)
   gridArea_->addWidget(PagELO_->container());                  // Front::Chart (cntELO)
   return gridArea_;
@@ -221,9 +210,15 @@ void TablesPage::installGamesColumns() {
   grdmeciurimain_->setColumns(gamesColumns(gamesState_, ResultColours::fromState(ctx_.state()), scoreHeaders_));
 }
 
+// In the order of the program's colour reset: the three tables, then
+// their games lists.
 void TablesPage::resetColours() {
   installStandingsColumns();
+  pagStatistic_->installTableColumns();
+  PagGroups_->installTableColumns();
   installGamesColumns();
+  pagStatistic_->installGamesColumns();
+  PagGroups_->installGamesColumns();
 }
 
 void TablesPage::initVirtualTeams() { Page1_->initMyTeamList(); }
@@ -290,6 +285,8 @@ void TablesPage::resetOptions() {
   firstUse();
   tables::resetForNewSelection(ctx_);
   pagNormal_->resetControls();
+  pagStatistic_->resetControls();
+  PagGroups_->resetControls();
   setSubPage(subpage::pagNormal);
   bringToFront(Front::Standings);
   const bool cup = ctx_.state().selection.vpuefa;
@@ -301,11 +298,14 @@ void TablesPage::resetOptions() {
 void TablesPage::refreshOptionMarks() {
   pagNormal_->showMarks(ctx_.state());
   pagmorestatistic_->showMarks(ctx_.state());
+  pagStatistic_->showMarks(ctx_.state());
+  PagGroups_->showMarks(ctx_.state());
   showSelectionCaption();
 }
 
 void TablesPage::showSelectionCaption() {
-  const CaptionInput in = CaptionInput::fromState(ctx_.state(), subPage());
+  CaptionInput in = CaptionInput::fromState(ctx_.state(), subPage());
+  pagStatistic_->captionTexts(in);
   if (host_.caption) host_.caption(tables::selectionCaption(in));
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The Tables page `pagTables` of the main window: the sub-page frame
 // `pgfView` with the option controls of each view, and on the page itself
-// the standings grid `grdTableMain` beside the games grid `grdmeciurimain`,
-// the market list, the games filter, "Show statistics", the grid-width
-// button and the ELO-difference spinner.
+// the standings grid `grdTableMain` beside the games grid `grdmeciurimain`
+// (or the statistic or group pair of grids, statisticpanel.h and
+// groupspanel.h), the market list, the games filter, "Show statistics",
+// the grid-width button and the ELO-difference spinner.
 //
 // Every option control follows one convention: a value already in force
 // does nothing; without a complete selection the warning "Select the
@@ -27,7 +28,6 @@
 
 #include "data/context.h"
 #include "football/matchindex.h"
-#include "football/teamgames.h"
 #include "tables/options.h"
 #include "tables/pagerules.h"
 #include "tables/teamclick.h"
@@ -53,6 +53,8 @@ namespace zelkor::tables::ui {
 
 class NormalTablesPanel;
 class MoreStatisticsPanel;
+class StatisticTablesPanel;
+class GroupsPanel;
 class YieldPanel;
 class FormChartPanel;
 class VirtualLeaguePanel;
@@ -118,6 +120,8 @@ class TablesPage : public zelkor::ui::Page {
   Context& context() { return ctx_; }
   zelkor::ui::GridView* standingsGrid() const { return grdTableMain_; }
   zelkor::ui::GridView* gamesGrid() const { return grdmeciurimain_; }
+  StatisticTablesPanel* statisticPanel() const { return pagStatistic_; }
+  GroupsPanel* groupsPanel() const { return PagGroups_; }
   // The page-level market list (the yield sub-page has its own `cmbmarket`).
   QComboBox* marketList() const { return cmbmarket_; }
   YieldPanel* yieldPanel() const { return pagyield_; }
@@ -134,6 +138,8 @@ class TablesPage : public zelkor::ui::Page {
  private:
   friend class NormalTablesPanel;
   friend class MoreStatisticsPanel;
+  friend class StatisticTablesPanel;
+  friend class GroupsPanel;
   friend class YieldPanel;
   friend class FormChartPanel;
   friend class VirtualLeaguePanel;
@@ -141,7 +147,6 @@ class TablesPage : public zelkor::ui::Page {
   // ---- building (tablespage.cpp) ----
   QWidget* buildControlsBar();
   QWidget* buildGridArea();
-  QWidget* notBuilt(const QString& what);
   void installStandingsColumns();
   void installGamesColumns();
   void firstUse();
@@ -182,8 +187,7 @@ class TablesPage : public zelkor::ui::Page {
 
   Context& ctx_;
   TablesPageHost host_;
-  football::MatchIndex index_;
-  football::TeamIndex teamIndex_;  // the form chart's
+  football::MatchIndex index_;  // the form chart reads its team games
   GamesSortFlags gamesSort_;
   // What the grids' rules read of the program state, moved on at every bind.
   std::shared_ptr<GamesGridState> gamesState_ = std::make_shared<GamesGridState>();
@@ -200,6 +204,8 @@ class TablesPage : public zelkor::ui::Page {
   QTabWidget* pgfView_ = nullptr;
   NormalTablesPanel* pagNormal_ = nullptr;
   MoreStatisticsPanel* pagmorestatistic_ = nullptr;
+  StatisticTablesPanel* pagStatistic_ = nullptr;
+  GroupsPanel* PagGroups_ = nullptr;
   YieldPanel* pagyield_ = nullptr;
   FormChartPanel* PagELO_ = nullptr;
   VirtualLeaguePanel* Page1_ = nullptr;

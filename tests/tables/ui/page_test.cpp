@@ -416,7 +416,9 @@ TEST(TablesPage, MoreStatisticsCountsShotsUnderItsOwnHeaders) {
   p.selectSeason(kLeague, kSeason);
   auto* tabs = p.page().findChild<QTabWidget*>("pgfView");
   tabs->setCurrentIndex(2);
-  clickButton(&p.page(), "optfilter_shots");
+  // The statistic tables' sub-page has an option group of the same name.
+  QWidget* sub = p.page().findChild<QWidget*>("pagmorestatistic");
+  clickButton(sub, "optfilter_shots");
   EXPECT_EQ(p.state().tables.vp3filtru1, 2);
   EXPECT_EQ(header(p.page().gamesGrid(), GFi), "");
   EXPECT_EQ(header(p.page().gamesGrid(), GHa), "Re");
@@ -424,12 +426,12 @@ TEST(TablesPage, MoreStatisticsCountsShotsUnderItsOwnHeaders) {
   EXPECT_EQ(p.state().tables.vphalf12, 2);
   EXPECT_FALSE(p.page().findChild<QWidget*>("chkdivide")->isEnabled());
   // Goals again: the whole game, as the half group shows.
-  clickButton(&p.page(), "optfilter_goals");
+  clickButton(sub, "optfilter_goals");
   EXPECT_EQ(header(p.page().gamesGrid(), GFi), "Fi");
   EXPECT_EQ(p.state().tables.vphalf12, 0);
   EXPECT_TRUE(p.page().findChild<QRadioButton*>("opthtft_ft")->isChecked());
   // Normal tables: goal standings.
-  clickButton(&p.page(), "optfilter_corners");
+  clickButton(sub, "optfilter_corners");
   tabs->setCurrentIndex(0);
   EXPECT_EQ(p.state().tables.vp3filtru1, 1);
   expectStandingsAre(p, {});

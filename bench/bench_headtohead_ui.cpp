@@ -1,0 +1,113 @@
+// The head-to-head page in the main window over the full-size demo data
+// folder: Refresh to the repainted page for two teams of a league (target
+// 50 ms), and the page's reset for all countries ("99", about 3,000 teams
+// in both combos; target 50 ms). The engine's own figures are in
+// bench_headtohead.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/layouts.h"
+#include "app/navigation.h"
+#include "app/ui/application.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/navigationui.h"
+#include "app/ui/pageframe.h"
+#include "headtohead/ui/headtoheadpage.h"
+#include "headtohead/ui/teamcombo.h"
+#include "support/demofolder.h"
+#include "support/services.h"
+
+using namespace zelkor;
+
+namespace {
+
+struct World {
+  bench::StillClock clock{{Date::fromYmd(2025, 3, 1), 12 * 3600000}};
+  bench::SilentPrompter prompter{true};
+  std::unique_ptr<app::MainWindow> window;
+
+  World() {
+    demodata::Options d;
+    d.today = clock.today();
+    d.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
+    const Path folder = bench::fullDemoFolder("h2hui-demo", d);
+    app::MainWindowOptions o;
+    o.work = folder;
+    o.clock = &clock;
+    o.prompter = &prompter;
+    o.quit = [](int) {};
+    window = std::make_unique<app::MainWindow>(o);
+    if (!window->load()) {
+      std::fprintf(stderr, "the folder did not load\n");
+      std::exit(1);
+    }
+    window->init();
+    window->resize(1366, 768);
+    window->show();
+    QApplication::processEvents();
+    window->navigation().navigation().nodeClick("01_1_25");
+    window->navigation().navigation().cmdCompare();
+    QApplication::processEvents();
+  }
+
+  headtohead::ui::HeadToHeadPage& page() {
+    return *static_cast<headtohead::ui::HeadToHeadPage*>(window->pgfMain()->page(app::PageFrame::H2h));
+  }
+};
+
+World& world() {
+  static World w;
+  return w;
+}
+
+void BM_RefreshToRepaintedPage(benchmark::State& state) {
+  World& w = world();
+  for (auto _ : state) {
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    w.page().refreshButton()->click();
+    QApplication::processEvents();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["target_ms"] = 50;
+}
+
+void BM_ResetAllCountries(benchmark::State& state) {
+  World& w = world();
+  ProgramState& s = w.window->context().state();
+  const std::string tara = s.selection.vptara;
+  s.selection.vptara = "99";
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    w.page().reset();
+    QApplication::processEvents();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["teams"] = w.page().combo(football::Side::Home)->count();
+  state.counters["target_ms"] = 50;
+  s.selection.vptara = tara;
+}
+
+BENCHMARK(BM_RefreshToRepaintedPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_ResetAllCountries)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Application app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  world();
+  benchmark::RunSpecifiedBenchmarks();
+  world().window.reset();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,79 @@
+#include "football/slotcodec.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace zelkor::football {
+
+SlotCodec::SlotCodec(std::vector<SlotField> fields) : fields_(std::move(fields)) {
+  for (const SlotField& f : fields_) length_ = std::max(length_, f.position - 1 + f.width);
+}
+
+std::optional<std::string> SlotCodec::encode(std::span<const double> values) const {
+  if (values.size() != fields_.size()) return std::nullopt;
+  std::string out(size_t(length_), '0');
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    const SlotField& f = fields_[i];
+    const double v = values[i];
+    if (!std::isfinite(v) || v < f.low || v > f.high) return std::nullopt;
+    char buf[48];
+    int n = 0;
+    switch (f.encoding) {
+      case SlotEncoding::Whole: n = std::snprintf(buf, sizeof buf, "%0*lld", f.width, (long long)std::llround(v)); break;
+      case SlotEncoding::Odds: n = std::snprintf(buf, sizeof buf, "%0*.2f", f.width, std::round(v * 100) / 100); break;
+      case SlotEncoding::Flag: n = std::snprintf(buf, sizeof buf, "%d", v != 0 ? 1 : 0); break;
+    }
+    if (n != f.width) return std::nullopt;
+    out.replace(size_t(f.position - 1), size_t(f.width), buf, size_t(n));
+  }
+  return out;
+}
+
+SlotRead SlotCodec::field(std::string_view record, size_t i) const {
+  SlotRead r;
+  const SlotField& f = fields_.at(i);
+  if (record.size() < size_t(f.position - 1 + f.width)) {
+    r.problem = SlotRead::Problem::Missing;
+    return r;
+  }
+  const std::string_view text = record.substr(size_t(f.position - 1), size_t(f.width));
+  // Digits, and one point in a field of decimals; nothing else.
+  double whole = 0, fraction = 0, scale = 1;
+  bool point = false, digits = false;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      digits = true;
+      if (point) fraction += (scale /= 10) * (c - '0');
+      else whole = whole * 10 + (c - '0');
+    } else if (c == '.' && f.encoding == SlotEncoding::Odds && !point) {
+      point = true;
+    } else {
+      r.problem = SlotRead::Problem::NotANumber;
+      return r;
+    }
+  }
+  if (!digits) {
+    r.problem = SlotRead::Problem::NotANumber;
+    return r;
+  }
+  r.value = std::round((whole + fraction) * 100) / 100;
+  if (r.value < f.low || r.value > f.high) r.problem = SlotRead::Problem::OutOfRange;
+  return r;
+}
+
+SlotCodec::Decoded SlotCodec::decode(std::string_view record) const {
+  Decoded d;
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    const SlotRead r = field(record, i);
+    if (!r.ok()) {
+      d.bad = i;
+      d.problem = r.problem;
+      return d;
+    }
+    d.values.push_back(r.value);
+  }
+  return d;
+}
+
+}  // namespace zelkor::football

@@ -1,0 +1,36 @@
+// The number text of captions and labels: right-aligned, fewer decimals
+// when the value is too wide, asterisks when its whole part does not fit.
+
+#include <gtest/gtest.h>
+
+#include "data/numfmt.h"
+
+namespace zelkor {
+namespace {
+
+TEST(NumberText, RightAlignedWithFewerDecimalsThenAsterisks) {
+  struct Case {
+    double v;
+    int width, decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1.85, 6, 3, " 1.850"},   {12.5, 6, 3, "12.500"},  {0, 6, 3, " 0.000"},
+      {123.45, 5, 2, "123.5"},  // one decimal fewer, rounded
+      {1234.5, 5, 2, " 1235"},  // no decimals left: no point either
+      {12345.6, 5, 2, "12346"}, {123456, 5, 2, "*****"}, {99.995, 5, 2, "100.0"},
+      {2.675, 6, 2, "  2.68"},  // half away from zero, as typed
+      {-2.5, 4, 0, "  -3"},     {-0.001, 5, 2, " 0.00"},  // no negative zero
+      {-12.34, 5, 2, "-12.3"},  {-1234, 4, 0, "****"},    {12, 4, 0, "  12"},
+      {3.16, 6, 2, "  3.16"},   {100, 6, 2, "100.00"},    {-100, 7, 2, "-100.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(numfmt::str(c.v, c.width, c.decimals), c.text);
+  }
+  EXPECT_EQ(numfmt::str(1.0 / 0.0, 4, 1), "****");
+  EXPECT_EQ(numfmt::str(5, 0, 0), "");
+}
+
+}  // namespace
+}  // namespace zelkor
