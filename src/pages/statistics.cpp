@@ -77,17 +77,19 @@ int seasonNumber(std::string_view s) {
   return v;
 }
 
-// The records of one league in the range, in record order.
-std::vector<int> leagueRange(const football::LeagueSeasonGroups& groups, const Table& m, const MatchFields& f,
-                             const Release& rel, std::string_view code, const StatisticsControls& c, Date today) {
+// The records of one league in the range: by league season, or in date
+// order through a window of dates.
+std::vector<int> leagueRange(football::MatchIndex& index, const Table& m, const Release& rel, std::string_view code,
+                             const StatisticsControls& c, Date today) {
   const int league = football::leagueKey(code);
   std::vector<int> out;
   if (league < 0) return out;
+  const football::LeagueSeasonGroups& groups = index.games();
   auto inDays = [&](Date from, Date to) {
-    const int32_t* days = m.days(f.datameci);
-    const int32_t lo = from.julian(), hi = to.julian();
-    for (int r : groups.leagueRecords(league))
-      if (days[r - 1] >= lo && days[r - 1] <= hi && days[r - 1] != 0) out.push_back(r);
+    if (from.empty() || to.empty() || to < from) return;
+    index.updateDated(m);
+    const auto recs = index.dated().league(league).between(from, to);
+    out.assign(recs.begin(), recs.end());
   };
   switch (c.range) {
     case StatRange::CurrentSeason: {
@@ -106,7 +108,7 @@ std::vector<int> leagueRange(const football::LeagueSeasonGroups& groups, const T
     case StatRange::Last30Days: inDays(today.addDays(-30), today.addDays(-1)); break;
     case StatRange::Last90Days: inDays(today.addDays(-kLast90Days), today.addDays(-1)); break;
     case StatRange::Period:
-      if (!c.period1.empty() && !c.period2.empty()) inDays(c.period1, c.period2);
+      inDays(c.period1, c.period2);
       break;
   }
   return out;
@@ -164,7 +166,7 @@ Selection selectGames(Context& ctx, const StatisticsControls& c, StatisticsIndex
     if (!item.selected) continue;
     const std::string code(text::trim(item.code));
     if (code == "6601") continue;  // the virtual league never counts
-    for (int r : leagueRange(ix.matches.games(), m, f, rel, code, c, today)) {
+    for (int r : leagueRange(ix.matches, m, rel, code, c, today)) {
       if (text::trim(m.raw(f.stare, r)) != "J" || !filter.keeps(r)) continue;
       const std::string_view gh = m.raw(f.mgolh, r), ga = m.raw(f.mgola, r);
       const bool checked = goals::goalStringCheck(gh, ga, s1[r - 1], s2[r - 1]);

@@ -110,9 +110,10 @@ struct StatisticsControls {
 };
 
 // ---- indexes kept by the page ----
+// The match index: league seasons, games in date order, and each team's
+// games newest first.
 struct StatisticsIndexes {
   football::MatchIndex matches;
-  football::TeamIndex teams;
 };
 
 // ---- the selection ----

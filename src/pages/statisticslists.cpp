@@ -44,7 +44,7 @@ std::vector<ListItem> teamsList(Context& ctx, const StatisticsControls& c, Stati
     case StatRange::Period: from = c.period1, to = c.period2; break;
     default: break;
   }
-  if (!bySeason) ix.matches.update(m);
+  if (!bySeason) ix.matches.updateDated(m);
   for (const ListItem& league : c.leagues) {
     if (!league.selected) continue;
     const std::string code(text::trim(league.code));
@@ -53,10 +53,8 @@ std::vector<ListItem> teamsList(Context& ctx, const StatisticsControls& c, Stati
     const char division = code[3];
     // The teams with a game of the league in the window, any state.
     std::set<std::string, std::less<>> playing;
-    if (!bySeason && !from.empty() && !to.empty()) {
-      const int32_t* days = m.days(mf.datameci);
-      for (int r : ix.matches.games().leagueRecords(football::leagueKey(code))) {
-        if (days[r - 1] == 0 || days[r - 1] < from.julian() || days[r - 1] > to.julian()) continue;
+    if (!bySeason && !from.empty() && !to.empty() && !(to < from)) {
+      for (int r : ix.matches.dated().league(football::leagueKey(code)).between(from, to)) {
         playing.emplace(text::trim(m.raw(mf.codechipa1, r)));
         playing.emplace(text::trim(m.raw(mf.codechipa2, r)));
       }

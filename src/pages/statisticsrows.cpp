@@ -258,7 +258,7 @@ class Run {
         const std::string code(text::trim(item.code));
         const auto found = names.find(code);
         const std::string name = found != names.end() ? found->second : std::string(text::trim(item.text));
-        const std::span<const int> all = ix_.teams.games(m_, code);
+        const std::span<const int> all = ix_.matches.teamGames(m_, code);
         std::vector<SideGame> games;
         FirstGoals first;
         for (int r : all) {
@@ -301,7 +301,7 @@ class Run {
     bool home = false;
     if (c_.nextGame) {
       const int32_t* days = m_.days(f_.datameci);
-      for (int r : ix_.teams.games(m_, code)) {
+      for (int r : ix_.matches.teamGames(m_, code)) {
         if (days[r - 1] < today.julian() || (next != 0 && r > next)) continue;
         const bool h = text::trim(m_.raw(f_.codechipa1, r)) == code;
         if ((c_.location == StatLocation::Home && !h) || (c_.location == StatLocation::Away && h)) continue;
