@@ -450,6 +450,16 @@ TEST_F(StatisticsOracle, Leagues) {
     StatisticsControls c = controls(StatLevel::Leagues);
     s.set(c);
     compare(c);
+    // Whenever a league has games, its three splits each make 100 (within
+    // the rounding of the stored two decimals).
+    const Table& t = ctx_->tables().at(slot::tablestatistics);
+    auto at = [&](const char* f, int r) { return t.num(t.field(f), r); };
+    for (int r : t.rows()) {
+      if (at("games", r) == 0) continue;
+      EXPECT_NEAR(at("home_val", r) + at("draw_val", r) + at("away_val", r), 100, 0.02);
+      EXPECT_NEAR(at("over_val", r) + at("under_val", r), 100, 0.02);
+      EXPECT_NEAR(at("gg_val", r) + at("ng_val", r), 100, 0.02);
+    }
   }
 }
 

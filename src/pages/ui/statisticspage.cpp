@@ -157,6 +157,9 @@ StatisticsPage::StatisticsPage(Context& ctx, StatisticsPageHost host, QWidget* p
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->horizontalHeader()->setSectionsMovable(true);
+  // Only the name and the next game widen; every other column keeps its width.
+  for (int p = 0; p < kStatisticsGridColumns; ++p)
+    if (p != 2 && p != 3) grid_->horizontalHeader()->setSectionResizeMode(p, QHeaderView::Fixed);
   for (int p : {6, 7, 8}) grid_->setColumnHidden(p, true);  // "Custom 1" to "Custom 3"
   grid_->viewport()->setMouseTracking(true);
   grid_->viewport()->installEventFilter(this);
@@ -182,7 +185,7 @@ int& StatisticsPage::element(int k) { return ctx_.state().statistics.vpfiltrusta
 QToolButton* StatisticsPage::helpButton(const QString& text) {
   auto* b = new QToolButton;
   b->setText("?");
-  b->setVisible(ctx_.state().options.vphelpbutton == 1);
+  helpButtons_.push_back(b);
   connect(b, &QToolButton::clicked, this,
           [this, text] { ctx_.prompter().tell(Icon::Information, "Info.", text.toStdString()); });
   return b;
@@ -565,6 +568,8 @@ bool StatisticsPage::eventFilter(QObject* watched, QEvent* event) {
 // ---- level ----
 
 void StatisticsPage::fillLeagues() {
+  // The help buttons follow the setting as the load step read it.
+  for (QToolButton* b : helpButtons_) b->setVisible(ctx_.state().options.vphelpbutton == 1);
   if (!leagues_.empty() || !ctx_.tables().isOpen(zelkor::slot::campionate)) return;
   leagues_ = leaguesList(ctx_);
   const QSignalBlocker block(lstleagues_);
@@ -667,7 +672,6 @@ void StatisticsPage::firstMinuteChanged() {
   }
   element(2) = spnmin1_->value();
   lblstate_->setText("State min " + two(spnmin1_->value()));
-  minutesTouched_ = true;
   fillOutcomes();
 }
 
@@ -677,7 +681,6 @@ void StatisticsPage::lastMinuteChanged() {
     spnmin2_->setValue(spnmin1_->value());
   }
   element(3) = spnmin2_->value();
-  minutesTouched_ = true;
   fillOutcomes();
 }
 

@@ -124,7 +124,7 @@ class StatisticsPage : public zelkor::ui::Page {
   QCheckBox* chkcustom_ = nullptr;
   QPushButton* cmdcustom_ = nullptr;
   zelkor::ui::GridView* grid_ = nullptr;
-  bool minutesTouched_ = false;  // the outcome items show the window after a spinner change
+  std::vector<QToolButton*> helpButtons_;
 };
 
 }  // namespace zelkor::pages::ui

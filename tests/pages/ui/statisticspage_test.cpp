@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
@@ -181,13 +182,19 @@ TEST_F(StatisticsPage, ListButtons) {
   click("cmdselleagues");
   const int all = find<QListWidget>("lstteams")->count();
   EXPECT_EQ(selectedCount("lstteams"), all);
-  // Range 4 in the future lists the teams with scheduled games then.
-  find<QRadioButton>("optzile4")->click();
+  // Range 4 in the future lists the teams with scheduled games then; a
+  // change of the period alone rebuilds nothing.
+  find<QDateEdit>("date1")->setDate(QDate(2025, 3, 2));
+  find<QDateEdit>("date2")->setDate(QDate(2025, 3, 20));
+  EXPECT_TRUE(find<QRadioButton>("optzile4")->isChecked());
+  EXPECT_EQ(find<QListWidget>("lstteams")->count(), all);
   click("cmddesleagueas");
   auto* leagues = find<QListWidget>("lstleagues");
   leagues->item(0)->setSelected(true);
   QApplication::processEvents();
-  EXPECT_GT(find<QListWidget>("lstteams")->count(), 0);  // the period before today
+  const int coming = find<QListWidget>("lstteams")->count();
+  EXPECT_GT(coming, 0);
+  EXPECT_LE(coming, 24);
   click("cmddescolumns");
   for (int k = 0; k < ui::kListedColumns; ++k) EXPECT_TRUE(page().grid()->isColumnHidden(ui::kFirstListedPlace + k));
   EXPECT_FALSE(page().grid()->isColumnHidden(ui::placeOf(3)));
