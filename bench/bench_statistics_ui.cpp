@@ -11,19 +11,15 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
-#include "app/layouts.h"
 #include "app/navigation.h"
 #include "app/ui/application.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
 #include "pages/ui/statisticspage.h"
-#include "support/demofolder.h"
-#include "support/services.h"
+#include "support/demowindow.h"
 #include "ui/gridview.h"
 
 using namespace zelkor;
@@ -31,29 +27,10 @@ using namespace zelkor;
 namespace {
 
 struct World {
-  bench::StillClock clock{{Date::fromYmd(2025, 3, 1), 12 * 3600000}};
-  bench::SilentPrompter prompter{true};
-  std::unique_ptr<app::MainWindow> window;
+  bench::DemoWindow demo{"statui-demo"};
+  std::unique_ptr<app::MainWindow>& window = demo.window;
 
   World() {
-    demodata::Options d;
-    d.today = clock.today();
-    d.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
-    const Path folder = bench::fullDemoFolder("statui-demo", d);
-    app::MainWindowOptions o;
-    o.work = folder;
-    o.clock = &clock;
-    o.prompter = &prompter;
-    o.quit = [](int) {};
-    window = std::make_unique<app::MainWindow>(o);
-    if (!window->load()) {
-      std::fprintf(stderr, "the folder did not load\n");
-      std::exit(1);
-    }
-    window->init();
-    window->resize(1366, 768);
-    window->show();
-    QApplication::processEvents();
     window->navigation().navigation().cmdStatistics();
     QApplication::processEvents();
   }

@@ -18,17 +18,14 @@
 #include <filesystem>
 #include <set>
 
-#include "app/layouts.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/pageframe.h"
 #include "app/ui/picturebutton.h"
-#include "demodata/demodata.h"
 #include "pages/ui/statisticsgrid.h"
 #include "pages/ui/statisticspage.h"
-#include "support/demotemplate.h"
-#include "support/fakes.h"
 #include "support/pictures.h"
 #include "support/programapplication.h"
+#include "support/programwindow.h"
 #include "ui/gridview.h"
 
 namespace zelkor::pages::uitest {
@@ -36,15 +33,6 @@ namespace {
 
 ::testing::Environment* const env =
     ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_pages_ui"));
-
-const Date kDay = Date::fromYmd(2025, 3, 1);
-
-const Path& demoFolder() {
-  demodata::Options o;
-  o.today = kDay;
-  o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
-  return zelkor::testing::smallDemoTemplate(o);
-}
 
 // The names and times of the files of the program folder.
 std::set<std::string> folderState(const Path& root) {
@@ -57,24 +45,8 @@ std::set<std::string> folderState(const Path& root) {
 
 class StatisticsPage : public ::testing::Test {
  protected:
-  explicit StatisticsPage(QSize size = {1366, 768}) : folder(demoFolder(), "zk-statui"), clock(kDay) {
-    prompter.answer = true;
-    clock.tick = 1;
-    app::MainWindowOptions o;
-    o.work = folder.work();
-    o.prompter = &prompter;
-    o.clock = &clock;
-    o.quit = [](int) {};
-    window = std::make_unique<app::MainWindow>(o);
-    if (!window->load()) throw std::runtime_error("the demo folder did not load");
-    window->init();
-    window->resize(size);
-    window->show();
-    QApplication::processEvents();
-  }
-  ~StatisticsPage() override {
-    window->unload();
-  }
+  explicit StatisticsPage(QSize size = {1366, 768})
+      : program("zk-statui", size), folder(program.folder), prompter(program.prompter), window(program.window) {}
 
   ui::StatisticsPage& page() {
     return *static_cast<ui::StatisticsPage*>(window->pgfMain()->page(app::PageFrame::Stat));
@@ -125,10 +97,10 @@ class StatisticsPage : public ::testing::Test {
     return {};
   }
 
-  zelkor::testing::FolderCopy folder;
-  zelkor::testing::ScriptedPrompter prompter;
-  zelkor::testing::FixedClock clock;
-  std::unique_ptr<app::MainWindow> window;
+  zelkor::testing::ProgramWindow program;
+  zelkor::testing::FolderCopy& folder;
+  zelkor::testing::ScriptedPrompter& prompter;
+  std::unique_ptr<app::MainWindow>& window;
 };
 
 TEST_F(StatisticsPage, FirstVisitEndsAtTeamLevelAndLaterVisitsRunNothing) {
