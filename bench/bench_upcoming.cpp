@@ -11,7 +11,15 @@
 //   (target 2 ms);
 // - BM_MatchIndexBuild: the engine's match index built from nothing (the
 //   records in date order and the team games; target 150 ms), and
-//   BM_MatchIndexUnchanged: its check of an unchanged table (under 1 µs).
+//   BM_MatchIndexUnchanged: its check of an unchanged table (under 1 µs);
+// - BM_UpcomingValues7d / BM_UpcomingValuesSeason: whole runs with both
+//   sides' default columns computed (targets 20 ms and 400 ms);
+//   BM_UpcomingAllColumns7d: five columns per side (W, Scored goals,
+//   Shots, HT/FT, Custom Won/Lost) as "Calculate all columns" (80 ms);
+//   BM_UpcomingWorst7d / BM_UpcomingWorstSeason: every season, "Similar"
+//   at d = 75, own settings, 1X2 and O/U "Current" windows, the minute
+//   mode on the home side (the away side's own settings take it only
+//   with the current season) and "Avg" (150 ms and 3 s).
 
 #include <benchmark/benchmark.h>
 
@@ -69,11 +77,54 @@ struct World {
     engine = std::make_unique<Engine>(*ctx);
   }
 
-  RunOutcome run(Range range) {
+  RunOutcome run(Range range, bool values = false, bool worst = false) {
     ctx->state().upcoming.vpfiltruupcoming[0] = int(range);
     PageControls pc = startValues(ctx->state(), clock.today());
     pc.season1 = pc.season2 = lastSeason;
-    return engine->run(0, pc, view);
+    pc.home.value = pc.away.value = values;
+    if (worst) {
+      pc.settingsChoice = 2;
+      for (PanelControls* p : {&pc.home, &pc.away}) {
+        p->similar = 2;
+        p->eloWindow = 75;
+        p->odds1x2 = 2;
+        p->oddsOu = 2;
+        p->avg = 1;
+      }
+      // Every season on both sides; the minute mode (1-45) on the home
+      // side, since the away side's own settings take it only with the
+      // current season.
+      for (auto* columns : {&ctx->state().upcomingColumns.vpvaluesh, &ctx->state().upcomingColumns.vpvaluesa})
+        (*columns)[0][10] = 3;
+      auto& home = ctx->state().upcomingColumns.vpvaluesh[0];
+      home[15] = 4;
+      home[16] = 1;
+      home[17] = 45;
+    }
+    const RunOutcome out = engine->run(0, pc, view);
+    if (worst)
+      for (auto* columns : {&ctx->state().upcomingColumns.vpvaluesh, &ctx->state().upcomingColumns.vpvaluesa})
+        (*columns)[0] = ProgramState::UpcomingColumns::kValueColumnStart;
+    return out;
+  }
+
+  // "Calculate all columns": one run per column, each side's column k on
+  // the k-th option.
+  int allColumns() {
+    const int options[5] = {1, 4, 16, 23, 21};
+    int rows = 0;
+    auto& cols = ctx->state().upcomingColumns;
+    for (int k = 1; k <= 5; ++k) {
+      cols.vpvaluesh[size_t(k - 1)][0] = cols.vpvaluesa[size_t(k - 1)][0] = options[k - 1];
+      ctx->state().upcoming.vpfiltruupcoming[0] = int(Range::SevenDays);
+      PageControls pc = startValues(ctx->state(), clock.today());
+      pc.home.value = pc.away.value = true;
+      pc.home.column = pc.away.column = k;
+      pc.home.custom1 = pc.away.custom1 = 1;
+      pc.home.custom2 = pc.away.custom2 = k == 5 ? 3 : 1;  // Won / Lost on the custom column
+      rows = engine->run(0, pc, view).rows;
+    }
+    return rows;
   }
 
   // The same rows by a plain loop over the match table, copied into a
@@ -120,6 +171,24 @@ void BM_UpcomingList7d(benchmark::State& state) { listRun(state, Range::SevenDay
 void BM_UpcomingList7dLiteralScan(benchmark::State& state) { literal(state, Range::SevenDays); }
 void BM_UpcomingListSeason(benchmark::State& state) { listRun(state, Range::Seasons); }
 void BM_UpcomingListSeasonLiteralScan(benchmark::State& state) { literal(state, Range::Seasons); }
+
+void valuesRun(benchmark::State& state, Range range, bool worst) {
+  World& w = world();
+  int rows = 0;
+  for (auto _ : state) rows = w.run(range, true, worst).rows;
+  state.counters["games"] = rows;
+}
+
+void BM_UpcomingValues7d(benchmark::State& state) { valuesRun(state, Range::SevenDays, false); }
+void BM_UpcomingValuesSeason(benchmark::State& state) { valuesRun(state, Range::Seasons, false); }
+void BM_UpcomingWorst7d(benchmark::State& state) { valuesRun(state, Range::SevenDays, true); }
+void BM_UpcomingWorstSeason(benchmark::State& state) { valuesRun(state, Range::Seasons, true); }
+void BM_UpcomingAllColumns7d(benchmark::State& state) {
+  World& w = world();
+  int rows = 0;
+  for (auto _ : state) rows = w.allColumns();
+  state.counters["games"] = rows;
+}
 
 // The conjunction of three highlight flags, a third of the rows flagged
 // for each.
@@ -176,6 +245,11 @@ void BM_MatchIndexUnchanged(benchmark::State& state) {
 
 BENCHMARK(BM_MatchIndexBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchIndexUnchanged)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_UpcomingValues7d)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpcomingAllColumns7d)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpcomingValuesSeason)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_UpcomingWorst7d)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpcomingWorstSeason)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_UpcomingList7d)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpcomingList7dLiteralScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpcomingListSeason)->Unit(benchmark::kMillisecond);

@@ -61,6 +61,21 @@ int goalsInWindow(std::string_view s, int a, int b) {
   return countRun(s.data() + (a - 1), b - a + 1);
 }
 
+std::vector<GoalEvent> goalOrder(std::string_view mgolh, std::string_view mgola) {
+  std::vector<GoalEvent> out;
+  auto add = [&out](std::string_view s, int m, football::Side side) {
+    if (size_t(m) > s.size()) return;
+    const char c = s[size_t(m - 1)];
+    const int goals = c == '1' ? 1 : c == 'D' ? 2 : 0;
+    for (int g = 0; g < goals; ++g) out.push_back({m, side});
+  };
+  for (int m = 1; m <= kMinutes; ++m) {
+    add(mgolh, m, football::Side::Home);
+    add(mgola, m, football::Side::Away);
+  }
+  return out;
+}
+
 std::vector<uint8_t> goalCheckColumn(const Table& t) {
   Field mgolh = t.field("mgolh"), mgola = t.field("mgola");
   Field scor1 = t.field("scor1"), scor2 = t.field("scor2");

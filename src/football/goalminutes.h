@@ -9,6 +9,7 @@
 
 #include "data/coretables.h"
 #include "data/table.h"
+#include "football/score.h"
 
 namespace zelkor::goals {
 
@@ -25,6 +26,29 @@ inline bool goalInMinute(std::string_view goalString, int m) {
          (goalString[size_t(m - 1)] == '1' || goalString[size_t(m - 1)] == 'D');
 }
 
+// The first minute from `from` to 90 in which the team scored (its
+// character "1" or "D"; blanks are no goal); 0 when there is none. The
+// search runs to minute 90 whatever window the caller looks at.
+int firstGoalMinute(std::string_view goalString, int from = 1);
+
+// ---- the goal order of a game ----
+// One goal: the minute (1-90) and the side credited with it.
+struct GoalEvent {
+  int minute = 0;
+  football::Side side = football::Side::Home;
+  bool operator==(const GoalEvent&) const = default;
+};
+// The goals of a game in the order they fell: by minute, and within one
+// minute the home side's first (the strings give no finer order). A "D"
+// is two goals of that minute; only "1" and "D" are goals, any other
+// character is none.
+std::vector<GoalEvent> goalOrder(std::string_view mgolh, std::string_view mgola);
+// The goals of each side in minutes 1 to m (0 gives none, above 90 the
+// whole game).
+inline football::Score goalsUpTo(std::string_view mgolh, std::string_view mgola, int m) {
+  return {double(goalsInWindow(mgolh, 1, m)), double(goalsInWindow(mgola, 1, m))};
+}
+
 // The goal-string check of a played match: the home string adds up to
 // `scor1` and the away string to `scor2`.
 inline bool goalStringCheck(std::string_view mgolh, std::string_view mgola, double scor1, double scor2) {
@@ -32,12 +56,8 @@ inline bool goalStringCheck(std::string_view mgolh, std::string_view mgola, doub
 }
 
 // ---- first goals ----
-// The first minute from `from` to 90 that holds a goal ("1", or "D" like
-// "1"; blanks are no goal); 0 when there is none. The search
-// runs to minute 90 whatever window the caller looks at.
-int firstGoalMinute(std::string_view goalString, int from);
-// The same over two strings together: a minute counts when either side's
-// character there is not "0" (the first goal of the match).
+// The first goal of either side from `from` on: a minute counts when
+// either string holds a goal there (the first goal of the match).
 int firstGoalMinute(std::string_view home, std::string_view away, int from);
 
 // The mean of whole minutes rounded half up, and the standard deviation

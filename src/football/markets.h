@@ -9,6 +9,7 @@
 // it exceeds it and under when it stays below; no count equals a line.
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -49,6 +50,47 @@ inline bool isOver(Score s, double line) { return s.total() > line; }
 inline bool isUnder(Score s, double line) { return s.total() < line; }
 // The lines of the standard over/under markets, in their order.
 inline constexpr double kGoalLines[] = {0.5, 1.5, 2.5, 3.5, 4.5};
+
+// ---- handicaps and lines in half goals ----
+// A handicap or a goal line as a whole number of half goals (+1.5 is 3,
+// -0.5 is -1, a line of 2.0 is 4): a count compared with it in half goals
+// never becomes a draw or an exact line by rounding.
+inline int halfGoals(double goals) { return int(std::lround(goals * 2)); }
+
+// The side's result once `handicap` half goals are added to its count.
+inline SideResult handicapResult(Score s, Side side, int handicap) {
+  const double own = 2 * s.of(side) + handicap, other = 2 * s.against(side);
+  return own > other ? SideResult::Won : own == other ? SideResult::Drawn : SideResult::Lost;
+}
+
+// A goal count (a side's, its opponent's or the total, as the caller
+// chooses) against a line of half goals.
+enum class LineOutcome { Under, Exactly, Over };
+inline LineOutcome lineOutcome(double goals, int line) {
+  const double g = 2 * goals;
+  return g > line ? LineOutcome::Over : g == line ? LineOutcome::Exactly : LineOutcome::Under;
+}
+
+// ---- conditions on a pair of counts ----
+// The sixteen conditions of the half-time/full-time and half-by-half
+// lists, on the home count a and the away count b of a past game (never
+// mirrored for the side a team played on): 1 "1", 2 "X", 3 "2", 4 "1X",
+// 5 "12", 6 "X2", 7-11 "O0.5" to "O4.5" on a + b, 12-16 "U0.5" to "U4.5".
+inline constexpr int kPairConditions = 16;
+inline constexpr std::array<std::string_view, kPairConditions> kPairConditionItems = {
+    "1", "X", "2", "1X", "12", "X2", "O0.5", "O1.5", "O2.5", "O3.5", "O4.5", "U0.5", "U1.5", "U2.5", "U3.5", "U4.5"};
+// A position outside 1-16 holds for no pair.
+bool pairCondition(int position, double a, double b);
+
+// ---- who scored first ----
+// Whether a game has minute data: its `mgol` is not "1".
+bool hasMinuteData(std::string_view mgol);
+// First goals of both sides in one minute: the home side's counts first
+// (the goal order's rule), or neither side scored first.
+enum class SameMinute { HomeSide, Neither };
+// The side that scored first by the goal strings; none when no goal fell,
+// or when both first goals share a minute under SameMinute::Neither.
+std::optional<Side> firstScorer(std::string_view mgolh, std::string_view mgola, SameMinute tie);
 
 // ---- who scored ----
 inline bool bothScored(Score s) { return s.home > 0 && s.away > 0; }

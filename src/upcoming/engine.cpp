@@ -1,11 +1,15 @@
 #include "upcoming/engine.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "data/coretables.h"
 #include "data/matches.h"
 #include "data/mainservices.h"
+#include "football/matchstate.h"
 #include "platform/text.h"
+#include "upcoming/sample.h"
+#include "upcoming/values.h"
 
 namespace zelkor::upcoming {
 
@@ -21,7 +25,18 @@ struct Engine::Run {
   // rebuilds its season tables when they change).
   std::string previousSeason = "XX", previousLeague = "XX";
   std::array<std::array<int, 5>, 5> scoreMatrix{};  // the head-to-head step's counts
+  GameFigures figures;  // of the game being visited
 };
+
+struct Engine::MatchReader {
+  MatchReader(football::MatchIndex& index, const Table& m) : table(&m), fields(m), sampler(index, m) {}
+  const Table* table;
+  MatchFields fields;
+  football::HistorySampler sampler;
+};
+
+// A value its field cannot hold: the run ends with the general message.
+struct ValueNotStored {};
 
 namespace {
 
@@ -64,6 +79,7 @@ class RunGuard {
 ListedGame listedGame(const Table& t, const UpcomingFields& f, int r, Date shownDate) {
   ListedGame g;
   g.row = r;
+  g.code = std::string(text::trimRight(t.raw(f.codmeci, r)));
   g.home = std::string(text::trimRight(t.raw(f.codechipa1, r)));
   g.away = std::string(text::trimRight(t.raw(f.codechipa2, r)));
   g.league = std::string(t.raw(f.codmeci, r).substr(0, 4));
@@ -187,6 +203,11 @@ RunOutcome Engine::run(int refresh, const PageControls& controls, RunView& view)
     afterWalk(run);
     guard.finish();
     return out;
+  } catch (const ValueNotStored&) {
+    return endEarly(RunOutcome::End::Failed,
+                    "Something went wrong. If this will repeat, please contact me with details about what did you try "
+                    "to do. Thank you!",
+                    Icon::Stop, "Something went wrong.");
   } catch (const Failure& failure) {
     return endEarly(RunOutcome::End::Failed, failure.message(), Icon::Stop, "Info.");
   }
@@ -214,13 +235,8 @@ void Engine::walk(Run& run) {
     progress.status("Processing game no " + std::to_string(done + 1) + " out of " + std::to_string(n + 1) +
                     ". Press ESC to cancel!");
     const ListedGame game = listedGame(t, f, r, shown[size_t(r)]);
-    if (run.computesHome) {
-      historySample(run, game, true);
-      valueColumn(run, game, true);
-    }
+    run.figures = computeGame(s, game, run.computesHome, run.computesAway);
     if (s.home.filterOn) streakFilter(run, game, true);
-    if (run.computesAway || s.away.filterOn) historySample(run, game, false);
-    if (run.computesAway) valueColumn(run, game, false);
     if (s.away.filterOn) streakFilter(run, game, false);
     outputs(run, game);
     alertText(run, game);
@@ -268,10 +284,127 @@ void Engine::afterWalk(Run& run) {
 // ---- per-game stages: filled by the value, streak, alert and head-to-head
 // steps ----
 
-void Engine::historySample(Run&, const ListedGame&, bool) {}
-void Engine::valueColumn(Run&, const ListedGame&, bool) {}
+namespace {
+
+// The stored seasons of the listed game's league, or of every competition
+// for the away side's own settings.
+std::vector<std::string> seasonsOf(const football::DatedRecords& d, const ListedGame& game, bool everyLeague) {
+  if (everyLeague) return d.seasons();
+  const int league = football::leagueKey(game.league);
+  return league >= 0 ? d.seasons(league) : std::vector<std::string>{};
+}
+
+}  // namespace
+
+Engine::MatchReader& Engine::reader() {
+  const Table& m = ctx_.tables().at(zelkor::slot::meciuri);
+  if (!reader_ || reader_->table != &m) reader_ = std::make_unique<MatchReader>(index_, m);
+  return *reader_;
+}
+
+std::vector<int> Engine::sample(const EngineSettings& s, const ListedGame& game, bool homeSide) {
+  MatchReader& reader = this->reader();
+  index_.updateDated(*reader.table);
+  const bool everyLeague = !homeSide && s.ownSettings;
+  // A code that names no league has no league games.
+  if (!everyLeague && football::leagueKey(game.league) < 0) return {};
+  return reader.sampler.sample(sampleQuery(s, game, homeSide, seasonsOf(index_.dated(), game, everyLeague)));
+}
+
+GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game, bool home, bool away) {
+  GameFigures out;
+  MatchReader& reader = this->reader();
+  const Table& m = *reader.table;
+  const MatchFields& f = reader.fields;
+  auto side = [&](bool homeSide) {
+    const SideSettings& settings = homeSide ? s.home : s.away;
+    const std::string& team = homeSide ? game.home : game.away;
+    std::vector<SampleRow> rows, league;
+    for (int r : sample(s, game, homeSide)) rows.push_back(sampleRow(m, f, r, team, settings));
+    if (needsLeague(settings) && football::leagueKey(game.league) >= 0) {
+      const bool everyLeague = !homeSide && s.ownSettings;
+      const football::HistoryQuery q = leagueQuery(s, game, homeSide, seasonsOf(index_.dated(), game, everyLeague));
+      for (int r : reader.sampler.sample(q)) league.push_back(sampleRow(m, f, r, team, settings));
+    }
+    return sideFigures(rows, league, settings, homeSide, s.averageOption);
+  };
+  if (home) out.home = side(true);
+  if (away) out.away = side(false);
+  return out;
+}
+
 void Engine::streakFilter(Run&, const ListedGame&, bool) {}
-void Engine::outputs(Run&, const ListedGame&) {}
+
+namespace {
+
+// The deviation flag of an option: 1 light green, 2 light red; 0 when
+// no threshold is crossed or the option has no group. The second test
+// wins when both hold.
+int deviationFlag(int option, double x, const ProgramState::Upcoming& u) {
+  const bool positive = option == 1 || option == 2 || option == 4 || option == 7 || option == 8 || option == 9 ||
+                        option == 10 || option == 12 || option == 13;
+  const bool negative = option == 3 || option == 5 || option == 11;
+  int flag = 0;
+  if (positive) {
+    if (x >= u.vplavgpozmax) flag = 1;
+    if (x <= u.vplavgpozmin) flag = 2;
+  } else if (negative) {
+    if (x >= u.vplavgnegmax) flag = 2;
+    if (x <= u.vplavgnegmin) flag = 1;
+  }
+  return flag;
+}
+
+// "2-1 (1-0)": each count one character, "*" from 10 on.
+std::string resultText(double s1, double s2, double p1, double p2) {
+  auto digit = [](double v) { return v >= 10 ? '*' : v < 0 ? '0' : char('0' + int(v)); };
+  return std::string{digit(s1), '-', digit(s2), ' ', '(', digit(p1), '-', digit(p2), ')'};
+}
+
+}  // namespace
+
+void Engine::outputs(Run& run, const ListedGame& game) {
+  Table& t = *run.list;
+  const UpcomingFields& f = *run.f;
+  const EngineSettings& s = run.settings;
+  ProgramState::Upcoming& u = ctx_.state().upcoming;
+  const int r = game.row;
+  auto storeOrZero = [&](Field fd, double v) {
+    try {
+      t.setNum(fd, r, v);
+    } catch (const Failure&) {
+      t.setNum(fd, r, 0);
+    }
+  };
+  auto write = [&](bool homeSide) {
+    const SideSettings& side = homeSide ? s.home : s.away;
+    const SideFigures& fig = homeSide ? run.figures.home : run.figures.away;
+    const int column = std::clamp(side.column, 1, kValueColumns);
+    const Field flag = homeSide ? f.lavghome : f.lavgaway;
+    // The flag starts from 0, so a "%avg" cell never shows an earlier
+    // run's or another column's colour; the away flag is tested only
+    // where the away deviation is written.
+    t.setNum(flag, r, 0);
+    const bool deviationWritten = homeSide || column == 1;
+    if (deviationWritten) storeOrZero(homeSide ? f.avghome : f.avgaway, fig.deviation);
+    t.setNum((homeSide ? f.homeGames : f.awayGames)[size_t(column - 1)], r, fig.games);
+    u.vpnumber(column, homeSide) = 0;
+    const Field value = (homeSide ? f.homeValue : f.awayValue)[size_t(column - 1)];
+    try {
+      t.setNum(value, r, fig.value);
+    } catch (const Failure&) {
+      throw ValueNotStored{};
+    }
+    if (!deviationWritten) return;
+    const double stored = t.num(value, r);
+    const double x = u.vplavgoption == 2 && fig.deviation > 0 ? 100 * (stored - fig.deviation) / fig.deviation : fig.deviation;
+    t.setNum(flag, r, deviationFlag(side.option, x, u));
+  };
+  if (run.computesHome) write(true);
+  if (run.computesAway) write(false);
+  if (int(s.range) >= int(Range::Day) && football::isPlayed(t.raw(f.stare, r)))
+    t.setStr(f.result, r, resultText(t.num(f.scor1, r), t.num(f.scor2, r), t.num(f.scorp1, r), t.num(f.scorp2, r)));
+}
 void Engine::alertText(Run&, const ListedGame&) {}
 void Engine::headToHeadStep(Run&) {}
 

@@ -52,11 +52,13 @@
 
 #include "data/context.h"
 #include "football/expression.h"
+#include "football/history.h"
 #include "upcoming/controls.h"
 #include "upcoming/listbuild.h"
 #include "upcoming/matchsource.h"
 #include "upcoming/settings.h"
 #include "upcoming/upcominglist.h"
+#include "upcoming/values.h"
 
 namespace zelkor::upcoming {
 
@@ -106,6 +108,7 @@ struct RunOutcome {
 // league, season, shown date and prices.
 struct ListedGame {
   int row = 0;
+  std::string code;           // codmeci, trimmed
   std::string home, away;     // codechipa1, codechipa2
   std::string league;         // the first four characters of codmeci
   std::string season;         // sezonul
@@ -123,6 +126,16 @@ class Engine {
   // side (each only when its value switch is on).
   RunOutcome run(int refresh, const PageControls& controls, RunView& view);
 
+  // The figures of one listed game under `settings`, for the sides asked:
+  // its history samples (football/history.h) and value passes. A pure
+  // function of the settings, the game and the match table: the run calls
+  // it for each visited row, a backtest or an export may call it without
+  // a list. Nothing of it is kept across calls.
+  GameFigures computeGame(const EngineSettings& settings, const ListedGame& game, bool home, bool away);
+  // The records of one side's history sample, in (`datameci`, record)
+  // order.
+  std::vector<int> sample(const EngineSettings& settings, const ListedGame& game, bool homeSide);
+
   // The match table's view the list is built from: the index of slot 1.
   MatchSource& matches();
   // The match index of slot 1, kept for the session. Each part is brought
@@ -135,8 +148,6 @@ class Engine {
   struct Run;
   // The per-game stages; each side's stages run only when the side is
   // computed (or, for the streak filter, its filter applied).
-  void historySample(Run& run, const ListedGame& game, bool homeSide);
-  void valueColumn(Run& run, const ListedGame& game, bool homeSide);
   void streakFilter(Run& run, const ListedGame& game, bool homeSide);
   void outputs(Run& run, const ListedGame& game);
   void alertText(Run& run, const ListedGame& game);
@@ -146,8 +157,14 @@ class Engine {
   void walk(Run& run);
   void afterWalk(Run& run);
 
+  // The sampler and the fields of the match table, resolved once per
+  // table object.
+  struct MatchReader;
+  MatchReader& reader();
+
   Context& ctx_;
   football::MatchIndex index_;
+  std::unique_ptr<MatchReader> reader_;
   std::unique_ptr<MatchSource> matches_;
   const Table* matchesOf_ = nullptr;
 };

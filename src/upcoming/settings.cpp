@@ -148,6 +148,7 @@ EngineSettings EngineSettings::take(const ProgramState& state, const PageControl
   e.away = takeSide(columnOf(cols.vpvaluesa, ak), pc.away, ak);
 
   e.exportMode = up.vpexportwessa;
+  e.averageOption = up.vplavgoption == 2 ? 2 : 1;
   if (!e.ownSettings) {
     // The home column's limits and the home odds windows, the away
     // column's option, goal line and line owner.

@@ -93,6 +93,7 @@ struct EngineSettings {
   int oddsAlert = 1;          // vloddsalert
   int lastUnit = 1;           // vllastgamesdays: 1 games, 2 days, 3 months
   int exportMode = 0;         // vpexportwessa
+  int averageOption = 1;      // vplavgoption: 1 the deviation in percent, 2 the baseline itself
 
   // Program-wide values the run reads.
   int timeZone = 13;          // vptimezone

@@ -32,6 +32,28 @@ TEST(GoalMinutes, GoalsInAWindow) {
   EXPECT_EQ(goalsInWindow("", 1, 90), 0);
 }
 
+// The goal order: by minute, the home side first within a minute, a "D"
+// twice; other characters are no goals.
+TEST(GoalMinutes, GoalOrder) {
+  using football::Side;
+  const std::string h = goalsAt({{10, 'D'}, {30, '1'}, {50, 'x'}}), a = goalsAt({{10, '1'}, {3, '1'}});
+  EXPECT_EQ(goalOrder(h, a), (std::vector<GoalEvent>{
+                                 {3, Side::Away}, {10, Side::Home}, {10, Side::Home}, {10, Side::Away}, {30, Side::Home}}));
+  EXPECT_TRUE(goalOrder(std::string(90, '0'), "").empty());
+  EXPECT_EQ(goalOrder("D", "").size(), 2u);  // a single "D" is two goals
+  EXPECT_EQ(firstGoalMinute(h), 10);
+  EXPECT_EQ(firstGoalMinute(goalsAt({})), 0);
+  struct {
+    int minute;
+    double home, away;
+  } upTo[] = {{0, 0, 0}, {3, 0, 1}, {9, 0, 1}, {10, 2, 2}, {89, 3, 2}, {120, 3, 2}};
+  for (auto& c : upTo) {
+    SCOPED_TRACE(c.minute);
+    EXPECT_EQ(goalsUpTo(h, a, c.minute).home, c.home);
+    EXPECT_EQ(goalsUpTo(h, a, c.minute).away, c.away);
+  }
+}
+
 // The vector path against a plain count, over every window of random
 // strings (blanks and other characters count nothing).
 TEST(GoalMinutes, EveryWindowAgreesWithAPlainCount) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "football/goalminutes.h"
 #include "football/markets.h"
 #include "football/resultmarks.h"
 
@@ -85,6 +86,85 @@ TEST(Markets, CorrectScoreAndHalfTimeFullTime) {
   EXPECT_TRUE(isHalfTimeFullTime({0, 1}, {2, 1}, Sign::Away, Sign::Home));
   EXPECT_FALSE(isHalfTimeFullTime({0, 1}, {2, 1}, Sign::Draw, Sign::Home));
   EXPECT_TRUE(isHalfTimeFullTime({1, 1}, {1, 1}, Sign::Draw, Sign::Draw));
+}
+
+// Handicaps in half goals: a half goal never draws, a whole goal can.
+TEST(MarketOutcomes, Handicaps) {
+  struct Case {
+    double home, away, handicap;
+    SideResult home_;
+  } cases[] = {
+      {1, 1, 0.5, SideResult::Won},   {1, 1, -0.5, SideResult::Lost}, {0, 1, 0.5, SideResult::Lost},
+      {0, 1, 1.0, SideResult::Drawn}, {1, 1, 1.0, SideResult::Won},   {0, 2, 1.0, SideResult::Lost},
+      {2, 1, -1.0, SideResult::Drawn}, {3, 1, -1.5, SideResult::Won}, {2, 0, -2.5, SideResult::Lost},
+      {1, 1, 0, SideResult::Drawn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.home) + "-" + std::to_string(c.away) + " " + std::to_string(c.handicap));
+    const Score s{c.home, c.away};
+    EXPECT_EQ(handicapResult(s, Side::Home, halfGoals(c.handicap)), c.home_);
+    // The same handicap on the away side of the mirrored score.
+    EXPECT_EQ(handicapResult({c.away, c.home}, Side::Away, halfGoals(c.handicap)), c.home_);
+  }
+  EXPECT_EQ(halfGoals(-0.5), -1);
+  EXPECT_EQ(halfGoals(2.5), 5);
+}
+
+TEST(MarketOutcomes, EveryLineFromNoneToSixAndAHalf) {
+  for (int goals = 0; goals <= 8; ++goals)
+    for (int line = 0; line <= 13; ++line) {
+      SCOPED_TRACE(std::to_string(goals) + " against " + std::to_string(line / 2.0));
+      const LineOutcome want =
+          2 * goals > line ? LineOutcome::Over : 2 * goals == line ? LineOutcome::Exactly : LineOutcome::Under;
+      EXPECT_EQ(lineOutcome(goals, halfGoals(line / 2.0)), want);
+      if (line % 2 == 1) {
+        EXPECT_EQ(lineOutcome(goals, line) == LineOutcome::Over, isOver({double(goals), 0}, line / 2.0));
+      }
+    }
+}
+
+TEST(MarketOutcomes, PairConditions) {
+  // Rows: a, b; then whether each of the sixteen positions holds.
+  struct Case {
+    double a, b;
+    const char* holds;  // position 1 first
+  } cases[] = {
+      {0, 0, "0101010000011111"}, {2, 1, "1001101110000011"}, {0, 3, "0010111110000011"},
+      {2, 2, "0101011111000001"}, {5, 0, "1001101111100000"},
+  };
+  for (const Case& c : cases)
+    for (int p = 1; p <= kPairConditions; ++p) {
+      SCOPED_TRACE(std::to_string(c.a) + "-" + std::to_string(c.b) + " " + std::string(kPairConditionItems[size_t(p - 1)]));
+      EXPECT_EQ(pairCondition(p, c.a, c.b), c.holds[p - 1] == '1');
+    }
+  for (int p : {0, -1, 17}) EXPECT_FALSE(pairCondition(p, 1, 0));
+}
+
+TEST(MarketOutcomes, FirstScorerUnderBothPolicies) {
+  auto at = [](std::initializer_list<std::pair<int, char>> marks) {
+    std::string s(90, '0');
+    for (auto [m, c] : marks) s[size_t(m - 1)] = c;
+    return s;
+  };
+  const std::optional<Side> home = Side::Home, away = Side::Away, none;
+  struct Case {
+    std::string h, a;
+    std::optional<Side> homeSide, neither;
+  } cases[] = {
+      {at({{10, 'D'}}), at({{30, '1'}}), home, home},  // a double is a first goal like any other
+      {at({{40, '1'}}), at({{3, '1'}}), away, away},
+      {at({{20, '1'}}), at({{20, '1'}}), home, none},  // one minute
+      {at({{20, 'D'}}), at({{20, '1'}, {5, '0'}}), home, none},
+      {at({}), at({{88, 'D'}}), away, away},
+      {at({}), at({}), none, none},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(firstScorer(c.h, c.a, SameMinute::HomeSide), c.homeSide);
+    EXPECT_EQ(firstScorer(c.h, c.a, SameMinute::Neither), c.neither);
+  }
+  EXPECT_FALSE(hasMinuteData("1"));
+  EXPECT_TRUE(hasMinuteData("0"));
+  EXPECT_TRUE(hasMinuteData(" "));
 }
 
 TEST(ResultMarks, StoredNumbersAndTones) {

@@ -7,10 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "data/context.h"
 #include "data/coretables.h"
 #include "football/matchindex.h"
-#include "platform/files.h"
 #include "platform/text.h"
 #include "support/demotemplate.h"
 
@@ -122,21 +120,8 @@ template <class Keep> std::vector<int> scanned(const Table& t, Keep keep) {
   return rows;
 }
 
-// The small generated folder's match table, in memory so that a test may
-// write to it.
-Table demoMatches() {
-  demodata::Options d;
-  d.today = Date::fromYmd(2025, 3, 1);
-  d.pictures = false;
-  const Path& folder = zelkor::testing::smallDemoTemplate(d);
-  std::unique_ptr<Files> files = makeRealFiles();
-  OpenOptions readOnly;
-  readOnly.readOnly = true;
-  return Table::open(*files, Folders::under(folder).baze / "meciuri.dbf", readOnly).clone("meciuri");
-}
-
 TEST(MatchIndex, DatedListsEqualSequentialScansOfTheGeneratedFolder) {
-  Table t = demoMatches();
+  Table t = zelkor::testing::smallDemoMatches();
   ASSERT_GT(t.count(), 1000);
   const MatchFields f(t);
   // Gaps, an undated game and a code that is no league, as a user's

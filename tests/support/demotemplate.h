@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "data/context.h"
+#include "data/table.h"
 #include "demodata/demodata.h"
+#include "platform/files.h"
 #include "support/tempdir.h"
 
 namespace zelkor::testing {
@@ -24,6 +27,19 @@ inline const Path& smallDemoTemplate(demodata::Options options) {
     return options.outDir;
   }();
   return folder;
+}
+
+// The small generated folder's match table (dated 1 March 2025), in
+// memory so that a test may write to it.
+inline Table smallDemoMatches() {
+  demodata::Options d;
+  d.today = Date::fromYmd(2025, 3, 1);
+  d.pictures = false;
+  const Path& folder = smallDemoTemplate(d);
+  std::unique_ptr<Files> files = makeRealFiles();
+  OpenOptions readOnly;
+  readOnly.readOnly = true;
+  return Table::open(*files, Folders::under(folder).baze / "meciuri.dbf", readOnly).clone("meciuri");
 }
 
 // A copy of a folder in a temporary folder of its own. A plain copy: the

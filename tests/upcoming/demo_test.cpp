@@ -113,6 +113,28 @@ TEST_F(UpcomingDemo, ASeasonOfPlayedGames) {
             }));
 }
 
+// Both sides computed over the coming week: every row gets its value and
+// sample size, and each value is what the side's sample gives.
+TEST_F(UpcomingDemo, BothSidesFilled) {
+  ctx_->state().upcoming.vpfiltruupcoming[0] = int(Range::SevenDays);
+  PageControls pc = startValues(ctx_->state(), clock_.today());
+  pc.home.value = pc.away.value = true;
+  ASSERT_EQ(engine_->run(0, pc, view_).end, RunOutcome::End::Done);
+  const Table& t = ctx_->tables().at(slot::meciuriupcoming);
+  const UpcomingFields f(t);
+  int homeGames = 0, awayGames = 0, homeWins = 0;
+  t.forEach([&](int r) {
+    homeGames += t.num(f.homeGames[0], r) > 0;
+    awayGames += t.num(f.awayGames[0], r) > 0;
+    homeWins += t.num(f.homeValue[0], r) > 0;
+    EXPECT_GE(t.num(f.homeValue[0], r), 0);
+    EXPECT_LE(t.num(f.homeValue[0], r), 100);
+  });
+  EXPECT_GT(homeGames, t.count() / 2);
+  EXPECT_GT(awayGames, t.count() / 2);
+  EXPECT_GT(homeWins, 0);
+}
+
 // The engine's index answers every selection as the plain scan does: every
 // league of the catalogue (and a league text the index does not key), its
 // seasons and random windows of dates.

@@ -1,0 +1,284 @@
+#include "upcoming/values.h"
+
+#include "football/goalminutes.h"
+#include "football/markets.h"
+#include "platform/text.h"
+
+namespace zelkor::upcoming {
+
+using football::Score;
+using football::Side;
+
+SampleRow sampleRow(const Table& t, const MatchFields& f, int r, std::string_view team, const SideSettings& side) {
+  SampleRow row;
+  row.team = text::trimRight(t.raw(f.codechipa1, r)) == team ? Side::Home : Side::Away;
+  row.fullTime = {t.num(f.scor1, r), t.num(f.scor2, r)};
+  const Score half{t.num(f.scorp1, r), t.num(f.scorp2, r)};
+  row.mgolh = t.raw(f.mgolh, r);
+  row.mgola = t.raw(f.mgola, r);
+  row.half = half;
+  switch (side.halfMode) {
+    case 1: row.period = half; break;
+    case 2: row.period = {row.fullTime.home - half.home, row.fullTime.away - half.away}; break;
+    case 3: row.period = row.fullTime; break;
+    case 4:
+      row.period = {double(goals::goalsInWindow(row.mgolh, side.minute1, side.minute2)),
+                    double(goals::goalsInWindow(row.mgola, side.minute1, side.minute2))};
+      row.half = row.period;
+      break;
+    default: row.period = row.half = {}; break;
+  }
+  // The statistics of the period: the first or second half's fields,
+  // the match's otherwise.
+  const std::array<std::array<Field, 3>, kStatistics> home = {{{f.suth, f.suth1, f.suth2},
+                                                               {f.sutht, f.sutht1, f.sutht2},
+                                                               {f.ballph, f.ballph1, f.ballph2},
+                                                               {f.corh, f.corh1, f.corh2}}};
+  const std::array<std::array<Field, 3>, kStatistics> away = {{{f.suta, f.suta1, f.suta2},
+                                                               {f.sutat, f.sutat1, f.sutat2},
+                                                               {f.ballpa, f.ballpa1, f.ballpa2},
+                                                               {f.cora, f.cora1, f.cora2}}};
+  const size_t part = side.halfMode == 1 ? 1 : side.halfMode == 2 ? 2 : 0;
+  for (size_t k = 0; k < size_t(kStatistics); ++k) {
+    row.statHome[k] = t.num(home[k][part], r);
+    row.statAway[k] = t.num(away[k][part], r);
+  }
+  row.eloHome = t.num(f.elohomeo, r);
+  row.eloAway = t.num(f.eloawayo, r);
+  row.eloHomeAfter = t.num(f.elohomen, r);
+  row.eloAwayAfter = t.num(f.eloawayn, r);
+  return row;
+}
+
+namespace {
+
+double share(double count, double of) { return of > 0 ? 100 * count / of : 0; }
+
+// Option 4 "Scored": goals per game, or the share of games scored in, or
+// of games the team scored first in; with "%ft" against the full-time
+// goals or scoring games instead of the games.
+double scored(std::span<const SampleRow> rows, const SideSettings& side) {
+  double count = 0, fullTime = 0;
+  for (const SampleRow& r : rows) {
+    const double goals = r.period.of(r.team), ftGoals = r.fullTime.of(r.team);
+    switch (side.scoredMode) {
+      case 1: count += goals; fullTime += ftGoals; break;
+      case 2: count += goals > 0; fullTime += ftGoals > 0; break;
+      case 3:
+        count += football::firstScorer(r.mgolh, r.mgola, football::SameMinute::HomeSide) == r.team;
+        fullTime += ftGoals > 0;
+        break;
+      default: return 0;
+    }
+  }
+  const double n = double(rows.size());
+  if (side.ftShare) return share(count, fullTime);
+  return side.scoredMode == 1 ? (n > 0 ? count / n : 0) : share(count, n);
+}
+
+}  // namespace
+
+namespace {
+
+// The options of each kind.
+bool isResult(int o) { return (o >= 1 && o <= 3) || (o >= 11 && o <= 13); }
+bool isStatistic(int o) { return o >= 16 && o <= 19; }
+// Options whose calculators come later: all four figures 0.
+bool notYet(int o) { return (o >= 5 && o <= 10) || o == 14 || o == 22 || o == 25 || o == 29; }
+bool hasBaseline(int o) { return isResult(o) || o == 4 || isStatistic(o); }
+
+bool resultHolds(int option, football::SideResult r) {
+  using football::SideResult;
+  switch (option) {
+    case 1: return r == SideResult::Won;
+    case 2: return r == SideResult::Drawn;
+    case 3: return r == SideResult::Lost;
+    case 11: return r != SideResult::Won;
+    case 12: return r != SideResult::Drawn;
+    case 13: return r != SideResult::Lost;
+    default: return false;
+  }
+}
+
+// The chosen scores: the slots "21" of the side, "x" for none.
+bool scoreChosen(const SideSettings& side, Score s) {
+  for (const std::string& slot : side.scores)
+    if (slot.size() == 2 && slot != "xx" && slot[0] >= '0' && slot[0] <= '9' && slot[1] >= '0' && slot[1] <= '9' &&
+        s.home == slot[0] - '0' && s.away == slot[1] - '0')
+      return true;
+  return false;
+}
+
+}  // namespace
+
+SideValue sideValue(int option, std::span<const SampleRow> rows, const SideSettings& side, bool opponent) {
+  if (option == 30) return {1, 0, false};
+  if (option == 31) return {100, 0, false};
+  if (side.halfMode < 1 || side.halfMode > 4 || side.venueStyle < 1 || side.venueStyle > 3) return {};
+  SideValue out;
+  out.games = int(rows.size());
+  const double n = double(rows.size());
+  auto percent = [&](auto hit) {
+    double hits = 0;
+    for (const SampleRow& r : rows) hits += hit(r) ? 1 : 0;
+    return share(hits, n);
+  };
+  auto average = [&](auto of) {
+    double sum = 0;
+    for (const SampleRow& r : rows) sum += of(r);
+    return n > 0 ? sum / n : 0;
+  };
+  const int handicap = football::halfGoals(side.handicap);
+  if (isResult(option)) {
+    out.value = percent([&](const SampleRow& r) {
+      return resultHolds(option, football::handicapResult(r.period, r.team, handicap));
+    });
+    return out;
+  }
+  if (isStatistic(option)) {
+    const size_t k = size_t(option - 16);
+    if (side.halfMode == 4) return out;  // no statistics of a minute window
+    out.value = average([&](const SampleRow& r) {
+      const bool home = (r.team == Side::Home) != opponent;
+      return home ? r.statHome[k] : r.statAway[k];
+    });
+    return out;
+  }
+  switch (option) {
+    case 4: out.value = scored(rows, side); break;
+    case 15: out.value = percent([&](const SampleRow& r) { return scoreChosen(side, r.period); }); break;
+    case 23:
+      out.value = percent([&](const SampleRow& r) {
+        return football::pairCondition(side.custom1 > 6 ? 0 : side.custom1, r.half.home, r.half.away) &&
+               football::pairCondition(side.custom2 > 6 ? 0 : side.custom2, r.period.home, r.period.away);
+      });
+      break;
+    case 24:
+      out.value = percent([&](const SampleRow& r) {
+        return football::pairCondition(side.custom1, r.half.home, r.half.away) &&
+               football::pairCondition(side.custom2, r.period.home - r.half.home, r.period.away - r.half.away);
+      });
+      break;
+    case 26: out.value = average([](const SampleRow& r) { return r.team == Side::Home ? r.eloHome : r.eloAway; }); break;
+    case 27: out.value = average([](const SampleRow& r) { return r.team == Side::Home ? r.eloAway : r.eloHome; }); break;
+    case 28:
+      out.value = average([](const SampleRow& r) {
+        return r.team == Side::Home ? r.eloHomeAfter - r.eloHome : r.eloAwayAfter - r.eloAway;
+      });
+      break;
+    case 20: break;  // no statistic of its own
+    default: return {};
+  }
+  return out;
+}
+
+double leagueBaseline(int option, std::span<const SampleRow> league, const SideSettings& side, bool homeSide) {
+  if (!hasBaseline(option) || league.empty() || side.venueStyle < 1 || side.venueStyle > 3) return 0;
+  const double n = double(league.size());
+  // Results: the side's form in style 1; goals and statistics: the league's
+  // form in style 2.
+  const bool leagueForm = isResult(option) ? side.venueStyle != 1 : side.venueStyle == 2;
+  const Side own = homeSide ? Side::Home : Side::Away;
+  double b = 0;
+  if (isResult(option)) {
+    const int h = football::halfGoals(side.handicap);
+    for (const SampleRow& r : league) {
+      if (leagueForm) {
+        b += resultHolds(option, football::handicapResult(r.period, Side::Home, h)) ||
+                     resultHolds(option, football::handicapResult(r.period, Side::Away, h))
+                 ? 0.5
+                 : 0;
+      } else {
+        b += resultHolds(option, football::handicapResult(r.period, own, h)) ? 1 : 0;
+      }
+    }
+    return 100 * b / n;
+  }
+  if (isStatistic(option)) {
+    if (side.halfMode == 4) return 0;
+    const size_t k = size_t(option - 16);
+    for (const SampleRow& r : league)
+      b += leagueForm ? (r.statHome[k] + r.statAway[k]) / 2 : own == Side::Home ? r.statHome[k] : r.statAway[k];
+    return b / n;
+  }
+  // Option 4 by scored mode; a first goal in one minute counts for neither.
+  for (const SampleRow& r : league) {
+    auto figure = [&](Side s) -> double {
+      switch (side.scoredMode) {
+        case 1: return r.period.of(s);
+        case 2: return r.period.of(s) > 0;
+        case 3: return football::firstScorer(r.mgolh, r.mgola, football::SameMinute::Neither) == s;
+        default: return 0;
+      }
+    };
+    b += leagueForm ? (figure(Side::Home) + figure(Side::Away)) / 2 : figure(own);
+  }
+  return side.scoredMode == 1 ? b / n : 100 * b / n;
+}
+
+std::optional<Term> customTerm(int position, int columnScoredMode) {
+  struct Entry {
+    int option, opponent, mode;  // mode 0: the column's
+  };
+  static constexpr Entry kTerms[28] = {
+      {1, 0, 0},  {2, 0, 0},  {3, 0, 0},  {11, 0, 0}, {12, 0, 0}, {13, 0, 0}, {4, 0, 1},  {5, 0, 1},  {4, 0, 2},  {5, 0, 2},
+      {14, 0, 0}, {7, 0, 0},  {8, 0, 0},  {9, 0, 0},  {10, 0, 0}, {16, 0, 0}, {17, 0, 0}, {19, 0, 0}, {18, 0, 0}, {0, 0, 0},
+      {16, 1, 0}, {17, 1, 0}, {19, 1, 0}, {18, 1, 0}, {0, 0, 0},  {30, 0, 0}, {31, 0, 0}, {0, 0, 0},
+  };
+  if (position < 1 || position > 28 || kTerms[position - 1].option == 0) return std::nullopt;
+  const Entry& e = kTerms[position - 1];
+  return Term{e.option, e.opponent != 0, e.mode ? e.mode : columnScoredMode};
+}
+
+bool numberTerm(const Term& t) {
+  if (t.option == 4 || t.option == 5) return t.scoredMode == 1;
+  return t.option == 14 || isStatistic(t.option) || t.option == 29 || t.option == 30;
+}
+
+bool needsLeague(const SideSettings& side) {
+  auto needs = [&](int option) { return hasBaseline(option) && (!isResult(option) || side.avg == 1); };
+  if (side.option != 21) return needs(side.option);
+  const auto a = customTerm(side.custom1, side.scoredMode), b = customTerm(side.custom2, side.scoredMode);
+  return (a && needs(a->option)) || (b && needs(b->option));
+}
+
+SideFigures sideFigures(std::span<const SampleRow> rows, std::span<const SampleRow> league, const SideSettings& side,
+                        bool homeSide, int averageOption) {
+  SideFigures out;
+  if (notYet(side.option)) return out;
+  auto pass = [&](const Term& term) {
+    SideSettings s = side;
+    s.scoredMode = term.scoredMode;
+    SideFigures f;
+    if (notYet(term.option)) return f;
+    f.value = sideValue(term.option, rows, s, term.opponent).value;
+    if (hasBaseline(term.option) && (!isResult(term.option) || side.avg == 1)) {
+      f.baseline = leagueBaseline(term.option, league, s, homeSide);
+      f.deviation = f.baseline > 0 ? 100 * (f.value - f.baseline) / f.baseline : 0;
+      if (averageOption == 2) f.deviation = f.baseline;
+    }
+    return f;
+  };
+  if (side.option == 21) {
+    // A ratio of two terms, each a percentage divided by 100 unless it is
+    // a number; each figure 0 unless its second term is above 0.
+    const auto a = customTerm(side.custom1, side.scoredMode), b = customTerm(side.custom2, side.scoredMode);
+    if (a && b) {
+      auto scaled = [](SideFigures f, const Term& t) {
+        if (!numberTerm(t)) f.value /= 100, f.baseline /= 100, f.deviation /= 100;
+        return f;
+      };
+      const SideFigures x = scaled(pass(*a), *a), y = scaled(pass(*b), *b);
+      auto ratio = [](double p, double q) { return q > 0 ? p / q : 0; };
+      out.value = ratio(x.value, y.value);
+      out.baseline = ratio(x.baseline, y.baseline);
+      out.deviation = ratio(x.deviation, y.deviation);
+    }
+  } else {
+    out = pass(Term{side.option, false, side.scoredMode});
+  }
+  out.games = int(rows.size());
+  return out;
+}
+
+}  // namespace zelkor::upcoming

@@ -1,0 +1,106 @@
+#pragma once
+// The value of one side's column over its history sample: one view of
+// each past game from the analysed team's side, its goals taken for the
+// half mode, and one function per option for both sides (the away side's
+// venue style 1 is the home side's style 3: the sample already holds the
+// team's games at the style's venue). (`zz_upcomingcalcul_home`,
+// `zz_upcomingcalcul_away`.)
+//
+// Half modes: 1 the first half, 2 the second, 3 full time, 4 the goals of
+// the minute window counted on the goal strings (the half-time pair then
+// counts the window too). A first minute above the last counts no goal.
+// Options built here: 1-3 and 11-13 (results with the handicap, in half
+// goals), 4 "Scored" (goals, games, first; "%ft"), 15 "CS" (the chosen
+// scores as the past game's home-away result), 16-19 (shots, shots on
+// target, ball possession, corners: the team's or, for a custom term,
+// the opponents' figure of the half mode's period; 0 in the minute mode),
+// 21 "Custom" (the ratio of two terms), 23 "HT/FT" and 24 "1st/2nd" (the
+// pair conditions on the past game's home and away counts, never
+// mirrored), 26-28 (ratings), 30 and 31 (the constant terms 1 and 100).
+// Option 20 gives 0. Options 5-10, 14, 22, 25 and 29 have no calculator
+// yet and give 0 for all four figures. A half mode or venue style outside
+// its list gives 0.
+//
+// League baselines: the same statistic over the league's earlier games
+// through the side's filter (every team's games with "All opponents"),
+// per game or in percent, in the side's form (its own venue's figure) or
+// the league's form (both teams', halved) as the venue style picks;
+// results only with "Avg". The deviation is 100 (v - b) / b, 0 unless b
+// is above 0, or b itself with the average option 2.
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "data/coretables.h"
+#include "data/table.h"
+#include "football/score.h"
+#include "upcoming/settings.h"
+
+namespace zelkor::upcoming {
+
+// Shots, shots on target, ball possession, corners (options 16-19).
+inline constexpr int kStatistics = 4;
+
+// One past game of the sample from the team's side.
+struct SampleRow {
+  football::Side team = football::Side::Home;  // the side the team played on
+  football::Score period;                      // the half mode's goals (home, away)
+  football::Score half;                        // the half-time pair, rescored likewise
+  football::Score fullTime;
+  std::string_view mgolh, mgola;
+  double eloHome = 0, eloAway = 0, eloHomeAfter = 0, eloAwayAfter = 0;  // before and after
+  // The statistics of the half mode's period (the match's in modes 3
+  // and 4), home and away.
+  std::array<double, kStatistics> statHome{}, statAway{};
+};
+
+// The row of record `r` of `matches` for `team`, under the half mode and
+// minute window of `side`.
+SampleRow sampleRow(const Table& matches, const MatchFields& f, int r, std::string_view team, const SideSettings& side);
+
+struct SideValue {
+  double value = 0;
+  int games = 0;  // the sample size; for 30 and 31 none is counted
+  bool counted = true;  // false for the constant terms, which leave the size alone
+};
+
+// The value of `option` over the rows. `side` gives the handicap, the
+// scored mode, "%ft", the two condition positions and the score slots;
+// `opponent`: the statistics options measure the opponents.
+SideValue sideValue(int option, std::span<const SampleRow> rows, const SideSettings& side, bool opponent = false);
+
+// The league baseline of `option` over the league rows for the home or
+// the away side of the listed game; 0 for an option without one.
+double leagueBaseline(int option, std::span<const SampleRow> league, const SideSettings& side, bool homeSide);
+
+// One term of a value column: its option, opponent flag and scored mode.
+struct Term {
+  int option = 0;
+  bool opponent = false;
+  int scoredMode = 1;
+};
+// The term of custom list position p (1-28; separators and others none).
+std::optional<Term> customTerm(int position, int columnScoredMode);
+// A term used as it is in a ratio (the others are percentages, / 100).
+bool numberTerm(const Term& t);
+
+// What the per-game stage computes for one side of a listed game.
+struct SideFigures {
+  double value = 0, baseline = 0, deviation = 0;
+  int games = 0;
+  bool operator==(const SideFigures&) const = default;
+};
+struct GameFigures {
+  SideFigures home, away;
+};
+
+// The figures of a side's column: its passes (two for a custom ratio),
+// baselines and deviations, and the sample size.
+SideFigures sideFigures(std::span<const SampleRow> rows, std::span<const SampleRow> league, const SideSettings& side,
+                        bool homeSide, int averageOption);
+// The column needs the league rows (some term of it has a baseline).
+bool needsLeague(const SideSettings& side);
+
+}  // namespace zelkor::upcoming
