@@ -157,6 +157,15 @@ StatisticsPage::StatisticsPage(Context& ctx, StatisticsPageHost host, QWidget* p
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->horizontalHeader()->setSectionsMovable(true);
+  // "GG", "NG" and the custom columns stay where they are: a drag of one
+  // of them is put back.
+  connect(grid_->horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int logical, int from, int to) {
+    const int column = kColumnAtPlace[size_t(logical)];
+    if (column != 26 && column != 27 && (column < 28 || column > 30)) return;
+    QHeaderView* h = grid_->horizontalHeader();
+    const QSignalBlocker block(h);
+    h->moveSection(to, from);
+  });
   // Only the name and the next game widen; every other column keeps its width.
   for (int p = 0; p < kStatisticsGridColumns; ++p)
     if (p != 2 && p != 3) grid_->horizontalHeader()->setSectionResizeMode(p, QHeaderView::Fixed);

@@ -172,6 +172,13 @@ TEST_F(StatisticsPage, ListButtons) {
   EXPECT_FALSE(page().grid()->isColumnHidden(ui::placeOf(3)));
   click("cmdselcolumns");
   EXPECT_FALSE(page().grid()->isColumnHidden(ui::placeOf(5)));
+  // "Won" may be dragged elsewhere, "GG" may not.
+  QHeaderView* h = page().grid()->horizontalHeader();
+  h->moveSection(h->visualIndex(ui::placeOf(5)), h->visualIndex(ui::placeOf(8)));
+  EXPECT_EQ(h->visualIndex(ui::placeOf(5)), ui::placeOf(8));
+  const int gg = h->visualIndex(ui::placeOf(26));
+  h->moveSection(gg, gg + 2);
+  EXPECT_EQ(h->visualIndex(ui::placeOf(26)), gg);
 }
 
 TEST_F(StatisticsPage, RefreshSortsAndTheJump) {
