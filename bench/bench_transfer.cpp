@@ -4,18 +4,13 @@
 // and takes the progress reports, as the window's event loop does.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -23,8 +18,7 @@
 
 #include "platform/files.h"
 #include "platform/transfer.h"
-
-extern char** environ;
+#include "support/loopbackftp.h"
 
 using namespace zelkor;
 
@@ -39,11 +33,6 @@ Path benchDir() {
   Path p = Path(d ? d : "/tmp") / "bench_transfer";
   std::filesystem::create_directories(p / "served");
   return p;
-}
-
-Path serverScript() {
-  if (const char* s = std::getenv("ZK_SOURCE_DIR"); s && *s) return Path(s) / "tests/support/ftpserver.py";
-  return Path(__FILE__).parent_path().parent_path() / "tests/support/ftpserver.py";
 }
 
 // The loopback server for the whole program run.
@@ -61,44 +50,13 @@ class Server {
       for (uint64_t i = 0; i < kBytes / chunk.size(); ++i) out.write(chunk);
       out.commit();
     }
-    std::vector<std::string> args = {"/usr/bin/python3", serverScript().string(), "--root", served.string(),
-                                     "--user", kLogin, "--password", kPassword};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int out[2];
-    if (::pipe2(out, O_CLOEXEC) != 0) return;
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-    if (posix_spawn(&pid_, argv[0], &fa, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&fa);
-    ::close(out[1]);
-    std::string line;
-    for (int i = 0; i < 100 && line.find('\n') == std::string::npos; ++i) {
-      pollfd p{out[0], POLLIN, 0};
-      if (::poll(&p, 1, 200) <= 0) continue;
-      char buf[64];
-      ssize_t n = ::read(out[0], buf, sizeof buf);
-      if (n <= 0) break;
-      line.append(buf, size_t(n));
-    }
-    ::close(out[0]);
-    if (line.rfind("PORT ", 0) == 0) port_ = std::atoi(line.c_str() + 5);
+    server_ = std::make_unique<bench::LoopbackServer>(served, kLogin, kPassword);
   }
-  ~Server() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  FtpServer server() const { return FtpServer{"127.0.0.1", port_, kLogin, kPassword, FtpMode::Passive}; }
-  bool ok() const { return port_ > 0; }
+  FtpServer server() const { return server_->server(); }
+  bool ok() const { return server_->ok(); }
 
  private:
-  pid_t pid_ = -1;
-  int port_ = 0;
+  std::unique_ptr<bench::LoopbackServer> server_;
 };
 
 Server& loopback() {

@@ -5,9 +5,9 @@
 #include <set>
 
 #include "app/text.h"
-#include "data/table.h"
 #include "platform/fileswap.h"
 #include "platform/failure.h"
+#include "settings/tablecheck.h"
 
 namespace zelkor::app {
 
@@ -33,19 +33,6 @@ bool isTableOrMemo(const std::string& lowerName) {
   return lowerName.ends_with(".dbf") || lowerName.ends_with(".fpt") || lowerName.ends_with(".dbt");
 }
 
-// Why a table would make a bad copy: it does not open (its header against
-// its size, its memo pointers inside its memo file). Empty when it opens.
-std::string whyUnusable(Files& files, const Path& dbf) {
-  try {
-    const Table t = Table::open(files, dbf, OpenOptions{true, false});
-    for (int k = 0; k < t.fieldCount(); ++k)
-      if (t.def(Field{k}).type == FieldType::Memo) t.forEach([&](int r) { (void)t.text(Field{k}, r); });
-    return {};
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-}
-
 // The new backup: the old backup's entries that baze no longer has, then
 // everything of baze (sub-folders merged the same way). A table of baze
 // that does not open keeps its old copy, memo file and all, when there is
@@ -64,7 +51,7 @@ void buildInto(Files& files, const Path* oldDir, const Path& current, const Path
     if (!oldDir || !low.ends_with(".dbf") || files.isDirectory(current / n)) continue;
     const std::optional<Path> old = files.find(*oldDir, n);
     if (!old || files.isDirectory(*old)) continue;
-    if (std::string why = whyUnusable(files, current / n); !why.empty()) {
+    if (std::string why = settings::whyTableUnusable(files, current / n); !why.empty()) {
       bad.insert(stemOf(low));
       kept.push_back(n + ": " + why);
     }

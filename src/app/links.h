@@ -22,6 +22,7 @@ enum class Link {
   Facebook,
   Telegram,
   Discord,
+  DownloadPage,   // the manual update's "Go to Zelkor System DOWNLOAD page"
 };
 
 // The address of a link; empty when it has none.

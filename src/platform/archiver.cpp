@@ -169,6 +169,9 @@ std::vector<std::string> Archiver::add(const Path& archivePath, const Path& base
   AtomicFile out(files_, archivePath);
   Writer w;
   archive_write_set_format_7zip(w.a);
+  // The fast level: the tables archived here are small and the user waits
+  // for them; the files stay readable by any 7z program.
+  archive_write_set_format_option(w.a, "7zip", "compression-level", "1");
   // Written through callbacks, libarchive would pad the file to 10 KB
   // blocks; a 7z file must end where its header ends.
   archive_write_set_bytes_in_last_block(w.a, 1);

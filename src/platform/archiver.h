@@ -56,8 +56,9 @@ class Archiver {
 
   // Adds `base`/p for each relative path p under the entry name p, creating
   // the archive when it is missing and replacing entries of the same name
-  // (letter case ignored). Missing files are skipped. Returns the names
-  // added. Throws Failure; the old archive is then unchanged.
+  // (letter case ignored), at the fast compression level. Missing files
+  // are skipped. Returns the names added. Throws Failure; the old archive
+  // is then unchanged.
   virtual std::vector<std::string> add(const Path& archive, const Path& base,
                                        const std::vector<std::string>& relativePaths);
 

@@ -99,6 +99,16 @@ class EscProgress : public QuietProgress {
   int passes = 0;
 };
 
+// Keeps every address it is asked to open, and says it opened it.
+class RecordingUrls : public UrlOpener {
+ public:
+  bool open(std::string_view url) override {
+    opened.emplace_back(url);
+    return true;
+  }
+  std::vector<std::string> opened;
+};
+
 // Keeps every tone it is asked to play, as (frequency, duration).
 class RecordingSound : public Sound {
  public:

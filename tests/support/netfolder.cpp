@@ -11,18 +11,20 @@ std::optional<std::string> MemorySecrets::get(std::string_view key) {
   return it->second;
 }
 
-NetFolder::NetFolder(bool serve, FtpServerOptions options)
-    : TestContext("zk-net"), faulty_(std::make_unique<FaultyFiles>(realFiles())) {
+NetFolder::NetFolder(bool serve, FtpServerOptions options, FtpAccount account)
+    : TestContext("zk-net"), faulty_(std::make_unique<FaultyFiles>(realFiles())), account_(std::move(account)) {
   prompter.answer = true;
   const Folders f = Folders::under(work());
   for (const Path& p : {f.baze, f.updates, f.erori, served()}) faulty_->createDirectories(p);
   transfer_ = std::make_unique<Transfer>(*faulty_);
+  archiver_ = std::make_unique<Archiver>(*faulty_);
   Services s;
   s.files = faulty_.get();
   s.secrets = &secrets;
   s.transfer = transfer_.get();
+  s.archiver = archiver_.get();
   open(f, s);
-  if (serve) ftp_ = std::make_unique<LoopbackFtp>(served(), FtpAccount{}, options);
+  if (serve) ftp_ = std::make_unique<LoopbackFtp>(served(), account_, options);
 }
 
 NetFolder::~NetFolder() {
@@ -33,7 +35,7 @@ NetFolder::~NetFolder() {
 
 void NetFolder::useAccount(std::optional<std::string> password) {
   ProgramState::Server& s = ctx().state().server;
-  const FtpAccount account;
+  const FtpAccount& account = account_;
   const size_t at = account.login.find('@');
   s.vpusername = account.login.substr(0, at);
   s.vpsiteftp = account.login.substr(at);
@@ -62,6 +64,8 @@ void writeRows(Files& files, const Path& dbf, const Schema& schema, const std::v
     t.setStr(kind, r, row.kind);
     t.setStr(dest, r, row.dest);
     t.setStr(transport, r, row.transport);
+    if (auto transp = t.findField("transp")) t.setStr(*transp, r, row.archived ? "1" : "");
+    if (auto size = t.findField("filesize")) t.setNum(*size, r, double(row.size));
   }
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/context.h"
+#include "platform/archiver.h"
 #include "platform/transfer.h"
 #include "support/faultyfiles.h"
 #include "support/ftpserver.h"
@@ -36,19 +37,29 @@ struct Row {
   std::string kind;
   std::string dest;
   std::string transport;
+  bool archived = false;   // transp "1": the file travels inside `transport`
+  uint64_t size = 0;       // filesize; 0 = not given
+  // The row with the file inside its archive, of `bytes` bytes (0: not given).
+  Row inArchive(uint64_t bytes = 0) const {
+    Row r = *this;
+    r.archived = true;
+    r.size = bytes;
+    return r;
+  }
 };
 
 // Its prompter answers Yes.
 class NetFolder : public TestContext {
  public:
   // `serve`: start the loopback server over the folder "served".
-  explicit NetFolder(bool serve = true, FtpServerOptions options = {});
+  explicit NetFolder(bool serve = true, FtpServerOptions options = {}, FtpAccount account = {});
   ~NetFolder();
 
   // The context's files: the real ones, failing where a test says so.
   Files& files() { return *faulty_; }
   FaultyFiles& faulty() { return *faulty_; }
   LoopbackFtp* ftp() { return ftp_.get(); }
+  const FtpAccount& account() const { return account_; }
   Path served() const { return dir() / "served"; }
   Path work() const { return dir() / "work"; }
   Path baze() const { return work() / "baze"; }
@@ -73,7 +84,9 @@ class NetFolder : public TestContext {
 
  private:
   std::unique_ptr<FaultyFiles> faulty_;
+  FtpAccount account_;
   std::unique_ptr<Transfer> transfer_;
+  std::unique_ptr<Archiver> archiver_;
   std::unique_ptr<LoopbackFtp> ftp_;
 };
 

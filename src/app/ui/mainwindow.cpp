@@ -191,6 +191,12 @@ bool MainWindow::cmdExitClick() {
   if (ctx_->state().options.vphelpconfirm == 0 &&
       !prompter_->ask("Quit", "Do you really want to quit?", Icon::Question))
     return false;
+  endWithBackup();
+  return true;
+}
+
+void MainWindow::endWithBackup() {
+  if (ending_) return;
   ending_ = true;
   if (handler_) handler_->disarm();
   hide();
@@ -201,7 +207,6 @@ bool MainWindow::cmdExitClick() {
     prompter_->tell(Icon::Warning, "Info.", text);
   }
   end(0);
-  return true;
 }
 
 void MainWindow::unload() {

@@ -66,6 +66,10 @@ class MainWindow : public QMainWindow {
   // The exit button: the question (unless confirmations are off), then the
   // end with the backup. True when the program is ending.
   bool cmdExitClick();
+  // The same end without the question (after an update): the tables
+  // closed, baze copied to baze_bak, `NormalSD` written, the lock
+  // released last.
+  void endWithBackup();
   // Unloading: the end without backup or settings write.
   void unload();
   bool ending() const { return ending_; }

@@ -2,16 +2,18 @@
 
 #include <QPointer>
 #include <QProgressBar>
-#include <QVBoxLayout>
 
+#include "app/navigation.h"
 #include "app/ui/homepage.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
 #include "app/ui/statusarea.h"
 #include "app/ui/suggestionsdownload.h"
+#include "app/ui/updateapplier.h"
 #include "app/ui/updatechecker.h"
 #include "app/ui/updatepanel.h"
+#include "app/ui/updatespage.h"
 
 namespace zelkor::app {
 
@@ -22,15 +24,27 @@ NetFeatures::NetFeatures(MainWindow& window) : QObject(&window.navigation()) {
   Context& ctx = window.context();
   NavigationUi& nav = window.navigation();
 
-  // The panel stands on the Update page, whatever else that page shows.
-  ui::Page* updates = window.pgfMain()->page(PageFrame::Updates);
-  panel_ = new UpdatePanel(updates);
-  QLayout* layout = updates->layout();
-  if (!layout) layout = new QVBoxLayout(updates);
-  layout->addWidget(panel_);
+  // The Update page: the panel with its check and Apply, the manual update.
+  auto* updates = new UpdatesPage;
+  window.pgfMain()->install(PageFrame::Updates, updates);
+  panel_ = updates->panel();
 
   checker_ = new UpdateChecker(ctx, panel_, this);
+  ApplyHost host;
+  host.home = [&nav] { nav.navigation().cmdHome(); };
+  host.hideHomeNotice = [&nav] {
+    if (HomePage* home = nav.home()) showUpdateNotice(home->lblupdating(), home->lblsettings(), UpdateNotice::Hide);
+  };
+  host.endProgram = [&window] { window.endWithBackup(); };
+  host.ending = [&window] { return window.ending(); };
+  applier_ = new UpdateApplier(ctx, panel_, host, this);
+  checker_->setApply([this] {
+    if (!checker_->running()) applier_->cmdApplyClick();
+  });
+  connect(updates, &UpdatesPage::manualUpdateClicked, applier_, &UpdateApplier::manualUpdateClick);
   nav.hooks().zzupdates = [this, &window] {
+    // The Apply's downloads own the downloaded manifest until they end.
+    if (applier_->running()) return;
     if (!window.longRun().running()) {
       window.status()->bar()->setRange(0, 100);
       window.status()->bar()->setValue(0);

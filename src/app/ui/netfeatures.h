@@ -1,6 +1,6 @@
 #pragma once
-// The main window's transfers wired into its frame: the update panel on
-// the Update page and the Update button's check, the first-activation
+// The main window's transfers wired into its frame: the Update page with
+// its panel, the Update button's check, the Apply and the manual update, the first-activation
 // check with the home page's notice, and the suggestions button with its
 // set-up at the end of Init.
 //
@@ -14,6 +14,7 @@ namespace zelkor::app {
 
 class MainWindow;
 class SuggestionsDownload;
+class UpdateApplier;
 class UpdateChecker;
 class UpdatePanel;
 
@@ -26,6 +27,7 @@ class NetFeatures : public QObject {
 
   UpdatePanel* panel() const { return panel_; }
   UpdateChecker& updates() { return *checker_; }
+  UpdateApplier& applier() { return *applier_; }
   SuggestionsDownload& suggestions() { return *suggestions_; }
 
  private:
@@ -33,6 +35,7 @@ class NetFeatures : public QObject {
 
   UpdatePanel* panel_ = nullptr;
   UpdateChecker* checker_ = nullptr;
+  UpdateApplier* applier_ = nullptr;
   SuggestionsDownload* suggestions_ = nullptr;
 };
 

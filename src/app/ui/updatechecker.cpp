@@ -38,11 +38,7 @@ UpdateChecker::UpdateChecker(Context& ctx, UpdatePanel* panel, QObject* parent)
 }
 
 void UpdateChecker::cmdApplyClick() {
-  if (apply_) {
-    apply_();
-    return;
-  }
-  ctx_.prompter().info("Downloading and applying the updates is not built yet.");
+  if (apply_) apply_();
 }
 
 void UpdateChecker::zzupdates() {

@@ -37,7 +37,7 @@ class UpdateChecker : public QObject {
   void firstActivation(std::function<void(UpdateNotice)> notice);
 
   // The click handler of `cmdApply`, also run by a check when
-  // confirmations are off. Without one, the not-built notice.
+  // confirmations are off (the window's UpdateApplier).
   void setApply(std::function<void()> apply) { apply_ = std::move(apply); }
   void cmdApplyClick();
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/failure.h"
+#include "settings/ui/backuptab.h"
 #include "settings/ui/colourtabs.h"
 #include "settings/ui/myleaguestab.h"
 #include "settings/ui/optiontabs.h"
@@ -46,7 +47,7 @@ SettingsPage::SettingsPage(Context& ctx, SettingsPageHost host, QWidget* parent)
   colours_ = new ColoursTab(ctx_, host_);
   language_ = new LanguageTab(ctx_);
   alerts_ = placeholder("pagealerts", "The upcoming alerts editor");
-  backup_ = placeholder("pagbackup", "Backup & Restore");
+  backup_ = new BackupTab(ctx_);
   pgf_->addTab(myLeagues_, "My leagues");
   pgf_->addTab(headToHeadTab(), "Head to head settings");
   pgf_->addTab(options_->connectionTab(), "Connection settings");
@@ -58,6 +59,8 @@ SettingsPage::SettingsPage(Context& ctx, SettingsPageHost host, QWidget* parent)
   pgf_->addTab(language_, "Language");
   v->addWidget(pgf_, 1);
 
+  // A restore brings other settings: every control shows them.
+  connect(backup_, &BackupTab::restored, this, [this] { recompute(); });
   connect(options_, &OptionTabs::teamNamesClicked, this, [this] {
     try {
       TeamNamesWindow window(ctx_, this);
@@ -107,8 +110,6 @@ void SettingsPage::replaceContent(QWidget* holder, QWidget* content) {
 }
 
 void SettingsPage::setAlertsTab(QWidget* content) { replaceContent(alerts_, content); }
-
-void SettingsPage::setBackupTab(QWidget* content) { replaceContent(backup_, content); }
 
 void SettingsPage::compute() {
   myLeagues_->init();

@@ -6,7 +6,7 @@
 //   2 "Head to head settings" pagh2h          shown disabled
 //   3 "Connection settings"   pagconnections  connection type, the account
 //   4 "Upcoming alerts"       pagealerts      the alerts editor (setAlertsTab)
-//   5 "Backup & Restore "     pagbackup       backup and restore (setBackupTab)
+//   5 "Backup & Restore "     pagbackup       backup and restore (backuptab)
 //   6 "Settings 1"            pagGeneral      (optiontabs)
 //   7 "Settings 2"            pagSettings2    (optiontabs)
 //   8 "Colours"               pagColours      (colourtabs)
@@ -31,6 +31,7 @@ class QVBoxLayout;
 
 namespace zelkor::settings::ui {
 
+class BackupTab;
 class ColoursTab;
 class LanguageTab;
 class MyLeaguesTab;
@@ -65,14 +66,14 @@ class SettingsPage : public zelkor::ui::Page {
   int tab() const;  // 1-9
   QTabWidget* pgfsettings() const { return pgf_; }
 
-  // Tabs 4 and 5 belong to other parts of the program: each replaces its
+  // Tab 4 belongs to another part of the program: it replaces its
   // placeholder here (the page takes ownership).
   void setAlertsTab(QWidget* content);
-  void setBackupTab(QWidget* content);
   // `check1` of the head-to-head tab, which the settings reset sets.
   QCheckBox* headToHeadCheck() const { return check1_; }
 
   MyLeaguesTab* myLeagues() const { return myLeagues_; }
+  BackupTab* backupTab() const { return backup_; }
 
  protected:
   // The first visit: every control set from its row.
@@ -86,7 +87,7 @@ class SettingsPage : public zelkor::ui::Page {
   SettingsPageHost host_;
   QTabWidget* pgf_ = nullptr;
   QWidget* alerts_ = nullptr;
-  QWidget* backup_ = nullptr;
+  BackupTab* backup_ = nullptr;
   QCheckBox* check1_ = nullptr;
   MyLeaguesTab* myLeagues_ = nullptr;
   OptionTabs* options_ = nullptr;

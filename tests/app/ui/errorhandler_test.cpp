@@ -22,6 +22,7 @@
 #include "app/ui/pageframe.h"
 #include "appui.h"
 #include "data/coretables.h"
+#include "settings/personalbackup.h"
 
 namespace zelkor::app::uitest {
 namespace {
@@ -142,6 +143,22 @@ TEST_F(ErrorPath, CancelStillRestoresAndAHeadingClickIsCancel) {
   EXPECT_TRUE(handler->restore().restored);
   EXPECT_EQ(settingIn(lw.folder.folders().baze, "TestKey"), "(none)");
   EXPECT_FALSE(std::filesystem::exists(lw.work() / "0.txt"));
+}
+
+// A restore of the user's tables puts them into baze_bak too, so the error
+// path that brings baze_bak back keeps the restored tables.
+TEST_F(ErrorPath, KeepsTheTablesOfAnEarlierRestore) {
+  lw.ctx().settings().settingswrite("TestKey", "in the user's backup");
+  settings::writePersonalArchive(lw.ctx());
+  lw.ctx().settings().settingswrite("TestKey", "at the last exit");
+  ASSERT_TRUE(backupData(*makeRealFiles(), lw.folder.folders()).ok);
+  const settings::RestoreResult restored =
+      settings::restoreFromArchive(lw.ctx(), (lw.work() / settings::kWorkingArchive).string());
+  ASSERT_EQ(restored.outcome, settings::RestoreResult::Outcome::Restored) << restored.problem;
+  lw.prompter.clear();
+  raise([](ErrorReportWindow& w) { w.cmdcancel()->click(); });
+  EXPECT_TRUE(handler->restore().restored) << handler->restore().message;
+  EXPECT_EQ(settingIn(lw.folder.folders().baze, "TestKey"), "in the user's backup");
 }
 
 TEST_F(ErrorPath, WithoutABackupTheDataStayAsTheyAre) {

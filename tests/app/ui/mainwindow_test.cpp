@@ -63,8 +63,8 @@ TEST(MainWindow, LoadsTheFolderIntoItsSlotsAndFrame) {
   const char* names[] = {"pagHome", "pagTables", "pagH2h", "pagUpcoming", "pagStat",
                          "pagRating", "pagPlayers", "pagReports", "pagUpdates", "pagSettings",
                          "pagwc", "pagGoals", "pagUpsets", "pagfilters", "PagRatingV"};
-  // The home, Tables, head-to-head, Statistics and Settings pages are
-  // built; every other
+  // The home, Tables, head-to-head, Statistics, Updates and Settings pages
+  // are built; every other
   // page is the placeholder that names its module and says so.
   for (int n = 1; n <= PageFrame::kPages; ++n) {
     SCOPED_TRACE(names[n - 1]);
@@ -72,12 +72,12 @@ TEST(MainWindow, LoadsTheFolderIntoItsSlotsAndFrame) {
     EXPECT_EQ(f->page(names[n - 1]), f->page(n));
     auto* placeholder = qobject_cast<ui::NotBuiltPage*>(f->page(n));
     if (n == PageFrame::Home || n == PageFrame::Tables || n == PageFrame::H2h || n == PageFrame::Stat ||
-        n == PageFrame::Settings) {
+        n == PageFrame::Updates || n == PageFrame::Settings) {
       EXPECT_FALSE(placeholder);
       continue;
     }
     ASSERT_TRUE(placeholder);
-    // Its own notice (the update page also carries the update check's panel).
+    // Its own notice.
     const QString notice = QString(PageFrame::moduleTitle(n)) + "\n\nThis page is not built yet.";
     const QList<QLabel*> own = placeholder->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     EXPECT_EQ(std::count_if(own.begin(), own.end(), [&](QLabel* l) { return l->text() == notice; }), 1);

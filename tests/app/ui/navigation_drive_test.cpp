@@ -26,19 +26,13 @@
 #include "app/ui/selectionheader.h"
 #include "app/ui/toolbarbuttons.h"
 #include "appui.h"
+#include "support/fakes.h"
 #include "data/programstate.h"
 
 namespace zelkor::app::uitest {
 namespace {
 
-class RecordingUrls : public UrlOpener {
- public:
-  bool open(std::string_view url) override {
-    opened.emplace_back(url);
-    return true;
-  }
-  std::vector<std::string> opened;
-};
+using zelkor::testing::RecordingUrls;
 
 class Drive : public ::testing::Test {
  protected:

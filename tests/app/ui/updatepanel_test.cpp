@@ -1,7 +1,7 @@
 // The update panel `cntregistered` driven by the update checks against a
 // loopback FTP server: its texts while a check downloads, when updates
 // wait, when nothing is new and when the download fails; the Apply's
-// not-built notice; Esc and Cancel stopping a download that hangs, with
+// button; Esc and Cancel stopping a download that hangs, with
 // the window's event loop answering throughout; the first-activation
 // check handing its notice back without holding the window.
 
@@ -123,9 +123,11 @@ TEST_F(UpdatePanelTest, UpdatesWaiting) {
   EXPECT_EQ(net->ctx().state().display.vplastupdatecar, "  20250301");
   EXPECT_TRUE(told().empty());
 
-  // The Apply belongs to the settings subsystem, which is not built yet.
+  // The button runs the Apply the window gives the checker.
+  int applied = 0;
+  checker->setApply([&] { ++applied; });
   QTest::mouseClick(panel.cmdApply(), Qt::LeftButton);
-  EXPECT_EQ(told(), (std::vector<std::string>{"Info.: Downloading and applying the updates is not built yet."}));
+  EXPECT_EQ(applied, 1);
 }
 
 TEST_F(UpdatePanelTest, NothingWaiting) {
