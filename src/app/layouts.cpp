@@ -3,6 +3,7 @@
 #include "app/errorlog.h"
 #include "data/coretables.h"
 #include "headtohead/gamelist.h"
+#include "pages/goals.h"
 #include "pages/statistics.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
@@ -17,6 +18,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   tables::registerSubPageLayouts(registry);
   headtohead::registerHeadToHeadLayouts(registry);
   upcoming::registerUpcomingLayouts(registry);
+  pages::registerGoalsLayouts(registry);
   pages::registerStatisticsLayouts(registry);
 }
 
