@@ -260,9 +260,9 @@ QWidget* StatisticsPage::buildMinutes() {
   lblstate_ = new QLabel("State min  1");
   lblstate_->setObjectName("lblstate");
   QStringList states;
-  for (int e = 1; e <= football::kScoreStates; ++e) states << QString::fromUtf8(football::scoreStateCaption(e).data());
+  for (int e = 1; e <= football::kScoreStateEntries; ++e) states << QString::fromUtf8(football::scoreStateCaption(e).data());
   cmbstate_ = combo("cmbstate", states, 13);
-  for (int e = 1; e <= football::kScoreStates; ++e)
+  for (int e = 1; e <= football::kScoreStateEntries; ++e)
     if (football::scoreStateIsDivider(e)) disableItem(cmbstate_, e - 1);
   l->addWidget(lblstate_, 1, 0, 1, 2);
   l->addWidget(cmbstate_, 1, 2, 1, 2);
