@@ -1,127 +1,87 @@
 #include "fixture.h"
 
-#include <algorithm>
 #include <cstdio>
 
-#include <gtest/gtest.h>
-
 #include "data/coretables.h"
+#include "data/gamelists.h"
+#include "data/programstate.h"
 #include "data/release.h"
-#include "platform/text.h"
 
 namespace zelkor::pages::testing {
 
 Fixture::Fixture() : TestContext("zk-pages", zelkor::testing::FixedClock(Date::fromYmd(2025, 1, 15))) {
   prompter.answer = true;
   Context& c = open();
+  c.state().begin(clock.today(), Release::of(25, 25, 1));
   registerCoreLayouts(c.layouts());
-  registerStatisticsLayouts(c.layouts());
-  c.state().begin(Date::fromYmd(2025, 1, 15), Release{});  // current season 25
+  registerGameListLayouts(c.layouts());
   TableStore& store = c.tables();
   store.put(zelkor::slot::meciuri, Table("meciuri", meciuriSchema()));
   store.put(zelkor::slot::echipe, Table("echipe", echipeSchema()));
   store.put(zelkor::slot::campionate, Table("campionate", campionateSchema()));
-  store.open(slot::tablestatistics, tbl::tablestatistics, true);
+  store.put(zelkor::slot::settings, Table("settings", settingsSchema()));
+  store.put(zelkor::slot::upsetsgrid, Table("upsetsgrid", gameListSchema()));
+  store.put(zelkor::slot::filtersgrid, Table("filtersgrid", gameListSchema()));
+  store.put(zelkor::slot::customfilters, Table("customfilters", customfiltersSchema()));
 }
 
 Table& Fixture::matches() { return ctx().tables().at(zelkor::slot::meciuri); }
-Table& Fixture::results() { return ctx().tables().at(slot::tablestatistics); }
+Table& Fixture::list(int slot) { return ctx().tables().at(slot); }
 
-void Fixture::league(const std::string& cod, const std::string& country, const std::string& name) {
-  Table& t = ctx().tables().at(zelkor::slot::campionate);
-  const LeagueFields f(t);
-  const int r = t.append();
-  t.setStr(f.cod, r, cod);
-  t.setStr(f.tara, r, country);
-  t.setStr(f.denumire, r, name);
-}
-
-void Fixture::team(const std::string& code, const std::string& name, std::string sezoane) {
-  Table& t = ctx().tables().at(zelkor::slot::echipe);
-  const TeamFields f(t);
-  const int r = t.append();
-  t.setStr(f.codechipa, r, code);
-  t.setStr(f.nume, r, name);
-  t.setStr(f.sezoane, r, sezoane.empty() ? std::string(30, code.size() > 4 ? '1' : '0') : sezoane);
+void Fixture::league(const std::string& cod, const std::string& tara, const std::string& denumire) {
+  Table& l = ctx().tables().at(zelkor::slot::campionate);
+  const LeagueFields f(l);
+  const int r = l.append();
+  l.setStr(f.cod, r, cod);
+  l.setStr(f.tara, r, tara);
+  l.setStr(f.denumire, r, denumire);
 }
 
 int Fixture::game(const Game& g) {
   Table& m = matches();
   const MatchFields f(m);
   const int r = m.append();
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%06d", next_++);
-  m.setStr(f.codmeci, r, g.league + buf);
+  char code[16];
+  std::snprintf(code, sizeof code, "%06d", next_++);
+  m.setStr(f.codmeci, r, g.league + code);
   m.setStr(f.sezonul, r, g.season);
-  m.setStr(f.stare, r, g.state);
   m.setDate(f.datameci, r, *Date::parseIso(g.date));
-  m.setStr(f.orameci, r, "1500");
+  m.setStr(f.orameci, r, g.time);
+  m.setStr(f.etapa, r, g.round);
+  m.setStr(f.stare, r, g.state);
   m.setStr(f.codechipa1, r, g.home);
   m.setStr(f.codechipa2, r, g.away);
-  m.setStr(f.txtechipa1, r, "Team " + g.home);
-  m.setStr(f.txtechipa2, r, "Team " + g.away);
-  auto goals = [](const std::vector<int>& minutes) {
-    std::string s(90, '0');
-    for (int minute : minutes) {
-      char& ch = s[size_t(minute - 1)];
-      ch = ch == '0' ? '1' : 'D';
-    }
-    return s;
-  };
-  m.setStr(f.mgolh, r, goals(g.homeGoals));
-  m.setStr(f.mgola, r, goals(g.awayGoals));
-  if (g.state == "J") {
-    m.setNum(f.scor1, r, g.score1 >= 0 ? g.score1 : int(g.homeGoals.size()));
-    m.setNum(f.scor2, r, g.score2 >= 0 ? g.score2 : int(g.awayGoals.size()));
-  }
-  m.setNum(f.cotaa, r, g.cotaa);
-  m.setNum(f.cotae, r, g.cotae);
-  m.setNum(f.cotad, r, g.cotad);
-  m.setNum(f.cotao, r, g.cotao);
-  m.setNum(f.cotau, r, g.cotau);
+  m.setStr(f.txtechipa1, r, "Home " + g.home);
+  m.setStr(f.txtechipa2, r, "Away " + g.away);
+  m.setNum(f.scor1, r, g.ft1);
+  m.setNum(f.scor2, r, g.ft2);
+  m.setNum(f.scorp1, r, g.ht1);
+  m.setNum(f.scorp2, r, g.ht2);
+  m.setNum(f.cotaa, r, g.h);
+  m.setNum(f.cotae, r, g.d);
+  m.setNum(f.cotad, r, g.a);
+  m.setNum(f.cotao, r, g.over);
+  m.setNum(f.cotau, r, g.under);
   m.setNum(f.elohomeo, r, g.eloHome);
   m.setNum(f.eloawayo, r, g.eloAway);
-  for (const auto& [name, v] : g.stats) m.setNum(m.field(name), r, v);
+  if (!g.mgolh.empty()) m.setStr(f.mgolh, r, g.mgolh);
+  if (!g.mgola.empty()) m.setStr(f.mgola, r, g.mgola);
   return r;
 }
 
-StatisticsControls Fixture::controls(StatLevel level, const std::vector<std::string>& leagues) {
-  StatisticsControls c;
-  c.level = level;
-  c.leagues = leaguesList(ctx());
-  for (ListItem& item : c.leagues)
-    item.selected = std::find(leagues.begin(), leagues.end(), item.code) != leagues.end();
-  return c;
-}
-
-void Fixture::listTeams(StatisticsControls& c) { c.teams = teamsList(ctx(), c, ix); }
-
-StatisticsRun Fixture::run(const StatisticsControls& c) { return computeStatistics(ctx(), c, ix); }
-
-int Fixture::rowOf(const std::string& code, int nth) {
-  Table& t = results();
-  const Field f = t.field("codmeci");
-  for (int r : t.rows())
-    if (t.str(f, r) == code && --nth == 0) return r;
-  ADD_FAILURE() << "no row " << code;
-  return 0;
-}
-
-double Fixture::num(const std::string& code, const std::string& field, int nth) {
-  const int r = rowOf(code, nth);
-  return r ? results().num(results().field(field), r) : -1;
-}
-
-std::string Fixture::str(const std::string& code, const std::string& field, int nth) {
-  const int r = rowOf(code, nth);
-  return r ? results().str(results().field(field), r) : "?";
-}
-
-std::vector<std::string> Fixture::codes() {
+std::vector<std::string> Fixture::codes(int slot) {
+  const Table& t = list(slot);
+  const Field c = t.field("codmeci");
   std::vector<std::string> out;
-  Table& t = results();
-  const Field f = t.field("codmeci");
-  for (int r : t.rows()) out.push_back(t.str(f, r));
+  t.forEach([&](int r) { out.push_back(std::string(t.str(c, r))); });
+  return out;
+}
+
+std::vector<int> Fixture::flags(int slot) {
+  const Table& t = list(slot);
+  const Field c = t.field("flag");
+  std::vector<int> out;
+  t.forEach([&](int r) { out.push_back(int(t.num(c, r))); });
   return out;
 }
 

@@ -1,57 +1,49 @@
 #pragma once
-// A context with the core tables in memory and the result table in its
-// slot (its clock stands on 15 January 2025), and builders of tiny
-// leagues: leagues and teams by code, games with their goal minutes.
+// A context over a temporary folder with the match, team, league and
+// settings tables and both game lists in memory (its clock stands on
+// 15 January 2025, its prompter answers Yes, its progress can press Esc),
+// and a builder of matches from a few fields.
 
-#include <map>
 #include <string>
 #include <vector>
 
-#include "pages/statistics.h"
+#include "football/matchindex.h"
+#include "football/teamgames.h"
 #include "support/testcontext.h"
 
 namespace zelkor::pages::testing {
 
-// One game. Goal minutes build the strings (a minute given twice is a
-// "D"); the stored score is their count unless `score` says otherwise.
+// One match; what a test leaves out is a plain played match of league
+// 0101, season 25.
 struct Game {
   std::string league = "0101";
   std::string season = "25";
-  std::string date = "2025-01-10";
+  std::string date = "2024-09-01";
+  std::string time = "1500";
   std::string home = "01001", away = "01002";
-  std::vector<int> homeGoals = {}, awayGoals = {};
-  std::string state = "J";
-  int score1 = -1, score2 = -1;
-  double cotaa = 2, cotae = 3, cotad = 4, cotao = 1.9, cotau = 1.9;
+  std::string state = "J";  // "S" scheduled, "P" postponed
+  int ft1 = 0, ft2 = 0, ht1 = 0, ht2 = 0;
+  double h = 0, d = 0, a = 0;  // 1X2 prices
+  double over = 0, under = 0;
+  std::string round = "1";
   double eloHome = 1500, eloAway = 1500;
-  // Match statistics: field name to value (suth, suth1, corh2 ...).
-  std::map<std::string, double> stats = {};
+  std::string mgolh, mgola;  // goal strings; empty: none written
 };
 
 class Fixture : public zelkor::testing::TestContext {
  public:
   Fixture();
   Table& matches();
-  Table& results();
-
-  void league(const std::string& cod, const std::string& country, const std::string& name);
-  void team(const std::string& code, const std::string& name, std::string sezoane = {});
+  Table& list(int slot);
+  // A league record: code, country, name.
+  void league(const std::string& cod, const std::string& tara = "England", const std::string& denumire = "Premier");
   int game(const Game& g);
+  // The codes (codmeci) of a game list, in order, and its flags.
+  std::vector<std::string> codes(int slot);
+  std::vector<int> flags(int slot);
 
-  // Controls at `level` with the given leagues selected (by code).
-  StatisticsControls controls(StatLevel level, const std::vector<std::string>& leagues = {"0101"});
-  // The teams list of the controls, all selected, put into them.
-  void listTeams(StatisticsControls& c);
-  StatisticsRun run(const StatisticsControls& c);
-
-  // The result row whose `codmeci` is `code` (the first, or the n-th).
-  double num(const std::string& code, const std::string& field, int nth = 1);
-  std::string str(const std::string& code, const std::string& field, int nth = 1);
-  // `codmeci` of every row, in order.
-  std::vector<std::string> codes();
-  int rowOf(const std::string& code, int nth = 1);
-
-  StatisticsIndexes ix;
+  football::MatchIndex index;
+  football::TeamIndex teams;
 
  private:
   int next_ = 1;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "statisticsfixture.h"
 #include "support/fakes.h"
 
 namespace zelkor::pages::testing {
@@ -14,7 +14,7 @@ class StatisticsLeagues : public ::testing::Test {
   StatisticsLeagues() {
     for (const char* code : {"0101", "0102", "0201", "0202", "0301", "0302"}) fx.league(code, "Land", code);
   }
-  Fixture fx;
+  StatisticsFixture fx;
 };
 
 TEST_F(StatisticsLeagues, FirstGoalMinutes) {

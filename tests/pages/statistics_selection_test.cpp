@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "fixture.h"
+#include "statisticsfixture.h"
 
 namespace zelkor::pages::testing {
 namespace {
@@ -28,7 +28,7 @@ class StatisticsSelection : public ::testing::Test {
     return {fx.num(code, "games"), fx.num(code, "home_val"), fx.num(code, "draw_val"),
             fx.num(code, "away_val"),  fx.num(code, "gsco_val"), fx.num(code, "grec_val")};
   }
-  Fixture fx;
+  StatisticsFixture fx;
 };
 
 // Three games: 1-0 at half time then 1-2, 0-0 at half time then 2-0, and

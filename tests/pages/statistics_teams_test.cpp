@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "statisticsfixture.h"
 
 namespace zelkor::pages::testing {
 namespace {
@@ -23,7 +23,7 @@ class StatisticsTeams : public ::testing::Test {
   void results(const std::string& pattern) {
     int day = 1;
     for (char ch : pattern) {
-      Game g;
+      StatGame g;
       g.date = "2024-12-" + std::string(day < 10 ? "0" : "") + std::to_string(day);
       ++day;
       const bool home = std::isupper(static_cast<unsigned char>(ch));
@@ -47,7 +47,7 @@ class StatisticsTeams : public ::testing::Test {
     fx.run(c);
     return fx.num("01001", "home_val");
   }
-  Fixture fx;
+  StatisticsFixture fx;
 };
 
 TEST_F(StatisticsTeams, WinStreaks) {
@@ -73,7 +73,7 @@ TEST_F(StatisticsTeams, LostLatestAndRunsOfAll) {
 
 TEST_F(StatisticsTeams, FilteredGamesNeitherBreakNorExtend) {
   results("WWW");
-  Game loss;  // newest, lost, with a home rating the filter leaves out
+  StatGame loss;  // newest, lost, with a home rating the filter leaves out
   loss.date = "2024-12-20", loss.away = "01002", loss.awayGoals = {5}, loss.eloHome = 900;
   fx.game(loss);
   results("");

@@ -12,6 +12,8 @@
 #include "app/jumps.h"
 #include "headtohead/ui/headtoheadpage.h"
 #include "pages/ui/goalspage.h"
+#include "pages/ui/patternfilterspage.h"
+#include "pages/ui/upsetspage.h"
 #include "pages/ui/statisticspage.h"
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
@@ -61,6 +63,12 @@ void installPages(MainWindow& window) {
   goals.downloadProgress = [&window](quint64 soFar, quint64 total) { window.showDownloadProgress(soFar, total); };
   goals.openWindow = [&window](const std::string& name) { window.navigation().openWindow(name, {}, {}); };
   window.pgfMain()->install(PageFrame::Goals, new pages::ui::GoalsPage(window.context(), goals));
+  // The upsets page computes only through its buttons and the More
+  // popup's Upsets (the navigation's `zzupsets`, which recomputes it).
+  window.pgfMain()->install(PageFrame::Upsets, new pages::ui::UpsetsPage(window.context()));
+  pages::ui::PatternFiltersPageHost filters;
+  filters.waitWindow = tables.waitWindow;
+  window.pgfMain()->install(PageFrame::Filters, new pages::ui::PatternFiltersPage(window.context(), filters));
 
   pages::ui::StatisticsPageHost stat;
   stat.status = [&window](const QString& text) { window.setStatus(text); };
