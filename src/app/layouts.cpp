@@ -6,6 +6,7 @@
 #include "data/gamelists.h"
 #include "headtohead/gamelist.h"
 #include "pages/goals.h"
+#include "pages/statistics.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
 #include "upcoming/upcominglist.h"
@@ -22,6 +23,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   upcoming::registerUpcomingLayouts(registry);
   betting::registerBetsLayouts(registry);
   pages::registerGoalsLayouts(registry);
+  pages::registerStatisticsLayouts(registry);
 }
 
 }  // namespace zelkor::app

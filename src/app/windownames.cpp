@@ -15,6 +15,7 @@ constexpr std::array kWindows = {
     // The Goals page's "View the games ".
     WindowName{"frmgoalsmeciuri", "The games window", true},
     WindowName{"frmquandrel", "The Quandrel module", true},
+    WindowName{"frmcustomstats", "The custom columns window", true},
     WindowName{"frmportfolio", "The bets tracker"},
     // Home-page launcher.
     WindowName{"frmrating", "The rating maker"},

@@ -1,6 +1,7 @@
 #include "football/goalminutes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -60,13 +61,6 @@ int goalsInWindow(std::string_view s, int a, int b) {
   return countRun(s.data() + (a - 1), b - a + 1);
 }
 
-int firstGoalMinute(std::string_view s) {
-  const size_t n = std::min(s.size(), size_t(kMinutes));
-  for (size_t i = 0; i < n; ++i)
-    if (s[i] == '1' || s[i] == 'D') return int(i) + 1;
-  return 0;
-}
-
 std::vector<GoalEvent> goalOrder(std::string_view mgolh, std::string_view mgola) {
   std::vector<GoalEvent> out;
   auto add = [&out](std::string_view s, int m, football::Side side) {
@@ -123,6 +117,38 @@ std::vector<uint8_t> goalsInWindowColumn(const Table& t, Field f, int a, int b) 
   const size_t stride = size_t(width);
   const int n = b - a + 1;
   t.forEach([&](int r) { out[size_t(r - 1)] = uint8_t(countRun(p + size_t(r - 1) * stride, n)); });
+  return out;
+}
+
+namespace {
+// A minute of the string holds a goal: "1" or "D". A blank string (a
+// goalless game stored without minutes) or one cut short holds none.
+inline bool marked(std::string_view s, int m) { return goalInMinute(s, m); }
+}  // namespace
+
+int firstGoalMinute(std::string_view goalString, int from) {
+  for (int m = std::max(from, 1); m <= kMinutes; ++m)
+    if (marked(goalString, m)) return m;
+  return 0;
+}
+
+int firstGoalMinute(std::string_view home, std::string_view away, int from) {
+  for (int m = std::max(from, 1); m <= kMinutes; ++m)
+    if (marked(home, m) || marked(away, m)) return m;
+  return 0;
+}
+
+RoundedMeanDeviation roundedMeanDeviation(const std::vector<int>& minutes) {
+  RoundedMeanDeviation out;
+  if (minutes.empty()) return out;
+  const int64_t k = int64_t(minutes.size());
+  int64_t sum = 0;
+  for (int m : minutes) sum += m;
+  // Half up in whole numbers: floor(sum / k + 1/2).
+  out.mean = int((2 * sum + k) / (2 * k));
+  int64_t squares = 0;
+  for (int m : minutes) squares += int64_t(m - out.mean) * (m - out.mean);
+  out.deviation = int(std::floor(std::sqrt(double(squares) / double(k)) + 0.5));
   return out;
 }
 

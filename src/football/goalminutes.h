@@ -37,9 +37,10 @@ inline bool goallessThrough(std::string_view goalString, int m) {
   return true;
 }
 
-// The first minute in which the team scored (its character "1" or "D");
-// 0 when it scored in none.
-int firstGoalMinute(std::string_view goalString);
+// The first minute from `from` to 90 in which the team scored (its
+// character "1" or "D"; blanks are no goal); 0 when there is none. The
+// search runs to minute 90 whatever window the caller looks at.
+int firstGoalMinute(std::string_view goalString, int from = 1);
 
 // ---- the goal order of a game ----
 // One goal: the minute (1-90) and the side credited with it.
@@ -68,6 +69,20 @@ inline football::Score goalsUpTo(std::string_view mgolh, std::string_view mgola,
 inline bool goalStringCheck(std::string_view mgolh, std::string_view mgola, double scor1, double scor2) {
   return goalsTotal(mgolh) == scor1 && goalsTotal(mgola) == scor2;
 }
+
+// ---- first goals ----
+// The first goal of either side from `from` on: a minute counts when
+// either string holds a goal there (the first goal of the match).
+int firstGoalMinute(std::string_view home, std::string_view away, int from);
+
+// The mean of whole minutes rounded half up, and the standard deviation
+// (population) taken from that rounded mean, rounded half up as well;
+// both 0 for no minutes.
+struct RoundedMeanDeviation {
+  int mean = 0;
+  int deviation = 0;
+};
+RoundedMeanDeviation roundedMeanDeviation(const std::vector<int>& minutes);
 
 // ---- over a whole table ----
 // One flag per record (element rec - 1, deleted records 0): the record

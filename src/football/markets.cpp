@@ -1,5 +1,7 @@
 #include "football/markets.h"
 
+#include <cstdint>
+
 #include "football/goalminutes.h"
 #include "platform/text.h"
 
@@ -32,6 +34,104 @@ StandardMarketPrices::StandardMarketPrices(const Table& matches) {
     columns_[size_t(int(m) - 1)] = {matches.numbers(matches.field(i.homeOdds)),
                                     matches.numbers(matches.field(i.awayOdds))};
   }
+}
+
+namespace {
+
+// One entry of the score-state list: how it judges h-a and its numbers.
+struct StateEntry {
+  enum Kind : uint8_t { Divider, HomeLeads, Exact, Draw, AwayLeads, HomeBy, AwayBy, HomeNotLeading, NotDraw,
+                        AwayNotLeading, HomeGoals, AwayGoals, Over, Under, Both, NotBoth, Any };
+  const char* caption;
+  Kind kind;
+  int x = 0, y = 0;
+};
+
+constexpr const char* kDividerCaption = "----------";
+
+constexpr StateEntry kStates[kScoreStateEntries] = {
+    {"H leads", StateEntry::HomeLeads},
+    {"1-0", StateEntry::Exact, 1, 0}, {"2-0", StateEntry::Exact, 2, 0}, {"2-1", StateEntry::Exact, 2, 1},
+    {"3-0", StateEntry::Exact, 3, 0}, {"3-1", StateEntry::Exact, 3, 1}, {"3-2", StateEntry::Exact, 3, 2},
+    {"4-0", StateEntry::Exact, 4, 0}, {"4-1", StateEntry::Exact, 4, 1}, {"4-2", StateEntry::Exact, 4, 2},
+    {"4-3", StateEntry::Exact, 4, 3},
+    {kDividerCaption, StateEntry::Divider},
+    {"Draw", StateEntry::Draw},
+    {"0-0", StateEntry::Exact, 0, 0}, {"1-1", StateEntry::Exact, 1, 1}, {"2-2", StateEntry::Exact, 2, 2},
+    {"3-3", StateEntry::Exact, 3, 3}, {"4-4", StateEntry::Exact, 4, 4},
+    {kDividerCaption, StateEntry::Divider},
+    {"A leads", StateEntry::AwayLeads},
+    {"0-1", StateEntry::Exact, 0, 1}, {"0-2", StateEntry::Exact, 0, 2}, {"1-2", StateEntry::Exact, 1, 2},
+    {"0-3", StateEntry::Exact, 0, 3}, {"1-3", StateEntry::Exact, 1, 3}, {"2-3", StateEntry::Exact, 2, 3},
+    {"0-4", StateEntry::Exact, 0, 4}, {"1-4", StateEntry::Exact, 1, 4}, {"2-4", StateEntry::Exact, 2, 4},
+    {"3-4", StateEntry::Exact, 3, 4},
+    {kDividerCaption, StateEntry::Divider},
+    {"H leads 1", StateEntry::HomeBy, 1}, {"H leads 2", StateEntry::HomeBy, 2},
+    {"H leads 3", StateEntry::HomeBy, 3}, {"H leads 4", StateEntry::HomeBy, 4},
+    {kDividerCaption, StateEntry::Divider},
+    {"A leads 1", StateEntry::AwayBy, 1}, {"A leads 2", StateEntry::AwayBy, 2},
+    {"A leads 3", StateEntry::AwayBy, 3}, {"A leads 4", StateEntry::AwayBy, 4},
+    {kDividerCaption, StateEntry::Divider},
+    {"H doesn-t lead", StateEntry::HomeNotLeading}, {"Not draw", StateEntry::NotDraw},
+    {"A doesn-t lead", StateEntry::AwayNotLeading},
+    {kDividerCaption, StateEntry::Divider},
+    {"H 0 goals", StateEntry::HomeGoals, 0}, {"H 1 goal", StateEntry::HomeGoals, 1},
+    {"H 2 goals", StateEntry::HomeGoals, 2}, {"H 3 goals", StateEntry::HomeGoals, 3},
+    {"H 4 goal", StateEntry::HomeGoals, 4},
+    {kDividerCaption, StateEntry::Divider},
+    {"A 0 goals", StateEntry::AwayGoals, 0}, {"A 1 goal", StateEntry::AwayGoals, 1},
+    {"A 2 goals", StateEntry::AwayGoals, 2}, {"A 3 goals", StateEntry::AwayGoals, 3},
+    {"A 4 goal", StateEntry::AwayGoals, 4},
+    {kDividerCaption, StateEntry::Divider},
+    {"Over 0.5", StateEntry::Over, 0}, {"Under 0.5", StateEntry::Under, 0},
+    {"Over 1.5", StateEntry::Over, 1}, {"Under 1.5", StateEntry::Under, 1},
+    {"Over 2.5", StateEntry::Over, 2}, {"Under 2.5", StateEntry::Under, 2},
+    {"Over 3.5", StateEntry::Over, 3}, {"Under 3.5", StateEntry::Under, 3},
+    {"Over 4.5", StateEntry::Over, 4}, {"Under 4.5", StateEntry::Under, 4},
+    {kDividerCaption, StateEntry::Divider},
+    {"GG", StateEntry::Both}, {"NG", StateEntry::NotBoth},
+    {kDividerCaption, StateEntry::Divider},
+    {"Any score", StateEntry::Any},
+};
+
+const StateEntry* stateAt(int entry) { return entry >= 1 && entry <= kScoreStateEntries ? &kStates[entry - 1] : nullptr; }
+
+}  // namespace
+
+std::string_view scoreStateCaption(int entry) {
+  const StateEntry* s = stateAt(entry);
+  return s ? s->caption : std::string_view();
+}
+
+bool scoreStateIsDivider(int entry) {
+  const StateEntry* s = stateAt(entry);
+  return s && s->kind == StateEntry::Divider;
+}
+
+bool scoreStateKeeps(int entry, int h, int a) {
+  const StateEntry* s = stateAt(entry);
+  if (!s) return false;
+  // Over and under take the line x + 0.5: above it is more than x goals.
+  switch (s->kind) {
+    case StateEntry::Divider: return false;
+    case StateEntry::HomeLeads: return h > a;
+    case StateEntry::Exact: return h == s->x && a == s->y;
+    case StateEntry::Draw: return h == a;
+    case StateEntry::AwayLeads: return h < a;
+    case StateEntry::HomeBy: return h - a == s->x;
+    case StateEntry::AwayBy: return a - h == s->x;
+    case StateEntry::HomeNotLeading: return h <= a;
+    case StateEntry::NotDraw: return h != a;
+    case StateEntry::AwayNotLeading: return h >= a;
+    case StateEntry::HomeGoals: return h == s->x;
+    case StateEntry::AwayGoals: return a == s->x;
+    case StateEntry::Over: return h + a > s->x;
+    case StateEntry::Under: return h + a <= s->x;
+    case StateEntry::Both: return h > 0 && a > 0;
+    case StateEntry::NotBoth: return h == 0 || a == 0;
+    case StateEntry::Any: return true;
+  }
+  return false;
 }
 
 bool pairCondition(int position, double a, double b) {

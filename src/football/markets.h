@@ -162,4 +162,20 @@ class StandardMarketPrices {
   std::array<std::array<const double*, 2>, kStandardMarkets> columns_{};
 };
 
+// ---- score states before a window ----
+// The 72 entries of the statistics' score-state list (the goals page's
+// shorter state list is scorelines.h), numbered from 1 as the list
+// shows them: leads, exact scores, draws, goal counts of a side, goal
+// lines, both scored, and "Any score" last. Ten entries are divider
+// lines; they keep no score (a divider can never be chosen).
+inline constexpr int kScoreStateEntries = 72;
+inline constexpr int kAnyScoreState = 72;
+// The entry's caption ("1-0", "H leads 2", ...); a row of dashes for a
+// divider; empty outside 1-72.
+std::string_view scoreStateCaption(int entry);
+bool scoreStateIsDivider(int entry);
+// The score h-a before a window opens fits the entry. False for a divider
+// and for a number outside 1-72.
+bool scoreStateKeeps(int entry, int h, int a);
+
 }  // namespace zelkor::football

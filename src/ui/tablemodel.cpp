@@ -292,6 +292,12 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
   }
 }
 
+void TableModel::setCaption(int column, const QString& caption) {
+  if (column < 0 || column >= int(columns_.size())) return;
+  columns_[size_t(column)].caption = caption;
+  emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
 QVariant TableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal) {
     if (section < 0 || section >= int(columns_.size())) return {};

@@ -103,6 +103,9 @@ class TableModel : public QAbstractTableModel {
   void changeColumn(int column, const std::function<void(GridColumn&)>& change);
   // The column showing `field`, or -1.
   int columnOf(std::string_view field) const;
+  // A new header caption for one column (a page whose captions follow an
+  // option); nothing for a column outside the grid.
+  void setCaption(int column, const QString& caption);
 
   // ---- binding ----
   void bind(const Table& table);   // every visible record, in record order

@@ -128,15 +128,20 @@ void startingValues(Table& list, const UpcomingFields& f, const EngineSettings& 
 KickOffWindow parseKickOffWindow(std::string_view text) {
   KickOffWindow w;
   text = text::trim(text);
-  if (text::equalsIgnoreCase(text, "all") || text == "0000-2359") return w;
-  if (text::equalsIgnoreCase(text, "rest")) {
+  // The forms are known by how the text begins: "All 2", "0000-2359 x"
+  // and "Rest of day" read as their first word.
+  auto begins = [&](std::string_view word) {
+    return text.size() >= word.size() && text::equalsIgnoreCase(text.substr(0, word.size()), word);
+  };
+  if (begins("all") || text.starts_with("0000-2359")) return w;
+  if (begins("rest")) {
     w.kind = KickOffWindow::Kind::Rest;
     return w;
   }
-  if (text.size() != 9 || text[4] != '-') return w;
-  for (size_t i : {0, 1, 2, 3, 5, 6, 7, 8})
-    if (text[i] < '0' || text[i] > '9') return w;
-  const int from = leadingNumber(text.substr(0, 4)), to = leadingNumber(text.substr(5, 4));
+  if (text.size() < 5 || text[4] != '-') return w;
+  // Each time is the number its four characters begin with; a part that
+  // does not begin with a digit is 0.
+  const int from = leadingNumber(text.substr(0, 4)), to = leadingNumber(text.substr(text.size() - 4));
   if (from > 2359 || to > 2359 || from > to) return w;
   w.kind = KickOffWindow::Kind::Between;
   w.from = from;

@@ -28,9 +28,11 @@ struct KickOffWindow {
   enum class Kind { None, Rest, Between } kind = Kind::None;
   int from = 0, to = 2359;  // Between: stored "HHMM" read as a number
 };
-// "All" (any case) and "0000-2359" filter nothing; "Rest" (any case) the
-// games already started in the user's time; "HHMM-HHMM" with both numbers
-// 0 to 2359, "-" fifth and the first not above the second the games whose
+// A text beginning with "All" (any case) or "0000-2359" filters nothing;
+// one beginning with "Rest" (any case) the games already started in the
+// user's time; "HHMM-HHMM" with "-" fifth, the numbers that the first and
+// the last four characters begin with (0 for a part without a leading
+// digit) both 0 to 2359 and the first not above the second the games whose
 // stored kick-off lies between them; anything else nothing.
 KickOffWindow parseKickOffWindow(std::string_view text);
 // Whether a weekday (1 Sunday ... 7 Saturday) lies in first..last, over

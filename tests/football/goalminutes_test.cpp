@@ -145,3 +145,36 @@ TEST(GoalMinutes, ColumnsOverATableAgreeWithTheRowReaders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GoalMinutes, FirstGoalFromAMinuteToTheEnd) {
+  const std::string home = goalsAt({{12, '1'}, {50, 'D'}}), away = goalsAt({{30, '1'}});
+  struct Case {
+    const char* name;
+    int from, own, either;
+  };
+  for (const Case& c : {Case{"whole match", 1, 12, 12}, Case{"at the goal", 12, 12, 12}, Case{"after it", 13, 50, 30},
+                        Case{"a D counts", 31, 50, 50}, Case{"none left", 51, 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(firstGoalMinute(home, c.from), c.own);
+    EXPECT_EQ(firstGoalMinute(home, away, c.from), c.either);
+  }
+  EXPECT_EQ(firstGoalMinute(std::string(90, ' '), 1), 0);  // a blank string holds no goal
+  EXPECT_EQ(firstGoalMinute("", "", 1), 0);
+}
+
+TEST(GoalMinutes, RoundedMeanAndDeviationFromTheRoundedMean) {
+  struct Case {
+    std::vector<int> minutes;
+    int mean, deviation;
+  };
+  for (const Case& c : {Case{{10, 20, 31}, 20, 9}, Case{{12, 30, 51}, 31, 16}, Case{{}, 0, 0}, Case{{45}, 45, 0},
+                        Case{{1, 2}, 2, 1}}) {  // 1.5 rounds up; deviations 1 and 0 give sqrt(0.5)
+    const auto r = roundedMeanDeviation(c.minutes);
+    EXPECT_EQ(r.mean, c.mean);
+    EXPECT_EQ(r.deviation, c.deviation);
+  }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "football/goalminutes.h"
 #include "football/markets.h"
@@ -199,4 +200,48 @@ TEST(ResultMarks, StoredNumbersAndTones) {
 }
 
 }  // namespace
+// The score-state list: every caption judges h-a as it reads, and the
+// ten dividers never keep a score.
+TEST(Markets, ScoreStates) {
+  struct Case {
+    int entry;
+    const char* caption;
+    std::vector<std::pair<int, int>> kept, dropped;
+  };
+  const Case cases[] = {
+      {1, "H leads", {{1, 0}, {3, 2}}, {{0, 0}, {0, 1}}},
+      {4, "2-1", {{2, 1}}, {{1, 2}, {2, 0}}},
+      {13, "Draw", {{0, 0}, {2, 2}}, {{1, 0}}},
+      {14, "0-0", {{0, 0}}, {{1, 1}}},
+      {20, "A leads", {{0, 1}}, {{1, 1}}},
+      {30, "3-4", {{3, 4}}, {{4, 3}}},
+      {33, "H leads 2", {{2, 0}, {3, 1}}, {{1, 0}, {3, 0}}},
+      {40, "A leads 4", {{0, 4}}, {{0, 3}}},
+      {42, "H doesn-t lead", {{0, 0}, {0, 1}}, {{1, 0}}},
+      {43, "Not draw", {{1, 0}, {0, 2}}, {{1, 1}}},
+      {44, "A doesn-t lead", {{0, 0}, {1, 0}}, {{0, 1}}},
+      {47, "H 1 goal", {{1, 3}}, {{0, 1}, {2, 1}}},
+      {56, "A 4 goal", {{0, 4}}, {{4, 0}}},
+      {58, "Over 0.5", {{1, 0}}, {{0, 0}}},
+      {63, "Under 2.5", {{1, 1}, {2, 0}}, {{2, 1}}},
+      {66, "Over 4.5", {{3, 2}}, {{2, 2}}},
+      {69, "GG", {{1, 1}}, {{1, 0}}},
+      {70, "NG", {{0, 0}, {3, 0}}, {{1, 1}}},
+      {72, "Any score", {{0, 0}, {9, 9}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    EXPECT_EQ(scoreStateCaption(c.entry), c.caption);
+    EXPECT_FALSE(scoreStateIsDivider(c.entry));
+    for (auto [h, a] : c.kept) EXPECT_TRUE(scoreStateKeeps(c.entry, h, a)) << h << "-" << a;
+    for (auto [h, a] : c.dropped) EXPECT_FALSE(scoreStateKeeps(c.entry, h, a)) << h << "-" << a;
+  }
+  for (int divider : {12, 19, 31, 36, 41, 45, 51, 57, 68, 71}) {
+    EXPECT_TRUE(scoreStateIsDivider(divider));
+    EXPECT_FALSE(scoreStateKeeps(divider, 0, 0));
+  }
+  EXPECT_FALSE(scoreStateKeeps(0, 0, 0));
+  EXPECT_FALSE(scoreStateKeeps(73, 0, 0));
+}
+
 }  // namespace zelkor::football

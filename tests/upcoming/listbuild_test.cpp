@@ -150,7 +150,7 @@ TEST(UpcomingList, KickOffWindowTexts) {
   for (const Case& c : {Case{"All", K::None, 0, 2359}, Case{"aLL", K::None, 0, 2359}, Case{"0000-2359", K::None, 0, 2359},
                         Case{"REST", K::Rest, 0, 2359}, Case{" 1615-2100 ", K::Between, 1615, 2100},
                         Case{"2100-1615", K::None, 0, 2359}, Case{"1615 2100", K::None, 0, 2359},
-                        Case{"1615-2400", K::None, 0, 2359}, Case{"16a5-2100", K::None, 0, 2359},
+                        Case{"1615-2400", K::None, 0, 2359}, Case{"16a5-2100", K::Between, 16, 2100},
                         Case{"", K::None, 0, 2359}, Case{"0800-0800", K::Between, 800, 800}}) {
     SCOPED_TRACE(c.text);
     const KickOffWindow w = parseKickOffWindow(c.text);

@@ -9,10 +9,12 @@
 #include "app/ui/pageframe.h"
 #include "app/ui/selectionheader.h"
 #include "app/ui/toolbar.h"
+#include "app/jumps.h"
 #include "headtohead/ui/headtoheadpage.h"
 #include "pages/ui/goalspage.h"
 #include "pages/ui/patternfilterspage.h"
 #include "pages/ui/upsetspage.h"
+#include "pages/ui/statisticspage.h"
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/windowregistry.h"
@@ -71,6 +73,16 @@ void installPages(MainWindow& window) {
   filters.waitWindow = tables.waitWindow;
   window.pgfMain()->install(PageFrame::Filters, new pages::ui::PatternFiltersPage(window.context(), filters));
 
+  pages::ui::StatisticsPageHost stat;
+  stat.status = [&window](const QString& text) { window.setStatus(text); };
+  stat.headToHead = [&window](const std::string& game, const std::string& home, const std::string& away) {
+    // The jump keeps `vpliga`: the page shows another league's game.
+    headToHeadJump(window.context().state(), JumpGame{game, home, away}, false);
+    window.navigation().navigation().cmdCompare();
+  };
+  stat.customColumns = [&window] { window.navigation().openWindow("frmcustomstats"); };
+  window.pgfMain()->install(PageFrame::Stat, new pages::ui::StatisticsPage(window.context(), stat));
+
   auto* settingsPage = new settings::ui::SettingsPage(window.context(), settingsHost(window));
   window.pgfMain()->install(PageFrame::Settings, settingsPage);
   window.pgfMain()->setLoader(PageFrame::Settings, [settingsPage] { settingsPage->visit(); });
@@ -105,6 +117,8 @@ void wirePages(MainWindow& window) {
     g->presetOdds({{{w[0].from, w[0].to}, {w[1].from, w[1].to}, {w[2].from, w[2].to}}});
   };
   h.zzgraficgoals1 = [g] { g->compute(); };
+  auto* stat = static_cast<pages::ui::StatisticsPage*>(window.pgfMain()->page(PageFrame::Stat));
+  h.zzstatistics = [stat] { stat->setUp(); };
 }
 
 }  // namespace zelkor::app

@@ -63,9 +63,9 @@ TEST(MainWindow, LoadsTheFolderIntoItsSlotsAndFrame) {
   const char* names[] = {"pagHome", "pagTables", "pagH2h", "pagUpcoming", "pagStat",
                          "pagRating", "pagPlayers", "pagReports", "pagUpdates", "pagSettings",
                          "pagwc", "pagGoals", "pagUpsets", "pagfilters", "PagRatingV"};
-  // The home, Tables, head-to-head, Upcoming, Goals, Updates, Settings, upsets
-  // and pattern-filters pages are built; every other page is the placeholder
-  // that names its module and says so.
+  // The home, Tables, head-to-head, Upcoming, Statistics, Goals, Updates,
+  // Settings, upsets and pattern-filters pages are built; every other page is
+  // the placeholder that names its module and says so.
   for (int n = 1; n <= PageFrame::kPages; ++n) {
     SCOPED_TRACE(names[n - 1]);
     EXPECT_EQ(f->widget(n - 1)->objectName(), names[n - 1]);
@@ -73,6 +73,7 @@ TEST(MainWindow, LoadsTheFolderIntoItsSlotsAndFrame) {
     auto* placeholder = qobject_cast<ui::NotBuiltPage*>(f->page(n));
     if (n == PageFrame::Home || n == PageFrame::Tables || n == PageFrame::H2h ||
         n == PageFrame::Upcoming ||
+        n == PageFrame::Stat ||
         n == PageFrame::Goals ||
         n == PageFrame::Updates ||
         n == PageFrame::Settings ||

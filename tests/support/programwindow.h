@@ -1,0 +1,57 @@
+#pragma once
+// The program's main window over a fresh copy of the small generated
+// folder, for the widget tests of any page: a prompter that records and
+// answers Yes, a clock on the folder's day (1 March 2025), the window
+// loaded, initialised, sized and shown. Header only: the test programs
+// that use it link the main window, the support library does not.
+
+#include <QApplication>
+#include <QSize>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/layouts.h"
+#include "app/ui/mainwindow.h"
+#include "support/demotemplate.h"
+#include "support/fakes.h"
+
+namespace zelkor::testing {
+
+inline const Path& smallProgramFolder() {
+  demodata::Options o;
+  o.today = Date::fromYmd(2025, 3, 1);
+  o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
+  return smallDemoTemplate(o);
+}
+
+class ProgramWindow {
+ public:
+  ProgramWindow(const std::string& tag, QSize size)
+      : folder(smallProgramFolder(), tag), clock(Date::fromYmd(2025, 3, 1)) {
+    prompter.answer = true;
+    clock.tick = 1;
+    app::MainWindowOptions o;
+    o.work = folder.work();
+    o.prompter = &prompter;
+    o.clock = &clock;
+    o.quit = [](int) {};
+    window = std::make_unique<app::MainWindow>(o);
+    if (!window->load()) throw std::runtime_error("the demo folder did not load");
+    window->init();
+    window->resize(size);
+    window->show();
+    QApplication::processEvents();
+  }
+  ~ProgramWindow() {
+    if (window) window->unload();
+  }
+
+  FolderCopy folder;
+  ScriptedPrompter prompter;
+  FixedClock clock;
+  std::unique_ptr<app::MainWindow> window;
+};
+
+}  // namespace zelkor::testing
