@@ -6,6 +6,7 @@
 
 #include "data/coretables.h"
 #include "pages/ratingcalc.h"
+#include "pages/ratinglist.h"
 
 namespace zelkor::pages {
 namespace {
@@ -123,6 +124,43 @@ TEST(RatingCalculation, FormMarkBounds) {
   const std::pair<double, int> cases[] = {{-30.5, 7}, {-30, 6}, {-15.5, 6}, {-15, 5}, {-5.5, 5}, {-5, 4}, {0, 4},
                                           {4.9, 4},   {5, 3},   {14.9, 3},  {15, 2},  {29.9, 2}, {30, 1}, {99, 1}};
   for (auto [change, mark] : cases) EXPECT_EQ(formMark(change, s), mark) << change;
+}
+
+// The pass over a list: archived rows skipped but counted, the stop asked
+// before each row, the rows left as they were.
+TEST(RatingCalculation, PassOverTheListSkipsArchivedRowsAndStops) {
+  TinyLeague l;
+  RatingCalculator calc(l.t);
+  Table list{"meciurirating", ratingListSchema()};
+  const RatingListFields f(list);
+  auto row = [&](const char* home, const char* country) {
+    const int r = list.append();
+    list.setStr(f.codmeci, r, "0101999999");
+    list.setStr(f.sezonul, r, "20");
+    list.setDate(f.datameci, r, kDay);
+    list.setStr(f.codechipa1, r, home);
+    list.setStr(f.codechipa2, r, "01002");
+    list.setNum(f.elohomeo, r, 1500);
+    list.setNum(f.eloawayo, r, 1480);
+    list.setStr(f.country, r, country);
+    list.setNum(f.p1, r, 33);
+    return r;
+  };
+  const int archived = row("01001", "1"), first = row("01001", ""), second = row("01001", "");
+  std::vector<std::pair<int, int>> seen;
+  int asked = 0;
+  RatingPass pass{[&] { return ++asked > 1; }, [&](int at, int rows) { seen.push_back({at, rows}); }};
+  EXPECT_EQ(rateRows(list, calc, settings(1), true, pass), 1);
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{2, 3}}));
+  EXPECT_EQ(list.num(f.p1, archived), 33);
+  EXPECT_NEAR(list.num(f.p1, first), 51.135891498109, 1e-9);
+  EXPECT_EQ(list.num(f.nrmeciuri, first), 2);
+  EXPECT_EQ(list.num(f.mhr[0], first), 1);
+  EXPECT_EQ(list.num(f.mar[1], first), 7);
+  EXPECT_EQ(list.num(f.p1, second), 33);  // after the stop
+  EXPECT_EQ(rateRows(list, calc, settings(1), false), 2);
+  EXPECT_NEAR(list.num(f.p1, second), 51.135891498109, 1e-9);
+  EXPECT_EQ(list.num(f.mhr[0], second), 0);  // no form marks asked
 }
 
 }  // namespace
