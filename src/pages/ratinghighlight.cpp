@@ -1,0 +1,134 @@
+#include "pages/ratinghighlight.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "football/matchstate.h"
+#include "pages/ratinglist.h"
+
+namespace zelkor::pages {
+
+bool isGameType(int type, double eloHome, double eloAway) {
+  const int d = int(std::floor((eloHome + 100) / 100)) - int(std::floor(eloAway / 100));
+  switch (type) {
+    case 2: return d > 2;
+    case 3: return d == 1 || d == 2;
+    case 4: return d == 0;
+    case 5: return d == -1 || d == -2;
+    case 6: return d < -2;
+    default: return true;
+  }
+}
+
+double valuePercent(double chance, double price) { return std::round((chance * price - 100) * 1e6) / 1e6; }
+
+int marketOfBetType(int betType) {
+  switch (betType) {
+    case 2: return kHome;
+    case 3: return kAway;
+    case 4: return kDraw;
+    case 5: return kOver;
+    case 6: return kUnder;
+    default: return -1;
+  }
+}
+
+namespace {
+
+struct Market {
+  Field chance, price;
+};
+std::array<Market, 5> marketsOf(const RatingListFields& f) {
+  return {{{f.p1, f.cotaa}, {f.px, f.cotae}, {f.p2, f.cotad}, {f.po, f.cotao}, {f.pu, f.cotau}}};
+}
+
+bool within(double v, double low, double high) { return v >= low && v <= high; }
+
+bool won(int market, int home, int away) {
+  switch (market) {
+    case kHome: return home > away;
+    case kAway: return home < away;
+    case kDraw: return home == away;
+    case kOver: return home + away > 2;
+    default: return home + away < 3;
+  }
+}
+
+}  // namespace
+
+void highlightRatings(Table& list, const RatingControls& c) {
+  if (list.empty()) return;
+  const RatingListFields f(list);
+  const auto markets = marketsOf(f);
+  const int bet = marketOfBetType(c.betType);
+  const bool coming = c.period >= 1 && c.period <= 4;
+  list.forEach([&](int r) {
+    for (size_t m = 0; m < 5; ++m)
+      for (Field x : {f.mp[m], f.mcota[m], f.hp[m], f.hcota[m]}) list.setNum(x, r, 0);
+    list.setNum(f.mresult, r, 0);
+    list.setNum(f.hresult, r, 0);
+    if (!isGameType(c.gameType, list.num(f.elohomeo, r), list.num(f.eloawayo, r))) return;
+    // A trust count below the floor loses every flag; equal to it keeps them.
+    if (c.trust && list.num(f.nrmeciuri, r) < c.trustFloor) return;
+    for (size_t m = 0; m < 5; ++m) {
+      const double p = list.num(markets[m].chance, r), price = list.num(markets[m].price, r);
+      if (c.probabilities && within(p, c.probabilityLow, c.probabilityHigh)) list.setNum(f.mp[m], r, 1);
+      if (c.value && p != 0 && within(valuePercent(p, price), c.valueLow, c.valueHigh))
+        list.setNum(f.mcota[m], r, 1);
+    }
+    if (coming || bet < 0) return;
+    const double p = list.num(markets[size_t(bet)].chance, r), price = list.num(markets[size_t(bet)].price, r);
+    if (!within(p, c.betLow, c.betHigh)) return;
+    list.setNum(f.hp[size_t(bet)], r, 1);
+    const bool oddsOk = within(price, c.oddsLow, c.oddsHigh);
+    const bool valueOk = p != 0 && valuePercent(p, price) >= c.betValueMin;
+    const bool condition = (!c.odds || oddsOk) && (!c.betValue || valueOk);
+    // Only a played game with a price is a bet.
+    if (condition && football::isPlayed(list.raw(f.stare, r)) && price > 0) list.setNum(f.hcota[size_t(bet)], r, 1);
+  });
+}
+
+RatingRecord settleRatings(Table& list, const RatingControls& c) {
+  RatingRecord out;
+  if (c.period >= 1 && c.period <= 4) return out;
+  const RatingListFields f(list);
+  const auto markets = marketsOf(f);
+  list.forEach([&](int r) {
+    for (size_t m = 0; m < 5; ++m) {
+      if (list.num(f.hcota[m], r) != 1) continue;
+      ++out.bets;
+      if (won(int(m), int(list.num(f.scor1, r)), int(list.num(f.scor2, r)))) {
+        ++out.won;
+        out.returns += list.num(markets[m].price, r);
+        list.setNum(f.hresult, r, 1);
+      } else {
+        list.setNum(f.hresult, r, 2);
+      }
+      break;
+    }
+  });
+  return out;
+}
+
+RatingRecordTexts recordTexts(const RatingRecord& r) {
+  char buf[32];
+  RatingRecordTexts t;
+  std::snprintf(buf, sizeof buf, "%4d", r.bets);
+  t.total = buf;
+  std::snprintf(buf, sizeof buf, "%4d", r.won);
+  t.won = buf;
+  std::snprintf(buf, sizeof buf, "%4d", r.lost());
+  t.lost = buf;
+  std::snprintf(buf, sizeof buf, "%6.2f%%", r.yield());
+  t.yield = buf;
+  t.profitable = r.profit() > 0;
+  return t;
+}
+
+bool settingsAreFactory(const RatingSettingValues& v) {
+  for (size_t i = 0; i < v.current.size(); ++i)
+    if (v.current[i] != v.factory[i]) return false;
+  return true;
+}
+
+}  // namespace zelkor::pages
