@@ -3,6 +3,7 @@
 #include "app/errorlog.h"
 #include "data/coretables.h"
 #include "headtohead/gamelist.h"
+#include "pages/goals.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
 #include "upcoming/upcominglist.h"
@@ -16,6 +17,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   tables::registerSubPageLayouts(registry);
   headtohead::registerHeadToHeadLayouts(registry);
   upcoming::registerUpcomingLayouts(registry);
+  pages::registerGoalsLayouts(registry);
 }
 
 }  // namespace zelkor::app

@@ -12,6 +12,8 @@ constexpr std::array kWindows = {
     // Toolbar and More popup.
     WindowName{"frmgoals", "The goal-timing screen"},
     WindowName{"frmgoalsadv", "The advanced goals window"},
+    // The Goals page's "View the games ".
+    WindowName{"frmgoalsmeciuri", "The games window", true},
     WindowName{"frmquandrel", "The Quandrel module", true},
     WindowName{"frmportfolio", "The bets tracker"},
     // Home-page launcher.

@@ -247,6 +247,10 @@ struct ProgramState {
     std::string vpgoalsliga = "X";
     std::string vpgoalsteam1txt = "0";
     std::string vpgoalsteam2txt = "0";
+    // The coming game's two team codes ("00000" none), set with the names:
+    // the page finds the teams by code, and by name only without one.
+    std::string vpgoalsteam1 = "00000";
+    std::string vpgoalsteam2 = "00000";
     std::string vpcodmecigoal = "0000000000";
     int vpsecondslive = 0;
   } goals;

@@ -1,5 +1,8 @@
 #include "data/shippedtables.h"
 
+#include <array>
+#include <string>
+
 namespace zelkor {
 
 Schema eroriSchema() {
@@ -21,5 +24,55 @@ Schema echipeuserSchema() {
   return {C("codsteag", 2), C("country", 20), C("league", 30), C("teamid", 5), C("teamname", 30),
           C("nume", 30),    C("newname", 50), L("changed"),    C("sezoane", 60), M("notes")};
 }
+
+namespace {
+
+constexpr std::array<std::string_view, kGoalsFigures> kFigures = {
+    "ft",  "ht",  "m05", "m10", "m15", "m20", "m25", "m30", "m35", "m40",
+    "m45", "m50", "m55", "m60", "m65", "m70", "m75", "m80", "m85", "m90"};
+constexpr std::array<std::string_view, kGoalsFigures> kFlags = {
+    "fth",  "hth",  "m05h", "m10h", "m15h", "m20h", "m25h", "m30h", "m35h", "m40h",
+    "m45h", "m50h", "m55h", "m60h", "m65h", "m70h", "m75h", "m80h", "m85h", "m90h"};
+
+// Within the bands 4-13, 16-23 and 27-52 the order is free: over before
+// under at each line, the home margins before the away ones, and the
+// correct scores by home goals, then away goals.
+constexpr std::array<GoalsRowLabel, kGoalsRows> kRows = {{
+    {1, "Home"},       {2, "Draw"},       {3, "Away"},       {4, "Over 0.5"},   {5, "Under 0.5"},
+    {6, "Over 1.5"},   {7, "Under 1.5"},  {8, "Over 2.5"},   {9, "Under 2.5"},  {10, "Over 3.5"},
+    {11, "Under 3.5"}, {12, "Over 4.5"},  {13, "Under 4.5"}, {14, "GG"},        {15, "NG"},
+    {16, "H +1g"},     {17, "H +2g"},     {18, "H +3g"},     {19, "H +4g"},     {20, "A +1g"},
+    {21, "A +2g"},     {22, "A +3g"},     {23, "A +4g"},     {24, "DC 1X"},     {25, "DC 12"},
+    {26, "DC X2"},     {27, "0 - 0"},     {28, "0 - 1"},     {29, "0 - 2"},     {30, "0 - 3"},
+    {31, "0 - 4"},     {32, "1 - 0"},     {33, "1 - 1"},     {34, "1 - 2"},     {35, "1 - 3"},
+    {36, "1 - 4"},     {37, "2 - 0"},     {38, "2 - 1"},     {39, "2 - 2"},     {40, "2 - 3"},
+    {41, "2 - 4"},     {42, "3 - 0"},     {43, "3 - 1"},     {44, "3 - 2"},     {45, "3 - 3"},
+    {46, "3 - 4"},     {47, "4 - 0"},     {48, "4 - 1"},     {49, "4 - 2"},     {50, "4 - 3"},
+    {51, "4 - 4"},     {52, "Other"},     {53, "H Sco 0"},   {54, "H Sco 1"},   {55, "H Sco 2"},
+    {56, "H Sco 3"},   {57, "H Sco 4"},   {58, "H Sco 5"},   {59, "H Sco 6"},   {60, "A Sco 0"},
+    {61, "A Sco 1"},   {62, "A Sco 2"},   {63, "A Sco 3"},   {64, "A Sco 4"},   {65, "A Sco 5"},
+    {66, "A Sco 6"},
+}};
+
+}  // namespace
+
+// A figure holds a percentage or its fair price 100 / percentage: the
+// smallest share above 0 of the largest selection (a league over every
+// season, some 20,000 games) prices near 20,000, and the whole match table
+// (under a million games) still fits; six decimals keep a percentage of one
+// game in a million, so the unit goes there and back without a visible
+// change.
+Schema grdgoalsSchema() {
+  Schema s{C("result", 10)};
+  for (std::string_view f : kFigures) s.push_back(N(std::string(f), 14, 6));
+  s.push_back(N("loc", 2));
+  s.push_back(N("fav", 1));
+  for (std::string_view f : kFlags) s.push_back(N(std::string(f), 1));
+  return s;
+}
+
+std::span<const std::string_view> grdgoalsFigureFields() { return kFigures; }
+std::span<const std::string_view> grdgoalsFlagFields() { return kFlags; }
+std::span<const GoalsRowLabel> grdgoalsRows() { return kRows; }
 
 }  // namespace zelkor

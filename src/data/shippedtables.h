@@ -1,8 +1,12 @@
 #pragma once
 // Layouts of the smaller tables the installation ships beside the core
-// tables: the error log, the local update manifest, the translations and
-// the user's own team names. The program reads them by field name; the demo
-// data generator writes them from these layouts.
+// tables: the error log, the local update manifest, the translations, the
+// user's own team names and the Goals page's market table. The program
+// reads them by field name; the demo data generator writes them from these
+// layouts.
+
+#include <span>
+#include <string_view>
 
 #include "data/table.h"
 
@@ -14,5 +18,23 @@ Schema langresSchema();     // baze/langres.dbf: one row per English text
 // baze/echipeuser.dbf (with its memo): the user's own team names.
 // echipeuser user's teams: codsteag country code, teamname name carried now, nume default name, newname name waiting.
 Schema echipeuserSchema();
+
+// baze/grdgoals.dbf: the Goals page's market table, 66 rows kept from one
+// run to the next (their order, figures and favourite marks).
+// grdgoals rows: result label, ft full time, ht half time, m05..m90 the figure at the end of each fifth minute,
+// loc place in the base order, fav favourite, fth..m90h highlight flags.
+Schema grdgoalsSchema();
+// The twenty figure fields in the grid's order: ft, ht, m05 ... m90; and
+// the highlight flag of each (fth, hth, m05h ... m90h).
+inline constexpr int kGoalsFigures = 20;
+std::span<const std::string_view> grdgoalsFigureFields();
+std::span<const std::string_view> grdgoalsFlagFields();
+// The rows an installation ships, by place: the label of each line.
+struct GoalsRowLabel {
+  int loc;
+  std::string_view result;
+};
+inline constexpr int kGoalsRows = 66;
+std::span<const GoalsRowLabel> grdgoalsRows();
 
 }  // namespace zelkor

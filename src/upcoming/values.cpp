@@ -18,8 +18,8 @@ SampleRow sampleRow(const Table& t, const MatchFields& f, int r, std::string_vie
   row.mgola = t.raw(f.mgola, r);
   row.half = half;
   switch (side.halfMode) {
-    case 1: row.period = half; break;
-    case 2: row.period = {row.fullTime.home - half.home, row.fullTime.away - half.away}; break;
+    case 1: row.period = football::goalsInPeriod(row.fullTime, half, football::Half::First); break;
+    case 2: row.period = football::goalsInPeriod(row.fullTime, half, football::Half::Second); break;
     case 3: row.period = row.fullTime; break;
     case 4:
       row.period = {double(goals::goalsInWindow(row.mgolh, side.minute1, side.minute2)),

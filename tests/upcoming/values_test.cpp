@@ -435,6 +435,44 @@ TEST(UpcomingOutputs, TheComputedColumnsOfEachSide) {
   EXPECT_EQ(fx.cell(code, "result"), "");  // "7d": no result text
 }
 
+// A home side winning 60 % against a league baseline of 40 %: deviation
+// 50, or the baseline itself with the average option 2, and the flag
+// tested with x = 50 either way.
+TEST(UpcomingOutputs, DeviationAndItsFlag) {
+  struct Case {
+    int averageOption, over, under;
+    double avghome;
+    int flag;
+  } cases[] = {
+      {1, 50, -50, 50, 1},
+      {1, 40, 60, 50, 2},  // both tests hold: the second wins
+      {2, 50, -50, 40, 1},
+      {1, 55, -50, 50, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.averageOption) + " " + std::to_string(c.over) + " " + std::to_string(c.under));
+    Fixture fx;
+    for (const char* line : {"0101 25 2025-01-05 1500 A-B J 2-0", "0101 25 2025-01-12 1500 A-C J 1-0",
+                             "0101 25 2025-01-19 1500 A-D J 3-1", "0101 25 2025-01-26 1500 A-E J 1-1",
+                             "0101 25 2025-02-02 1500 A-F J 0-0", "0101 25 2025-01-05 1500 G-H J 1-0",
+                             "0101 25 2025-01-12 1500 G-I J 0-0", "0101 25 2025-01-19 1500 H-I J 0-2",
+                             "0101 25 2025-01-26 1500 I-G J 1-1", "0101 25 2025-02-02 1500 H-G J 1-3"})
+      fx.game(line);
+    fx.game("0101 25 2025-02-19 1500 A-B S");
+    ProgramState::Upcoming& u = fx.ctx().state().upcoming;
+    u.vplavgoption = c.averageOption;
+    u.vplavgpozmax = c.over;
+    u.vplavgpozmin = c.under;
+    fx.controls.home.value = true;
+    fx.controls.home.avg = 1;
+    ASSERT_EQ(fx.run(1).end, RunOutcome::End::Done);
+    const std::string code = "0101000011";
+    EXPECT_EQ(std::stod(fx.cell(code, "home_val")), 60);
+    EXPECT_EQ(std::stod(fx.cell(code, "avghome")), c.avghome);
+    EXPECT_EQ(std::stod(fx.cell(code, "lavghome")), c.flag);
+  }
+}
+
 TEST(UpcomingOutputs, ResultTextOfAPlayedGameOfADay) {
   struct Case {
     const char* line;

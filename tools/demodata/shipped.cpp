@@ -13,6 +13,7 @@ void declareShippedLayouts(LayoutRegistry& registry) {
   registry.add(Layout{"fupdate", fupdateSchema(), freeFormat(), false});
   registry.add(Layout{"langres", langresSchema(), freeFormat(), false});
   registry.add(Layout{"echipeuser", echipeuserSchema(), freeFormat(), false});
+  registry.add(Layout{"grdgoals", grdgoalsSchema(), freeFormat(), false});
 }
 
 std::string virtualCopies(const World& w) {
@@ -204,6 +205,17 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
   });
 
   writeTeamNames(files, baze, release);
+
+  // The Goals page's market table: its rows in their base order, every
+  // figure, flag and favourite mark 0.
+  writeTable(files, baze / "grdgoals.dbf", grdgoalsSchema(), freeFormat(), [](Table& t) {
+    const Field result = t.field("result"), loc = t.field("loc");
+    for (const GoalsRowLabel& row : grdgoalsRows()) {
+      const int r = t.append();
+      t.setStr(result, r, row.result);
+      t.setNum(loc, r, row.loc);
+    }
+  });
   writeTable(files, out / "erori" / "erori.dbf", eroriSchema(), freeFormat());
 
   // Every other declared table ships empty; the error log lives in its own

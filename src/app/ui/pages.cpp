@@ -10,6 +10,7 @@
 #include "app/ui/selectionheader.h"
 #include "app/ui/toolbar.h"
 #include "headtohead/ui/headtoheadpage.h"
+#include "pages/ui/goalspage.h"
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/windowregistry.h"
@@ -54,6 +55,11 @@ void installPages(MainWindow& window) {
 
   window.pgfMain()->install(PageFrame::H2h, new headtohead::ui::HeadToHeadPage(window.context()));
 
+  pages::ui::GoalsPageHost goals;
+  goals.downloadProgress = [&window](quint64 soFar, quint64 total) { window.showDownloadProgress(soFar, total); };
+  goals.openWindow = [&window](const std::string& name) { window.navigation().openWindow(name, {}, {}); };
+  window.pgfMain()->install(PageFrame::Goals, new pages::ui::GoalsPage(window.context(), goals));
+
   auto* settingsPage = new settings::ui::SettingsPage(window.context(), settingsHost(window));
   window.pgfMain()->install(PageFrame::Settings, settingsPage);
   window.pgfMain()->setLoader(PageFrame::Settings, [settingsPage] { settingsPage->visit(); });
@@ -78,6 +84,11 @@ void wirePages(MainWindow& window) {
   h.h2hColours = [hh] { hh->resetColours(); };
   auto* s = static_cast<settings::ui::SettingsPage*>(window.pgfMain()->page(PageFrame::Settings));
   h.settingsSubPage = [s](int position) { s->setTab(position); };
+  auto* g = static_cast<pages::ui::GoalsPage*>(window.pgfMain()->page(PageFrame::Goals));
+  h.goalsOdds = [g](const OddsWindows& w) {
+    g->presetOdds({{{w[0].from, w[0].to}, {w[1].from, w[1].to}, {w[2].from, w[2].to}}});
+  };
+  h.zzgraficgoals1 = [g] { g->compute(); };
 }
 
 }  // namespace zelkor::app

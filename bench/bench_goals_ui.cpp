@@ -1,0 +1,97 @@
+// The Goals page in the main window over the full-size demo data folder:
+// a computing control change (the panel's Refresh, the first league over
+// "Last 5 seasons") to the repainted grid, the writes of the market table
+// included (target 30 ms). The engine's own figures are in bench_goals,
+// which reads the same folder.
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/layouts.h"
+#include "app/navigation.h"
+#include "app/ui/application.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/navigationui.h"
+#include "app/ui/pageframe.h"
+#include "pages/ui/goalspage.h"
+#include "support/demofolder.h"
+#include "support/services.h"
+
+using namespace zelkor;
+
+namespace {
+
+struct World {
+  bench::StillClock clock{{Date::fromYmd(2025, 3, 1), 12 * 3600000}};
+  bench::SilentPrompter prompter{true};
+  std::unique_ptr<app::MainWindow> window;
+
+  World() {
+    demodata::Options d;
+    d.today = clock.today();
+    d.pictures = false;
+    d.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
+    const Path folder = bench::fullDemoFolder("goals-demo", d);
+    app::MainWindowOptions o;
+    o.work = folder;
+    o.clock = &clock;
+    o.prompter = &prompter;
+    o.quit = [](int) {};
+    window = std::make_unique<app::MainWindow>(o);
+    if (!window->load()) {
+      std::fprintf(stderr, "the folder did not load\n");
+      std::exit(1);
+    }
+    window->init();
+    window->resize(1366, 768);
+    window->show();
+    QApplication::processEvents();
+    window->navigation().navigation().cmdgoals();
+    QApplication::processEvents();
+  }
+
+  pages::ui::GoalsPage& page() {
+    return *static_cast<pages::ui::GoalsPage*>(window->pgfMain()->page(app::PageFrame::Goals));
+  }
+};
+
+World& world() {
+  static World w;
+  return w;
+}
+
+void BM_GoalsPageRefresh(benchmark::State& state) {
+  World& w = world();
+  auto* refresh = w.page().findChild<QAbstractButton*>("cmdrefresh");
+  for (auto _ : state) {
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    refresh->click();
+    QApplication::processEvents();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["candidates"] = w.page().lastRun().candidates;
+  state.counters["target_ms"] = 30;
+}
+
+BENCHMARK(BM_GoalsPageRefresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::Application app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  world();
+  benchmark::RunSpecifiedBenchmarks();
+  world().window.reset();
+  benchmark::Shutdown();
+  return 0;
+}
