@@ -10,6 +10,20 @@ namespace zelkor::pages {
 
 using football::TeamVenue;
 
+RatingSettings ratingSettingsOf(const ProgramState::Rating& r) {
+  RatingSettings s;
+  s.band = r.vpdiferentarating;
+  s.minSimilar = r.vpnrminmeciurirating;
+  s.seasonsBack = r.vpsezoaneback;
+  s.gamesBack = r.vpmeciuriback;
+  s.eloWeight = r.vpratingprocent1;
+  s.formWeight = r.vpratingprocent2;
+  s.formLarge = r.vpdifratingcolor1;
+  s.formMiddle = r.vpdifratingcolor2;
+  s.formSmall = r.vpdifratingcolor3;
+  return s;
+}
+
 int formMark(double change, const RatingSettings& s) {
   if (change < -s.formLarge) return 7;
   if (change < -s.formMiddle) return 6;

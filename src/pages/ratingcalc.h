@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+#include "data/programstate.h"
 #include "data/table.h"
 #include "football/leaguegoals.h"
 #include "football/similar.h"
@@ -32,6 +33,9 @@ struct RatingSettings {
   double formWeight = 0.25;  // W2, of the Poisson figures
   double formLarge = 30, formMiddle = 15, formSmall = 5;  // T1 > T2 > T3
 };
+
+// The settings in force (the `vp…` rating variables).
+RatingSettings ratingSettingsOf(const ProgramState::Rating& r);
 
 // What the rating reads of a game.
 struct RatedGame {

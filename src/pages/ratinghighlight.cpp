@@ -132,3 +132,14 @@ bool settingsAreFactory(const RatingSettingValues& v) {
 }
 
 }  // namespace zelkor::pages
+
+namespace zelkor::pages {
+
+RatingSettingValues settingValuesOf(const ProgramState::Rating& r) {
+  return {{double(r.vpdiferentarating), double(r.vpnrminmeciurirating), double(r.vpsezoaneback),
+           double(r.vpmeciuriback), r.vpratingprocent1, r.vpratingprocent2},
+          {double(r.vpdiferentaratingd), double(r.vpnrminmeciuriratingd), double(r.vpsezoanebackd),
+           double(r.vpmeciuribackd), r.vpratingprocent1d, r.vpratingprocent2d}};
+}
+
+}  // namespace zelkor::pages

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "data/programstate.h"
 #include "data/table.h"
 
 namespace zelkor::pages {
@@ -74,5 +75,8 @@ struct RatingSettingValues {
   std::array<double, 6> current{}, factory{};
 };
 bool settingsAreFactory(const RatingSettingValues& v);
+// The six in their order: the ELO interval, the minimum of similar games,
+// the seasons and the games back, the two influences.
+RatingSettingValues settingValuesOf(const ProgramState::Rating& r);
 
 }  // namespace zelkor::pages

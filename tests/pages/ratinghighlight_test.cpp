@@ -138,6 +138,17 @@ TEST(RatingHighlight, SettingsBackToTheFactoryValues) {
   EXPECT_FALSE(settingsAreFactory(v));
   v.current[0] = 100;
   EXPECT_TRUE(settingsAreFactory(v));
+  // From the program's variables: an influence changed and set back.
+  ProgramState::Rating r;
+  r.vpdiferentarating = r.vpdiferentaratingd = 100;
+  r.vpratingprocent1 = r.vpratingprocent1d = 0.6;
+  EXPECT_TRUE(settingsAreFactory(settingValuesOf(r)));
+  r.vpratingprocent1 = 0.7;
+  EXPECT_FALSE(settingsAreFactory(settingValuesOf(r)));
+  r.vpratingprocent1 = 0.6;
+  EXPECT_TRUE(settingsAreFactory(settingValuesOf(r)));
+  r.vpmeciuriback = 12;
+  EXPECT_FALSE(settingsAreFactory(settingValuesOf(r)));
 }
 
 }  // namespace
