@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "football/matchstate.h"
 #include "pages/ratinglist.h"
@@ -62,29 +63,52 @@ void highlightRatings(Table& list, const RatingControls& c) {
   const auto markets = marketsOf(f);
   const int bet = marketOfBetType(c.betType);
   const bool coming = c.period >= 1 && c.period <= 4;
+  // The columns are read in place; a flag is written only where it changes.
+  auto column = [&](Field x) { return list.numbers(x); };
+  std::array<const double*, 5> chance{}, price{};
+  for (size_t m = 0; m < 5; ++m) chance[m] = column(markets[m].chance), price[m] = column(markets[m].price);
+  const double *eloHome = column(f.elohomeo), *eloAway = column(f.eloawayo), *trust = column(f.nrmeciuri);
+  std::vector<Field> flags{f.mresult, f.hresult};
+  for (size_t m = 0; m < 5; ++m) flags.insert(flags.end(), {f.mp[m], f.mcota[m], f.hp[m], f.hcota[m]});
+  std::vector<const double*> flagColumns;
+  for (Field x : flags) flagColumns.push_back(column(x));
+  auto set = [&](Field x, const double* col, int r, double v) {
+    if (col[r - 1] != v) list.setNum(x, r, v);
+  };
   list.forEach([&](int r) {
-    for (size_t m = 0; m < 5; ++m)
-      for (Field x : {f.mp[m], f.mcota[m], f.hp[m], f.hcota[m]}) list.setNum(x, r, 0);
-    list.setNum(f.mresult, r, 0);
-    list.setNum(f.hresult, r, 0);
-    if (!isGameType(c.gameType, list.num(f.elohomeo, r), list.num(f.eloawayo, r))) return;
+    // Which flags this row gets; the rest go back to 0.
+    std::array<bool, 5> mp{}, mcota{}, hp{}, hcota{};
+    const size_t i = size_t(r - 1);
+    const bool typed = isGameType(c.gameType, eloHome[i], eloAway[i]);
     // A trust count below the floor loses every flag; equal to it keeps them.
-    if (c.trust && list.num(f.nrmeciuri, r) < c.trustFloor) return;
-    for (size_t m = 0; m < 5; ++m) {
-      const double p = list.num(markets[m].chance, r), price = list.num(markets[m].price, r);
-      if (c.probabilities && within(p, c.probabilityLow, c.probabilityHigh)) list.setNum(f.mp[m], r, 1);
-      if (c.value && p != 0 && within(valuePercent(p, price), c.valueLow, c.valueHigh))
-        list.setNum(f.mcota[m], r, 1);
+    if (typed && !(c.trust && trust[i] < c.trustFloor)) {
+      for (size_t m = 0; m < 5; ++m) {
+        const double p = chance[m][i];
+        mp[m] = c.probabilities && within(p, c.probabilityLow, c.probabilityHigh);
+        mcota[m] = c.value && p != 0 && within(valuePercent(p, price[m][i]), c.valueLow, c.valueHigh);
+      }
+      if (!coming && bet >= 0) {
+        const size_t b = size_t(bet);
+        const double p = chance[b][i], odds = price[b][i];
+        if (within(p, c.betLow, c.betHigh)) {
+          hp[b] = true;
+          const bool oddsOk = within(odds, c.oddsLow, c.oddsHigh);
+          const bool valueOk = p != 0 && valuePercent(p, odds) >= c.betValueMin;
+          // Only a played game with a price is a bet.
+          hcota[b] = (!c.odds || oddsOk) && (!c.betValue || valueOk) && football::isPlayed(list.raw(f.stare, r)) &&
+                     odds > 0;
+        }
+      }
     }
-    if (coming || bet < 0) return;
-    const double p = list.num(markets[size_t(bet)].chance, r), price = list.num(markets[size_t(bet)].price, r);
-    if (!within(p, c.betLow, c.betHigh)) return;
-    list.setNum(f.hp[size_t(bet)], r, 1);
-    const bool oddsOk = within(price, c.oddsLow, c.oddsHigh);
-    const bool valueOk = p != 0 && valuePercent(p, price) >= c.betValueMin;
-    const bool condition = (!c.odds || oddsOk) && (!c.betValue || valueOk);
-    // Only a played game with a price is a bet.
-    if (condition && football::isPlayed(list.raw(f.stare, r)) && price > 0) list.setNum(f.hcota[size_t(bet)], r, 1);
+    set(flags[0], flagColumns[0], r, 0);
+    set(flags[1], flagColumns[1], r, 0);
+    for (size_t m = 0; m < 5; ++m) {
+      const size_t k = 2 + 4 * m;
+      set(flags[k], flagColumns[k], r, mp[m]);
+      set(flags[k + 1], flagColumns[k + 1], r, mcota[m]);
+      set(flags[k + 2], flagColumns[k + 2], r, hp[m]);
+      set(flags[k + 3], flagColumns[k + 3], r, hcota[m]);
+    }
   });
 }
 
