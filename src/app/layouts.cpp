@@ -2,6 +2,7 @@
 
 #include "app/errorlog.h"
 #include "data/coretables.h"
+#include "data/gamelists.h"
 #include "headtohead/gamelist.h"
 #include "pages/goals.h"
 #include "tables/subpagetables.h"
@@ -12,6 +13,7 @@ namespace zelkor::app {
 
 void registerAllLayouts(LayoutRegistry& registry) {
   registerCoreLayouts(registry);
+  registerGameListLayouts(registry);
   registry.add(errorLogLayout());
   tables::registerTablesLayouts(registry);
   tables::registerSubPageLayouts(registry);

@@ -182,6 +182,7 @@ std::string chooserText(ChooserText form, std::string_view cod, std::string_view
   std::string c = trimmed(cod), t = trimmed(tara), d = trimmed(denumire);
   switch (form) {
     case ChooserText::Dash: return t + "-" + d;
+    case ChooserText::SpacedDash: return t + " - " + d;
     case ChooserText::Blank: return t + " " + d;
     case ChooserText::CodeFirst: return c + ". " + t + " " + d;
     case ChooserText::ByStyle: {

@@ -76,6 +76,7 @@ std::string clubShortCode(std::string_view teamCode, std::string_view sezoane, i
 // ---- chooser texts ----
 enum class ChooserText {
   Dash,         // "England-Premier League" (most choosers)
+  SpacedDash,   // "England - Premier League" (the upsets and pattern-filters pages)
   Blank,        // "England Premier League" (the main window's selector)
   CodeFirst,    // "0101. England Premier League" (My leagues lists)
   ByStyle,      // "England 1" or "England-Premier L" (upcoming, value rating,

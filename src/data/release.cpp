@@ -195,6 +195,15 @@ std::vector<SeasonItem> selectorSeasons(const Release& r) {
   return items;
 }
 
+std::vector<std::string> recentSeasonLabels(const Release& r, int count) {
+  std::vector<std::string> out;
+  for (int k = count - 1; k >= 0; --k) {
+    const int n = r.vpsezoncurentnr - k;
+    if (n >= 1) out.push_back(std::to_string(1999 + n) + "/" + std::to_string(2000 + n));
+  }
+  return out;
+}
+
 std::vector<std::string> seasonList(const Release& r, std::string_view notation) {
   std::vector<std::string> out;
   size_t i = 0;

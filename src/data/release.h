@@ -107,6 +107,11 @@ struct SeasonItem {
 // 20 before it, the four last-N items and "All seasons".
 std::vector<SeasonItem> selectorSeasons(const Release& r);
 
+// The labels of the last `count` seasons up to the current one, oldest
+// first: "2010/2011" ... "2024/2025" for 15 and "25". A label's last two
+// digits are its season number.
+std::vector<std::string> recentSeasonLabels(const Release& r, int count);
+
 // A list of season codes written as tokens relative to the release:
 // a number k is the season k before the current one ("0" current, "1" the
 // one before), "L2" to "L5" the last-N codes, "ALL" all seasons; tokens are

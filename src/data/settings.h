@@ -60,6 +60,8 @@ extern const std::string_view kMyLeaguesDefault1;  // entries 1-45, 180 characte
 extern const std::string_view kMyLeaguesDefault2;  // entries 46-89, 176 characters
 // The virtual league's twenty default team codes run together.
 extern const std::string_view kMyTeamsVirtualDefault;
+// The upsets page's built-in default (`upsetsdefault`, 66 characters).
+extern const std::string_view kUpsetsDefault;
 
 // The rows that a data release ships for the keys that have no default
 // (the team-rating settings and their factory twins, the rating colour

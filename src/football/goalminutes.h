@@ -26,6 +26,17 @@ inline bool goalInMinute(std::string_view goalString, int m) {
          (goalString[size_t(m - 1)] == '1' || goalString[size_t(m - 1)] == 'D');
 }
 
+// Minutes 1 to m of the string all hold "0": a string shorter than m, or
+// with any other character there (a blank of a game without minute data),
+// does not.
+inline bool goallessThrough(std::string_view goalString, int m) {
+  if (m <= 0) return true;
+  if (goalString.size() < size_t(m)) return false;
+  for (size_t i = 0; i < size_t(m); ++i)
+    if (goalString[i] != '0') return false;
+  return true;
+}
+
 // The first minute in which the team scored (its character "1" or "D");
 // 0 when it scored in none.
 int firstGoalMinute(std::string_view goalString);

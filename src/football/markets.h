@@ -42,6 +42,12 @@ inline SideResult sideResult(Score s, Side side) {
   return own > other ? SideResult::Won : own == other ? SideResult::Drawn : SideResult::Lost;
 }
 
+// The favourite of a match by its win prices: the side with the lower
+// price; of equal prices the home side. The draw price plays no part.
+inline Side favouriteSide(double homeWinPrice, double awayWinPrice) {
+  return homeWinPrice <= awayWinPrice ? Side::Home : Side::Away;
+}
+
 // The side's count minus its opponent's.
 inline double goalDifference(Score s, Side side) { return s.of(side) - s.against(side); }
 

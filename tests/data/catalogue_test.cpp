@@ -80,6 +80,7 @@ TEST(Catalogue, LeagueColumnOfAListOfGames) {
 TEST(Catalogue, ChooserTextsAndShortCodes) {
   EXPECT_EQ(chooserText(ChooserText::Dash, "0101", "England ", "Premier League  "), "England-Premier League");
   EXPECT_EQ(chooserText(ChooserText::Blank, "0101", "England", "Premier League"), "England Premier League");
+  EXPECT_EQ(chooserText(ChooserText::SpacedDash, "0101", " England", "Premier League "), "England - Premier League");
   EXPECT_EQ(chooserText(ChooserText::CodeFirst, "0101", "England", "Premier League"),
             "0101. England Premier League");
   EXPECT_EQ(chooserText(ChooserText::ByStyle, "0101", "England", "Premier League", "1"), "England 1");

@@ -45,6 +45,13 @@ TEST(Release, SeasonListsOfRelease25) {
   EXPECT_EQ(items[24].code, "55");
   EXPECT_EQ(items[25].label, "All seasons");
   EXPECT_EQ(items[25].code, "99");
+
+  // The upsets page's fifteen seasons, oldest first.
+  const std::vector<std::string> recent = recentSeasonLabels(r, 15);
+  ASSERT_EQ(recent.size(), 15u);
+  EXPECT_EQ(recent.front(), "2010/2011");
+  EXPECT_EQ(recent[9], "2019/2020");
+  EXPECT_EQ(recent.back(), "2024/2025");
 }
 
 TEST(Release, ALaterReleaseMovesEveryList) {
@@ -53,6 +60,7 @@ TEST(Release, ALaterReleaseMovesEveryList) {
   EXPECT_EQ(selectorSeasons(r).front().label, "2025/2026");
   EXPECT_EQ(selectorSeasons(r)[20].code, "06");
   EXPECT_EQ(upcomingSeasonsText(r), "20:22:23:24:26:");
+  EXPECT_EQ(recentSeasonLabels(r, 15).front(), "2011/2012");
 }
 
 TEST(Release, Labels) {

@@ -91,6 +91,26 @@ TEST(GoalMinutes, GoalStringCheck) {
   }
 }
 
+// Goalless through a minute means a "0" in every minute up to it: a goal,
+// a blank or a string too short is not.
+TEST(GoalMinutes, GoallessThroughAMinute) {
+  const std::string late = goalsAt({{61, '1'}});
+  struct {
+    const char* name;
+    std::string s;
+    int m;
+    bool goalless;
+  } cases[] = {
+      {"goal in 61, through 60", late, 60, true},  {"goal in 61, through 61", late, 61, false},
+      {"through 90 of no goal", std::string(90, '0'), 90, true}, {"a blank in minute 3", "00 " + std::string(87, '0'), 60, false},
+      {"shorter than the minute", "0000", 5, false}, {"through 0", "", 0, true},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(goallessThrough(c.s, c.m), c.goalless);
+  }
+}
+
 TEST(GoalMinutes, ColumnsOverATableAgreeWithTheRowReaders) {
   Table m("meciuri", meciuriSchema());
   MatchFields f(m);

@@ -37,6 +37,14 @@ TEST(Markets, ResultFromEitherSide) {
   }
 }
 
+// The favourite is the lower win price; equal prices make it the home
+// side, whatever the draw price.
+TEST(Markets, FavouriteByTheWinPrices) {
+  EXPECT_EQ(favouriteSide(1.40, 7.00), Side::Home);
+  EXPECT_EQ(favouriteSide(4.10, 1.75), Side::Away);
+  EXPECT_EQ(favouriteSide(2.90, 2.90), Side::Home);
+}
+
 // Every total from 0 to 6 against every line: over exactly when the total
 // passes the line, under exactly when it stays below; never both, never
 // neither.

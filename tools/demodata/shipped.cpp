@@ -4,12 +4,14 @@
 #include <map>
 
 #include "data/coretables.h"
+#include "data/gamelists.h"
 #include "data/settings.h"
 #include "data/shippedtables.h"
 
 namespace zelkor::demodata {
 
 void declareShippedLayouts(LayoutRegistry& registry) {
+  registerGameListLayouts(registry);
   registry.add(Layout{"fupdate", fupdateSchema(), freeFormat(), false});
   registry.add(Layout{"langres", langresSchema(), freeFormat(), false});
   registry.add(Layout{"echipeuser", echipeuserSchema(), freeFormat(), false});
@@ -65,6 +67,41 @@ const Translation kTranslations[] = {
      "Nu uitati sa salvati fisierele din cand in cand."},
     {"Backup", "Copia di sicurezza", "Copia de seguridad", "Copia de seguranca", "Copie de siguranta"},
     {"Video tutorial", "Video guida", "Video tutorial", "Video tutorial", "Tutorial video"},
+};
+
+// The filter catalogue: record N is filter N. Three authors, one of whose
+// names begins another's, as the shipped catalogues have them.
+struct CatalogueFilter {
+  const char* name;
+  const char* user;
+  const char* descriere;
+};
+const CatalogueFilter kFilters[] = {
+    {"001 Goal before the break, two or more at the end", "Tamsin",
+     "Matches with at least one goal in the first half and at least two goals in the whole match."},
+    {"002 Half-time leader beaten", "Tamsin",
+     "The side that led at half time lost the match: a home win after the away side led at the break, or an "
+     "away win after the home side led."},
+    {"003 Goalless first half, two or more goals", "Oskarin",
+     "Nothing at half time, at least two goals at full time."},
+    {"004 Goalless first half, three or more goals", "Oskarin",
+     "Nothing at half time, at least three goals at full time."},
+    {"005 Two-goal lead lost", "Tamsin",
+     "A side led by two goals or more at half time and lost the match."},
+    {"006 Two at the break, no more than two in all", "Oskar",
+     "Exactly two goals in the first half and at most two in the match: a quiet second half after a lively first."},
+    {"007 Away side scores in both halves, home side none", "Oskar",
+     "The home side did not score; the away side scored in the first half and again in the second."},
+    {"008 Both teams with goals in their first halves", "Tamsin",
+     "Matches of the coming weeks and of the past in which both teams saw two or more first-half goals in at "
+     "least three quarters of their earlier matches of the season. Choose one league and the current season: "
+     "all leagues or all seasons take long."},
+    {"009 Half-time leader held to a draw", "Oskarin",
+     "A side led at half time and the match ended level."},
+    {"010 Reserved", "Oskar", "Kept for a coming filter; it lists nothing yet."},
+    {"011 Late home win from 0-0", "Tamsin",
+     "Goalless up to the chosen minute, then a home win, for home teams that scored in at least the chosen share "
+     "of their earlier home matches of the current season."},
 };
 
 void writeTable(Files& files, const Path& path, const Schema& schema, const TableFormat& format,
@@ -203,6 +240,18 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
     row({season.c_str(), ita.c_str(), esp.c_str(), por.c_str(), rou.c_str()});
     for (const Translation& tr : kTranslations) row(tr);
   });
+
+  writeTable(files, baze / (std::string(tbl::customfilters) + ".dbf"), customfiltersSchema(), freeFormat(),
+             [&](Table& t) {
+               const FilterCatalogueFields f(t);
+               for (const CatalogueFilter& c : kFilters) {
+                 const int r = t.append();
+                 t.setStr(f.name, r, c.name);
+                 t.setStr(f.user, r, c.user);
+                 t.setStr(f.descriere, r, c.descriere);
+                 t.setFlag(f.privat, r, false);
+               }
+             });
 
   writeTeamNames(files, baze, release);
 

@@ -11,6 +11,8 @@
 #include "app/ui/toolbar.h"
 #include "headtohead/ui/headtoheadpage.h"
 #include "pages/ui/goalspage.h"
+#include "pages/ui/patternfilterspage.h"
+#include "pages/ui/upsetspage.h"
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/windowregistry.h"
@@ -59,6 +61,12 @@ void installPages(MainWindow& window) {
   goals.downloadProgress = [&window](quint64 soFar, quint64 total) { window.showDownloadProgress(soFar, total); };
   goals.openWindow = [&window](const std::string& name) { window.navigation().openWindow(name, {}, {}); };
   window.pgfMain()->install(PageFrame::Goals, new pages::ui::GoalsPage(window.context(), goals));
+  // The upsets page computes only through its buttons and the More
+  // popup's Upsets (the navigation's `zzupsets`, which recomputes it).
+  window.pgfMain()->install(PageFrame::Upsets, new pages::ui::UpsetsPage(window.context()));
+  pages::ui::PatternFiltersPageHost filters;
+  filters.waitWindow = tables.waitWindow;
+  window.pgfMain()->install(PageFrame::Filters, new pages::ui::PatternFiltersPage(window.context(), filters));
 
   auto* settingsPage = new settings::ui::SettingsPage(window.context(), settingsHost(window));
   window.pgfMain()->install(PageFrame::Settings, settingsPage);

@@ -63,16 +63,20 @@ TEST(MainWindow, LoadsTheFolderIntoItsSlotsAndFrame) {
   const char* names[] = {"pagHome", "pagTables", "pagH2h", "pagUpcoming", "pagStat",
                          "pagRating", "pagPlayers", "pagReports", "pagUpdates", "pagSettings",
                          "pagwc", "pagGoals", "pagUpsets", "pagfilters", "PagRatingV"};
-  // The home, Tables, head-to-head, Goals, Updates and Settings pages are built; every other
-  // page is the placeholder that names its module and says so.
+  // The home, Tables, head-to-head, Goals, Updates, Settings, upsets and
+  // pattern-filters pages are built; every other page is the placeholder that
+  // names its module and says so.
   for (int n = 1; n <= PageFrame::kPages; ++n) {
     SCOPED_TRACE(names[n - 1]);
     EXPECT_EQ(f->widget(n - 1)->objectName(), names[n - 1]);
     EXPECT_EQ(f->page(names[n - 1]), f->page(n));
     auto* placeholder = qobject_cast<ui::NotBuiltPage*>(f->page(n));
-    if (n == PageFrame::Home || n == PageFrame::Tables || n == PageFrame::H2h || n == PageFrame::Goals ||
+    if (n == PageFrame::Home || n == PageFrame::Tables || n == PageFrame::H2h ||
+        n == PageFrame::Goals ||
         n == PageFrame::Updates ||
-        n == PageFrame::Settings) {
+        n == PageFrame::Settings ||
+        n == PageFrame::Upsets ||
+        n == PageFrame::Filters) {
       EXPECT_FALSE(placeholder);
       continue;
     }
