@@ -7,7 +7,16 @@
 // - BM_HeadToHeadRefresh: both sides' lists, strips and summaries, the
 //   current season (target 3 ms);
 // - BM_ResetAllCountries: the teams offered for "99", sorted by name, and
-//   the two shown teams looked up by code (target 50 ms).
+//   the two shown teams looked up by code (target 50 ms);
+// - BM_SynchronisedPanelChange: a home range change copied to the away
+//   panel, both sides rebuilt (target 5 ms);
+// - BM_ScoredFirstRun: one scored-first item over the busiest team's list
+//   of all seasons (target 0.2 ms);
+// - BM_ScenarioRefresh: the four scenario counts of the busiest team's
+//   season over its games (target 0.5 ms), and beside it
+//   BM_ScenarioFullPass, the same over every record of the match table;
+// - BM_LoadDefault: a panel's eight saved defaults read and checked
+//   (target 10 ms, with the side's rebuild).
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +27,10 @@
 #include "data/context.h"
 #include "data/coretables.h"
 #include "data/release.h"
+#include "headtohead/firstgoal.h"
 #include "headtohead/gamelist.h"
+#include "headtohead/panel.h"
+#include "headtohead/scenarios.h"
 #include "headtohead/sideload.h"
 #include "headtohead/teams.h"
 #include "platform/text.h"
@@ -145,6 +157,87 @@ void BM_ResetAllCountries(benchmark::State& state) {
   state.counters["teams"] = double(teams);
 }
 BENCHMARK(BM_ResetAllCountries)->Unit(benchmark::kMillisecond);
+
+void BM_SynchronisedPanelChange(benchmark::State& state) {
+  World& w = world();
+  SideOptions o;
+  o.range = Range::Last2Seasons;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(runSide(*w.ctx, w.games, w.in, football::Side::Home, o));
+    benchmark::DoNotOptimize(runSide(*w.ctx, w.games, w.in, football::Side::Away, o));
+  }
+  state.counters["target_ms"] = 5;
+}
+BENCHMARK(BM_SynchronisedPanelChange)->Unit(benchmark::kMicrosecond);
+
+void BM_ScoredFirstRun(benchmark::State& state) {
+  World& w = world();
+  SideOptions o;
+  o.range = Range::AllSeasons;
+  loadSide(*w.ctx, w.games, w.in, football::Side::Home, o);
+  const Table& list = w.ctx->tables().at(listSlot(football::Side::Home));
+  const FirstGoalInput in{View::Total, w.busiest, FirstGoal::Scored, 4};
+  FirstGoalFigures f;
+  for (auto _ : state) {
+    f = countFirstGoals(list, football::Side::Home, in);
+    benchmark::DoNotOptimize(firstGoalCaptions(f, in.item));
+  }
+  state.counters["rows"] = f.listed;
+  state.counters["first_goal"] = f.firstGoal;
+  state.counters["target_ms"] = 0.2;
+}
+BENCHMARK(BM_ScoredFirstRun)->Unit(benchmark::kMicrosecond);
+
+ScenarioOptions someScenario() {
+  ScenarioOptions o;
+  o[ScenarioOptions::Venue] = 2;
+  o[ScenarioOptions::Score1] = 2;
+  o[ScenarioOptions::ScoreMinute1] = 30;
+  o[ScenarioOptions::ScoredHigh] = 2;
+  return o;
+}
+
+void BM_ScenarioRefresh(benchmark::State& state) {
+  World& w = world();
+  const Table& m = w.ctx->tables().at(zelkor::slot::meciuri);
+  const ScenarioOptions o = someScenario();
+  const std::string season = scenarioSeason("01", w.in.release);
+  ScenarioCounts c;
+  for (auto _ : state) {
+    c = countScenario(m, w.games, football::Side::Home, w.busiest, season, o);
+    benchmark::DoNotOptimize(scenarioCaptions(c));
+  }
+  state.counters["games"] = c.base;
+  state.counters["target_ms"] = 0.5;
+}
+BENCHMARK(BM_ScenarioRefresh)->Unit(benchmark::kMicrosecond);
+
+void BM_ScenarioFullPass(benchmark::State& state) {
+  World& w = world();
+  const Table& m = w.ctx->tables().at(zelkor::slot::meciuri);
+  const ScenarioOptions o = someScenario();
+  const std::string season = scenarioSeason("01", w.in.release);
+  ScenarioCounts c;
+  for (auto _ : state) c = countScenarioByScan(m, football::Side::Home, w.busiest, season, o);
+  state.counters["games"] = c.base;
+}
+BENCHMARK(BM_ScenarioFullPass)->Unit(benchmark::kMillisecond);
+
+void BM_LoadDefault(benchmark::State& state) {
+  World& w = world();
+  TableStore& store = w.ctx->tables();
+  store.put(43, Table("settings", settingsSchema()));
+  saveDefaults(w.ctx->settings(), football::Side::Home, PanelDefaults{1.5, 3.0, 8, 7, 4, 3, 2, 4});
+  for (auto _ : state) {
+    const std::optional<PanelDefaults> d = loadDefaults(w.ctx->settings(), football::Side::Home);
+    SideOptions o;
+    o.range = rangeAt(d->range);
+    o.market = oddsMarketAt(d->market);
+    benchmark::DoNotOptimize(runSide(*w.ctx, w.games, w.in, football::Side::Home, o));
+  }
+  state.counters["target_ms"] = 10;
+}
+BENCHMARK(BM_LoadDefault)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

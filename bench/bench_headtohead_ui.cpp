@@ -1,7 +1,9 @@
 // The head-to-head page in the main window over the full-size demo data
 // folder: Refresh to the repainted page for two teams of a league (target
-// 50 ms), and the page's reset for all countries ("99", about 3,000 teams
-// in both combos; target 50 ms). The engine's own figures are in
+// 50 ms), the page's reset for all countries ("99", about 3,000 teams
+// in both combos; target 50 ms), and a home range change with the
+// synchronisation on, both sides rebuilt, to the repainted page (target
+// 50 ms). The engine's own figures are in
 // bench_headtohead.
 
 #include <benchmark/benchmark.h>
@@ -97,8 +99,26 @@ void BM_ResetAllCountries(benchmark::State& state) {
   s.selection.vptara = tara;
 }
 
+void BM_SynchronisedChangeToRepaintedPage(benchmark::State& state) {
+  World& w = world();
+  QComboBox* range = w.page().panel(football::Side::Home).cmbrange;
+  int item = 0;
+  for (auto _ : state) {
+    QApplication::processEvents();
+    item = item == 0 ? 4 : 0;  // "Last 2 seasons" and back
+    QElapsedTimer t;
+    t.start();
+    range->setCurrentIndex(item);
+    emit range->activated(item);
+    QApplication::processEvents();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["target_ms"] = 50;
+}
+
 BENCHMARK(BM_RefreshToRepaintedPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_ResetAllCountries)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_SynchronisedChangeToRepaintedPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 

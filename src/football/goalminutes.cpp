@@ -82,6 +82,19 @@ std::vector<GoalEvent> goalOrder(std::string_view mgolh, std::string_view mgola)
   return out;
 }
 
+size_t openingGoals(std::string_view mgolh, std::string_view mgola, GoalEvent* out, size_t n) {
+  size_t found = 0;
+  auto add = [&](std::string_view s, size_t i, football::Side side) {
+    if (i >= s.size()) return;
+    for (int g = s[i] == '1' ? 1 : s[i] == 'D' ? 2 : 0; g > 0 && found < n; --g) out[found++] = {int(i) + 1, side};
+  };
+  for (size_t i = 0; i < size_t(kMinutes) && found < n; ++i) {
+    add(mgolh, i, football::Side::Home);
+    add(mgola, i, football::Side::Away);
+  }
+  return found;
+}
+
 std::vector<uint8_t> goalCheckColumn(const Table& t) {
   Field mgolh = t.field("mgolh"), mgola = t.field("mgola");
   Field scor1 = t.field("scor1"), scor2 = t.field("scor2");

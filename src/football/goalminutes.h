@@ -53,6 +53,10 @@ struct GoalEvent {
 // is two goals of that minute; only "1" and "D" are goals, any other
 // character is none.
 std::vector<GoalEvent> goalOrder(std::string_view mgolh, std::string_view mgola);
+// The first n goals of that order, written to `out`; how many there were
+// (fewer than n when the game had fewer). For a caller that needs only
+// the opening goals of many games.
+size_t openingGoals(std::string_view mgolh, std::string_view mgola, GoalEvent* out, size_t n);
 // The goals of each side in minutes 1 to m (0 gives none, above 90 the
 // whole game).
 inline football::Score goalsUpTo(std::string_view mgolh, std::string_view mgola, int m) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "data/coretables.h"
+#include "headtohead/scenarioslots.h"
 #include "platform/failure.h"
 
 namespace zelkor::headtohead {
@@ -51,6 +52,7 @@ Schema gameListSchema() {
 void registerHeadToHeadLayouts(LayoutRegistry& registry) {
   registry.add(std::string(tbl::meciurigridh2hhome), gameListSchema(), true);
   registry.add(std::string(tbl::meciurigridh2haway), gameListSchema(), true);
+  registerScenarioSlotLayouts(registry);
 }
 
 void openHeadToHeadWorkTables(TableStore& store) {

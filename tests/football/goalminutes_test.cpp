@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <random>
 
 #include "data/coretables.h"
@@ -41,6 +43,14 @@ TEST(GoalMinutes, GoalOrder) {
                                  {3, Side::Away}, {10, Side::Home}, {10, Side::Home}, {10, Side::Away}, {30, Side::Home}}));
   EXPECT_TRUE(goalOrder(std::string(90, '0'), "").empty());
   EXPECT_EQ(goalOrder("D", "").size(), 2u);  // a single "D" is two goals
+  // The opening goals are the order's first ones.
+  const std::vector<GoalEvent> all = goalOrder(h, a);
+  for (size_t n : {0u, 1u, 2u, 3u, 9u}) {
+    GoalEvent first[9];
+    const size_t got = openingGoals(h, a, first, n);
+    ASSERT_EQ(got, std::min(n, all.size()));
+    EXPECT_TRUE(std::equal(first, first + got, all.begin()));
+  }
   EXPECT_EQ(firstGoalMinute(h), 10);
   EXPECT_EQ(firstGoalMinute(goalsAt({})), 0);
   struct {

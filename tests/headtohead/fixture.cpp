@@ -89,6 +89,18 @@ void Fixture::set(int game, std::string_view field, const std::string& text) {
   matches().setStr(matches().field(field), game, text);
 }
 
+std::string Fixture::minutes(std::initializer_list<std::pair<int, char>> goals) {
+  std::string s(90, '0');
+  for (const auto& [minute, c] : goals) s[size_t(minute - 1)] = c;
+  return s;
+}
+
+void Fixture::goals(int game, std::initializer_list<std::pair<int, char>> home,
+                    std::initializer_list<std::pair<int, char>> away) {
+  set(game, "mgolh", minutes(home));
+  set(game, "mgola", minutes(away));
+}
+
 LoadInput Fixture::input() const {
   LoadInput in;
   in.vptara = "01";

@@ -2,7 +2,9 @@
 // A context with the core tables in memory and both head-to-head lists in
 // their slots; teams by letter and games as one line of text each.
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "data/context.h"
 #include "football/teamgames.h"
@@ -29,6 +31,11 @@ class Fixture : public zelkor::testing::TestContext {
   void prices(int game, double home, double draw, double away);
   void set(int game, std::string_view field, double value);
   void set(int game, std::string_view field, const std::string& text);
+  // A GoalMinuteString with these minutes' characters ("1" or "D"), the
+  // others "0"; and a game's two strings.
+  static std::string minutes(std::initializer_list<std::pair<int, char>> goals);
+  void goals(int game, std::initializer_list<std::pair<int, char>> home,
+             std::initializer_list<std::pair<int, char>> away);
 
   // A load of Alder (home) against Birch (away) of league 0101, season
   // "25", statistics date 2025-06-01.

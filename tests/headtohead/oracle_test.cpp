@@ -14,6 +14,7 @@
 #include "demodata/demodata.h"
 #include "football/goalminutes.h"
 #include "headtohead/gamelist.h"
+#include "headtohead/scenarios.h"
 #include "headtohead/sideload.h"
 #include "platform/text.h"
 #include "support/demotemplate.h"
@@ -176,6 +177,79 @@ TEST_F(HeadToHeadOracle, RandomTeamsAndPanelsAgreeWithAFullScan) {
     listedRows += int(got.size());
   }
   EXPECT_GT(listedRows, 100);  // the settings did list games
+}
+
+// The scenario counts over the team's games against a pass over every
+// record, written from the rules: the team's played games of the season at
+// its venue (or either), whose strings add up to the score, goals up to a
+// minute counted character by character.
+TEST_F(HeadToHeadOracle, ScenarioCountsAgreeWithAFullPass) {
+  const Table& m = ctx_->tables().at(zelkor::slot::meciuri);
+  const MatchFields f(m);
+  const Table& teams = ctx_->tables().at(zelkor::slot::echipe);
+  const TeamFields tf(teams);
+  const std::vector<int> recs = teams.rows();
+  std::mt19937 rng(20250302);
+  auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
+  auto goals = [](std::string_view s, int a, int b) {
+    int n = 0;
+    for (int k = std::max(a, 1); k <= std::min(b, 90) && size_t(k) <= s.size(); ++k)
+      n += s[size_t(k - 1)] == '1' ? 1 : s[size_t(k - 1)] == 'D' ? 2 : 0;
+    return n;
+  };
+  auto trim = [](std::string_view s) { return std::string(text::trim(s)); };
+  int based = 0;
+  for (int run = 0; run < 40; ++run) {
+    SCOPED_TRACE(run);
+    using O = ScenarioOptions;
+    O o;
+    o[O::Venue] = 1 + pick(2);
+    o[O::Score1] = 1 + pick(kScoreItems);
+    o[O::Score2] = 1 + pick(kScoreItems);
+    o[O::Result1] = 1 + pick(kResultItems);
+    o[O::Result2] = 1 + pick(kResultItems);
+    for (O::Control c : {O::ScoreMinute1, O::ScoreMinute2, O::ResultMinute1, O::ResultMinute2, O::ScoredFrom,
+                         O::ScoredTo, O::ConcededFrom, O::ConcededTo})
+      o[c] = 1 + pick(90);
+    for (O::Control c : {O::ScoredLow, O::ScoredHigh, O::ConcededLow, O::ConcededHigh}) o[c] = pick(6);
+    const Side side = pick(2) == 0 ? Side::Home : Side::Away;
+    const std::string team = trim(teams.raw(tf.codechipa, recs[size_t(pick(int(recs.size())))]));
+    const std::string season = pick(3) == 0 ? "24" : "25";
+
+    ScenarioCounts want;
+    m.forEach([&](int r) {
+      if (trim(m.raw(f.sezonul, r)) != season || trim(m.raw(f.stare, r)) != "J") return;
+      const bool hosts = trim(m.raw(f.codechipa1, r)) == team, visits = trim(m.raw(f.codechipa2, r)) == team;
+      if (!(side == Side::Home ? hosts : visits) && !(o[O::Venue] == 2 && (hosts || visits))) return;
+      const std::string h(m.raw(f.mgolh, r)), a(m.raw(f.mgola, r));
+      if (goals(h, 1, 90) != m.num(f.scor1, r) || goals(a, 1, 90) != m.num(f.scor2, r)) return;
+      const std::string& mine = hosts ? h : a;
+      const std::string& theirs = hosts ? a : h;
+      ++want.base;
+      const std::string s1 = scenarioScore(o[O::Score1]), s2 = scenarioScore(o[O::Score2]);
+      auto at = [&](const std::string& score, int minute) {
+        return goals(mine, 1, minute) == score.front() - '0' && goals(theirs, 1, minute) == score.back() - '0';
+      };
+      if (at(s1, o[O::ScoreMinute1])) {
+        ++want.firstScore;
+        if (at(s2, o[O::ScoreMinute2])) ++want.bothScores;
+      }
+      auto holds = [&](int condition, int minute) {
+        return resultHolds(condition, goals(mine, 1, minute), goals(theirs, 1, minute));
+      };
+      if (holds(o[O::Result1], o[O::ResultMinute1])) {
+        ++want.firstCondition;
+        if (holds(o[O::Result2], o[O::ResultMinute2])) ++want.bothConditions;
+      }
+      const int scored = goals(mine, o[O::ScoredFrom], o[O::ScoredTo]);
+      const int conceded = goals(theirs, o[O::ConcededFrom], o[O::ConcededTo]);
+      if (scored >= o[O::ScoredLow] && scored <= o[O::ScoredHigh]) ++want.scored;
+      if (conceded >= o[O::ConcededLow] && conceded <= o[O::ConcededHigh]) ++want.conceded;
+    });
+    EXPECT_EQ(countScenario(m, index_, side, team, season, o), want);
+    based += want.base;
+  }
+  EXPECT_GT(based, 100);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ namespace zelkor::demodata {
 namespace {
 
 // Bump when the generator writes different data for the same seed and date.
-constexpr const char* kGeneratorVersion = "3";
+constexpr const char* kGeneratorVersion = "4";
 
 void parallelFor(int tasks, int threads, const std::function<void(int)>& body) {
   if (threads <= 1 || tasks <= 1) {

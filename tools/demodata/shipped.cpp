@@ -7,6 +7,7 @@
 #include "data/gamelists.h"
 #include "data/settings.h"
 #include "data/shippedtables.h"
+#include "football/savedcontrols.h"
 
 namespace zelkor::demodata {
 
@@ -266,6 +267,22 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
     }
   });
   writeTable(files, out / "erori" / "erori.dbf", eroriSchema(), freeFormat());
+
+  // The head-to-head scenario slots: a row per savable control, each slot
+  // at the controls' start values, and all 30 slots unnamed.
+  if (const Layout* l = registry.find("filtersh2h"))
+    writeTable(files, baze / "filtersh2h.dbf", l->schema, l->format, [](Table& t) {
+      const Field name = t.field("name");
+      for (const football::SavedControl& c : football::scenarioControls()) {
+        const int r = t.append();
+        t.setStr(name, r, c.name);
+        for (int f = 1; f < t.fieldCount(); ++f) t.setNum(Field{f}, r, c.start);
+      }
+    });
+  if (const Layout* l = registry.find("filtersh2hname"))
+    writeTable(files, baze / "filtersh2hname.dbf", l->schema, l->format, [](Table& t) {
+      for (int r = 1; r <= 30; ++r) t.setStr(t.field("name"), t.append(), "Nothing here");
+    });
 
   // Every other declared table ships empty; the error log lives in its own
   // folder, written above.

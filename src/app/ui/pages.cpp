@@ -90,6 +90,7 @@ void wirePages(MainWindow& window) {
   h.zzheadtohead1 = [hh] { hh->loadSide(football::Side::Home); };
   h.zzheadtohead2 = [hh] { hh->loadSide(football::Side::Away); };
   h.h2hColours = [hh] { hh->resetColours(); };
+  QObject::connect(&window, &MainWindow::initialised, hh, [hh] { hh->initControls(); });
   auto* s = static_cast<settings::ui::SettingsPage*>(window.pgfMain()->page(PageFrame::Settings));
   h.settingsSubPage = [s](int position) { s->setTab(position); };
   auto* g = static_cast<pages::ui::GoalsPage*>(window.pgfMain()->page(PageFrame::Goals));
