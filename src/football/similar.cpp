@@ -17,6 +17,8 @@ void SimilarGames::resolve(const Table& matches) {
   scor2_ = matches.field("scor2");
   scorp1_ = matches.field("scorp1");
   scorp2_ = matches.field("scorp2");
+  codmeci_ = matches.field("codmeci");
+  datameci_ = matches.field("datameci");
 }
 
 SimilarGames::Entry SimilarGames::entryOf(const Table& matches, int rec) const {
@@ -49,6 +51,48 @@ void SimilarGames::build(const Table& matches) {
       return a.away != b.away ? a.away < b.away : a.game.rec < b.game.rec;
     });
   built_ = true;
+  leaguesBuilt_ = false;
+  leagues_.clear();
+}
+
+void SimilarGames::buildLeagues(const Table& matches) {
+  leagues_.clear();
+  for (const auto& [c, cell] : cells_)
+    for (const Entry& e : cell) {
+      const std::string_view code = matches.raw(codmeci_, e.game.rec);
+      const std::string league(code.substr(0, std::min<size_t>(4, code.size())));
+      leagues_[league][c].push_back({e.away, e.home, matches.date(datameci_, e.game.rec).julian(), e.game});
+    }
+  // The cells were walked in the pool's order, so each stays ordered by
+  // the away rating.
+  leaguesBuilt_ = true;
+}
+
+SimilarGames::Counts SimilarGames::count(const Table& matches, std::string_view league, Date before, double home,
+                                         double away, double band) {
+  sync(matches);
+  if (!leaguesBuilt_) buildLeagues(matches);
+  Counts out;
+  const auto lit = leagues_.find(std::string(league.substr(0, std::min<size_t>(4, league.size()))));
+  if (lit == leagues_.end()) return out;
+  const int32_t day = before.julian();
+  const int64_t first = cellOf(home - band), last = cellOf(home + band);
+  for (auto it = lit->second.lower_bound(first); it != lit->second.end() && it->first <= last; ++it) {
+    const std::vector<Dated>& cell = it->second;
+    auto e = std::lower_bound(cell.begin(), cell.end(), away - band,
+                              [](const Dated& x, double v) { return x.away < v; });
+    for (; e != cell.end() && e->away <= away + band; ++e) {
+      if (e->day >= day || e->home < home - band || e->home > home + band) continue;
+      const Game& g = e->game;
+      ++out.n;
+      out.homeGoals += g.home;
+      out.awayGoals += g.away;
+      out.homeWins += g.home > g.away;
+      out.awayWins += g.home < g.away;
+      out.overs += g.home + g.away > 2;
+    }
+  }
+  return out;
 }
 
 void SimilarGames::sync(const Table& matches) {
@@ -64,6 +108,8 @@ void SimilarGames::invalidate() {
   cells_.clear();
   cellOfRecord_.clear();
   size_ = 0;
+  leaguesBuilt_ = false;
+  leagues_.clear();
 }
 
 std::vector<int> SimilarGames::query(const Table& matches, double home, double away, double band) {
@@ -102,6 +148,8 @@ void SimilarGames::recordChanged(const Table& matches, int rec) {
   }
   if (cellOfRecord_.size() < size_t(matches.recordCount()))
     cellOfRecord_.resize(size_t(matches.recordCount()), kNotPooled);
+  leaguesBuilt_ = false;
+  leagues_.clear();
   erase(rec);
   if (pooled(matches, rec)) insert(matches, rec);
   stamp_ = stampOf(matches);

@@ -23,11 +23,15 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/release.h"
 #include "data/table.h"
 #include "football/tablestamp.h"
+#include "platform/date.h"
 
 namespace zelkor::football {
 
@@ -71,6 +75,20 @@ class SimilarGames {
   // rating) and nothing else since the index last looked at the table.
   void recordChanged(const Table& matches, int rec);
 
+  // What a league's earlier similar games add up to: their number, their
+  // goals and how many were home wins, away wins and overs (more than two
+  // goals).
+  struct Counts {
+    int n = 0;
+    int homeGoals = 0, awayGoals = 0;
+    int homeWins = 0, awayWins = 0, overs = 0;
+    friend bool operator==(const Counts&, const Counts&) = default;
+  };
+  // The games of the pool of league `league` (the first four characters
+  // of `codmeci`) dated strictly before `before`, within `band` of both
+  // ratings. The band is the query's own: nothing is built per band.
+  Counts count(const Table& matches, std::string_view league, Date before, double home, double away, double band);
+
   // Games in the pool.
   int size() const { return size_; }
   void invalidate();
@@ -85,6 +103,16 @@ class SimilarGames {
   static constexpr int64_t kNotPooled = INT64_MIN;
   static int64_t cellOf(double home) { return int64_t(std::floor(home / kCellWidth)); }
 
+  // A league's pool: the same cells with each game's day beside it.
+  struct Dated {
+    float away;
+    float home;
+    int32_t day;
+    Game game;
+  };
+  using LeagueCells = std::map<int64_t, std::vector<Dated>>;
+  void buildLeagues(const Table& matches);
+
   void build(const Table& matches);
   void resolve(const Table& matches);
   Entry entryOf(const Table& matches, int rec) const;
@@ -98,6 +126,9 @@ class SimilarGames {
   Field sezonul_, stare_, elohomeo_, eloawayo_, scor1_, scor2_, scorp1_, scorp2_;
   std::map<int64_t, std::vector<Entry>> cells_;
   std::vector<int64_t> cellOfRecord_;  // element rec - 1
+  Field codmeci_, datameci_;
+  bool leaguesBuilt_ = false;  // made on the first count(), dropped by any change
+  std::unordered_map<std::string, LeagueCells> leagues_;
   int size_ = 0;
 };
 

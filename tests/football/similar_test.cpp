@@ -104,5 +104,64 @@ TEST(SimilarGames, FollowsTheGamesTheCallerChanges) {
   EXPECT_EQ(index.query(g.t, 1400, 1600, 50), fresh.query(g.t, 1400, 1600, 50));
 }
 
+// A league's earlier similar games, counted against a scan of the table:
+// the league, a strictly earlier day, a season above 8, both bands.
+TEST(SimilarGames, LeagueCountsBeforeADayEqualAScan) {
+  Table t{"meciuri", meciuriSchema()};
+  MatchFields f{t};
+  std::mt19937 rng{5};
+  const char* leagues[] = {"0101", "0102", "0203"};
+  const char* states[] = {"J", "J", "J", "S"};
+  const Date first = Date::fromYmd(2020, 1, 1);
+  for (int i = 0; i < 4000; ++i) {
+    const int r = t.append();
+    t.setStr(f.codmeci, r, std::string(leagues[rng() % 3]) + std::to_string(100000 + r));
+    t.setStr(f.sezonul, r, "0" + std::to_string(6 + int(rng() % 4)));  // seasons 6 to 9
+    t.setStr(f.stare, r, states[rng() % 4]);
+    t.setDate(f.datameci, r, first.addDays(int(rng() % 300)));
+    t.setNum(f.elohomeo, r, 1400 + double(rng() % 200));
+    t.setNum(f.eloawayo, r, 1400 + double(rng() % 200));
+    t.setNum(f.scor1, r, double(rng() % 5));
+    t.setNum(f.scor2, r, double(rng() % 4));
+  }
+  auto scan = [&](std::string_view league, Date before, double h, double a, double w) {
+    SimilarGames::Counts c;
+    t.forEach([&](int r) {
+      const double eh = t.num(f.elohomeo, r), ea = t.num(f.eloawayo, r);
+      if (t.raw(f.codmeci, r).substr(0, 4) != league || !isPlayed(t.raw(f.stare, r)) ||
+          std::stoi(std::string(text::trim(t.raw(f.sezonul, r)))) <= 8 || !(t.date(f.datameci, r) < before) ||
+          eh < h - w || eh > h + w || ea < a - w || ea > a + w)
+        return;
+      const int x = int(t.num(f.scor1, r)), y = int(t.num(f.scor2, r));
+      ++c.n;
+      c.homeGoals += x;
+      c.awayGoals += y;
+      c.homeWins += x > y;
+      c.awayWins += x < y;
+      c.overs += x + y > 2;
+    });
+    return c;
+  };
+  SimilarGames index(9);
+  auto check = [&] {
+    for (const char* league : leagues)
+      for (int day : {0, 1, 150, 299, 400})
+        for (double w : {10.0, 50.0, 150.0}) {
+          SCOPED_TRACE(std::string(league) + " day " + std::to_string(day) + " band " + std::to_string(w));
+          const Date before = first.addDays(day);
+          EXPECT_EQ(index.count(t, league, before, 1500, 1480, w), scan(league, before, 1500, 1480, w));
+        }
+  };
+  check();
+  EXPECT_GT(index.count(t, "0101", first.addDays(400), 1500, 1500, 150).n, 0);
+  EXPECT_EQ(index.count(t, "0999", first.addDays(400), 1500, 1500, 150), SimilarGames::Counts{});
+  // A game the caller plays itself is counted at once.
+  const int r = t.locate([&](int x) { return !isPlayed(t.raw(f.stare, x)) && t.raw(f.sezonul, x) == "09"; });
+  ASSERT_GT(r, 0);
+  t.setStr(f.stare, r, "J");
+  index.recordChanged(t, r);
+  check();
+}
+
 }  // namespace
 }  // namespace zelkor::football

@@ -1,0 +1,83 @@
+#pragma once
+// A team's record before a date: of a chosen set of match records (the
+// played games, one competition's games, ...), the games of one team dated
+// strictly before a day, at every venue or at one, all of them or the
+// latest N, with their count, points and goals. Of two games of one day
+// the later record is the later game, as the last-N samples order them.
+//
+// Each team's games of the set are taken from the TeamIndex once, oldest
+// first, with cumulative counts beside them, so one lookup is a binary
+// search on the date and a difference of two sums. A team is worked out
+// on its first lookup; the whole record is forgotten when the table
+// changed (its version, tablestamp.h) or on invalidate(). The set is
+// fixed when the record is made and must not change with the table's
+// contents in between (a predicate on the state, the league, the season).
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "data/table.h"
+#include "football/tablestamp.h"
+#include "football/teamgames.h"
+#include "platform/date.h"
+
+namespace zelkor::football {
+
+enum class TeamVenue { Any = 0, Home = 1, Away = 2 };
+
+// Sums over some of a team's games, from the team's side: goals scored
+// and conceded (full time), each also capped at 3 a game, and points
+// (3 a win, 1 a draw).
+struct TeamTotals {
+  int games = 0;
+  int points = 0;
+  int scored = 0, conceded = 0;
+  int scoredCapped = 0, concededCapped = 0;
+  friend bool operator==(const TeamTotals&, const TeamTotals&) = default;
+};
+
+class TeamRecord {
+ public:
+  // `inSet(rec)` tells which records count. The index may be shared with
+  // other users; it is brought up to date on each lookup.
+  TeamRecord(TeamIndex& index, std::function<bool(const Table&, int)> inSet);
+
+  // One game of a team, from its side.
+  struct Game {
+    int rec;
+    int32_t day;  // Julian day
+    bool home;
+    uint8_t scored, conceded;
+  };
+
+  // The team's games of the set at `venue` dated before `day`, oldest
+  // first (the latest is back()).
+  std::span<const Game> gamesBefore(const Table& matches, std::string_view team, Date day, TeamVenue venue);
+  // The totals of the latest `lastN` of them (every one when lastN < 0).
+  TeamTotals before(const Table& matches, std::string_view team, Date day, TeamVenue venue, int lastN = -1);
+
+  void invalidate();
+
+ private:
+  struct Line {
+    std::vector<Game> games;
+    std::vector<TeamTotals> sums;  // sums[i]: the first i games; size games + 1
+  };
+  struct Team {
+    Line lines[3];  // by TeamVenue
+  };
+  const Team& teamOf(const Table& matches, std::string_view team);
+  static int countBefore(const Line& line, Date day);
+
+  TeamIndex& index_;
+  std::function<bool(const Table&, int)> inSet_;
+  TableStamp stamp_;
+  std::unordered_map<std::string, Team> teams_;
+};
+
+}  // namespace zelkor::football

@@ -1,0 +1,116 @@
+// A team's record before a date against a sequential scan of a generated
+// table: every venue, the latest N, the set, and a rebuild after a change.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "data/coretables.h"
+#include "football/teamrecord.h"
+#include "platform/text.h"
+
+namespace zelkor::football {
+namespace {
+
+struct Generated {
+  Table t{"meciuri", meciuriSchema()};
+  MatchFields f{t};
+  std::mt19937 rng{11};
+
+  static std::string team(int i) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "02%03d", i);
+    return buf;
+  }
+  int game(const std::string& home, const std::string& away, Date day, const char* stare, int h, int a) {
+    const int r = t.append();
+    t.setStr(f.codechipa1, r, home);
+    t.setStr(f.codechipa2, r, away);
+    t.setDate(f.datameci, r, day);
+    t.setStr(f.stare, r, stare);
+    t.setNum(f.scor1, r, h);
+    t.setNum(f.scor2, r, a);
+    return r;
+  }
+  void fill(int games) {
+    const char* states[] = {"J", "J", "J", "S", "P"};
+    for (int i = 0; i < games; ++i)
+      game(team(int(rng() % 12)), team(int(rng() % 12)), Date::fromYmd(2024, 1, 1).addDays(int(rng() % 60)),
+           states[rng() % 5], int(rng() % 7), int(rng() % 5));
+  }
+  bool played(int r) const { return text::trim(t.raw(f.stare, r)) == "J"; }
+
+  // The scan: the team's played games before the day at the venue, newest
+  // first (of one day the later record first), the latest n summed.
+  TeamTotals scan(const std::string& code, Date day, TeamVenue venue, int n, std::vector<int>* recs = nullptr) {
+    std::vector<int> rows;
+    for (int r = t.recordCount(); r >= 1; --r) {
+      if (t.isDeleted(r) || !played(r) || !(t.date(f.datameci, r) < day)) continue;
+      const bool home = text::trim(t.raw(f.codechipa1, r)) == code;
+      const bool away = text::trim(t.raw(f.codechipa2, r)) == code;
+      if (venue == TeamVenue::Home ? !home : venue == TeamVenue::Away ? !away || home : !home && !away) continue;
+      rows.push_back(r);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](int a, int b) { return t.date(f.datameci, a) > t.date(f.datameci, b); });
+    if (n >= 0 && int(rows.size()) > n) rows.resize(size_t(n));
+    TeamTotals s;
+    for (int r : rows) {
+      const bool home = text::trim(t.raw(f.codechipa1, r)) == code;
+      const int h = int(t.num(f.scor1, r)), a = int(t.num(f.scor2, r));
+      const int gf = home ? h : a, ga = home ? a : h;
+      ++s.games;
+      s.points += gf > ga ? 3 : gf == ga ? 1 : 0;
+      s.scored += gf;
+      s.conceded += ga;
+      s.scoredCapped += std::min(gf, 3);
+      s.concededCapped += std::min(ga, 3);
+    }
+    if (recs) *recs = {rows.rbegin(), rows.rend()};
+    return s;
+  }
+};
+
+TEST(TeamRecord, EqualsASequentialScan) {
+  Generated g;
+  g.fill(1500);
+  g.t.remove(9);
+  g.game("02003", "02003", Date::fromYmd(2024, 2, 1), "J", 2, 2);  // a team playing itself: once, at home
+  TeamIndex index;
+  TeamRecord record(index, [&](const Table&, int r) { return g.played(r); });
+  const Date days[] = {Date::fromYmd(2023, 12, 1), Date::fromYmd(2024, 1, 1), Date::fromYmd(2024, 1, 20),
+                       Date::fromYmd(2024, 2, 1), Date::fromYmd(2024, 6, 1)};
+  for (int i = 0; i < 13; ++i)
+    for (Date day : days)
+      for (TeamVenue v : {TeamVenue::Any, TeamVenue::Home, TeamVenue::Away})
+        for (int n : {-1, 0, 1, 5, 10}) {
+          SCOPED_TRACE(Generated::team(i) + " " + day.toIso() + " venue " + std::to_string(int(v)) + " n " +
+                       std::to_string(n));
+          std::vector<int> recs;
+          EXPECT_EQ(record.before(g.t, Generated::team(i), day, v, n), g.scan(Generated::team(i), day, v, n));
+          g.scan(Generated::team(i), day, v, -1, &recs);
+          std::vector<int> got;
+          for (const TeamRecord::Game& x : record.gamesBefore(g.t, Generated::team(i), day, v)) got.push_back(x.rec);
+          EXPECT_EQ(got, recs);
+        }
+}
+
+TEST(TeamRecord, LaterRecordOfADayIsTheLaterGameAndAChangeIsSeen) {
+  Generated g;
+  const Date d = Date::fromYmd(2024, 3, 1);
+  g.game("02001", "02002", d, "J", 5, 0);
+  g.game("02003", "02001", d, "J", 1, 1);
+  TeamIndex index;
+  TeamRecord record(index, [&](const Table&, int r) { return g.played(r); });
+  const TeamTotals last = record.before(g.t, "02001", d.addDays(1), TeamVenue::Any, 1);
+  EXPECT_EQ(last, (TeamTotals{1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(record.before(g.t, "02001", d.addDays(1), TeamVenue::Home),
+            (TeamTotals{1, 3, 5, 0, 3, 0}));  // the cap at 3 only in the capped sums
+  EXPECT_EQ(record.before(g.t, "02001", d, TeamVenue::Any).games, 0);  // the same day never counts
+  g.game("02001", "02004", d.addDays(-1), "J", 0, 2);
+  EXPECT_EQ(record.before(g.t, "02001", d, TeamVenue::Any), (TeamTotals{1, 0, 0, 2, 0, 2}));
+  EXPECT_EQ(record.before(g.t, "09999", d, TeamVenue::Any), TeamTotals{});
+}
+
+}  // namespace
+}  // namespace zelkor::football
