@@ -21,7 +21,7 @@ struct UpcomingWindow {
   DemoWindow demo;
   std::unique_ptr<app::MainWindow>& window = demo.window;
 
-  explicit UpcomingWindow(int width = 1366, int height = 768) : demo("upcomingui-demo", width, height) {
+  explicit UpcomingWindow(int width = 1366, int height = 768) : demo("upcomingui-demo", true, width, height) {
     auto& s = window->context().state().upcoming;
     s.vpfiltruupcoming[0] = int(upcoming::Range::SevenDays);
     s.vpupcomingstart = 1;
