@@ -5,6 +5,8 @@
 //   30 ms), and of the seven-day list (2 ms);
 // - BM_UpcomingCountsSeason: the counts switch from "ALL" to the counts
 //   and back over the season list (10 ms).
+// Each is timed to the repainted window; sort_ms and switch_ms are the
+// part before the paint.
 
 #include <benchmark/benchmark.h>
 
@@ -32,14 +34,17 @@ void BM_UpcomingSortSeason(benchmark::State& state) {
     w.page().filter().install([](const Table&, int rec) { return rec % 2 == 0; }, "half");
     w.page().filter().refresh();
   }
+  qint64 sortNs = 0;  // the sort and the binding, before the paint
   for (auto _ : state) {
     QApplication::processEvents();
     QElapsedTimer t;
     t.start();
     emit w.grid().headerClicked(8);  // "1", a family sort
+    sortNs += t.nsecsElapsed();
     QApplication::processEvents();
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
+  state.counters["sort_ms"] = double(sortNs) / 1e6 / double(state.iterations());
   state.counters["rows"] = double(w.page().filter().view().rows.size());
   state.counters["target_ms"] = season ? 30 : 2;
   w.page().filter().clear();
@@ -51,15 +56,18 @@ void BM_UpcomingCountsSeason(benchmark::State& state) {
   w.visit();
   const int rows = w.runList(true);
   w.page().numbersChooser()->setCurrentIndex(0);  // "ALL"
+  qint64 switchNs = 0;  // both clicks, before the paint
   for (auto _ : state) {
     QApplication::processEvents();
     QElapsedTimer t;
     t.start();
     w.page().countsClicked();
     w.page().countsClicked();
+    switchNs += t.nsecsElapsed();
     QApplication::processEvents();
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
+  state.counters["switch_ms"] = double(switchNs) / 1e6 / double(state.iterations());
   state.counters["rows"] = rows;
   state.counters["target_ms"] = 10;
   w.runList(false);
