@@ -17,17 +17,19 @@ namespace {
 
 QColor qcolour(const Rgb& c) { return QColor(c.r, c.g, c.b); }
 
-// Widths by column; only the resizable ones can change them.
+// Widths by column; only the resizable ones can change them. The date
+// column holds "24/25 01/03/25 20:45", the team columns the longer names
+// and the places "12 (10)" whole at the program's font.
 int widthOf(int number) {
   switch (number) {
     case 1: return 24;
     case 2: return 110;
-    case 3: return 118;
+    case 3: return 140;
     case 4: return 26;
-    case 5: case 6: return 120;
+    case 5: case 6: return 140;
     case 14: return 62;
     case 18: return 110;
-    case 19: case 20: return 44;
+    case 19: case 20: return 52;
     case 21: return 30;
     case 48: return 64;
     case 51: return 20;
