@@ -24,36 +24,15 @@
 #include "headtohead/ui/headtoheadpage.h"
 #include "headtohead/ui/teamcombo.h"
 #include "support/demofolder.h"
+#include "support/demowindow.h"
 #include "support/services.h"
 
 using namespace zelkor;
 
 namespace {
 
-struct World {
-  bench::StillClock clock{{Date::fromYmd(2025, 3, 1), 12 * 3600000}};
-  bench::SilentPrompter prompter{true};
-  std::unique_ptr<app::MainWindow> window;
-
-  World() {
-    demodata::Options d;
-    d.today = clock.today();
-    d.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
-    const Path folder = bench::fullDemoFolder("h2hui-demo", d);
-    app::MainWindowOptions o;
-    o.work = folder;
-    o.clock = &clock;
-    o.prompter = &prompter;
-    o.quit = [](int) {};
-    window = std::make_unique<app::MainWindow>(o);
-    if (!window->load()) {
-      std::fprintf(stderr, "the folder did not load\n");
-      std::exit(1);
-    }
-    window->init();
-    window->resize(1366, 768);
-    window->show();
-    QApplication::processEvents();
+struct World : bench::DemoWindow {
+  World() : DemoWindow("h2hui-demo") {
     window->navigation().navigation().nodeClick("01_1_25");
     window->navigation().navigation().cmdCompare();
     QApplication::processEvents();

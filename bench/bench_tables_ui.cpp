@@ -24,6 +24,7 @@
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
 #include "support/demofolder.h"
+#include "support/demowindow.h"
 #include "support/services.h"
 #include "tables/ui/tablespage.h"
 #include "ui/gridview.h"
@@ -35,30 +36,8 @@ namespace {
 // The full-size folder with every table the program declares (generated
 // once into $ZK_BENCH_DIR and kept while the generator writes the same
 // data), and the main window over it at 1366x768.
-struct World {
-  bench::StillClock clock{{Date::fromYmd(2025, 3, 1), 12 * 3600000}};
-  bench::SilentPrompter prompter{true};
-  std::unique_ptr<app::MainWindow> window;
-
-  World() {
-    demodata::Options d;
-    d.today = clock.today();
-    d.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
-    const Path folder = bench::fullDemoFolder("tablesui-demo", d);
-    app::MainWindowOptions o;
-    o.work = folder;
-    o.clock = &clock;
-    o.prompter = &prompter;
-    o.quit = [](int) {};
-    window = std::make_unique<app::MainWindow>(o);
-    if (!window->load()) {
-      std::fprintf(stderr, "the folder did not load\n");
-      std::exit(1);
-    }
-    window->init();
-    window->resize(1366, 768);
-    window->show();
-    QApplication::processEvents();
+struct World : bench::DemoWindow {
+  World() : DemoWindow("tablesui-demo") {
     window->navigation().navigation().nodeClick("01_1_25");
     QApplication::processEvents();
   }

@@ -24,9 +24,12 @@ struct DemoWindow {
   SilentPrompter prompter{true};
   std::unique_ptr<app::MainWindow> window;
 
-  DemoWindow(const std::string& folderName, int width = 1366, int height = 768) {
+  // `pictures` false leaves the flag pictures out of the folder (a page
+  // that shows none is measured without generating them).
+  explicit DemoWindow(const std::string& folderName, bool pictures = true, int width = 1366, int height = 768) {
     demodata::Options d;
     d.today = clock.today();
+    d.pictures = pictures;
     d.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
     const Path folder = fullDemoFolder(folderName, d);
     app::MainWindowOptions o;

@@ -7,6 +7,7 @@
 #include "data/coretables.h"
 #include "data/matches.h"
 #include "data/release.h"
+#include "football/matchstate.h"
 #include "platform/text.h"
 
 namespace zelkor::betting {
@@ -35,7 +36,7 @@ Scores scoresOf(const Table& meciuri, const MatchFields& m, int r) {
           int(meciuri.num(m.scorp2, r))};
 }
 
-bool played(const Table& meciuri, const MatchFields& m, int r) { return trim(meciuri.raw(m.stare, r)) == "J"; }
+bool played(const Table& meciuri, const MatchFields& m, int r) { return football::isPlayed(meciuri.raw(m.stare, r)); }
 
 std::string shortDate(Date d) {
   if (d.empty()) return "  /  /  ";

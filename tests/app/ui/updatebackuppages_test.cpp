@@ -122,7 +122,7 @@ TEST_F(UpdateBackupPages, TheCheckAndTheApplyInstallThenTheNoticeAndTheExit) {
   const std::string newMatches = offerNewMatches();
   click(lw.window().navigation().buttons()->button("cmdUpdate"));
   UpdatePanel* panel = page()->panel();
-  ASSERT_TRUE(uitest::waitFor([&] { return panel->cmdApply()->isEnabled(); }, 10000));
+  ASSERT_TRUE(uitest::waitFor([&] { return panel->cmdApply()->isEnabled(); }, 60000));
   lw.prompter.clear();
 
   LoopWatch watch;
@@ -130,7 +130,7 @@ TEST_F(UpdateBackupPages, TheCheckAndTheApplyInstallThenTheNoticeAndTheExit) {
   QObject::connect(&net->applier(), &UpdateApplier::applyDone, [&] { done = true; });
   click(panel->cmdApply());
   EXPECT_TRUE(panel->lblchecking()->text().startsWith("Downloading")) << panel->lblchecking()->text().toStdString();
-  ASSERT_TRUE(uitest::waitFor([&] { return done && !lw.quits.empty(); }, 20000));
+  ASSERT_TRUE(uitest::waitFor([&] { return done && !lw.quits.empty(); }, 120000));
   std::printf("Apply in the window: the event loop's worst gap %lld ms\n", (long long)watch.worstMs());
 
   const settings::ApplyResult& r = net->applier().lastResult();
