@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <unordered_set>
 
 #include "data/codes.h"
@@ -101,6 +102,10 @@ std::string goalsCount(int n) {
 
 std::string goalsCompleteLabel(int selected, int candidates) {
   return "Total number of games with complete data: " + goalsCount(selected) + "/" + goalsCount(candidates);
+}
+
+std::string goalsProgressLabel(int place, int candidates) {
+  return "Total number of games with data: " + goalsCount(place) + "/" + goalsCount(candidates) + "  (ESC to stop the process)";
 }
 
 // ---- the computation ----
@@ -272,13 +277,15 @@ GoalsRun GoalsEngine::run(Context& ctx, GoalsOptions& o, Progress* esc) {
 
   struct Game {
     int rec;
+    int place;  // 1-based position among the candidates
     Tally h, a;
   };
   std::vector<Game> selected;
   selected.reserve(candidates.size());
-  for (int r : candidates) {
+  for (size_t c = 0; c < candidates.size(); ++c) {
+    const int r = candidates[c];
     const size_t i = size_t(r - 1);
-    Game g{r, tally(gh + i * size_t(ghw), ghw, o.minute), tally(ga + i * size_t(gaw), gaw, o.minute)};
+    Game g{r, int(c) + 1, tally(gh + i * size_t(ghw), ghw, o.minute), tally(ga + i * size_t(gaw), gaw, o.minute)};
     if (g.h.total != s1[i] || g.a.total != s2[i]) continue;
     if (o.homeGoals.on && !within(s1[i], o.homeGoals.from, o.homeGoals.to)) continue;
     if (o.awayGoals.on && !within(s2[i], o.awayGoals.from, o.awayGoals.to)) continue;
@@ -344,18 +351,23 @@ GoalsRun GoalsEngine::run(Context& ctx, GoalsOptions& o, Progress* esc) {
     Score s;
   };
   std::vector<Wide> wide;
+  // Esc is armed for the count only; the count line follows the games by
+  // their place among the candidates. keepGoing() answers false once the
+  // user has confirmed the stop (or confirmations are off).
+  std::optional<ProgressRun> count;
+  if (esc) count.emplace(*esc, out.candidates);
   for (size_t n = 0; n < selected.size(); ++n) {
-    if (esc && n % 256 == 0 && !esc->keepGoing()) {
-      const bool stop =
-          state.options.vphelpconfirm != 0 || ctx.prompter().ask("Are you sure?", "Are you sure you want to stop the process?");
-      if (stop) {
+    const Game& g = selected[n];
+    if (esc && (n % 256 == 0 || n + 1 == selected.size())) {
+      if (!esc->keepGoing()) {
         out.end = GoalsRun::End::Stopped;
         out.label = std::string(kGoalsUnknown);
         writeFigures(nullptr, false);
         return out;
       }
+      esc->step(g.place);
+      esc->status(goalsProgressLabel(g.place, out.candidates));
     }
-    const Game& g = selected[n];
     for (int k = 0; k < kCheckpoints; ++k) {
       const int h = g.h.at[size_t(k)], a = g.a.at[size_t(k)];
       if (h < kBins && a < kBins) ++bins[(size_t(k) * kBins + size_t(h)) * kBins + size_t(a)];

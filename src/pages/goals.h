@@ -72,6 +72,9 @@ extern const std::array<std::string_view, 6> kGoalsRangeCaptions;
 std::string goalsCount(int n);
 inline constexpr std::string_view kGoalsUnknown = "Total number of games: Unknown";
 std::string goalsCompleteLabel(int selected, int candidates);
+// The count line while the games are counted: the game's place among the
+// candidates.
+std::string goalsProgressLabel(int place, int candidates);
 
 // ---- the computation ----
 struct GoalsOptions {
@@ -119,9 +122,9 @@ class GoalsEngine {
  public:
   // One run over the context's tables: takes over the pending coming game
   // (writing its league and teams into `o`), selects, counts and writes
-  // the market table. `esc` (optional) is asked before the games are
-  // counted; a stop is confirmed unless `vphelpconfirm` answers for the
-  // user.
+  // the market table. `esc` (optional) runs over the count: its bar and
+  // status follow the games by their place among the candidates, and a
+  // false keepGoing() (a stop the user confirmed) ends the run.
   GoalsRun run(Context& ctx, GoalsOptions& o, Progress* esc = nullptr);
 
   football::MatchIndex& index() { return index_; }

@@ -262,32 +262,55 @@ TEST_F(GoalsMarketTable, OddsUnitGivesFairPrices) {
   EXPECT_NEAR(figure("Home", "ft"), 2, 1e-9);            // 50 %
 }
 
-TEST_F(GoalsMarketTable, EscStopsWithOrWithoutTheQuestion) {
+TEST_F(GoalsMarketTable, AConfirmedEscStopsTheCount) {
   game({.homeGoals = {10}});
-  struct Case {
-    int confirm;
-    bool answer;
-    GoalsRun::End end;
-    size_t questions;
-  };
-  for (const Case& c : {Case{0, true, GoalsRun::End::Stopped, 1}, Case{1, false, GoalsRun::End::Stopped, 0},
-                        Case{0, false, GoalsRun::End::Counted, 1}}) {
-    ctx().state().options.vphelpconfirm = c.confirm;
-    prompter.answers = {c.answer};
+  // keepGoing() is false once the user has confirmed (or confirmations
+  // are off): the run asks no second question.
+  for (const bool stop : {true, false}) {
+    prompter.answers = {true};
     const size_t before = prompter.askedLines().size();
-    progress.stopAt = 1;
+    progress.stopAt = stop ? 1 : 0;
     progress.passes = 0;
     const GoalsRun r = run();
     progress.stopAt = 0;
-    EXPECT_EQ(r.end, c.end);
-    EXPECT_EQ(prompter.askedLines().size() - before, c.questions);
-    if (c.end == GoalsRun::End::Stopped) {
+    EXPECT_EQ(prompter.askedLines().size(), before);
+    if (stop) {
+      EXPECT_EQ(r.end, GoalsRun::End::Stopped);
       EXPECT_EQ(r.label, "Total number of games: Unknown");
       EXPECT_EQ(figure("Home", "ft"), 0);
     } else {
+      EXPECT_EQ(r.end, GoalsRun::End::Counted);
       EXPECT_NEAR(figure("Home", "ft"), 100, 1e-9);
     }
   }
+}
+
+TEST_F(GoalsMarketTable, TheCountLineFollowsTheGamesByTheirPlaceAmongTheCandidates) {
+  class Recording : public QuietProgress {
+   public:
+    void begin(int maximum) override { begun.push_back(maximum); }
+    void step(int value) override { steps.push_back(value); }
+    void status(std::string_view text, bool) override { lines.emplace_back(text); }
+    void end() override { ++ended; }
+    std::vector<int> begun, steps;
+    std::vector<std::string> lines;
+    int ended = 0;
+  } rec;
+  game({.homeGoals = {10}});
+  game({});  // 0-0: a candidate that the goal-count filter drops
+  game({.awayGoals = {20}});
+  GoalsOptions o;
+  o.totalGoals = {true, 1, 9};
+  const GoalsRun r = engine.run(ctx(), o, &rec);
+  ASSERT_EQ(r.candidates, 3);
+  ASSERT_EQ(r.selected, 2);
+  EXPECT_EQ(rec.begun, std::vector<int>{3});
+  EXPECT_EQ(rec.ended, 1);
+  EXPECT_EQ(rec.steps, (std::vector<int>{1, 3}));
+  EXPECT_EQ(rec.lines, (std::vector<std::string>{
+                           "Total number of games with data:    1/   3  (ESC to stop the process)",
+                           "Total number of games with data:    3/   3  (ESC to stop the process)"}));
+  EXPECT_EQ(r.label, "Total number of games with complete data:    2/   3");
 }
 
 // ---- the table ----

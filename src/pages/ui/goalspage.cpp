@@ -39,6 +39,27 @@ constexpr std::array<std::pair<double, double>, 3> kDefaultWindows = {{{1.0, 3.0
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
+// The program's long-run progress, with its status texts also written to
+// the page's count line: the count shows each game's place there as well
+// as on the status line.
+class CountLineProgress : public Progress {
+ public:
+  CountLineProgress(Progress& inner, QLabel* line) : inner_(inner), line_(line) {}
+  void begin(int maximum) override { inner_.begin(maximum); }
+  void step(int value) override { inner_.step(value); }
+  void status(std::string_view text, bool bold) override {
+    line_->setText(q(text));
+    inner_.status(text, bold);
+  }
+  std::string statusText() const override { return inner_.statusText(); }
+  bool keepGoing() override { return inner_.keepGoing(); }
+  void end() override { inner_.end(); }
+
+ private:
+  Progress& inner_;
+  QLabel* line_;
+};
+
 SpinBox* spinner(const char* name, int wideLow, int wideHigh, int low, int high, int step, int value, int digits,
                  QWidget* parent) {
   auto* s = new SpinBox(parent);
@@ -545,7 +566,8 @@ void GoalsPage::compute() {
   GoalsOptions o = readOptions();
   lbltotalgames_->setText(q(kGoalsUnknown));
   grid_->unbind();
-  last_ = engine_.run(ctx_, o, &ctx_.progress());
+  CountLineProgress progress(ctx_.progress(), lbltotalgames_);
+  last_ = engine_.run(ctx_, o, &progress);
   if (last_.presetTaken) {
     {
       const QSignalBlocker b(cmbleague_);

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -143,6 +144,21 @@ TEST_F(GoalsLiveWindow, RefreshListsTheGamesInOrderAndAPickSetsThePanel) {
   EXPECT_EQ(w.state().goals.vpcodmecigoal, "");
   refreshNow();
   EXPECT_EQ(list()->currentIndex(), 0);
+}
+
+// The download's progress reaches the Update page's bar and percent label
+// through the main window.
+TEST_F(GoalsLiveWindow, TheDownloadShowsItsProgressOnTheUpdatePage) {
+  std::vector<LiveLine> lines;
+  for (int n = 1; n <= 40; ++n) lines.push_back({game(n, league(1)), "FT", "1", "0"});
+  serve(lines);
+  auto* bar = w.window().findChild<QProgressBar*>("oleprogressbar");
+  auto* percent = w.window().findChild<QLabel*>("lblprogress");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(percent, nullptr);
+  refreshNow();
+  EXPECT_EQ(bar->value(), 100);
+  EXPECT_EQ(percent->text(), "100%");
 }
 
 TEST_F(GoalsLiveWindow, AnEmptyFileShowsThePromptGreen) {
