@@ -1,0 +1,73 @@
+#include "football/scoregrid.h"
+
+#include <algorithm>
+
+namespace zelkor::football {
+
+namespace {
+
+int capped(int goals) { return std::clamp(goals, 0, ScoreGrid::kScoreSide - 1); }
+
+// 0 the home side ahead, 1 level, 2 the away side ahead.
+int resultCell(int home, int away) { return home > away ? 0 : home == away ? 1 : 2; }
+
+}  // namespace
+
+int shareRoundedHalfUp(int count, int total) {
+  if (total <= 0) return 0;
+  const long long twice = 200LL * count + total;  // (200c / t + 1) / 2
+  return int(twice / (2LL * total));
+}
+
+void ScoreGrid::addScore(int home, int away) {
+  ++cells_[capped(home)][capped(away)];
+  ++total_;
+}
+
+void ScoreGrid::addResults(int halfHome, int halfAway, int fullHome, int fullAway) {
+  ++cells_[resultCell(halfHome, halfAway)][resultCell(fullHome, fullAway)];
+  ++total_;
+}
+
+void ScoreGrid::clear() {
+  for (auto& row : cells_) std::fill(std::begin(row), std::end(row), 0);
+  total_ = 0;
+}
+
+int ScoreGrid::count(int row, int column) const {
+  if (row < 0 || column < 0 || row >= side() || column >= side()) return 0;
+  return cells_[row][column];
+}
+
+std::vector<ScoreGrid::Pick> ScoreGrid::picks(int maxPicks) const {
+  std::vector<Pick> all;
+  for (int r = 0; r < side(); ++r)
+    for (int c = 0; c < side(); ++c)
+      if (cells_[r][c] > 0) all.push_back({r, c, cells_[r][c], shareRoundedHalfUp(cells_[r][c], total_)});
+  // A stable sort keeps the row-then-column order among equal counts.
+  std::stable_sort(all.begin(), all.end(), [](const Pick& a, const Pick& b) { return a.count > b.count; });
+  if (maxPicks < 0) maxPicks = 0;
+  if (int(all.size()) > maxPicks) all.resize(size_t(maxPicks));
+  return all;
+}
+
+std::string ScoreGrid::label(int row, int column) const {
+  if (kind_ == Kind::Scores) return std::to_string(row) + "-" + std::to_string(column);
+  static constexpr const char* kResult[] = {"1", "X", "2"};
+  return std::string(kResult[std::clamp(row, 0, 2)]) + "/" + kResult[std::clamp(column, 0, 2)];
+}
+
+std::string ScoreGrid::text(int maxPicks) const {
+  std::string out;
+  for (const Pick& p : picks(maxPicks)) {
+    if (!out.empty()) out += "  ";
+    out += label(p.row, p.column);
+    out += ' ';
+    if (p.share < 10) out += '0';
+    out += std::to_string(p.share);
+    out += "% |";
+  }
+  return out;
+}
+
+}  // namespace zelkor::football
