@@ -68,30 +68,24 @@ void SimilarGames::buildLeagues(const Table& matches) {
   leaguesBuilt_ = true;
 }
 
-SimilarGames::Counts SimilarGames::count(const Table& matches, std::string_view league, Date before, double home,
-                                         double away, double band) {
+const SimilarGames::LeagueCells* SimilarGames::leagueCells(const Table& matches, std::string_view league) {
   sync(matches);
   if (!leaguesBuilt_) buildLeagues(matches);
-  Counts out;
   const auto lit = leagues_.find(std::string(league.substr(0, std::min<size_t>(4, league.size()))));
-  if (lit == leagues_.end()) return out;
-  const int32_t day = before.julian();
-  const int64_t first = cellOf(home - band), last = cellOf(home + band);
-  for (auto it = lit->second.lower_bound(first); it != lit->second.end() && it->first <= last; ++it) {
-    const std::vector<Dated>& cell = it->second;
-    auto e = std::lower_bound(cell.begin(), cell.end(), away - band,
-                              [](const Dated& x, double v) { return x.away < v; });
-    for (; e != cell.end() && e->away <= away + band; ++e) {
-      if (e->day >= day || e->home < home - band || e->home > home + band) continue;
-      const Game& g = e->game;
-      ++out.n;
-      out.homeGoals += g.home;
-      out.awayGoals += g.away;
-      out.homeWins += g.home > g.away;
-      out.awayWins += g.home < g.away;
-      out.overs += g.home + g.away > 2;
-    }
-  }
+  return lit == leagues_.end() ? nullptr : &lit->second;
+}
+
+SimilarGames::Counts SimilarGames::count(const Table& matches, std::string_view league, Date before, double home,
+                                         double away, double band) {
+  Counts out;
+  forEachLeagueGame(matches, league, before, home, away, band, [&](const Game& g) {
+    ++out.n;
+    out.homeGoals += g.home;
+    out.awayGoals += g.away;
+    out.homeWins += g.home > g.away;
+    out.awayWins += g.home < g.away;
+    out.overs += g.home + g.away > 2;
+  });
   return out;
 }
 

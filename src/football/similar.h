@@ -88,6 +88,22 @@ class SimilarGames {
   // of `codmeci`) dated strictly before `before`, within `band` of both
   // ratings. The band is the query's own: nothing is built per band.
   Counts count(const Table& matches, std::string_view league, Date before, double home, double away, double band);
+  // Calls f(game) for each of those games, in no particular order.
+  template <class F>
+  void forEachLeagueGame(const Table& matches, std::string_view league, Date before, double home, double away,
+                         double band, F&& f) {
+    const LeagueCells* cells = leagueCells(matches, league);
+    if (!cells) return;
+    const int32_t day = before.julian();
+    const int64_t first = cellOf(home - band), last = cellOf(home + band);
+    for (auto it = cells->lower_bound(first); it != cells->end() && it->first <= last; ++it) {
+      const std::vector<Dated>& cell = it->second;
+      auto e = std::lower_bound(cell.begin(), cell.end(), away - band,
+                                [](const Dated& x, double v) { return x.away < v; });
+      for (; e != cell.end() && e->away <= away + band; ++e)
+        if (e->day < day && e->home >= home - band && e->home <= home + band) f(e->game);
+    }
+  }
 
   // Games in the pool.
   int size() const { return size_; }
@@ -112,6 +128,9 @@ class SimilarGames {
   };
   using LeagueCells = std::map<int64_t, std::vector<Dated>>;
   void buildLeagues(const Table& matches);
+  // The league's cells, the pool brought up to date; null for a league
+  // without games.
+  const LeagueCells* leagueCells(const Table& matches, std::string_view league);
 
   void build(const Table& matches);
   void resolve(const Table& matches);
