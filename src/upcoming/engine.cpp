@@ -8,6 +8,7 @@
 #include "data/mainservices.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
+#include "upcoming/headtohead.h"
 #include "upcoming/sample.h"
 #include "upcoming/scopetable.h"
 #include "upcoming/values.h"
@@ -426,6 +427,15 @@ void Engine::outputs(Run& run, const ListedGame& game) {
     t.setStr(f.result, r, resultText(t.num(f.scor1, r), t.num(f.scor2, r), t.num(f.scorp1, r), t.num(f.scorp2, r)));
 }
 void Engine::alertText(Run&, const ListedGame&) {}
-void Engine::headToHeadStep(Run&) {}
+// Every row is written, also after Esc stopped the walk; the step itself
+// cannot be stopped, its progress runs over the list's records.
+void Engine::headToHeadStep(Run& run) {
+  Table& t = *run.list;
+  Progress& progress = ctx_.progress();
+  progress.begin(std::max(1, t.recordCount()));
+  writeHeadToHead(t, ctx_.tables().at(zelkor::slot::meciuri), run.settings.headToHead, run.settings.home.venueStyle,
+                  similar_, index_.teams(), [&](int r) { progress.step(r); });
+  progress.step(0);
+}
 
 }  // namespace zelkor::upcoming

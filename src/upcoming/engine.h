@@ -46,6 +46,7 @@
 //   advancedFilterOn, the reset of the page filters, the summary labels of
 //   the selected game, and the focus on the grid.
 
+#include <climits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,7 @@
 #include "data/context.h"
 #include "football/expression.h"
 #include "football/history.h"
+#include "football/similar.h"
 #include "upcoming/controls.h"
 #include "upcoming/listbuild.h"
 #include "upcoming/matchsource.h"
@@ -167,6 +169,8 @@ class Engine {
 
   Context& ctx_;
   football::MatchIndex index_;
+  // Every played game of the match table, by the ratings of both sides.
+  football::SimilarGames similar_{INT_MIN};
   std::unique_ptr<MatchReader> reader_;
   ScopeCache scopes_;
   std::unique_ptr<MatchSource> matches_;

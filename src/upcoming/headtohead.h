@@ -1,0 +1,55 @@
+#pragma once
+// The "Advanced stats" texts of the listed games: the most frequent
+// full-time scores, half-time scores or half-time/full-time results of the
+// league's earlier games between teams rated like the two (both ratings
+// within 40 points), and the direct meetings of the two teams in every
+// competition, as results or as overs and unders of 2.5 goals.
+//
+// The texts' forms are fixed: the grid's header sort reads the numbers of
+// "3- 2- 1/ 1- 4- 1" and "04/ 6" back by their positions.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "data/table.h"
+#include "football/similar.h"
+#include "football/teamgames.h"
+#include "platform/date.h"
+#include "upcoming/settings.h"
+
+namespace zelkor::upcoming {
+
+// The sample-size class of a distribution: 1 up to 100 games, 2 up to
+// 200, 3 above; 0 for no games (the grid then colours nothing).
+int headToHeadClass(int games);
+
+// Wins, draws and losses of the listed home team (or, in style 3, of the
+// listed away team at home) at full time and at half time, and the
+// meetings of three goals or more and of fewer.
+struct Meetings {
+  int won = 0, drawn = 0, lost = 0;
+  int halfWon = 0, halfDrawn = 0, halfLost = 0;
+  int over = 0, under = 0;
+};
+
+// The played meetings of `home` and `away` dated before `before`, in every
+// competition, by venue style (1 `home` at home, 2 both fixtures from
+// `home`'s side, 3 `away` at home from its side).
+Meetings meetingsOf(const Table& matches, football::TeamIndex& teams, std::string_view home,
+                    std::string_view away, Date before, int style);
+
+// "3- 2- 1/ 1- 4- 1"
+std::string resultsText(const Meetings& m);
+// "4/ 6" in styles 1 and 3, "04/ 6" in style 2.
+std::string overUnderText(const Meetings& m, int style);
+
+// Writes `h2h` (and for the distributions `h2hflag`) of every row of the
+// upcoming list `list`, in its record order; `similar` pools every
+// played game. Calls step(record) after each row. "No adv stats" writes
+// nothing.
+void writeHeadToHead(Table& list, const Table& matches, HeadToHead choice, int style,
+                     football::SimilarGames& similar, football::TeamIndex& teams,
+                     const std::function<void(int)>& step);
+
+}  // namespace zelkor::upcoming

@@ -1,0 +1,126 @@
+// The "Advanced stats" step: the distributions of similar games of the
+// league before the listed day, the direct meetings by venue style in
+// every competition, their fixed text forms, the class, and every row
+// written also after Esc stopped the walk.
+
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "upcoming/headtohead.h"
+
+namespace zelkor::upcoming::testing {
+namespace {
+
+// A played game with its ratings before it.
+int rated(Fixture& fx, const std::string& line, int homeElo, int awayElo) {
+  const int r = fx.game(line);
+  const MatchFields f(fx.matches());
+  fx.matches().setNum(f.elohomeo, r, homeElo);
+  fx.matches().setNum(f.eloawayo, r, awayElo);
+  return r;
+}
+
+TEST(UpcomingHeadToHead, TextFormsTheSortReadsBack) {
+  EXPECT_EQ(resultsText({3, 2, 1, 1, 4, 1}), "3- 2- 1/ 1- 4- 1");
+  EXPECT_EQ(resultsText({}), "0- 0- 0/ 0- 0- 0");
+  EXPECT_EQ(resultsText({12, 0, 1, 0, 10, 3}), "12- 0- 1/ 0-10- 3");
+  struct Case {
+    int over, under, style;
+    const char* text;
+  };
+  const Case cases[] = {{4, 6, 1, "4/ 6"}, {4, 6, 2, "04/ 6"}, {4, 6, 3, "4/ 6"}, {0, 0, 1, "0/ 0"},
+                        {0, 0, 2, "00/ 0"}, {0, 0, 3, "0/ 0"}, {12, 3, 1, "12/ 3"}, {12, 3, 2, "12/ 3"}};
+  for (const Case& c : cases) {
+    Meetings m;
+    m.over = c.over, m.under = c.under;
+    EXPECT_EQ(overUnderText(m, c.style), c.text) << c.over << "/" << c.under << " style " << c.style;
+  }
+  const std::pair<int, int> classes[] = {{0, 0}, {1, 1}, {100, 1}, {101, 2}, {200, 2}, {201, 3}, {999, 3}, {1000, 3}};
+  for (auto [games, cls] : classes) EXPECT_EQ(headToHeadClass(games), cls) << games;
+}
+
+// A-B and B-A meetings in a league and a cup; the same day, a scheduled
+// and a postponed meeting and a game against another team never count.
+TEST(UpcomingHeadToHead, MeetingsByVenueStyle) {
+  Fixture fx;
+  fx.game("0101 24 2024-09-01 1500 A-B J 2-1 1-0");
+  fx.game("0101 24 2024-12-01 1500 B-A J 3-0 1-1");
+  fx.game("0150 24 2024-10-01 1500 A-B J 1-1 0-1", "0150CUP001");
+  fx.game("0101 24 2025-02-19 1200 A-B J 5-0 5-0");
+  fx.game("0101 24 2025-01-05 1500 A-B S");
+  fx.game("0101 24 2025-01-06 1500 A-B P");
+  fx.game("0101 24 2024-11-01 1500 A-C J 4-0 2-0");
+  football::TeamIndex teams;
+  const Table& m = fx.matches();
+  const Date day = Date::fromYmd(2025, 2, 19);
+  const std::string a = fx.team('A'), b = fx.team('B');
+
+  const Meetings s1 = meetingsOf(m, teams, a, b, day, 1);
+  EXPECT_EQ(resultsText(s1), "1- 1- 0/ 1- 0- 1");
+  EXPECT_EQ(overUnderText(s1, 1), "1/ 1");
+  const Meetings s2 = meetingsOf(m, teams, a, b, day, 2);
+  EXPECT_EQ(resultsText(s2), "1- 1- 1/ 1- 1- 1");  // B's 3-0 at home is A's loss
+  EXPECT_EQ(overUnderText(s2, 2), "02/ 1");
+  const Meetings s3 = meetingsOf(m, teams, a, b, day, 3);
+  EXPECT_EQ(resultsText(s3), "1- 0- 0/ 0- 1- 0");  // counted from B, at home
+  EXPECT_EQ(overUnderText(s3, 3), "1/ 0");
+}
+
+TEST(UpcomingHeadToHead, DistributionsThroughTheRun) {
+  Fixture fx;
+  // Eight similar games of the league before the day, inside ±40 of both
+  // ratings (the bounds included), as in the example of the column.
+  const char* scores[] = {"1-1 0-0", "1-1 1-0", "1-1 0-1", "0-0 0-0", "0-0 0-0", "1-0 1-0", "1-0 0-0", "2-1 1-1"};
+  int i = 0;
+  for (const char* s : scores) {
+    const int home = 1600 + (i % 2 ? 40 : -40), away = 1500 + (i % 3 ? 40 : -40);
+    rated(fx, "0101 24 2024-10-" + std::to_string(10 + i) + " 1500 C-D J " + s, home, away);
+    ++i;
+  }
+  rated(fx, "0101 24 2024-10-30 1500 C-D J 7-0 4-0", 1641, 1500);           // outside the band
+  rated(fx, "0102 24 2024-10-30 1500 C-D J 7-0 4-0", 1600, 1500);           // another league
+  rated(fx, "0101 24 2025-02-19 1000 C-D J 7-0 4-0", 1600, 1500);           // the listed day
+  rated(fx, "0101 24 2024-10-30 1500 C-D P", 1600, 1500);                   // not played
+  rated(fx, "0101 25 2025-02-19 1500 A-B S", 1600, 1500);
+  rated(fx, "0103 25 2025-02-19 1600 A-B S", 1600, 1500);                   // no similar game
+  fx.ctx().state().upcoming.vpfiltruupcoming[0] = int(Range::SevenDays);
+
+  struct Case {
+    int choice;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2, "1-1 38% |  0-0 25% |  1-0 25% |  2-1 13% |"},
+      {3, "0-0 50% |  1-0 25% |  0-1 13% |  1-1 13% |"},
+      {4, "X/X 38% |  X/1 25% |  1/1 13% |  1/X 13% |  2/X 13% |"},
+  };
+  for (const Case& c : cases) {
+    fx.controls.advancedStats = c.choice;
+    ASSERT_EQ(fx.run().end, RunOutcome::End::Done);
+    std::string listed, lonely;  // the A-B games of the list (the day's played C-D is listed too)
+    for (const std::string& code : fx.codes())
+      if (fx.cell(code, "codechipa1") == fx.team('A')) (code.substr(0, 4) == "0101" ? listed : lonely) = code;
+    ASSERT_FALSE(listed.empty() || lonely.empty());
+    EXPECT_EQ(fx.cell(listed, "h2h"), c.text) << c.choice;
+    EXPECT_EQ(fx.cell(listed, "h2hflag"), "1") << c.choice;
+    EXPECT_EQ(fx.cell(lonely, "h2h"), "") << c.choice;
+    EXPECT_EQ(fx.cell(lonely, "h2hflag"), "0") << c.choice;
+  }
+
+  // Esc before the first game stops the walk; the step still writes both
+  // rows, its bar running over the list's records.
+  fx.controls.advancedStats = 5;
+  fx.recording = {};
+  fx.recording.prompter = &fx.prompter;
+  fx.recording.escAt = {1};
+  fx.prompter.answers = {true};
+  EXPECT_EQ(fx.run().end, RunOutcome::End::Stopped);
+  for (const std::string& code : fx.codes())
+    if (fx.cell(code, "codechipa1") == fx.team('A')) {
+      EXPECT_EQ(fx.cell(code, "h2h"), "0- 0- 0/ 0- 0- 0") << code;
+    }
+  EXPECT_EQ(fx.recording.steps.back(), 0);
+}
+
+}  // namespace
+}  // namespace zelkor::upcoming::testing
