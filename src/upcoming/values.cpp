@@ -2,6 +2,7 @@
 
 #include "football/goalminutes.h"
 #include "football/markets.h"
+#include "football/stakes.h"
 #include "platform/text.h"
 
 namespace zelkor::upcoming {
@@ -47,6 +48,7 @@ SampleRow sampleRow(const Table& t, const MatchFields& f, int r, std::string_vie
   row.eloAway = t.num(f.eloawayo, r);
   row.eloHomeAfter = t.num(f.elohomen, r);
   row.eloAwayAfter = t.num(f.eloawayn, r);
+  row.prices = {t.num(f.cotaa, r), t.num(f.cotae, r), t.num(f.cotad, r), t.num(f.cotao, r), t.num(f.cotau, r)};
   return row;
 }
 
@@ -84,7 +86,7 @@ namespace {
 bool isResult(int o) { return (o >= 1 && o <= 3) || (o >= 11 && o <= 13); }
 bool isStatistic(int o) { return o >= 16 && o <= 19; }
 // Options whose calculators come later: all four figures 0.
-bool notYet(int o) { return (o >= 5 && o <= 10) || o == 14 || o == 22 || o == 25 || o == 29; }
+bool notYet(int o) { return (o >= 5 && o <= 10) || o == 14 || o == 25 || o == 29; }
 bool hasBaseline(int o) { return isResult(o) || o == 4 || isStatistic(o); }
 
 bool resultHolds(int option, football::SideResult r) {
@@ -107,6 +109,28 @@ bool scoreChosen(const SideSettings& side, Score s) {
         s.home == slot[0] - '0' && s.away == slot[1] - '0')
       return true;
   return false;
+}
+
+// "Y%": one unit on the yield type's outcome (1 won, 2 draw, 3 lost,
+// 4 over, 5 under 2.5) in each game with a price on it, the price by the
+// venue the team had. The bets settle on the full-time score, as their
+// prices are full-time prices, whatever period the half mode looks at.
+double yieldOf(int type, std::span<const SampleRow> rows) {
+  if (type < 1 || type > 5) return 0;
+  football::FlatStake stake;
+  for (const SampleRow& r : rows) {
+    const bool home = r.team == Side::Home;
+    const double mine = r.fullTime.of(r.team), theirs = r.fullTime.against(r.team);
+    const double goals = r.fullTime.total();
+    switch (type) {
+      case 1: stake.bet(r.prices[home ? 0 : 2], mine > theirs); break;
+      case 2: stake.bet(r.prices[1], mine == theirs); break;
+      case 3: stake.bet(r.prices[home ? 2 : 0], mine < theirs); break;
+      case 4: stake.bet(r.prices[3], goals >= 3); break;
+      case 5: stake.bet(r.prices[4], goals <= 2); break;
+    }
+  }
+  return stake.yield();
 }
 
 }  // namespace
@@ -166,6 +190,7 @@ SideValue sideValue(int option, std::span<const SampleRow> rows, const SideSetti
         return r.team == Side::Home ? r.eloHomeAfter - r.eloHome : r.eloAwayAfter - r.eloAway;
       });
       break;
+    case 22: out.value = yieldOf(side.yieldType, rows); break;
     case 20: break;  // no statistic of its own
     default: return {};
   }

@@ -54,6 +54,8 @@ struct SampleRow {
   // The statistics of the half mode's period (the match's in modes 3
   // and 4), home and away.
   std::array<double, kStatistics> statHome{}, statAway{};
+  // The full-time prices: home win, draw, away win, over and under 2.5.
+  std::array<double, 5> prices{};
 };
 
 // The row of record `r` of `matches` for `team`, under the half mode and

@@ -226,7 +226,7 @@ TEST(UpcomingValues, RatingsAndConstantTerms) {
   EXPECT_EQ(sideValue(31, {}, s).value, 100);
   EXPECT_FALSE(sideValue(31, rows, s).counted);
   // Options whose calculators come later give nothing yet, not even a size.
-  for (int option : {5, 7, 14, 22, 25, 29}) {
+  for (int option : {5, 7, 14, 25, 29}) {
     SideSettings c;
     c.option = option;
     EXPECT_EQ(sideFigures(rows, rows, c, true, 1), SideFigures{}) << option;
