@@ -6,6 +6,7 @@
 #include "data/coretables.h"
 #include "data/matches.h"
 #include "data/mainservices.h"
+#include "football/alerts.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 #include "upcoming/headtohead.h"
@@ -16,6 +17,11 @@
 namespace zelkor::upcoming {
 
 // The state of one run.
+namespace {
+// The alert definitions: team conditions and prices.
+constexpr int kAlertsSlot = 123, kAlertPricesSlot = 131;
+}  // namespace
+
 struct Engine::Run {
   EngineSettings settings;
   Table* list = nullptr;
@@ -27,6 +33,7 @@ struct Engine::Run {
   // rebuilds its season tables when they change).
   std::string previousSeason = "XX", previousLeague = "XX";
   std::array<std::array<int, 5>, 5> scoreMatrix{};  // the head-to-head step's counts
+  std::vector<football::AlertDefinition> alerts;    // read once at the start; none without the tables
   GameFigures figures;  // of the game being visited
 };
 
@@ -182,6 +189,8 @@ RunOutcome Engine::run(int refresh, const PageControls& controls, RunView& view)
                       Icon::Stop, "Info.");
     run.highlight = std::move(*compiled.program);
     const ListInputs inputs = readListInputs(ctx_, s);
+    if (const Table* a = ctx_.tables().find(kAlertsSlot))
+      if (const Table* p = ctx_.tables().find(kAlertPricesSlot)) run.alerts = football::readAlerts(*a, *p);
 
     s.writeBack(ctx_.state());
     run.computesHome = s.computes(refresh, true);
@@ -226,6 +235,8 @@ void Engine::walk(Run& run) {
   if (t.recordCount() != t.count()) t.pack();
   const std::vector<Date> shown = showKickOffs(t, f, s.timeZone, ctx_.clock().now());
   const int n = t.count();
+  // A game the walk does not reach keeps no alert of an earlier run.
+  t.forEach([&](int r) { t.setStr(f.alert, r, ""); });
   int done = 0;
   for (int r : t.sortedRows({{f.codmeci, false}, {f.sezonul, true}})) {
     if (!run.highlight->passes(t, r)) continue;
@@ -426,7 +437,24 @@ void Engine::outputs(Run& run, const ListedGame& game) {
   if (int(s.range) >= int(Range::Day) && football::isPlayed(t.raw(f.stare, r)))
     t.setStr(f.result, r, resultText(t.num(f.scor1, r), t.num(f.scor2, r), t.num(f.scorp1, r), t.num(f.scorp2, r)));
 }
-void Engine::alertText(Run&, const ListedGame&) {}
+void Engine::alertText(Run& run, const ListedGame& game) {
+  if (run.alerts.empty()) return;
+  Table& t = *run.list;
+  const UpcomingFields& f = *run.f;
+  const int r = game.row;
+  football::AlertGame g;
+  g.prices = {game.homeWin, game.draw, game.awayWin, game.over, game.under};
+  // kStreakFields: with the outcome home team 0-2, away team 3-5; without
+  // it 6-8 and 9-11; each over the home, away and all games.
+  for (size_t v = 0; v < 3; ++v) {
+    g.home[0][v] = t.raw(f.streaks[v], r);
+    g.away[0][v] = t.raw(f.streaks[3 + v], r);
+    g.home[1][v] = t.raw(f.streaks[6 + v], r);
+    g.away[1][v] = t.raw(f.streaks[9 + v], r);
+  }
+  const std::string numbers = football::alertNumbers(run.alerts, g, run.settings.oddsAlert == 0);
+  t.setStr(f.alert, r, t.fit(f.alert, numbers));
+}
 // Every row is written, also after Esc stopped the walk; the step itself
 // cannot be stopped, its progress runs over the list's records.
 void Engine::headToHeadStep(Run& run) {
