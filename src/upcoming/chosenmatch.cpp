@@ -1,0 +1,139 @@
+#include "upcoming/chosenmatch.h"
+
+#include <algorithm>
+
+#include "data/numfmt.h"
+#include "football/matchstate.h"
+
+namespace zelkor::upcoming {
+
+void addGame(SimilarFigures& f, int scor1, int scor2, double cotaa, double cotae, double cotad, double cotao,
+             double cotau) {
+  const football::ResultPrices result{cotaa, cotae, cotad};
+  if (result.priced()) {
+    ++f.n1;
+    f.home.hits += scor1 > scor2;
+    f.home.stake.bet(cotaa, scor1 > scor2);
+    f.draw.hits += scor1 == scor2;
+    f.draw.stake.bet(cotae, scor1 == scor2);
+    f.away.hits += scor1 < scor2;
+    f.away.stake.bet(cotad, scor1 < scor2);
+  }
+  if (football::hasPrice(cotao) && football::hasPrice(cotau)) {
+    const bool over = scor1 + scor2 > 2;
+    ++f.n2;
+    f.over.hits += over;
+    f.over.stake.bet(cotao, over);
+    f.under.hits += !over;
+    f.under.stake.bet(cotau, !over);
+  }
+}
+
+void SimilarSample::sync(const Table& matches) {
+  if (built_ && stamp_ == football::stampOf(matches)) return;
+  build(matches);
+}
+
+void SimilarSample::build(const Table& matches) {
+  const Field stare = matches.field("stare"), codmeci = matches.field("codmeci"),
+              datameci = matches.field("datameci"), elohomeo = matches.field("elohomeo"),
+              eloawayo = matches.field("eloawayo"), formah = matches.field("formah"),
+              formaa = matches.field("formaa");
+  games_.clear();
+  leagues_.clear();
+  matches.forEach([&](int r) {
+    if (!football::isPlayed(matches.raw(stare, r))) return;
+    const std::string_view code = matches.raw(codmeci, r);
+    const std::string league(code.substr(0, std::min<size_t>(4, code.size())));
+    const auto [it, added] = leagues_.try_emplace(league, int32_t(leagues_.size()));
+    games_.push_back({matches.num(elohomeo, r), matches.num(eloawayo, r), matches.num(formah, r),
+                      matches.num(formaa, r), matches.date(datameci, r).julian(), it->second, r});
+  });
+  auto order = [&](auto key) {
+    std::vector<uint32_t> o(games_.size());
+    for (size_t k = 0; k < o.size(); ++k) o[k] = uint32_t(k);
+    std::stable_sort(o.begin(), o.end(), [&](uint32_t a, uint32_t b) { return key(games_[a]) < key(games_[b]); });
+    return o;
+  };
+  byHome_ = order([](const Game& g) { return g.eloHome; });
+  byAway_ = order([](const Game& g) { return g.eloAway; });
+  byDay_ = order([](const Game& g) { return g.day; });
+  stamp_ = football::stampOf(matches);
+  built_ = true;
+}
+
+template <class F>
+void SimilarSample::forEachSimilar(const Table& matches, const ChosenMatch& m, const SimilarWindows& w, F&& f) {
+  sync(matches);
+  int32_t league = -1;
+  if (w.onlyLeague) {
+    const auto it = leagues_.find(m.codmeci.substr(0, std::min<size_t>(4, m.codmeci.size())));
+    if (it == leagues_.end()) return;
+    league = it->second;
+  }
+  const int32_t before = m.date.julian();
+  auto within = [](double v, double centre, double band) { return v >= centre - band && v <= centre + band; };
+  auto similar = [&](const Game& g) {
+    return g.day < before && (league < 0 || g.league == league) &&
+           (!w.homeElo || within(g.eloHome, m.eloHome, w.eloBand)) &&
+           (!w.awayElo || within(g.eloAway, m.eloAway, w.eloBand)) &&
+           (!w.homeForm || within(g.formHome, m.formHome, w.formBand)) &&
+           (!w.awayForm || within(g.formAway, m.formAway, w.formBand));
+  };
+  // The narrowest order: a rating window's range, else the games before the date.
+  auto walk = [&](const std::vector<uint32_t>& order, auto key, double lo, double hi) {
+    auto first = std::lower_bound(order.begin(), order.end(), lo,
+                                  [&](uint32_t k, double v) { return key(games_[k]) < v; });
+    for (; first != order.end() && key(games_[*first]) <= hi; ++first)
+      if (similar(games_[*first])) f(games_[*first]);
+  };
+  if (w.homeElo) {
+    walk(byHome_, [](const Game& g) { return g.eloHome; }, m.eloHome - w.eloBand, m.eloHome + w.eloBand);
+  } else if (w.awayElo) {
+    walk(byAway_, [](const Game& g) { return g.eloAway; }, m.eloAway - w.eloBand, m.eloAway + w.eloBand);
+  } else {
+    for (uint32_t k : byDay_) {
+      if (games_[k].day >= before) break;
+      if (similar(games_[k])) f(games_[k]);
+    }
+  }
+}
+
+SimilarFigures SimilarSample::figures(const Table& matches, const ChosenMatch& m, const SimilarWindows& w) {
+  const Field scor1 = matches.field("scor1"), scor2 = matches.field("scor2"), cotaa = matches.field("cotaa"),
+              cotae = matches.field("cotae"), cotad = matches.field("cotad"), cotao = matches.field("cotao"),
+              cotau = matches.field("cotau");
+  SimilarFigures out;
+  forEachSimilar(matches, m, w, [&](const Game& g) {
+    const int r = g.rec;
+    addGame(out, int(matches.num(scor1, r)), int(matches.num(scor2, r)), matches.num(cotaa, r),
+            matches.num(cotae, r), matches.num(cotad, r), matches.num(cotao, r), matches.num(cotau, r));
+  });
+  return out;
+}
+
+std::vector<int> SimilarSample::records(const Table& matches, const ChosenMatch& m, const SimilarWindows& w) {
+  std::vector<int> out;
+  forEachSimilar(matches, m, w, [&](const Game& g) { out.push_back(g.rec); });
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+MarketLabel marketLabel(const OutcomeFigures& o) {
+  const int n = o.stake.stakes;
+  const std::string rate = n > 0 ? numfmt::str(100.0 * o.hits / n, 5, 2) : "000.00";
+  const std::string profit = n > 0 ? numfmt::str(o.stake.yield(), 5, 2) : "000.00";
+  return {numfmt::str(o.hits, 4) + ", (" + rate + "%)," + "     " + profit + "% profit",
+          n > 0 && o.stake.profit() > 0};
+}
+
+std::string eloLabel(double home, double away) { return numfmt::str(home, 4) + "/" + numfmt::str(away, 4); }
+std::string formLabel(double home, double away) { return numfmt::str(home, 3) + "/" + numfmt::str(away, 3); }
+std::string totalGamesLabel(int n1, int n2) {
+  return numfmt::str(n1, 4) + "(1/X/2)," + numfmt::str(n2, 4) + "(O/U)";
+}
+std::string sampleSizeCaption(char side, double games) {
+  return std::string(1, side) + " " + numfmt::str(games, 4) + " games";
+}
+
+}  // namespace zelkor::upcoming
