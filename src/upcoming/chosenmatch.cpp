@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "data/numfmt.h"
+#include "data/coretables.h"
 #include "football/matchstate.h"
+#include "platform/text.h"
+#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming {
 
@@ -134,6 +137,58 @@ std::string totalGamesLabel(int n1, int n2) {
 }
 std::string sampleSizeCaption(char side, double games) {
   return std::string(1, side) + " " + numfmt::str(games, 4) + " games";
+}
+
+ChosenMatchLabels labelsOf(const ChosenMatch& m, const SimilarFigures& f) {
+  return {eloLabel(m.eloHome, m.eloAway),
+          formLabel(m.formHome, m.formAway),
+          totalGamesLabel(f.n1, f.n2),
+          {marketLabel(f.home), marketLabel(f.draw), marketLabel(f.away), marketLabel(f.over),
+           marketLabel(f.under)}};
+}
+
+ChosenMatchLabels restLabels() {
+  const MarketLabel rest{std::string(kRestMarket), false};
+  return {std::string(kRestPair), std::string(kRestPair), "", {rest, rest, rest, rest, rest}};
+}
+
+ChosenMatchRun chooseMatch(const Table& list, int rec, const Table& matches, SimilarSample& sample,
+                           const SimilarWindows& windows, bool refreshOnClick, ProgramState::Goals& goals,
+                           Prompter& prompter, Progress& progress) {
+  ChosenMatchRun out;
+  if (rec < 1 || rec > list.recordCount()) return out;
+  out.row = true;
+  const UpcomingFields f(list);
+  auto trimmed = [&](Field field) { return std::string(text::trim(list.str(field, rec))); };
+  const ChosenMatch m{trimmed(f.codmeci), list.date(f.datameci, rec),
+                      list.num(f.elohomeo, rec), list.num(f.eloawayo, rec),
+                      list.num(f.formah, rec), list.num(f.formaa, rec)};
+  goals.vpgoalsliga = m.codmeci.substr(0, std::min<size_t>(4, m.codmeci.size()));
+  goals.vpgoalsteam1 = trimmed(f.codechipa1);
+  goals.vpgoalsteam2 = trimmed(f.codechipa2);
+  goals.vpgoalsteam1txt = trimmed(f.txtechipa1);
+  goals.vpgoalsteam2txt = trimmed(f.txtechipa2);
+  out.label1 = sampleSizeCaption('H', list.num(f.homeGames[0], rec));
+  out.label4 = sampleSizeCaption('A', list.num(f.awayGames[0], rec));
+  if (!refreshOnClick) return out;
+  if (m.eloHome == 0 || m.eloAway == 0) {
+    prompter.tell(Icon::Warning, "Info", "This game has not enough data.");
+    return out;
+  }
+  if (!windows.anyTicked()) {
+    prompter.tell(Icon::Warning, "Info", "Please select at least one button!");
+    out.tickHomeElo = true;
+    return out;
+  }
+  ProgressRun run(progress, 15);
+  run->step(0);
+  // The sample and its twelve counts are one walk here; the bar still
+  // passes the steps the user knows.
+  const SimilarFigures figures = sample.figures(matches, m, windows);
+  for (int k = 1; k <= 13; ++k) run->step(k);
+  out.labels = labelsOf(m, figures);
+  run->step(0);
+  return out;
 }
 
 }  // namespace zelkor::upcoming

@@ -14,16 +14,20 @@
 // allow and finds the games a scan of the table would (zzupcomingselected
 // reads them).
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "data/programstate.h"
 #include "data/table.h"
 #include "football/stakes.h"
 #include "football/tablestamp.h"
 #include "platform/date.h"
+#include "platform/services.h"
 
 namespace zelkor::upcoming {
 
@@ -108,5 +112,29 @@ std::string sampleSizeCaption(char side, double games);  // `label1` ("H") and `
 // The labels' rest pattern.
 inline constexpr std::string_view kRestPair = "0/0";
 inline constexpr std::string_view kRestMarket = "000, (000.00%) , 000.00% profit ";
+
+// The labels of one run with figures.
+struct ChosenMatchLabels {
+  std::string elo, form, totalGames;       // `lblelo`, `lblform`, `lbltotalgames`
+  std::array<MarketLabel, 5> markets;      // `lblhome`, `lbldraw`, `lblaway`, `lblover`, `lblunder`
+};
+ChosenMatchLabels labelsOf(const ChosenMatch& m, const SimilarFigures& f);
+ChosenMatchLabels restLabels();
+
+// What choosing a row gives the page.
+struct ChosenMatchRun {
+  bool row = false;             // a record was current
+  std::string label1, label4;   // the sample-size captions
+  bool tickHomeElo = false;     // no window was ticked: "Home team ELO" ticked again
+  std::optional<ChosenMatchLabels> labels;  // the new figures; none: the labels keep theirs
+};
+
+// `zzupcomingselected` on record `rec` of the upcoming list (0 or past
+// the end: none): the match handed to the Goals page and the captions
+// always; then, while "Refresh on click" is ticked, the two warnings or
+// the figures, the progress running 0 to 15.
+ChosenMatchRun chooseMatch(const Table& list, int rec, const Table& matches, SimilarSample& sample,
+                           const SimilarWindows& windows, bool refreshOnClick, ProgramState::Goals& goals,
+                           Prompter& prompter, Progress& progress);
 
 }  // namespace zelkor::upcoming

@@ -9,7 +9,10 @@
 #include "data/coretables.h"
 #include "football/matchstate.h"
 #include "support/demotemplate.h"
+#include "support/fakes.h"
 #include "upcoming/chosenmatch.h"
+#include "upcoming/upcominglist.h"
+#include "fixture.h"
 
 namespace zelkor::upcoming {
 namespace {
@@ -149,6 +152,98 @@ TEST_F(ChosenMatchFigures, LabelTexts) {
   EXPECT_EQ(totalGamesLabel(42, 7), "  42(1/X/2),   7(O/U)");
   EXPECT_EQ(sampleSizeCaption('H', 12), "H   12 games");
   EXPECT_EQ(sampleSizeCaption('A', 0), "A    0 games");
+}
+
+// The whole choice of a row: the hand-over, the captions, the warnings
+// and the figures.
+class ChosenMatchChoice : public ChosenMatchFigures {
+ protected:
+  int row(double eloHome, double eloAway) {
+    return list_.appendFilled([&](Table& t, int r) {
+      t.setStr(t.field("codmeci"), r, "0101123456");
+      t.setDate(t.field("datameci"), r, day_);
+      t.setNum(t.field("elohomeo"), r, eloHome);
+      t.setNum(t.field("eloawayo"), r, eloAway);
+      t.setNum(t.field("formah"), r, 8);
+      t.setNum(t.field("formaa"), r, 6);
+      t.setStr(t.field("codechipa1"), r, "01001");
+      t.setStr(t.field("codechipa2"), r, "01002");
+      t.setStr(t.field("txtechipa1"), r, " Home Side ");
+      t.setStr(t.field("txtechipa2"), r, "Away Side");
+      t.setNum(t.field("home_val3"), r, 12);
+      t.setNum(t.field("away_val3"), r, 7);
+    });
+  }
+  ChosenMatchRun choose(int rec, bool refresh = true) {
+    return chooseMatch(list_, rec, matches_, index_, windows_, refresh, goals_, prompter_, progress_);
+  }
+  Table list_{"meciuriupcoming", meciuriupcomingSchema()};
+  SimilarWindows windows_;
+  ProgramState::Goals goals_;
+  zelkor::testing::ScriptedPrompter prompter_;
+  testing::RecordingProgress progress_;
+};
+
+TEST_F(ChosenMatchChoice, FiguresOfAMatchWithRatings) {
+  add({"0101000001", day_.addDays(-1), 1500, 1400, 8, 6, 2, 1, 2.0, 3.0, 4.0, 1.8, 2.0});
+  const int r = row(1500, 1400);
+  const ChosenMatchRun out = choose(r);
+  ASSERT_TRUE(out.row);
+  EXPECT_EQ(goals_.vpgoalsliga, "0101");
+  EXPECT_EQ(goals_.vpgoalsteam1, "01001");
+  EXPECT_EQ(goals_.vpgoalsteam1txt, "Home Side");
+  EXPECT_EQ(goals_.vpgoalsteam2txt, "Away Side");
+  EXPECT_EQ(out.label1, "H   12 games");
+  EXPECT_EQ(out.label4, "A    7 games");
+  ASSERT_TRUE(out.labels);
+  EXPECT_EQ(out.labels->elo, "1500/1400");
+  EXPECT_EQ(out.labels->form, "  8/  6");
+  EXPECT_EQ(out.labels->totalGames, "   1(1/X/2),   1(O/U)");
+  EXPECT_EQ(out.labels->markets[0].text, "   1, (100.0%),     100.0% profit");
+  EXPECT_TRUE(out.labels->markets[0].bold);
+  EXPECT_EQ(out.labels->markets[1].text, "   0, ( 0.00%),      -100% profit");
+  EXPECT_FALSE(out.labels->markets[1].bold);
+  EXPECT_EQ(progress_.begins, std::vector<int>{15});
+  EXPECT_EQ(progress_.steps.front(), 0);
+  EXPECT_EQ(progress_.steps.back(), 0);
+  EXPECT_EQ(progress_.ends, 1);
+  EXPECT_TRUE(prompter_.prompts.empty());
+}
+
+TEST_F(ChosenMatchChoice, HandOverAlwaysFiguresOnlyWhenAsked) {
+  struct Case {
+    const char* name;
+    double eloHome;
+    bool refresh, anyWindow;
+    std::vector<std::string> told;
+    bool tickHomeElo;
+  };
+  const Case cases[] = {
+      {"refresh off", 1500, false, true, {}, false},
+      {"no rating", 0, true, true, {"Info: This game has not enough data."}, false},
+      {"no window", 1500, true, false, {"Info: Please select at least one button!"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prompter_.clear();
+    progress_.begins.clear();
+    goals_ = {};
+    windows_ = {};
+    if (!c.anyWindow) windows_.homeElo = windows_.awayElo = windows_.homeForm = windows_.awayForm = false;
+    const ChosenMatchRun out = choose(row(c.eloHome, 1400), c.refresh);
+    EXPECT_TRUE(out.row);
+    EXPECT_EQ(out.label1, "H   12 games");
+    EXPECT_EQ(goals_.vpgoalsliga, "0101");
+    EXPECT_FALSE(out.labels);
+    EXPECT_EQ(prompter_.toldLines(), c.told);
+    EXPECT_EQ(out.tickHomeElo, c.tickHomeElo);
+    EXPECT_TRUE(progress_.begins.empty());
+  }
+  // No current record: nothing at all.
+  goals_ = {};
+  EXPECT_FALSE(choose(0).row);
+  EXPECT_FALSE(choose(list_.recordCount() + 1).row);
+  EXPECT_EQ(goals_.vpgoalsliga, "X");
 }
 
 // The index against a plain scan of the generated folder's match table,
