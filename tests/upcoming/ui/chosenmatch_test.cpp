@@ -10,15 +10,11 @@
 
 #include <memory>
 
-#include "app/layouts.h"
 #include "app/navigation.h"
-#include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
-#include "support/demotemplate.h"
-#include "support/fakes.h"
 #include "support/pictures.h"
-#include "support/programapplication.h"
+#include "support/programwindow.h"
 #include "upcoming/chosenmatch.h"
 #include "upcoming/ui/selectedpanel.h"
 #include "upcoming/ui/upcomingpage.h"
@@ -31,28 +27,9 @@ using upcoming::ui::UpcomingPage;
 
 class ChosenMatchPanel : public ::testing::Test {
  protected:
-  ChosenMatchPanel() : folder(zelkor::testing::smallDemoTemplate(options()), "zk-upchosen") {
-    prompter.answer = true;
-    clock.tick = 1;
-    app::MainWindowOptions o;
-    o.work = folder.work();
-    o.prompter = &prompter;
-    o.clock = &clock;
-    o.quit = [](int) {};
-    window = std::make_unique<app::MainWindow>(o);
-    if (!window->load()) throw std::runtime_error("the demo folder did not load");
-    window->init();
-    window->resize(1366, 768);
-    window->show();
-    QApplication::processEvents();
+  ChosenMatchPanel() : program("zk-upchosen", QSize(1366, 768)), window(program.window), prompter(program.prompter) {
     window->navigation().navigation().cmdPreview();
     QApplication::processEvents();
-  }
-  static demodata::Options options() {
-    demodata::Options o;
-    o.today = Date::fromYmd(2025, 3, 1);
-    o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
-    return o;
   }
   UpcomingPage& page() { return *static_cast<UpcomingPage*>(window->pgfMain()->page(app::PageFrame::Upcoming)); }
   upcoming::ui::SelectedPanel& panel() { return *page().selectedPanel(); }
@@ -83,10 +60,9 @@ class ChosenMatchPanel : public ::testing::Test {
     }
   }
 
-  zelkor::testing::FolderCopy folder;
-  zelkor::testing::ScriptedPrompter prompter;
-  zelkor::testing::FixedClock clock{Date::fromYmd(2025, 3, 1)};
-  std::unique_ptr<app::MainWindow> window;
+  zelkor::testing::ProgramWindow program;
+  std::unique_ptr<app::MainWindow>& window;
+  zelkor::testing::ScriptedPrompter& prompter;
 };
 
 TEST_F(ChosenMatchPanel, ARowFillsTheTabAndAWindowChangeRecomputes) {
