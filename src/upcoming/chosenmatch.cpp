@@ -52,15 +52,12 @@ void SimilarSample::build(const Table& matches) {
     games_.push_back({matches.num(elohomeo, r), matches.num(eloawayo, r), matches.num(formah, r),
                       matches.num(formaa, r), matches.date(datameci, r).julian(), it->second, r});
   });
-  auto order = [&](auto key) {
-    std::vector<uint32_t> o(games_.size());
-    for (size_t k = 0; k < o.size(); ++k) o[k] = uint32_t(k);
-    std::stable_sort(o.begin(), o.end(), [&](uint32_t a, uint32_t b) { return key(games_[a]) < key(games_[b]); });
-    return o;
-  };
-  byHome_ = order([](const Game& g) { return g.eloHome; });
-  byAway_ = order([](const Game& g) { return g.eloAway; });
-  byDay_ = order([](const Game& g) { return g.day; });
+  std::sort(games_.begin(), games_.end(), [](const Game& x, const Game& y) {
+    if (x.league != y.league) return x.league < y.league;
+    return x.eloHome != y.eloHome ? x.eloHome < y.eloHome : x.rec < y.rec;
+  });
+  leagueStart_.assign(leagues_.size() + 1, games_.size());
+  for (size_t k = games_.size(); k-- > 0;) leagueStart_[size_t(games_[k].league)] = k;
   stamp_ = football::stampOf(matches);
   built_ = true;
 }
@@ -83,22 +80,23 @@ void SimilarSample::forEachSimilar(const Table& matches, const ChosenMatch& m, c
            (!w.homeForm || within(g.formHome, m.formHome, w.formBand)) &&
            (!w.awayForm || within(g.formAway, m.formAway, w.formBand));
   };
-  // The narrowest order: a rating window's range, else the games before the date.
-  auto walk = [&](const std::vector<uint32_t>& order, auto key, double lo, double hi) {
-    auto first = std::lower_bound(order.begin(), order.end(), lo,
-                                  [&](uint32_t k, double v) { return key(games_[k]) < v; });
-    for (; first != order.end() && key(games_[*first]) <= hi; ++first)
-      if (similar(games_[*first])) f(games_[*first]);
-  };
-  if (w.homeElo) {
-    walk(byHome_, [](const Game& g) { return g.eloHome; }, m.eloHome - w.eloBand, m.eloHome + w.eloBand);
-  } else if (w.awayElo) {
-    walk(byAway_, [](const Game& g) { return g.eloAway; }, m.eloAway - w.eloBand, m.eloAway + w.eloBand);
-  } else {
-    for (uint32_t k : byDay_) {
-      if (games_[k].day >= before) break;
-      if (similar(games_[k])) f(games_[k]);
+  auto walkLeague = [&](size_t k) {
+    auto first = games_.begin() + ptrdiff_t(leagueStart_[k]);
+    const auto last = games_.begin() + ptrdiff_t(leagueStart_[k + 1]);
+    if (w.homeElo) {
+      first = std::lower_bound(first, last, m.eloHome - w.eloBand,
+                               [](const Game& g, double v) { return g.eloHome < v; });
+      for (; first != last && first->eloHome <= m.eloHome + w.eloBand; ++first)
+        if (similar(*first)) f(*first);
+    } else {
+      for (; first != last; ++first)
+        if (similar(*first)) f(*first);
     }
+  };
+  if (league >= 0) {
+    walkLeague(size_t(league));
+  } else {
+    for (size_t k = 0; k < leagues_.size(); ++k) walkLeague(k);
   }
 }
 

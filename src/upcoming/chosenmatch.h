@@ -8,11 +8,12 @@
 // above 1), and a hit counts only among them, so the hit rate never
 // passes 100 %.
 //
-// SimilarSample keeps the played games in memory in three orders (home
-// rating, away rating, date), built on first use and again when the table
-// changed (its version); a query walks the narrowest order its windows
-// allow and finds the games a scan of the table would (zzupcomingselected
-// reads them).
+// SimilarSample keeps the played games in memory, by league and within a
+// league by the home rating, built on first use and again when the table
+// changed (its version). A query with the home rating window reads only
+// that stretch of each league it covers, one without it the whole of the
+// leagues; either finds the games a scan of the table would
+// (zzupcomingselected reads them).
 
 #include <array>
 #include <cstdint>
@@ -91,8 +92,8 @@ class SimilarSample {
 
   football::TableStamp stamp_;
   bool built_ = false;
-  std::vector<Game> games_;
-  std::vector<uint32_t> byHome_, byAway_, byDay_;
+  std::vector<Game> games_;                          // by league, then home rating
+  std::vector<size_t> leagueStart_;                  // league k is [start[k], start[k + 1])
   std::unordered_map<std::string, int32_t> leagues_;
 };
 
