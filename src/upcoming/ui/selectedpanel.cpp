@@ -56,7 +56,9 @@ SelectedPanel::SelectedPanel(QWidget* parent) : QFrame(parent) {
   for (size_t k = 0; k < markets_.size(); ++k) markets_[k] = figure(names[k], kRestMarket);
 
   auto* grid = new QGridLayout(this);
-  grid->setContentsMargins(6, 6, 6, 6);
+  // Tight rows: the tab shares the page's height with the grid.
+  grid->setContentsMargins(4, 2, 4, 2);
+  grid->setVerticalSpacing(1);
   grid->addWidget(opthomeelo_, 0, 0);
   grid->addWidget(optawayelo_, 0, 1);
   grid->addWidget(new QLabel("(+/-) "), 0, 2, Qt::AlignRight);

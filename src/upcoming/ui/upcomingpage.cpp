@@ -150,6 +150,8 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
     auto* pag1 = new QWidget;
     pag1->setObjectName("pag1");
     auto* statistics = new QVBoxLayout(pag1);
+    statistics->setContentsMargins(2, 2, 2, 2);
+    statistics->setSpacing(0);
     statistics->addWidget(new QLabel("  Advanced filters  "));
     selected_ = new SelectedPanel;
     selected_->changed = [this] {
