@@ -7,13 +7,23 @@
 //   and back over the season list (10 ms).
 // Each is timed to the repainted window; sort_ms and switch_ms are the
 // part before the paint.
+// - BM_ChosenMatchAllLeagues / BM_ChosenMatchLeague: the chosen match's
+//   similar games and their twelve counts over every league (target 2 ms)
+//   or the match's league (0.3 ms), with the index kept; copy_ms beside
+//   them is the plain way: every played earlier game copied out of the
+//   match table in one pass, then twelve counts over the copy.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <random>
+
 #include "app/ui/application.h"
+#include "data/coretables.h"
+#include "football/matchstate.h"
+#include "upcoming/chosenmatch.h"
 #include "support/upcomingwindow.h"
 
 using namespace zelkor;
@@ -73,6 +83,80 @@ void BM_UpcomingCountsSeason(benchmark::State& state) {
   w.runList(false);
 }
 
+// Played matches of the last seasons with ratings, as chosen matches.
+std::vector<upcoming::ChosenMatch> chosenMatches(const Table& m) {
+  const MatchFields f(m);
+  std::vector<upcoming::ChosenMatch> all;
+  m.forEach([&](int r) {
+    if (!football::isPlayed(m.raw(f.stare, r)) || m.num(f.elohomeo, r) <= 0) return;
+    all.push_back({m.str(f.codmeci, r), m.date(f.datameci, r), m.num(f.elohomeo, r), m.num(f.eloawayo, r),
+                   m.num(f.formah, r), m.num(f.formaa, r)});
+  });
+  std::mt19937 rng(3);
+  std::vector<upcoming::ChosenMatch> out;
+  for (int k = 0; k < 64 && !all.empty(); ++k) out.push_back(all[all.size() - 1 - rng() % (all.size() / 10 + 1)]);
+  return out;
+}
+
+// The plain way, for the figure beside: one pass copying the earlier
+// played games of the scope, then twelve counts over the copy.
+upcoming::SimilarFigures copiedFigures(const Table& m, const upcoming::ChosenMatch& c, const upcoming::SimilarWindows& w) {
+  const MatchFields f(m);
+  struct Row {
+    double eh, ea, fh, fa, a, e, d, o, u;
+    int s1, s2;
+  };
+  std::vector<Row> copy;
+  const std::string league = c.codmeci.substr(0, 4);
+  m.forEach([&](int r) {
+    if (!football::isPlayed(m.raw(f.stare, r)) || !(m.date(f.datameci, r) < c.date)) return;
+    if (w.onlyLeague && m.raw(f.codmeci, r).substr(0, 4) != league) return;
+    copy.push_back({m.num(f.elohomeo, r), m.num(f.eloawayo, r), m.num(f.formah, r), m.num(f.formaa, r),
+                    m.num(f.cotaa, r), m.num(f.cotae, r), m.num(f.cotad, r), m.num(f.cotao, r), m.num(f.cotau, r),
+                    int(m.num(f.scor1, r)), int(m.num(f.scor2, r))});
+  });
+  auto in = [&](const Row& x) {
+    auto near = [](double v, double centre, double band) { return v >= centre - band && v <= centre + band; };
+    return (!w.homeElo || near(x.eh, c.eloHome, w.eloBand)) && (!w.awayElo || near(x.ea, c.eloAway, w.eloBand)) &&
+           (!w.homeForm || near(x.fh, c.formHome, w.formBand)) && (!w.awayForm || near(x.fa, c.formAway, w.formBand));
+  };
+  upcoming::SimilarFigures each[12];
+  for (int pass = 0; pass < 12; ++pass) {  // the twelve counts, each its own pass over the copy
+    for (const Row& x : copy)
+      if (in(x)) upcoming::addGame(each[pass], x.s1, x.s2, x.a, x.e, x.d, x.o, x.u);
+    benchmark::DoNotOptimize(each[pass]);
+  }
+  return each[0];
+}
+
+void chosenMatchBench(benchmark::State& state, bool onlyLeague) {
+  bench::UpcomingWindow& w = world();
+  const Table& m = w.window->context().tables().at(zelkor::slot::meciuri);
+  const auto chosen = chosenMatches(m);
+  upcoming::SimilarWindows windows;
+  windows.onlyLeague = onlyLeague;
+  upcoming::SimilarSample sample;
+  sample.sync(m);
+  size_t k = 0;
+  int games = 0;
+  for (auto _ : state) {
+    const upcoming::SimilarFigures f = sample.figures(m, chosen[k++ % chosen.size()], windows);
+    games += f.n1;
+    benchmark::DoNotOptimize(f);
+  }
+  QElapsedTimer t;
+  t.start();
+  for (int j = 0; j < 4; ++j) benchmark::DoNotOptimize(copiedFigures(m, chosen[size_t(j)], windows));
+  state.counters["copy_ms"] = double(t.nsecsElapsed()) / 1e6 / 4;
+  state.counters["games"] = double(games) / double(state.iterations());
+  state.counters["target_ms"] = onlyLeague ? 0.3 : 2;
+}
+
+void BM_ChosenMatchAllLeagues(benchmark::State& state) { chosenMatchBench(state, false); }
+void BM_ChosenMatchLeague(benchmark::State& state) { chosenMatchBench(state, true); }
+
+BENCHMARK(BM_ChosenMatchAllLeagues)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_ChosenMatchLeague)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_UpcomingSortSeason)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_UpcomingCountsSeason)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

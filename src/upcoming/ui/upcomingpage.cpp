@@ -10,6 +10,7 @@
 #include "ui/tooltiplabel.h"
 #include "ui/waitwindow.h"
 #include "upcoming/columns.h"
+#include "upcoming/ui/selectedpanel.h"
 
 namespace zelkor::upcoming::ui {
 
@@ -145,13 +146,26 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   highlight_->setObjectName("pghighlight");
   pgf2_ = new QTabWidget;
   pgf2_->setObjectName("pgf2");
-  for (const char* tab : {"Statistics", "Alerts", "Filters", "Backtest"}) {
-    auto* notBuilt = new QLabel(tab == std::string_view("Statistics") || tab == std::string_view("Alerts")
-                                    ? QString()
-                                    : QString("not built yet"));
+  {
+    auto* pag1 = new QWidget;
+    pag1->setObjectName("pag1");
+    auto* statistics = new QVBoxLayout(pag1);
+    statistics->setContentsMargins(2, 2, 2, 2);
+    statistics->setSpacing(0);
+    statistics->addWidget(new QLabel("  Advanced filters  "));
+    selected_ = new SelectedPanel;
+    selected_->changed = [this] {
+      if (zzupcomingselected) zzupcomingselected();
+    };
+    statistics->addWidget(selected_, 1);
+    pgf2_->addTab(pag1, "Statistics");
+  }
+  for (const char* tab : {"Alerts", "Filters", "Backtest"}) {
+    auto* notBuilt = new QLabel(tab == std::string_view("Alerts") ? QString() : QString("not built yet"));
     notBuilt->setAlignment(Qt::AlignCenter);
     pgf2_->addTab(notBuilt, tab);
   }
+  zzupcomingselected = [this] { chooseCurrent(); };
   pgf2_->setTabEnabled(1, false);
   bandLayout->addWidget(highlight_, 1);
   bandLayout->addWidget(pgf2_, 1);
@@ -307,6 +321,7 @@ void UpcomingPage::afterRunSteps(const RunOutcome& out) {
   if (!out.totalGames.empty()) lbltotalgames_->setText(QString::fromStdString(out.totalGames));
   label1_->setText("H ");
   label4_->setText("A ");
+  selected_->clear();  // zzupcomingcalculfinal
   {
     QSignalBlocker b1(cmbnumbers_), b2(cmdnumbers_);
     cmbnumbers_->setCurrentIndex(0);
@@ -368,6 +383,20 @@ void UpcomingPage::countsPicked(int index) {
 void UpcomingPage::enlarge(bool big, bool wide) {
   band_->setVisible(!big);
   if (right_->layout()) right_->setVisible(!(big && wide));
+}
+
+// zzupcomingselected
+void UpcomingPage::chooseCurrent() {
+  if (!haveList() || !ctx_.tables().isOpen(zelkor::slot::meciuri)) return;
+  const ChosenMatchRun out =
+      chooseMatch(ctx_.tables().at(slot::meciuriupcoming), grid_->currentRecord(), ctx_.tables().at(zelkor::slot::meciuri),
+                  similar_, selected_->windows(), selected_->refreshOnClick(), ctx_.state().goals, ctx_.prompter(),
+                  ctx_.progress());
+  if (!out.row) return;
+  label1_->setText(QString::fromStdString(out.label1));
+  label4_->setText(QString::fromStdString(out.label4));
+  if (out.tickHomeElo) selected_->tickHomeElo();
+  if (out.labels) selected_->show(*out.labels);
 }
 
 }  // namespace zelkor::upcoming::ui

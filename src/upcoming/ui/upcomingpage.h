@@ -18,6 +18,7 @@
 #include "data/context.h"
 #include "ui/gridview.h"
 #include "ui/page.h"
+#include "upcoming/chosenmatch.h"
 #include "upcoming/counts.h"
 #include "upcoming/engine.h"
 #include "upcoming/gridrules.h"
@@ -32,6 +33,8 @@ class WaitWindow;
 }
 
 namespace zelkor::upcoming::ui {
+
+class SelectedPanel;
 
 class UpcomingPage : public zelkor::ui::Page {
   Q_OBJECT
@@ -66,7 +69,10 @@ class UpcomingPage : public zelkor::ui::Page {
   Engine& engine() { return engine_; }
   HeaderSorts& sorts() { return sorts_; }
   std::function<void()> closeOddsPanel;       // Part of the odds panel's page
-  std::function<void()> zzupcomingselected;   // the chosen match changed
+  std::function<void()> zzupcomingselected;   // the chosen match changed (chooseCurrent() at start)
+  // The current row taken as the chosen match: its hand-over, captions and figures.
+  void chooseCurrent();
+  SelectedPanel* selectedPanel() const { return selected_; }
   std::function<void()> zz_upcoming_alerts;   // the alert statistics
   std::vector<std::function<void(const RunOutcome&)>> afterRun;
   QWidget* rightColumn() const { return right_; }
@@ -76,6 +82,8 @@ class UpcomingPage : public zelkor::ui::Page {
   // ---- for tests ----
   zelkor::ui::GridView* grid() const { return grid_; }
   QLabel* totalGames() const { return lbltotalgames_; }
+  QLabel* homeGames() const { return label1_; }
+  QLabel* awayGames() const { return label4_; }
   QPushButton* refreshButton() const { return refresh_; }
   QPushButton* numbersButton() const { return cmdnumbers_; }
   QComboBox* numbersChooser() const { return cmbnumbers_; }
@@ -114,6 +122,8 @@ class UpcomingPage : public zelkor::ui::Page {
   QWidget* band_ = nullptr;
   QWidget* highlight_ = nullptr;
   QTabWidget* pgf2_ = nullptr;
+  SelectedPanel* selected_ = nullptr;
+  SimilarSample similar_;
   QLabel* label1_ = nullptr;
   QLabel* label4_ = nullptr;
   QLabel* lbltotalgames_ = nullptr;

@@ -1,0 +1,141 @@
+#pragma once
+// The chosen match's figures: how the earlier played games whose ratings
+// and form were close to the match's ended. The sample is every played
+// game of the match table dated strictly before the match (of its league
+// only when asked), kept when each ticked window holds, both bounds
+// included. For each market the games with the market's full set of
+// prices are staked (N1: home, draw and away above 1; N2: over and under
+// above 1), and a hit counts only among them, so the hit rate never
+// passes 100 %.
+//
+// SimilarSample keeps the played games in memory, by league and within a
+// league by the home rating, built on first use and again when the table
+// changed (its version). A query with the home rating window reads only
+// that stretch of each league it covers, one without it the whole of the
+// leagues; either finds the games a scan of the table would
+// (zzupcomingselected reads them).
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "data/programstate.h"
+#include "data/table.h"
+#include "football/stakes.h"
+#include "football/tablestamp.h"
+#include "platform/date.h"
+#include "platform/services.h"
+
+namespace zelkor::upcoming {
+
+// The chosen match's values of the upcoming list.
+struct ChosenMatch {
+  std::string codmeci;
+  Date date;
+  double eloHome = 0, eloAway = 0;    // `elohomeo`, `eloawayo`
+  double formHome = 0, formAway = 0;  // `formah`, `formaa`
+};
+
+// The windows of the Statistics tab, at their start values.
+struct SimilarWindows {
+  bool homeElo = true, awayElo = true, homeForm = true, awayForm = true;
+  double eloBand = 50;  // E, the half-width of both rating windows
+  double formBand = 10;  // F, of both form windows
+  bool onlyLeague = true;  // only games of the match's league (first four characters of the code)
+
+  bool anyTicked() const { return homeElo || awayElo || homeForm || awayForm; }
+};
+
+// One outcome: the hits among the staked games and their flat stakes.
+struct OutcomeFigures {
+  int hits = 0;
+  football::FlatStake stake;  // stakes = N of the market
+  friend bool operator==(const OutcomeFigures& a, const OutcomeFigures& b) {
+    return a.hits == b.hits && a.stake.stakes == b.stake.stakes && a.stake.returns == b.stake.returns;
+  }
+};
+
+struct SimilarFigures {
+  int n1 = 0, n2 = 0;
+  OutcomeFigures home, draw, away, over, under;
+  friend bool operator==(const SimilarFigures&, const SimilarFigures&) = default;
+};
+
+// What one played game adds: a game outside a market's priced set adds
+// nothing to that market.
+void addGame(SimilarFigures& f, int scor1, int scor2, double cotaa, double cotae, double cotad, double cotao,
+             double cotau);
+
+class SimilarSample {
+ public:
+  // The figures of the games of `matches` similar to `m`.
+  SimilarFigures figures(const Table& matches, const ChosenMatch& m, const SimilarWindows& w);
+  // The sample's record numbers, ascending (the tests compare them with a scan).
+  std::vector<int> records(const Table& matches, const ChosenMatch& m, const SimilarWindows& w);
+
+  void sync(const Table& matches);
+
+ private:
+  struct Game {
+    double eloHome, eloAway, formHome, formAway;
+    int32_t day;
+    int32_t league;  // index into leagues_
+    int32_t rec;
+  };
+  template <class F>
+  void forEachSimilar(const Table& matches, const ChosenMatch& m, const SimilarWindows& w, F&& f);
+  void build(const Table& matches);
+
+  football::TableStamp stamp_;
+  bool built_ = false;
+  std::vector<Game> games_;                          // by league, then home rating
+  std::vector<size_t> leagueStart_;                  // league k is [start[k], start[k + 1])
+  std::unordered_map<std::string, int32_t> leagues_;
+};
+
+// Label texts of the Statistics tab.
+struct MarketLabel {
+  std::string text;
+  bool bold = false;
+};
+// h in 4, ", (", rate, "%),", five blanks, profit percentage, "% profit";
+// "000.00" for both numbers when the market has no staked game.
+MarketLabel marketLabel(const OutcomeFigures& o);
+std::string eloLabel(double home, double away);    // `lblelo`
+std::string formLabel(double home, double away);   // `lblform`
+std::string totalGamesLabel(int n1, int n2);       // `lbltotalgames`
+std::string sampleSizeCaption(char side, double games);  // `label1` ("H") and `label4` ("A")
+
+// The labels' rest pattern.
+inline constexpr std::string_view kRestPair = "0/0";
+inline constexpr std::string_view kRestMarket = "000, (000.00%) , 000.00% profit ";
+
+// The labels of one run with figures.
+struct ChosenMatchLabels {
+  std::string elo, form, totalGames;       // `lblelo`, `lblform`, `lbltotalgames`
+  std::array<MarketLabel, 5> markets;      // `lblhome`, `lbldraw`, `lblaway`, `lblover`, `lblunder`
+};
+ChosenMatchLabels labelsOf(const ChosenMatch& m, const SimilarFigures& f);
+ChosenMatchLabels restLabels();
+
+// What choosing a row gives the page.
+struct ChosenMatchRun {
+  bool row = false;             // a record was current
+  std::string label1, label4;   // the sample-size captions
+  bool tickHomeElo = false;     // no window was ticked: "Home team ELO" ticked again
+  std::optional<ChosenMatchLabels> labels;  // the new figures; none: the labels keep theirs
+};
+
+// `zzupcomingselected` on record `rec` of the upcoming list (0 or past
+// the end: none): the match handed to the Goals page and the captions
+// always; then, while "Refresh on click" is ticked, the two warnings or
+// the figures, the progress running 0 to 15.
+ChosenMatchRun chooseMatch(const Table& list, int rec, const Table& matches, SimilarSample& sample,
+                           const SimilarWindows& windows, bool refreshOnClick, ProgramState::Goals& goals,
+                           Prompter& prompter, Progress& progress);
+
+}  // namespace zelkor::upcoming
