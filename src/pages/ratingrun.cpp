@@ -41,12 +41,8 @@ RatingOutcome RatingEngine::refresh(const RatingChoice& choice, const RatingCont
   out.load = loadRatingList(tables.at(slot::meciurirating), tables.at(zelkor::slot::meciuri),
                             tables.at(slot::ratingarchive), choice);
   ctx_.state().rating.vpcalculforma = out.load.formMarks;
-  if (out.load.highlightOnly) {
-    out.record = highlight(controls);
-    return out;
-  }
   const RatingLoad load = out.load;
-  out = calculate(controls);
+  out = load.highlightOnly ? highlight(controls) : calculate(controls);
   out.load = load;
   return out;
 }
@@ -78,15 +74,23 @@ RatingOutcome RatingEngine::calculate(const RatingControls& controls) {
     p.status("", false);
     p.step(0);
   }
-  out.record = highlight(controls);
+  RatingOutcome shown = highlight(controls);
+  out.record = std::move(shown.record);
+  out.shown = std::move(shown.shown);
   return out;
 }
 
-std::optional<RatingRecord> RatingEngine::highlight(const RatingControls& controls) {
+RatingOutcome RatingEngine::highlight(const RatingControls& controls) {
   Table& list = ctx_.tables().at(slot::meciurirating);
+  RatingOutcome out;
   highlightRatings(list, controls);
-  if (marketOfBetType(controls.betType) < 0 || controls.period <= kNext7Days) return std::nullopt;
-  return settleRatings(list, controls);
+  out.shown = shownRatingRows(list, controls.show);
+  if (marketOfBetType(controls.betType) >= 0 && controls.period > kNext7Days) {
+    out.record = settleRatings(list, controls);
+    // The settlement's filter replaces the Show item's.
+    out.shown = controls.onlySelected ? selectedRatingRows(list) : list.rows();
+  }
+  return out;
 }
 
 namespace {

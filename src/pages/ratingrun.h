@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/context.h"
 #include "pages/ratingcalc.h"
@@ -30,6 +31,9 @@ struct RatingOutcome {
   bool stopped = false;  // the user stopped the calculation
   // The record of the chosen bet type, for played periods.
   std::optional<RatingRecord> record;
+  // The rows the grid shows, in record order: the Show item's, or after a
+  // settlement every row (the bets only with "Show only selected").
+  std::vector<int> shown;
 };
 
 class RatingEngine {
@@ -43,9 +47,9 @@ class RatingEngine {
   // Prices every row not taken from the archive, then highlights; an
   // empty list does nothing at all. (zzratingcalcul)
   RatingOutcome calculate(const RatingControls& controls);
-  // The flags, and for a chosen bet type of a played period the bets'
-  // settlement. (zzratinghighlight, zzratingresult)
-  std::optional<RatingRecord> highlight(const RatingControls& controls);
+  // The flags and the Show filter, and for a chosen bet type of a played
+  // period the bets' settlement. (zzratinghighlight, zzratingresult)
+  RatingOutcome highlight(const RatingControls& controls);
 
  private:
   RatingCalculator& calculator();

@@ -87,6 +87,7 @@ TEST_F(RatingRun, PricesEveryRowWithABoldStatusThenBeepsAndHighlights) {
   c.value = true;
   c.valueLow = 0;
   c.valueHigh = 1000;
+  c.show = kShowOdds;
   const RatingOutcome out = engine.refresh(tomorrow(), c);
   EXPECT_TRUE(out.load.formMarks);
   EXPECT_TRUE(fx.ctx().state().rating.vpcalculforma);
@@ -107,10 +108,15 @@ TEST_F(RatingRun, PricesEveryRowWithABoldStatusThenBeepsAndHighlights) {
     EXPECT_GT(list().num(f.p1, rec), 0);
   }
   // The highlight ran after the calculation: some price beats its chance.
-  int flagged = 0;
-  for (int rec = 1; rec <= 3; ++rec)
-    for (const Field& m : f.mcota) flagged += int(list().num(m, rec));
-  EXPECT_GT(flagged, 0);
+  std::vector<int> flagged;
+  for (int rec = 1; rec <= 3; ++rec) {
+    int any = 0;
+    for (const Field& m : f.mcota) any += int(list().num(m, rec));
+    if (any) flagged.push_back(rec);
+  }
+  EXPECT_FALSE(flagged.empty());
+  // A coming period keeps the Show item's filter.
+  EXPECT_EQ(out.shown, flagged);
 }
 
 TEST_F(RatingRun, AStopKeepsWhatWasPricedAndStillBeepsAndHighlights) {
@@ -167,6 +173,14 @@ TEST_F(RatingRun, PlayedPeriodsSettleTheChosenBetType) {
   ASSERT_TRUE(out.record);
   EXPECT_EQ(out.record->bets, 9);
   EXPECT_EQ(out.record->won, 3);  // d % 3 goals against 1: the home side wins on days 2, 5 and 8
+  // The settlement's filter replaces the Show item's: every row, or the bets.
+  EXPECT_EQ(out.shown.size(), 9u);
+  list().setNum(RatingListFields(list()).cotaa, 1, 0);  // no price: no bet
+  c.show = kShowProbabilities;
+  c.onlySelected = true;
+  const RatingOutcome selected = engine.highlight(c);
+  EXPECT_EQ(selected.shown.size(), 8u);
+  EXPECT_EQ(selected.shown.front(), 2);
 }
 
 TEST_F(RatingRun, FactorySettingsCompareAsNumbers) {
