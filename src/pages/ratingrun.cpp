@@ -5,6 +5,7 @@
 
 #include "data/coretables.h"
 #include "data/mainservices.h"
+#include "pages/ratingfilter.h"
 #include "pages/ratinglist.h"
 #include "platform/text.h"
 
@@ -91,6 +92,11 @@ RatingOutcome RatingEngine::highlight(const RatingControls& controls) {
     out.shown = controls.onlySelected ? selectedRatingRows(list) : list.rows();
   }
   return out;
+}
+
+int RatingEngine::applyMyFilters(bool ticked) {
+  TableStore& tables = ctx_.tables();
+  return applySavedFilters(tables.at(slot::meciurirating), tables.at(slot::filterrating), ticked);
 }
 
 namespace {

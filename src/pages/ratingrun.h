@@ -50,6 +50,9 @@ class RatingEngine {
   // The flags and the Show filter, and for a chosen bet type of a played
   // period the bets' settlement. (zzratinghighlight, zzratingresult)
   RatingOutcome highlight(const RatingControls& controls);
+  // "Apply my filters" over the list with the saved filters of slot 47;
+  // the rows marked.
+  int applyMyFilters(bool ticked);
 
  private:
   RatingCalculator& calculator();

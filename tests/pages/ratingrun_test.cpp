@@ -12,6 +12,7 @@
 #include "data/coretables.h"
 #include "data/settings.h"
 #include "fixture.h"
+#include "pages/ratingfilter.h"
 #include "pages/ratinglist.h"
 #include "pages/ratingrun.h"
 #include "platform/text.h"
@@ -52,6 +53,7 @@ class RatingRun : public ::testing::Test {
     c.state().rating.vpratingprocent2 = 0.25;
     c.tables().put(slot::meciurirating, Table("meciurirating", ratingListSchema()));
     c.tables().put(slot::ratingarchive, Table("ratingarchive", ratingArchiveSchema()));
+    c.tables().put(slot::filterrating, Table("filterrating", filterratingSchema()));
     // A played history and three games tomorrow (the clock stands on
     // 15 January 2025).
     for (int d = 1; d <= 9; ++d) {
@@ -181,6 +183,26 @@ TEST_F(RatingRun, PlayedPeriodsSettleTheChosenBetType) {
   const RatingOutcome selected = engine.highlight(c);
   EXPECT_EQ(selected.shown.size(), 8u);
   EXPECT_EQ(selected.shown.front(), 2);
+}
+
+TEST_F(RatingRun, MyFiltersReadTheSavedFiltersThenShowTheirRows) {
+  Table& saved = fx.ctx().tables().at(slot::filterrating);
+  const int r = saved.append();
+  saved.setFlag(saved.field("activ"), r, true);
+  saved.setStr(saved.field("codleague"), r, "9999");
+  saved.setStr(saved.field("bet"), r, "Home team win");
+  saved.setNum(saved.field("probabili2"), r, 100);
+  saved.setNum(saved.field("odds"), r, 1);
+  saved.setNum(saved.field("odds2"), r, 10);
+  saved.setStr(saved.field("gametype"), r, "All games");
+  RatingControls c;
+  c.period = kTomorrow;
+  c.show = kShowMyFilters;
+  EXPECT_TRUE(engine.refresh(tomorrow(), c).shown.empty());  // not applied yet
+  EXPECT_EQ(engine.applyMyFilters(true), 3);
+  EXPECT_EQ(engine.highlight(c).shown, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(engine.applyMyFilters(false), 0);
+  EXPECT_TRUE(engine.highlight(c).shown.empty());
 }
 
 TEST_F(RatingRun, FactorySettingsCompareAsNumbers) {
