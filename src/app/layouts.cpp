@@ -6,6 +6,7 @@
 #include "data/gamelists.h"
 #include "headtohead/gamelist.h"
 #include "pages/goals.h"
+#include "pages/ratinglist.h"
 #include "pages/statistics.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
@@ -24,6 +25,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   betting::registerBetsLayouts(registry);
   pages::registerGoalsLayouts(registry);
   pages::registerStatisticsLayouts(registry);
+  pages::registerRatingLayouts(registry);
 }
 
 }  // namespace zelkor::app

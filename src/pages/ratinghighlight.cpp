@@ -134,6 +134,63 @@ RatingRecord settleRatings(Table& list, const RatingControls& c) {
   return out;
 }
 
+namespace {
+
+// The rows whose flags pass `keep(flags of each market)`; the columns are
+// read in place.
+template <class Keep>
+std::vector<int> rowsWhere(const Table& list, const std::vector<std::array<Field, 5>>& groups, Keep keep) {
+  std::vector<std::array<const double*, 5>> cols;
+  for (const auto& g : groups) {
+    std::array<const double*, 5> c{};
+    for (size_t m = 0; m < 5; ++m) c[m] = list.numbers(g[m]);
+    cols.push_back(c);
+  }
+  std::vector<int> out;
+  list.forEach([&](int r) {
+    if (keep(cols, size_t(r - 1))) out.push_back(r);
+  });
+  return out;
+}
+
+using Columns = std::vector<std::array<const double*, 5>>;
+
+bool anyOf(const std::array<const double*, 5>& c, size_t i) {
+  for (const double* x : c)
+    if (x[i] == 1) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<int> shownRatingRows(const Table& list, int show) {
+  const RatingListFields f(list);
+  switch (show) {
+    case kShowProbabilities:
+      return rowsWhere(list, {f.mp}, [](const Columns& c, size_t i) { return anyOf(c[0], i); });
+    case kShowOdds:
+      return rowsWhere(list, {f.mcota}, [](const Columns& c, size_t i) { return anyOf(c[0], i); });
+    case kShowProbabilitiesOrOdds:
+      return rowsWhere(list, {f.mp, f.mcota},
+                       [](const Columns& c, size_t i) { return anyOf(c[0], i) || anyOf(c[1], i); });
+    case kShowMyFilters:
+      return rowsWhere(list, {f.filtru}, [](const Columns& c, size_t i) { return anyOf(c[0], i); });
+    case kShowMyFiltersWithOdds:
+      return rowsWhere(list, {f.filtru, f.mcota}, [](const Columns& c, size_t i) {
+        for (size_t m = 0; m < 5; ++m)
+          if (c[0][m][i] == 1 && c[1][m][i] == 1) return true;
+        return false;
+      });
+    default:
+      return list.rows();
+  }
+}
+
+std::vector<int> selectedRatingRows(const Table& list) {
+  const RatingListFields f(list);
+  return rowsWhere(list, {f.hcota}, [](const Columns& c, size_t i) { return anyOf(c[0], i); });
+}
+
 RatingRecordTexts recordTexts(const RatingRecord& r) {
   char buf[32];
   RatingRecordTexts t;

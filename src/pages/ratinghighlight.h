@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "data/programstate.h"
 #include "data/table.h"
@@ -44,6 +45,7 @@ struct RatingControls {
   bool betValue = false;
   double betValueMin = 10;
   bool onlySelected = false;
+  int show = 1;  // `cmbshow`'s index, a RatingShow
 };
 
 // The market of a bet type (2 .. 6), -1 for "Select bet type".
@@ -62,6 +64,17 @@ struct RatingRecord {
 // Settles the rows flagged as bets on their stored scores, into `hresult`
 // (1 won, 2 lost). Only played rows with a price are bets.
 RatingRecord settleRatings(Table& list, const RatingControls& c);
+
+// The items of `cmbshow`, by index.
+enum RatingShow {
+  kShowAll = 1, kShowProbabilities, kShowOdds, kShowProbabilitiesOrOdds, kShowMyFilters, kShowMyFiltersWithOdds
+};
+// The two last items read the saved filters' flags, which must be set first.
+inline bool showReadsSavedFilters(int show) { return show == kShowMyFilters || show == kShowMyFiltersWithOdds; }
+// The list's rows, in record order, that the Show item lets through.
+std::vector<int> shownRatingRows(const Table& list, int show);
+// "Show only selected": the rows with a bet flag.
+std::vector<int> selectedRatingRows(const Table& list);
 
 // The results panel's texts: counts as "%4d", the yield as "%6.2f%".
 struct RatingRecordTexts {

@@ -4,6 +4,7 @@
 
 #include "data/codes.h"
 #include "data/coretables.h"
+#include "pages/ratingfilter.h"
 #include "platform/failure.h"
 #include "platform/text.h"
 
@@ -69,6 +70,7 @@ Schema ratingArchiveSchema() {
 void registerRatingLayouts(LayoutRegistry& registry) {
   registry.add(std::string(tbl::meciurirating), ratingListSchema(), true);
   registry.add(std::string(tbl::ratingarchive), ratingArchiveSchema(), false);
+  registry.add(std::string(tbl::filterrating), filterratingSchema(), false);
 }
 
 RatingListFields::RatingListFields(const Table& t)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "pages/ratinghighlight.h"
 #include "pages/ratinglist.h"
 
@@ -149,6 +151,34 @@ TEST(RatingHighlight, SettingsBackToTheFactoryValues) {
   EXPECT_TRUE(settingsAreFactory(settingValuesOf(r)));
   r.vpmeciuriback = 12;
   EXPECT_FALSE(settingsAreFactory(settingValuesOf(r)));
+}
+
+TEST(RatingHighlight, ShowFiltersAndOnlySelected) {
+  List l;
+  // Flags set by hand: row 1 none; 2 a probability; 3 an odds flag; 4 a
+  // saved filter on the draw with value on the home price; 5 a saved
+  // filter and value on the same market, and a bet.
+  for (int i = 0; i < 5; ++i) l.row(50, 2, "J", 1, 0);
+  l.t.setNum(l.f.mp[kOver], 2, 1);
+  l.t.setNum(l.f.mcota[kAway], 3, 1);
+  l.t.setNum(l.f.filtru[kDraw], 4, 1);
+  l.t.setNum(l.f.mcota[kHome], 4, 1);
+  l.t.setNum(l.f.filtru[kUnder], 5, 1);
+  l.t.setNum(l.f.mcota[kUnder], 5, 1);
+  l.t.setNum(l.f.hcota[kUnder], 5, 1);
+  struct Case {
+    int show;
+    std::vector<int> rows;
+  } cases[] = {{kShowAll, {1, 2, 3, 4, 5}},      {kShowProbabilities, {2}},
+               {kShowOdds, {3, 4, 5}},             {kShowProbabilitiesOrOdds, {2, 3, 4, 5}},
+               {kShowMyFilters, {4, 5}},           {kShowMyFiltersWithOdds, {5}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.show);
+    EXPECT_EQ(shownRatingRows(l.t, c.show), c.rows);
+  }
+  EXPECT_EQ(selectedRatingRows(l.t), std::vector<int>{5});
+  EXPECT_TRUE(showReadsSavedFilters(kShowMyFilters));
+  EXPECT_FALSE(showReadsSavedFilters(kShowProbabilitiesOrOdds));
 }
 
 }  // namespace
