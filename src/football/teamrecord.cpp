@@ -12,8 +12,8 @@ uint8_t goals(double v) { return uint8_t(std::clamp(v, 0.0, 255.0)); }
 
 }  // namespace
 
-TeamRecord::TeamRecord(TeamIndex& index, std::function<bool(const Table&, int)> inSet)
-    : index_(index), inSet_(std::move(inSet)) {}
+TeamRecord::TeamRecord(TeamIndex& index, std::function<bool(const Table&, int)> inSet, Goals goalsOf)
+    : index_(index), inSet_(std::move(inSet)), goalsOf_(std::move(goalsOf)) {}
 
 void TeamRecord::invalidate() {
   stamp_ = {};
@@ -38,7 +38,8 @@ const TeamRecord::Team& TeamRecord::teamOf(const Table& matches, std::string_vie
     const int rec = *r;
     if (!inSet_(matches, rec)) continue;
     const bool atHome = text::trim(matches.raw(home, rec)) == code;
-    const uint8_t h = goals(matches.num(scor1, rec)), a = goals(matches.num(scor2, rec));
+    const Score s = goalsOf_ ? goalsOf_(matches, rec) : Score{matches.num(scor1, rec), matches.num(scor2, rec)};
+    const uint8_t h = goals(s.home), a = goals(s.away);
     const Game g{rec, matches.date(datameci, rec).julian(), atHome, atHome ? h : a, atHome ? a : h};
     t.lines[int(TeamVenue::Any)].games.push_back(g);
     t.lines[int(atHome ? TeamVenue::Home : TeamVenue::Away)].games.push_back(g);

@@ -7,11 +7,13 @@
 #include "data/matches.h"
 #include "data/mainservices.h"
 #include "football/alerts.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 #include "upcoming/headtohead.h"
 #include "upcoming/sample.h"
 #include "upcoming/scopetable.h"
+#include "upcoming/streakfilter.h"
 #include "upcoming/values.h"
 
 namespace zelkor::upcoming {
@@ -235,8 +237,13 @@ void Engine::walk(Run& run) {
   if (t.recordCount() != t.count()) t.pack();
   const std::vector<Date> shown = showKickOffs(t, f, s.timeZone, ctx_.clock().now());
   const int n = t.count();
-  // A game the walk does not reach keeps no alert of an earlier run.
-  t.forEach([&](int r) { t.setStr(f.alert, r, ""); });
+  // A game the walk does not reach keeps no alert or streak flag of an
+  // earlier run.
+  t.forEach([&](int r) {
+    t.setStr(f.alert, r, "");
+    t.setNum(f.jucatori1, r, 0);
+    t.setNum(f.jucatori2, r, 0);
+  });
   int done = 0;
   for (int r : t.sortedRows({{f.codmeci, false}, {f.sezonul, true}})) {
     if (!run.highlight->passes(t, r)) continue;
@@ -248,9 +255,7 @@ void Engine::walk(Run& run) {
     progress.status("Processing game no " + std::to_string(done + 1) + " out of " + std::to_string(n + 1) +
                     ". Press ESC to cancel!");
     const ListedGame game = listedGame(t, f, r, shown[size_t(r)]);
-    run.figures = computeGame(s, game, run.computesHome, run.computesAway);
-    if (s.home.filterOn) streakFilter(run, game, true);
-    if (s.away.filterOn) streakFilter(run, game, false);
+    gameStages(run, game);
     outputs(run, game);
     alertText(run, game);
     run.previousSeason = game.season;
@@ -324,8 +329,8 @@ std::vector<int> Engine::sample(const EngineSettings& s, const ListedGame& game,
   return reader.sampler.sample(sampleQuery(s, game, homeSide, seasonsOf(index_.dated(), game, everyLeague)));
 }
 
-GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game, bool home, bool away) {
-  GameFigures out;
+std::vector<SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
+                                        std::vector<SampleRow>* leagueRows) {
   MatchReader& reader = this->reader();
   const Table& m = *reader.table;
   const MatchFields& f = reader.fields;
@@ -347,25 +352,90 @@ GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game,
     for (int r : reader.sampler.sample(q)) rows.push_back(sampleRow(m, f, r, team, settings));
     return rows;
   };
+  const SideSettings& settings = homeSide ? s.home : s.away;
+  const std::string& team = homeSide ? game.home : game.away;
+  const bool everyLeague = !homeSide && s.ownSettings;
+  // A code that names no league has no league games.
+  if (!everyLeague && league < 0) return {};
+  const std::vector<std::string> seasons = seasonsOf(index_.dated(), game, everyLeague);
+  std::vector<SampleRow> rows = rowsOf(sampleQuery(s, game, homeSide, seasons), settings, team);
+  if (leagueRows && needsLeague(settings) && league >= 0)
+    *leagueRows = rowsOf(leagueQuery(s, game, homeSide, seasons), settings, team);
+  return rows;
+}
+
+// Option 29 reads the home season table: the league's played games over
+// the home side's seasons, scored by its half mode (in the minute mode the
+// games with minute data only), whatever odds windows or cut the samples
+// have. Its team records are kept while the league, seasons and mode stay.
+PointsPerGame Engine::pointsPerGame(const EngineSettings& s, const ListedGame& game) {
+  MatchReader& reader = this->reader();
+  const Table& m = *reader.table;
+  index_.updateDated(m);
+  if (football::leagueKey(game.league) < 0) return {};
+  const ScopeKey key = scopeKey(sampleQuery(s, game, true, seasonsOf(index_.dated(), game, false)), s.home);
+  if (!opponents_ || !(opponents_->key == key)) {
+    const MatchFields* f = &reader.fields;
+    SideSettings mode;
+    mode.halfMode = key.halfMode;
+    mode.minute1 = key.minute1;
+    mode.minute2 = key.minute2;
+    auto inSet = [f, key](const Table& t, int r) {
+      if (t.isDeleted(r) || !football::isPlayed(t.raw(f->stare, r))) return false;
+      if (football::leagueKey(t.raw(f->codmeci, r)) != key.league) return false;
+      if (key.seasons && !std::ranges::binary_search(*key.seasons, text::trimRight(t.raw(f->sezonul, r)))) return false;
+      return !key.minuteDataOnly || football::hasMinuteData(t.raw(f->mgol, r));
+    };
+    auto goalsOf = [f, mode](const Table& t, int r) { return periodGoals(t, *f, r, mode); };
+    opponents_ = std::make_unique<Opponents>(Opponents{key, football::TeamRecord(index_.teams(), inSet, goalsOf)});
+  }
+  const int venueSetting = s.ppgOppVenue, lastN = s.ppgOppGames > 0 ? s.ppgOppGames : -1;
+  return [this, &m, venueSetting, lastN](std::string_view team, Date day,
+                                         football::TeamVenue venue) -> std::optional<double> {
+    const football::TeamTotals t =
+        opponents_->record.before(m, team, day, venueSetting == 2 ? venue : football::TeamVenue::Any, lastN);
+    if (t.games == 0) return std::nullopt;
+    return double(t.points) / t.games;
+  };
+}
+
+GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game, bool home, bool away) {
+  GameFigures out;
+  PointsPerGame ppg;
+  if ((home && s.home.option == 29) || (away && s.away.option == 29)) ppg = pointsPerGame(s, game);
   auto side = [&](bool homeSide) {
-    const SideSettings& settings = homeSide ? s.home : s.away;
-    const std::string& team = homeSide ? game.home : game.away;
-    const bool everyLeague = !homeSide && s.ownSettings;
-    // A code that names no league has no league games.
-    if (!everyLeague && league < 0) return sideFigures({}, {}, settings, homeSide, s.averageOption);
-    const std::vector<std::string> seasons = seasonsOf(index_.dated(), game, everyLeague);
-    const std::vector<SampleRow> rows = rowsOf(sampleQuery(s, game, homeSide, seasons), settings, team);
-    std::vector<SampleRow> leagueRows;
-    if (needsLeague(settings) && league >= 0)
-      leagueRows = rowsOf(leagueQuery(s, game, homeSide, seasons), settings, team);
-    return sideFigures(rows, leagueRows, settings, homeSide, s.averageOption);
+    std::vector<SampleRow> league;
+    const std::vector<SampleRow> rows = sideRows(s, game, homeSide, &league);
+    return sideFigures(rows, league, homeSide ? s.home : s.away, homeSide, s.averageOption, ppg ? &ppg : nullptr);
   };
   if (home) out.home = side(true);
   if (away) out.away = side(false);
   return out;
 }
 
-void Engine::streakFilter(Run&, const ListedGame&, bool) {}
+// Each side's sample is read once for its value column and its streak
+// filter: the filter sees the sample with its cut and odds windows
+// whether or not the side's value is computed in this run.
+void Engine::gameStages(Run& run, const ListedGame& game) {
+  const EngineSettings& s = run.settings;
+  run.figures = {};
+  PointsPerGame ppg;
+  if ((run.computesHome && s.home.option == 29) || (run.computesAway && s.away.option == 29))
+    ppg = pointsPerGame(s, game);
+  for (const bool homeSide : {true, false}) {
+    const bool computes = homeSide ? run.computesHome : run.computesAway;
+    const SideSettings& side = homeSide ? s.home : s.away;
+    if (!computes && !side.filterOn) continue;
+    std::vector<SampleRow> league;
+    const std::vector<SampleRow> rows = sideRows(s, game, homeSide, computes ? &league : nullptr);
+    if (computes)
+      (homeSide ? run.figures.home : run.figures.away) =
+          sideFigures(rows, league, side, homeSide, s.averageOption, ppg ? &ppg : nullptr);
+    if (side.filterOn)
+      run.list->setNum(homeSide ? run.f->jucatori1 : run.f->jucatori2, game.row,
+                       streakFlag(rows, homeSide ? game.home : game.away, side));
+  }
+}
 
 namespace {
 

@@ -153,7 +153,11 @@ class Engine {
   struct Run;
   // The per-game stages; each side's stages run only when the side is
   // computed (or, for the streak filter, its filter applied).
-  void streakFilter(Run& run, const ListedGame& game, bool homeSide);
+  // The side's sample rows (and, when `leagueRows`, its league rows).
+  std::vector<SampleRow> sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
+                                  std::vector<SampleRow>* leagueRows);
+  PointsPerGame pointsPerGame(const EngineSettings& s, const ListedGame& game);
+  void gameStages(Run& run, const ListedGame& game);
   void outputs(Run& run, const ListedGame& game);
   void alertText(Run& run, const ListedGame& game);
   // The step after the walk chosen by "Advanced stats".
@@ -173,6 +177,12 @@ class Engine {
   football::SimilarGames similar_{INT_MIN};
   std::unique_ptr<MatchReader> reader_;
   ScopeCache scopes_;
+  // Option 29's team records over the home season table of `key`.
+  struct Opponents {
+    ScopeKey key;
+    football::TeamRecord record;
+  };
+  std::unique_ptr<Opponents> opponents_;
   std::unique_ptr<MatchSource> matches_;
   const Table* matchesOf_ = nullptr;
 };

@@ -86,8 +86,14 @@ EngineSettings drawn(std::mt19937& rng) {
   s.ownSettings = pick({0, 1});
   s.lastUnit = pick({1, 2, 3});
   s.averageOption = pick({1, 2});
+  s.ppgOppVenue = pick({1, 2});
+  s.ppgOppGames = pick({0, 0, 3, 5});
   for (SideSettings* side : {&s.home, &s.away}) {
-    side->option = pick({1, 2, 3, 4, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 23, 24, 26, 27, 28, 5, 14});
+    side->option = pick({1, 2, 3, 4, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 23, 24, 26, 27, 28, 5, 6, 7, 8, 9, 10,
+                         14, 22, 25, 29, 29, 5, 7});
+    side->goalLine = pick({0, 3, 4, 5, 6, 7}) / 2.0;
+    side->lineOwner = pick({1, 2, 3, 1});
+    side->yieldType = pick({1, 2, 3, 4, 5, 0});
     side->seasonScope = pick({1, 2, 3, 4, 5});
     side->lastSeasons = pick({0, 3, 5, 5});
     side->lastGames = pick({0, 3, 5});
