@@ -255,7 +255,9 @@ void Engine::walk(Run& run) {
     progress.status("Processing game no " + std::to_string(done + 1) + " out of " + std::to_string(n + 1) +
                     ". Press ESC to cancel!");
     const ListedGame game = listedGame(t, f, r, shown[size_t(r)]);
-    gameStages(run, game);
+    run.figures = computeGame(s, game, run.computesHome, run.computesAway);
+    if (s.home.filterOn) t.setNum(f.jucatori1, r, run.figures.homeStreak);
+    if (s.away.filterOn) t.setNum(f.jucatori2, r, run.figures.awayStreak);
     outputs(run, game);
     alertText(run, game);
     run.previousSeason = game.season;
@@ -330,7 +332,7 @@ std::vector<int> Engine::sample(const EngineSettings& s, const ListedGame& game,
 }
 
 std::vector<SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
-                                        std::vector<SampleRow>* leagueRows) {
+                                        std::vector<SampleRow>* leagueRows, bool everyVenue) {
   MatchReader& reader = this->reader();
   const Table& m = *reader.table;
   const MatchFields& f = reader.fields;
@@ -358,7 +360,12 @@ std::vector<SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGam
   // A code that names no league has no league games.
   if (!everyLeague && league < 0) return {};
   const std::vector<std::string> seasons = seasonsOf(index_.dated(), game, everyLeague);
-  std::vector<SampleRow> rows = rowsOf(sampleQuery(s, game, homeSide, seasons), settings, team);
+  football::HistoryQuery q = sampleQuery(s, game, homeSide, seasons);
+  // Every venue where the sample is the season table through no opponent
+  // choice; a last-games cut or an opponent choice keeps its own.
+  if (everyVenue && q.opponents == football::Opponents::All && q.last == football::LastCut::None)
+    q.venue = football::Venue::All;
+  std::vector<SampleRow> rows = rowsOf(q, settings, team);
   if (leagueRows && needsLeague(settings) && league >= 0)
     *leagueRows = rowsOf(leagueQuery(s, game, homeSide, seasons), settings, team);
   return rows;
@@ -403,38 +410,23 @@ GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game,
   GameFigures out;
   PointsPerGame ppg;
   if ((home && s.home.option == 29) || (away && s.away.option == 29)) ppg = pointsPerGame(s, game);
-  auto side = [&](bool homeSide) {
-    std::vector<SampleRow> league;
-    const std::vector<SampleRow> rows = sideRows(s, game, homeSide, &league);
-    return sideFigures(rows, league, homeSide ? s.home : s.away, homeSide, s.averageOption, ppg ? &ppg : nullptr);
-  };
-  if (home) out.home = side(true);
-  if (away) out.away = side(false);
-  return out;
-}
-
-// Each side's sample is read once for its value column and its streak
-// filter: the filter sees the sample with its cut and odds windows
-// whether or not the side's value is computed in this run.
-void Engine::gameStages(Run& run, const ListedGame& game) {
-  const EngineSettings& s = run.settings;
-  run.figures = {};
-  PointsPerGame ppg;
-  if ((run.computesHome && s.home.option == 29) || (run.computesAway && s.away.option == 29))
-    ppg = pointsPerGame(s, game);
   for (const bool homeSide : {true, false}) {
-    const bool computes = homeSide ? run.computesHome : run.computesAway;
+    const bool computes = homeSide ? home : away;
     const SideSettings& side = homeSide ? s.home : s.away;
     if (!computes && !side.filterOn) continue;
     std::vector<SampleRow> league;
-    const std::vector<SampleRow> rows = sideRows(s, game, homeSide, computes ? &league : nullptr);
+    const std::vector<SampleRow> rows = sideRows(s, game, homeSide, computes ? &league : nullptr, false);
     if (computes)
-      (homeSide ? run.figures.home : run.figures.away) =
+      (homeSide ? out.home : out.away) =
           sideFigures(rows, league, side, homeSide, s.averageOption, ppg ? &ppg : nullptr);
-    if (side.filterOn)
-      run.list->setNum(homeSide ? run.f->jucatori1 : run.f->jucatori2, game.row,
-                       streakFlag(rows, homeSide ? game.home : game.away, side));
+    if (!side.filterOn) continue;
+    // The filter reads the side's sample as it stands, which over a
+    // season table holds the team's games at every venue; the value
+    // column's rows keep only its venue style's.
+    const std::vector<SampleRow> every = sideRows(s, game, homeSide, nullptr, true);
+    (homeSide ? out.homeStreak : out.awayStreak) = streakFlag(every, homeSide ? game.home : game.away, side);
   }
+  return out;
 }
 
 namespace {

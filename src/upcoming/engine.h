@@ -130,7 +130,8 @@ class Engine {
   RunOutcome run(int refresh, const PageControls& controls, RunView& view);
 
   // The figures of one listed game under `settings`, for the sides asked:
-  // its history samples (football/history.h) and value passes. A pure
+  // its history samples (football/history.h) and value passes, and the
+  // streak flags of the sides whose filter is on, asked or not. A pure
   // function of the settings, the game and the match table: the run calls
   // it for each visited row, a backtest or an export may call it without
   // a list. Nothing of it is kept across calls.
@@ -153,11 +154,12 @@ class Engine {
   struct Run;
   // The per-game stages; each side's stages run only when the side is
   // computed (or, for the streak filter, its filter applied).
-  // The side's sample rows (and, when `leagueRows`, its league rows).
+  // The side's sample rows (and, when `leagueRows`, its league rows);
+  // `everyVenue`: the team's games at every venue where the sample is a
+  // season table.
   std::vector<SampleRow> sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
-                                  std::vector<SampleRow>* leagueRows);
+                                  std::vector<SampleRow>* leagueRows, bool everyVenue);
   PointsPerGame pointsPerGame(const EngineSettings& s, const ListedGame& game);
-  void gameStages(Run& run, const ListedGame& game);
   void outputs(Run& run, const ListedGame& game);
   void alertText(Run& run, const ListedGame& game);
   // The step after the walk chosen by "Advanced stats".

@@ -116,6 +116,9 @@ struct SideFigures {
 };
 struct GameFigures {
   SideFigures home, away;
+  // The advanced streak flags (4 met, 0 not), of the sides whose filter
+  // is on.
+  int homeStreak = 0, awayStreak = 0;
 };
 
 // The figures of a side's column: its passes (two for a custom ratio),

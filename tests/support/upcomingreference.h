@@ -37,6 +37,7 @@ struct Copy {
   std::string code, season, home, away, mgolh, mgola, mgol;
   int day = 0;
   double scor1 = 0, scor2 = 0, scorp1 = 0, scorp2 = 0, scor1temp = 0, scor2temp = 0;
+  double htHome = 0, htAway = 0;  // the stored half-time score
   double elohomeo = 0, eloawayo = 0, elohomen = 0, eloawayn = 0;
   double stat[4][2] = {};  // shots, on target, possession, corners; home, away (the half's field)
   double price[5] = {};    // cotaa cotae cotad cotao cotau
@@ -108,6 +109,7 @@ class Reference {
       c.scor2temp = m_.num(f("scor2"), r);
       c.scorp1 = m_.num(f("scorp1"), r);
       c.scorp2 = m_.num(f("scorp2"), r);
+      c.htHome = c.scorp1, c.htAway = c.scorp2;
       switch (side.halfMode) {
         case 1: c.scor1 = c.scorp1, c.scor2 = c.scorp2; break;
         case 2: c.scor1 = c.scor1temp - c.scorp1, c.scor2 = c.scor2temp - c.scorp2; break;
@@ -225,6 +227,7 @@ class Reference {
       for (Copy& c : cand)
         if (!outside(c)) sample.push_back(c);
     }
+    lastSample_ = sample;
     std::vector<Copy> rows;
     for (const Copy& c : sample)
       if (teamRow(c)) rows.push_back(c);
@@ -435,6 +438,52 @@ class Reference {
     return mode == 1 ? b / n : 100 * b / n;
   }
 
+  // The side's streak flag: its sample as the last side() of that side
+  // left it, the team's rows at the filter's venue, the newest N, the
+  // period from the stored scores, the outcome table row by row.
+  int streak(const EngineSettings& s, const ListedGame& g, bool homeSide) {
+    const SideSettings& f = homeSide ? s.home : s.away;
+    const std::string T = homeSide ? g.home : g.away;
+    std::vector<Copy> temp;
+    for (const Copy& c : lastSample_)
+      if (f.venue == 1 ? c.home == T : f.venue == 2 ? c.away == T : c.home == T || c.away == T) temp.push_back(c);
+    std::stable_sort(temp.begin(), temp.end(),
+                     [](const Copy& a, const Copy& b) { return a.day != b.day ? a.day > b.day : a.rec > b.rec; });
+    if (temp.size() > size_t(f.games)) temp.resize(size_t(f.games));
+    int count = 0;
+    for (const Copy& c : temp) {
+      double s1 = c.scor1temp, s2 = c.scor2temp;
+      if (f.half == 2) s1 = c.htHome, s2 = c.htAway;
+      if (f.half == 3) s1 = c.scor1temp - c.htHome, s2 = c.scor2temp - c.htAway;
+      if (f.half == 4) s1 = goalsOf(c.mgolh, f.filterMinute1, f.filterMinute2), s2 = goalsOf(c.mgola, f.filterMinute1, f.filterMinute2);
+      const bool atHome = f.venue == 1 || (f.venue == 3 && c.home == T);
+      const double t = atHome ? s1 : s2, o = atHome ? s2 : s1, G = t + o;
+      const double x = f.team == 2 ? t : f.team == 3 ? o : G;  // the lines' count
+      bool ok = false;
+      switch (f.won) {
+        case 1: ok = f.team == 3 ? o > t : t > o; break;
+        case 2: ok = t == o; break;
+        case 3: ok = f.team == 3 ? o < t : t < o; break;
+        case 4: ok = f.team == 3 ? o > 0 : t > 0; break;
+        case 5: ok = f.team == 3 ? t > 0 : o > 0; break;
+        case 6: ok = x > 2; break;
+        case 7: ok = x < 3; break;
+        case 8: ok = t > 0 && o > 0; break;
+        case 9: ok = t == 0 || o == 0; break;
+        case 10: ok = x > 0; break;
+        case 11: ok = x < 1; break;
+        case 12: ok = x > 1; break;
+        case 13: ok = x < 2; break;
+        case 14: ok = x > 3; break;
+        case 15: ok = x < 4; break;
+        case 16: ok = x > 4; break;
+        case 17: ok = x < 5; break;
+      }
+      count += f.yesNo == 1 ? ok : !ok;
+    }
+    return count == f.games ? 4 : 0;
+  }
+
   // PpgOpp by a scan of the home season table per row.
   double opponentsPoints(const EngineSettings& s, const std::vector<Copy>& rows, const std::string& T) {
     double total = 0;
@@ -465,7 +514,7 @@ class Reference {
   }
 
  private:
-  std::vector<Copy> homeTable_;
+  std::vector<Copy> homeTable_, lastSample_;
   const Table& m_;
   std::map<std::string, std::vector<Copy>> tables_;
 };

@@ -114,6 +114,15 @@ EngineSettings drawn(std::mt19937& rng) {
     // Windows narrow a sample fast: none half of the time.
     side->odds1x2 = pick({1, 1, 1, 1, 1, 1, 2, 3, 4, 5, 6, 7});
     side->oddsOu = pick({1, 1, 1, 1, 1, 2, 3, 4, 5});
+    side->filterOn = pick({0, 1, 1});
+    side->yesNo = pick({1, 2});
+    side->won = 1 + int(rng() % 17);
+    side->venue = pick({1, 2, 3});
+    side->games = pick({1, 2, 3, 5});
+    side->team = pick({1, 2, 3});
+    side->half = pick({1, 2, 3, 4});
+    side->filterMinute1 = pick({1, 30, 46});
+    side->filterMinute2 = pick({45, 90, 60});
   }
   if (!s.ownSettings) {
     // Shared settings: the away side takes the home limits and windows.
@@ -140,7 +149,7 @@ TEST_F(UpcomingOracle, FiguresEqualTheLiteralReference) {
   std::mt19937 rng(17);
   // How many comparisons had a sample and a baseline: a drawn set that
   // leaves almost every sample empty would prove nothing.
-  int nonEmpty = 0, based = 0, compared = 0;
+  int nonEmpty = 0, based = 0, compared = 0, flagged = 0;
   for (bool week : {true, false}) {
     std::vector<ListedGame> list = games(week);
     ASSERT_GT(list.size(), 20u);
@@ -157,17 +166,30 @@ TEST_F(UpcomingOracle, FiguresEqualTheLiteralReference) {
         SCOPED_TRACE("round " + std::to_string(round) + " game " + g.code + " options " + std::to_string(s.home.option) +
                      "/" + std::to_string(s.away.option));
         const GameFigures got = engine_->computeGame(s, g, refresh != 2, refresh != 1);
-        if (refresh != 2) expectSame(got.home, reference.side(s, g, true));
+        // Each side's figures when asked, its streak flag whenever its
+        // filter is on (the reference's flag reads the sample it just made).
+        for (const bool home : {true, false}) {
+          const bool asked = home ? refresh != 2 : refresh != 1;
+          const bool filtered = (home ? s.home : s.away).filterOn;
+          if (!asked && !filtered) {
+            EXPECT_EQ(home ? got.homeStreak : got.awayStreak, 0);
+            continue;
+          }
+          const SideFigures want = reference.side(s, g, home);
+          if (asked) expectSame(home ? got.home : got.away, want);
+          EXPECT_EQ(home ? got.homeStreak : got.awayStreak, filtered ? reference.streak(s, g, home) : 0);
+        }
         nonEmpty += got.home.games > 0;
         based += got.home.baseline != 0;
         ++compared;
-        if (refresh != 1) expectSame(got.away, reference.side(s, g, false));
+        flagged += got.homeStreak + got.awayStreak > 0;
         if (HasFailure()) return;
       }
     }
   }
   EXPECT_GT(nonEmpty, compared / 5);
   EXPECT_GT(based, compared / 10);
+  EXPECT_GT(flagged, compared / 20);
 }
 
 }  // namespace
