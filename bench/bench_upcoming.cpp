@@ -29,7 +29,8 @@
 //   (targets 10 ms and 1 s), and BM_UpcomingHeadToHead7dLiteralScan the
 //   literal step 2: a scan of the whole match table per listed game;
 // - BM_UpcomingPpgOppSeason: PpgOpp on both sides over every season on
-//   the season list (1 s); BM_UpcomingStreaksAlertsSeason: both streak
+//   the season list (1 s), beside it (argument 6) the same run on "Ppg",
+//   whose samples are the same; BM_UpcomingStreaksAlertsSeason: both streak
 //   filters and ten alerts on the season list, no values (200 ms);
 // - BM_UpcomingWhole7d / BM_UpcomingWholeSeason: the worst settings with
 //   PpgOpp on the away side, both streak filters, ten alerts and "FT CS"
@@ -390,7 +391,7 @@ RunOutcome optionRun(World& w, Range range, int option) {
 void BM_UpcomingPpgOppSeason(benchmark::State& state) {
   World& w = world();
   int rows = 0;
-  for (auto _ : state) rows = optionRun(w, Range::Seasons, 29).rows;
+  for (auto _ : state) rows = optionRun(w, Range::Seasons, int(state.range(0))).rows;
   state.counters["games"] = rows;
 }
 
@@ -511,7 +512,7 @@ BENCHMARK(BM_HighlightExpression)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpcomingHeadToHead7d)->DenseRange(2, 6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpcomingHeadToHead7dLiteralScan)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_UpcomingHeadToHeadSeason)->DenseRange(2, 6)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_UpcomingPpgOppSeason)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_UpcomingPpgOppSeason)->Arg(29)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_UpcomingStreaksAlertsSeason)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_UpcomingWhole7d)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpcomingWholeSeason)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -26,7 +26,7 @@ const TeamRecord::Team& TeamRecord::teamOf(const Table& matches, std::string_vie
     teams_.clear();
     stamp_ = now;
   }
-  const std::string code(text::trim(team));
+  const std::string_view code = text::trim(team);
   auto it = teams_.find(code);
   if (it != teams_.end()) return it->second;
 
@@ -58,7 +58,7 @@ const TeamRecord::Team& TeamRecord::teamOf(const Table& matches, std::string_vie
       line.sums[i + 1] = s;
     }
   }
-  return teams_.emplace(code, std::move(t)).first->second;
+  return teams_.emplace(std::string(code), std::move(t)).first->second;
 }
 
 // How many games of `line` are dated before `day`.

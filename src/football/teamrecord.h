@@ -82,7 +82,11 @@ class TeamRecord {
   std::function<bool(const Table&, int)> inSet_;
   Goals goalsOf_;
   TableStamp stamp_;
-  std::unordered_map<std::string, Team> teams_;
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, Team, TextHash, std::equal_to<>> teams_;
 };
 
 }  // namespace zelkor::football

@@ -332,7 +332,7 @@ std::vector<int> Engine::sample(const EngineSettings& s, const ListedGame& game,
 }
 
 std::vector<SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
-                                        std::vector<SampleRow>* leagueRows, bool everyVenue) {
+                                        std::vector<SampleRow>* leagueRows, bool everyVenue, bool* widens) {
   MatchReader& reader = this->reader();
   const Table& m = *reader.table;
   const MatchFields& f = reader.fields;
@@ -357,14 +357,17 @@ std::vector<SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGam
   const SideSettings& settings = homeSide ? s.home : s.away;
   const std::string& team = homeSide ? game.home : game.away;
   const bool everyLeague = !homeSide && s.ownSettings;
+  if (widens) *widens = false;
   // A code that names no league has no league games.
   if (!everyLeague && league < 0) return {};
   const std::vector<std::string> seasons = seasonsOf(index_.dated(), game, everyLeague);
   football::HistoryQuery q = sampleQuery(s, game, homeSide, seasons);
   // Every venue where the sample is the season table through no opponent
   // choice; a last-games cut or an opponent choice keeps its own.
-  if (everyVenue && q.opponents == football::Opponents::All && q.last == football::LastCut::None)
-    q.venue = football::Venue::All;
+  const bool wider = q.opponents == football::Opponents::All && q.last == football::LastCut::None &&
+                     q.venue != football::Venue::All;
+  if (widens) *widens = wider;
+  if (everyVenue && wider) q.venue = football::Venue::All;
   std::vector<SampleRow> rows = rowsOf(q, settings, team);
   if (leagueRows && needsLeague(settings) && league >= 0)
     *leagueRows = rowsOf(leagueQuery(s, game, homeSide, seasons), settings, team);
@@ -381,7 +384,9 @@ PointsPerGame Engine::pointsPerGame(const EngineSettings& s, const ListedGame& g
   index_.updateDated(m);
   if (football::leagueKey(game.league) < 0) return {};
   const ScopeKey key = scopeKey(sampleQuery(s, game, true, seasonsOf(index_.dated(), game, false)), s.home);
-  if (!opponents_ || !(opponents_->key == key)) {
+  const int venueSetting = s.ppgOppVenue, lastN = s.ppgOppGames > 0 ? s.ppgOppGames : -1;
+  if (!opponents_ || !(opponents_->key == key) || !(opponents_->stamp == football::stampOf(m)) ||
+      opponents_->venueSetting != venueSetting || opponents_->lastN != lastN) {
     const MatchFields* f = &reader.fields;
     SideSettings mode;
     mode.halfMode = key.halfMode;
@@ -394,15 +399,31 @@ PointsPerGame Engine::pointsPerGame(const EngineSettings& s, const ListedGame& g
       return !key.minuteDataOnly || football::hasMinuteData(t.raw(f->mgol, r));
     };
     auto goalsOf = [f, mode](const Table& t, int r) { return periodGoals(t, *f, r, mode); };
-    opponents_ = std::make_unique<Opponents>(Opponents{key, football::TeamRecord(index_.teams(), inSet, goalsOf)});
+    // The answers' store outlives the set; only the answers given go.
+    std::array<std::vector<double>, 2> memo;
+    if (opponents_) {
+      memo = std::move(opponents_->memo);
+      for (const auto& [side, record] : opponents_->given) memo[side][size_t(record)] = kUnknown;
+    }
+    for (auto& m1 : memo) m1.resize(size_t(m.recordCount()) + 1, kUnknown);
+    opponents_ = std::make_unique<Opponents>(Opponents{key, football::stampOf(m), venueSetting, lastN,
+                                                       football::TeamRecord(index_.teams(), inSet, goalsOf),
+                                                       std::move(memo), {}});
   }
-  const int venueSetting = s.ppgOppVenue, lastN = s.ppgOppGames > 0 ? s.ppgOppGames : -1;
-  return [this, &m, venueSetting, lastN](std::string_view team, Date day,
-                                         football::TeamVenue venue) -> std::optional<double> {
+  // A meeting's answer stands for every listed game whose sample holds it.
+  return [this, &m](int record, std::string_view team, Date day, football::TeamVenue venue) -> std::optional<double> {
+    Opponents& o = *opponents_;
+    const size_t side = venue == football::TeamVenue::Home ? 0 : 1;
+    double* kept = record > 0 && size_t(record) < o.memo[side].size() ? &o.memo[side][size_t(record)] : nullptr;
+    if (kept && *kept != kUnknown) return *kept < 0 ? std::nullopt : std::optional<double>(*kept);
     const football::TeamTotals t =
-        opponents_->record.before(m, team, day, venueSetting == 2 ? venue : football::TeamVenue::Any, lastN);
-    if (t.games == 0) return std::nullopt;
-    return double(t.points) / t.games;
+        o.record.before(m, team, day, o.venueSetting == 2 ? venue : football::TeamVenue::Any, o.lastN);
+    const std::optional<double> ppg = t.games == 0 ? std::nullopt : std::optional<double>(double(t.points) / t.games);
+    if (kept) {
+      *kept = ppg ? *ppg : -1.0;
+      o.given.emplace_back(side, record);
+    }
+    return ppg;
   };
 }
 
@@ -414,17 +435,20 @@ GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game,
     const bool computes = homeSide ? home : away;
     const SideSettings& side = homeSide ? s.home : s.away;
     if (!computes && !side.filterOn) continue;
-    std::vector<SampleRow> league;
-    const std::vector<SampleRow> rows = sideRows(s, game, homeSide, computes ? &league : nullptr, false);
-    if (computes)
+    std::vector<SampleRow> rows;
+    bool widened = true;
+    if (computes) {
+      std::vector<SampleRow> league;
+      rows = sideRows(s, game, homeSide, &league, false, &widened);
       (homeSide ? out.home : out.away) =
           sideFigures(rows, league, side, homeSide, s.averageOption, ppg ? &ppg : nullptr);
+    }
     if (!side.filterOn) continue;
     // The filter reads the side's sample as it stands, which over a
     // season table holds the team's games at every venue; the value
     // column's rows keep only its venue style's.
-    const std::vector<SampleRow> every = sideRows(s, game, homeSide, nullptr, true);
-    (homeSide ? out.homeStreak : out.awayStreak) = streakFlag(every, homeSide ? game.home : game.away, side);
+    if (widened) rows = sideRows(s, game, homeSide, nullptr, true, nullptr);
+    (homeSide ? out.homeStreak : out.awayStreak) = streakFlag(rows, homeSide ? game.home : game.away, side);
   }
   return out;
 }

@@ -156,9 +156,9 @@ class Engine {
   // computed (or, for the streak filter, its filter applied).
   // The side's sample rows (and, when `leagueRows`, its league rows);
   // `everyVenue`: the team's games at every venue where the sample is a
-  // season table.
+  // season table; `widens` tells whether that gives other rows.
   std::vector<SampleRow> sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
-                                  std::vector<SampleRow>* leagueRows, bool everyVenue);
+                                  std::vector<SampleRow>* leagueRows, bool everyVenue, bool* widens);
   PointsPerGame pointsPerGame(const EngineSettings& s, const ListedGame& game);
   void outputs(Run& run, const ListedGame& game);
   void alertText(Run& run, const ListedGame& game);
@@ -179,10 +179,17 @@ class Engine {
   football::SimilarGames similar_{INT_MIN};
   std::unique_ptr<MatchReader> reader_;
   ScopeCache scopes_;
-  // Option 29's team records over the home season table of `key`.
+  // Option 29's team records over the home season table of `key`, and
+  // the answers given, by meeting record and the opponent's venue in it
+  // (kUnknown: not asked yet; below 0: no earlier game).
+  static constexpr double kUnknown = -2.0;
   struct Opponents {
     ScopeKey key;
+    football::TableStamp stamp;
+    int venueSetting = 1, lastN = -1;
     football::TeamRecord record;
+    std::array<std::vector<double>, 2> memo;
+    std::vector<std::pair<size_t, int>> given;  // (venue, record) of each answer kept
   };
   std::unique_ptr<Opponents> opponents_;
   std::unique_ptr<MatchSource> matches_;

@@ -14,6 +14,7 @@ SampleRow sampleRow(const Table& t, const MatchFields& f, int r, std::string_vie
   SampleRow row;
   row.team = text::trimRight(t.raw(f.codechipa1, r)) == team ? Side::Home : Side::Away;
   row.fullTime = {t.num(f.scor1, r), t.num(f.scor2, r)};
+  row.record = r;
   row.day = t.date(f.datameci, r);
   row.homeCode = text::trim(t.raw(f.codechipa1, r));
   row.awayCode = text::trim(t.raw(f.codechipa2, r));
@@ -105,7 +106,7 @@ double opponentsPoints(std::span<const SampleRow> rows, const PointsPerGame& poi
   for (const SampleRow& r : rows) {
     const bool opponentHome = r.team == Side::Away;
     const std::string_view opponent = opponentHome ? r.homeCode : r.awayCode;
-    const auto ppg = pointsPerGame(opponent, r.day, opponentHome ? football::TeamVenue::Home : football::TeamVenue::Away);
+    const auto ppg = pointsPerGame(r.record, opponent, r.day, opponentHome ? football::TeamVenue::Home : football::TeamVenue::Away);
     if (!ppg) continue;
     total += *ppg;
     ++m;

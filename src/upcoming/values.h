@@ -57,6 +57,7 @@ struct SampleRow {
   football::Score half;                        // the half-time pair, rescored likewise
   football::Score fullTime, halfTime;          // as stored
 
+  int record = 0;                              // of the match table
   Date day;                                    // datameci
   std::string_view homeCode, awayCode;         // codechipa1, codechipa2, trimmed
   std::string_view mgolh, mgola;
@@ -78,7 +79,9 @@ football::Score periodGoals(const Table& matches, const MatchFields& f, int r, c
 // Option 29's lookup: a team's points per game (0 to 3) over its games
 // in the home season table dated before `day`, at `venue` (the run's
 // venue and games settings already applied); nullopt when it has none.
-using PointsPerGame = std::function<std::optional<double>(std::string_view team, Date day, football::TeamVenue venue)>;
+// `record` is the meeting's record, by which a caller may keep answers.
+using PointsPerGame =
+    std::function<std::optional<double>(int record, std::string_view team, Date day, football::TeamVenue venue)>;
 
 struct SideValue {
   double value = 0;

@@ -135,7 +135,7 @@ TEST(UpcomingGoalsPoints, OpponentsPointsBeforeEachMeeting) {
   // has none.
   std::map<std::string, double, std::less<>> record = {{"AAAAA", 3.0}, {"BBBBB", 0.0}};
   std::vector<football::TeamVenue> asked;
-  const PointsPerGame ppg = [&](std::string_view team, Date, football::TeamVenue venue) -> std::optional<double> {
+  const PointsPerGame ppg = [&](int, std::string_view team, Date, football::TeamVenue venue) -> std::optional<double> {
     asked.push_back(venue);
     const auto it = record.find(team);
     if (it == record.end()) return std::nullopt;
