@@ -6,8 +6,11 @@
 // that use it link the main window, the support library does not.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSize>
+#include <QThread>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -53,5 +56,18 @@ class ProgramWindow {
   FixedClock clock;
   std::unique_ptr<app::MainWindow> window;
 };
+
+// Runs the event loop until `done` holds; false when `ms` milliseconds
+// pass first.
+inline bool waitFor(const std::function<bool()>& done, int ms = 5000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(1);
+  }
+  return true;
+}
 
 }  // namespace zelkor::testing
