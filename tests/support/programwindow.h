@@ -32,9 +32,20 @@ inline const Path& smallProgramFolder() {
 class ProgramWindow {
  public:
   ProgramWindow(const std::string& tag, QSize size)
-      : folder(smallProgramFolder(), tag), clock(Date::fromYmd(2025, 3, 1)) {
+      : folder(smallProgramFolder(), tag), clock(Date::fromYmd(2025, 3, 1)), size_(size) {
     prompter.answer = true;
     clock.tick = 1;
+    restart();
+  }
+  ~ProgramWindow() {
+    if (window) window->unload();
+  }
+
+  // A start of the program over the folder, as the user starts it again:
+  // the window before it, if any, ends first.
+  void restart() {
+    if (window) window->unload();
+    window.reset();
     app::MainWindowOptions o;
     o.work = folder.work();
     o.prompter = &prompter;
@@ -43,18 +54,18 @@ class ProgramWindow {
     window = std::make_unique<app::MainWindow>(o);
     if (!window->load()) throw std::runtime_error("the demo folder did not load");
     window->init();
-    window->resize(size);
+    window->resize(size_);
     window->show();
     QApplication::processEvents();
-  }
-  ~ProgramWindow() {
-    if (window) window->unload();
   }
 
   FolderCopy folder;
   ScriptedPrompter prompter;
   FixedClock clock;
   std::unique_ptr<app::MainWindow> window;
+
+ private:
+  QSize size_;
 };
 
 // Runs the event loop until `done` holds; false when `ms` milliseconds
