@@ -10,6 +10,8 @@
 #include "ui/tooltiplabel.h"
 #include "ui/waitwindow.h"
 #include "upcoming/columns.h"
+#include "upcoming/ui/chartpanels.h"
+#include "upcoming/ui/gridactions.h"
 #include "upcoming/ui/selectedpanel.h"
 
 namespace zelkor::upcoming::ui {
@@ -131,8 +133,33 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   right_ = new QWidget;
   right_->setObjectName("upcomingRightColumn");
   right_->setMinimumWidth(0);
+  // The chart panels take the grid's place while one is shown.
+  auto* gridArea = new QWidget;
+  {
+    auto* area = new QVBoxLayout(gridArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->addWidget(grid_, 1);
+    odds_ = new OddsPanel(ctx_);
+    trend_ = new TrendPanel(ctx_);
+    area->addWidget(odds_, 1);
+    area->addWidget(trend_, 1);
+    auto back = [this] {
+      if (odds_->isHidden() && trend_->isHidden()) grid_->show();
+    };
+    odds_->closed = back;
+    trend_->closed = back;
+    closeOddsPanel = [this] { odds_->close(); };
+    cmdodds_ = new QPushButton("cmdodds", gridArea);
+    cmdodds_->setObjectName("cmdodds");
+    cmdodds_->hide();
+    connect(cmdodds_, &QPushButton::clicked, this, &UpcomingPage::openOddsPanel);
+    cmdform_ = new QPushButton("cmdform", gridArea);
+    cmdform_->setObjectName("cmdform");
+    cmdform_->hide();
+    connect(cmdform_, &QPushButton::clicked, this, &UpcomingPage::openTrendPanel);
+  }
   horizontal_ = new QSplitter(Qt::Horizontal);
-  horizontal_->addWidget(grid_);
+  horizontal_->addWidget(gridArea);
   horizontal_->addWidget(right_);
   horizontal_->setStretchFactor(0, 1);
   horizontal_->setCollapsible(0, false);
@@ -181,6 +208,32 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addLayout(top);
   layout->addWidget(vertical_, 1);
+
+  // The grid's actions: rows from the grid and the filter, the hidden
+  // buttons here; the main window adds its windows.
+  {
+    GridRows rows;
+    rows.current = [this] { return grid_->currentRecord(); };
+    rows.setCurrent = [this](int rec) { grid_->setCurrentRecord(rec); };
+    rows.shown = [this]() -> const std::vector<int>& {
+      static const std::vector<int> none;
+      return haveList() ? filter_->view().rows : none;
+    };
+    rows.chosen = [this] {
+      if (zzupcomingselected) zzupcomingselected();
+    };
+    rows.leagueScope = [this] { return controls_.leagueSelector; };
+    GridHost host;
+    host.click = [this](std::string_view name) {
+      if (name == "cmdodds") return openOddsPanel();
+      if (name == "cmdform") return openTrendPanel();
+      auto it = hiddenButtons.find(name);
+      if (it != hiddenButtons.end() && it->second) return it->second();
+      ctx_.prompter().info("This action is not built yet.");
+    };
+    actions_ = std::make_unique<GridActions>(ctx_, std::move(rows), std::move(host));
+    attachGridActions(*grid_, *actions_);
+  }
 
   applyMask();
   valueColumnsVisible();
@@ -397,6 +450,20 @@ void UpcomingPage::chooseCurrent() {
   label4_->setText(QString::fromStdString(out.label4));
   if (out.tickHomeElo) selected_->tickHomeElo();
   if (out.labels) selected_->show(*out.labels);
+}
+
+void UpcomingPage::openOddsPanel() {
+  if (!haveList() || !grid_->currentRecord()) return;
+  trend_->hideKeepingChart();
+  grid_->hide();
+  odds_->open(ctx_.tables().at(slot::meciuriupcoming), grid_->currentRecord());
+}
+
+void UpcomingPage::openTrendPanel() {
+  if (!haveList() || !grid_->currentRecord()) return;
+  odds_->hideKeepingChart();
+  grid_->hide();
+  trend_->open(trendPairOf(ctx_.tables().at(slot::meciuriupcoming), grid_->currentRecord(), ctx_.state().release()));
 }
 
 }  // namespace zelkor::upcoming::ui
