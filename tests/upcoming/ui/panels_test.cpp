@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -18,6 +20,7 @@
 #include "support/pictures.h"
 #include "support/programwindow.h"
 #include "upcoming/ui/chartpanels.h"
+#include "upcoming/ui/gridactions.h"
 #include "upcoming/ui/upcomingpage.h"
 #include "upcoming/upcominglist.h"
 
@@ -87,6 +90,7 @@ TEST_F(UpcomingPanels, OddsPanelDrawsTheChosenTypeRedrawsOnAChangeAndClosesOnRef
   EXPECT_DOUBLE_EQ(points[2].y(), 1.95);
   EXPECT_EQ(odds.movements()->count(), 4);
   EXPECT_EQ(odds.movements()->currentText(), "Odds movements");
+  QApplication::processEvents();
   zelkor::testing::keepPicture(window->grab(), "upcoming-odds-1366.png");
 
   odds.betType()->setCurrentIndex(1);  // draw
@@ -118,6 +122,41 @@ TEST_F(UpcomingPanels, OddsPanelDrawsTheChosenTypeRedrawsOnAChangeAndClosesOnRef
   EXPECT_FALSE(page().trendPanel()->isHidden());
 }
 
+TEST_F(UpcomingPanels, ARightClickAndActionSevenDrawTheRowUnderThePointer) {
+  const int first = row();
+  int rec = 0;
+  for (int r : list().rows())
+    if (r != first) rec = r;
+  ASSERT_GT(rec, 0);
+  writeOdds(code(rec), {1.80, 1.85});
+  choose(first);
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* a = qobject_cast<upcoming::ui::ActionWindow*>(w); a && a->isVisible()) a->pick(7);
+  });
+  emit page().grid()->contextMenuAt(rec, 2, QPoint(100, 100));
+  EXPECT_EQ(page().grid()->currentRecord(), rec);
+  EXPECT_EQ(window->context().state().upcoming.vpcodmeciupcomingrc, code(rec));
+  auto& odds = *page().oddsPanel();
+  ASSERT_FALSE(odds.isHidden());
+  ASSERT_EQ(odds.chart()->lines().size(), 1u);
+  ASSERT_EQ(odds.chart()->lines()[0].points.size(), 2);
+  EXPECT_DOUBLE_EQ(odds.chart()->lines()[0].points[1].y(), 1.85);
+  odds.tableView()->click();
+
+  // A double click in multi-selection mode flips the pick once.
+  window->context().state().upcoming.vpmultiselection = true;
+  const Field pick = list().field("lineselect");
+  const bool before = list().flag(pick, rec);
+  QApplication::processEvents();
+  QWidget* cells = page().grid()->viewport();
+  const QRect cell = page().grid()->visualRect(page().grid()->currentIndex());
+  ASSERT_TRUE(cell.isValid());
+  QTest::mouseClick(cells, Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(cells, Qt::LeftButton, {}, cell.center());
+  EXPECT_NE(list().flag(pick, rec), before);
+}
+
 TEST_F(UpcomingPanels, OddsPanelWithoutAHistoryTellsAndCloses) {
   const int rec = row();
   ASSERT_GT(rec, 0);
@@ -143,7 +182,11 @@ TEST_F(UpcomingPanels, TrendPanelKeepsItsPairAndStartsEachOpeningOnEloOfEveryGam
   if (prompter.prompts.empty()) {
     EXPECT_FALSE(trend.chart()->lines().empty());
   }
+  QApplication::processEvents();
   zelkor::testing::keepPicture(window->grab(), "upcoming-trend-1366.png");
+  window->resize(1920, 1080);
+  QApplication::processEvents();
+  zelkor::testing::keepPicture(window->grab(), "upcoming-trend-1920.png");
 
   // Without detailed statistics a measure falls back to ELO.
   const_cast<upcoming::ui::TrendPair&>(trend.pair()).league = "0402";
