@@ -11,7 +11,9 @@
 #include "ui/waitwindow.h"
 #include "upcoming/columns.h"
 #include "upcoming/ui/chartpanels.h"
+#include "upcoming/settings.h"
 #include "upcoming/ui/gridactions.h"
+#include "upcoming/ui/lastfivebar.h"
 #include "upcoming/ui/selectedpanel.h"
 
 namespace zelkor::upcoming::ui {
@@ -103,12 +105,47 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   refresh_ = new QPushButton("REFRESH!");
   refresh_->setObjectName("cmdrefreshall");
   connect(refresh_, &QPushButton::clicked, this, [this] {
+    if (lastFive_) lastFive_->reset();
     standardColumnOrder();
     run(0);
   });
   for (QWidget* w : std::initializer_list<QWidget*>{label1_, label4_, lbltotalgames_, cntselect_, cmbnumbers_, cmdnumbers_})
     top->addWidget(w);
   top->addStretch(1);
+  // The last-five-results controls; the grid exists once they are used.
+  {
+    LastFiveHost h;
+    h.shown = [this]() -> const std::vector<int>& {
+      static const std::vector<int> none;
+      return haveList() ? filter_->view().rows : none;
+    };
+    h.showColumns = [this](bool on) {
+      for (int number = 72; number <= 81; ++number) grid_->setColumnHidden(number - 1, !on);
+      grid_->setFrozenColumns(kFrozenPositions);
+    };
+    h.rebind = [this] {
+      grid_->unbind();
+      bindGrid();
+      if (!filter_->view().rows.empty()) grid_->setCurrentRecord(filter_->view().rows.front());
+    };
+    // Venue and period always from the range page of the home side.
+    h.rangeOptions = [this] {
+      const SideSettings s = EngineSettings::take(ctx_.state(), controls_).home;
+      LastFiveOptions o;
+      o.venue = s.venueStyle;
+      o.period = s.halfMode;
+      o.minute1 = s.minute1;
+      o.minute2 = s.minute2;
+      return o;
+    };
+    h.openCustom = [this] {
+      CustomWdlDialog d(ctx_, window());
+      d.exec();
+      return d.property("closeValue").toString().toStdString();
+    };
+    lastFive_ = new LastFiveBar(ctx_, std::move(h));
+    top->addWidget(lastFive_);
+  }
   top->addWidget(refresh_);
 
   grid_ = new zelkor::ui::GridView;

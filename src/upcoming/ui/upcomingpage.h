@@ -40,6 +40,7 @@ class SelectedPanel;
 class OddsPanel;
 class TrendPanel;
 class GridActions;
+class LastFiveBar;
 
 class UpcomingPage : public zelkor::ui::Page {
   Q_OBJECT
@@ -87,6 +88,9 @@ class UpcomingPage : public zelkor::ui::Page {
   // windows. A hidden button without an owner yet says it is not built.
   GridActions& gridActions() { return *actions_; }
   std::map<std::string, std::function<void()>, std::less<>> hiddenButtons;  // cmdh2h, cmdgoals, ...
+  // The last-five-results kind list with its threshold and Refresh; its
+  // recompute is what the range page and REFRESH! call.
+  LastFiveBar* lastFive() const { return lastFive_; }
   OddsPanel* oddsPanel() const { return odds_; }
   TrendPanel* trendPanel() const { return trend_; }
   std::function<void()> zz_upcoming_alerts;   // the alert statistics
@@ -145,6 +149,7 @@ class UpcomingPage : public zelkor::ui::Page {
   QPushButton* cmdodds_ = nullptr;
   QPushButton* cmdform_ = nullptr;
   std::unique_ptr<GridActions> actions_;
+  LastFiveBar* lastFive_ = nullptr;
   QLabel* label1_ = nullptr;
   QLabel* label4_ = nullptr;
   QLabel* lbltotalgames_ = nullptr;
