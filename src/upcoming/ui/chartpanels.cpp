@@ -23,44 +23,61 @@ Schema chartSchema(int columns) {
   return s;
 }
 
-QFrame* separator() {
+}  // namespace
+
+// ---- both panels ----
+
+ChartPanel::ChartPanel(const char* name, const Table& table, QWidget* parent) : QFrame(parent) {
+  setObjectName(name);
+  setFrameShape(QFrame::StyledPanel);
+  chart_ = new zelkor::ui::TableChart;
+  chart_->setObjectName("grfOdds");
+  chart_->bind(&table);
+  chart_->setZerosDrawn(false);
+  chart_->setSymbols(false);
+  chart_->setLabelColumn("");
+  chart_->setMinimumHeight(200);
+  tableView_ = new QPushButton("Table view");
+  tableView_->setObjectName("cmdworstform");
+  tableView_->setToolTip("Return to normal view.");
+  connect(tableView_, &QPushButton::clicked, this, &ChartPanel::close);
+  hide();
+}
+
+void ChartPanel::arrange(QLayout* top) {
   auto* line = new QFrame;
   line->setObjectName("Line1");
   line->setFrameShape(QFrame::HLine);
-  return line;
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addLayout(top);
+  layout->addWidget(line);
+  layout->addWidget(chart_, 1);
 }
 
-QPushButton* tableViewButton() {
-  auto* b = new QPushButton("Table view");
-  b->setObjectName("cmdworstform");
-  b->setToolTip("Return to normal view.");
-  return b;
+void ChartPanel::showPanel() {
+  show();
+  raise();
+  chart_->show();
 }
 
-zelkor::ui::TableChart* panelChart(const Table& table) {
-  auto* chart = new zelkor::ui::TableChart;
-  chart->setObjectName("grfOdds");
-  chart->bind(&table);
-  chart->setZerosDrawn(false);
-  chart->setSymbols(false);
-  chart->setLabelColumn("");
-  chart->setMinimumHeight(200);
-  return chart;
+void ChartPanel::close() {
+  hideKeepingChart();
+  chart_->setDataColumns("");
+  chart_->draw();
 }
 
-void emptyChart(zelkor::ui::TableChart& chart) {
-  chart.setDataColumns("");
-  chart.draw();
+void ChartPanel::hideKeepingChart() {
+  const bool was = !isHidden();
+  hide();
+  chart_->hide();
+  if (was && closed) closed();
 }
-
-}  // namespace
 
 // ---- odds movement ----
 
 OddsPanel::OddsPanel(Context& ctx, QWidget* parent)
-    : QFrame(parent), ctx_(ctx), graficodds_("graficodds", chartSchema(5)) {
-  setObjectName("cntOdds");
-  setFrameShape(QFrame::StyledPanel);
+    : ChartPanel("cntOdds", graficodds_, parent), ctx_(ctx), graficodds_("graficodds", chartSchema(5)) {
   lblechipe_ = new QLabel("Home - Away");
   lblechipe_->setObjectName("lblechipe");
   QFont bold = lblechipe_->font();
@@ -74,8 +91,6 @@ OddsPanel::OddsPanel(Context& ctx, QWidget* parent)
   cmboddsmovements_->setMaxVisibleItems(10);
   cmboddsmovements_->addItem(qs(kOddsMovementsStart));
   cmboddsmovements_->setMinimumContentsLength(36);
-  chart_ = panelChart(graficodds_);
-  tableView_ = tableViewButton();
 
   auto* top = new QHBoxLayout;
   top->addWidget(lblechipe_);
@@ -83,18 +98,11 @@ OddsPanel::OddsPanel(Context& ctx, QWidget* parent)
   top->addWidget(cmbtipodds_);
   top->addWidget(cmboddsmovements_);
   top->addWidget(tableView_);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addLayout(top);
-  layout->addWidget(separator());
-  layout->addWidget(chart_, 1);
-
+  arrange(top);
   connect(cmbtipodds_, &QComboBox::currentIndexChanged, this, [this](int) {
     ctx_.progress().step(0);
     draw();
   });
-  connect(tableView_, &QPushButton::clicked, this, &OddsPanel::close);
-  hide();
 }
 
 void OddsPanel::open(const Table& list, int rec) {
@@ -102,9 +110,7 @@ void OddsPanel::open(const Table& list, int rec) {
   codmeci_ = std::string(text::trim(list.raw(list.field("codmeci"), rec)));
   title_ = list.str(list.field("txtechipa1"), rec);
   title_ = std::string(text::trim(title_)) + " - " + std::string(text::trim(list.str(list.field("txtechipa2"), rec)));
-  show();
-  raise();
-  chart_->show();
+  showPanel();
   draw();
 }
 
@@ -145,18 +151,6 @@ bool OddsPanel::draw() {
   return true;
 }
 
-void OddsPanel::close() {
-  hideKeepingChart();
-  emptyChart(*chart_);
-}
-
-void OddsPanel::hideKeepingChart() {
-  const bool was = !isHidden();
-  hide();
-  chart_->hide();
-  if (was && closed) closed();
-}
-
 // ---- trend ----
 
 TrendPair trendPairOf(const Table& list, int rec, const Release& release) {
@@ -173,9 +167,7 @@ TrendPair trendPairOf(const Table& list, int rec, const Release& release) {
 }
 
 TrendPanel::TrendPanel(Context& ctx, QWidget* parent)
-    : QFrame(parent), ctx_(ctx), graficelo_("graficelo", chartSchema(2)) {
-  setObjectName("cnth2h");
-  setFrameShape(QFrame::StyledPanel);
+    : ChartPanel("cnth2h", graficelo_, parent), ctx_(ctx), graficelo_("graficelo", chartSchema(2)) {
   label1_ = new QLabel("Home");
   label1_->setObjectName("Label1");
   label1_->setStyleSheet("color: rgb(255,0,0); font-weight: bold;");
@@ -206,8 +198,6 @@ TrendPanel::TrendPanel(Context& ctx, QWidget* parent)
     gl->addWidget(games_[size_t(i)]);
   }
   check(1, 1);
-  chart_ = panelChart(graficelo_);
-  tableView_ = tableViewButton();
 
   auto* names = new QVBoxLayout;
   names->addWidget(label1_);
@@ -218,17 +208,10 @@ TrendPanel::TrendPanel(Context& ctx, QWidget* parent)
   top->addWidget(measureBox);
   top->addWidget(gamesBox);
   top->addWidget(tableView_);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addLayout(top);
-  layout->addWidget(separator());
-  layout->addWidget(chart_, 1);
-
+  arrange(top);
   connect(measureGroup, &QButtonGroup::idClicked, this, &TrendPanel::measureChanged);
   connect(gamesGroup, &QButtonGroup::idClicked, this,
           [this](int id) { draw(kTrendMeasures[size_t(measurePosition() - 1)], id == 1); });
-  connect(tableView_, &QPushButton::clicked, this, &TrendPanel::close);
-  hide();
 }
 
 void TrendPanel::check(int measure, int games) {
@@ -244,9 +227,7 @@ int TrendPanel::measurePosition() const {
 
 void TrendPanel::open(const TrendPair& pair) {
   pair_ = pair;
-  show();
-  raise();
-  chart_->show();
+  showPanel();
   label1_->setText(QString::fromStdString("Home team: " + pair.homeName));
   label2_->setText(QString::fromStdString("Away team: " + pair.awayName));
   check(1, 1);
@@ -265,9 +246,7 @@ void TrendPanel::measureChanged(int position) {
 
 // zzgraficoddscreateh2h
 bool TrendPanel::draw(char measure, bool homeAndAway) {
-  show();
-  raise();
-  chart_->show();
+  showPanel();
   if (!ctx_.tables().isOpen(zelkor::slot::meciuri)) return false;
   const Trend t = teamTrend(ctx_.tables().at(zelkor::slot::meciuri), teams_,
                             {pair_.homeTeam, pair_.awayTeam, pair_.season, measure, homeAndAway});
@@ -291,18 +270,6 @@ bool TrendPanel::draw(char measure, bool homeAndAway) {
     return false;
   }
   return true;
-}
-
-void TrendPanel::close() {
-  hideKeepingChart();
-  emptyChart(*chart_);
-}
-
-void TrendPanel::hideKeepingChart() {
-  const bool was = !isHidden();
-  hide();
-  chart_->hide();
-  if (was && closed) closed();
 }
 
 }  // namespace zelkor::upcoming::ui

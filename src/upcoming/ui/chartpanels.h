@@ -24,7 +24,32 @@
 
 namespace zelkor::upcoming::ui {
 
-class OddsPanel : public QFrame {
+// What both panels share: the chart over its table, "Table view", and
+// the ways to hide.
+class ChartPanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  // "Table view": hidden, its chart without a series.
+  void close();
+  // Hidden without clearing the chart (the other panel opens).
+  void hideKeepingChart();
+  std::function<void()> closed;
+
+  zelkor::ui::TableChart* chart() const { return chart_; }
+  QPushButton* tableView() const { return tableView_; }
+
+ protected:
+  ChartPanel(const char* name, const Table& table, QWidget* parent);
+  // The panel's controls above a separator, the chart below.
+  void arrange(QLayout* top);
+  void showPanel();
+
+  zelkor::ui::TableChart* chart_;
+  QPushButton* tableView_;
+};
+
+class OddsPanel : public ChartPanel {
   Q_OBJECT
 
  public:
@@ -35,29 +60,19 @@ class OddsPanel : public QFrame {
   // `zzgraficoddscreate` for the match last opened; false when the panel
   // closed for want of prices.
   bool draw();
-  // "Table view" (`closeOddsPanel`): hidden, its chart without a series.
-  void close();
-  // Hidden without clearing the chart (the trend panel opens).
-  void hideKeepingChart();
-
-  std::function<void()> closed;
 
   // ---- for tests and benchmarks ----
   QLabel* teams() const { return lblechipe_; }
   QComboBox* betType() const { return cmbtipodds_; }
   QComboBox* movements() const { return cmboddsmovements_; }
-  zelkor::ui::TableChart* chart() const { return chart_; }
-  QPushButton* tableView() const { return tableView_; }
   OddsHistory& history() { return history_; }
 
  private:
   Context& ctx_;
+  Table graficodds_;
   QLabel* lblechipe_;
   QComboBox* cmbtipodds_;
   QComboBox* cmboddsmovements_;
-  zelkor::ui::TableChart* chart_;
-  QPushButton* tableView_;
-  Table graficodds_;
   OddsHistory history_;
   std::string codmeci_, title_;
 };
@@ -72,7 +87,7 @@ struct TrendPair {
 };
 TrendPair trendPairOf(const Table& list, int rec, const Release& release);
 
-class TrendPanel : public QFrame {
+class TrendPanel : public ChartPanel {
   Q_OBJECT
 
  public:
@@ -83,18 +98,12 @@ class TrendPanel : public QFrame {
   void open(const TrendPair& pair);
   // `zzgraficoddscreateh2h` with the measure letter and "H + A" or not.
   bool draw(char measure, bool homeAndAway);
-  void close();
-  void hideKeepingChart();
-
-  std::function<void()> closed;
 
   // ---- for tests ----
   QLabel* homeLabel() const { return label1_; }
   QLabel* awayLabel() const { return label2_; }
   QRadioButton* measure(int position) const { return measures_[size_t(position - 1)]; }
   QRadioButton* games(int position) const { return games_[size_t(position - 1)]; }
-  zelkor::ui::TableChart* chart() const { return chart_; }
-  QPushButton* tableView() const { return tableView_; }
   const TrendPair& pair() const { return pair_; }
 
  private:
@@ -103,13 +112,11 @@ class TrendPanel : public QFrame {
   void check(int measure, int games);
 
   Context& ctx_;
+  Table graficelo_;
   QLabel* label1_;
   QLabel* label2_;
   std::array<QRadioButton*, 5> measures_{};
   std::array<QRadioButton*, 2> games_{};
-  zelkor::ui::TableChart* chart_;
-  QPushButton* tableView_;
-  Table graficelo_;
   football::TeamIndex teams_;
   TrendPair pair_;
 };
