@@ -6,6 +6,10 @@
 //   its colour rules, over the seven-day list and over the season list
 //   (about 26,000 rows; target 10 ms);
 // - BM_UpcomingColumnOrder: the standard column order put back (5 ms).
+// - BM_ChosenMatchClick: a grid click on another row to the repainted
+//   Statistics labels (16 ms).
+// - BM_ChartPaint: the odds chart (Arg 0) and the trend chart (Arg 1) of
+//   a listed match drawn and painted (20 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +18,8 @@
 
 #include "app/ui/application.h"
 #include "support/upcomingwindow.h"
+#include "upcoming/ui/chartpanels.h"
+#include "upcoming/ui/selectedpanel.h"
 
 using namespace zelkor;
 
@@ -71,9 +77,63 @@ void BM_UpcomingColumnOrder(benchmark::State& state) {
   state.counters["target_ms"] = 5;
 }
 
+void BM_ChosenMatchClick(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  w.runList(false);
+  const std::vector<int> rows = w.page().filter().view().rows;
+  if (rows.size() < 2) return state.SkipWithError("too few rows");
+  size_t k = 0;
+  for (auto _ : state) {
+    QApplication::processEvents();
+    const int rec = rows[k++ % rows.size()];
+    QElapsedTimer t;
+    t.start();
+    w.grid().setCurrentRecord(rec);
+    w.page().selectedPanel()->repaint();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["target_ms"] = 16;
+}
+
+void BM_ChartPaint(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  w.runList(false);
+  const bool trend = state.range(0) == 1;
+  // The listed row with the most price records, so the odds chart has a line.
+  const std::vector<int> rows = w.page().filter().view().rows;
+  w.grid().setCurrentRecord(rows.front());
+  for (int rec : rows) {
+    w.grid().setCurrentRecord(rec);
+    if (trend) break;
+    w.page().openOddsPanel();
+    if (!w.page().oddsPanel()->isHidden()) break;
+  }
+  QApplication::processEvents();
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    if (trend) {
+      w.page().openTrendPanel();
+      w.page().trendPanel()->chart()->repaint();
+    } else {
+      w.page().oddsPanel()->draw();
+      w.page().oddsPanel()->chart()->repaint();
+    }
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["lines"] = double((trend ? w.page().trendPanel()->chart() : w.page().oddsPanel()->chart())->lines().size());
+  w.page().oddsPanel()->close();
+  w.page().trendPanel()->close();
+  state.counters["target_ms"] = 20;
+}
+
 BENCHMARK(BM_UpcomingFirstVisit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_UpcomingGridRepaint)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_UpcomingColumnOrder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_ChosenMatchClick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_ChartPaint)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

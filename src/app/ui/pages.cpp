@@ -18,6 +18,7 @@
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/windowregistry.h"
+#include "upcoming/ui/gridactions.h"
 #include "upcoming/ui/upcomingpage.h"
 #include "app/ui/framecontrols.h"
 
@@ -110,6 +111,16 @@ void wirePages(MainWindow& window) {
   h.zzupcomingmatches = [up] { up->enter(); };
   h.upcomingColours = [up] { up->resetColours(); };
   window.navigation().controls()->upcoming.grid = [up](bool big, bool wide) { up->enlarge(big, wide); };
+  // The grid's actions open the program's windows; the action window is
+  // the upcoming page's own.
+  window.windows().add(
+      "frmupcomingrightclick",
+      [](QWidget* parent, const ui::WindowArgs& args) { return new upcoming::ui::ActionWindow(args, parent); },
+      {.modal = true});
+  up->gridActions().host().openWindow = [&window](std::string_view name, const std::vector<Value>& args) {
+    const WindowAnswer a = window.navigation().openWindow(name, args);
+    return upcoming::ui::WindowReply{a.shown(), a.value};
+  };
   auto* s = static_cast<settings::ui::SettingsPage*>(window.pgfMain()->page(PageFrame::Settings));
   h.settingsSubPage = [s](int position) { s->setTab(position); };
   auto* g = static_cast<pages::ui::GoalsPage*>(window.pgfMain()->page(PageFrame::Goals));
