@@ -123,7 +123,7 @@ BuilderSide::BuilderSide(ProgramState& state, bool h) : home(h), columns(state, 
   goalLine = look(false, 6);
   teamBox = look(false, 0, "Team");
   goalsCounted = look(false, 1);
-  const int mode = columns.get(1, Field::ScoredMode);
+  const int mode = columns.get(1, ValueField::ScoredMode);
   for (int m = 1; m <= 3; ++m)
     scoredLabels[size_t(m - 1)] = look(false, 0, m == 1 ? "goals" : m == 2 ? "games" : "first", true, m == mode ? Rgb{0, 0, 0} : kGreyLabel);
   ftBox = look(false, 0, "%ft");
@@ -256,27 +256,27 @@ void Builder::slotChanged(bool home, int typed) {
   if (s.columns.exists(k)) {
     s.plusMinus.caption = "-";
     setOptionsEnabled(s, true);
-    s.group = s.columns.get(k, Field::Option);
+    s.group = s.columns.get(k, ValueField::Option);
     s.columns.restoreFlag() = 1;
     optionChanged(home);
     emphasise(home, s.group);
     host_->showHighlightTab(k);
-    scopeChanged(home, s.columns.get(k, Field::Seasons));
+    scopeChanged(home, s.columns.get(k, ValueField::Seasons));
     if (home) {
-      s.lastSeasons.enabled = s.columns.get(k, Field::Seasons) == 2;
-      s.lastGames.enabled = s.columns.get(k, Field::Seasons) == 4;
+      s.lastSeasons.enabled = s.columns.get(k, ValueField::Seasons) == 2;
+      s.lastGames.enabled = s.columns.get(k, ValueField::Seasons) == 4;
     }
-    s.lastSeasons.value = s.columns.get(k, Field::LastSeasons);
-    s.lastGames.value = std::clamp(s.columns.get(k, Field::LastGames), home ? 0 : 1, home ? 90 : 25);
-    s.addLastSeason.value = s.columns.get(k, Field::AddLastSeason);
-    s.venue.value = s.columns.get(k, Field::Venue);
-    s.period.value = s.columns.get(k, Field::MatchPart);
+    s.lastSeasons.value = s.columns.get(k, ValueField::LastSeasons);
+    s.lastGames.value = std::clamp(s.columns.get(k, ValueField::LastGames), home ? 0 : 1, home ? 90 : 25);
+    s.addLastSeason.value = s.columns.get(k, ValueField::AddLastSeason);
+    s.venue.value = s.columns.get(k, ValueField::Venue);
+    s.period.value = s.columns.get(k, ValueField::MatchPart);
     if (home)
       s.minuteFrom.enabled = s.minuteTo.enabled = s.period.value == 4;
     else
       periodChanged(home, s.period.value);
-    s.minuteFrom.value = s.columns.get(k, Field::MinuteFrom);
-    s.minuteTo.value = s.columns.get(k, Field::MinuteTo);
+    s.minuteFrom.value = s.columns.get(k, ValueField::MinuteFrom);
+    s.minuteTo.value = s.columns.get(k, ValueField::MinuteTo);
   } else {
     s.plusMinus.caption = "+";
     resetDetails(s, true);
@@ -344,13 +344,13 @@ void Builder::optionChanged(bool home) {
   const size_t lastOption = home ? 2 : 4;
   int option = s.group;
   if (s.columns.restoreFlag() == 1) {
-    option = s.columns.get(k, Field::Option);
+    option = s.columns.get(k, ValueField::Option);
     s.group = option;
     setElement(lastOption, option);
     s.columns.restoreFlag() = 0;
   } else {
     setElement(lastOption, option);
-    s.columns.set(k, Field::Option, option);
+    s.columns.set(k, ValueField::Option, option);
     host_->headerNotComputed(home, k, columnHeader(k, option));
     host_->highlightOff(home, k);
     if (!host_->saveTable()) host_->zeroColumn(home, k);
@@ -364,7 +364,7 @@ void Builder::optionChanged(bool home) {
     s.options[size_t(n - 1)].colour = Rgb{0, 0, 0};
   }
   host_->reloadValueLists(home, k,
-                          valueScale(option, s.columns.get(k, Field::ScoredMode), s.columns.get(k, Field::PercentOfFullTime)));
+                          valueScale(option, s.columns.get(k, ValueField::ScoredMode), s.columns.get(k, ValueField::PercentOfFullTime)));
   host_->showHighlightTab(k);
   recalculate();
   customStep();
@@ -373,23 +373,23 @@ void Builder::optionChanged(bool home) {
 void Builder::loadDetails(BuilderSide& s, int option, int k) {
   const ValueColumns& c = s.columns;
   s.handicap.enabled = takesHandicapList(option);
-  s.handicap.value = s.handicap.enabled ? c.get(k, Field::Handicap) : 1;
+  s.handicap.value = s.handicap.enabled ? c.get(k, ValueField::Handicap) : 1;
 
   const bool line = takesGoalLine(option);
   s.goalLine.enabled = s.teamBox.enabled = s.goalsCounted.enabled = line;
   if (line) {
-    s.goalLine.value = c.get(k, Field::GoalLine);
-    s.goalsCounted.value = c.get(k, Field::GoalsCounted);
+    s.goalLine.value = c.get(k, ValueField::GoalLine);
+    s.goalsCounted.value = c.get(k, ValueField::GoalsCounted);
     s.teamBox.value = s.goalsCounted.value == 2 ? 1 : 0;
     goalLineChanged(s.home, s.goalLine.value);
   }
 
   if (scoredOrConceded(option)) {
-    const int mode = c.get(k, Field::ScoredMode);
+    const int mode = c.get(k, ValueField::ScoredMode);
     for (auto& l : s.scoredLabels) l.enabled = true;
     setScoredColours(s, mode);
     s.ftBox.enabled = mode != 3;
-    s.ftBox.value = c.get(k, Field::PercentOfFullTime);
+    s.ftBox.value = c.get(k, ValueField::PercentOfFullTime);
   } else {
     for (auto& l : s.scoredLabels) l.enabled = false;
     s.ftBox.enabled = false;
@@ -408,7 +408,7 @@ void Builder::loadDetails(BuilderSide& s, int option, int k) {
   if (pairs) {
     s.pairSet = option;
     const int size = int(pairItems(option).size());
-    const int a = c.get(k, Field::Custom1), b = c.get(k, Field::Custom2);
+    const int a = c.get(k, ValueField::Custom1), b = c.get(k, ValueField::Custom2);
     const bool fit = a <= size && b <= size;
     s.pair1.value = fit ? a : 1;
     s.pair2.value = fit ? b : 1;
@@ -417,23 +417,23 @@ void Builder::loadDetails(BuilderSide& s, int option, int k) {
   }
 
   s.yield.visible = option == 22;
-  s.yield.value = option == 22 ? c.get(k, Field::YieldOutcome) : 1;
+  s.yield.value = option == 22 ? c.get(k, ValueField::YieldOutcome) : 1;
 
-  s.opponents.value = c.get(k, Field::Opponents);
-  s.elo.value = c.get(k, Field::EloTolerance);
+  s.opponents.value = c.get(k, ValueField::Opponents);
+  s.elo.value = c.get(k, ValueField::EloTolerance);
 }
 
 // ---- detail controls ----
 
 void Builder::handicapChanged(bool home, int position) {
   BuilderSide& s = side(home);
-  s.columns.set(s.current(), Field::Handicap, position);
+  s.columns.set(s.current(), ValueField::Handicap, position);
   s.handicap.value = position;
 }
 
 void Builder::goalLineChanged(bool home, int position) {
   BuilderSide& s = side(home);
-  s.columns.set(s.current(), Field::GoalLine, position);
+  s.columns.set(s.current(), ValueField::GoalLine, position);
   setElement(home ? 3 : 5, position);
   s.goalLine.value = position;
   recalculate();
@@ -441,7 +441,7 @@ void Builder::goalLineChanged(bool home, int position) {
 
 void Builder::goalsCountedChanged(bool home, int position) {
   BuilderSide& s = side(home);
-  s.columns.set(s.current(), Field::GoalsCounted, position);
+  s.columns.set(s.current(), ValueField::GoalsCounted, position);
   setElement(home ? 31 : 32, position);
   s.goalsCounted.value = position;
   s.teamBox.value = position == 2 ? 1 : 0;
@@ -455,14 +455,14 @@ void Builder::teamBoxChanged(bool home, bool ticked) {
 
 void Builder::scoredLabelClicked(bool home, int mode) {
   BuilderSide& s = side(home);
-  s.columns.set(s.current(), Field::ScoredMode, mode);
+  s.columns.set(s.current(), ValueField::ScoredMode, mode);
   setScoredColours(s, mode);
   if (scoredOrConceded(element(home ? 2 : 4))) optionChanged(home);
 }
 
 void Builder::ftBoxChanged(bool home, bool ticked) {
   BuilderSide& s = side(home);
-  s.columns.set(s.current(), Field::PercentOfFullTime, ticked ? 1 : 0);
+  s.columns.set(s.current(), ValueField::PercentOfFullTime, ticked ? 1 : 0);
   s.ftBox.value = ticked ? 1 : 0;
   optionChanged(home);
 }
@@ -513,20 +513,20 @@ void Builder::loadScores(bool home) {
 bool Builder::pairChanged(bool home, int which, int position) {
   BuilderSide& s = side(home);
   if (pairSeparator(s.pairSet, position)) return false;
-  s.columns.set(s.current(), which == 1 ? Field::Custom1 : Field::Custom2, position);
+  s.columns.set(s.current(), which == 1 ? ValueField::Custom1 : ValueField::Custom2, position);
   (which == 1 ? s.pair1 : s.pair2).value = position;
   return true;
 }
 
 void Builder::yieldChanged(bool home, int position) {
   BuilderSide& s = side(home);
-  s.columns.set(s.current(), Field::YieldOutcome, position);
+  s.columns.set(s.current(), ValueField::YieldOutcome, position);
   s.yield.value = position;
 }
 
 void Builder::opponentsChanged(bool home, int position) {
   BuilderSide& s = side(home);
-  s.columns.set(s.current(), Field::Opponents, position);
+  s.columns.set(s.current(), ValueField::Opponents, position);
   s.opponents.value = position;
   // Either side's change turns the home Range tab back from the last games.
   if (home_.scope.value == 4) scopeChanged(true, 1);
@@ -535,7 +535,7 @@ void Builder::opponentsChanged(bool home, int position) {
 void Builder::eloChanged(bool home, int value) {
   BuilderSide& s = side(home);
   value = std::clamp(value, 0, 100);
-  s.columns.set(s.current(), Field::EloTolerance, value);
+  s.columns.set(s.current(), ValueField::EloTolerance, value);
   s.elo.value = value;
   host_->chosenMatch();
 }
@@ -554,15 +554,15 @@ void Builder::scopeChanged(bool home, int choice) {
   setElement(6, choice);
   enableScope(s, choice);
   // The spinners show the stored counts the run uses.
-  s.lastSeasons.value = s.columns.get(k, Field::LastSeasons);
-  s.lastGames.value = std::clamp(s.columns.get(k, Field::LastGames), home ? 0 : 1, home ? 90 : 25);
+  s.lastSeasons.value = s.columns.get(k, ValueField::LastSeasons);
+  s.lastGames.value = std::clamp(s.columns.get(k, ValueField::LastGames), home ? 0 : 1, home ? 90 : 25);
   if (!home && (choice == 2 || choice == 4)) {
     for (BuilderSide* b : {&home_, &away_}) {
       b->opponents.value = 1;
-      b->columns.set(b->current(), Field::Opponents, 1);
+      b->columns.set(b->current(), ValueField::Opponents, 1);
     }
   }
-  s.columns.set(k, Field::Seasons, choice);
+  s.columns.set(k, ValueField::Seasons, choice);
   recalculate();
 }
 
@@ -570,7 +570,7 @@ void Builder::lastSeasonsChanged(bool home, int typed) {
   BuilderSide& s = side(home);
   const int v = std::clamp(typed, 0, 10);
   s.lastSeasons.value = v;
-  s.columns.set(s.current(), Field::LastSeasons, v);
+  s.columns.set(s.current(), ValueField::LastSeasons, v);
   recalculate();
 }
 
@@ -579,7 +579,7 @@ void Builder::lastGamesChanged(bool home, int typed) {
   const int v = std::clamp(typed, home ? 0 : 1, home ? 90 : 25);
   s.lastGames.value = v;
   setElement(30, v);
-  s.columns.set(s.current(), Field::LastGames, v);
+  s.columns.set(s.current(), ValueField::LastGames, v);
   recalculate();
 }
 
@@ -588,7 +588,7 @@ void Builder::lastUnitChanged(bool home, int position) { side(home).lastUnit.val
 void Builder::addLastSeasonChanged(bool home, bool ticked) {
   BuilderSide& s = side(home);
   s.addLastSeason.value = ticked ? 1 : 0;
-  s.columns.set(s.current(), Field::AddLastSeason, ticked ? 1 : 0);
+  s.columns.set(s.current(), ValueField::AddLastSeason, ticked ? 1 : 0);
 }
 
 void Builder::periodChanged(bool home, int period) {
@@ -598,7 +598,7 @@ void Builder::periodChanged(bool home, int period) {
   const bool half = period == 1 || period == 2;
   for (BuilderSide* b : {&home_, &away_}) b->ftBox.enabled = half && scoredOrConceded(element(b->home ? 2 : 4));
   s.minuteFrom.enabled = s.minuteTo.enabled = period == 4;
-  s.columns.set(s.current(), Field::MatchPart, period);
+  s.columns.set(s.current(), ValueField::MatchPart, period);
   if (home) host_->lastFiveRecompute();
   recalculate();
 }
@@ -608,10 +608,10 @@ void Builder::minuteFromChanged(bool home, int typed) {
   const int v = std::clamp(typed, 1, 90);
   if (v > s.minuteTo.value) {
     s.minuteTo.value = v;
-    s.columns.set(s.current(), Field::MinuteTo, v);
+    s.columns.set(s.current(), ValueField::MinuteTo, v);
   }
   s.minuteFrom.value = v;
-  s.columns.set(s.current(), Field::MinuteFrom, v);
+  s.columns.set(s.current(), ValueField::MinuteFrom, v);
 }
 
 void Builder::minuteToChanged(bool home, int typed) {
@@ -619,19 +619,19 @@ void Builder::minuteToChanged(bool home, int typed) {
   const int v = std::clamp(typed, 1, 90);
   if (v < s.minuteFrom.value) {
     s.minuteFrom.value = v;
-    s.columns.set(s.current(), Field::MinuteFrom, v);
+    s.columns.set(s.current(), ValueField::MinuteFrom, v);
   }
   s.minuteTo.value = v;
-  s.columns.set(s.current(), Field::MinuteTo, v);
+  s.columns.set(s.current(), ValueField::MinuteTo, v);
 }
 
 void Builder::venueChanged(bool home, int venue) {
   BuilderSide& s = side(home);
   s.venue.value = venue;
   setElement(7, venue);
-  s.columns.set(s.current(), Field::Venue, venue);
+  s.columns.set(s.current(), ValueField::Venue, venue);
   // Under "H <> A" the away column keeps its own venue.
-  if (home && toggle_ == 1) away_.columns.set(s.current(), Field::Venue, venue);
+  if (home && toggle_ == 1) away_.columns.set(s.current(), ValueField::Venue, venue);
   if (home) host_->lastFiveRecompute();
   recalculate();
 }

@@ -74,6 +74,13 @@ bool DateRange::chooseOption(int opt) {
   return state_->upcoming.vpupcomingrefresh == 1;
 }
 
+void DateRange::restore(int opt) {
+  shown_ = std::clamp(opt, 1, 6);
+  bold_ = shown_;
+}
+
+bool DateRange::click(int opt) { return runOption(opt, std::clamp(opt, 1, 6)); }
+
 bool DateRange::day(Date d) {
   controls_->date0 = d;
   return runOption(3, 3);

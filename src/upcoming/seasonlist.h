@@ -37,9 +37,14 @@ class DateRange {
   // The option group's change (`optzile`): the period in force, marked
   // changed; the season text shown only for "Szn".
   bool chooseOption(int option);
+  // The first visit's restore: the option shown chosen and bold blue,
+  // nothing written.
+  void restore(int option);
+  // A user's click: the change, then the option's caption bold blue.
+  bool click(int option);
   int option() const { return state_->upcoming.vpfiltruupcoming[0]; }
-  // The option shown bold blue (0 none): a click shows its own, option 5
-  // lights "Szn" (6), the handler itself makes every caption plain.
+  // The option shown bold blue (0 none): a click shows its own (option 5,
+  // which has no caption, lights "Szn"); the change makes every caption plain.
   int boldOption() const { return bold_; }
   bool seasonTextShown() const { return option() == 6; }
 
@@ -63,6 +68,8 @@ class DateRange {
   // by the next run only.
   void weekdays(int from, int to);
   void kickOff(std::string text);
+
+  const PageControls& controls() const { return *controls_; }
 
  private:
   bool runOption(int option, int bold);

@@ -26,7 +26,7 @@ void checkColumn(int column) {
 
 }  // namespace
 
-const FieldRange& fieldRange(Field f) { return kRanges[size_t(int(f) - 1)]; }
+const FieldRange& fieldRange(ValueField f) { return kRanges[size_t(int(f) - 1)]; }
 
 ValueColumns::ValueColumns(ProgramState& state, bool home)
     : records_(home ? &state.upcomingColumns.vpvaluesh : &state.upcomingColumns.vpvaluesa),
@@ -34,14 +34,14 @@ ValueColumns::ValueColumns(ProgramState& state, bool home)
       restore_(home ? &state.upcomingColumns.vpcreatecolh : &state.upcomingColumns.vpcreatecola),
       home_(home) {}
 
-int ValueColumns::get(int column, Field f) const { return record(column)[size_t(int(f) - 1)]; }
+int ValueColumns::get(int column, ValueField f) const { return record(column)[size_t(int(f) - 1)]; }
 
 const ValueRecord& ValueColumns::record(int column) const {
   checkColumn(column);
   return (*records_)[size_t(column - 1)];
 }
 
-void ValueColumns::set(int column, Field f, int value) {
+void ValueColumns::set(int column, ValueField f, int value) {
   checkColumn(column);
   const FieldRange& r = fieldRange(f);
   if (value < r.low || value > r.high)
@@ -67,6 +67,38 @@ void ValueColumns::setExists(int column, bool on) {
   checkColumn(column);
   if (flags_->size() < 5) flags_->resize(5, '0');
   (*flags_)[size_t(column - 1)] = on ? '1' : '0';
+}
+
+}  // namespace zelkor::upcoming
+
+#include <vector>
+
+#include "data/table.h"
+
+namespace zelkor::upcoming {
+
+namespace {
+
+void zeroField(Table& list, std::string_view name) {
+  const zelkor::Field f = list.field(name);
+  const int n = list.recordCount();
+  std::vector<int> recs(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) recs[size_t(i)] = i + 1;
+  const std::vector<double> zeros(static_cast<size_t>(n), 0.0);
+  list.setNums(f, recs, zeros);
+}
+
+}  // namespace
+
+void zeroValueColumn(Table& list, bool home, int column) {
+  checkColumn(column);
+  std::string name = home ? "home_val" : "away_val";
+  if (column > 1) name += "_" + std::to_string(column);
+  zeroField(list, name);
+}
+
+void zeroCustomColumns(Table& list) {
+  for (const char* name : {"customh", "customa", "custom3", "custom4"}) zeroField(list, name);
 }
 
 }  // namespace zelkor::upcoming

@@ -16,7 +16,7 @@ namespace zelkor::upcoming {
 using ValueRecord = ProgramState::UpcomingColumns::ValueColumn;
 
 // Field numbers 1-21, as the records and the saved configurations count.
-enum class Field {
+enum class ValueField {
   Option = 1,
   ScoredMode,
   GoalLine,
@@ -46,7 +46,7 @@ struct FieldRange {
 };
 
 // Name and range of field f.
-const FieldRange& fieldRange(Field f);
+const FieldRange& fieldRange(ValueField f);
 
 // The record at start and the first ten fields a side reset writes.
 inline constexpr ValueRecord kValueRecordStart = ProgramState::UpcomingColumns::kValueColumnStart;
@@ -58,10 +58,10 @@ class ValueColumns {
   ValueColumns(ProgramState& state, bool home);
 
   bool home() const { return home_; }
-  int get(int column, Field f) const;
+  int get(int column, ValueField f) const;
   // Refuses a value outside the field's range (Failure, InvalidArgument)
   // and a column outside 1-5; the record is then unchanged.
-  void set(int column, Field f, int value);
+  void set(int column, ValueField f, int value);
   const ValueRecord& record(int column) const;
 
   // Fields 1-10 of all five records (side switched off).
@@ -82,5 +82,19 @@ class ValueColumns {
   int* restore_;
   bool home_;
 };
+
+}  // namespace zelkor::upcoming
+
+namespace zelkor {
+class Table;
+}
+
+namespace zelkor::upcoming {
+
+// Value column k of a side set to 0 on every record of the list, whatever
+// filter shows it (the caller lifts its filter around the call).
+void zeroValueColumn(Table& list, bool home, int column);
+// `customh`, `customa`, `custom3`, `custom4` set to 0 on every record.
+void zeroCustomColumns(Table& list);
 
 }  // namespace zelkor::upcoming

@@ -92,11 +92,11 @@ class RangeLimits : public BuilderFixture {};
 TEST_F(ValueColumnBuilder, SetterRefusesOutOfRangeAndKeepsTheRecord) {
   ValueColumns cols(state, true);
   struct Case {
-    Field f;
+    ValueField f;
     int bad, good;
   };
-  for (const Case& c : {Case{Field::Option, 30, 29}, Case{Field::EloTolerance, 101, 100}, Case{Field::GoalLine, 0, 14},
-                        Case{Field::LastGames, 91, 90}, Case{Field::GoalsCounted, 0, 3}, Case{Field::MinuteTo, 91, 1}}) {
+  for (const Case& c : {Case{ValueField::Option, 30, 29}, Case{ValueField::EloTolerance, 101, 100}, Case{ValueField::GoalLine, 0, 14},
+                        Case{ValueField::LastGames, 91, 90}, Case{ValueField::GoalsCounted, 0, 3}, Case{ValueField::MinuteTo, 91, 1}}) {
     SCOPED_TRACE(std::string(fieldRange(c.f).name));
     const ValueRecord before = cols.record(2);
     EXPECT_THROW(cols.set(2, c.f, c.bad), Failure);
@@ -104,7 +104,7 @@ TEST_F(ValueColumnBuilder, SetterRefusesOutOfRangeAndKeepsTheRecord) {
     cols.set(2, c.f, c.good);
     EXPECT_EQ(cols.get(2, c.f), c.good);
   }
-  EXPECT_THROW(cols.set(6, Field::Option, 1), Failure);
+  EXPECT_THROW(cols.set(6, ValueField::Option, 1), Failure);
 }
 
 TEST_F(ValueColumnBuilder, SwitchOffResetsFieldsOneToTenAndKeepsTheRest) {
