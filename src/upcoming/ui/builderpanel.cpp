@@ -19,8 +19,16 @@ namespace zelkor::upcoming::ui {
 
 namespace {
 
-QComboBox* list(const char* name, std::initializer_list<const char*> items) {
+// Lists show about ten characters and open wide enough for their items.
+QComboBox* narrowList() {
   auto* c = new QComboBox;
+  c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  c->setMinimumContentsLength(9);
+  return c;
+}
+
+QComboBox* list(const char* name, std::initializer_list<const char*> items) {
+  auto* c = narrowList();
   c->setObjectName(name);
   for (const char* i : items) c->addItem(i);
   return c;
@@ -83,7 +91,7 @@ BuilderPanel::BuilderPanel(Builder& builder, bool home, std::function<void()> do
 
   // Handicap, goal line, "Team", whose goals.
   auto* line = new QHBoxLayout;
-  handicap = new QComboBox;
+  handicap = narrowList();
   handicap->setObjectName("cmbhandicap");
   for (int p = 1; p <= 11; ++p) handicap->addItem(qtext(handicapText(p, home)));
   goalLine = list("cmbOU", {"0.0", "0.5", "1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0", "4.5", "5.0", "5.5", "6.0", "6.5"});
@@ -118,7 +126,7 @@ BuilderPanel::BuilderPanel(Builder& builder, bool home, std::function<void()> do
 
   // Correct scores.
   auto* scores = new QHBoxLayout;
-  scoreList = new QComboBox;
+  scoreList = narrowList();
   scoreList->setObjectName("cmbscore");
   scoreList->addItem("Select score");
   for (const auto& s : scoreListItems()) scoreList->addItem(qtext(s));
@@ -142,11 +150,11 @@ BuilderPanel::BuilderPanel(Builder& builder, bool home, std::function<void()> do
 
   // Pairs, opponents, ELO band, help.
   auto* pairs = new QHBoxLayout;
-  pair1 = new QComboBox;
+  pair1 = narrowList();
   pair1->setObjectName("cmbcustom1");
   pairLabel = new QLabel("/");
   pairLabel->setObjectName("Label7");
-  pair2 = new QComboBox;
+  pair2 = narrowList();
   pair2->setObjectName("cmbcustom2");
   for (QWidget* w : std::initializer_list<QWidget*>{pair1, pairLabel, pair2}) pairs->addWidget(w);
   pairs->addStretch(1);

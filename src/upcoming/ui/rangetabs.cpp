@@ -169,6 +169,8 @@ OddsPage RangeTabs::makeOdds(bool home) {
   layout->setContentsMargins(3, 3, 3, 3);
   layout->setVerticalSpacing(2);
   p.odds1x2 = new QComboBox;
+  p.odds1x2->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  p.odds1x2->setMinimumContentsLength(14);
   p.odds1x2->setObjectName("cmbodds");
   p.odds1x2->addItems({"No 1,X,2 odds filter", "Current Home win odds", "Current Draw odds", "Current Away win odds",
                        "Set Home win odds", "Set Draw odds", "Set Away win odds"});
@@ -178,6 +180,8 @@ OddsPage RangeTabs::makeOdds(bool home) {
   p.label1x2->setObjectName("lbl1x2");
   p.margin1x2 = price("spn1x2", 0, 10, 0.05, 0.15);
   p.oddsOu = new QComboBox;
+  p.oddsOu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  p.oddsOu->setMinimumContentsLength(14);
   p.oddsOu->setObjectName("cmbodds1");
   p.oddsOu->addItems({"No O,U odds filter", "Current Over 2.5 odds", "Current Under 2.5 odds", "Set Over 2.5 odds",
                       "Set Under 2.5 odds"});

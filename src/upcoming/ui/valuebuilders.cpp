@@ -35,6 +35,11 @@ const char* const kDateHelp =
 ValueBuilders::ValueBuilders(Context& ctx, UpcomingPage& page, QWidget* parent)
     : QWidget(parent), ctx_(ctx), page_(page) {
   setObjectName("valueBuilders");
+  // A compact column: the grid keeps most of the page on a 1366 screen.
+  QFont small = font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  setFont(small);
+  setStyleSheet("QPushButton { padding: 1px 2px; } QComboBox { padding: 0px 2px; }");
   builder_ = std::make_unique<Builder>(ctx.state(), ctx.settings(), ctx.prompter(), *this);
   dates_ = std::make_unique<DateRange>(ctx.state(), page.controls());
 
