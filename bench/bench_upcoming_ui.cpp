@@ -5,15 +5,28 @@
 // - BM_UpcomingGridRepaint: one full repaint of the grid at 1920x1080 with
 //   its colour rules, over the seven-day list and over the season list
 //   (about 26,000 rows; target 10 ms);
-// - BM_UpcomingColumnOrder: the standard column order put back (5 ms).
+// - BM_UpcomingColumnOrder: the standard column order put back (5 ms);
+// - BM_BuilderOptionClick: an option click in manual mode over the season
+//   list, up to the repainted grid (column zeroed, header; 5 ms);
+// - BM_BuilderSlotRestore: the slot spinner onto a stored column (5 ms);
+// - BM_BuilderAutoRefresh: an option click in automatic mode over the
+//   seven-day list, one engine run and the repaint (40 ms), with the runs
+//   counted per click.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QPushButton>
+
+#include <algorithm>
 
 #include "app/ui/application.h"
 #include "support/upcomingwindow.h"
+#include "ui/spinbox.h"
+#include "upcoming/ui/builderpanel.h"
+#include "upcoming/ui/valuebuilders.h"
 
 using namespace zelkor;
 
@@ -71,9 +84,84 @@ void BM_UpcomingColumnOrder(benchmark::State& state) {
   state.counters["target_ms"] = 5;
 }
 
+upcoming::ui::BuilderPanel& homePanel() { return *world().page().builders()->panel(true); }
+
+// The home side on with columns 1 and 2, in the mode asked.
+void builderSetUp(bool automatic) {
+  bench::UpcomingWindow& w = world();
+  ProgramState& s = w.window->context().state();
+  s.upcoming.vpupcomingrefresh = 2;
+  auto& panel = homePanel();
+  if (!panel.valueSwitch->isChecked()) {
+    panel.valueSwitch->click();
+    panel.slot->setValue(2);
+    panel.plusMinus->click();
+  }
+  s.upcoming.vpupcomingrefresh = automatic ? 1 : 2;
+  w.page().builders()->sync();
+}
+
+void BM_BuilderOptionClick(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  const int rows = w.runList(true);
+  builderSetUp(false);
+  int n = 0;
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    homePanel().options[size_t(n++ % 2 == 0 ? 1 : 3)]->click();
+    w.grid().viewport()->repaint();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["rows"] = rows;
+  state.counters["target_ms"] = 5;
+}
+
+void BM_BuilderSlotRestore(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  const int rows = w.runList(true);
+  builderSetUp(false);
+  int n = 0;
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    homePanel().slot->setValue(n++ % 2 + 1);
+    w.grid().viewport()->repaint();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["rows"] = rows;
+  state.counters["target_ms"] = 5;
+}
+
+void BM_BuilderAutoRefresh(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  w.window->context().state().upcoming.vpdatechanged = 1;  // the seven days built again
+  const int rows = w.runList(false);
+  builderSetUp(true);
+  int n = 0;
+  const int runsBefore = w.page().startRuns();
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    homePanel().options[size_t(n++ % 2 == 0 ? 0 : 2)]->click();
+    w.grid().viewport()->repaint();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["rows"] = rows;
+  state.counters["runs_per_click"] = double(w.page().startRuns() - runsBefore) / std::max(1, n);
+  state.counters["target_ms"] = 40;
+  w.window->context().state().upcoming.vpupcomingrefresh = 2;
+}
+
 BENCHMARK(BM_UpcomingFirstVisit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_UpcomingGridRepaint)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_UpcomingColumnOrder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_BuilderOptionClick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_BuilderSlotRestore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_BuilderAutoRefresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

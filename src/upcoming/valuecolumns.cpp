@@ -79,12 +79,16 @@ namespace zelkor::upcoming {
 
 namespace {
 
+// Only the records not already 0 are written: a column cleared by an
+// earlier change costs a read.
 void zeroField(Table& list, std::string_view name) {
   const zelkor::Field f = list.field(name);
   const int n = list.recordCount();
-  std::vector<int> recs(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) recs[size_t(i)] = i + 1;
-  const std::vector<double> zeros(static_cast<size_t>(n), 0.0);
+  std::vector<int> recs;
+  for (int rec = 1; rec <= n; ++rec)
+    if (list.num(f, rec) != 0) recs.push_back(rec);
+  if (recs.empty()) return;
+  const std::vector<double> zeros(recs.size(), 0.0);
   list.setNums(f, recs, zeros);
 }
 

@@ -199,6 +199,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   rightLayout->setContentsMargins(0, 0, 0, 0);
   rightLayout->addWidget(scroll);
   right_->setMinimumWidth(builders_->minimumSizeHint().width() + 20);
+  right_->setMaximumWidth(right_->minimumWidth() + 60);
   right_->show();
 }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 #include "app/layouts.h"
@@ -150,6 +151,31 @@ TEST_F(BuilderPage, CalculateAllRunsEveryHomeColumnWithArgumentOne) {
   EXPECT_EQ(page().grid()->tableModel().columns()[62].headerBackground, QColor(255, 128, 0));
 }
 
+// Both screens with columns on both sides: the captions of the option
+// buttons and of the Range tab show whole; with ZK_SHOT_DIR set the
+// window is saved there.
+TEST_F(BuilderPage, CaptionsShowWholeOnBothScreens) {
+  panel(true).valueSwitch->click();
+  option(true, 15);
+  panel(false).valueSwitch->click();
+  option(false, 21);
+  pick(builders().toggle(), 2);
+  for (QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+    window->resize(size);
+    QApplication::processEvents();
+    for (bool home : {true, false})
+      for (QPushButton* b : panel(home).options) {
+        EXPECT_GE(b->width() + 2, b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
+      }
+    for (QAbstractButton* b : range(true).scope->buttons()) {
+      EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
+    }
+    EXPECT_GT(page().grid()->width(), page().width() / 2) << size.width();
+    if (const char* dir = std::getenv("ZK_SHOT_DIR"))
+      window->grab().save(QString(dir) + "/builders-" + QString::number(size.width()) + ".png");
+  }
+}
+
 // ---- figures against the engine ----
 
 class BuilderOracle : public BuilderPage {
@@ -177,7 +203,9 @@ class BuilderOracle : public BuilderPage {
       EXPECT_NEAR(t.num((home ? f.homeValue : f.awayValue)[0], r), side.value, 1e-9);
       withSample += side.games > 0;
     }
-    if (someSample) EXPECT_GT(withSample, 0) << "every sample empty proves nothing";
+    if (someSample) {
+      EXPECT_GT(withSample, 0) << "every sample empty proves nothing";
+    }
   }
   void homeOn(int option) {
     panel(true).valueSwitch->click();
