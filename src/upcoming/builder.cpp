@@ -544,7 +544,9 @@ void Builder::eloChanged(bool home, int value) {
 
 void Builder::enableScope(BuilderSide& s, int choice) {
   s.lastSeasons.enabled = choice == 2;
-  s.lastGames.enabled = s.lastUnit.enabled = s.addLastSeason.enabled = choice == 4;
+  s.lastGames.enabled = s.addLastSeason.enabled = choice == 4;
+  // The away side's own cut always counts games: its unit chooser stays off.
+  s.lastUnit.enabled = choice == 4 && s.home;
 }
 
 void Builder::scopeChanged(bool home, int choice) {

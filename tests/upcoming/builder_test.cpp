@@ -364,6 +364,7 @@ TEST_F(RangeLimits, RangeMendsAndElementsFromEitherPage) {
   builder->scopeChanged(true, 1);
   builder->scopeChanged(true, 4);
   EXPECT_EQ(home().lastGames.value, 12);
+  EXPECT_TRUE(home().lastUnit.enabled);
   EXPECT_EQ(state.upcoming.vpfiltruupcoming[29], 12);
   // Page 1's venue reaches the away column only under "H  = A".
   builder->venueChanged(true, 2);
@@ -382,6 +383,8 @@ TEST_F(RangeLimits, RangeMendsAndElementsFromEitherPage) {
   EXPECT_EQ(rec(true, 1)[3], 1);
   EXPECT_EQ(rec(false, 1)[3], 1);
   EXPECT_EQ(state.upcoming.vpfiltruupcoming[5], 4);
+  EXPECT_TRUE(away().lastGames.enabled);
+  EXPECT_FALSE(away().lastUnit.enabled) << "the away side counts games";
   const int refills = host.lastFive;
   builder->periodChanged(false, 2);
   EXPECT_EQ(state.upcoming.vpfiltruupcoming[14], 2);

@@ -95,6 +95,7 @@ RangePage RangeTabs::makeRange(bool home, const std::function<void()>& help) {
   p.lastUnit = new QComboBox;
   p.lastUnit->setObjectName("cmblast");
   p.lastUnit->addItems({"games", "days", "months"});
+  if (!home) p.lastUnit->setToolTip("The away side counts games");
   p.addLastSeason = new QCheckBox("+ last season's games");
   p.addLastSeason->setObjectName("chklastgames");
   p.addLastSeason->setToolTip("Check this if you want to be considered last season games also.");
