@@ -17,14 +17,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/layouts.h"
 #include "app/navigation.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
-#include "support/demotemplate.h"
-#include "support/fakes.h"
 #include "support/programapplication.h"
+#include "support/programwindow.h"
 #include "ui/spinbox.h"
 #include "upcoming/engine.h"
 #include "upcoming/settings.h"
@@ -45,28 +43,10 @@ using upcoming::ui::UpcomingPage;
 
 class BuilderPage : public ::testing::Test {
  protected:
-  BuilderPage() : folder(zelkor::testing::smallDemoTemplate(options()), "zk-builders") {
-    prompter.answer = true;
-    clock.tick = 1;
-    app::MainWindowOptions o;
-    o.work = folder.work();
-    o.prompter = &prompter;
-    o.clock = &clock;
-    o.quit = [](int) {};
-    window = std::make_unique<app::MainWindow>(o);
-    if (!window->load()) throw std::runtime_error("the demo folder did not load");
-    window->init();
-    window->resize(1366, 768);
-    window->show();
+  BuilderPage() : program("zk-builders", QSize(1366, 768)), window(program.window), clock(program.clock) {
     window->navigation().navigation().cmdPreview();
     QApplication::processEvents();
     page().afterRun.push_back([this](const RunOutcome& out) { outcomes.push_back(out); });
-  }
-  static demodata::Options options() {
-    demodata::Options o;
-    o.today = Date::fromYmd(2025, 3, 1);
-    o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
-    return o;
   }
   UpcomingPage& page() { return *static_cast<UpcomingPage*>(window->pgfMain()->page(app::PageFrame::Upcoming)); }
   upcoming::ui::ValueBuilders& builders() { return *page().builders(); }
@@ -86,10 +66,9 @@ class BuilderPage : public ::testing::Test {
   upcoming::ui::RangePage& range(bool home) { return builders().rangeTabs()->range[home ? 0 : 1]; }
   void choose(QButtonGroup* g, int id) { g->button(id)->click(); }
 
-  zelkor::testing::FolderCopy folder;
-  zelkor::testing::ScriptedPrompter prompter;
-  zelkor::testing::FixedClock clock{Date::fromYmd(2025, 3, 1)};
-  std::unique_ptr<app::MainWindow> window;
+  zelkor::testing::ProgramWindow program;
+  std::unique_ptr<app::MainWindow>& window;
+  zelkor::testing::FixedClock& clock;
   std::vector<RunOutcome> outcomes;
 };
 
