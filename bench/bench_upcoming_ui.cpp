@@ -21,6 +21,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
 
 #include "app/ui/application.h"
 #include "support/upcomingwindow.h"
@@ -101,59 +102,40 @@ void builderSetUp(bool automatic) {
   w.page().builders()->sync();
 }
 
-void BM_BuilderOptionClick(benchmark::State& state) {
+// Times `click` up to the repainted grid, over the season list or the
+// seven-day list, in manual or automatic mode.
+void timeClicks(benchmark::State& state, bool season, bool automatic, const std::function<void(int)>& click,
+                double targetMs) {
   bench::UpcomingWindow& w = world();
   w.visit();
-  const int rows = w.runList(true);
-  builderSetUp(false);
-  int n = 0;
-  for (auto _ : state) {
-    QElapsedTimer t;
-    t.start();
-    homePanel().options[size_t(n++ % 2 == 0 ? 1 : 3)]->click();
-    w.grid().viewport()->repaint();
-    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-  }
-  state.counters["rows"] = rows;
-  state.counters["target_ms"] = 5;
-}
-
-void BM_BuilderSlotRestore(benchmark::State& state) {
-  bench::UpcomingWindow& w = world();
-  w.visit();
-  const int rows = w.runList(true);
-  builderSetUp(false);
-  int n = 0;
-  for (auto _ : state) {
-    QElapsedTimer t;
-    t.start();
-    homePanel().slot->setValue(n++ % 2 + 1);
-    w.grid().viewport()->repaint();
-    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
-  }
-  state.counters["rows"] = rows;
-  state.counters["target_ms"] = 5;
-}
-
-void BM_BuilderAutoRefresh(benchmark::State& state) {
-  bench::UpcomingWindow& w = world();
-  w.visit();
-  w.window->context().state().upcoming.vpdatechanged = 1;  // the seven days built again
-  const int rows = w.runList(false);
-  builderSetUp(true);
+  w.window->context().state().upcoming.vpdatechanged = 1;  // the list built again for its period
+  const int rows = w.runList(season);
+  builderSetUp(automatic);
   int n = 0;
   const int runsBefore = w.page().startRuns();
   for (auto _ : state) {
     QElapsedTimer t;
     t.start();
-    homePanel().options[size_t(n++ % 2 == 0 ? 0 : 2)]->click();
+    click(n++);
     w.grid().viewport()->repaint();
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   state.counters["rows"] = rows;
   state.counters["runs_per_click"] = double(w.page().startRuns() - runsBefore) / std::max(1, n);
-  state.counters["target_ms"] = 40;
+  state.counters["target_ms"] = targetMs;
   w.window->context().state().upcoming.vpupcomingrefresh = 2;
+}
+
+void BM_BuilderOptionClick(benchmark::State& state) {
+  timeClicks(state, true, false, [](int n) { homePanel().options[size_t(n % 2 == 0 ? 1 : 3)]->click(); }, 5);
+}
+
+void BM_BuilderSlotRestore(benchmark::State& state) {
+  timeClicks(state, true, false, [](int n) { homePanel().slot->setValue(n % 2 + 1); }, 5);
+}
+
+void BM_BuilderAutoRefresh(benchmark::State& state) {
+  timeClicks(state, false, true, [](int n) { homePanel().options[size_t(n % 2 == 0 ? 0 : 2)]->click(); }, 40);
 }
 
 BENCHMARK(BM_UpcomingFirstVisit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -10,9 +10,9 @@
 
 #include <array>
 #include <functional>
-#include <type_traits>
 
 #include "upcoming/builder.h"
+#include "upcoming/ui/lookbinding.h"
 
 class QCheckBox;
 class QComboBox;
@@ -60,14 +60,7 @@ class BuilderPanel : public QFrame {
   void fillPairs(int option);
   template <class F>
   auto act(F f) {
-    // Signals may carry more arguments than the handler takes (clicked's "checked").
-    return [this, f](auto&&... args) {
-      if constexpr (std::is_invocable_v<F, decltype(args)...>)
-        f(args...);
-      else
-        f();
-      done_();
-    };
+    return thenDone(f, done_);
   }
 
   Builder& b_;

@@ -7,9 +7,9 @@
 
 #include <array>
 #include <functional>
-#include <type_traits>
 
 #include "upcoming/builder.h"
+#include "upcoming/ui/lookbinding.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -55,14 +55,7 @@ class RangeTabs : public QTabWidget {
   OddsPage makeOdds(bool home);
   template <class F>
   auto act(F f) {
-    // Signals may carry more arguments than the handler takes (clicked's "checked").
-    return [this, f](auto&&... args) {
-      if constexpr (std::is_invocable_v<F, decltype(args)...>)
-        f(args...);
-      else
-        f();
-      done_();
-    };
+    return thenDone(f, done_);
   }
 
   Builder& b_;
