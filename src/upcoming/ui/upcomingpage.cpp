@@ -1,6 +1,7 @@
 #include "upcoming/ui/upcomingpage.h"
 
 #include <QApplication>
+#include <QScrollArea>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -15,6 +16,7 @@
 #include "upcoming/ui/gridactions.h"
 #include "upcoming/ui/lastfivebar.h"
 #include "upcoming/ui/selectedpanel.h"
+#include "upcoming/ui/valuebuilders.h"
 
 namespace zelkor::upcoming::ui {
 
@@ -274,6 +276,21 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
 
   applyMask();
   valueColumnsVisible();
+
+  // The value-column builders fill the right column, scrolled on small screens.
+  builders_ = new ValueBuilders(ctx_, *this);
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName("builderScroll");
+  scroll->setWidget(builders_);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* rightLayout = new QVBoxLayout(right_);
+  rightLayout->setContentsMargins(0, 0, 0, 0);
+  rightLayout->addWidget(scroll);
+  right_->setMinimumWidth(builders_->minimumSizeHint().width() + 20);
+  right_->setMaximumWidth(right_->minimumWidth() + 60);
+  right_->show();
 }
 
 UpcomingPage::~UpcomingPage() = default;
@@ -381,6 +398,7 @@ void UpcomingPage::enter() {
 }
 
 RunOutcome UpcomingPage::run(int side) {
+  if (beforeRun) beforeRun(controls_);
   View view(*this);
   RunOutcome out;
   try {
@@ -441,6 +459,18 @@ void UpcomingPage::headerClicked(int logical) {
     grid_->setCurrentRecord(current);
   }
   if (out.multiChanged) multiLook(multi);
+}
+
+void UpcomingPage::multiSelectionOff() {
+  bool& multi = ctx_.state().upcoming.vpmultiselection;
+  if (haveList()) {
+    grid_->unbind();
+    upcoming::multiSelectionOff(ctx_.tables().at(slot::meciuriupcoming), *filter_, multi);
+    bindGrid();
+  } else {
+    multi = false;
+  }
+  multiLook(false);
 }
 
 void UpcomingPage::multiLook(bool on) {

@@ -41,6 +41,7 @@ class OddsPanel;
 class TrendPanel;
 class GridActions;
 class LastFiveBar;
+class ValueBuilders;
 
 class UpcomingPage : public zelkor::ui::Page {
   Q_OBJECT
@@ -98,6 +99,14 @@ class UpcomingPage : public zelkor::ui::Page {
   QWidget* rightColumn() const { return right_; }
   QTabWidget* pgf2() const { return pgf2_; }
   QWidget* highlightPlace() const { return highlight_; }
+
+  // ---- the value-column builders (right column) ----
+  // Writes what the builders' controls show into the run's controls, at
+  // the start of every run.
+  std::function<void(PageControls&)> beforeRun;
+  ValueBuilders* builders() const { return builders_; }
+  // The multi-selection switched off with its off look.
+  void multiSelectionOff();
 
   // ---- for tests ----
   zelkor::ui::GridView* grid() const { return grid_; }
@@ -160,6 +169,7 @@ class UpcomingPage : public zelkor::ui::Page {
   QPushButton* cmdnumbers_ = nullptr;
   QPushButton* refresh_ = nullptr;
   int runs_ = 0;
+  ValueBuilders* builders_ = nullptr;
 };
 
 }  // namespace zelkor::upcoming::ui
