@@ -142,6 +142,8 @@ void BM_ChartPaint(benchmark::State& state) {
   w.page().oddsPanel()->close();
   w.page().trendPanel()->close();
   state.counters["target_ms"] = 20;
+}
+
 upcoming::ui::BuilderPanel& homePanel() { return *world().page().builders()->panel(true); }
 
 // The home side on with columns 1 and 2, in the mode asked.
