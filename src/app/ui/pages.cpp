@@ -10,6 +10,7 @@
 #include "app/ui/selectionheader.h"
 #include "app/ui/toolbar.h"
 #include "app/jumps.h"
+#include "app/links.h"
 #include "headtohead/ui/headtoheadpage.h"
 #include "pages/ui/goalspage.h"
 #include "pages/ui/patternfilterspage.h"
@@ -18,6 +19,7 @@
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/windowregistry.h"
+#include "upcoming/ui/customcolumns.h"
 #include "upcoming/ui/upcomingpage.h"
 #include "app/ui/framecontrols.h"
 
@@ -110,6 +112,15 @@ void wirePages(MainWindow& window) {
   h.zzupcomingmatches = [up] { up->enter(); };
   h.upcomingColours = [up] { up->resetColours(); };
   window.navigation().controls()->upcoming.grid = [up](bool big, bool wide) { up->enlarge(big, wide); };
+  // The custom-columns window and the typed filter's help link.
+  window.windows().add(
+      "frmcustom",
+      [&window](QWidget* parent, const ui::WindowArgs&) {
+        return new upcoming::ui::CustomColumnsDialog(window.context(), parent);
+      },
+      ui::WindowOptions{true, true, false, true});
+  up->openCustomColumns = [&window] { window.windows().open("frmcustom"); };
+  up->openFilterHelp = [&window] { window.context().urls().open(linkAddress(Link::FilterHelp)); };
   auto* s = static_cast<settings::ui::SettingsPage*>(window.pgfMain()->page(PageFrame::Settings));
   h.settingsSubPage = [s](int position) { s->setTab(position); };
   auto* g = static_cast<pages::ui::GoalsPage*>(window.pgfMain()->page(PageFrame::Goals));

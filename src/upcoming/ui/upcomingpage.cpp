@@ -142,8 +142,8 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   band_ = new QWidget;
   auto* bandLayout = new QHBoxLayout(band_);
   bandLayout->setContentsMargins(0, 0, 0, 0);
-  highlight_ = new QWidget;
-  highlight_->setObjectName("pghighlight");
+  // The highlight frame and the row of the typed filter and custom columns.
+  QWidget* filterRow = buildHighlight();
   pgf2_ = new QTabWidget;
   pgf2_->setObjectName("pgf2");
   {
@@ -180,6 +180,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addLayout(top);
+  layout->addWidget(filterRow);
   layout->addWidget(vertical_, 1);
 
   applyMask();
