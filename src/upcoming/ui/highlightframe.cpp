@@ -110,20 +110,22 @@ QWidget* HighlightFrame::buildFilters() {
   grid->setVerticalSpacing(2);
   const char* names[kHighlightBoxes] = {"chkc1h", "chkc2h", "chkc3h", "chkc4h", "chkc5h", "chkc1a", "chkc2a",
                                         "chkc3a", "chkc4a", "chkc5a", "chkcch", "chkcca", "chkcc3", "chkcc4"};
-  grid->addWidget(new QLabel("Home:"), 0, 0);
-  grid->addWidget(new QLabel("Away:"), 1, 0);
+  // The columns' numbers over the boxes, so a box says which column it is.
+  for (int k = 1; k <= 5; ++k) grid->addWidget(new QLabel("C" + QString::number(k)), 0, k, Qt::AlignHCenter);
+  grid->addWidget(new QLabel("Home:"), 1, 0);
+  grid->addWidget(new QLabel("Away:"), 2, 0);
   for (int b = 0; b < kHighlightBoxes; ++b) {
     auto* c = new QCheckBox(b >= 10 ? QString::number(b - 9) : QString());
     c->setObjectName(names[b]);
     c->setEnabled(false);
     connect(c, &QCheckBox::clicked, this, [this] { refreshFilters(); });
     boxes_[size_t(b)] = c;
-    if (b < 10) grid->addWidget(c, b / 5, 1 + b % 5);
-    else grid->addWidget(c, 2, 1 + (b - 10));
+    if (b < 10) grid->addWidget(c, 1 + b / 5, 1 + b % 5, Qt::AlignHCenter);
+    else grid->addWidget(c, 3, 1 + (b - 10), Qt::AlignHCenter);
   }
   cmbchkall_ = comboOf("cmbchkall", {"Select", "At least 1H AND 1A", "At least 1H OR  1A"});
   connect(cmbchkall_, &QComboBox::activated, this, [this](int index) { allNoneChosen(index + 1); });
-  grid->addWidget(cmbchkall_, 0, 7, 1, 4);
+  grid->addWidget(cmbchkall_, 1, 7, 1, 4);
   auto* minimums = new QHBoxLayout;
   minimums->setSpacing(3);
   auto spinner = [&](const char* name) {
@@ -144,16 +146,16 @@ QWidget* HighlightFrame::buildFilters() {
   minimums->addWidget(spngamesaway_);
   minimums->addWidget(new QLabel("games"));
   minimums->addStretch(1);
-  grid->addLayout(minimums, 1, 7, 1, 4);
+  grid->addLayout(minimums, 2, 7, 1, 4);
   cmdrefresh_ = new QPushButton("Refresh", pagh_);
   cmdrefresh_->setObjectName("cmdrefresh");
   cmdrefresh_->setVisible(false);  // only code runs it
   connect(cmdrefresh_, &QPushButton::clicked, this, [this] { refreshFilters(); });
   auto* h = helpButton(pagh_, ctx_);
   connect(h, &QPushButton::clicked, this, [this] { help(kFiltersHelp); });
-  grid->addWidget(h, 2, 10, Qt::AlignRight);
+  grid->addWidget(h, 3, 10, Qt::AlignRight);
   grid->setColumnStretch(11, 1);
-  grid->setRowStretch(3, 1);
+  grid->setRowStretch(4, 1);
   return pagh_;
 }
 
