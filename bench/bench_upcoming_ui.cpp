@@ -5,7 +5,9 @@
 // - BM_UpcomingGridRepaint: one full repaint of the grid at 1920x1080 with
 //   its colour rules, over the seven-day list and over the season list
 //   (about 26,000 rows; target 10 ms);
-// - BM_UpcomingColumnOrder: the standard column order put back (5 ms).
+// - BM_UpcomingColumnOrder: the standard column order put back (5 ms);
+// - BM_HighlightTickRepaint: a highlight switch ticked on the season list,
+//   to the repainted grid (30 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 
 #include "app/ui/application.h"
 #include "support/upcomingwindow.h"
+#include "upcoming/ui/highlightframe.h"
 
 using namespace zelkor;
 
@@ -71,6 +74,28 @@ void BM_UpcomingColumnOrder(benchmark::State& state) {
   state.counters["target_ms"] = 5;
 }
 
+void BM_HighlightTickRepaint(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  const int rows = w.runList(true);
+  auto& side = w.page().highlightFrame()->side(true, 1);
+  side.chk->setEnabled(true);
+  side.cmbvalue->setCurrentIndex(9);
+  for (auto _ : state) {
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    side.chk->click();
+    w.grid().viewport()->repaint();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["rows"] = rows;
+  state.counters["target_ms"] = 30;
+  if (side.chk->isChecked()) side.chk->click();
+  w.runList(false);
+}
+
+BENCHMARK(BM_HighlightTickRepaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_UpcomingFirstVisit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_UpcomingGridRepaint)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_UpcomingColumnOrder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);

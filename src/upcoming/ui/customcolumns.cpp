@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "upcoming/filtertext.h"
+#include "upcoming/ui/filterbox.h"
 #include "upcoming/highlight.h"
 #include "upcoming/upcominglist.h"
 
@@ -62,8 +63,7 @@ CustomColumnsDialog::CustomColumnsDialog(Context& ctx, QWidget* parent) : QDialo
 void CustomColumnsDialog::check(int c) {
   QLineEdit* e = edits_[size_t(c - 1)];
   const bool valid = checkCustomColumn(e->text().toStdString(), listLayout()) == 0;
-  e->setStyleSheet(valid ? "QLineEdit { background-color: rgb(225,255,196); }"
-                         : "QLineEdit { background-color: rgb(255,225,225); }");
+  paintValidity(e, valid);
 }
 
 bool CustomColumnsDialog::fill() {

@@ -18,6 +18,12 @@ const Schema& listLayout() {
 
 }  // namespace
 
+void paintValidity(QLineEdit* box, bool valid) {
+  QPalette p = box->palette();
+  p.setColor(QPalette::Base, valid ? QColor(225, 255, 196) : QColor(255, 225, 225));
+  box->setPalette(p);
+}
+
 FilterBox::FilterBox(Context& ctx, Install install, QWidget* parent)
     : QWidget(parent), ctx_(ctx), install_(std::move(install)) {
   setObjectName("cntfilter");
@@ -78,8 +84,7 @@ void FilterBox::check() {
   }
   overLimit_ = false;
   const bool valid = checkFilter(typed, listLayout()) == 0;
-  edtfilter_->setStyleSheet(valid ? "QLineEdit#edtfilter { background-color: rgb(225,255,196); }"
-                                  : "QLineEdit#edtfilter { background-color: rgb(255,225,225); }");
+  paintValidity(edtfilter_, valid);
   cmdfilter_->setEnabled(valid);
 }
 

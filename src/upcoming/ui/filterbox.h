@@ -19,6 +19,10 @@
 
 namespace zelkor::upcoming::ui {
 
+// A condition box's background: light green RGB(225,255,196) when the text
+// is usable, light pink RGB(255,225,225) when not.
+void paintValidity(QLineEdit* box, bool valid);
+
 class FilterBox : public QWidget {
   Q_OBJECT
 

@@ -44,6 +44,20 @@ void loadItems(QComboBox* c, ValueScale scale, int position) {
   c->setCurrentIndex(std::clamp(position, 1, c->count()) - 1);
 }
 
+// A tab's container `cnthighlight` at its top, and its grid.
+QGridLayout* highlightContainer(QWidget* page) {
+  auto* outer = new QVBoxLayout(page);
+  outer->setContentsMargins(2, 2, 2, 2);
+  auto* cnt = new QWidget;
+  cnt->setObjectName("cnthighlight");
+  outer->addWidget(cnt);
+  outer->addStretch(1);
+  auto* grid = new QGridLayout(cnt);
+  grid->setContentsMargins(2, 2, 2, 2);
+  grid->setVerticalSpacing(2);
+  return grid;
+}
+
 QPushButton* helpButton(QWidget* owner, const Context& ctx) {
   auto* b = new QPushButton("?", owner);
   b->setObjectName("Command2");
@@ -163,15 +177,8 @@ QWidget* HighlightFrame::buildCriteria(int k) {
   auto* page = new QWidget;
   page->setObjectName("pagc" + QString::number(k));
   tabs_[size_t(k - 1)] = page;
-  auto* outer = new QVBoxLayout(page);
-  outer->setContentsMargins(2, 2, 2, 2);
-  auto* cnt = new QWidget;
-  cnt->setObjectName("cnthighlight");
-  outer->addWidget(cnt);
-  outer->addStretch(1);
-  auto* grid = new QGridLayout(cnt);
-  grid->setContentsMargins(2, 2, 2, 2);
-  grid->setVerticalSpacing(2);
+  QGridLayout* grid = highlightContainer(page);
+  QWidget* cnt = grid->parentWidget();
   auto& cols = ctx_.state().upcomingColumns;
   for (int s = 0; s < 2; ++s) {
     const bool home = s == 0;
@@ -222,15 +229,8 @@ QWidget* HighlightFrame::buildCriteria(int k) {
 QWidget* HighlightFrame::buildCustom(int first) {
   auto* page = new QWidget;
   page->setObjectName(first == 1 ? "pagcustom" : "pagcustom34");
-  auto* outer = new QVBoxLayout(page);
-  outer->setContentsMargins(2, 2, 2, 2);
-  auto* cnt = new QWidget;
-  cnt->setObjectName("cnthighlight");
-  outer->addWidget(cnt);
-  outer->addStretch(1);
-  auto* grid = new QGridLayout(cnt);
-  grid->setContentsMargins(2, 2, 2, 2);
-  grid->setVerticalSpacing(2);
+  QGridLayout* grid = highlightContainer(page);
+  QWidget* cnt = grid->parentWidget();
   for (int s = 0; s < 2; ++s) {
     const int c = first + s;
     const bool home = s == 0;
@@ -289,15 +289,17 @@ void HighlightFrame::applyCriterion(bool home, int k) {
   Table* list = host_.list ? host_.list() : nullptr;
   ListFilter* filter = host_.filter ? host_.filter() : nullptr;
   if (!list || !filter) return;
-  {
-    auto lifted = filter->lift();
-    setHighlightFlags(*list, criterionMember(UpcomingFields(*list), home, k), test);
-  }
-  if (cols.vpcmdexecute == 0) refreshFilters();
+  // The pass reaches every record whatever the filter shows, so the
+  // filter needs no lifting; it is evaluated again once the flags stand.
+  setHighlightFlags(*list, criterionMember(UpcomingFields(*list), home, k), test);
+  if (batch_) return;
+  const bool refresh = cols.vpcmdexecute == 0;
+  if (refresh) refreshFilters();  // binds the grid on its first passing game
+  else filter->refresh();
   // Counted under the filter as it stands again, so the statistics
   // describe the games shown.
   if (host_.alerts) host_.alerts();
-  if (host_.firstRowRepaint) host_.firstRowRepaint();
+  if (!refresh && host_.firstRowRepaint) host_.firstRowRepaint();
 }
 
 void HighlightFrame::comparisonChanged(bool home, int k, int position) {
@@ -375,7 +377,15 @@ void HighlightFrame::allNoneChosen(int item) {
 }
 
 void HighlightFrame::minimumChanged(bool home) {
-  for (int k = 1; k <= 5; ++k) applyCriterion(home, k);
+  // The five passes, then the one refresh and count the last apply would
+  // leave: the four before it would only be replaced.
+  {
+    const bool was = batch_;
+    batch_ = true;
+    for (int k = 1; k <= 4; ++k) applyCriterion(home, k);
+    batch_ = was;
+  }
+  applyCriterion(home, 5);
 }
 
 void HighlightFrame::setBox(int b, bool ticked, bool enabled) {
@@ -402,12 +412,8 @@ void HighlightFrame::applyCustom(int c) {
   Table* list = host_.list ? host_.list() : nullptr;
   ListFilter* filter = host_.filter ? host_.filter() : nullptr;
   if (!list || !filter) return;
-  {
-    auto lifted = filter->lift();
-    setHighlightFlags(*list, customMember(UpcomingFields(*list), c), test);
-  }
-  refreshFilters();
-  if (host_.firstRowRepaint) host_.firstRowRepaint();
+  setHighlightFlags(*list, customMember(UpcomingFields(*list), c), test);
+  refreshFilters();  // whatever vpcmdexecute says; binds the grid on its first passing game
 }
 
 void HighlightFrame::customComparisonChanged(int c, int position) {

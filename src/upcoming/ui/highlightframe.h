@@ -93,7 +93,8 @@ class HighlightFrame : public QTabWidget {
   void refreshFilters();
   // `cmbchkall`'s change (item 1-3).
   void allNoneChosen(int item);
-  // A minimum's change: the five applies of that side.
+  // A minimum's change: the five applies of that side (their flags set in
+  // turn, then one refresh and one count of the alert statistics).
   void minimumChanged(bool home);
   // A box (0-13, in the expression's order) set by code.
   void setBox(int box, bool ticked, bool enabled);
@@ -139,6 +140,7 @@ class HighlightFrame : public QTabWidget {
   QPushButton* cmdrefresh_ = nullptr;
   QCheckBox* chkavgh_ = nullptr;
   QCheckBox* chkavga_ = nullptr;
+  bool batch_ = false;  // inside a minimum's five applies: the passes only
 };
 
 }  // namespace zelkor::upcoming::ui

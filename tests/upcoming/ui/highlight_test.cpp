@@ -161,7 +161,7 @@ TEST_F(HighlightPage, AllNoneAndMinimums) {
   spn->findChild<QLineEdit*>()->setText("75");
   spn->interpretText();
   EXPECT_EQ(spn->value(), 50);
-  EXPECT_EQ(alertRuns, before + 5);
+  EXPECT_EQ(alertRuns, before + 1);
   EXPECT_FALSE(list().flag(f.selectat[2], list().rows().front()));
   EXPECT_TRUE(list().flag(f.selectatc[0], list().rows().front()));
   EXPECT_EQ(scan([&](int r) { return list().flag(f.selectat[0], r); }),
@@ -234,7 +234,7 @@ TEST_F(HighlightPage, TypedFilterChecksAppliesAndKeepsItsHistory) {
   EXPECT_TRUE(box->applyButton()->isEnabled());
   const int current = page().grid()->currentRecord();
   box->edit()->setText("odd1>2 and elo1>elo2");
-  EXPECT_TRUE(box->edit()->styleSheet().contains("225,255,196"));
+  EXPECT_TRUE(box->edit()->palette().color(QPalette::Base) == QColor(225, 255, 196));
   EXPECT_EQ(page().grid()->currentRecord(), current);  // the check moves nothing
   box->applyButton()->click();
   const UpcomingFields f = fields();
@@ -246,7 +246,7 @@ TEST_F(HighlightPage, TypedFilterChecksAppliesAndKeepsItsHistory) {
   std::snprintf(counter, sizeof counter, "Total games: %5d/%5d", int(expected.size()), list().count());
   EXPECT_EQ(page().totalGames()->text().toStdString(), counter);
   box->edit()->setText("1>0");
-  EXPECT_TRUE(box->edit()->styleSheet().contains("255,225,225"));
+  EXPECT_TRUE(box->edit()->palette().color(QPalette::Base) == QColor(255, 225, 225));
   EXPECT_FALSE(box->applyButton()->isEnabled());
 
   // Over 200 while typing: one message, colour and state kept; 151-200
@@ -314,9 +314,9 @@ TEST_F(HighlightPage, CustomColumnsSwitchAndWindow) {
     auto* dialog = qobject_cast<upcoming::ui::CustomColumnsDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     dialog->definition(1)->setText("custom2+1");
-    EXPECT_TRUE(dialog->definition(1)->styleSheet().contains("255,225,225"));
+    EXPECT_TRUE(dialog->definition(1)->palette().color(QPalette::Base) == QColor(255, 225, 225));
     dialog->definition(1)->setText("odd1*2");
-    EXPECT_TRUE(dialog->definition(1)->styleSheet().contains("225,255,196"));
+    EXPECT_TRUE(dialog->definition(1)->palette().color(QPalette::Base) == QColor(225, 255, 196));
     dialog->definition(2)->setText("10/(goalshf-goalshf)");  // a row error on every game
     dialog->okButton()->click();
   });
