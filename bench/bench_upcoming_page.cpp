@@ -191,6 +191,15 @@ void BM_ApplyCriterionSeason(benchmark::State& state) {
   frame.side(true, 1).chk->setChecked(true);
   frame.side(true, 1).cmbvalue->setCurrentIndex(9);
   timed(state, [&] { frame.applyCriterion(true, 1); });
+  // The part of the chosen match's figures, which every new current game
+  // recomputes.
+  auto chosen = std::move(w.page().zzupcomingselected);
+  w.page().zzupcomingselected = nullptr;
+  QElapsedTimer t;
+  t.start();
+  for (int k = 0; k < 10; ++k) frame.applyCriterion(true, 1);
+  state.counters["no_choice_ms"] = double(t.nsecsElapsed()) / 1e6 / 10;
+  w.page().zzupcomingselected = std::move(chosen);
   state.counters["rows"] = rows;
   state.counters["target_ms"] = season ? 5 : 0.5;
   frame.side(true, 1).chk->setChecked(false);

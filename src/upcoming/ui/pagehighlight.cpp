@@ -67,14 +67,14 @@ QWidget* UpcomingPage::buildHighlight() {
 void UpcomingPage::showFiltered(bool firstRow) {
   if (!haveList()) return;
   const int current = grid_->currentRecord();
+  const auto& rows = filter_->view().rows;
+  const int next = firstRow ? (rows.empty() ? 0 : rows.front()) : current;
+  // The same game again is no new chosen match: its figures stand, and
+  // neither the binding nor the move tells the panels.
+  QSignalBlocker same(next && next == current ? grid_ : nullptr);
   grid_->bind(filter_->view());
   lbltotalgames_->setText(QString::fromStdString(filter_->totalText()));
-  const auto& rows = filter_->view().rows;
-  if (firstRow) {
-    if (!rows.empty()) grid_->setCurrentRecord(rows.front());
-  } else if (current) {
-    grid_->setCurrentRecord(current);
-  }
+  if (next) grid_->setCurrentRecord(next);
 }
 
 void UpcomingPage::applyPageFilters() {
