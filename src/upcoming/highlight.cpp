@@ -9,19 +9,20 @@ namespace zelkor::upcoming {
 
 // ---- value scales ----
 
-ValueScale valueScale(const ProgramState::UpcomingColumns::ValueColumn& s) {
-  const int statistic = s[0], mode = s[1], ftShare = s[5];
-  switch (statistic) {
-    case 6: case 14: case 16: case 17: case 19: case 21: return ValueScale::Number;
-    case 4: case 5: return mode == 1 && ftShare != 1 ? ValueScale::Number : ValueScale::Percent;
+ValueScale valueScale(int option, int scoredMode, int percentOfFullTime) {
+  switch (option) {
+    case 6: case 14: case 16: case 17: case 19: case 21: return ValueScale::Decimal;
+    case 4: case 5: return scoredMode == 1 && percentOfFullTime != 1 ? ValueScale::Decimal : ValueScale::Percent;
     default: return ValueScale::Percent;
   }
 }
 
-int positionCount(ValueScale scale) { return scale == ValueScale::Number ? 501 : 20; }
+ValueScale valueScale(const ProgramState::UpcomingColumns::ValueColumn& s) { return valueScale(s[0], s[1], s[5]); }
+
+int positionCount(ValueScale scale) { return scale == ValueScale::Decimal ? 501 : 20; }
 
 int64_t boundHundredths(ValueScale scale, int p) {
-  return scale == ValueScale::Number ? int64_t(5) * (p - 1) : int64_t(500) * p;
+  return scale == ValueScale::Decimal ? int64_t(5) * (p - 1) : int64_t(500) * p;
 }
 
 std::vector<std::string> valueListItems(ValueScale scale) {
@@ -134,13 +135,6 @@ std::string combinedCondition(std::string_view pageTerm, std::string_view highli
 }
 
 // ---- custom columns ----
-
-void clearCustomColumns(Table& list) {
-  const UpcomingFields f(list);
-  for (int rec = 1; rec <= list.recordCount(); ++rec)
-    for (Field c : {f.customh, f.customa, f.custom3, f.custom4})
-      if (list.num(c, rec) != 0) list.setNum(c, rec, 0);
-}
 
 CustomFill fillCustomColumns(Table& list, const std::array<std::optional<expr::Program>, 4>& defs) {
   const UpcomingFields f(list);

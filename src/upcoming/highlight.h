@@ -23,11 +23,16 @@
 namespace zelkor::upcoming {
 
 // ---- value scales of the criteria tabs ----
-enum class ValueScale { Number, Percent };
+// The item set of the highlight value lists: averages 0.00-25.00 in steps
+// of 0.05, or "5%" .. "100%".
+enum class ValueScale { Decimal, Percent };
 
-// Number for "Ppg", "Total goals", "Shots", "Shots/T", "Cor", "Custom" and
-// for "Scored"/"Conceded" counted in goals without "%ft"; percent for
-// everything else. Read from the column's settings at the moment of use.
+// Decimal for "Ppg", "Total goals", "Shots", "Shots/T", "Cor", "Custom"
+// and for "Scored"/"Conceded" counted in goals without "%ft"; percent for
+// everything else. Read from the column's settings at the moment of use:
+// the option (element 1), the mode of "Scored"/"Conceded" (element 2) and
+// their "%ft" box (element 6).
+ValueScale valueScale(int option, int scoredMode, int percentOfFullTime);
 ValueScale valueScale(const ProgramState::UpcomingColumns::ValueColumn& settings);
 int positionCount(ValueScale scale);                 // 501 or 20
 int64_t boundHundredths(ValueScale scale, int position);  // 5·(p−1) or 500·p
@@ -86,8 +91,7 @@ ListFilter::Predicate allNoneFilter(int item, const UpcomingFields& f);
 std::string combinedCondition(std::string_view pageTerm, std::string_view highlight);
 
 // ---- custom columns ----
-// 0 in `customh`, `customa`, `custom3`, `custom4` on every record.
-void clearCustomColumns(Table& list);
+// (Their zeroing on every record is `zeroCustomColumns`, upcoming/valuecolumns.h.)
 struct CustomFill {
   int rowErrors = 0;  // values that could not be computed (a division by zero ...)
   int overflows = 0;  // values the field cannot hold

@@ -8,6 +8,7 @@
 #include "support/tempdir.h"
 #include "upcoming/filtertext.h"
 #include "upcoming/highlight.h"
+#include "upcoming/valuecolumns.h"
 
 namespace zelkor::upcoming {
 namespace {
@@ -45,9 +46,9 @@ TEST(HighlightCriteria, ScaleFollowsTheStatisticAndItsMode) {
     ValueScale scale;
   };
   const Case cases[] = {
-      {settings(6), ValueScale::Number},   {settings(14), ValueScale::Number}, {settings(16), ValueScale::Number},
-      {settings(17), ValueScale::Number},  {settings(19), ValueScale::Number}, {settings(21), ValueScale::Number},
-      {settings(4, 1, 0), ValueScale::Number}, {settings(5, 1, 0), ValueScale::Number},
+      {settings(6), ValueScale::Decimal},   {settings(14), ValueScale::Decimal}, {settings(16), ValueScale::Decimal},
+      {settings(17), ValueScale::Decimal},  {settings(19), ValueScale::Decimal}, {settings(21), ValueScale::Decimal},
+      {settings(4, 1, 0), ValueScale::Decimal}, {settings(5, 1, 0), ValueScale::Decimal},
       {settings(4, 1, 1), ValueScale::Percent}, {settings(5, 2, 0), ValueScale::Percent},
       {settings(4, 3, 0), ValueScale::Percent}, {settings(1), ValueScale::Percent},
       {settings(7), ValueScale::Percent},  {settings(15), ValueScale::Percent},
@@ -57,7 +58,7 @@ TEST(HighlightCriteria, ScaleFollowsTheStatisticAndItsMode) {
     EXPECT_EQ(valueScale(c.s), c.scale);
   }
   const auto pct = valueListItems(ValueScale::Percent);
-  const auto num = valueListItems(ValueScale::Number);
+  const auto num = valueListItems(ValueScale::Decimal);
   ASSERT_EQ(pct.size(), 20u);
   ASSERT_EQ(num.size(), 501u);
   EXPECT_EQ(pct.front(), "5%");
@@ -73,7 +74,7 @@ TEST(HighlightCriteria, ScaleFollowsTheStatisticAndItsMode) {
 // than" and fails "less than", as the user reads the list.
 TEST(HighlightCriteria, AValueEqualToTheBoundPassesAtEveryPosition) {
   int checked = 0;
-  for (ValueScale scale : {ValueScale::Percent, ValueScale::Number}) {
+  for (ValueScale scale : {ValueScale::Percent, ValueScale::Decimal}) {
     for (int p = 1; p <= positionCount(scale); ++p) {
       const double shown = scale == ValueScale::Percent ? 5.0 * p : 0.05 * (p - 1);
       HighlightTest t{true, 1, boundHundredths(scale, p), 0, 0};
@@ -227,7 +228,7 @@ TEST(CustomColumns, ClearingAndFillingReachEveryRow) {
   }
   ListFilter filter(l.t);
   filter.install([](const Table&, int rec) { return rec == 1; });
-  clearCustomColumns(l.t);
+  zeroCustomColumns(l.t);
   for (int r = 1; r <= 4; ++r)
     for (Field c : {l.f.customh, l.f.customa, l.f.custom3, l.f.custom4}) EXPECT_EQ(l.t.num(c, r), 0);
 

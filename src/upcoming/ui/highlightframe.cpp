@@ -314,11 +314,11 @@ void HighlightFrame::boundChanged(bool home, int k, int element, int position) {
   applyCriterion(home, k);
 }
 
-void HighlightFrame::reloadValueLists(bool home, int k) {
+void HighlightFrame::reloadValueLists(bool home, int k, std::optional<ValueScale> given) {
   const auto& cols = ctx_.state().upcomingColumns;
-  const ValueScale scale = valueScale((home ? cols.vpvaluesh : cols.vpvaluesa)[size_t(k - 1)]);
+  const ValueScale scale = given ? *given : valueScale((home ? cols.vpvaluesh : cols.vpvaluesa)[size_t(k - 1)]);
   const HighlightColumn& row = criterionRow(home, k);
-  auto position = [&](int stored) { return scale == ValueScale::Number || stored <= 20 ? stored : 1; };
+  auto position = [&](int stored) { return scale == ValueScale::Decimal || stored <= 20 ? stored : 1; };
   loadItems(side(home, k).cmbvalue, scale, position(row.lowerStep));
   loadItems(side(home, k).cmbvalue2, scale, position(row.upperStep));
 }

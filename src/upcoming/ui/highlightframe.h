@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "data/context.h"
 #include "upcoming/engine.h"
@@ -78,7 +79,8 @@ class HighlightFrame : public QTabWidget {
   // Both value lists of a side loaded with the column's scale: the stored
   // positions on the number scale, on the percent scale the stored
   // position when it is 20 or less, else 1. Runs nothing.
-  void reloadValueLists(bool home, int k);
+  // The scale is the column's settings' unless given.
+  void reloadValueLists(bool home, int k, std::optional<ValueScale> scale = std::nullopt);
   // The switch, comparison and value lists set to a criterion row by code
   // (the second list shown for "between" and "not between").
   void setCriterion(bool home, int k, const HighlightColumn& row);

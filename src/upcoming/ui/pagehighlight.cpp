@@ -8,8 +8,11 @@
 #include "platform/failure.h"
 #include "ui/gridview.h"
 #include "upcoming/highlight.h"
+#include "upcoming/valuecolumns.h"
 #include "upcoming/ui/customcolumns.h"
 #include "upcoming/ui/filterbox.h"
+#include "upcoming/ui/gridactions.h"
+#include "upcoming/ui/valuebuilders.h"
 #include "upcoming/ui/highlightframe.h"
 #include "upcoming/ui/upcomingpage.h"
 
@@ -64,6 +67,28 @@ QWidget* UpcomingPage::buildHighlight() {
   return row;
 }
 
+void UpcomingPage::wireHighlight() {
+  HighlightFrame* f = highlightFrame_;
+  ValueBuilders& b = *builders_;
+  b.onHighlightOff = [f](bool home, int k) {
+    f->resetSwitch(home, k, false);
+    f->applyCriterion(home, k);
+    f->setBox(home ? k - 1 : 4 + k, false, false);
+  };
+  b.onRefreshHighlightFilter = [f] { f->refreshFilters(); };
+  b.onReloadValueLists = [f](bool home, int k, ValueScale scale) { f->reloadValueLists(home, k, scale); };
+  b.onShowHighlightTab = [f](int tab) { f->setCurrentIndex(tab); };
+  b.onAverageOff = [f](bool home) { f->avg(home)->setChecked(false); };  // its change runs
+  b.customBoxTicked = [this] { return chkcustom_->isChecked(); };
+  b.onCustomBoxCleared = [this] { setCustomColumns(false); };
+  GridHost& host = actions_->host();
+  host.customColumnsOn = [this](bool always) {
+    if (always || !chkcustom_->isChecked()) setCustomColumns(true);
+    cmdcustomClick();
+  };
+  host.customColumnsOff = [this] { setCustomColumns(false); };
+}
+
 void UpcomingPage::showFiltered(bool firstRow) {
   if (!haveList()) return;
   const int current = grid_->currentRecord();
@@ -102,7 +127,7 @@ void UpcomingPage::setCustomColumns(bool on) {
   // Every record, also those the filter hides. The custom flags go too:
   // they would colour the zeros otherwise.
   Table& list = ctx_.tables().at(slot::meciuriupcoming);
-  clearCustomColumns(list);
+  zeroCustomColumns(list);
   const UpcomingFields f(list);
   for (int rec = 1; rec <= list.recordCount(); ++rec)
     for (Field flag : f.selectatc)
