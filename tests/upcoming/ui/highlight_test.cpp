@@ -40,7 +40,13 @@ class HighlightPage : public ::testing::Test {
     QApplication::processEvents();
     // Home and away column 1 on "W", switched on through the controls.
     s.upcomingColumns.vpcolumnsh = s.upcomingColumns.vpcolumnsa = "10000";
-    page().controls().home.value = page().controls().away.value = true;
+    // The builders write their controls at the start of a run; both value
+    // switches are on after them.
+    auto builders = page().beforeRun;
+    page().beforeRun = [builders](PageControls& pc) {
+      if (builders) builders(pc);
+      pc.home.value = pc.away.value = true;
+    };
     page().zz_upcoming_alerts = [this] { ++alertRuns; };
     page().run(0);
     QApplication::processEvents();
