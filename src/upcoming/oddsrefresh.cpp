@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/coretables.h"
+#include "football/matchstate.h"
 #include "platform/text.h"
 #include "upcoming/upcominglist.h"
 
@@ -46,7 +47,7 @@ int copyOddsIntoMatches(Table& meciuri, const Table& odds, const odds::OddsIndex
   meciuri.forEach([&](int r) {
     Date d = meciuri.date(f.datameci, r);
     if (d.empty() || d - from < 0 || to - d < 0) return;
-    if (text::trim(meciuri.raw(f.stare, r)) == "P") return;
+    if (football::isPostponed(meciuri.raw(f.stare, r))) return;
     recs.push_back(r);
   });
   const int total = int(recs.size()) + 1;
