@@ -27,7 +27,7 @@ namespace zelkor::demodata {
 namespace {
 
 // Bump when the generator writes different data for the same seed and date.
-constexpr const char* kGeneratorVersion = "5";  // 5: the bets tables beside the pages' tables
+constexpr const char* kGeneratorVersion = "6";  // 6: the two alert tables, ten free slots each
 
 void parallelFor(int tasks, int threads, const std::function<void(int)>& body) {
   if (threads <= 1 || tasks <= 1) {

@@ -34,6 +34,7 @@ class WaitWindow;
 
 namespace zelkor::upcoming::ui {
 
+class AlertsPanel;
 class SelectedPanel;
 
 class UpcomingPage : public zelkor::ui::Page {
@@ -73,7 +74,8 @@ class UpcomingPage : public zelkor::ui::Page {
   // The current row taken as the chosen match: its hand-over, captions and figures.
   void chooseCurrent();
   SelectedPanel* selectedPanel() const { return selected_; }
-  std::function<void()> zz_upcoming_alerts;   // the alert statistics
+  std::function<void()> zz_upcoming_alerts;   // the alert statistics (alertStatistics())
+  AlertsPanel* alertsPanel() const { return alerts_; }
   std::vector<std::function<void(const RunOutcome&)>> afterRun;
   QWidget* rightColumn() const { return right_; }
   QTabWidget* pgf2() const { return pgf2_; }
@@ -105,6 +107,8 @@ class UpcomingPage : public zelkor::ui::Page {
   void multiLook(bool on);
   void afterRunSteps(const RunOutcome& out);
   void setCaption(int number, const QString& caption);
+  // The Alerts tab's figures over the list as its filter shows it.
+  void alertStatistics();
 
   Context& ctx_;
   Engine engine_;
@@ -123,6 +127,7 @@ class UpcomingPage : public zelkor::ui::Page {
   QWidget* highlight_ = nullptr;
   QTabWidget* pgf2_ = nullptr;
   SelectedPanel* selected_ = nullptr;
+  AlertsPanel* alerts_ = nullptr;
   SimilarSample similar_;
   QLabel* label1_ = nullptr;
   QLabel* label4_ = nullptr;
