@@ -283,8 +283,12 @@ AlertEditorState AlertsTab::editorState() const {
 }
 
 void AlertsTab::showAlert(int n, const AlertEditorState& e) {
+  // The editor's own controls, none of whose handlers may run.
+  std::vector<QObject*> controls = {opthtft_, ft_, ht_, chkconditie_, edtcomments_};
+  for (const SideRow* r : {&home_, &away_}) controls.insert(controls.end(), {r->box, r->yes, r->won, r->venue, r->lowest, r->highest});
+  for (const PriceRow& p : prices_) controls.insert(controls.end(), {p.box, p.kind, p.bound1, p.bound2});
   std::vector<std::unique_ptr<QSignalBlocker>> blocked;
-  for (QObject* o : findChildren<QObject*>()) blocked.push_back(std::make_unique<QSignalBlocker>(o));
+  for (QObject* o : controls) blocked.push_back(std::make_unique<QSignalBlocker>(o));
   // Steps 4-5: a side that is on takes its values; one that is off keeps them.
   auto side = [](const SideRow& r, const AlertEditorSide& s) {
     r.box->setChecked(s.ticked);
