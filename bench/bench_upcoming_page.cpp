@@ -12,6 +12,11 @@
 //   or the match's league (0.3 ms), with the index kept; copy_ms beside
 //   them is the plain way: every played earlier game copied out of the
 //   match table in one pass, then twelve counts over the copy.
+// - BM_AlertStatisticsSeason: the Alerts tab's figures (`zz_upcoming_alerts`)
+//   over the season list with every game carrying alerts, all alerts
+//   (target 1 ms);
+// - BM_AlertSlotSave: one alert stored through both tables, its note in the
+//   memo file, as Modify and a slot's save write it (target 5 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +28,10 @@
 #include "app/ui/application.h"
 #include "data/coretables.h"
 #include "football/matchstate.h"
+#include "upcoming/alerts.h"
 #include "upcoming/chosenmatch.h"
+#include "upcoming/ui/alertspanel.h"
+#include "upcoming/ui/upcomingpage.h"
 #include "support/upcomingwindow.h"
 
 using namespace zelkor;
@@ -152,6 +160,42 @@ void chosenMatchBench(benchmark::State& state, bool onlyLeague) {
   state.counters["target_ms"] = onlyLeague ? 0.3 : 2;
 }
 
+void BM_AlertStatisticsSeason(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  const int rows = w.runList(true);
+  Table& list = w.window->context().tables().at(upcoming::slot::meciuriupcoming);
+  const Field alert = list.field("alert");
+  const char* texts[] = {"1", "2;5", "1;3;10", "7"};
+  int i = 0;
+  list.forEach([&](int r) { list.setStr(alert, r, texts[i++ % 4]); });
+  w.page().filter().refresh();
+  for (auto _ : state) w.page().zz_upcoming_alerts();
+  state.counters["rows"] = rows;
+  state.counters["counted"] = w.page().alertsPanel()->totalGames()->text().toDouble();
+  state.counters["target_ms"] = 1;
+  w.runList(false);
+}
+
+void BM_AlertSlotSave(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  TableStore& store = w.window->context().tables();
+  football::AlertDefinition def;
+  def.active = true;
+  def.home = {true, 12, 1, 3, 330};
+  def.away = {true, 22, 3, 1, 105};
+  def.prices[0] = {true, 3, 1.5, 2.5};
+  def.prices[4] = {true, 1, 1.8, 2.5};
+  def.comments = std::string(300, 'n');
+  int k = 0;
+  for (auto _ : state) {
+    def.comments[0] = char('a' + k % 26);
+    upcoming::writeAlert(upcoming::alertTables(store), 1 + k++ % 10, def);
+  }
+  for (int n = 1; n <= 10; ++n) upcoming::clearAlert(upcoming::alertTables(store).alerts, n);
+  state.counters["target_ms"] = 5;
+}
+
 void BM_ChosenMatchAllLeagues(benchmark::State& state) { chosenMatchBench(state, false); }
 void BM_ChosenMatchLeague(benchmark::State& state) { chosenMatchBench(state, true); }
 
@@ -159,6 +203,8 @@ BENCHMARK(BM_ChosenMatchAllLeagues)->Unit(benchmark::kMillisecond)->Iterations(2
 BENCHMARK(BM_ChosenMatchLeague)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_UpcomingSortSeason)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_UpcomingCountsSeason)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_AlertStatisticsSeason)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_AlertSlotSave)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 

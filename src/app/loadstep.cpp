@@ -131,7 +131,8 @@ int convertAlertCodes(TableStore& store) {
 int prepareAlertTables(Context& ctx) {
   TableStore& store = ctx.tables();
   if (!store.find(upcoming::kAlertsSlot) || !store.find(upcoming::kAlertPricesSlot)) return 0;
-  // A damaged table is left to the editor, which says so when it is used.
+  // A table without the fields of its layout is not padded: the editor
+  // says so when it is used.
   try {
     const upcoming::AlertTables tables = upcoming::alertTables(store);
     const int added = upcoming::padAlertTables(tables);
@@ -140,7 +141,6 @@ int prepareAlertTables(Context& ctx) {
                      ErrorInfo{0, "The alert tables held fewer than ten alerts: " + std::to_string(added) +
                                       " free records were added.", {}, "prepareAlertTables", 0});
   } catch (const Failure&) {
-    return 0;
   }
   return convertAlertCodes(store);
 }

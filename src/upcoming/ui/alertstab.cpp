@@ -202,7 +202,6 @@ QWidget* AlertsTab::buildEditor() {
   cmdclearall_->setObjectName("cmdclearall");
   cmdhelp_ = new QPushButton("?");
   cmdhelp_->setObjectName("cmdratingv");  // the name of the help button of `cntalerts`
-  cmdhelp_->setFixedWidth(cmdhelp_->fontMetrics().horizontalAdvance("??") + 16);
   cmdmodify_->setEnabled(false);
   cmdclear_->setEnabled(false);
   buttons->addWidget(cmdmodify_);
@@ -372,17 +371,22 @@ void AlertsTab::save(int n) {
   if (!ctx_.prompter().okCancel("Save alert", "Do you want to save this alert on ALERT " + number(n).toStdString() + " box?",
                                 Icon::Question))
     return;
-  const AlertTables tables = alertTables(ctx_.tables());
-  try {
-    writeAlert(tables, n, storedAlert(editorState(), readAlert(tables, n)));
-  } catch (const Failure&) {
-    slotButton(n)->init(&tables.alerts);
-    throw;
-  }
+  store(n);
   slotButton(n)->colour(true);
   select(n);
   ctx_.prompter().tell(Icon::Information, "Info",
                        "The current alert has been saved on ALERT " + number(n).toStdString() + " box.");
+}
+
+void AlertsTab::store(int n) {
+  const AlertTables tables = alertTables(ctx_.tables());
+  try {
+    writeAlert(tables, n, storedAlert(editorState(), readAlert(tables, n)));
+  } catch (const Failure&) {
+    // A failed write leaves the slot free (or as it was): its colour says which.
+    slotButton(n)->init(&tables.alerts);
+    throw;
+  }
 }
 
 void AlertsTab::load(int n) {
@@ -415,13 +419,7 @@ void AlertsTab::modify() {
   const int n = selectedOrWarn();
   if (n == 0) return;
   try {
-    const AlertTables tables = alertTables(ctx_.tables());
-    try {
-      writeAlert(tables, n, storedAlert(editorState(), readAlert(tables, n)));
-    } catch (const Failure&) {
-      slotButton(n)->init(&tables.alerts);
-      throw;
-    }
+    store(n);
   } catch (const Failure& f) {
     failed(f);
     return;

@@ -114,6 +114,8 @@ class AlertsTab : public QWidget {
   void priceToggled(int market);
   void htftChosen(int id);
   void save(int n);
+  // The editor stored as alert n; a Failure names the file.
+  void store(int n);
   void load(int n);
   void select(int n);
   void unselect();

@@ -374,6 +374,10 @@ TEST_F(AlertsWindow, AnAlertFromTheEditorToTheListAndBack) {
   panel.alertNumber()->setValue(2);
   EXPECT_TRUE(panel.onlyAlert()->isChecked());
   EXPECT_EQ(panel.totalGames()->text(), "   0");
+  // The tab's enabling belongs to "Show only my alerts": shown here for the picture.
+  page().pgf2()->setTabEnabled(1, true);
+  page().pgf2()->setCurrentIndex(1);
+  QApplication::processEvents();
   zelkor::testing::keepPicture(program.window->grab(), "upcoming-alerts-1366.png");
 
   // 4. A restart on the folder: slot 1 green, the same definition loaded.
