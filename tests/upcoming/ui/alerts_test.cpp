@@ -382,17 +382,7 @@ TEST_F(AlertsWindow, AnAlertFromTheEditorToTheListAndBack) {
 
   // 4. A restart on the folder: slot 1 green, the same definition loaded.
   const auto defined = football::readAlerts(alerts(), prices())[0];
-  program.window->unload();
-  program.window.reset();
-  app::MainWindowOptions o;
-  o.work = program.folder.work();
-  o.prompter = &prompter;
-  o.clock = &program.clock;
-  o.quit = [](int) {};
-  program.window = std::make_unique<app::MainWindow>(o);
-  ASSERT_TRUE(program.window->load());
-  program.window->init();
-  program.window->show();
+  program.restart();
   openTab();
   EXPECT_EQ(tab().slotButton(1)->background(), QColor(128, 255, 128));
   prompter.clear();
