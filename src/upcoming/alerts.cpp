@@ -111,7 +111,8 @@ AlertTables alertTables(TableStore& store) {
 
 bool alertDefined(const Table& alerts, int n) {
   if (n < 1 || n > alerts.recordCount() || alerts.isDeleted(n)) return false;
-  return alerts.flag(alerts.field("activ"), n);
+  const std::optional<Field> activ = alerts.findField("activ");
+  return activ && alerts.def(*activ).type == FieldType::Logical && alerts.flag(*activ, n);
 }
 
 football::AlertDefinition readAlert(const AlertTables& t, int n) {

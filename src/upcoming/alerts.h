@@ -75,7 +75,8 @@ struct AlertTables {
 };
 AlertTables alertTables(TableStore& store);
 
-// Whether slot n (1-10) is defined; false for a record the table lacks.
+// Whether slot n (1-10) is defined; false for a record the table lacks
+// and in a table without a logical `activ`.
 bool alertDefined(const Table& alerts, int n);
 // Alert n as stored (a free definition for a record the tables lack).
 football::AlertDefinition readAlert(const AlertTables& tables, int n);

@@ -45,11 +45,19 @@ AlertStats countAlertStats(const Table& list, const TableView& rows, const Alert
   return s;
 }
 
+namespace {
+
+// A count in four characters; one of five digits or more (a season of
+// alerted games) is written whole rather than as asterisks.
+std::string count(int n) { return n < 10000 ? numfmt::str(n, 4) : std::to_string(n); }
+
+}  // namespace
+
 AlertStatsCaptions alertStatsCaptions(const AlertStats& s) {
   AlertStatsCaptions c;
-  c.games = numfmt::str(s.games, 4);
+  c.games = count(s.games);
   for (int m = 0; m < kAlertStatMarkets; ++m)
-    c.markets[size_t(m)] = numfmt::str(s.hits[size_t(m)], 4) + ", (" + numfmt::str(s.rate(m), 5, 2) + "%)," +
+    c.markets[size_t(m)] = count(s.hits[size_t(m)]) + ", (" + numfmt::str(s.rate(m), 5, 2) + "%)," +
                            "     " + numfmt::str(s.profit(m), 5, 2) + "% profit";
   return c;
 }

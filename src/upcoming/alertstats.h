@@ -38,8 +38,8 @@ bool alertSelects(std::string_view alert, int n);
 // The counts over the records of `rows` (the list's view).
 AlertStats countAlertStats(const Table& list, const TableView& rows, const AlertStatsChoice& choice);
 
-// The six captions: G in four characters; per market H in four
-// characters, ", (", the rate, "%),", five blanks, the profit and
+// The six captions: G in four characters (a count of five digits or more
+// written whole); per market H likewise, ", (", the rate, "%),", five blanks, the profit and
 // "% profit", rate and profit in five characters with two decimals
 // (fewer when the value needs them).
 struct AlertStatsCaptions {

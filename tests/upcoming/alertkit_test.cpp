@@ -293,6 +293,12 @@ TEST(AlertStatistics, TheCountsAndCaptions) {
   const AlertStatsCaptions none = alertStatsCaptions(countAlertStats(t, TableView{&t, {}}, {}));
   EXPECT_EQ(none.games, "   0");
   EXPECT_EQ(none.markets[2], "   0, ( 0.00%),      0.00% profit");
+  // A season of alerted games: the count whole, never asterisks.
+  AlertStats big;
+  big.games = 26470;
+  big.hits[0] = 12000;
+  EXPECT_EQ(alertStatsCaptions(big).games, "26470");
+  EXPECT_EQ(alertStatsCaptions(big).markets[0].substr(0, 9), "12000, (4");
 }
 
 TEST(AlertStatistics, WhichGamesCount) {
