@@ -32,6 +32,11 @@
 //   rows: 150 ms; seven days: 5 ms); scan_ms beside the seven-day figure
 //   is the plain way, two passes over the season copy per row with the
 //   team's matches sorted, measured over a few rows and counted for all.
+// - BM_AlertStatisticsSeason: the Alerts tab's figures (`zz_upcoming_alerts`)
+//   over the season list with every game carrying alerts, all alerts
+//   (target 1 ms);
+// - BM_AlertSlotSave: one alert stored through both tables, its note in the
+//   memo file, as Modify and a slot's save write it (target 5 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -45,11 +50,14 @@
 #include "data/numfmt.h"
 #include "football/matchstate.h"
 #include "football/teamgames.h"
+#include "upcoming/alerts.h"
 #include "upcoming/chosenmatch.h"
 #include "support/sqlite.h"
 #include "upcoming/lastfive.h"
 #include "upcoming/oddsmovement.h"
 #include "upcoming/trend.h"
+#include "upcoming/ui/alertspanel.h"
+#include "upcoming/ui/upcomingpage.h"
 #include "upcoming/upcominglist.h"
 #include "support/upcomingwindow.h"
 #include "upcoming/filtertext.h"
@@ -183,6 +191,42 @@ void chosenMatchBench(benchmark::State& state, bool onlyLeague) {
   state.counters["copy_ms"] = double(t.nsecsElapsed()) / 1e6 / 4;
   state.counters["games"] = double(games) / double(state.iterations());
   state.counters["target_ms"] = onlyLeague ? 0.3 : 2;
+}
+
+void BM_AlertStatisticsSeason(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  const int rows = w.runList(true);
+  Table& list = w.window->context().tables().at(upcoming::slot::meciuriupcoming);
+  const Field alert = list.field("alert");
+  const char* texts[] = {"1", "2;5", "1;3;10", "7"};
+  int i = 0;
+  list.forEach([&](int r) { list.setStr(alert, r, texts[i++ % 4]); });
+  w.page().filter().refresh();
+  for (auto _ : state) w.page().zz_upcoming_alerts();
+  state.counters["rows"] = rows;
+  state.counters["counted"] = w.page().alertsPanel()->totalGames()->text().toDouble();
+  state.counters["target_ms"] = 1;
+  w.runList(false);
+}
+
+void BM_AlertSlotSave(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  TableStore& store = w.window->context().tables();
+  football::AlertDefinition def;
+  def.active = true;
+  def.home = {true, 12, 1, 3, 330};
+  def.away = {true, 22, 3, 1, 105};
+  def.prices[0] = {true, 3, 1.5, 2.5};
+  def.prices[4] = {true, 1, 1.8, 2.5};
+  def.comments = std::string(300, 'n');
+  int k = 0;
+  for (auto _ : state) {
+    def.comments[0] = char('a' + k % 26);
+    upcoming::writeAlert(upcoming::alertTables(store), 1 + k++ % 10, def);
+  }
+  for (int n = 1; n <= 10; ++n) upcoming::clearAlert(upcoming::alertTables(store).alerts, n);
+  state.counters["target_ms"] = 5;
 }
 
 void BM_ChosenMatchAllLeagues(benchmark::State& state) { chosenMatchBench(state, false); }
@@ -446,6 +490,8 @@ BENCHMARK(BM_OddsMovementDrawing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_TeamTrendDrawing)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_LastFiveSeason)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LastFive7d)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_AlertStatisticsSeason)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_AlertSlotSave)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 

@@ -169,6 +169,10 @@ struct ProgramState {
     int vpupcomingfilterhome = 0, vpupcomingfilteraway = 0;
     int vpexportwessa = 0;         // a customer's private export: 0 none, 1-8 its runs
     int vpmyalerts = 0;            // "Show only my alerts" as the last run read it
+    // The alerts editor's box "Show alerts if the odds are not  available
+    // yet" (`chkconditie`): 1 lets a game without a price raise alerts.
+    // Every run of the upcoming list and of the value rating takes it.
+    int vloddsalert = 1;
     int vpupcomingrefresh = 2;     // restored: UpcomingRefresh
     Date vpupcomingtoday;          // today
     int vpdatechanged = 1;

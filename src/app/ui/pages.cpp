@@ -21,6 +21,7 @@
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/windowregistry.h"
+#include "upcoming/ui/alertstab.h"
 #include "upcoming/ui/customcolumns.h"
 #include "upcoming/ui/gridactions.h"
 #include "upcoming/ui/upcomingpage.h"
@@ -106,8 +107,14 @@ void installPages(MainWindow& window) {
   };
   window.pgfMain()->install(PageFrame::Rating, new pages::ui::RatingPage(window.context(), rating));
 
-  auto* settingsPage = new settings::ui::SettingsPage(window.context(), settingsHost(window));
+  const settings::ui::SettingsPageHost settings = settingsHost(window);
+  auto* settingsPage = new settings::ui::SettingsPage(window.context(), settings);
   window.pgfMain()->install(PageFrame::Settings, settingsPage);
+  // Tab 4: the alerts editor and its ten slots, coloured once the tables are open.
+  auto* alertsTab =
+      new upcoming::ui::AlertsTab(window.context(), upcoming::ui::AlertsTabHost{settings.goToUpcoming, settings.goToRatingV});
+  settingsPage->setAlertsTab(alertsTab);
+  QObject::connect(&window, &MainWindow::initialised, alertsTab, [alertsTab] { alertsTab->init(); });
   window.pgfMain()->setLoader(PageFrame::Settings, [settingsPage] { settingsPage->visit(); });
 }
 

@@ -37,6 +37,7 @@ class WaitWindow;
 
 namespace zelkor::upcoming::ui {
 
+class AlertsPanel;
 class SelectedPanel;
 class HighlightFrame;
 class FilterBox;
@@ -97,7 +98,8 @@ class UpcomingPage : public zelkor::ui::Page {
   LastFiveBar* lastFive() const { return lastFive_; }
   OddsPanel* oddsPanel() const { return odds_; }
   TrendPanel* trendPanel() const { return trend_; }
-  std::function<void()> zz_upcoming_alerts;   // the alert statistics
+  std::function<void()> zz_upcoming_alerts;   // the alert statistics (alertStatistics())
+  AlertsPanel* alertsPanel() const { return alerts_; }
   std::vector<std::function<void(const RunOutcome&)>> afterRun;
   QWidget* rightColumn() const { return right_; }
   QTabWidget* pgf2() const { return pgf2_; }
@@ -154,6 +156,8 @@ class UpcomingPage : public zelkor::ui::Page {
   QWidget* buildHighlight();         // the frame, the filter row, their hooks
   void wireHighlight();              // the builders' and grid actions' hooks into them
   void showFiltered(bool firstRow);  // the grid bound to the filter's view, the counter written
+  // The Alerts tab's figures over the list as its filter shows it.
+  void alertStatistics();
 
   Context& ctx_;
   Engine engine_;
@@ -172,6 +176,7 @@ class UpcomingPage : public zelkor::ui::Page {
   QWidget* highlight_ = nullptr;
   QTabWidget* pgf2_ = nullptr;
   SelectedPanel* selected_ = nullptr;
+  AlertsPanel* alerts_ = nullptr;
   SimilarSample similar_;
   OddsPanel* odds_ = nullptr;
   TrendPanel* trend_ = nullptr;
