@@ -310,6 +310,7 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
       return *c.headerToolTip;
     }
     if (role == Qt::BackgroundRole && c.headerBackground.isValid()) return c.headerBackground;
+    if (role == Qt::ForegroundRole && c.headerForeground.isValid()) return c.headerForeground;
     if (role == Qt::FontRole && c.font) return *c.font;
     return {};
   }

@@ -74,6 +74,7 @@ struct GridColumn {
   // in bold); none = the grid's own.
   std::optional<QFont> font;
   QColor headerBackground;  // invalid = the style's
+  QColor headerForeground;  // the caption's colour; invalid = the style's
   bool resizable = true;    // false: the user cannot drag its width
   bool movable = true;      // false: a drag of it to another place is undone
   // The header's hover text: none = the caption, empty = no hover text.

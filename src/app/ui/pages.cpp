@@ -110,6 +110,10 @@ void wirePages(MainWindow& window) {
   h.zzupcomingmatches = [up] { up->enter(); };
   h.upcomingColours = [up] { up->resetColours(); };
   window.navigation().controls()->upcoming.grid = [up](bool big, bool wide) { up->enlarge(big, wide); };
+  up->openWindow = [&window](const std::string& name, const std::vector<std::string>& args) {
+    WindowArgs values(args.begin(), args.end());
+    window.navigation().openWindow(name, values);
+  };
   auto* s = static_cast<settings::ui::SettingsPage*>(window.pgfMain()->page(PageFrame::Settings));
   h.settingsSubPage = [s](int position) { s->setTab(position); };
   auto* g = static_cast<pages::ui::GoalsPage*>(window.pgfMain()->page(PageFrame::Goals));

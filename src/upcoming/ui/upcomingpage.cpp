@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -10,6 +11,7 @@
 #include "ui/tooltiplabel.h"
 #include "ui/waitwindow.h"
 #include "upcoming/columns.h"
+#include "upcoming/toolstrip.h"
 #include "upcoming/ui/selectedpanel.h"
 
 namespace zelkor::upcoming::ui {
@@ -90,7 +92,6 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
     sel->addWidget(b);
     selectButtons_.push_back(b);
   }
-  multiLook(false);
   cmbnumbers_ = new QComboBox;
   cmbnumbers_->setObjectName("cmbnumbers");
   for (std::string_view item : CountsSwitch::kItems) cmbnumbers_->addItem(QString::fromUtf8(item.data(), int(item.size())));
@@ -106,7 +107,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   });
   for (QWidget* w : std::initializer_list<QWidget*>{label1_, label4_, lbltotalgames_, cntselect_, cmbnumbers_, cmdnumbers_})
     top->addWidget(w);
-  top->addStretch(1);
+  buildToolStrip(*top);
   top->addWidget(refresh_);
 
   grid_ = new zelkor::ui::GridView;
@@ -118,6 +119,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   grid_->horizontalHeader()->setFixedHeight(grid_->fontMetrics().height() + 8);
   buildColumns();
+  multiLook(ctx_.state().upcoming.vpmultiselection);
   connect(grid_, &zelkor::ui::GridView::headerClicked, this, &UpcomingPage::headerClicked);
   connect(grid_, &zelkor::ui::GridView::currentRecordChanged, this, [this](int) {
     if (zzupcomingselected) zzupcomingselected();
@@ -312,7 +314,10 @@ void UpcomingPage::afterRunSteps(const RunOutcome& out) {
   auto strong = [&](bool home, int column) {
     const int number = (home ? kHomeValueColumns : kAwayValueColumns)[size_t(column - 1)];
     const QColor header = home ? QColor(255, 128, 0) : QColor(0, 128, 192);
-    grid_->tableModel().changeColumn(number - 1, [&](zelkor::ui::GridColumn& c) { c.headerBackground = header; });
+    grid_->tableModel().changeColumn(number - 1, [&](zelkor::ui::GridColumn& c) {
+      c.headerBackground = header;
+      c.headerForeground = Qt::black;
+    });
     counts_.computed(home, column, ctx_.state());
   };
   if (out.homeComputed) strong(true, out.homeColumn);
@@ -378,6 +383,68 @@ void UpcomingPage::countsClicked() {
 void UpcomingPage::countsPicked(int index) {
   cmdnumbers_->setText(QString::fromStdString(
       CountsSwitch::picked(index + 1, cmdnumbers_->text().toStdString(), ctx_.state())));
+}
+
+// The tools of the grid's row: the counts help beside the switch, then the
+// odds export, the slot delete, the hidden true odds and the two notes.
+void UpcomingPage::buildToolStrip(QHBoxLayout& row) {
+  auto button = [this](const char* name, const char* caption, auto click) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    connect(b, &QPushButton::clicked, this, click);
+    return b;
+  };
+  auto help = [&](const char* name, std::string_view note) {
+    QPushButton* b = button(name, "?", [this, note] { ctx_.prompter().tell(Icon::Information, "Info.", note); });
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(" ? ") + 10);
+    helpButtons_.push_back(b);
+    return b;
+  };
+  row.addWidget(help("Command1", kCountsHelp));
+  row.addStretch(1);
+  row.addWidget(button("cmdoddsexport", "Export", [this] { oddsExport(); }));
+  cmddelete_ = button("cmddelete", "X", [this] { deleteSavedSlot(); });
+  cmddelete_->setToolTip("Delete the configuration stored in the current location.");
+  cmddelete_->setEnabled(false);
+  row.addWidget(cmddelete_);
+  QPushButton* trueodds = button("cmdtrueodds", "True odds", [this] { trueOdds(); });
+  trueodds->hide();  // the grid's right-click menu runs its click
+  row.addWidget(trueodds);
+  row.addWidget(help("Command5", kPoissonHelp));
+  row.addWidget(help("Command6", kLastFiveHelp));
+  showHelpButtons();
+}
+
+QPushButton* UpcomingPage::toolButton(const char* name) const { return findChild<QPushButton*>(name); }
+
+void UpcomingPage::showHelpButtons() {
+  const bool on = ctx_.state().options.vphelpbutton == 1;
+  for (QPushButton* b : helpButtons_) b->setVisible(on);
+}
+
+void UpcomingPage::showEvent(QShowEvent* event) {
+  showHelpButtons();  // the option may have changed on the Settings page
+  Page::showEvent(event);
+}
+
+void UpcomingPage::savedSlotShown(int slot) { cmddelete_->setEnabled(slot >= 1 && slot <= 99); }
+
+void UpcomingPage::deleteSavedSlot() {
+  const int slot = savedSlot ? savedSlot() : 0;
+  if (slot < 1 || slot > 99) return;
+  if (deleteSlot(ctx_.settings(), ctx_.prompter(), slot) == SlotDeleteEnd::Deleted && setSavedSlot) setSavedSlot(0);
+}
+
+void UpcomingPage::trueOdds() {
+  if (!haveList()) return;
+  const int rec = grid_->currentRecord();
+  if (rec <= 0) return;
+  const auto args = trueOddsArguments(ctx_.tables().at(slot::meciuriupcoming), rec);
+  if (openWindow) openWindow("frmtrueodds", std::vector<std::string>(args.begin(), args.end()));
+}
+
+void UpcomingPage::oddsExport() {
+  if (openWindow) openWindow("frmoddsexport", {});
 }
 
 void UpcomingPage::enlarge(bool big, bool wide) {
