@@ -77,6 +77,7 @@ class GridView : public QTableView {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -96,6 +97,7 @@ class GridView : public QTableView {
 
   TableModel* model_;
   QTableView* frozenView_;
+  QWidget* edge_ = nullptr;  // the line at the frozen part's right edge
   int frozen_ = 0;
   bool syncing_ = false;
   int hovered_ = -1;  // the header under the pointer
