@@ -248,6 +248,15 @@ void GridView::bind(Table& table) { model_->bind(table); }
 void GridView::bind(const TableView& view) { model_->bind(view); }
 void GridView::unbind() { model_->unbind(); }
 
+void GridView::valuesChanged(const std::vector<int>& columns) {
+  for (int column : columns) {
+    model_->columnChanged(column);
+    if (column < 0 || column >= model_->columnCount() || isColumnHidden(column)) continue;
+    const int w = columnWidth(column), fitted = fittedWidth(column, w);
+    if (fitted != w) setColumnWidth(column, fitted);
+  }
+}
+
 void GridView::setFrozenColumns(int count) {
   frozen_ = std::max(0, count);
   applyFrozen();

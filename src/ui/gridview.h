@@ -39,6 +39,9 @@ class GridView : public QTableView {
   void bind(Table& table);
   void bind(const TableView& view);
   void unbind();
+  // The page rewrote every value of these columns, the rows standing: they
+  // repaint, and a shown one widens to its widest number.
+  void valuesChanged(const std::vector<int>& columns);
 
   // The columns at the first `count` display positions stay in place when
   // the grid scrolls sideways; the part frozen is capped to about 60 % of

@@ -130,6 +130,7 @@ class TableModel : public QAbstractTableModel {
   void recordRemoved(int rec);     // deleted, or left out of the view
   void recordChanged(int rec);     // every cell of its row
   void cellChanged(int rec, int column);
+  void columnChanged(int column);  // every cell of the column
 
   // ---- QAbstractItemModel ----
   int rowCount(const QModelIndex& parent = {}) const override;

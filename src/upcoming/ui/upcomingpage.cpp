@@ -375,9 +375,18 @@ void UpcomingPage::countsClicked() {
   const std::string caption = counts_.click(cmdnumbers_->text().toStdString(), cmbnumbers_->currentIndex() + 1,
                                             ctx_.tables().at(slot::meciuriupcoming), ctx_.state());
   cmdnumbers_->setText(QString::fromStdString(caption));
-  grid_->unbind();
-  bindGrid();
-  if (current) grid_->setCurrentRecord(current);
+  if (filter_->active()) {
+    // A condition may read the values: it is evaluated again.
+    grid_->unbind();
+    bindGrid();
+  } else {
+    // Only the value columns changed: the rows and the current one stand.
+    std::vector<int> values;
+    for (const auto& side : {kHomeValueColumns, kAwayValueColumns})
+      for (int number : side) values.push_back(number - 1);
+    grid_->valuesChanged(values);
+  }
+  if (current && grid_->currentRecord() != current) grid_->setCurrentRecord(current);
 }
 
 void UpcomingPage::countsPicked(int index) {

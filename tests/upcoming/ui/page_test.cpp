@@ -191,6 +191,46 @@ TEST_F(UpcomingPageTest, AComputedColumnsHeaderAndItsCountsFlag) {
   EXPECT_EQ(page().numbersChooser()->currentText(), "ALL");
 }
 
+// The counts switch on the shown list: the value column shows the counts
+// and then the engine's figures exactly, the rows and the current row
+// standing, with or without a filter.
+TEST_F(UpcomingPageTest, TheCountsSwitchThereAndBack) {
+  visit();
+  window->context().state().upcomingColumns.vpcolumnsh = "10000";
+  page().valueColumnsVisible();
+  page().controls().home.value = true;
+  ASSERT_TRUE(page().run(1).homeComputed);
+  const auto& model = page().grid()->tableModel();
+  const int column = kHomeValueColumns[0] - 1;
+  ASSERT_GT(model.rowCount(), 1);
+  auto texts = [&] {
+    std::vector<QString> out;
+    for (int row = 0; row < model.rowCount(); ++row) out.push_back(model.data(model.index(row, column)).toString());
+    return out;
+  };
+  for (bool filtered : {false, true}) {
+    SCOPED_TRACE(filtered);
+    if (filtered) {
+      const int hidden = list().rows().back();
+      page().filter().install([hidden](const Table&, int rec) { return rec != hidden; });
+      page().grid()->bind(page().filter().view());
+    }
+    const std::vector<QString> figures = texts();
+    const int rows = model.rowCount();
+    const int current = model.recordAt(1);
+    page().grid()->setCurrentRecord(current);
+    page().countsClicked();
+    EXPECT_EQ(page().numbersButton()->text(), "%");
+    EXPECT_EQ(window->context().state().upcoming.vpnumber(1, true), 1);
+    EXPECT_EQ(model.rowCount(), rows);
+    EXPECT_EQ(page().grid()->currentRecord(), current);
+    page().countsClicked();
+    EXPECT_EQ(page().numbersButton()->text(), "Numbers");
+    EXPECT_EQ(texts(), figures);
+    EXPECT_EQ(page().grid()->currentRecord(), current);
+  }
+}
+
 // Shown value slots keep the caption a builder gave them; hidden slots
 // read "Home"/"Away".
 TEST_F(UpcomingPageTest, ValueColumnCaptionsFollowTheirFlags) {
