@@ -25,18 +25,29 @@ namespace {
 // The narrowest a column can be dragged, unless one is declared narrower.
 constexpr int kMinimumColumnWidth = 8;
 
-// Draws a flag column: the cell's background and selection as usual, the
-// row's flag centred on it (or the code as text when it has no picture).
-class FlagDelegate : public QStyledItemDelegate {
+// The cell's option filled from the model, and the style that draws it.
+class CellPainter : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  QStyle* prepare(QStyleOptionViewItem& o, const QModelIndex& index) const {
+    initStyleOption(&o, index);
+    return o.widget ? o.widget->style() : QApplication::style();
+  }
+};
+
+// Draws a flag column: the cell's background and selection as usual, the
+// row's flag centred on it (or the code as text when it has no picture).
+class FlagDelegate : public CellPainter {
+ public:
+  using CellPainter::CellPainter;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
     QStyleOptionViewItem o(option);
-    initStyleOption(&o, index);
     const QWidget* w = o.widget;
-    QStyle* style = w ? w->style() : QApplication::style();
+    QStyle* style = prepare(o, index);
     style->drawControl(QStyle::CE_ItemViewItem, &o, painter, w);
     QVariant v = index.data(TableModel::PictureRole);
     if (!v.isValid()) return;
@@ -54,16 +65,15 @@ class FlagDelegate : public QStyledItemDelegate {
 // cell's text anew; a plain cell (text and colours, no check box, picture,
 // selection, focus or text too wide for it) draws its text from a kept,
 // laid-out copy instead, and everything else takes the style's way.
-class CellDelegate : public QStyledItemDelegate {
+class CellDelegate : public CellPainter {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  using CellPainter::CellPainter;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
     QStyleOptionViewItem o(option);
-    initStyleOption(&o, index);
+    QStyle* style = prepare(o, index);
     const QWidget* w = o.widget;
-    QStyle* style = w ? w->style() : QApplication::style();
     const bool plain = !(o.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
                        !(o.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing));
     if (!plain) {
