@@ -11,6 +11,8 @@
 // up (1 of 8 is 12.5, written 13), so the same sample always reads the
 // same.
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,25 @@ class ScoreGrid {
   int cells_[kScoreSide][kScoreSide] = {};
   int total_ = 0;
 };
+
+// The markets summed over a square grid of scores, cell [h][a] holding a
+// count or a chance of h home and a away goals (rows the home goals, as
+// ScoreGrid's scores): the sums of the cells where each market is won.
+// Over a grid of chances that sums to 1 these are the markets' chances;
+// over counts, their numbers of games. The last row and column count as
+// their own goals (ScoreGrid's "4 or more" is 4).
+struct MarketSums {
+  double total = 0;
+  double home = 0, draw = 0, away = 0;          // h > a, h = a, h < a
+  double homeByOne = 0, homeByTwo = 0;          // h = a + 1, h = a + 2
+  double awayByOne = 0, awayByTwo = 0;          // a = h + 1, a = h + 2
+  std::array<double, 5> under{}, over{};        // lines 0.5 .. 4.5: h + a <= x; the rest
+  double bothScore = 0, notBothScore = 0;       // h, a >= 1; h = 0 or a = 0
+};
+// `cells` row by row, `side` × `side` of them (fewer give nothing).
+MarketSums marketSums(std::span<const double> cells, int side);
+// The counts of a scores grid (a results grid gives nothing).
+MarketSums marketSums(const ScoreGrid& grid);
 
 // count × 100 / total rounded half up, in whole numbers; 0 for no total.
 int shareRoundedHalfUp(int count, int total);

@@ -102,5 +102,35 @@ TEST(ScoreGrid, CellsMatchADirectCount) {
   EXPECT_EQ(g.text(10), "");
 }
 
+TEST(ScoreGrid, MarketSumsOverCountsAndChances) {
+  // Counts: 1-0, 2-1, 0-0, 1-1, 0-2, 3-0, 6-6 (as 4-4).
+  const MarketSums m = marketSums(scores({{1, 0}, {2, 1}, {0, 0}, {1, 1}, {0, 2}, {3, 0}, {6, 6}}));
+  EXPECT_EQ(m.total, 7);
+  EXPECT_EQ(m.home, 3);
+  EXPECT_EQ(m.draw, 3);
+  EXPECT_EQ(m.away, 1);
+  EXPECT_EQ(m.homeByOne, 2);
+  EXPECT_EQ(m.homeByTwo, 0);
+  EXPECT_EQ(m.awayByTwo, 1);
+  EXPECT_EQ(m.under, (std::array<double, 5>{1, 2, 4, 6, 6}));
+  EXPECT_EQ(m.over[2], 3);  // 2-1, 3-0 and 4-4
+  EXPECT_EQ(m.bothScore, 3);
+  EXPECT_EQ(m.bothScore + m.notBothScore, m.total);
+  EXPECT_EQ(marketSums(ScoreGrid(ScoreGrid::Kind::Results)).total, 0);
+
+  // Chances of independent sides: the sums add up as the markets must.
+  const double home[3] = {0.5, 0.3, 0.2}, away[3] = {0.6, 0.3, 0.1};
+  std::vector<double> cells;
+  for (double h : home)
+    for (double a : away) cells.push_back(h * a);
+  const MarketSums p = marketSums(cells, 3);
+  EXPECT_NEAR(p.total, 1, 1e-12);
+  EXPECT_NEAR(p.home + p.draw + p.away, 1, 1e-12);
+  EXPECT_NEAR(p.draw, 0.5 * 0.6 + 0.3 * 0.3 + 0.2 * 0.1, 1e-12);
+  EXPECT_NEAR(p.notBothScore, 1 - (0.5 * 0.4), 1e-12);  // not both: either side without a goal
+  for (size_t x = 0; x < 5; ++x) EXPECT_NEAR(p.under[x] + p.over[x], 1, 1e-12);
+  EXPECT_EQ(marketSums(std::span<const double>(cells).first(8), 3).total, 0);  // too few cells
+}
+
 }  // namespace
 }  // namespace zelkor::football

@@ -10,14 +10,17 @@
 #include "app/ui/selectionheader.h"
 #include "app/ui/toolbar.h"
 #include "app/jumps.h"
+#include "betting/store.h"
 #include "headtohead/ui/headtoheadpage.h"
 #include "pages/ui/goalspage.h"
 #include "pages/ui/patternfilterspage.h"
+#include "pages/ui/ratingpage.h"
 #include "pages/ui/upsetspage.h"
 #include "pages/ui/statisticspage.h"
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/windowregistry.h"
+#include "upcoming/ui/gridactions.h"
 #include "upcoming/ui/upcomingpage.h"
 #include "app/ui/framecontrols.h"
 
@@ -83,6 +86,24 @@ void installPages(MainWindow& window) {
   stat.customColumns = [&window] { window.navigation().openWindow("frmcustomstats"); };
   window.pgfMain()->install(PageFrame::Stat, new pages::ui::StatisticsPage(window.context(), stat));
 
+  pages::ui::RatingPageHost rating;
+  rating.status = stat.status;
+  rating.headToHead = stat.headToHead;
+  rating.openSettings = tables.openSettings;
+  rating.myGames = [&window](const std::vector<Value>& args) {
+    window.navigation().openWindow("frmmygames", args, {});
+  };
+  rating.myBets = [&window](const std::vector<Value>& args) {
+    const betting::BetsSession session(window.context().tables());
+    window.navigation().openWindow("frmmybets", args, {});
+  };
+  // The upcoming page's own right-click choice has no handler yet.
+  rating.upcomingCalculate = [&window] {
+    auto* up = static_cast<upcoming::ui::UpcomingPage*>(window.pgfMain()->page(PageFrame::Upcoming));
+    up->run(0);
+  };
+  window.pgfMain()->install(PageFrame::Rating, new pages::ui::RatingPage(window.context(), rating));
+
   auto* settingsPage = new settings::ui::SettingsPage(window.context(), settingsHost(window));
   window.pgfMain()->install(PageFrame::Settings, settingsPage);
   window.pgfMain()->setLoader(PageFrame::Settings, [settingsPage] { settingsPage->visit(); });
@@ -114,6 +135,16 @@ void wirePages(MainWindow& window) {
     WindowArgs values(args.begin(), args.end());
     window.navigation().openWindow(name, values);
   };
+  // The grid's actions open the program's windows; the action window is
+  // the upcoming page's own.
+  window.windows().add(
+      "frmupcomingrightclick",
+      [](QWidget* parent, const ui::WindowArgs& args) { return new upcoming::ui::ActionWindow(args, parent); },
+      {.modal = true});
+  up->gridActions().host().openWindow = [&window](std::string_view name, const std::vector<Value>& args) {
+    const WindowAnswer a = window.navigation().openWindow(name, args);
+    return upcoming::ui::WindowReply{a.shown(), a.value};
+  };
   auto* s = static_cast<settings::ui::SettingsPage*>(window.pgfMain()->page(PageFrame::Settings));
   h.settingsSubPage = [s](int position) { s->setTab(position); };
   auto* g = static_cast<pages::ui::GoalsPage*>(window.pgfMain()->page(PageFrame::Goals));
@@ -123,6 +154,8 @@ void wirePages(MainWindow& window) {
   h.zzgraficgoals1 = [g] { g->compute(); };
   auto* stat = static_cast<pages::ui::StatisticsPage*>(window.pgfMain()->page(PageFrame::Stat));
   h.zzstatistics = [stat] { stat->setUp(); };
+  auto* rating = static_cast<pages::ui::RatingPage*>(window.pgfMain()->page(PageFrame::Rating));
+  h.zzsettingsdefault = [rating] { rating->settingsCheck(); };
 }
 
 }  // namespace zelkor::app
