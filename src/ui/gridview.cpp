@@ -277,13 +277,19 @@ int GridView::currentRecord() const {
   return i.isValid() ? model_->recordAt(i.row()) : 0;
 }
 
+// Only the rows move: a row chosen from code keeps the sideways position
+// (a column past the frozen part would otherwise scroll the ones beside
+// it out of sight).
 void GridView::setCurrentRecord(int rec) {
   int row = model_->rowOf(rec);
-  if (row < 0) return;
-  int column = std::max(currentIndex().column(), frozen_ < model_->columnCount() ? frozen_ : 0);
-  QModelIndex i = model_->index(row, std::min(column, model_->columnCount() - 1));
+  if (row < 0 || model_->columnCount() == 0) return;
+  int column = currentIndex().column();
+  if (column < 0) column = horizontalHeader()->logicalIndex(std::min(frozenShown(), model_->columnCount() - 1));
+  QModelIndex i = model_->index(row, std::max(0, column));
+  const int sideways = horizontalScrollBar()->value();
   selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   scrollTo(i);
+  horizontalScrollBar()->setValue(sideways);
 }
 
 void GridView::setRowHeight(int pixels) {

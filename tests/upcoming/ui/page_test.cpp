@@ -175,6 +175,7 @@ TEST_F(UpcomingPageTest, AComputedColumnsHeaderAndItsCountsFlag) {
   auto& state = window->context().state();
   state.upcoming.vpnumber(1, true) = 1;
   state.upcoming.vpnumber(1, false) = 1;
+  page().beforeRun = nullptr;  // the controls as the test sets them, not the builders'
   page().controls().home.value = true;
   const RunOutcome out = page().run(1);
   ASSERT_TRUE(out.homeComputed);
@@ -198,6 +199,7 @@ TEST_F(UpcomingPageTest, TheCountsSwitchThereAndBack) {
   visit();
   window->context().state().upcomingColumns.vpcolumnsh = "10000";
   page().valueColumnsVisible();
+  page().beforeRun = nullptr;  // the controls as the test sets them, not the builders'
   page().controls().home.value = true;
   ASSERT_TRUE(page().run(1).homeComputed);
   const auto& model = page().grid()->tableModel();
