@@ -141,10 +141,13 @@ void BM_ChartPaint(benchmark::State& state) {
     }
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
-  state.counters["lines"] = double((trend ? w.page().trendPanel()->chart() : w.page().oddsPanel()->chart())->lines().size());
+  const auto* chart = trend ? w.page().trendPanel()->chart() : w.page().oddsPanel()->chart();
+  state.counters["lines"] = double(chart->lines().size());
   w.page().oddsPanel()->close();
   w.page().trendPanel()->close();
   state.counters["target_ms"] = 20;
+}
+
 upcoming::ui::BuilderPanel& homePanel() { return *world().page().builders()->panel(true); }
 
 // The home side on with columns 1 and 2, in the mode asked.
