@@ -283,8 +283,11 @@ int GridView::currentRecord() const {
 void GridView::setCurrentRecord(int rec) {
   int row = model_->rowOf(rec);
   if (row < 0 || model_->columnCount() == 0) return;
+  // The current cell stays off the frozen part: its first column beside it.
+  const int still = frozenShown();
   int column = currentIndex().column();
-  if (column < 0) column = horizontalHeader()->logicalIndex(std::min(frozenShown(), model_->columnCount() - 1));
+  if (column < 0 || horizontalHeader()->visualIndex(column) < still)
+    column = horizontalHeader()->logicalIndex(std::min(still, model_->columnCount() - 1));
   QModelIndex i = model_->index(row, std::max(0, column));
   const int sideways = horizontalScrollBar()->value();
   selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
