@@ -6,7 +6,8 @@
 // - BM_UpcomingCountsSeason: the counts switch from "ALL" to the counts
 //   and back over the season list (10 ms).
 // Each is timed to the repainted window; sort_ms and switch_ms are the
-// part before the paint.
+// part before the paint, copy_ms the same sort done by copying the rows
+// out to a scratch table and back (without the paint).
 // - BM_ChosenMatchAllLeagues / BM_ChosenMatchLeague: the chosen match's
 //   similar games and their twelve counts over every league (target 2 ms)
 //   or the match's league (0.3 ms), with the index kept; copy_ms beside
@@ -76,6 +77,30 @@ bench::UpcomingWindow& world() {
   return w;
 }
 
+// The same sort the plain way, for the figure beside: the grid unbound and
+// the filter lifted, the rows copied in their new order into a scratch
+// table, the list emptied and filled again from it, the filter put back.
+double copiedSortMs(bench::UpcomingWindow& w) {
+  Table& list = w.window->context().tables().at(upcoming::slot::meciuriupcoming);
+  const Field odds = list.field("cotaa");
+  constexpr int kTimes = 3;
+  QElapsedTimer t;
+  t.start();
+  for (int k = 0; k < kTimes; ++k) {
+    w.grid().unbind();
+    {
+      auto lifted = w.page().filter().lift();
+      const std::vector<int> order = list.sortedRows({{odds, k % 2 == 0}});
+      Table scratch = list.copyRows("scratch", order);
+      list.zap();
+      list.appendFrom(scratch);
+    }
+    w.page().filter().refresh();
+    w.grid().bind(w.page().filter().view());
+  }
+  return double(t.nsecsElapsed()) / 1e6 / kTimes;
+}
+
 void BM_UpcomingSortSeason(benchmark::State& state) {
   bench::UpcomingWindow& w = world();
   w.visit();
@@ -85,6 +110,10 @@ void BM_UpcomingSortSeason(benchmark::State& state) {
     w.page().filter().install([](const Table&, int rec) { return rec % 2 == 0; }, "half");
     w.page().filter().refresh();
   }
+  // The chosen match's index of similar games is built at the first row
+  // change of the session, not by a sort.
+  emit w.grid().headerClicked(8);
+  QApplication::processEvents();
   qint64 sortNs = 0;  // the sort and the binding, before the paint
   for (auto _ : state) {
     QApplication::processEvents();
@@ -96,6 +125,7 @@ void BM_UpcomingSortSeason(benchmark::State& state) {
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   state.counters["sort_ms"] = double(sortNs) / 1e6 / double(state.iterations());
+  state.counters["copy_ms"] = copiedSortMs(w);
   state.counters["rows"] = double(w.page().filter().view().rows.size());
   state.counters["target_ms"] = season ? 30 : 2;
   w.page().filter().clear();

@@ -5,7 +5,8 @@
 // - BM_UpcomingGridRepaint: one full repaint of the grid at 1920x1080 with
 //   its colour rules, over the seven-day list and over the season list
 //   (about 26,000 rows; target 10 ms);
-// - BM_UpcomingColumnOrder: the standard column order put back (5 ms);
+// - BM_UpcomingColumnOrder: the standard column order put back and painted
+//   (5 ms); order_ms is the part before the paint;
 // - BM_HighlightTickRepaint: a highlight switch ticked on the season list,
 //   to the repainted grid (30 ms).
 // - BM_ChosenMatchClick: a grid click on another row to the repainted
@@ -82,15 +83,18 @@ void BM_UpcomingGridRepaint(benchmark::State& state) {
 void BM_UpcomingColumnOrder(benchmark::State& state) {
   bench::UpcomingWindow& w = world();
   w.visit();
+  qint64 orderNs = 0;  // the order set, before the paint
   for (auto _ : state) {
     w.grid().moveColumn(4, 20);  // something to put back
     QApplication::processEvents();
     QElapsedTimer t;
     t.start();
     w.page().standardColumnOrder();
+    orderNs += t.nsecsElapsed();
     QApplication::processEvents();
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
+  state.counters["order_ms"] = double(orderNs) / 1e6 / double(state.iterations());
   state.counters["target_ms"] = 5;
 }
 

@@ -17,6 +17,9 @@ constexpr std::array kWindows = {
     WindowName{"frmquandrel", "The Quandrel module", true},
     WindowName{"frmcustomstats", "The custom columns window", true},
     WindowName{"frmportfolio", "The bets tracker"},
+    // The Upcoming page's tools.
+    WindowName{"frmtrueodds", "The true odds calculator"},
+    WindowName{"frmoddsexport", "The odds export", true},
     // Home-page launcher.
     WindowName{"frmrating", "The rating maker"},
     WindowName{"frmpoisson", "The Poisson calculator"},

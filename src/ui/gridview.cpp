@@ -5,12 +5,18 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QStaticText>
 #include <QStyledItemDelegate>
+#include <QHash>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace zelkor::ui {
 
@@ -19,18 +25,29 @@ namespace {
 // The narrowest a column can be dragged, unless one is declared narrower.
 constexpr int kMinimumColumnWidth = 8;
 
-// Draws a flag column: the cell's background and selection as usual, the
-// row's flag centred on it (or the code as text when it has no picture).
-class FlagDelegate : public QStyledItemDelegate {
+// The cell's option filled from the model, and the style that draws it.
+class CellPainter : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  QStyle* prepare(QStyleOptionViewItem& o, const QModelIndex& index) const {
+    initStyleOption(&o, index);
+    return o.widget ? o.widget->style() : QApplication::style();
+  }
+};
+
+// Draws a flag column: the cell's background and selection as usual, the
+// row's flag centred on it (or the code as text when it has no picture).
+class FlagDelegate : public CellPainter {
+ public:
+  using CellPainter::CellPainter;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
     QStyleOptionViewItem o(option);
-    initStyleOption(&o, index);
     const QWidget* w = o.widget;
-    QStyle* style = w ? w->style() : QApplication::style();
+    QStyle* style = prepare(o, index);
     style->drawControl(QStyle::CE_ItemViewItem, &o, painter, w);
     QVariant v = index.data(TableModel::PictureRole);
     if (!v.isValid()) return;
@@ -42,6 +59,91 @@ class FlagDelegate : public QStyledItemDelegate {
     QRect r = QStyle::alignedRect(o.direction, Qt::AlignCenter, size, o.rect);
     painter->drawPixmap(r, pm);
   }
+};
+
+// Draws every other cell. A grid repaint is mostly the laying out of each
+// cell's text anew; a plain cell (text and colours, no check box, picture,
+// selection, focus or text too wide for it) draws its text from a kept,
+// laid-out copy instead, and everything else takes the style's way.
+class CellDelegate : public CellPainter {
+ public:
+  using CellPainter::CellPainter;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem o(option);
+    QStyle* style = prepare(o, index);
+    const QWidget* w = o.widget;
+    const bool plain = !(o.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
+                       !(o.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing));
+    if (!plain) {
+      style->drawControl(QStyle::CE_ItemViewItem, &o, painter, w);
+      return;
+    }
+    const int margin = textMargin(style, w);
+    const QRect r = o.rect.adjusted(margin, 0, -margin, 0);
+    const QStaticText* text = o.text.isEmpty() ? nullptr : laidOut(o.text, o.font);
+    if (text && text->size().width() > r.width()) {
+      style->drawControl(QStyle::CE_ItemViewItem, &o, painter, w);  // elided there
+      return;
+    }
+    if (o.backgroundBrush.style() != Qt::NoBrush) painter->fillRect(o.rect, o.backgroundBrush);
+    if (!text) return;
+    QPalette::ColorGroup group = o.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(o.state & QStyle::State_Active)) group = QPalette::Inactive;
+    const QSizeF size = text->size();
+    const Qt::Alignment align = QStyle::visualAlignment(o.direction, o.displayAlignment);
+    qreal x = r.left();
+    if (align & Qt::AlignRight) x = r.right() + 1 - size.width();
+    else if (align & Qt::AlignHCenter) x = r.left() + (r.width() - size.width()) / 2;
+    qreal y = r.top() + (r.height() - size.height()) / 2;
+    if (align & Qt::AlignTop) y = r.top();
+    else if (align & Qt::AlignBottom) y = r.bottom() + 1 - size.height();
+    painter->save();
+    painter->setPen(o.palette.color(group, QPalette::Text));
+    painter->setFont(o.font);
+    painter->drawStaticText(QPointF(x, y), *text);
+    painter->restore();
+  }
+
+ private:
+  // The style's room beside a cell's text, asked once per view and style.
+  int textMargin(QStyle* style, const QWidget* w) const {
+    for (const Margin& m : margins_)
+      if (m.view == w && m.style == style) return m.pixels;
+    const int pixels = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    margins_.push_back({w, style, pixels});
+    return pixels;
+  }
+
+  // The text laid out in `font`, kept for the next paint; each font keeps
+  // a bounded number of texts.
+  const QStaticText* laidOut(const QString& text, const QFont& font) const {
+    auto it = std::find_if(kept_.begin(), kept_.end(), [&](const auto& k) { return k.first == font; });
+    if (it == kept_.end()) {
+      if (kept_.size() >= 8) kept_.clear();
+      kept_.emplace_back(font, QHash<QString, QStaticText>());
+      it = kept_.end() - 1;
+    }
+    QHash<QString, QStaticText>& texts = it->second;
+    auto found = texts.find(text);
+    if (found == texts.end()) {
+      if (texts.size() >= 20000) texts.clear();
+      QStaticText st(text);
+      st.setTextFormat(Qt::PlainText);
+      st.prepare(QTransform(), font);
+      found = texts.insert(text, st);
+    }
+    return &found.value();
+  }
+
+  struct Margin {
+    const QWidget* view;
+    const QStyle* style;
+    int pixels;
+  };
+  mutable std::vector<Margin> margins_;
+  mutable std::vector<std::pair<QFont, QHash<QString, QStaticText>>> kept_;
 };
 
 }  // namespace
@@ -68,8 +170,12 @@ GridView::GridView(QWidget* parent)
   bold.setBold(true);
   model_->setBoldFont(bold);
 
+  auto* cells = new CellDelegate(this);
+  setItemDelegate(cells);
+
   QTableView* f = frozenView_;
   f->setModel(model_);
+  f->setItemDelegate(cells);
   f->setSelectionModel(selectionModel());
   f->setSelectionBehavior(SelectRows);
   f->setSelectionMode(SingleSelection);
@@ -86,10 +192,16 @@ GridView::GridView(QWidget* parent)
   f->horizontalHeader()->setHighlightSections(false);
   f->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   f->horizontalHeader()->setMinimumSectionSize(kMinimumColumnWidth);
-  // A faint edge tells where the still part ends.
-  f->setStyleSheet("QTableView { border-right: 1px solid palette(mid); }");
   viewport()->stackUnder(f);
   f->hide();
+  // A faint edge tells where the still part ends (a line of its own: a
+  // style sheet on the overlay would slow every paint of its cells).
+  edge_ = new QWidget(this);
+  edge_->setAutoFillBackground(true);
+  QPalette edge = edge_->palette();
+  edge.setColor(QPalette::Window, edge.color(QPalette::Mid));
+  edge_->setPalette(edge);
+  edge_->hide();
 
   setRowHeight(fontMetrics().height() + 6);
 
@@ -146,6 +258,15 @@ void GridView::bind(Table& table) { model_->bind(table); }
 void GridView::bind(const TableView& view) { model_->bind(view); }
 void GridView::unbind() { model_->unbind(); }
 
+void GridView::valuesChanged(const std::vector<int>& columns) {
+  for (int column : columns) {
+    model_->columnChanged(column);
+    if (column < 0 || column >= model_->columnCount() || isColumnHidden(column)) continue;
+    const int w = columnWidth(column), fitted = fittedWidth(column, w);
+    if (fitted != w) setColumnWidth(column, fitted);
+  }
+}
+
 void GridView::setFrozenColumns(int count) {
   frozen_ = std::max(0, count);
   applyFrozen();
@@ -156,13 +277,22 @@ int GridView::currentRecord() const {
   return i.isValid() ? model_->recordAt(i.row()) : 0;
 }
 
+// Only the rows move: a row chosen from code keeps the sideways position
+// (a column past the frozen part would otherwise scroll the ones beside
+// it out of sight).
 void GridView::setCurrentRecord(int rec) {
   int row = model_->rowOf(rec);
-  if (row < 0) return;
-  int column = std::max(currentIndex().column(), frozen_ < model_->columnCount() ? frozen_ : 0);
-  QModelIndex i = model_->index(row, std::min(column, model_->columnCount() - 1));
+  if (row < 0 || model_->columnCount() == 0) return;
+  // The current cell stays off the frozen part: its first column beside it.
+  const int still = frozenShown();
+  int column = currentIndex().column();
+  if (column < 0 || horizontalHeader()->visualIndex(column) < still)
+    column = horizontalHeader()->logicalIndex(std::min(still, model_->columnCount() - 1));
+  QModelIndex i = model_->index(row, std::max(0, column));
+  const int sideways = horizontalScrollBar()->value();
   selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   scrollTo(i);
+  horizontalScrollBar()->setValue(sideways);
 }
 
 void GridView::setRowHeight(int pixels) {
@@ -271,15 +401,22 @@ void GridView::setColumnsMovable(bool movable) {
   frozenView_->horizontalHeader()->setSectionsMovable(movable);
 }
 
+// Each move told to the views would lay them out again (scroll bars, the
+// frozen overlay) once per column; the headers move quietly instead, and
+// both views repaint once at the end.
 void GridView::setDisplayOrder(const std::vector<int>& order) {
   syncing_ = true;
   for (QHeaderView* h : {horizontalHeader(), frozenView_->horizontalHeader()}) {
+    const QSignalBlocker quiet(h);
     for (int p = 0; p < int(order.size()) && p < h->count(); ++p) {
       const int from = h->visualIndex(order[size_t(p)]);
       if (from >= 0 && from != p) h->moveSection(from, p);
     }
   }
   syncing_ = false;
+  // The columns only changed places: the lengths and the scroll bars stand.
+  viewport()->update();
+  frozenView_->viewport()->update();
   applyFrozen();
 }
 
@@ -335,8 +472,13 @@ void GridView::hoverAt(QHeaderView* header, QPoint pos) {
 void GridView::placeFrozen() {
   if (!frozenView_->isVisibleTo(this) && frozen_ <= 0) return;
   int x = frameWidth() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0);
-  frozenView_->setGeometry(x, frameWidth(), frozenWidth() + 1,
-                           viewport()->height() + horizontalHeader()->height());
+  const int width = frozenWidth();
+  const int height = viewport()->height() + horizontalHeader()->height();
+  frozenView_->setGeometry(x, frameWidth(), width + 1, height);
+  if (!edge_) return;
+  edge_->setGeometry(x + width, frameWidth(), 1, height);
+  edge_->setVisible(frozenView_->isVisibleTo(this));
+  edge_->raise();
   frozenView_->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
@@ -358,6 +500,20 @@ void GridView::menuRequested(QTableView* view, const QPoint& pos) {
 void GridView::resizeEvent(QResizeEvent* event) {
   QTableView::resizeEvent(event);
   applyFrozen();  // the cap follows the width
+}
+
+// The cells under the frozen overlay are the overlay's to draw: this view
+// paints only what shows beside it.
+void GridView::paintEvent(QPaintEvent* event) {
+  const int covered = frozenView_->isVisible() ? frozenWidth() : 0;
+  if (covered <= 0) {
+    QTableView::paintEvent(event);
+    return;
+  }
+  const QRegion region = event->region().subtracted(QRect(0, 0, covered, viewport()->height()));
+  if (region.isEmpty()) return;
+  QPaintEvent beside(region);
+  QTableView::paintEvent(&beside);
 }
 
 void GridView::updateGeometries() {

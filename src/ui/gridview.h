@@ -39,6 +39,9 @@ class GridView : public QTableView {
   void bind(Table& table);
   void bind(const TableView& view);
   void unbind();
+  // The page rewrote every value of these columns, the rows standing: they
+  // repaint, and a shown one widens to its widest number.
+  void valuesChanged(const std::vector<int>& columns);
 
   // The columns at the first `count` display positions stay in place when
   // the grid scrolls sideways; the part frozen is capped to about 60 % of
@@ -77,6 +80,7 @@ class GridView : public QTableView {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -96,6 +100,7 @@ class GridView : public QTableView {
 
   TableModel* model_;
   QTableView* frozenView_;
+  QWidget* edge_ = nullptr;  // the line at the frozen part's right edge
   int frozen_ = 0;
   bool syncing_ = false;
   int hovered_ = -1;  // the header under the pointer

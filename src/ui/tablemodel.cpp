@@ -36,6 +36,11 @@ void TableModel::changeColumn(int column, const std::function<void(GridColumn&)>
   if (!rows_.empty()) emit dataChanged(index(0, column), index(int(rows_.size()) - 1, column));
 }
 
+void TableModel::columnChanged(int column) {
+  if (column < 0 || column >= int(columns_.size()) || rows_.empty()) return;
+  emit dataChanged(index(0, column), index(int(rows_.size()) - 1, column));
+}
+
 void TableModel::setRowStyle(CellColour background, CellColour foreground, CellFlag bold) {
   rowBackground_ = std::move(background);
   rowForeground_ = std::move(foreground);
@@ -318,6 +323,7 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
       return *c.headerToolTip;
     }
     if (role == Qt::BackgroundRole && c.headerBackground.isValid()) return c.headerBackground;
+    if (role == Qt::ForegroundRole && c.headerForeground.isValid()) return c.headerForeground;
     if (role == Qt::FontRole && c.font) return *c.font;
     return {};
   }

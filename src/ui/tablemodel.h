@@ -83,6 +83,7 @@ struct GridColumn {
   // in bold); none = the grid's own.
   std::optional<QFont> font;
   QColor headerBackground;  // invalid = the style's
+  QColor headerForeground;  // the caption's colour; invalid = the style's
   bool resizable = true;    // false: the user cannot drag its width
   bool movable = true;      // false: a drag of it to another place is undone
   // The header's hover text: none = the caption, empty = no hover text.
@@ -138,6 +139,7 @@ class TableModel : public QAbstractTableModel {
   void recordRemoved(int rec);     // deleted, or left out of the view
   void recordChanged(int rec);     // every cell of its row
   void cellChanged(int rec, int column);
+  void columnChanged(int column);  // every cell of the column
 
   // ---- QAbstractItemModel ----
   int rowCount(const QModelIndex& parent = {}) const override;

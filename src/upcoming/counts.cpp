@@ -65,26 +65,31 @@ std::string CountsSwitch::click(std::string_view captionIn, int choice, Table& l
       const Field games = (home ? f.homeGames : f.awayGames)[size_t(k - 1)];
       Kept& kept = kept_[size_t(side * 5 + k - 1)];
       const size_t n = size_t(list.recordCount());
+      // One column at a time, written in one call.
+      std::vector<double> out(rows.size());
       if (toCounts) {
         kept.value.assign(n, 0);
         kept.count.assign(n, 0);
-        for (int rec : rows) {
+        for (size_t k = 0; k < rows.size(); ++k) {
+          const int rec = rows[k];
           const double v = list.num(value, rec);
-          const double c = toCount(kind, v, list.num(games, rec));
-          list.setNum(value, rec, c);
+          out[k] = toCount(kind, v, list.num(games, rec));
           kept.value[size_t(rec - 1)] = v;
-          // What the field holds now, as stored.
-          kept.count[size_t(rec - 1)] = list.num(value, rec);
         }
+        list.setNums(value, rows, out);
+        // What the field holds now, as stored.
+        for (int rec : rows) kept.count[size_t(rec - 1)] = list.num(value, rec);
         caption = kPercentCaption;
         flag = 1;
       } else {
         const bool usable = kept.value.size() == n;
-        for (int rec : rows) {
+        for (size_t k = 0; k < rows.size(); ++k) {
+          const int rec = rows[k];
           const double c = list.num(value, rec);
           const size_t i = size_t(rec - 1);
-          list.setNum(value, rec, usable && kept.count[i] == c ? kept.value[i] : fromCount(kind, c, list.num(games, rec)));
+          out[k] = usable && kept.count[i] == c ? kept.value[i] : fromCount(kind, c, list.num(games, rec));
         }
+        list.setNums(value, rows, out);
         kept = {};
         caption = kNumbersCaption;
         flag = 0;

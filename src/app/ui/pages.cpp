@@ -149,6 +149,10 @@ void wirePages(MainWindow& window) {
       ui::WindowOptions{true, true, false, true});
   up->openCustomColumns = [&window] { window.windows().open("frmcustom"); };
   up->openFilterHelp = [&window] { window.context().urls().open(linkAddress(Link::FilterHelp)); };
+  up->openWindow = [&window](const std::string& name, const std::vector<std::string>& args) {
+    WindowArgs values(args.begin(), args.end());
+    window.navigation().openWindow(name, values);
+  };
   // The grid's actions open the program's windows; the action window is
   // the upcoming page's own.
   window.windows().add(

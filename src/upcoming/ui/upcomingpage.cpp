@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScrollArea>
 #include <QHBoxLayout>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@
 #include "ui/waitwindow.h"
 #include "upcoming/columns.h"
 #include "upcoming/ui/alertspanel.h"
+#include "upcoming/toolstrip.h"
 #include "upcoming/ui/chartpanels.h"
 #include "upcoming/settings.h"
 #include "upcoming/ui/gridactions.h"
@@ -97,7 +99,6 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
     sel->addWidget(b);
     selectButtons_.push_back(b);
   }
-  multiLook(false);
   cmbnumbers_ = new QComboBox;
   cmbnumbers_->setObjectName("cmbnumbers");
   for (std::string_view item : CountsSwitch::kItems) cmbnumbers_->addItem(QString::fromUtf8(item.data(), int(item.size())));
@@ -114,7 +115,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   });
   for (QWidget* w : std::initializer_list<QWidget*>{label1_, label4_, lbltotalgames_, cntselect_, cmbnumbers_, cmdnumbers_})
     top->addWidget(w);
-  top->addStretch(1);
+  buildToolStrip(*top);
   // The last-five-results controls; the grid exists once they are used.
   {
     LastFiveHost h;
@@ -160,6 +161,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   grid_->horizontalHeader()->setFixedHeight(grid_->fontMetrics().height() + 8);
   buildColumns();
+  multiLook(ctx_.state().upcoming.vpmultiselection);
   connect(grid_, &zelkor::ui::GridView::headerClicked, this, &UpcomingPage::headerClicked);
   connect(grid_, &zelkor::ui::GridView::currentRecordChanged, this, [this](int) {
     if (zzupcomingselected) zzupcomingselected();
@@ -446,7 +448,10 @@ void UpcomingPage::afterRunSteps(const RunOutcome& out) {
   auto strong = [&](bool home, int column) {
     const int number = (home ? kHomeValueColumns : kAwayValueColumns)[size_t(column - 1)];
     const QColor header = home ? QColor(255, 128, 0) : QColor(0, 128, 192);
-    grid_->tableModel().changeColumn(number - 1, [&](zelkor::ui::GridColumn& c) { c.headerBackground = header; });
+    grid_->tableModel().changeColumn(number - 1, [&](zelkor::ui::GridColumn& c) {
+      c.headerBackground = header;
+      c.headerForeground = Qt::black;
+    });
     counts_.computed(home, column, ctx_.state());
   };
   if (out.homeComputed) strong(true, out.homeColumn);
@@ -516,14 +521,92 @@ void UpcomingPage::countsClicked() {
   const std::string caption = counts_.click(cmdnumbers_->text().toStdString(), cmbnumbers_->currentIndex() + 1,
                                             ctx_.tables().at(slot::meciuriupcoming), ctx_.state());
   cmdnumbers_->setText(QString::fromStdString(caption));
-  grid_->unbind();
-  bindGrid();
-  if (current) grid_->setCurrentRecord(current);
+  if (filter_->active()) {
+    // A condition may read the values: it is evaluated again.
+    grid_->unbind();
+    bindGrid();
+  } else {
+    // Only the value columns changed: the rows and the current one stand.
+    std::vector<int> values;
+    for (const auto& side : {kHomeValueColumns, kAwayValueColumns})
+      for (int number : side) values.push_back(number - 1);
+    grid_->valuesChanged(values);
+  }
+  if (current && grid_->currentRecord() != current) grid_->setCurrentRecord(current);
 }
 
 void UpcomingPage::countsPicked(int index) {
   cmdnumbers_->setText(QString::fromStdString(
       CountsSwitch::picked(index + 1, cmdnumbers_->text().toStdString(), ctx_.state())));
+}
+
+// The tools of the grid's row: the counts help beside the switch, then the
+// odds export, the slot delete, the hidden true odds and the two notes.
+void UpcomingPage::buildToolStrip(QHBoxLayout& row) {
+  auto button = [this](const char* name, const char* caption, auto click) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(name);
+    connect(b, &QPushButton::clicked, this, click);
+    tools_.push_back(b);
+    return b;
+  };
+  auto help = [&](const char* name, std::string_view note) {
+    QPushButton* b = button(name, "?", [this, note] { ctx_.prompter().tell(Icon::Information, "Info.", note); });
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(" ? ") + 10);
+    helpButtons_.push_back(b);
+    return b;
+  };
+  row.addWidget(help("Command1", kCountsHelp));
+  row.addStretch(1);
+  row.addWidget(button("cmdoddsexport", "Export", [this] { oddsExport(); }));
+  cmddelete_ = button("cmddelete", "X", [this] { deleteSavedSlot(); });
+  cmddelete_->setToolTip("Delete the configuration stored in the current location.");
+  cmddelete_->setEnabled(false);
+  row.addWidget(cmddelete_);
+  QPushButton* trueodds = button("cmdtrueodds", "True odds", [this] { trueOdds(); });
+  trueodds->hide();  // the grid's right-click menu runs its click
+  hiddenButtons["cmdtrueodds"] = [this] { trueOdds(); };
+  row.addWidget(trueodds);
+  row.addWidget(help("Command5", kPoissonHelp));
+  row.addWidget(help("Command6", kLastFiveHelp));
+  showHelpButtons();
+}
+
+// Names repeat across the page's panels ("Command1"): the strip's own.
+QPushButton* UpcomingPage::toolButton(const char* name) const {
+  for (QPushButton* b : tools_)
+    if (b->objectName() == QLatin1String(name)) return b;
+  return nullptr;
+}
+
+void UpcomingPage::showHelpButtons() {
+  const bool on = ctx_.state().options.vphelpbutton == 1;
+  for (QPushButton* b : helpButtons_) b->setVisible(on);
+}
+
+void UpcomingPage::showEvent(QShowEvent* event) {
+  showHelpButtons();  // the option may have changed on the Settings page
+  Page::showEvent(event);
+}
+
+void UpcomingPage::savedSlotShown(int slot) { cmddelete_->setEnabled(slot >= 1 && slot <= 99); }
+
+void UpcomingPage::deleteSavedSlot() {
+  const int slot = savedSlot ? savedSlot() : 0;
+  if (slot < 1 || slot > 99) return;
+  if (deleteSlot(ctx_.settings(), ctx_.prompter(), slot) == SlotDeleteEnd::Deleted && setSavedSlot) setSavedSlot(0);
+}
+
+void UpcomingPage::trueOdds() {
+  if (!haveList()) return;
+  const int rec = grid_->currentRecord();
+  if (rec <= 0) return;
+  const auto args = trueOddsArguments(ctx_.tables().at(slot::meciuriupcoming), rec);
+  if (openWindow) openWindow("frmtrueodds", std::vector<std::string>(args.begin(), args.end()));
+}
+
+void UpcomingPage::oddsExport() {
+  if (openWindow) openWindow("frmoddsexport", {});
 }
 
 void UpcomingPage::enlarge(bool big, bool wide) {

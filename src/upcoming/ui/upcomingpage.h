@@ -29,6 +29,7 @@
 #include "upcoming/listfilter.h"
 #include "upcoming/restore.h"
 
+class QHBoxLayout;
 class QSplitter;
 
 namespace zelkor::ui {
@@ -72,6 +73,26 @@ class UpcomingPage : public zelkor::ui::Page {
   // The counts switch's click and the chooser's pick.
   void countsClicked();
   void countsPicked(int index);
+
+  // ---- the tool strip ----
+  // The configuration slot spinner (`spnsavedefault`, of the saved
+  // configurations) showed `slot`: the delete is enabled for 1-99.
+  void savedSlotShown(int slot);
+  // `cmddelete`: the slot asked of `savedSlot`, deleted; a success sets
+  // the spinner to 0 through `setSavedSlot` (which runs its change).
+  void deleteSavedSlot();
+  // `cmdtrueodds`: the true-odds window with the current row's 21
+  // arguments; nothing without a current row.
+  void trueOdds();
+  // `cmdoddsexport`: the odds-export window, no argument.
+  void oddsExport();
+  // The "?" buttons shown while help buttons are on.
+  void showHelpButtons();
+  std::function<int()> savedSlot;
+  std::function<void(int)> setSavedSlot;
+  // Opens a window by name with text arguments (the program's registry;
+  // a window nobody registered says it is not built yet).
+  std::function<void(const std::string& name, const std::vector<std::string>& args)> openWindow;
 
   // ---- what later pages fill ----
   PageControls& controls() { return controls_; }
@@ -136,14 +157,17 @@ class UpcomingPage : public zelkor::ui::Page {
   QPushButton* numbersButton() const { return cmdnumbers_; }
   QComboBox* numbersChooser() const { return cmbnumbers_; }
   QFrame* selectFrame() const { return cntselect_; }
+  QPushButton* toolButton(const char* name) const;
   int startRuns() const { return runs_; }
 
  protected:
   void compute() override {}
+  void showEvent(QShowEvent* event) override;
 
  private:
   class View;
   void buildColumns();
+  void buildToolStrip(QHBoxLayout& row);
   // The list of slot 37 with its filter and rules, once the load step has
   // opened it; false before.
   bool haveList();
@@ -193,6 +217,9 @@ class UpcomingPage : public zelkor::ui::Page {
   QComboBox* cmbnumbers_ = nullptr;
   QPushButton* cmdnumbers_ = nullptr;
   QPushButton* refresh_ = nullptr;
+  QPushButton* cmddelete_ = nullptr;
+  std::vector<QPushButton*> helpButtons_;
+  std::vector<QPushButton*> tools_;  // the strip's buttons
   int runs_ = 0;
   // highlight tabs, typed filter and custom columns
   HighlightFrame* highlightFrame_ = nullptr;

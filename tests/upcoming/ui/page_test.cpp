@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstdlib>
@@ -22,6 +24,8 @@
 #include "support/fakes.h"
 #include "support/programapplication.h"
 #include "ui/tooltiplabel.h"
+#include "ui/windowregistry.h"
+#include "upcoming/toolstrip.h"
 #include "upcoming/columns.h"
 #include "upcoming/ui/upcomingpage.h"
 #include "upcoming/upcominglist.h"
@@ -161,6 +165,227 @@ TEST_F(UpcomingPageTest, HeaderTooltipsUseOneLabel) {
   emit grid->headerEntered(10, QPoint(340, 200));  // "2"
   EXPECT_EQ(label->text(), "The current odds for Away team win.");
   EXPECT_EQ(w->findChildren<QLabel*>("lblToolTipText").size(), 1);
+}
+
+// After a run that computed the home value column: its header strong on
+// black text; the away one (not computed) keeps the style's. A column
+// that showed counts shows the engine's figures again.
+TEST_F(UpcomingPageTest, AComputedColumnsHeaderAndItsCountsFlag) {
+  visit();
+  auto& state = window->context().state();
+  state.upcoming.vpnumber(1, true) = 1;
+  state.upcoming.vpnumber(1, false) = 1;
+  page().beforeRun = nullptr;  // the controls as the test sets them, not the builders'
+  page().controls().home.value = true;
+  const RunOutcome out = page().run(1);
+  ASSERT_TRUE(out.homeComputed);
+  ASSERT_FALSE(out.awayComputed);
+  const auto& model = page().grid()->tableModel();
+  EXPECT_EQ(model.headerData(kHomeValueColumns[0] - 1, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(),
+            QColor(255, 128, 0));
+  EXPECT_EQ(model.headerData(kHomeValueColumns[0] - 1, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+            QColor(Qt::black));
+  EXPECT_FALSE(model.headerData(kAwayValueColumns[0] - 1, Qt::Horizontal, Qt::BackgroundRole).isValid());
+  EXPECT_EQ(state.upcoming.vpnumber(1, true), 0);
+  EXPECT_EQ(state.upcoming.vpnumber(1, false), 1);
+  EXPECT_EQ(page().numbersButton()->text(), "Numbers");
+  EXPECT_EQ(page().numbersChooser()->currentText(), "ALL");
+}
+
+// The counts switch on the shown list: the value column shows the counts
+// and then the engine's figures exactly, the rows and the current row
+// standing, with or without a filter.
+TEST_F(UpcomingPageTest, TheCountsSwitchThereAndBack) {
+  visit();
+  window->context().state().upcomingColumns.vpcolumnsh = "10000";
+  page().valueColumnsVisible();
+  page().beforeRun = nullptr;  // the controls as the test sets them, not the builders'
+  page().controls().home.value = true;
+  ASSERT_TRUE(page().run(1).homeComputed);
+  const auto& model = page().grid()->tableModel();
+  const int column = kHomeValueColumns[0] - 1;
+  ASSERT_GT(model.rowCount(), 1);
+  auto texts = [&] {
+    std::vector<QString> out;
+    for (int row = 0; row < model.rowCount(); ++row) out.push_back(model.data(model.index(row, column)).toString());
+    return out;
+  };
+  for (bool filtered : {false, true}) {
+    SCOPED_TRACE(filtered);
+    if (filtered) {
+      const int hidden = list().rows().back();
+      page().filter().install([hidden](const Table&, int rec) { return rec != hidden; });
+      page().grid()->bind(page().filter().view());
+    }
+    const std::vector<QString> figures = texts();
+    const int rows = model.rowCount();
+    const int current = model.recordAt(1);
+    page().grid()->setCurrentRecord(current);
+    page().countsClicked();
+    EXPECT_EQ(page().numbersButton()->text(), "%");
+    EXPECT_EQ(window->context().state().upcoming.vpnumber(1, true), 1);
+    EXPECT_EQ(model.rowCount(), rows);
+    EXPECT_EQ(page().grid()->currentRecord(), current);
+    page().countsClicked();
+    EXPECT_EQ(page().numbersButton()->text(), "Numbers");
+    EXPECT_EQ(texts(), figures);
+    EXPECT_EQ(page().grid()->currentRecord(), current);
+  }
+}
+
+// Shown value slots keep the caption a builder gave them; hidden slots
+// read "Home"/"Away".
+TEST_F(UpcomingPageTest, ValueColumnCaptionsFollowTheirFlags) {
+  visit();
+  auto& model = page().grid()->tableModel();
+  for (int number : {kHomeValueColumns[1], kAwayValueColumns[1], kHomeValueColumns[2]})
+    model.setCaption(number - 1, "X%");
+  window->context().state().upcomingColumns.vpcolumnsh = "11000";
+  window->context().state().upcomingColumns.vpcolumnsa = "1";  // short: the rest hidden
+  page().valueColumnsVisible();
+  auto caption = [&](int number) { return model.headerData(number - 1, Qt::Horizontal).toString(); };
+  EXPECT_EQ(caption(kHomeValueColumns[1]), "X%");
+  EXPECT_FALSE(page().grid()->isColumnHidden(kHomeValueColumns[1] - 1));
+  EXPECT_EQ(caption(kHomeValueColumns[2]), "Home");
+  EXPECT_TRUE(page().grid()->isColumnHidden(kHomeValueColumns[2] - 1));
+  EXPECT_EQ(caption(kAwayValueColumns[1]), "Away");
+  EXPECT_TRUE(page().grid()->isColumnHidden(kAwayValueColumns[1] - 1));
+  EXPECT_FALSE(page().grid()->isColumnHidden(kAwayValueColumns[0] - 1));
+}
+
+// Esc during the walk, answered Yes: the grid shows the list again.
+TEST_F(UpcomingPageTest, AStoppedRunBindsTheGridAgain) {
+  visit();
+  ASSERT_GT(list().count(), 1);
+  window->longRun().setPollInterval(0);
+  // Esc once the walk is under way, as the user presses it.
+  struct EscOnce : QObject {
+    app::MainWindow* w;
+    bool sent = false;
+    bool eventFilter(QObject*, QEvent*) override {
+      if (!sent && w->longRun().running()) {
+        sent = true;
+        QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+      }
+      return false;
+    }
+  } esc;
+  esc.w = window.get();
+  qApp->installEventFilter(&esc);
+  prompter.answers = {true};
+  const RunOutcome out = page().run(0);
+  qApp->removeEventFilter(&esc);
+  EXPECT_EQ(out.end, RunOutcome::End::Stopped);
+  EXPECT_TRUE(page().grid()->tableModel().isBound());
+  EXPECT_EQ(page().grid()->tableModel().rowCount(), list().count());
+}
+
+// "M" on: strong header, green frame, its buttons; off: every row unpicked,
+// a filtered-out one too, and the current row kept.
+TEST_F(UpcomingPageTest, TheMultiSelectionSwitch) {
+  visit();
+  ASSERT_GT(list().count(), 2);
+  zelkor::ui::GridView* grid = page().grid();
+  const auto& model = grid->tableModel();
+  auto header = [&] { return model.headerData(50, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(); };
+  EXPECT_EQ(header(), QColor(255, 100, 100));
+  emit grid->headerClicked(50);
+  EXPECT_TRUE(window->context().state().upcoming.vpmultiselection);
+  EXPECT_EQ(header(), QColor(100, 255, 100));
+  EXPECT_TRUE(page().findChild<QPushButton*>("cmdall")->isEnabled());
+  EXPECT_NE(page().selectFrame()->styleSheet().indexOf("rgb(0,128,0)"), -1);
+
+  const Field mark = list().field("lineselect");
+  const std::vector<int> rows = list().rows();
+  for (int rec : rows) list().setFlag(mark, rec, true);
+  const int hidden = rows.front();
+  page().filter().install([hidden](const Table&, int rec) { return rec != hidden; });
+  grid->unbind();
+  grid->bind(page().filter().view());
+  grid->setCurrentRecord(rows[1]);
+  emit grid->headerClicked(50);
+  EXPECT_FALSE(window->context().state().upcoming.vpmultiselection);
+  EXPECT_EQ(header(), QColor(255, 100, 100));
+  EXPECT_FALSE(page().findChild<QPushButton*>("cmdall")->isEnabled());
+  for (int rec : rows) EXPECT_FALSE(list().flag(mark, rec)) << rec;
+  EXPECT_EQ(grid->currentRecord(), rows[1]);
+  EXPECT_EQ(model.rowOf(hidden), -1);
+}
+
+// "UpcomingStart" 2: the options are restored to the controls that
+// registered, and nothing is computed.
+TEST_F(UpcomingPageTest, AFirstVisitWithoutTheStartRun) {
+  window->context().state().upcoming.vpupcomingstart = 2;
+  std::vector<RestoreStep> applied;
+  page().restoreTargets().add("cntsettings.cmbadvanced", [&](const RestoreStep& s) { applied.push_back(s); });
+  visit();
+  EXPECT_EQ(page().startRuns(), 0);
+  ASSERT_EQ(applied.size(), 1u);
+  EXPECT_EQ(applied[0].does, RestoreStep::Does::Position);
+  visit();
+  EXPECT_EQ(applied.size(), 1u);
+}
+
+// The tool strip: help notes while help buttons are on, the true odds of
+// the current row, the odds export and the slot delete through the saved
+// configurations' spinner.
+TEST_F(UpcomingPageTest, TheToolStrip) {
+  visit();
+  auto& state = window->context().state();
+  for (const char* name : {"Command1", "Command5", "Command6"})
+    EXPECT_EQ(page().toolButton(name)->isVisible(), state.options.vphelpbutton == 1) << name;
+  page().toolButton("Command5")->click();
+  ASSERT_FALSE(prompter.told().empty());
+  EXPECT_EQ(prompter.told().back().title, "Info.");
+  EXPECT_EQ(prompter.told().back().text, kPoissonHelp);
+  state.options.vphelpbutton = 0;
+  page().hide();
+  page().show();
+  EXPECT_FALSE(page().toolButton("Command6")->isVisible());
+  EXPECT_FALSE(page().toolButton("cmdtrueodds")->isVisible());
+
+  // No true-odds window yet: the user is told so.
+  ASSERT_GT(list().count(), 0);
+  const int rec = list().rows().front();
+  page().grid()->setCurrentRecord(rec);
+  const size_t told = prompter.told().size();
+  page().toolButton("cmdtrueodds")->click();
+  ASSERT_EQ(prompter.told().size(), told + 1);
+  EXPECT_EQ(prompter.toldLines().back(), "Info.: The true odds calculator is not built yet.");
+  page().toolButton("cmdoddsexport")->click();
+  EXPECT_NE(prompter.toldLines().back().find("not available"), std::string::npos);
+
+  // Once a window is registered it gets the row's 21 arguments.
+  zelkor::ui::WindowArgs got;
+  window->windows().add("frmtrueodds", [&](QWidget*, const zelkor::ui::WindowArgs& args) {
+    got = args;
+    return new QWidget;
+  });
+  page().toolButton("cmdtrueodds")->click();
+  ASSERT_EQ(got.size(), 21);
+  const auto expected = trueOddsArguments(list(), rec);
+  for (int i = 0; i < 21; ++i) EXPECT_EQ(got[i].toString().toStdString(), expected[size_t(i)]) << i;
+  window->windows().close("frmtrueodds");
+
+  // The slot delete.
+  QPushButton* del = page().toolButton("cmddelete");
+  EXPECT_FALSE(del->isEnabled());
+  for (const std::string& key : slotKeys(7)) window->context().settings().settingswrite(key, "x");
+  int spinner = 7;
+  page().savedSlot = [&] { return spinner; };
+  page().setSavedSlot = [&](int v) {
+    spinner = v;
+    page().savedSlotShown(v);
+  };
+  page().savedSlotShown(7);
+  EXPECT_TRUE(del->isEnabled());
+  prompter.answers = {true};
+  del->click();
+  for (const std::string& key : slotKeys(7)) EXPECT_FALSE(window->context().settings().settingsread(key).found);
+  EXPECT_EQ(prompter.toldLines().back(), "Deleted: Position has been deleted!");
+  EXPECT_EQ(spinner, 0);
+  EXPECT_FALSE(del->isEnabled());
 }
 
 // Both screen sizes after the first visit; with ZK_SHOT_DIR set, each is
