@@ -11,6 +11,8 @@
 // up (1 of 8 is 12.5, written 13), so the same sample always reads the
 // same.
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,5 +66,39 @@ class ScoreGrid {
 
 // count × 100 / total rounded half up, in whole numbers; 0 for no total.
 int shareRoundedHalfUp(int count, int total);
+
+}  // namespace zelkor::football
+
+namespace zelkor::football {
+
+// The market sums over any grid of score chances: `cells` holds `rows` ×
+// `columns` weights, row h the home goals and column a the away goals
+// (cells[h * columns + a]). The weight is a template so that a grid of
+// whole numbers sums exactly and a grid of doubles sums as doubles.
+template <class W> struct ScoreMarkets {
+  W home{}, draw{}, away{};
+  W bothScore{};             // both sides scored (GG)
+  std::array<W, 5> under{};  // total goals below 0.5, 1.5, 2.5, 3.5 and 4.5
+  W homeByOne{}, homeByTwo{}, awayByOne{}, awayByTwo{};  // wins by exactly one or two goals
+};
+
+template <class W> ScoreMarkets<W> scoreMarkets(std::span<const W> cells, int rows, int columns) {
+  ScoreMarkets<W> m;
+  for (int h = 0; h < rows; ++h)
+    for (int a = 0; a < columns; ++a) {
+      const W c = cells[size_t(h * columns + a)];
+      if (h > a) m.home += c;
+      else if (h < a) m.away += c;
+      else m.draw += c;
+      if (h > 0 && a > 0) m.bothScore += c;
+      for (int line = 0; line < 5; ++line)
+        if (h + a <= line) m.under[size_t(line)] += c;
+      if (h - a == 1) m.homeByOne += c;
+      if (h - a == 2) m.homeByTwo += c;
+      if (a - h == 1) m.awayByOne += c;
+      if (a - h == 2) m.awayByTwo += c;
+    }
+  return m;
+}
 
 }  // namespace zelkor::football

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "football/scoregrid.h"
 
@@ -100,6 +101,26 @@ TEST(ScoreGrid, CellsMatchADirectCount) {
   g.clear();
   EXPECT_EQ(g.total(), 0);
   EXPECT_EQ(g.text(10), "");
+}
+
+// A grid of distinct powers of two: every sum names exactly the cells it took.
+TEST(ScoreGrid, MarketSumsTakeTheirCells) {
+  std::vector<long long> cells(9);
+  for (int i = 0; i < 9; ++i) cells[size_t(i)] = 1LL << i;  // cell h*3+a
+  const auto bit = [](int h, int a) { return 1LL << (h * 3 + a); };
+  const ScoreMarkets<long long> m = scoreMarkets<long long>(cells, 3, 3);
+  EXPECT_EQ(m.home, bit(1, 0) + bit(2, 0) + bit(2, 1));
+  EXPECT_EQ(m.draw, bit(0, 0) + bit(1, 1) + bit(2, 2));
+  EXPECT_EQ(m.away, bit(0, 1) + bit(0, 2) + bit(1, 2));
+  EXPECT_EQ(m.bothScore, bit(1, 1) + bit(1, 2) + bit(2, 1) + bit(2, 2));
+  EXPECT_EQ(m.under[0], bit(0, 0));
+  EXPECT_EQ(m.under[1], bit(0, 0) + bit(1, 0) + bit(0, 1));
+  EXPECT_EQ(m.under[2], m.under[1] + bit(1, 1) + bit(2, 0) + bit(0, 2));
+  EXPECT_EQ(m.under[4], (1LL << 9) - 1);  // every cell of a 2-2 grid has at most 4 goals
+  EXPECT_EQ(m.homeByOne, bit(1, 0) + bit(2, 1));
+  EXPECT_EQ(m.homeByTwo, bit(2, 0));
+  EXPECT_EQ(m.awayByOne, bit(0, 1) + bit(1, 2));
+  EXPECT_EQ(m.awayByTwo, bit(0, 2));
 }
 
 }  // namespace
