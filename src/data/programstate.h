@@ -336,6 +336,10 @@ struct ProgramState {
     int vpoptioncalculateadvgoals = 1;
     std::string vpratingvdefault;
     std::string vpupsetsdefault;
+    // "Show alerts if the odds are not  available yet" of the alerts panel,
+    // ticked at start: a game without one of the five prices may still
+    // meet an alert.
+    bool chkconditie = true;
   } options;
 
   // P. Colours (restored at start, "RGB(r,g,b)").
