@@ -359,6 +359,10 @@ struct ProgramState {
     int vprvfspnvalidated = 200;
     int vprvfspnelo1 = 0, vprvfspnelo2 = 1000;
     double vpvo1 = 1.00, vpvo2 = 9.99;
+    // The game the grid's action menu was last opened on.
+    std::string vpcodmeciratingvrc = "0000000000";
+    Date vpratingvselectdate;
+    std::string vpratingvselectseason;
   } valueRating;
 };
 

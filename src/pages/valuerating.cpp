@@ -503,6 +503,12 @@ void highlightList(Table& ratingv, const HighlightSettings& s) {
   }
 }
 
+void sortValueList(Table& t, std::string_view field, bool descending) {
+  const Field key = t.field(field);
+  if (sameName(field, "datameci")) t.sort({{key, descending}, {t.field("orameci"), false}});
+  else t.sort({{key, descending}});
+}
+
 std::vector<int> viewRows(const Table& t, const RatingvOptions& o, std::string_view leagueCode) {
   const ValueRatingFields f(t);
   // The value list: item k from 3 to 17 backs market k - 3, from 19 to 33 lays market k - 19.

@@ -109,6 +109,11 @@ void highlightList(Table& ratingv, const HighlightSettings& settings);
 // item 13 on), "" otherwise.
 std::vector<int> viewRows(const Table& ratingv, const RatingvOptions& options, std::string_view leagueCode);
 
+// A header sort: the whole list, hidden rows too, stored again in the
+// order of `field` ("datameci": the day in that direction, the kick-off
+// ascending within it); ties keep their order.
+void sortValueList(Table& ratingv, std::string_view field, bool descending);
+
 // The code of record L - 12 of `campionate` for a league choice L from 13
 // on; "" for any other choice or a record the table lacks.
 std::string chosenLeagueCode(const Table& campionate, int choice);
