@@ -85,7 +85,7 @@ std::vector<GridColumn> valueGridColumns(std::shared_ptr<const zelkor::ui::FlagP
       {23, "Received Away", 96}, {24, "GG Away(%)", 80}, {25, "GG Home(%)", 80}, {26, "NG Home(%)", 80},
       {27, "NG Away(%)", 80}, {28, "Validated (sample)", 120}, {38, " ELO Difference", 100},
       {39, "Scored Difference", 116}, {40, "Received Difference", 126}, {41, "Total g. Difference", 126},
-      {42, "T(h)", 50},      {43, "T(a)", 50},        {44, "Correct score (%)", 420}, {55, "Fo", 34},
+      {42, "T(h)", 64},      {43, "T(a)", 64},        {44, "Correct score (%)", 420}, {55, "Fo", 34},
       {56, "rm", 34},
   };
   std::vector<GridColumn> cols(static_cast<size_t>(kValueGridFields));

@@ -12,11 +12,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <cstdio>
 
 #include "data/catalogue.h"
+#include "data/codes.h"
 #include "data/coretables.h"
 #include "pages/ui/valueratinggrid.h"
 #include "pages/valueratingdefaults.h"
@@ -102,7 +105,7 @@ ValueRatingPage::ValueRatingPage(Context& ctx, ValueRatingPageHost host, QWidget
   separator();
   for (const char* v : kValueItems) lstleagues_->addItem(QString("Lay ") + v);
   lstleagues_->item(0)->setSelected(true);
-  lstleagues_->setMaximumWidth(180);
+  lstleagues_->setMaximumWidth(170);
   listBox->addWidget(lstleagues_);
   auto* buttons = new QHBoxLayout;
   auto* refreshButton = new QPushButton("Refresh", this);
@@ -116,7 +119,6 @@ ValueRatingPage::ValueRatingPage(Context& ctx, ValueRatingPageHost host, QWidget
   buttons->addWidget(save);
   buttons->addWidget(load);
   listBox->addLayout(buttons);
-  top->addLayout(listBox);
   connect(refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
   connect(save, &QPushButton::clicked, this, [this] { saveDefault(); });
   connect(load, &QPushButton::clicked, this, [this] { loadDefault(); });
@@ -133,8 +135,24 @@ ValueRatingPage::ValueRatingPage(Context& ctx, ValueRatingPageHost host, QWidget
   grid_->viewport()->setMouseTracking(true);
   grid_->viewport()->installEventFilter(this);
 
+  // The panels keep their sizes; on a narrow screen they scroll sideways
+  // rather than cut their captions.
+  auto* panels = new QWidget;
+  panels->setLayout(top);
+  top->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidget(panels);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setFixedHeight(panels->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height() + 2);
+  panels->setMinimumWidth(panels->sizeHint().width());
+  // The value list and the buttons stay in sight whatever scrolls.
+  auto* upper = new QHBoxLayout;
+  upper->addWidget(scroll, 1);
+  upper->addLayout(listBox);
   auto* all = new QVBoxLayout(this);
-  all->addLayout(top);
+  all->addLayout(upper);
   all->addWidget(grid_, 1);
 
   buildLeagueCombo();
@@ -165,7 +183,7 @@ QWidget* ValueRatingPage::rangePanel() {
     auto* e = new QDateEdit(d, g);
     e->setObjectName(name);
     e->setCalendarPopup(true);
-    e->setDisplayFormat("dd/MM/yyyy");
+    e->setDisplayFormat("dd/MM/yy");
     return e;
   };
   date0_ = dateEdit("date0", today.addDays(1));
@@ -246,6 +264,7 @@ QWidget* ValueRatingPage::showPanel() {
   cmbleagues_ = new QComboBox(g);
   cmbleagues_->setObjectName("cmbleagues");
   cmbleagues_->setMaxVisibleItems(25);
+  cmbleagues_->setMaximumWidth(220);
   l->addWidget(cmbleagues_, 1, 0, 1, 4);
   chkvalidated_ = box(g, "chkvalidated", "Show only if sample >", false);
   spnvalidated_ = spinner(g, "spnvalidated", 1, 1000, 5, 100);
@@ -324,10 +343,8 @@ QWidget* ValueRatingPage::highlightPanel() {
     gr.high = spinner(g, r.high, 0, r.highTop, 5, r.highValue);
     l->addWidget(gr.box, line, 0);
     l->addWidget(gr.low, line, 1);
-    auto* dash = new QLabel("-", g);
-    if (r.group == ValueGroup::Over || r.group == ValueGroup::Under || r.group == ValueGroup::Home ||
-        r.group == ValueGroup::Draw || r.group == ValueGroup::Away)
-      dashLabels_.push_back(dash);
+    gr.dash = new QLabel("-", g);
+    auto* dash = gr.dash;
     l->addWidget(dash, line, 2);
     l->addWidget(gr.high, line, 3);
     ++line;
@@ -536,12 +553,12 @@ void ValueRatingPage::applyMarket() {
     r.box->setVisible(on);
     r.low->setVisible(on);
     r.high->setVisible(on);
+    if (r.dash) r.dash->setVisible(on);
   };
   using G = ValueGroup;
   for (G g : {G::Over, G::Under}) showRow(groups_[size_t(g)], item == 1);
   for (G g : {G::Home, G::Draw, G::Away}) showRow(groups_[size_t(g)], item == 2);
   for (G g : {G::GG, G::NG}) showRow(groups_[size_t(g)], item == 3);
-  for (QWidget* d : dashLabels_) d->setVisible(item != 3);
   bindView();
 }
 

@@ -132,10 +132,10 @@ class ValueRatingPage : public zelkor::ui::Page {
   struct GroupRow {
     QCheckBox* box = nullptr;
     zelkor::ui::SpinBox *low = nullptr, *high = nullptr;
+    QLabel* dash = nullptr;
   };
   std::array<GroupRow, 7> groups_{};  // by ValueGroup
   GroupRow probability_;
-  std::vector<QWidget*> dashLabels_;
   QListWidget* lstleagues_ = nullptr;
 };
 
