@@ -21,7 +21,7 @@
 #include "data/shippedtables.h"
 #include "football/scorelines.h"
 #include "pages/goals.h"
-#include "support/demofolder.h"
+#include "support/democontext.h"
 #include "support/services.h"
 
 using namespace zelkor;
@@ -29,34 +29,18 @@ using namespace zelkor::pages;
 
 namespace {
 
-struct World {
-  std::unique_ptr<Files> files = makeRealFiles();
-  bench::StillClock clock{{Date::fromYmd(2025, 3, 1), 12 * 3600000}};
-  bench::SilentPrompter prompter{true};
-  QuietProgress progress;
+struct World : bench::BenchServices {
   std::unique_ptr<Context> ctx;
   GoalsEngine engine;
   int league = 1;          // list position of the largest league
   std::string club;        // a club of it
 
-  World() {
-    demodata::Options d;
-    d.today = clock.today();
-    d.pictures = false;
-    const Path folder = bench::fullDemoFolder("goals-demo", d);
-    Services s;
-    s.files = files.get();
-    s.clock = &clock;
-    s.prompter = &prompter;
-    s.progress = &progress;
-    ctx = std::make_unique<Context>(Folders::under(folder), s);
-    registerCoreLayouts(ctx->layouts());
+  World() : BenchServices({Date::fromYmd(2025, 3, 1), 12 * 3600000}) {
+    ctx = bench::openDemoContext(*this, "goals-demo",
+                                 {{zelkor::slot::meciuri, "meciuri"},
+                                  {zelkor::slot::echipe, "echipe"},
+                                  {zelkor::slot::campionate, "campionate"}});
     TableStore& store = ctx->tables();
-    OpenOptions readOnly;
-    readOnly.readOnly = true;
-    store.open(zelkor::slot::meciuri, "meciuri", false, readOnly);
-    store.open(zelkor::slot::echipe, "echipe", false, readOnly);
-    store.open(zelkor::slot::campionate, "campionate", false, readOnly);
     store.put(pages::slot::grdgoals, Table("grdgoals", grdgoalsSchema()));
     openGoalsTable(*ctx);
     ctx->state().begin(clock.today(), readRelease(*files, ctx->folders().baze));

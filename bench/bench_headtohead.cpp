@@ -34,7 +34,7 @@
 #include "headtohead/sideload.h"
 #include "headtohead/teams.h"
 #include "platform/text.h"
-#include "support/demofolder.h"
+#include "support/democontext.h"
 #include "support/services.h"
 
 using namespace zelkor;
@@ -42,32 +42,17 @@ using namespace zelkor::headtohead;
 
 namespace {
 
-struct World {
-  std::unique_ptr<Files> files = makeRealFiles();
-  bench::StillClock clock{{Date::fromYmd(2025, 3, 1), 15 * 3600000}};
-  bench::SilentPrompter prompter{true};
+struct World : bench::BenchServices {
   std::unique_ptr<Context> ctx;
   football::TeamIndex games;
   LoadInput in;
   std::string busiest, second;
 
-  World() {
-    demodata::Options d;
-    d.today = clock.today();
-    d.pictures = false;
-    const Path folder = bench::fullDemoFolder("standings-demo", d);
-    Services s;
-    s.files = files.get();
-    s.clock = &clock;
-    s.prompter = &prompter;
-    ctx = std::make_unique<Context>(Folders::under(folder), s);
-    registerCoreLayouts(ctx->layouts());
-    registerHeadToHeadLayouts(ctx->layouts());
+  World() : BenchServices({Date::fromYmd(2025, 3, 1), 15 * 3600000}) {
+    ctx = bench::openDemoContext(*this, "standings-demo",
+                                 {{zelkor::slot::meciuri, "meciuri"}, {zelkor::slot::echipe, "echipe"}},
+                                 registerHeadToHeadLayouts);
     TableStore& store = ctx->tables();
-    OpenOptions readOnly;
-    readOnly.readOnly = true;
-    store.open(zelkor::slot::meciuri, "meciuri", false, readOnly);
-    store.open(zelkor::slot::echipe, "echipe", false, readOnly);
     openHeadToHeadWorkTables(store);
     in.vptara = "99";
     in.statisticsDate = clock.today();

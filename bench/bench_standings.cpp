@@ -29,7 +29,7 @@
 #include "data/coretables.h"
 #include "football/leaguetables.h"
 #include "football/matchindex.h"
-#include "support/demofolder.h"
+#include "support/democontext.h"
 #include "support/services.h"
 #include "support/sqlite.h"
 #include "tables/standings.h"
@@ -55,38 +55,24 @@ void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 // temporary folder, and kept while the generator writes the same data),
 // its match, team, goal-event and league tables opened read-only, and an
 // in-memory SQLite copy of the matches and goal events.
-struct World {
-  std::unique_ptr<Files> files = makeRealFiles();
-  bench::StillClock clock{{Date::fromYmd(2025, 3, 1), 0}};
-  bench::SilentPrompter prompter{true};
-  QuietProgress progress;
+struct World : bench::BenchServices {
   std::unique_ptr<Context> ctx;
   football::MatchIndex index;
   Release release = Release::of(25, 25, 1);
   sqlite3* db = nullptr;
   int matchCount = 0, eventCount = 0;
 
-  World() {
-    demodata::Options d;
-    d.today = clock.today();
-    d.pictures = false;
-    const Path folder = bench::fullDemoFolder("standings-demo", d);
-    release = demodata::releaseFor(d.today);
-    Services s;
-    s.files = files.get();
-    s.clock = &clock;
-    s.prompter = &prompter;
-    s.progress = &progress;
-    ctx = std::make_unique<Context>(Folders::under(folder), s);
-    registerCoreLayouts(ctx->layouts());
-    registerTablesLayouts(ctx->layouts());
+  World() : BenchServices({Date::fromYmd(2025, 3, 1), 0}) {
+    ctx = bench::openDemoContext(*this, "standings-demo",
+                                 {{zelkor::slot::meciuri, "meciuri"},
+                                  {zelkor::slot::echipe, "echipe"},
+                                  {zelkor::slot::evenimente, "evenimente"},
+                                  {zelkor::slot::campionate, "campionate"}},
+                                 registerTablesLayouts);
+    release = demodata::releaseFor(clock.today());
     TableStore& store = ctx->tables();
-    OpenOptions readOnly;
-    readOnly.readOnly = true;
-    const Table& m = store.open(zelkor::slot::meciuri, "meciuri", false, readOnly);
-    store.open(zelkor::slot::echipe, "echipe", false, readOnly);
-    const Table& e = store.open(zelkor::slot::evenimente, "evenimente", false, readOnly);
-    store.open(zelkor::slot::campionate, "campionate", false, readOnly);
+    const Table& m = store.at(zelkor::slot::meciuri);
+    const Table& e = store.at(zelkor::slot::evenimente);
     openTablesWorkTables(store);
     matchCount = m.count();
     eventCount = e.count();

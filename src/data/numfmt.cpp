@@ -1,5 +1,6 @@
 #include "data/numfmt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,17 @@ namespace {
 const double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
                          1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
 double pow10(int d) { return d >= 0 && d <= 20 ? kPow10[d] : std::pow(10.0, d); }
+
+// Rounds a non-negative scaled value half up, treating a value a hair below
+// the half as the half, so 2.675 (267.49999999999997 once scaled) rounds to
+// 2.68 as typed. The hair is relative to the value but never reaches a
+// thousandth of a unit: a whole number or a third scaled by 10^12 keeps its
+// last digit.
+double roundScaled(double s) {
+  const double whole = std::floor(s);
+  const double hair = std::min(s * 1e-14, 1e-3);
+  return s - whole >= 0.5 - hair ? whole + 1 : whole;
+}
 }  // namespace
 
 double roundTo(double v, int decimals) {
@@ -18,15 +30,14 @@ double roundTo(double v, int decimals) {
   double p = pow10(decimals);
   double s = std::fabs(v) * p;
   if (s >= 9e15) return v;  // beyond exact integers: nothing to round
-  // The factor absorbs binary noise, so 2.675 rounds to 2.68 as typed.
-  double r = std::round(s * (1 + 1e-14)) / p;
+  double r = roundScaled(s) / p;
   return v < 0 ? -r : r;
 }
 
 bool fit(double v, int width, int decimals, double& stored) {
   if (!std::isfinite(v) || width <= 0) return false;
   const double p = pow10(decimals);
-  const double s = std::round(std::fabs(v) * p * (1 + 1e-14));
+  const double s = roundScaled(std::fabs(v) * p);
   if (s >= 1.8e19) return false;
   const uint64_t q = uint64_t(s);
   const uint64_t ip = decimals > 0 ? q / uint64_t(p) : q;
@@ -44,7 +55,7 @@ bool fit(double v, int width, int decimals, double& stored) {
 bool format(double v, int width, int decimals, char* out) {
   if (!std::isfinite(v) || width <= 0) return false;
   double p = pow10(decimals);
-  double s = std::round(std::fabs(v) * p * (1 + 1e-14));
+  double s = roundScaled(std::fabs(v) * p);
   if (s >= 1.8e19) return false;
   uint64_t q = uint64_t(s);
   uint64_t ip = decimals > 0 ? q / uint64_t(p) : q;

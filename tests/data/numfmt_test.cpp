@@ -32,5 +32,37 @@ TEST(NumberText, RightAlignedWithFewerDecimalsThenAsterisks) {
   EXPECT_EQ(numfmt::str(5, 0, 0), "");
 }
 
+// A field keeps what was typed: halves round away from zero even when the
+// binary value lies a hair below them, and a whole number stored with many
+// decimals reads back as itself (60 with 12 decimals once came back as
+// 60.000000000001, so a chance of exactly 60 % failed an upper bound of 60).
+TEST(NumberText, StoredValuesRoundAsTypedAndKeepWholeNumbers) {
+  struct Case {
+    double v;
+    int width, decimals;
+    double stored;
+    const char* text;
+  };
+  const Case cases[] = {
+      {60, 20, 12, 60, "60.000000000000"},
+      {99.5, 20, 12, 99.5, "99.500000000000"},
+      {1234567.25, 20, 12, 1234567.25, "1234567.250000000000"},
+      {2.675, 6, 2, 2.68, "2.68"},
+      {1.005, 6, 2, 1.01, "1.01"},
+      {-2.675, 6, 2, -2.68, "-2.68"},
+      {0.5, 3, 0, 1, "1"},
+      {0.49999, 3, 0, 0, "0"},
+      {33.333333333333336, 20, 12, 33.333333333333, "33.333333333333"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    double stored = -1;
+    ASSERT_TRUE(numfmt::fit(c.v, c.width, c.decimals, stored));
+    EXPECT_EQ(stored, c.stored);
+    EXPECT_EQ(numfmt::roundTo(c.v, c.decimals), c.stored);
+    EXPECT_EQ(numfmt::text(c.v, c.width, c.decimals), c.text);
+  }
+}
+
 }  // namespace
 }  // namespace zelkor

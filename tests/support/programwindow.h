@@ -6,8 +6,11 @@
 // that use it link the main window, the support library does not.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSize>
+#include <QThread>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -29,9 +32,20 @@ inline const Path& smallProgramFolder() {
 class ProgramWindow {
  public:
   ProgramWindow(const std::string& tag, QSize size)
-      : folder(smallProgramFolder(), tag), clock(Date::fromYmd(2025, 3, 1)) {
+      : folder(smallProgramFolder(), tag), clock(Date::fromYmd(2025, 3, 1)), size_(size) {
     prompter.answer = true;
     clock.tick = 1;
+    restart();
+  }
+  ~ProgramWindow() {
+    if (window) window->unload();
+  }
+
+  // A start of the program over the folder, as the user starts it again:
+  // the window before it, if any, ends first.
+  void restart() {
+    if (window) window->unload();
+    window.reset();
     app::MainWindowOptions o;
     o.work = folder.work();
     o.prompter = &prompter;
@@ -40,18 +54,31 @@ class ProgramWindow {
     window = std::make_unique<app::MainWindow>(o);
     if (!window->load()) throw std::runtime_error("the demo folder did not load");
     window->init();
-    window->resize(size);
+    window->resize(size_);
     window->show();
     QApplication::processEvents();
-  }
-  ~ProgramWindow() {
-    if (window) window->unload();
   }
 
   FolderCopy folder;
   ScriptedPrompter prompter;
   FixedClock clock;
   std::unique_ptr<app::MainWindow> window;
+
+ private:
+  QSize size_;
 };
+
+// Runs the event loop until `done` holds; false when `ms` milliseconds
+// pass first.
+inline bool waitFor(const std::function<bool()>& done, int ms = 5000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(1);
+  }
+  return true;
+}
 
 }  // namespace zelkor::testing

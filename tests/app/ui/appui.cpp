@@ -7,7 +7,7 @@
 
 #include "app/backup.h"
 #include "app/layouts.h"
-#include "app/ui/application.h"
+#include "support/programapplication.h"
 #include "demodata/demodata.h"
 #include "support/pictures.h"
 
@@ -15,21 +15,8 @@ namespace zelkor::app::uitest {
 
 namespace {
 
-class AppEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_app_ui";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<Application>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<Application> app_;
-};
-
-::testing::Environment* const env = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+::testing::Environment* const env =
+    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_app_ui"));
 
 }  // namespace
 
@@ -58,17 +45,6 @@ LoadedWindow::~LoadedWindow() = default;
 
 void keepShot(QWidget& w, const std::string& name) {
   zelkor::testing::keepPicture(w.grab(), name + ".png", "ZK_SHOT_DIR");
-}
-
-bool waitFor(const std::function<bool()>& done, int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(1);
-  }
-  return true;
 }
 
 Path programPath() {

@@ -13,6 +13,7 @@
 #include "app/ui/mainwindow.h"
 #include "support/fakes.h"
 #include "support/demotemplate.h"
+#include "support/programwindow.h"
 
 namespace zelkor::app::uitest {
 
@@ -44,8 +45,7 @@ class LoadedWindow {
 // Keeps a picture of `w` as name.png under $ZK_SHOT_DIR when that is set.
 void keepShot(QWidget& w, const std::string& name);
 
-// Processes events until `done` or `ms` have passed.
-bool waitFor(const std::function<bool()>& done, int ms = 5000);
+using zelkor::testing::waitFor;
 
 // Runs the real program in `work` with its quit-when-ready option; its
 // output and exit status. Skips when the program was not built.

@@ -22,8 +22,7 @@
 #include "headtohead/teams.h"
 #include "headtohead/ui/headtoheadpage.h"
 #include "platform/text.h"
-#include "support/demotemplate.h"
-#include "support/fakes.h"
+#include "support/programwindow.h"
 
 namespace zelkor::headtohead::uitest {
 
@@ -31,36 +30,11 @@ using football::Side;
 using headtohead::ui::HeadToHeadPage;
 using headtohead::ui::TeamCombo;
 
-inline demodata::Options demoOptions() {
-  demodata::Options o;
-  o.today = Date::fromYmd(2025, 3, 1);
-  o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
-  return o;
-}
-
-class HeadToHeadPageTest : public ::testing::Test {
+class HeadToHeadPageTest : public ::testing::Test, public zelkor::testing::ProgramWindow {
  protected:
-  HeadToHeadPageTest() : folder(zelkor::testing::smallDemoTemplate(demoOptions()), "zk-h2hui") {
-    prompter.answer = true;
-    clock.tick = 1;
-    start();
-  }
-  // A start of the program over the folder; the window before it, if
-  // any, is closed first.
-  void start() {
-    window.reset();
-    app::MainWindowOptions o;
-    o.work = folder.work();
-    o.prompter = &prompter;
-    o.clock = &clock;
-    o.quit = [](int) {};
-    window = std::make_unique<app::MainWindow>(o);
-    if (!window->load()) throw std::runtime_error("the demo folder did not load");
-    window->init();
-    window->resize(1366, 768);
-    window->show();
-    QApplication::processEvents();
-  }
+  HeadToHeadPageTest() : ProgramWindow("zk-h2hui", {1366, 768}) {}
+  // A start of the program over the folder; the window before it ends first.
+  void start() { restart(); }
   Context& ctx() { return window->context(); }
   ProgramState& state() { return ctx().state(); }
   HeadToHeadPage& page() { return *static_cast<HeadToHeadPage*>(window->pgfMain()->page(app::PageFrame::H2h)); }
@@ -98,11 +72,6 @@ class HeadToHeadPageTest : public ::testing::Test {
   void keepShot(const std::string& name) {
     if (const char* dir = std::getenv("ZK_SHOT_DIR")) window->grab().save(QString(dir) + "/" + name.c_str() + ".png");
   }
-
-  zelkor::testing::FolderCopy folder;
-  zelkor::testing::ScriptedPrompter prompter;
-  zelkor::testing::FixedClock clock{Date::fromYmd(2025, 3, 1)};
-  std::unique_ptr<app::MainWindow> window;
 };
 
 }  // namespace zelkor::headtohead::uitest

@@ -10,17 +10,15 @@
 
 #include "app/ui/mainwindow.h"
 #include "pages/ui/goalspage.h"
-#include "support/demotemplate.h"
-#include "support/fakes.h"
+#include "support/programwindow.h"
 
 namespace zelkor::pages::uitest {
 
-class GoalsWindow {
+class GoalsWindow : public zelkor::testing::ProgramWindow {
  public:
-  explicit GoalsWindow(QSize size = {1366, 768});
-  ~GoalsWindow();
-  app::MainWindow& window() { return *window_; }
-  Context& ctx() { return window_->context(); }
+  explicit GoalsWindow(QSize size = {1366, 768}) : ProgramWindow("zk-goalsui", size) {}
+  app::MainWindow& window() { return *ProgramWindow::window; }
+  Context& ctx() { return window().context(); }
   ProgramState& state() { return ctx().state(); }
   ui::GoalsPage& page();
   void clickToolbar(const char* name);
@@ -29,15 +27,8 @@ class GoalsWindow {
   QString cell(int row, int column);
   int rows();
   int rowOf(const QString& result);
-
-  zelkor::testing::FolderCopy folder;
-  zelkor::testing::ScriptedPrompter prompter;
-  zelkor::testing::FixedClock clock;
-
- private:
-  std::unique_ptr<app::MainWindow> window_;
 };
 
-bool waitFor(const std::function<bool()>& done, int ms = 5000);
+using zelkor::testing::waitFor;
 
 }  // namespace zelkor::pages::uitest

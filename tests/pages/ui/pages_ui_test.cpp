@@ -33,6 +33,7 @@
 #include "support/demotemplate.h"
 #include "support/fakes.h"
 #include "support/programapplication.h"
+#include "support/programwindow.h"
 #include "ui/gridview.h"
 
 namespace zelkor::pages::ui {
@@ -41,46 +42,18 @@ namespace {
 ::testing::Environment* const env =
     ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_pages_ui"));
 
-Date testDay() { return Date::fromYmd(2025, 3, 1); }
-
-demodata::Options demoOptions() {
-  demodata::Options o;
-  o.today = testDay();
-  o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
-  return o;
-}
-
-class DemoFolder : public zelkor::testing::FolderCopy {
+class InWindow : public zelkor::testing::ProgramWindow {
  public:
-  DemoFolder() : FolderCopy(zelkor::testing::smallDemoTemplate(demoOptions()), "zk-pagesui") {}
-};
-
-class InWindow {
- public:
-  explicit InWindow(QSize size = {1366, 768}) {
-    prompter.answer = true;
-    clock.tick = 1;
-    app::MainWindowOptions o;
-    o.work = folder.work();
-    o.prompter = &prompter;
-    o.clock = &clock;
-    o.quit = [](int) {};
-    window_ = std::make_unique<app::MainWindow>(o);
-    if (!window_->load()) throw std::runtime_error("the demo folder did not load");
-    window_->init();
-    window_->resize(size);
-    window_->show();
-    QApplication::processEvents();
-  }
-  app::MainWindow& window() { return *window_; }
-  Context& ctx() { return window_->context(); }
+  explicit InWindow(QSize size = {1366, 768}) : ProgramWindow("zk-pagesui", size) {}
+  app::MainWindow& window() { return *ProgramWindow::window; }
+  Context& ctx() { return window().context(); }
   void more(const char* name) {
-    emit window_->navigation().popup()->clicked(name);
+    emit window().navigation().popup()->clicked(name);
     QApplication::processEvents();
   }
-  UpsetsPage& upsets() { return *static_cast<UpsetsPage*>(window_->pgfMain()->page(app::PageFrame::Upsets)); }
+  UpsetsPage& upsets() { return *static_cast<UpsetsPage*>(window().pgfMain()->page(app::PageFrame::Upsets)); }
   PatternFiltersPage& filters() {
-    return *static_cast<PatternFiltersPage*>(window_->pgfMain()->page(app::PageFrame::Filters));
+    return *static_cast<PatternFiltersPage*>(window().pgfMain()->page(app::PageFrame::Filters));
   }
   template <class W> W* find(QWidget* root, const char* name) {
     W* w = root->findChild<W*>(name);
@@ -91,13 +64,6 @@ class InWindow {
     find<QPushButton>(root, name)->click();
     QApplication::processEvents();
   }
-
-  DemoFolder folder;
-  zelkor::testing::ScriptedPrompter prompter;
-  zelkor::testing::FixedClock clock{testDay()};
-
- private:
-  std::unique_ptr<app::MainWindow> window_;
 };
 
 int rows(const zelkor::ui::GridView* g) { return g->model()->rowCount(); }

@@ -13,44 +13,29 @@
 #include <memory>
 
 #include "data/context.h"
-#include "support/demotemplate.h"
-#include "support/fakes.h"
+#include "support/programwindow.h"
 
 class QWidget;
 
-namespace zelkor::app {
-class MainWindow;
-}
 namespace zelkor::settings::ui {
 class SettingsPage;
 }
 
 namespace zelkor::settings::uitest {
 
-class InWindow {
+class InWindow : public zelkor::testing::ProgramWindow {
  public:
-  explicit InWindow(QSize size = {1366, 768});
-  ~InWindow();
-  app::MainWindow& window() { return *window_; }
-  Context& ctx();
+  explicit InWindow(QSize size = {1366, 768}) : ProgramWindow("zk-settingsui", size) {}
+  app::MainWindow& window() { return *ProgramWindow::window; }
+  Context& ctx() { return window().context(); }
   ProgramState& state() { return ctx().state(); }
   settings::ui::SettingsPage& page();
   // A toolbar button clicked as the user clicks it.
   void clickToolbar(const char* name);
   // The Settings page in front on tab `position`.
   void openTab(int position);
-  // The program ended (without its backup) and started again over the
-  // same folder.
-  void restart();
-
-  zelkor::testing::FolderCopy folder;
-  zelkor::testing::ScriptedPrompter prompter;  // answers Yes
-  zelkor::testing::FixedClock clock;
-
- private:
-  void start();
-  QSize size_;
-  std::unique_ptr<app::MainWindow> window_;
+  // restart(): the program ended (without its backup) and started again
+  // over the same folder.
 };
 
 // A button (by object name, under `root`) clicked with the mouse.

@@ -13,7 +13,7 @@
 
 #include "app/layouts.h"
 #include "app/loadstep.h"
-#include "app/ui/application.h"
+#include "support/programapplication.h"
 #include "app/ui/leaguetreeview.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
@@ -29,21 +29,8 @@ namespace zelkor::tables::uitest {
 
 namespace {
 
-class AppEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_tables_ui";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) app_ = std::make_unique<app::Application>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  std::unique_ptr<app::Application> app_;
-};
-
-::testing::Environment* const env = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+::testing::Environment* const env =
+    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_tables_ui"));
 
 std::string trimmed(std::string_view s) { return std::string(text::trim(s)); }
 
@@ -51,16 +38,7 @@ std::string trimmed(std::string_view s) { return std::string(text::trim(s)); }
 
 Date testDay() { return Date::fromYmd(2025, 3, 1); }
 
-namespace {
-demodata::Options demoOptions() {
-  demodata::Options o;
-  o.today = testDay();
-  o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
-  return o;
-}
-}  // namespace
-
-DemoFolder::DemoFolder() : FolderCopy(zelkor::testing::smallDemoTemplate(demoOptions()), "zk-tablesui") {}
+DemoFolder::DemoFolder() : FolderCopy(zelkor::testing::smallProgramFolder(), "zk-tablesui") {}
 
 StandalonePage::StandalonePage() : files_(makeRealFiles()) {
   prompter.answer = true;
@@ -138,34 +116,16 @@ void StandalonePage::selectSeason(const std::string& league, const std::string& 
 
 // ---- the main window ----
 
-InWindow::InWindow(QSize size) {
-  prompter.answer = true;
-  clock.tick = 1;
-  app::MainWindowOptions o;
-  o.work = folder.work();
-  o.prompter = &prompter;
-  o.clock = &clock;
-  o.quit = [](int) {};
-  window_ = std::make_unique<app::MainWindow>(o);
-  if (!window_->load()) throw std::runtime_error("the demo folder did not load");
-  window_->init();
-  window_->resize(size);
-  window_->show();
-  QApplication::processEvents();
-}
-
-InWindow::~InWindow() = default;
-
-Context& InWindow::ctx() { return window_->context(); }
+Context& InWindow::ctx() { return window().context(); }
 
 ui::TablesPage& InWindow::page() {
-  return *static_cast<ui::TablesPage*>(window_->pgfMain()->page(app::PageFrame::Tables));
+  return *static_cast<ui::TablesPage*>(window().pgfMain()->page(app::PageFrame::Tables));
 }
 
-QString InWindow::caption() const { return window_->header()->caption(); }
+QString InWindow::caption() const { return ProgramWindow::window->header()->caption(); }
 
 void InWindow::clickNode(const QString& key) {
-  app::LeagueTreeView* tree = window_->navigation().tree();
+  app::LeagueTreeView* tree = window().navigation().tree();
   QTreeWidgetItem* item = tree->itemOf(key);
   if (!item) throw std::runtime_error("no tree node " + key.toStdString());
   for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
@@ -176,7 +136,7 @@ void InWindow::clickNode(const QString& key) {
 }
 
 void InWindow::clickToolbar(const char* name) {
-  auto* b = window_->findChild<app::PictureButton*>(name);
+  auto* b = window().findChild<app::PictureButton*>(name);
   if (!b) throw std::runtime_error(std::string("no toolbar button ") + name);
   QTest::mouseClick(b, Qt::LeftButton);
   QApplication::processEvents();

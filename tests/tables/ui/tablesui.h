@@ -21,6 +21,7 @@
 #include "data/context.h"
 #include "support/demotemplate.h"
 #include "support/fakes.h"
+#include "support/programwindow.h"
 #include "tables/ui/tablespage.h"
 #include "ui/gridview.h"
 #include "ui/longrun.h"
@@ -70,19 +71,14 @@ class StandalonePage {
 
 }  // namespace zelkor::tables::uitest
 
-namespace zelkor::app {
-class MainWindow;
-}
-
 namespace zelkor::tables::uitest {
 
 // The program's main window over a fresh copy of the folder, loaded,
 // initialised and shown; the Tables page is the one in its frame.
-class InWindow {
+class InWindow : public zelkor::testing::ProgramWindow {
  public:
-  explicit InWindow(QSize size = {1366, 768});
-  ~InWindow();
-  app::MainWindow& window() { return *window_; }
+  explicit InWindow(QSize size = {1366, 768}) : ProgramWindow("zk-tablesui", size) {}
+  app::MainWindow& window() { return *ProgramWindow::window; }
   Context& ctx();
   ProgramState& state() { return ctx().state(); }
   ui::TablesPage& page();
@@ -90,13 +86,6 @@ class InWindow {
   // A click on a league-tree node, its parents opened first.
   void clickNode(const QString& key);
   void clickToolbar(const char* name);
-
-  DemoFolder folder;
-  zelkor::testing::ScriptedPrompter prompter;  // answers Yes
-  zelkor::testing::FixedClock clock{testDay()};  // noon, ticking
-
- private:
-  std::unique_ptr<app::MainWindow> window_;
 };
 
 // ---- reading the grids ----
