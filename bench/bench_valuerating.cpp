@@ -25,8 +25,10 @@ double msSince(std::chrono::steady_clock::time_point t0) {
 }
 
 struct World {
-  bench::DemoContext demo;
-  Context* ctx = demo.ctx.get();
+  bench::BenchServices services{{Date::fromYmd(2025, 3, 1), 12 * 3600000}};
+  std::unique_ptr<Context> owned = bench::openDemoContext(
+      services, "standings-demo", {{zelkor::slot::meciuri, "meciuri"}, {zelkor::slot::campionate, "campionate"}});
+  Context* ctx = owned.get();
   ValueRatingEngine engine{*ctx};
   int current = 25;
   bool longList = false;
@@ -34,7 +36,7 @@ struct World {
   World() {
     ctx->tables().put(slot::ratingv, Table("ratingv", valueRatingSchema()));
     current = readRelease(ctx->files(), ctx->folders().baze).vpsezoncurentnr;
-    ctx->state().begin(demo.clock.today(), Release::of(current, current, 1));
+    ctx->state().begin(services.clock.today(), Release::of(current, current, 1));
     int bytes = 0;
     for (const FieldDef& d : valueRatingSchema()) bytes += d.width;
     const auto t0 = std::chrono::steady_clock::now();
