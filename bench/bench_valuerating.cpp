@@ -34,7 +34,7 @@ struct World {
   bool longList = false;
 
   World() {
-    ctx->tables().put(slot::ratingv, Table("ratingv", valueRatingSchema()));
+    ctx->tables().put(pages::slot::ratingv, Table("ratingv", valueRatingSchema()));
     current = readRelease(ctx->files(), ctx->folders().baze).vpsezoncurentnr;
     ctx->state().begin(services.clock.today(), Release::of(current, current, 1));
     int bytes = 0;
@@ -59,7 +59,7 @@ struct World {
     o.opthomeelo = o.optawayelo = true;
     return o;
   }
-  Table& list() { return ctx->tables().at(slot::ratingv); }
+  Table& list() { return ctx->tables().at(pages::slot::ratingv); }
   void ensureLongList() {
     if (longList) return;
     const auto t0 = std::chrono::steady_clock::now();
