@@ -468,16 +468,13 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
 
 // ---- over the list ----
 
+// Every one of the 30 flags of every row, hidden rows too, is written once
+// from the rule: a flag the rule does not set is written 0.
 void highlightList(Table& ratingv, const HighlightSettings& s) {
   const ValueRatingFields f(ratingv);
   const int n = ratingv.recordCount();
   std::vector<int> rows(static_cast<size_t>(n));
   for (int r = 1; r <= n; ++r) rows[size_t(r - 1)] = r;
-  std::vector<double> zeros(static_cast<size_t>(n), 0.0);
-  for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-    ratingv.setNums(f.value[m], rows, zeros);
-    ratingv.setNums(f.probFlag[m], rows, zeros);
-  }
   std::array<std::vector<double>, kValueMarkets> value, prob;
   for (auto& v : value) v.assign(size_t(n), 0.0);
   for (auto& v : prob) v.assign(size_t(n), 0.0);

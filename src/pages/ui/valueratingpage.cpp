@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -569,6 +570,12 @@ void ValueRatingPage::applyCorrectScore() {
 }
 
 // ---- Refresh, Save, Load ----
+
+bool ValueRatingPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_->viewport() && event->type() == QEvent::MouseMove && host_.status)
+    host_.status(" Right click to add the game to your My Games list.");
+  return Page::eventFilter(watched, event);
+}
 
 void ValueRatingPage::showEvent(QShowEvent* event) {
   // The league list follows the leagues table and the list captions; the

@@ -92,6 +92,7 @@ class ValueRatingPage : public zelkor::ui::Page {
  protected:
   void compute() override { refresh(); }
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* rangePanel();
