@@ -12,6 +12,7 @@
 #include "data/context.h"
 #include "data/coretables.h"
 #include "data/release.h"
+#include "football/matchindex.h"
 #include "pages/ratingcalc.h"
 #include "pages/ratinghighlight.h"
 #include "pages/ratingload.h"
@@ -39,6 +40,7 @@ struct World {
   Table archive{"ratingarchive", ratingArchiveSchema()};
   Table list{"meciurirating", ratingListSchema()};
   std::unique_ptr<RatingCalculator> calc;
+  football::MatchIndex index;
   int season = 0;
   std::string biggest;
 
@@ -62,6 +64,7 @@ struct World {
     calc = std::make_unique<RatingCalculator>(meciuri);
     // The indexes are built once; the figures time the refill and the rating.
     calc->rate({biggest + "000000", season, today, "00000", "00000", 1500, 1500}, {}, true);
+    index.updateDated(meciuri);
   }
   RatingChoice choice(int period, std::string league = "") const {
     RatingChoice c;
@@ -77,7 +80,7 @@ struct World {
     changed.band = 60;
     int rows = 0;
     for (auto _ : state) {
-      const RatingLoad load = loadRatingList(list, meciuri, archive, c);
+      const RatingLoad load = loadRatingList(list, meciuri, archive, c, &index.dated());
       rows = list.count();
       benchmark::DoNotOptimize(rateRows(list, *calc, changed, load.formMarks));
     }

@@ -23,18 +23,34 @@
 // - the value runs report the season tables' peak size (cache_peak_MB, at
 //   most 200 MB), and the *LiteralReference benchmarks time the oracle
 //   test's literal reference over the same seven-day list and settings,
-//   with an engine run's time beside it and their ratio.
+//   with an engine run's time beside it and their ratio;
+// - BM_UpcomingHeadToHead7d / BM_UpcomingHeadToHeadSeason: each
+//   "Advanced stats" step (argument 2-6) over the list a run left
+//   (targets 10 ms and 1 s), and BM_UpcomingHeadToHead7dLiteralScan the
+//   literal step 2: a scan of the whole match table per listed game;
+// - BM_UpcomingPpgOppSeason: PpgOpp on both sides over every season on
+//   the season list (1 s), beside it (argument 6) the same run on "Ppg",
+//   whose samples are the same; BM_UpcomingStreaksAlertsSeason: both streak
+//   filters and ten alerts on the season list, no values (200 ms);
+// - BM_UpcomingWhole7d / BM_UpcomingWholeSeason: the worst settings with
+//   PpgOpp on the away side, both streak filters, ten alerts and "FT CS"
+//   (200 ms and 5 s);
+// - BM_UpcomingExportRuns: the export's eight runs on the three-day list
+//   (400 ms together).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <climits>
 #include <memory>
 #include <random>
 
 #include "data/context.h"
 #include "data/coretables.h"
 #include "data/release.h"
+#include "football/alerts.h"
 #include "football/expression.h"
+#include "football/similar.h"
 #include "football/matchindex.h"
 #include "football/matchstate.h"
 #include "data/matches.h"
@@ -42,6 +58,7 @@
 #include "support/services.h"
 #include "support/upcomingreference.h"
 #include "upcoming/engine.h"
+#include "upcoming/headtohead.h"
 #include "upcoming/upcominglist.h"
 
 using namespace zelkor;
@@ -115,6 +132,42 @@ struct World {
   void restoreColumns() {
     for (auto* columns : {&ctx->state().upcomingColumns.vpvaluesh, &ctx->state().upcomingColumns.vpvaluesa})
       (*columns)[0] = ProgramState::UpcomingColumns::kValueColumnStart;
+  }
+
+  // Ten active alerts: runs of 1 to 10 games of a won or unbeaten home
+  // side, and price bounds on every market.
+  void tenAlerts() {
+    Table alerts("alerts", football::alertsSchema()), prices("alerts1", football::alertPricesSchema());
+    for (int k = 1; k <= football::kAlertSlots; ++k) {
+      const int a = alerts.append(), p = prices.append();
+      alerts.setFlag(alerts.field("activ"), a, true);
+      alerts.setFlag(alerts.field("home_activ"), a, k % 3 != 0);
+      alerts.setNum(alerts.field("h_yesnot"), a, k % 2 ? 11 : 21);
+      alerts.setNum(alerts.field("h_won"), a, 1 + k % 7);
+      alerts.setNum(alerts.field("h_venue"), a, 1 + k % 3);
+      alerts.setNum(alerts.field("h_value"), a, 100 * (k % 4) + 10);
+      alerts.setFlag(alerts.field("away_activ"), a, k % 2 == 0);
+      alerts.setNum(alerts.field("a_yesnot"), a, 12);
+      alerts.setNum(alerts.field("a_won"), a, 1 + (k + 3) % 7);
+      alerts.setNum(alerts.field("a_venue"), a, 3);
+      alerts.setNum(alerts.field("a_value"), a, 2);
+      for (const char* m : {"home", "draw", "away", "over", "under"}) {
+        const std::string f = m;
+        prices.setNum(prices.field(f + "_acti"), p, k % 2);
+        prices.setNum(prices.field(f + "_cond"), p, 1 + k % 3);
+        prices.setNum(prices.field(f + "_val1"), p, 1.5);
+        prices.setNum(prices.field(f + "_val2"), p, 3.5);
+      }
+    }
+    ctx->tables().put(123, std::move(alerts));
+    ctx->tables().put(131, std::move(prices));
+  }
+  void noAlerts() {
+    ctx->tables().close(123);
+    ctx->tables().close(131);
+  }
+  void streakFilters(bool on) {
+    ctx->state().upcoming.vpfiltruupcoming[25] = ctx->state().upcoming.vpfiltruupcoming[26] = on ? 2 : 1;
   }
 
   RunOutcome run(Range range, bool values = false, bool worst = false) {
@@ -275,6 +328,120 @@ void BM_UpcomingAllColumns7dLiteralReference(benchmark::State& state) {
   state.counters["ratio"] = engine > 0 ? reference / engine : 0;
 }
 
+
+// ---- head-to-head, PpgOpp, streaks and alerts, whole runs, exports ----
+
+// Each step over the list a run left (the run itself untimed).
+void headToHead(benchmark::State& state, Range range) {
+  World& w = world();
+  const int rows = w.run(range).rows;
+  Table& list = w.ctx->tables().at(upcoming::slot::meciuriupcoming);
+  const Table& m = w.ctx->tables().at(zelkor::slot::meciuri);
+  football::SimilarGames similar{INT_MIN};
+  football::TeamIndex& teams = w.engine->index().teams();
+  // The pools and the team index are built once, as a session keeps them.
+  writeHeadToHead(list, m, HeadToHead(state.range(0)), 2, similar, teams, [](int) {});
+  for (auto _ : state) writeHeadToHead(list, m, HeadToHead(state.range(0)), 2, similar, teams, [](int) {});
+  state.counters["games"] = rows;
+}
+void BM_UpcomingHeadToHead7d(benchmark::State& state) { headToHead(state, Range::SevenDays); }
+void BM_UpcomingHeadToHeadSeason(benchmark::State& state) { headToHead(state, Range::Seasons); }
+
+// Step 2 as written: the whole match table read for every listed game.
+void BM_UpcomingHeadToHead7dLiteralScan(benchmark::State& state) {
+  World& w = world();
+  const int rows = w.run(Range::SevenDays).rows;
+  const Table& list = w.ctx->tables().at(upcoming::slot::meciuriupcoming);
+  const Table& m = w.ctx->tables().at(zelkor::slot::meciuri);
+  const UpcomingFields f(list);
+  const Field code = m.field("codmeci"), stare = m.field("stare"), day = m.field("datameci"), eh = m.field("elohomeo"),
+              ea = m.field("eloawayo"), s1 = m.field("scor1"), s2 = m.field("scor2");
+  long long sink = 0;
+  for (auto _ : state) {
+    list.forEach([&](int r) {
+      const std::string_view league = list.raw(f.codmeci, r).substr(0, 4);
+      const Date d = list.date(f.datameci, r);
+      const double h = list.num(f.elohomeo, r), a = list.num(f.eloawayo, r);
+      int cells[5][5] = {};
+      for (int k = 1; k <= m.recordCount(); ++k) {
+        if (m.raw(code, k).substr(0, 4) != league || !football::isPlayed(m.raw(stare, k)) || !(m.date(day, k) < d)) continue;
+        const double x = m.num(eh, k), y = m.num(ea, k);
+        if (x < h - 40 || x > h + 40 || y < a - 40 || y > a + 40) continue;
+        ++cells[std::min(4, int(m.num(s1, k)))][std::min(4, int(m.num(s2, k)))];
+      }
+      sink += cells[1][1];
+    });
+  }
+  benchmark::DoNotOptimize(sink);
+  state.counters["games"] = rows;
+}
+
+// A run with both sides' first column on `option` over every season.
+RunOutcome optionRun(World& w, Range range, int option) {
+  auto& cols = w.ctx->state().upcomingColumns;
+  for (auto* columns : {&cols.vpvaluesh, &cols.vpvaluesa}) {
+    (*columns)[0][0] = option;
+    (*columns)[0][10] = 3;
+  }
+  const RunOutcome out = w.run(range, true);
+  w.restoreColumns();
+  return out;
+}
+
+void BM_UpcomingPpgOppSeason(benchmark::State& state) {
+  World& w = world();
+  int rows = 0;
+  for (auto _ : state) rows = optionRun(w, Range::Seasons, int(state.range(0))).rows;
+  state.counters["games"] = rows;
+}
+
+void BM_UpcomingStreaksAlertsSeason(benchmark::State& state) {
+  World& w = world();
+  w.streakFilters(true);
+  w.tenAlerts();
+  int rows = 0;
+  for (auto _ : state) rows = w.run(Range::Seasons).rows;
+  w.streakFilters(false);
+  w.noAlerts();
+  state.counters["games"] = rows;
+}
+
+// The worst settings, PpgOpp on the away side's own settings, both streak
+// filters, ten alerts and "FT CS".
+void whole(benchmark::State& state, Range range) {
+  World& w = world();
+  w.streakFilters(true);
+  w.tenAlerts();
+  int rows = 0;
+  for (auto _ : state) {
+    PageControls pc = w.controls(range, true, true);
+    pc.advancedStats = int(HeadToHead::FullTimeScores);
+    w.ctx->state().upcomingColumns.vpvaluesa[0][0] = 29;
+    rows = w.engine->run(0, pc, w.view).rows;
+    w.restoreColumns();
+  }
+  w.streakFilters(false);
+  w.noAlerts();
+  state.counters["games"] = rows;
+  cachePeak(state, w);
+}
+void BM_UpcomingWhole7d(benchmark::State& state) { whole(state, Range::SevenDays); }
+void BM_UpcomingWholeSeason(benchmark::State& state) { whole(state, Range::Seasons); }
+
+// The export's eight runs, each on the three-day list.
+void BM_UpcomingExportRuns(benchmark::State& state) {
+  World& w = world();
+  int rows = 0;
+  for (auto _ : state) {
+    for (int mode = 1; mode <= 8; ++mode) {
+      w.ctx->state().upcoming.vpexportwessa = mode;
+      rows += w.run(Range::ThreeDays, true).rows;
+    }
+    w.ctx->state().upcoming.vpexportwessa = 0;
+  }
+  state.counters["games_per_round"] = double(rows) / double(state.iterations());
+}
+
 // The conjunction of three highlight flags, a third of the rows flagged
 // for each.
 void BM_HighlightExpression(benchmark::State& state) {
@@ -342,5 +509,13 @@ BENCHMARK(BM_UpcomingList7dLiteralScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpcomingListSeason)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpcomingListSeasonLiteralScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HighlightExpression)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpcomingHeadToHead7d)->DenseRange(2, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpcomingHeadToHead7dLiteralScan)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_UpcomingHeadToHeadSeason)->DenseRange(2, 6)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_UpcomingPpgOppSeason)->Arg(29)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_UpcomingStreaksAlertsSeason)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_UpcomingWhole7d)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpcomingWholeSeason)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_UpcomingExportRuns)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -12,6 +12,17 @@
 //   or the match's league (0.3 ms), with the index kept; copy_ms beside
 //   them is the plain way: every played earlier game copied out of the
 //   match table in one pass, then twelve counts over the copy.
+// - BM_OddsMovementDrawing: the odds chart's rows, list lines and axis of
+//   a listed match from the odds history file, read and indexed each time
+//   (Arg 0, target 15 ms) or kept while the file is the same (Arg 1, 1 ms);
+//   records is the history's size.
+// - BM_TeamTrendDrawing: the two teams' ELO trend of the season through
+//   the team index (1 ms).
+// - BM_LastFiveSeason / BM_LastFive7d: the last-five "W/D/L" codes of
+//   every listed row over the season copy (season list of about 26,000
+//   rows: 150 ms; seven days: 5 ms); scan_ms beside the seven-day figure
+//   is the plain way, two passes over the season copy per row with the
+//   team's matches sorted, measured over a few rows and counted for all.
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +34,12 @@
 #include "app/ui/application.h"
 #include "data/coretables.h"
 #include "football/matchstate.h"
+#include "football/teamgames.h"
 #include "upcoming/chosenmatch.h"
+#include "upcoming/lastfive.h"
+#include "upcoming/oddsmovement.h"
+#include "upcoming/trend.h"
+#include "upcoming/upcominglist.h"
 #include "support/upcomingwindow.h"
 
 using namespace zelkor;
@@ -155,10 +171,122 @@ void chosenMatchBench(benchmark::State& state, bool onlyLeague) {
 void BM_ChosenMatchAllLeagues(benchmark::State& state) { chosenMatchBench(state, false); }
 void BM_ChosenMatchLeague(benchmark::State& state) { chosenMatchBench(state, true); }
 
+// A listed match with at least two price records at the user's bookmaker.
+std::string pricedMatch(bench::UpcomingWindow& w, const odds::OddsIndex& index) {
+  const Table& list = w.window->context().tables().at(upcoming::slot::meciuriupcoming);
+  const Field code = list.field("codmeci");
+  for (int rec : list.rows())
+    if (index.rows(list.str(code, rec)).size() >= 4) return list.str(code, rec);
+  return {};
+}
+
+void BM_OddsMovementDrawing(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.runList(false);
+  Context& ctx = w.window->context();
+  const auto path = ctx.tables().locate(zelkor::tbl::odds);
+  upcoming::OddsHistory kept;
+  const Table* odds = kept.load(ctx.files(), path);
+  if (!odds) return state.SkipWithError("no odds history");
+  const std::string code = pricedMatch(w, kept.index());
+  const bool keep = state.range(0) == 1;
+  size_t lines = 0;
+  for (auto _ : state) {
+    upcoming::OddsHistory fresh;
+    upcoming::OddsHistory& h = keep ? kept : fresh;
+    const Table* t = h.load(ctx.files(), path);
+    const upcoming::OddsMovement m = upcoming::oddsMovement(*t, h.index(), code, ctx.state().upcoming.vpbookie, 1,
+                                                            ctx.state().display.vptimezone);
+    lines = m.lines.size();
+    benchmark::DoNotOptimize(m);
+  }
+  state.counters["records"] = odds->count();
+  state.counters["lines"] = double(lines);
+  state.counters["reads"] = kept.reads();
+  state.counters["target_ms"] = keep ? 1 : 15;
+}
+
+void BM_TeamTrendDrawing(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.runList(false);
+  Context& ctx = w.window->context();
+  const Table& list = ctx.tables().at(upcoming::slot::meciuriupcoming);
+  const Table& m = ctx.tables().at(zelkor::slot::meciuri);
+  football::TeamIndex teams;
+  teams.sync(m);
+  const upcoming::UpcomingFields f(list);
+  const std::vector<int> rows = list.rows();
+  size_t k = 0, points = 0;
+  for (auto _ : state) {
+    const int rec = rows[k++ % rows.size()];
+    const std::string code = list.str(f.codmeci, rec);
+    const upcoming::Trend t = upcoming::teamTrend(
+        m, teams,
+        {list.str(f.codechipa1, rec), list.str(f.codechipa2, rec),
+         upcoming::trendSeason(ctx.state().release(), code.substr(0, 2)), 'E', true});
+    points += t.rows.size();
+    benchmark::DoNotOptimize(t);
+  }
+  state.counters["rows"] = double(points) / double(state.iterations());
+  state.counters["target_ms"] = 1;
+}
+
+// The plain way for one team: a pass over the season copy for its played
+// earlier matches at the venue, sorted by date, five kept.
+int scannedCodes(const Table& crt, const MatchFields& f, Field side, std::string_view team, Date before) {
+  std::vector<std::pair<int32_t, int>> found;
+  crt.forEach([&](int r) {
+    if (crt.str(side, r) != team || !football::isPlayed(crt.raw(f.stare, r))) return;
+    if (crt.date(f.datameci, r) < before) found.push_back({crt.date(f.datameci, r).julian(), r});
+  });
+  std::sort(found.begin(), found.end(), std::greater<>());
+  int code = 0;
+  for (size_t i = 0; i < found.size() && i < 5; ++i)
+    code = code * 4 + (crt.num(f.scor1, found[i].second) > crt.num(f.scor2, found[i].second) ? 1 : 2);
+  return code;
+}
+
+void lastFiveBench(benchmark::State& state, bool season) {
+  bench::UpcomingWindow& w = world();
+  const int shown = w.runList(season);
+  Context& ctx = w.window->context();
+  Table& list = ctx.tables().at(upcoming::slot::meciuriupcoming);
+  const Table& crt = ctx.tables().at(zelkor::slot::meciuricrt);
+  const std::vector<int> rows = w.page().filter().view().rows;
+  upcoming::LastFive five;
+  five.index().sync(crt);
+  upcoming::LastFiveOptions o;
+  o.kind = 3;
+  for (auto _ : state) benchmark::DoNotOptimize(five.compute(list, rows, crt, o, ctx.prompter(), ctx.progress()));
+  state.counters["rows"] = shown;
+  state.counters["target_ms"] = season ? 150 : 5;
+  if (!season) {
+    const MatchFields f(crt);
+    const upcoming::UpcomingFields u(list);
+    const size_t sample = std::min<size_t>(rows.size(), 8);
+    QElapsedTimer t;
+    t.start();
+    for (size_t i = 0; i < sample; ++i) {
+      const Date day = list.date(u.datameci, rows[i]);
+      benchmark::DoNotOptimize(scannedCodes(crt, f, f.codechipa1, list.str(u.codechipa1, rows[i]), day));
+      benchmark::DoNotOptimize(scannedCodes(crt, f, f.codechipa2, list.str(u.codechipa2, rows[i]), day));
+    }
+    if (sample) state.counters["scan_ms"] = double(t.nsecsElapsed()) / 1e6 / double(sample) * double(rows.size());
+  }
+  w.runList(false);
+}
+
+void BM_LastFiveSeason(benchmark::State& state) { lastFiveBench(state, true); }
+void BM_LastFive7d(benchmark::State& state) { lastFiveBench(state, false); }
+
 BENCHMARK(BM_ChosenMatchAllLeagues)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_ChosenMatchLeague)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_UpcomingSortSeason)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_UpcomingCountsSeason)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_OddsMovementDrawing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_TeamTrendDrawing)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_LastFiveSeason)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LastFive7d)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace
 

@@ -5,15 +5,35 @@
 // - BM_UpcomingGridRepaint: one full repaint of the grid at 1920x1080 with
 //   its colour rules, over the seven-day list and over the season list
 //   (about 26,000 rows; target 10 ms);
-// - BM_UpcomingColumnOrder: the standard column order put back (5 ms).
+// - BM_UpcomingColumnOrder: the standard column order put back (5 ms);
+// - BM_ChosenMatchClick: a grid click on another row to the repainted
+//   Statistics labels (16 ms);
+// - BM_ChartPaint: the odds chart (Arg 0) and the trend chart (Arg 1) of
+//   a listed match drawn and painted (20 ms);
+// - BM_BuilderOptionClick: an option click in manual mode over the season
+//   list, up to the repainted grid (column zeroed, header; 5 ms);
+// - BM_BuilderSlotRestore: the slot spinner onto a stored column (5 ms);
+// - BM_BuilderAutoRefresh: an option click in automatic mode over the
+//   seven-day list, one engine run and the repaint (40 ms), with the runs
+//   counted per click.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
+#include <QPushButton>
+
+#include <algorithm>
+#include <functional>
 
 #include "app/ui/application.h"
 #include "support/upcomingwindow.h"
+#include "ui/spinbox.h"
+#include "upcoming/ui/builderpanel.h"
+#include "upcoming/ui/chartpanels.h"
+#include "upcoming/ui/selectedpanel.h"
+#include "upcoming/ui/valuebuilders.h"
 
 using namespace zelkor;
 
@@ -71,9 +91,117 @@ void BM_UpcomingColumnOrder(benchmark::State& state) {
   state.counters["target_ms"] = 5;
 }
 
+void BM_ChosenMatchClick(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  w.runList(false);
+  const std::vector<int> rows = w.page().filter().view().rows;
+  if (rows.size() < 2) return state.SkipWithError("too few rows");
+  size_t k = 0;
+  for (auto _ : state) {
+    QApplication::processEvents();
+    const int rec = rows[k++ % rows.size()];
+    QElapsedTimer t;
+    t.start();
+    w.grid().setCurrentRecord(rec);
+    w.page().selectedPanel()->repaint();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["target_ms"] = 16;
+}
+
+void BM_ChartPaint(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  w.runList(false);
+  const bool trend = state.range(0) == 1;
+  // The listed row with the most price records, so the odds chart has a line.
+  const std::vector<int> rows = w.page().filter().view().rows;
+  w.grid().setCurrentRecord(rows.front());
+  for (int rec : rows) {
+    w.grid().setCurrentRecord(rec);
+    if (trend) break;
+    w.page().openOddsPanel();
+    if (!w.page().oddsPanel()->isHidden()) break;
+  }
+  QApplication::processEvents();
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    if (trend) {
+      w.page().openTrendPanel();
+      w.page().trendPanel()->chart()->repaint();
+    } else {
+      w.page().oddsPanel()->draw();
+      w.page().oddsPanel()->chart()->repaint();
+    }
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["lines"] = double((trend ? w.page().trendPanel()->chart() : w.page().oddsPanel()->chart())->lines().size());
+  w.page().oddsPanel()->close();
+  w.page().trendPanel()->close();
+  state.counters["target_ms"] = 20;
+upcoming::ui::BuilderPanel& homePanel() { return *world().page().builders()->panel(true); }
+
+// The home side on with columns 1 and 2, in the mode asked.
+void builderSetUp(bool automatic) {
+  bench::UpcomingWindow& w = world();
+  ProgramState& s = w.window->context().state();
+  s.upcoming.vpupcomingrefresh = 2;
+  auto& panel = homePanel();
+  if (!panel.valueSwitch->isChecked()) {
+    panel.valueSwitch->click();
+    panel.slot->setValue(2);
+    panel.plusMinus->click();
+  }
+  s.upcoming.vpupcomingrefresh = automatic ? 1 : 2;
+  w.page().builders()->sync();
+}
+
+// Times `click` up to the repainted grid, over the season list or the
+// seven-day list, in manual or automatic mode.
+void timeClicks(benchmark::State& state, bool season, bool automatic, const std::function<void(int)>& click,
+                double targetMs) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  w.window->context().state().upcoming.vpdatechanged = 1;  // the list built again for its period
+  const int rows = w.runList(season);
+  builderSetUp(automatic);
+  int n = 0;
+  const int runsBefore = w.page().startRuns();
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    click(n++);
+    w.grid().viewport()->repaint();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["rows"] = rows;
+  state.counters["runs_per_click"] = double(w.page().startRuns() - runsBefore) / std::max(1, n);
+  state.counters["target_ms"] = targetMs;
+  w.window->context().state().upcoming.vpupcomingrefresh = 2;
+}
+
+void BM_BuilderOptionClick(benchmark::State& state) {
+  timeClicks(state, true, false, [](int n) { homePanel().options[size_t(n % 2 == 0 ? 1 : 3)]->click(); }, 5);
+}
+
+void BM_BuilderSlotRestore(benchmark::State& state) {
+  timeClicks(state, true, false, [](int n) { homePanel().slot->setValue(n % 2 + 1); }, 5);
+}
+
+void BM_BuilderAutoRefresh(benchmark::State& state) {
+  timeClicks(state, false, true, [](int n) { homePanel().options[size_t(n % 2 == 0 ? 0 : 2)]->click(); }, 40);
+}
+
 BENCHMARK(BM_UpcomingFirstVisit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_UpcomingGridRepaint)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_UpcomingColumnOrder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_ChosenMatchClick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_ChartPaint)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_BuilderOptionClick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_BuilderSlotRestore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_BuilderAutoRefresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

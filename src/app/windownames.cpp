@@ -40,6 +40,11 @@ constexpr std::array kWindows = {
     WindowName{"frmexample14", "Example screen 14", true},
     WindowName{"frmexample15", "Example screen 15", true},
     WindowName{"frmexample16", "Example screen 16", true},
+    // The upcoming grid's windows.
+    WindowName{"frmmygames", "The My games dialog"},
+    WindowName{"frmmybets", "The My bets dialog"},
+    WindowName{"frmtrueodds", "The true-odds calculator"},
+    WindowName{"frmmynotes", "The notes window", true},
     // Private screens.
     WindowName{"frmbrask", "This private screen"},
     WindowName{"frmpirol", "This private screen"},

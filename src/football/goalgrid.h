@@ -2,7 +2,8 @@
 // The score grid of two independent goal columns: the chances of the home
 // side scoring 0 to 9 goals and of the away side likewise, every score's
 // chance their product. It gives the score cells, the market sums of
-// scoregrid.h over them, the likeliest scores and fair odds.
+// scoregrid.h over them (marketSums, taken back into the weight), the
+// likeliest scores and fair odds.
 //
 // The weight is a template. Over whole numbers (a column in tenths of a
 // percent, so a cell in millionths) every sum, every tie between two
@@ -15,7 +16,9 @@
 //   g.over(2);         // over 2.5 goals: one less under 2.5
 
 #include <array>
+#include <cmath>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "football/scoregrid.h"
@@ -24,6 +27,14 @@ namespace zelkor::football {
 
 inline constexpr int kGridGoals = 10;  // 0 to 9 goals a side
 
+// The markets of a goal grid in its own weight.
+template <class W> struct GridMarkets {
+  W home{}, draw{}, away{};
+  W bothScore{};
+  std::array<W, 5> under{};  // total goals below 0.5 .. 4.5
+  W homeByOne{}, homeByTwo{}, awayByOne{}, awayByTwo{};
+};
+
 template <class W> class GoalGrid {
  public:
   using Column = std::array<W, kGridGoals>;
@@ -31,7 +42,20 @@ template <class W> class GoalGrid {
   GoalGrid(const Column& home, const Column& away, W one) : home_(home), away_(away), one_(one) {
     for (int h = 0; h < kGridGoals; ++h)
       for (int a = 0; a < kGridGoals; ++a) cells_[size_t(h * kGridGoals + a)] = home[size_t(h)] * away[size_t(a)];
-    sums_ = scoreMarkets<W>(std::span<const W>(cells_), kGridGoals, kGridGoals);
+    // The sums of scoregrid.h run on doubles; whole cells of up to a
+    // million each sum exactly there, so they come back unchanged.
+    std::array<double, kGridGoals * kGridGoals> d{};
+    for (size_t i = 0; i < d.size(); ++i) d[i] = double(cells_[i]);
+    const MarketSums m = marketSums(d, kGridGoals);
+    sums_.home = back(m.home);
+    sums_.draw = back(m.draw);
+    sums_.away = back(m.away);
+    sums_.bothScore = back(m.bothScore);
+    for (size_t i = 0; i < 5; ++i) sums_.under[i] = back(m.under[i]);
+    sums_.homeByOne = back(m.homeByOne);
+    sums_.homeByTwo = back(m.homeByTwo);
+    sums_.awayByOne = back(m.awayByOne);
+    sums_.awayByTwo = back(m.awayByTwo);
   }
 
   const Column& home() const { return home_; }
@@ -43,7 +67,7 @@ template <class W> class GoalGrid {
     return cells_[size_t(h * kGridGoals + a)];
   }
 
-  const ScoreMarkets<W>& sums() const { return sums_; }
+  const GridMarkets<W>& sums() const { return sums_; }
   // Lines 0 to 4 stand for 0.5 to 4.5 goals.
   W under(int line) const { return sums_.under[size_t(line)]; }
   W over(int line) const { return one_ - sums_.under[size_t(line)]; }
@@ -80,7 +104,12 @@ template <class W> class GoalGrid {
   Column home_, away_;
   W one_;
   std::array<W, kGridGoals * kGridGoals> cells_{};
-  ScoreMarkets<W> sums_;
+  GridMarkets<W> sums_;
+
+  static W back(double v) {
+    if constexpr (std::is_integral_v<W>) return W(std::llround(v));
+    else return W(v);
+  }
 };
 
 // Fair odds of a chance p (0 to 1): 1 / p, and 0 when p is not above 0.

@@ -88,6 +88,63 @@ inline constexpr std::array<std::string_view, kPairConditions> kPairConditionIte
 // A position outside 1-16 holds for no pair.
 bool pairCondition(int position, double a, double b);
 
+// ---- streak outcomes ----
+// The seventeen outcomes of the advanced streak filter's list, numbered
+// from 1 as it shows them, each judged on a team's goals t and its
+// opponent's o for one owner: "Team" from the team's side, "Opponent"
+// from the opponent's (its "Won" is the team's defeat), "Game" from the
+// team's side for the results, scored and conceded, and on the match
+// total for the goal lines. "GG" and "NG" look at both counts whatever
+// the owner.
+enum class StreakOwner { Game = 1, Team = 2, Opponent = 3 };
+inline constexpr int kStreakOutcomes = 17;
+struct StreakOutcome {
+  enum class Kind { Won, Draw, Lost, Scored, Conceded, Over, Under, BothScored, NotBothScored };
+  std::string_view item;
+  Kind kind;
+  double line = 0;  // Over and Under only
+};
+inline constexpr std::array<StreakOutcome, kStreakOutcomes> kStreakOutcomeTable = {{
+    {"Won", StreakOutcome::Kind::Won},
+    {"Draw", StreakOutcome::Kind::Draw},
+    {"Lost", StreakOutcome::Kind::Lost},
+    {"Scored", StreakOutcome::Kind::Scored},
+    {"Conceded", StreakOutcome::Kind::Conceded},
+    {"O 2.5", StreakOutcome::Kind::Over, 2.5},
+    {"U 2.5", StreakOutcome::Kind::Under, 2.5},
+    {"GG", StreakOutcome::Kind::BothScored},
+    {"NG", StreakOutcome::Kind::NotBothScored},
+    {"O 0.5", StreakOutcome::Kind::Over, 0.5},
+    {"U 0.5", StreakOutcome::Kind::Under, 0.5},
+    {"O 1.5", StreakOutcome::Kind::Over, 1.5},
+    {"U 1.5", StreakOutcome::Kind::Under, 1.5},
+    {"O 3.5", StreakOutcome::Kind::Over, 3.5},
+    {"U 3.5", StreakOutcome::Kind::Under, 3.5},
+    {"O 4.5", StreakOutcome::Kind::Over, 4.5},
+    {"U 4.5", StreakOutcome::Kind::Under, 4.5},
+}};
+// Whether outcome `position` (1-17) holds for the owner; nullopt for a
+// position outside the list.
+inline std::optional<bool> streakOutcomeHolds(int position, StreakOwner owner, double t, double o) {
+  if (position < 1 || position > kStreakOutcomes) return std::nullopt;
+  const StreakOutcome& e = kStreakOutcomeTable[size_t(position - 1)];
+  const double a = owner == StreakOwner::Opponent ? o : t, b = owner == StreakOwner::Opponent ? t : o;
+  const double counted = owner == StreakOwner::Game ? t + o : a;
+  using K = StreakOutcome::Kind;
+  switch (e.kind) {
+    case K::Won: return a > b;
+    case K::Draw: return a == b;
+    case K::Lost: return a < b;
+    case K::Scored: return a > 0;
+    case K::Conceded: return b > 0;
+    case K::Over: return counted > e.line;
+    case K::Under: return counted < e.line;
+    case K::BothScored: return t > 0 && o > 0;
+    case K::NotBothScored: return t == 0 || o == 0;
+  }
+  return std::nullopt;
+}
+
 // ---- who scored first ----
 // Whether a game has minute data: its `mgol` is not "1".
 bool hasMinuteData(std::string_view mgol);

@@ -70,4 +70,32 @@ std::string ScoreGrid::text(int maxPicks) const {
   return out;
 }
 
+MarketSums marketSums(std::span<const double> cells, int side) {
+  MarketSums m;
+  if (side <= 0 || cells.size() < size_t(side) * size_t(side)) return m;
+  for (int h = 0; h < side; ++h)
+    for (int a = 0; a < side; ++a) {
+      const double c = cells[size_t(h) * size_t(side) + size_t(a)];
+      m.total += c;
+      (h > a ? m.home : h == a ? m.draw : m.away) += c;
+      if (h == a + 1) m.homeByOne += c;
+      if (h == a + 2) m.homeByTwo += c;
+      if (a == h + 1) m.awayByOne += c;
+      if (a == h + 2) m.awayByTwo += c;
+      for (size_t x = 0; x < m.under.size(); ++x)
+        if (h + a <= int(x)) m.under[x] += c;
+      (h >= 1 && a >= 1 ? m.bothScore : m.notBothScore) += c;
+    }
+  for (size_t x = 0; x < m.under.size(); ++x) m.over[x] = m.total - m.under[x];
+  return m;
+}
+
+MarketSums marketSums(const ScoreGrid& grid) {
+  if (grid.kind() != ScoreGrid::Kind::Scores) return {};
+  std::array<double, ScoreGrid::kScoreSide * ScoreGrid::kScoreSide> cells{};
+  for (int h = 0; h < ScoreGrid::kScoreSide; ++h)
+    for (int a = 0; a < ScoreGrid::kScoreSide; ++a) cells[size_t(h * ScoreGrid::kScoreSide + a)] = grid.count(h, a);
+  return marketSums(cells, ScoreGrid::kScoreSide);
+}
+
 }  // namespace zelkor::football

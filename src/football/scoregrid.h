@@ -64,41 +64,26 @@ class ScoreGrid {
   int total_ = 0;
 };
 
+// The markets summed over a square grid of scores, cell [h][a] holding a
+// count or a chance of h home and a away goals (rows the home goals, as
+// ScoreGrid's scores): the sums of the cells where each market is won.
+// Over a grid of chances that sums to 1 these are the markets' chances;
+// over counts, their numbers of games. The last row and column count as
+// their own goals (ScoreGrid's "4 or more" is 4).
+struct MarketSums {
+  double total = 0;
+  double home = 0, draw = 0, away = 0;          // h > a, h = a, h < a
+  double homeByOne = 0, homeByTwo = 0;          // h = a + 1, h = a + 2
+  double awayByOne = 0, awayByTwo = 0;          // a = h + 1, a = h + 2
+  std::array<double, 5> under{}, over{};        // lines 0.5 .. 4.5: h + a <= x; the rest
+  double bothScore = 0, notBothScore = 0;       // h, a >= 1; h = 0 or a = 0
+};
+// `cells` row by row, `side` × `side` of them (fewer give nothing).
+MarketSums marketSums(std::span<const double> cells, int side);
+// The counts of a scores grid (a results grid gives nothing).
+MarketSums marketSums(const ScoreGrid& grid);
+
 // count × 100 / total rounded half up, in whole numbers; 0 for no total.
 int shareRoundedHalfUp(int count, int total);
-
-}  // namespace zelkor::football
-
-namespace zelkor::football {
-
-// The market sums over any grid of score chances: `cells` holds `rows` ×
-// `columns` weights, row h the home goals and column a the away goals
-// (cells[h * columns + a]). The weight is a template so that a grid of
-// whole numbers sums exactly and a grid of doubles sums as doubles.
-template <class W> struct ScoreMarkets {
-  W home{}, draw{}, away{};
-  W bothScore{};             // both sides scored (GG)
-  std::array<W, 5> under{};  // total goals below 0.5, 1.5, 2.5, 3.5 and 4.5
-  W homeByOne{}, homeByTwo{}, awayByOne{}, awayByTwo{};  // wins by exactly one or two goals
-};
-
-template <class W> ScoreMarkets<W> scoreMarkets(std::span<const W> cells, int rows, int columns) {
-  ScoreMarkets<W> m;
-  for (int h = 0; h < rows; ++h)
-    for (int a = 0; a < columns; ++a) {
-      const W c = cells[size_t(h * columns + a)];
-      if (h > a) m.home += c;
-      else if (h < a) m.away += c;
-      else m.draw += c;
-      if (h > 0 && a > 0) m.bothScore += c;
-      for (int line = 0; line < 5; ++line)
-        if (h + a <= line) m.under[size_t(line)] += c;
-      if (h - a == 1) m.homeByOne += c;
-      if (h - a == 2) m.homeByTwo += c;
-      if (a - h == 1) m.awayByOne += c;
-      if (a - h == 2) m.awayByTwo += c;
-    }
-  return m;
-}
 
 }  // namespace zelkor::football

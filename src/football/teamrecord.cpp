@@ -12,8 +12,8 @@ uint8_t goals(double v) { return uint8_t(std::clamp(v, 0.0, 255.0)); }
 
 }  // namespace
 
-TeamRecord::TeamRecord(TeamIndex& index, std::function<bool(const Table&, int)> inSet)
-    : index_(index), inSet_(std::move(inSet)) {}
+TeamRecord::TeamRecord(TeamIndex& index, std::function<bool(const Table&, int)> inSet, Goals goalsOf)
+    : index_(index), inSet_(std::move(inSet)), goalsOf_(std::move(goalsOf)) {}
 
 void TeamRecord::invalidate() {
   stamp_ = {};
@@ -26,7 +26,7 @@ const TeamRecord::Team& TeamRecord::teamOf(const Table& matches, std::string_vie
     teams_.clear();
     stamp_ = now;
   }
-  const std::string code(text::trim(team));
+  const std::string_view code = text::trim(team);
   auto it = teams_.find(code);
   if (it != teams_.end()) return it->second;
 
@@ -38,7 +38,8 @@ const TeamRecord::Team& TeamRecord::teamOf(const Table& matches, std::string_vie
     const int rec = *r;
     if (!inSet_(matches, rec)) continue;
     const bool atHome = text::trim(matches.raw(home, rec)) == code;
-    const uint8_t h = goals(matches.num(scor1, rec)), a = goals(matches.num(scor2, rec));
+    const Score s = goalsOf_ ? goalsOf_(matches, rec) : Score{matches.num(scor1, rec), matches.num(scor2, rec)};
+    const uint8_t h = goals(s.home), a = goals(s.away);
     const Game g{rec, matches.date(datameci, rec).julian(), atHome, atHome ? h : a, atHome ? a : h};
     t.lines[int(TeamVenue::Any)].games.push_back(g);
     t.lines[int(atHome ? TeamVenue::Home : TeamVenue::Away)].games.push_back(g);
@@ -57,7 +58,7 @@ const TeamRecord::Team& TeamRecord::teamOf(const Table& matches, std::string_vie
       line.sums[i + 1] = s;
     }
   }
-  return teams_.emplace(code, std::move(t)).first->second;
+  return teams_.emplace(std::string(code), std::move(t)).first->second;
 }
 
 // How many games of `line` are dated before `day`.

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "data/table.h"
+#include "football/score.h"
 #include "football/tablestamp.h"
 #include "football/teamgames.h"
 #include "platform/date.h"
@@ -31,7 +32,7 @@ namespace zelkor::football {
 enum class TeamVenue { Any = 0, Home = 1, Away = 2 };
 
 // Sums over some of a team's games, from the team's side: goals scored
-// and conceded (full time), each also capped at 3 a game, and points
+// and conceded (full time unless the record says otherwise), each also capped at 3 a game, and points
 // (3 a win, 1 a draw).
 struct TeamTotals {
   int games = 0;
@@ -44,8 +45,11 @@ struct TeamTotals {
 class TeamRecord {
  public:
   // `inSet(rec)` tells which records count. The index may be shared with
-  // other users; it is brought up to date on each lookup.
-  TeamRecord(TeamIndex& index, std::function<bool(const Table&, int)> inSet);
+  // other users; it is brought up to date on each lookup. `goalsOf(rec)`
+  // gives a game's home and away goals when they are not the full-time
+  // fields (a half, a minute window); negative counts read 0.
+  using Goals = std::function<Score(const Table&, int)>;
+  TeamRecord(TeamIndex& index, std::function<bool(const Table&, int)> inSet, Goals goalsOf = {});
 
   // One game of a team, from its side.
   struct Game {
@@ -76,8 +80,13 @@ class TeamRecord {
 
   TeamIndex& index_;
   std::function<bool(const Table&, int)> inSet_;
+  Goals goalsOf_;
   TableStamp stamp_;
-  std::unordered_map<std::string, Team> teams_;
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, Team, TextHash, std::equal_to<>> teams_;
 };
 
 }  // namespace zelkor::football

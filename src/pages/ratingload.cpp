@@ -5,6 +5,7 @@
 
 #include "data/catalogue.h"
 #include "data/codes.h"
+#include "football/matchindex.h"
 #include "football/matchstate.h"
 #include "pages/ratinglist.h"
 #include "platform/text.h"
@@ -61,7 +62,8 @@ std::string ratingResultText(int home, int away, int homeHalf, int awayHalf) {
          std::to_string(awayHalf) + ")";
 }
 
-RatingLoad loadRatingList(Table& list, const Table& meciuri, const Table& archive, const RatingChoice& c) {
+RatingLoad loadRatingList(Table& list, const Table& meciuri, const Table& archive, const RatingChoice& c,
+                          const football::DatedRecords* dated) {
   list.zap();
   RatingLoad load;
   load.formMarks = c.period < kSeasonNow;
@@ -91,10 +93,16 @@ RatingLoad loadRatingList(Table& list, const Table& meciuri, const Table& archiv
 
   if (c.period < kSeasonNow) {
     const auto [from, to] = daysOf(c.period, c.today);
-    fromMatches([&](int r) {
-      const Date d = meciuri.date(mDay, r);
-      return d >= from && d <= to;
-    });
+    if (dated && dated->current(meciuri)) {
+      // In (date, record) order: the sort below puts them as a scan would.
+      for (int r : dated->all().between(from, to))
+        if (inLeague(meciuri.raw(mCod, r))) picks.push_back({false, r});
+    } else {
+      fromMatches([&](int r) {
+        const Date d = meciuri.date(mDay, r);
+        return d >= from && d <= to;
+      });
+    }
   } else if (c.factorySettings) {
     Date latest;
     archive.forEach([&](int r) {

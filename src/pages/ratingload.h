@@ -9,6 +9,10 @@
 #include "data/table.h"
 #include "platform/date.h"
 
+namespace zelkor::football {
+class DatedRecords;
+}
+
 namespace zelkor::pages {
 
 // The eleven periods of the period list.
@@ -46,7 +50,10 @@ struct RatingLoad {
   bool formMarks = false;      // periods up to "Played last 30 days"
   bool highlightOnly = false;  // every row came rated from the archive
 };
-// Empties `list` and fills it for `choice`.
-RatingLoad loadRatingList(Table& list, const Table& meciuri, const Table& archive, const RatingChoice& choice);
+// Empties `list` and fills it for `choice`. `dated`, when it holds the
+// date lists of `meciuri` as it stands, serves the periods of days
+// without a pass over the whole match table.
+RatingLoad loadRatingList(Table& list, const Table& meciuri, const Table& archive, const RatingChoice& choice,
+                          const football::DatedRecords* dated = nullptr);
 
 }  // namespace zelkor::pages

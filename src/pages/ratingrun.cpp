@@ -39,8 +39,10 @@ RatingCalculator& RatingEngine::calculator() {
 RatingOutcome RatingEngine::refresh(const RatingChoice& choice, const RatingControls& controls) {
   TableStore& tables = ctx_.tables();
   RatingOutcome out;
-  out.load = loadRatingList(tables.at(slot::meciurirating), tables.at(zelkor::slot::meciuri),
-                            tables.at(slot::ratingarchive), choice);
+  const Table& meciuri = tables.at(zelkor::slot::meciuri);
+  if (choice.period < kSeasonNow) index_.updateDated(meciuri);
+  out.load = loadRatingList(tables.at(slot::meciurirating), meciuri, tables.at(slot::ratingarchive), choice,
+                            &index_.dated());
   ctx_.state().rating.vpcalculforma = out.load.formMarks;
   const RatingLoad load = out.load;
   out = load.highlightOnly ? highlight(controls) : calculate(controls);
@@ -117,6 +119,58 @@ bool checkFactorySettings(Context& ctx) {
     }
   ctx.state().rating.vpsettingsdefault = factory;
   return factory;
+}
+
+std::string_view ratingSettingKey(int setting) { return kRatingKeys.at(size_t(setting)); }
+
+namespace {
+
+// Sets a setting's variable from the number stored.
+void setRatingVariable(ProgramState::Rating& r, int setting, double v) {
+  switch (setting) {
+    case kEloInterval: r.vpdiferentarating = int(v); break;
+    case kMinSimilar: r.vpnrminmeciurirating = int(v); break;
+    case kSeasonsBack: r.vpsezoaneback = int(v); break;
+    case kGamesBack: r.vpmeciuriback = int(v); break;
+    case kEloInfluence: r.vpratingprocent1 = v / 100; break;
+    case kFormInfluence: r.vpratingprocent2 = v / 100; break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+bool writeRatingSetting(Context& ctx, int setting, int value) {
+  SettingsStore& store = ctx.settings();
+  std::vector<std::pair<int, int>> writes = {{setting, value}};
+  if (setting == kEloInfluence) writes.push_back({kFormInfluence, 100 - value});
+  if (setting == kFormInfluence) writes.push_back({kEloInfluence, 100 - value});
+  bool found = true;
+  for (const auto& [s, v] : writes) found = found && store.settingsread(ratingSettingKey(s)).found;
+  if (found)
+    for (const auto& [s, v] : writes) {
+      store.settingsupdate(ratingSettingKey(s), std::to_string(v));
+      setRatingVariable(ctx.state().rating, s, store.number(ratingSettingKey(s)));
+    }
+  checkFactorySettings(ctx);
+  return found;
+}
+
+void restoreRatingSettings(Context& ctx) {
+  SettingsStore& store = ctx.settings();
+  for (int s = 0; s < int(kRatingKeys.size()); ++s) {
+    const SettingsStore::Read factory = store.settingsread(std::string(ratingSettingKey(s)) + "D");
+    if (!factory.found) continue;
+    store.settingswrite(ratingSettingKey(s), factory.value);
+    setRatingVariable(ctx.state().rating, s, store.number(ratingSettingKey(s)));
+  }
+  checkFactorySettings(ctx);
+}
+
+std::array<int, 6> storedRatingSettings(Context& ctx) {
+  std::array<int, 6> v{};
+  for (int s = 0; s < 6; ++s) v[size_t(s)] = int(ctx.settings().number(ratingSettingKey(s)));
+  return v;
 }
 
 bool playersTabDisabled(Context& ctx) {

@@ -8,12 +8,15 @@
 // "Disable players tab." box (zzsettings). The list, the archive and the
 // match table are read from their slots.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/context.h"
+#include "football/matchindex.h"
 #include "pages/ratingcalc.h"
 #include "pages/ratinghighlight.h"
 #include "pages/ratingload.h"
@@ -60,12 +63,27 @@ class RatingEngine {
   Context& ctx_;
   const Table* priced_ = nullptr;  // the match table the calculator reads
   std::unique_ptr<RatingCalculator> calc_;
+  football::MatchIndex index_;  // the match table's date lists, for the periods of days
 };
 
 // The six rating settings of the store against their "D" twins, as
 // numbers (a missing key reads 0); sets and returns `vpsettingsdefault`.
 // (zzsettingsdefault)
 bool checkFactorySettings(Context& ctx);
+
+// The six rating settings, in the order of their spinners and keys.
+enum RatingSetting { kEloInterval = 0, kMinSimilar, kSeasonsBack, kGamesBack, kEloInfluence, kFormInfluence };
+// The settings store's key of a setting ("DiferentaRating" ..).
+std::string_view ratingSettingKey(int setting);
+// A settings spinner's change, its value already in range: stored under
+// its key (the influence pair as v and 100 - v) and in its variable, then
+// the defaults check. False, and nothing stored, when a row is missing.
+bool writeRatingSetting(Context& ctx, int setting, int value);
+// "Restore default": each key gets its factory text; a key whose factory
+// row is missing keeps what it has. Then the defaults check.
+void restoreRatingSettings(Context& ctx);
+// What the six spinners show: the stored texts read as numbers.
+std::array<int, 6> storedRatingSettings(Context& ctx);
 
 // Whether "Disable players tab." is ticked: the setting "OptionH2hPlayers"
 // reads "NO". (zzsettings)

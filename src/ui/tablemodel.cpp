@@ -274,6 +274,14 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
       return q.isValid() ? QVariant(q) : QVariant();
     }
     case Qt::FontRole: {
+      if (c.cellFont) {
+        const CellFont cf = c.cellFont(*table_, rec);
+        QFont font = c.font ? *c.font : boldFont_;
+        font.setBold(cf.bold);
+        font.setItalic(cf.italic);
+        if (cf.points > 0) font.setPointSize(cf.points);
+        return font;
+      }
       const CellFlag& f = c.bold ? c.bold : rowBold_;
       const bool bold = f && f(*table_, rec);
       if (c.font) {

@@ -35,6 +35,14 @@ namespace zelkor::ui {
 using CellColour = std::function<QColor(const Table&, int rec)>;  // invalid = default
 using CellFlag = std::function<bool(const Table&, int rec)>;
 using CellText = std::function<QString(const Table&, int rec)>;
+// A cell's own font: a point size (0 = the column's or the grid's), bold
+// and italic.
+struct CellFont {
+  int points = 0;
+  bool bold = false;
+  bool italic = false;
+};
+using CellFontRule = std::function<CellFont(const Table&, int rec)>;
 
 // A field by name (resolved at bind) or by a handle the page already has.
 struct FieldRef {
@@ -65,6 +73,7 @@ struct GridColumn {
   CellColour background;   // per cell; falls back to the row style
   CellColour foreground;
   CellFlag bold;
+  CellFontRule cellFont;   // per cell; takes the place of `bold`
   CellText text;           // replaces the field's text
   CellText toolTip;
   // A flag column: the picture of the row's `field` (default "codsteag").

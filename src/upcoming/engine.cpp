@@ -7,11 +7,13 @@
 #include "data/matches.h"
 #include "data/mainservices.h"
 #include "football/alerts.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 #include "upcoming/headtohead.h"
 #include "upcoming/sample.h"
 #include "upcoming/scopetable.h"
+#include "upcoming/streakfilter.h"
 #include "upcoming/values.h"
 
 namespace zelkor::upcoming {
@@ -235,8 +237,13 @@ void Engine::walk(Run& run) {
   if (t.recordCount() != t.count()) t.pack();
   const std::vector<Date> shown = showKickOffs(t, f, s.timeZone, ctx_.clock().now());
   const int n = t.count();
-  // A game the walk does not reach keeps no alert of an earlier run.
-  t.forEach([&](int r) { t.setStr(f.alert, r, ""); });
+  // A game the walk does not reach keeps no alert or streak flag of an
+  // earlier run.
+  t.forEach([&](int r) {
+    t.setStr(f.alert, r, "");
+    t.setNum(f.jucatori1, r, 0);
+    t.setNum(f.jucatori2, r, 0);
+  });
   int done = 0;
   for (int r : t.sortedRows({{f.codmeci, false}, {f.sezonul, true}})) {
     if (!run.highlight->passes(t, r)) continue;
@@ -249,8 +256,8 @@ void Engine::walk(Run& run) {
                     ". Press ESC to cancel!");
     const ListedGame game = listedGame(t, f, r, shown[size_t(r)]);
     run.figures = computeGame(s, game, run.computesHome, run.computesAway);
-    if (s.home.filterOn) streakFilter(run, game, true);
-    if (s.away.filterOn) streakFilter(run, game, false);
+    if (s.home.filterOn) t.setNum(f.jucatori1, r, run.figures.homeStreak);
+    if (s.away.filterOn) t.setNum(f.jucatori2, r, run.figures.awayStreak);
     outputs(run, game);
     alertText(run, game);
     run.previousSeason = game.season;
@@ -324,8 +331,8 @@ std::vector<int> Engine::sample(const EngineSettings& s, const ListedGame& game,
   return reader.sampler.sample(sampleQuery(s, game, homeSide, seasonsOf(index_.dated(), game, everyLeague)));
 }
 
-GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game, bool home, bool away) {
-  GameFigures out;
+std::vector<SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
+                                        std::vector<SampleRow>* leagueRows, bool everyVenue, bool* widens) {
   MatchReader& reader = this->reader();
   const Table& m = *reader.table;
   const MatchFields& f = reader.fields;
@@ -347,25 +354,104 @@ GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game,
     for (int r : reader.sampler.sample(q)) rows.push_back(sampleRow(m, f, r, team, settings));
     return rows;
   };
-  auto side = [&](bool homeSide) {
-    const SideSettings& settings = homeSide ? s.home : s.away;
-    const std::string& team = homeSide ? game.home : game.away;
-    const bool everyLeague = !homeSide && s.ownSettings;
-    // A code that names no league has no league games.
-    if (!everyLeague && league < 0) return sideFigures({}, {}, settings, homeSide, s.averageOption);
-    const std::vector<std::string> seasons = seasonsOf(index_.dated(), game, everyLeague);
-    const std::vector<SampleRow> rows = rowsOf(sampleQuery(s, game, homeSide, seasons), settings, team);
-    std::vector<SampleRow> leagueRows;
-    if (needsLeague(settings) && league >= 0)
-      leagueRows = rowsOf(leagueQuery(s, game, homeSide, seasons), settings, team);
-    return sideFigures(rows, leagueRows, settings, homeSide, s.averageOption);
-  };
-  if (home) out.home = side(true);
-  if (away) out.away = side(false);
-  return out;
+  const SideSettings& settings = homeSide ? s.home : s.away;
+  const std::string& team = homeSide ? game.home : game.away;
+  const bool everyLeague = !homeSide && s.ownSettings;
+  if (widens) *widens = false;
+  // A code that names no league has no league games.
+  if (!everyLeague && league < 0) return {};
+  const std::vector<std::string> seasons = seasonsOf(index_.dated(), game, everyLeague);
+  football::HistoryQuery q = sampleQuery(s, game, homeSide, seasons);
+  // Every venue where the sample is the season table through no opponent
+  // choice; a last-games cut or an opponent choice keeps its own.
+  const bool wider = q.opponents == football::Opponents::All && q.last == football::LastCut::None &&
+                     q.venue != football::Venue::All;
+  if (widens) *widens = wider;
+  if (everyVenue && wider) q.venue = football::Venue::All;
+  std::vector<SampleRow> rows = rowsOf(q, settings, team);
+  if (leagueRows && needsLeague(settings) && league >= 0)
+    *leagueRows = rowsOf(leagueQuery(s, game, homeSide, seasons), settings, team);
+  return rows;
 }
 
-void Engine::streakFilter(Run&, const ListedGame&, bool) {}
+// Option 29 reads the home season table: the league's played games over
+// the home side's seasons, scored by its half mode (in the minute mode the
+// games with minute data only), whatever odds windows or cut the samples
+// have. Its team records are kept while the league, seasons and mode stay.
+PointsPerGame Engine::pointsPerGame(const EngineSettings& s, const ListedGame& game) {
+  MatchReader& reader = this->reader();
+  const Table& m = *reader.table;
+  index_.updateDated(m);
+  if (football::leagueKey(game.league) < 0) return {};
+  const ScopeKey key = scopeKey(sampleQuery(s, game, true, seasonsOf(index_.dated(), game, false)), s.home);
+  const int venueSetting = s.ppgOppVenue, lastN = s.ppgOppGames > 0 ? s.ppgOppGames : -1;
+  if (!opponents_ || !(opponents_->key == key) || !(opponents_->stamp == football::stampOf(m)) ||
+      opponents_->venueSetting != venueSetting || opponents_->lastN != lastN) {
+    const MatchFields* f = &reader.fields;
+    SideSettings mode;
+    mode.halfMode = key.halfMode;
+    mode.minute1 = key.minute1;
+    mode.minute2 = key.minute2;
+    auto inSet = [f, key](const Table& t, int r) {
+      if (t.isDeleted(r) || !football::isPlayed(t.raw(f->stare, r))) return false;
+      if (football::leagueKey(t.raw(f->codmeci, r)) != key.league) return false;
+      if (key.seasons && !std::ranges::binary_search(*key.seasons, text::trimRight(t.raw(f->sezonul, r)))) return false;
+      return !key.minuteDataOnly || football::hasMinuteData(t.raw(f->mgol, r));
+    };
+    auto goalsOf = [f, mode](const Table& t, int r) { return periodGoals(t, *f, r, mode); };
+    // The answers' store outlives the set; only the answers given go.
+    std::array<std::vector<double>, 2> memo;
+    if (opponents_) {
+      memo = std::move(opponents_->memo);
+      for (const auto& [side, record] : opponents_->given) memo[side][size_t(record)] = kUnknown;
+    }
+    for (auto& m1 : memo) m1.resize(size_t(m.recordCount()) + 1, kUnknown);
+    opponents_ = std::make_unique<Opponents>(Opponents{key, football::stampOf(m), venueSetting, lastN,
+                                                       football::TeamRecord(index_.teams(), inSet, goalsOf),
+                                                       std::move(memo), {}});
+  }
+  // A meeting's answer stands for every listed game whose sample holds it.
+  return [this, &m](int record, std::string_view team, Date day, football::TeamVenue venue) -> std::optional<double> {
+    Opponents& o = *opponents_;
+    const size_t side = venue == football::TeamVenue::Home ? 0 : 1;
+    double* kept = record > 0 && size_t(record) < o.memo[side].size() ? &o.memo[side][size_t(record)] : nullptr;
+    if (kept && *kept != kUnknown) return *kept < 0 ? std::nullopt : std::optional<double>(*kept);
+    const football::TeamTotals t =
+        o.record.before(m, team, day, o.venueSetting == 2 ? venue : football::TeamVenue::Any, o.lastN);
+    const std::optional<double> ppg = t.games == 0 ? std::nullopt : std::optional<double>(double(t.points) / t.games);
+    if (kept) {
+      *kept = ppg ? *ppg : -1.0;
+      o.given.emplace_back(side, record);
+    }
+    return ppg;
+  };
+}
+
+GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game, bool home, bool away) {
+  GameFigures out;
+  PointsPerGame ppg;
+  if ((home && s.home.option == 29) || (away && s.away.option == 29)) ppg = pointsPerGame(s, game);
+  for (const bool homeSide : {true, false}) {
+    const bool computes = homeSide ? home : away;
+    const SideSettings& side = homeSide ? s.home : s.away;
+    if (!computes && !side.filterOn) continue;
+    std::vector<SampleRow> rows;
+    bool widened = true;
+    if (computes) {
+      std::vector<SampleRow> league;
+      rows = sideRows(s, game, homeSide, &league, false, &widened);
+      (homeSide ? out.home : out.away) =
+          sideFigures(rows, league, side, homeSide, s.averageOption, ppg ? &ppg : nullptr);
+    }
+    if (!side.filterOn) continue;
+    // The filter reads the side's sample as it stands, which over a
+    // season table holds the team's games at every venue; the value
+    // column's rows keep only its venue style's.
+    if (widened) rows = sideRows(s, game, homeSide, nullptr, true, nullptr);
+    (homeSide ? out.homeStreak : out.awayStreak) = streakFlag(rows, homeSide ? game.home : game.away, side);
+  }
+  return out;
+}
 
 namespace {
 

@@ -130,7 +130,8 @@ class Engine {
   RunOutcome run(int refresh, const PageControls& controls, RunView& view);
 
   // The figures of one listed game under `settings`, for the sides asked:
-  // its history samples (football/history.h) and value passes. A pure
+  // its history samples (football/history.h) and value passes, and the
+  // streak flags of the sides whose filter is on, asked or not. A pure
   // function of the settings, the game and the match table: the run calls
   // it for each visited row, a backtest or an export may call it without
   // a list. Nothing of it is kept across calls.
@@ -153,7 +154,12 @@ class Engine {
   struct Run;
   // The per-game stages; each side's stages run only when the side is
   // computed (or, for the streak filter, its filter applied).
-  void streakFilter(Run& run, const ListedGame& game, bool homeSide);
+  // The side's sample rows (and, when `leagueRows`, its league rows);
+  // `everyVenue`: the team's games at every venue where the sample is a
+  // season table; `widens` tells whether that gives other rows.
+  std::vector<SampleRow> sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
+                                  std::vector<SampleRow>* leagueRows, bool everyVenue, bool* widens);
+  PointsPerGame pointsPerGame(const EngineSettings& s, const ListedGame& game);
   void outputs(Run& run, const ListedGame& game);
   void alertText(Run& run, const ListedGame& game);
   // The step after the walk chosen by "Advanced stats".
@@ -173,6 +179,19 @@ class Engine {
   football::SimilarGames similar_{INT_MIN};
   std::unique_ptr<MatchReader> reader_;
   ScopeCache scopes_;
+  // Option 29's team records over the home season table of `key`, and
+  // the answers given, by meeting record and the opponent's venue in it
+  // (kUnknown: not asked yet; below 0: no earlier game).
+  static constexpr double kUnknown = -2.0;
+  struct Opponents {
+    ScopeKey key;
+    football::TableStamp stamp;
+    int venueSetting = 1, lastN = -1;
+    football::TeamRecord record;
+    std::array<std::vector<double>, 2> memo;
+    std::vector<std::pair<size_t, int>> given;  // (venue, record) of each answer kept
+  };
+  std::unique_ptr<Opponents> opponents_;
   std::unique_ptr<MatchSource> matches_;
   const Table* matchesOf_ = nullptr;
 };

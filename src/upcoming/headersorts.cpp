@@ -183,16 +183,19 @@ HeaderSorts::Outcome HeaderSorts::click(int number, Table& list, ListFilter& fil
         multi = true;
         return out;
       }
-      multi = false;
-      if (filter.view().size() > 0) {
-        const Field pick = list.field("lineselect");
-        auto lifted = filter.lift();
-        for (int rec = 1; rec <= list.recordCount(); ++rec) list.setFlag(pick, rec, false);
-      }
+      multiSelectionOff(list, filter, multi);
       return out;
     }
   }
   return out;
+}
+
+void multiSelectionOff(Table& list, ListFilter& filter, bool& multi) {
+  multi = false;
+  if (filter.view().size() == 0) return;
+  const Field pick = list.field("lineselect");
+  auto lifted = filter.lift();
+  for (int rec = 1; rec <= list.recordCount(); ++rec) list.setFlag(pick, rec, false);
 }
 
 }  // namespace zelkor::upcoming

@@ -67,4 +67,8 @@ std::vector<int> familyOrder(const Table& list, int number, bool descending);
 // The order by a numeric key per record (key[rec - 1]), stable.
 std::vector<int> keyOrder(const std::vector<double>& key, bool descending);
 
+// The multi-selection switched off: every row of the list unselected,
+// the filter and the rows it shows kept.
+void multiSelectionOff(Table& list, ListFilter& filter, bool& multi);
+
 }  // namespace zelkor::upcoming

@@ -55,10 +55,12 @@ Meetings meetingsOf(const Table& matches, football::TeamIndex& teams, std::strin
   Meetings m;
   const std::string_view h = text::trim(home), a = text::trim(away);
   for (int r : teams.games(matches, h)) {
-    if (!football::isPlayed(matches.raw(f.stare, r)) || !(matches.date(f.datameci, r) < before)) continue;
+    // The teams first: most of a team's games are no meeting, and a date
+    // costs more to read than a code.
     const std::string_view rh = text::trim(matches.raw(f.codechipa1, r)), ra = text::trim(matches.raw(f.codechipa2, r));
     const bool straight = rh == h && ra == a, reverse = rh == a && ra == h;
     if (!(straight && style != 3) && !(reverse && style != 1)) continue;
+    if (!football::isPlayed(matches.raw(f.stare, r)) || !(matches.date(f.datameci, r) < before)) continue;
     const int s1 = int(matches.num(f.scor1, r)), s2 = int(matches.num(f.scor2, r));
     const int p1 = int(matches.num(f.scorp1, r)), p2 = int(matches.num(f.scorp2, r));
     // Style 2 counts the reverse fixture from the listed home team's side;

@@ -1,5 +1,7 @@
 #include "upcoming/settings.h"
 
+#include <algorithm>
+
 #include <cstdlib>
 
 #include "platform/text.h"
@@ -149,6 +151,8 @@ EngineSettings EngineSettings::take(const ProgramState& state, const PageControl
 
   e.exportMode = up.vpexportwessa;
   e.averageOption = up.vplavgoption == 2 ? 2 : 1;
+  e.ppgOppVenue = up.vptypevenueppgoppupcoming == 2 ? 2 : 1;
+  e.ppgOppGames = std::max(0, up.vptypegamesppgoppupcoming);
   if (!e.ownSettings) {
     // The home column's limits and the home odds windows, the away
     // column's option, goal line and line owner.

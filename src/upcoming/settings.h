@@ -94,6 +94,10 @@ struct EngineSettings {
   int lastUnit = 1;           // vllastgamesdays: 1 games, 2 days, 3 months
   int exportMode = 0;         // vpexportwessa
   int averageOption = 1;      // vplavgoption: 1 the deviation in percent, 2 the baseline itself
+  // PpgOpp's opponents: 1 every venue, 2 the venue of the meeting; their
+  // N latest games, 0 all of them.
+  int ppgOppVenue = 1;        // vptypevenueppgoppupcoming
+  int ppgOppGames = 0;        // vptypegamesppgoppupcoming
 
   // Program-wide values the run reads.
   int timeZone = 13;          // vptimezone

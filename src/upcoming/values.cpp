@@ -14,21 +14,16 @@ SampleRow sampleRow(const Table& t, const MatchFields& f, int r, std::string_vie
   SampleRow row;
   row.team = text::trimRight(t.raw(f.codechipa1, r)) == team ? Side::Home : Side::Away;
   row.fullTime = {t.num(f.scor1, r), t.num(f.scor2, r)};
+  row.record = r;
+  row.day = t.date(f.datameci, r);
+  row.homeCode = text::trim(t.raw(f.codechipa1, r));
+  row.awayCode = text::trim(t.raw(f.codechipa2, r));
   const Score half{t.num(f.scorp1, r), t.num(f.scorp2, r)};
   row.mgolh = t.raw(f.mgolh, r);
   row.mgola = t.raw(f.mgola, r);
-  row.half = half;
-  switch (side.halfMode) {
-    case 1: row.period = football::goalsInPeriod(row.fullTime, half, football::Half::First); break;
-    case 2: row.period = football::goalsInPeriod(row.fullTime, half, football::Half::Second); break;
-    case 3: row.period = row.fullTime; break;
-    case 4:
-      row.period = {double(goals::goalsInWindow(row.mgolh, side.minute1, side.minute2)),
-                    double(goals::goalsInWindow(row.mgola, side.minute1, side.minute2))};
-      row.half = row.period;
-      break;
-    default: row.period = row.half = {}; break;
-  }
+  row.half = row.halfTime = half;
+  row.period = periodGoals(t, f, r, side);
+  if (side.halfMode == 4 || side.halfMode < 1 || side.halfMode > 4) row.half = row.period;
   // The statistics of the period: the first or second half's fields,
   // the match's otherwise.
   const std::array<std::array<Field, 3>, kStatistics> home = {{{f.suth, f.suth1, f.suth2},
@@ -52,22 +47,39 @@ SampleRow sampleRow(const Table& t, const MatchFields& f, int r, std::string_vie
   return row;
 }
 
+Score periodGoals(const Table& t, const MatchFields& f, int r, const SideSettings& side) {
+  const Score full{t.num(f.scor1, r), t.num(f.scor2, r)};
+  const Score half{t.num(f.scorp1, r), t.num(f.scorp2, r)};
+  switch (side.halfMode) {
+    case 1: return football::goalsInPeriod(full, half, football::Half::First);
+    case 2: return football::goalsInPeriod(full, half, football::Half::Second);
+    case 3: return full;
+    case 4:
+      return {double(goals::goalsInWindow(t.raw(f.mgolh, r), side.minute1, side.minute2)),
+              double(goals::goalsInWindow(t.raw(f.mgola, r), side.minute1, side.minute2))};
+    default: return {};
+  }
+}
+
 namespace {
 
 double share(double count, double of) { return of > 0 ? 100 * count / of : 0; }
 
-// Option 4 "Scored": goals per game, or the share of games scored in, or
-// of games the team scored first in; with "%ft" against the full-time
-// goals or scoring games instead of the games.
-double scored(std::span<const SampleRow> rows, const SideSettings& side) {
+// Options 4 "Scored" and 5 "Conceded", the goals of `of` (the team or
+// its opponent): goals per game, or the share of games with a goal, or
+// of games `of` scored first in (a first minute shared going to the past
+// game's home side); with "%ft" against the full-time goals or games with
+// a full-time goal instead of the games.
+double goalsOf(std::span<const SampleRow> rows, const SideSettings& side, bool opponent) {
   double count = 0, fullTime = 0;
   for (const SampleRow& r : rows) {
-    const double goals = r.period.of(r.team), ftGoals = r.fullTime.of(r.team);
+    const Side of = opponent ? football::opposite(r.team) : r.team;
+    const double goals = r.period.of(of), ftGoals = r.fullTime.of(of);
     switch (side.scoredMode) {
       case 1: count += goals; fullTime += ftGoals; break;
       case 2: count += goals > 0; fullTime += ftGoals > 0; break;
       case 3:
-        count += football::firstScorer(r.mgolh, r.mgola, football::SameMinute::HomeSide) == r.team;
+        count += football::firstScorer(r.mgolh, r.mgola, football::SameMinute::HomeSide) == of;
         fullTime += ftGoals > 0;
         break;
       default: return 0;
@@ -78,6 +90,30 @@ double scored(std::span<const SampleRow> rows, const SideSettings& side) {
   return side.scoredMode == 1 ? (n > 0 ? count / n : 0) : share(count, n);
 }
 
+// The goal count the line owner picks: 2 the team's, 3 the opponent's,
+// the game's otherwise (1, or a value no list holds).
+double ownerGoals(const SampleRow& r, int owner) {
+  if (owner == 2) return r.period.of(r.team);
+  if (owner == 3) return r.period.against(r.team);
+  return r.period.total();
+}
+
+// Option 29: the opponents' mean points per game before each meeting, in
+// percent of 3; an opponent without earlier games is left out.
+double opponentsPoints(std::span<const SampleRow> rows, const PointsPerGame& pointsPerGame) {
+  double total = 0;
+  int m = 0;
+  for (const SampleRow& r : rows) {
+    const bool opponentHome = r.team == Side::Away;
+    const std::string_view opponent = opponentHome ? r.homeCode : r.awayCode;
+    const auto ppg = pointsPerGame(r.record, opponent, r.day, opponentHome ? football::TeamVenue::Home : football::TeamVenue::Away);
+    if (!ppg) continue;
+    total += *ppg;
+    ++m;
+  }
+  return m > 0 ? 100 * total / m / 3 : 0;
+}
+
 }  // namespace
 
 namespace {
@@ -85,9 +121,7 @@ namespace {
 // The options of each kind.
 bool isResult(int o) { return (o >= 1 && o <= 3) || (o >= 11 && o <= 13); }
 bool isStatistic(int o) { return o >= 16 && o <= 19; }
-// Options whose calculators come later: all four figures 0.
-bool notYet(int o) { return (o >= 5 && o <= 10) || o == 14 || o == 25 || o == 29; }
-bool hasBaseline(int o) { return isResult(o) || o == 4 || isStatistic(o); }
+bool hasBaseline(int o) { return isResult(o) || o == 4 || o == 5 || (o >= 7 && o <= 10) || o == 14 || isStatistic(o); }
 
 bool resultHolds(int option, football::SideResult r) {
   using football::SideResult;
@@ -135,7 +169,8 @@ double yieldOf(int type, std::span<const SampleRow> rows) {
 
 }  // namespace
 
-SideValue sideValue(int option, std::span<const SampleRow> rows, const SideSettings& side, bool opponent) {
+SideValue sideValue(int option, std::span<const SampleRow> rows, const SideSettings& side, bool opponent,
+                    const PointsPerGame* pointsPerGame) {
   if (option == 30) return {1, 0, false};
   if (option == 31) return {100, 0, false};
   if (side.halfMode < 1 || side.halfMode > 4 || side.venueStyle < 1 || side.venueStyle > 3) return {};
@@ -169,7 +204,31 @@ SideValue sideValue(int option, std::span<const SampleRow> rows, const SideSetti
     return out;
   }
   switch (option) {
-    case 4: out.value = scored(rows, side); break;
+    case 4: out.value = goalsOf(rows, side, false); break;
+    case 5: out.value = goalsOf(rows, side, true); break;
+    case 6:
+      out.value = n > 0 ? 100 * average([](const SampleRow& r) {
+                            const football::SideResult res = football::sideResult(r.period, r.team);
+                            return res == football::SideResult::Won ? 3 : res == football::SideResult::Drawn ? 1 : 0;
+                          }) / 3
+                        : 0;
+      break;
+    case 7:
+    case 8:
+    case 25: {
+      const int line = football::halfGoals(side.goalLine);
+      const football::LineOutcome wanted = option == 7   ? football::LineOutcome::Over
+                                           : option == 8 ? football::LineOutcome::Under
+                                                         : football::LineOutcome::Exactly;
+      out.value = percent([&](const SampleRow& r) {
+        return football::lineOutcome(ownerGoals(r, side.lineOwner), line) == wanted;
+      });
+      break;
+    }
+    case 9: out.value = percent([](const SampleRow& r) { return football::bothScored(r.period); }); break;
+    case 10: out.value = percent([](const SampleRow& r) { return !football::bothScored(r.period); }); break;
+    case 14: out.value = average([](const SampleRow& r) { return r.period.total(); }); break;
+    case 29: out.value = pointsPerGame ? opponentsPoints(rows, *pointsPerGame) : 0; break;
     case 15: out.value = percent([&](const SampleRow& r) { return scoreChosen(side, r.period); }); break;
     case 23:
       out.value = percent([&](const SampleRow& r) {
@@ -226,7 +285,22 @@ double leagueBaseline(int option, std::span<const SampleRow> league, const SideS
       b += leagueForm ? (r.statHome[k] + r.statAway[k]) / 2 : own == Side::Home ? r.statHome[k] : r.statAway[k];
     return b / n;
   }
-  // Option 4 by scored mode; a first goal in one minute counts for neither.
+  if (option != 4 && option != 5) {
+    const int line = football::halfGoals(side.goalLine);
+    for (const SampleRow& r : league) {
+      switch (option) {
+        case 7: b += football::lineOutcome(r.period.total(), line) == football::LineOutcome::Over; break;
+        case 8: b += football::lineOutcome(r.period.total(), line) == football::LineOutcome::Under; break;
+        case 9: b += football::bothScored(r.period); break;
+        case 10: b += !football::bothScored(r.period); break;
+        case 14: b += r.period.total(); break;
+      }
+    }
+    return option == 14 ? b / n : 100 * b / n;
+  }
+  // Options 4 and 5 by scored mode, the side form the side's own goals or
+  // its opponents'; a first goal in one minute counts for neither.
+  const Side figured = option == 4 ? own : football::opposite(own);
   for (const SampleRow& r : league) {
     auto figure = [&](Side s) -> double {
       switch (side.scoredMode) {
@@ -236,7 +310,7 @@ double leagueBaseline(int option, std::span<const SampleRow> league, const SideS
         default: return 0;
       }
     };
-    b += leagueForm ? (figure(Side::Home) + figure(Side::Away)) / 2 : figure(own);
+    b += leagueForm ? (figure(Side::Home) + figure(Side::Away)) / 2 : figure(figured);
   }
   return side.scoredMode == 1 ? b / n : 100 * b / n;
 }
@@ -268,15 +342,13 @@ bool needsLeague(const SideSettings& side) {
 }
 
 SideFigures sideFigures(std::span<const SampleRow> rows, std::span<const SampleRow> league, const SideSettings& side,
-                        bool homeSide, int averageOption) {
+                        bool homeSide, int averageOption, const PointsPerGame* pointsPerGame) {
   SideFigures out;
-  if (notYet(side.option)) return out;
   auto pass = [&](const Term& term) {
     SideSettings s = side;
     s.scoredMode = term.scoredMode;
     SideFigures f;
-    if (notYet(term.option)) return f;
-    f.value = sideValue(term.option, rows, s, term.opponent).value;
+    f.value = sideValue(term.option, rows, s, term.opponent, pointsPerGame).value;
     if (hasBaseline(term.option) && (!isResult(term.option) || side.avg == 1)) {
       f.baseline = leagueBaseline(term.option, league, s, homeSide);
       f.deviation = f.baseline > 0 ? 100 * (f.value - f.baseline) / f.baseline : 0;

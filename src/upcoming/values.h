@@ -10,25 +10,31 @@
 // the minute window counted on the goal strings (the half-time pair then
 // counts the window too). A first minute above the last counts no goal.
 // Options built here: 1-3 and 11-13 (results with the handicap, in half
-// goals), 4 "Scored" (goals, games, first; "%ft"), 15 "CS" (the chosen
+// goals), 4 "Scored" and 5 "Conceded" (goals, games, first; "%ft"
+// against the full-time goals), 6 "Ppg" (100 points / 3n), 7 "O",
+// 8 "U" and 25 "E" (the goal count of the line owner, 1 the game, 2 the
+// team, 3 the opponent, any other the game, against the line in half
+// goals, so E is 0 on a half line), 9 "GG", 10 "NG", 14 "Total goals",
+// 22 "Y%", 29 "PpgOpp" (the mean of the opponents' points per game
+// before each meeting, an opponent without games left out), 15 "CS" (the chosen
 // scores as the past game's home-away result), 16-19 (shots, shots on
 // target, ball possession, corners: the team's or, for a custom term,
 // the opponents' figure of the half mode's period; 0 in the minute mode),
 // 21 "Custom" (the ratio of two terms), 23 "HT/FT" and 24 "1st/2nd" (the
 // pair conditions on the past game's home and away counts, never
 // mirrored), 26-28 (ratings), 30 and 31 (the constant terms 1 and 100).
-// Option 20 gives 0. Options 5-10, 14, 22, 25 and 29 have no calculator
-// yet and give 0 for all four figures. A half mode or venue style outside
-// its list gives 0.
+// Option 20 gives 0. A half mode or venue style outside its list gives 0.
 //
-// League baselines: the same statistic over the league's earlier games
-// through the side's filter (every team's games with "All opponents"),
-// per game or in percent, in the side's form (its own venue's figure) or
-// the league's form (both teams', halved) as the venue style picks;
-// results only with "Avg". The deviation is 100 (v - b) / b, 0 unless b
+// League baselines (options 1-5, 7-10, 14, 16-19): the same statistic
+// over the league's earlier games through the side's filter (every
+// team's games with "All opponents"), per game or in percent, in the
+// side's form (its own venue's figure) or the league's form (both teams',
+// halved) as the venue style picks; 7-10 and 14 have one form, 7 and 8
+// on the match total whatever the line owner; results only with "Avg". The deviation is 100 (v - b) / b, 0 unless b
 // is above 0, or b itself with the average option 2.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -36,6 +42,7 @@
 #include "data/coretables.h"
 #include "data/table.h"
 #include "football/score.h"
+#include "football/teamrecord.h"
 #include "upcoming/settings.h"
 
 namespace zelkor::upcoming {
@@ -48,7 +55,11 @@ struct SampleRow {
   football::Side team = football::Side::Home;  // the side the team played on
   football::Score period;                      // the half mode's goals (home, away)
   football::Score half;                        // the half-time pair, rescored likewise
-  football::Score fullTime;
+  football::Score fullTime, halfTime;          // as stored
+
+  int record = 0;                              // of the match table
+  Date day;                                    // datameci
+  std::string_view homeCode, awayCode;         // codechipa1, codechipa2, trimmed
   std::string_view mgolh, mgola;
   double eloHome = 0, eloAway = 0, eloHomeAfter = 0, eloAwayAfter = 0;  // before and after
   // The statistics of the half mode's period (the match's in modes 3
@@ -61,6 +72,16 @@ struct SampleRow {
 // The row of record `r` of `matches` for `team`, under the half mode and
 // minute window of `side`.
 SampleRow sampleRow(const Table& matches, const MatchFields& f, int r, std::string_view team, const SideSettings& side);
+// The goals of record `r` in the half mode's period (home, away); 0-0
+// for a half mode outside 1-4.
+football::Score periodGoals(const Table& matches, const MatchFields& f, int r, const SideSettings& side);
+
+// Option 29's lookup: a team's points per game (0 to 3) over its games
+// in the home season table dated before `day`, at `venue` (the run's
+// venue and games settings already applied); nullopt when it has none.
+// `record` is the meeting's record, by which a caller may keep answers.
+using PointsPerGame =
+    std::function<std::optional<double>(int record, std::string_view team, Date day, football::TeamVenue venue)>;
 
 struct SideValue {
   double value = 0;
@@ -71,7 +92,9 @@ struct SideValue {
 // The value of `option` over the rows. `side` gives the handicap, the
 // scored mode, "%ft", the two condition positions and the score slots;
 // `opponent`: the statistics options measure the opponents.
-SideValue sideValue(int option, std::span<const SampleRow> rows, const SideSettings& side, bool opponent = false);
+// `pointsPerGame` serves option 29, which gives 0 without it.
+SideValue sideValue(int option, std::span<const SampleRow> rows, const SideSettings& side, bool opponent = false,
+                    const PointsPerGame* pointsPerGame = nullptr);
 
 // The league baseline of `option` over the league rows for the home or
 // the away side of the listed game; 0 for an option without one.
@@ -96,12 +119,15 @@ struct SideFigures {
 };
 struct GameFigures {
   SideFigures home, away;
+  // The advanced streak flags (4 met, 0 not), of the sides whose filter
+  // is on.
+  int homeStreak = 0, awayStreak = 0;
 };
 
 // The figures of a side's column: its passes (two for a custom ratio),
 // baselines and deviations, and the sample size.
 SideFigures sideFigures(std::span<const SampleRow> rows, std::span<const SampleRow> league, const SideSettings& side,
-                        bool homeSide, int averageOption);
+                        bool homeSide, int averageOption, const PointsPerGame* pointsPerGame = nullptr);
 // The column needs the league rows (some term of it has a baseline).
 bool needsLeague(const SideSettings& side);
 

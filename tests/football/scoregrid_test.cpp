@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <vector>
 
 #include "football/scoregrid.h"
 
@@ -103,24 +102,34 @@ TEST(ScoreGrid, CellsMatchADirectCount) {
   EXPECT_EQ(g.text(10), "");
 }
 
-// A grid of distinct powers of two: every sum names exactly the cells it took.
-TEST(ScoreGrid, MarketSumsTakeTheirCells) {
-  std::vector<long long> cells(9);
-  for (int i = 0; i < 9; ++i) cells[size_t(i)] = 1LL << i;  // cell h*3+a
-  const auto bit = [](int h, int a) { return 1LL << (h * 3 + a); };
-  const ScoreMarkets<long long> m = scoreMarkets<long long>(cells, 3, 3);
-  EXPECT_EQ(m.home, bit(1, 0) + bit(2, 0) + bit(2, 1));
-  EXPECT_EQ(m.draw, bit(0, 0) + bit(1, 1) + bit(2, 2));
-  EXPECT_EQ(m.away, bit(0, 1) + bit(0, 2) + bit(1, 2));
-  EXPECT_EQ(m.bothScore, bit(1, 1) + bit(1, 2) + bit(2, 1) + bit(2, 2));
-  EXPECT_EQ(m.under[0], bit(0, 0));
-  EXPECT_EQ(m.under[1], bit(0, 0) + bit(1, 0) + bit(0, 1));
-  EXPECT_EQ(m.under[2], m.under[1] + bit(1, 1) + bit(2, 0) + bit(0, 2));
-  EXPECT_EQ(m.under[4], (1LL << 9) - 1);  // every cell of a 2-2 grid has at most 4 goals
-  EXPECT_EQ(m.homeByOne, bit(1, 0) + bit(2, 1));
-  EXPECT_EQ(m.homeByTwo, bit(2, 0));
-  EXPECT_EQ(m.awayByOne, bit(0, 1) + bit(1, 2));
-  EXPECT_EQ(m.awayByTwo, bit(0, 2));
+TEST(ScoreGrid, MarketSumsOverCountsAndChances) {
+  // Counts: 1-0, 2-1, 0-0, 1-1, 0-2, 3-0, 6-6 (as 4-4).
+  const MarketSums m = marketSums(scores({{1, 0}, {2, 1}, {0, 0}, {1, 1}, {0, 2}, {3, 0}, {6, 6}}));
+  EXPECT_EQ(m.total, 7);
+  EXPECT_EQ(m.home, 3);
+  EXPECT_EQ(m.draw, 3);
+  EXPECT_EQ(m.away, 1);
+  EXPECT_EQ(m.homeByOne, 2);
+  EXPECT_EQ(m.homeByTwo, 0);
+  EXPECT_EQ(m.awayByTwo, 1);
+  EXPECT_EQ(m.under, (std::array<double, 5>{1, 2, 4, 6, 6}));
+  EXPECT_EQ(m.over[2], 3);  // 2-1, 3-0 and 4-4
+  EXPECT_EQ(m.bothScore, 3);
+  EXPECT_EQ(m.bothScore + m.notBothScore, m.total);
+  EXPECT_EQ(marketSums(ScoreGrid(ScoreGrid::Kind::Results)).total, 0);
+
+  // Chances of independent sides: the sums add up as the markets must.
+  const double home[3] = {0.5, 0.3, 0.2}, away[3] = {0.6, 0.3, 0.1};
+  std::vector<double> cells;
+  for (double h : home)
+    for (double a : away) cells.push_back(h * a);
+  const MarketSums p = marketSums(cells, 3);
+  EXPECT_NEAR(p.total, 1, 1e-12);
+  EXPECT_NEAR(p.home + p.draw + p.away, 1, 1e-12);
+  EXPECT_NEAR(p.draw, 0.5 * 0.6 + 0.3 * 0.3 + 0.2 * 0.1, 1e-12);
+  EXPECT_NEAR(p.notBothScore, 1 - (0.5 * 0.4), 1e-12);  // not both: either side without a goal
+  for (size_t x = 0; x < 5; ++x) EXPECT_NEAR(p.under[x] + p.over[x], 1, 1e-12);
+  EXPECT_EQ(marketSums(std::span<const double>(cells).first(8), 3).total, 0);  // too few cells
 }
 
 }  // namespace

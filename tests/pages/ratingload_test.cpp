@@ -6,6 +6,7 @@
 #include "data/catalogue.h"
 #include "data/coretables.h"
 #include "pages/ratingload.h"
+#include "football/matchindex.h"
 #include "pages/ratinglist.h"
 #include "platform/text.h"
 
@@ -40,6 +41,7 @@ struct Folder {
     archive.setStr(archive.field("stare"), r, "J");
     archive.setNum(archive.field("p1"), r, 40);
   }
+  const football::DatedRecords* dated = nullptr;
   RatingLoad load(int period, bool factory = true, std::string league = "") {
     RatingChoice c;
     c.period = period;
@@ -47,7 +49,7 @@ struct Folder {
     c.today = kNow;
     c.currentSeason = 26;
     c.factorySettings = factory;
-    return loadRatingList(list, meciuri, archive, c);
+    return loadRatingList(list, meciuri, archive, c, dated);
   }
   std::vector<std::string> codes() const {
     std::vector<std::string> out;
@@ -69,10 +71,18 @@ TEST(RatingList, DayPeriodsTakeEveryStateButPostponed) {
     size_t rows;
   } cases[] = {{kToday, 2}, {kTomorrow, 1}, {kNext3Days, 5}, {kNext7Days, 9},
                {kPlayedYesterday, 1}, {kPlayedLast3Days, 3}, {kPlayedLast30Days, 30}};
+  football::MatchIndex index;
+  index.updateDated(d.meciuri);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.period);
+    d.dated = nullptr;
     EXPECT_TRUE(d.load(c.period).formMarks);
-    EXPECT_EQ(d.codes().size(), c.rows);
+    const std::vector<std::string> scanned = d.codes();
+    EXPECT_EQ(scanned.size(), c.rows);
+    // The date lists give the same rows in the same order.
+    d.dated = &index.dated();
+    d.load(c.period);
+    EXPECT_EQ(d.codes(), scanned);
   }
 }
 

@@ -240,6 +240,51 @@ TEST_F(RatingRun, FactorySettingsCompareAsNumbers) {
   EXPECT_TRUE(checkFactorySettings(fx.ctx()));
 }
 
+TEST_F(RatingRun, ASettingIsWrittenWithItsTwinOrNotAtAllAndRestoreKeepsAKeyWithoutFactory) {
+  SettingsStore& s = fx.ctx().settings();
+  const char* keys[] = {"DiferentaRating", "NrMinMeciuriRating", "SezoaneBack",
+                        "MeciuriBack",     "RatingProcent1",     "RatingProcent2"};
+  const char* values[] = {"50", "10", "1", "10", "60", "40"};
+  for (int i = 0; i < 6; ++i) {
+    s.settingswrite(keys[i], values[i]);
+    s.settingswrite(std::string(keys[i]) + "D", values[i]);
+  }
+  auto& r = fx.ctx().state().rating;
+  // The influence pair: v and 100 - v, both variables, and the check.
+  EXPECT_TRUE(writeRatingSetting(fx.ctx(), kFormInfluence, 35));
+  EXPECT_EQ(s.settingsread("RatingProcent2").value, "35");
+  EXPECT_EQ(s.settingsread("RatingProcent1").value, "65");
+  EXPECT_DOUBLE_EQ(r.vpratingprocent1, 0.65);
+  EXPECT_DOUBLE_EQ(r.vpratingprocent2, 0.35);
+  EXPECT_FALSE(r.vpsettingsdefault);
+  EXPECT_EQ(storedRatingSettings(fx.ctx())[kEloInfluence], 65);
+  EXPECT_TRUE(writeRatingSetting(fx.ctx(), kGamesBack, 12));
+  EXPECT_EQ(r.vpmeciuriback, 12);
+
+  // A missing row: nothing written, not even the twin, and the check runs.
+  s.settingsdelete("RatingProcent2");
+  r.vpsettingsdefault = true;
+  EXPECT_FALSE(writeRatingSetting(fx.ctx(), kEloInfluence, 80));
+  EXPECT_EQ(s.settingsread("RatingProcent1").value, "65");
+  EXPECT_FALSE(s.settingsread("RatingProcent2").found);
+  EXPECT_FALSE(r.vpsettingsdefault);
+
+  // Restore: the factory texts back; a key without its factory row keeps
+  // its value, and the check says the settings are not the factory's.
+  s.settingswrite("RatingProcent2", "35");
+  s.settingsdelete("MeciuriBackD");
+  restoreRatingSettings(fx.ctx());
+  EXPECT_EQ(s.settingsread("RatingProcent1").value, "60");
+  EXPECT_EQ(s.settingsread("RatingProcent2").value, "40");
+  EXPECT_DOUBLE_EQ(r.vpratingprocent1, 0.6);
+  EXPECT_EQ(s.settingsread("MeciuriBack").value, "12");
+  EXPECT_FALSE(r.vpsettingsdefault);
+  s.settingswrite("MeciuriBackD", "10");
+  restoreRatingSettings(fx.ctx());
+  EXPECT_EQ(r.vpmeciuriback, 10);
+  EXPECT_TRUE(r.vpsettingsdefault);
+}
+
 TEST_F(RatingRun, PlayersTabBoxFollowsTheSetting) {
   SettingsStore& s = fx.ctx().settings();
   EXPECT_FALSE(playersTabDisabled(fx.ctx()));  // missing

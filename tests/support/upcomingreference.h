@@ -37,6 +37,7 @@ struct Copy {
   std::string code, season, home, away, mgolh, mgola, mgol;
   int day = 0;
   double scor1 = 0, scor2 = 0, scorp1 = 0, scorp2 = 0, scor1temp = 0, scor2temp = 0;
+  double htHome = 0, htAway = 0;  // the stored half-time score
   double elohomeo = 0, eloawayo = 0, elohomen = 0, eloawayn = 0;
   double stat[4][2] = {};  // shots, on target, possession, corners; home, away (the half's field)
   double price[5] = {};    // cotaa cotae cotad cotao cotau
@@ -108,6 +109,7 @@ class Reference {
       c.scor2temp = m_.num(f("scor2"), r);
       c.scorp1 = m_.num(f("scorp1"), r);
       c.scorp2 = m_.num(f("scorp2"), r);
+      c.htHome = c.scorp1, c.htAway = c.scorp2;
       switch (side.halfMode) {
         case 1: c.scor1 = c.scorp1, c.scor2 = c.scorp2; break;
         case 2: c.scor1 = c.scor1temp - c.scorp1, c.scor2 = c.scor2temp - c.scorp2; break;
@@ -225,9 +227,15 @@ class Reference {
       for (Copy& c : cand)
         if (!outside(c)) sample.push_back(c);
     }
+    lastSample_ = sample;
     std::vector<Copy> rows;
     for (const Copy& c : sample)
       if (teamRow(c)) rows.push_back(c);
+    // Option 29 scans the home season table as it stands for the game.
+    if (side.option == 29) {
+      const bool widenedHome = s.home.similar == 3 || s.away.similar == 3;
+      homeTable_ = seasonTable(s.home, false, widenedHome, g);
+    }
     return figures(s, side, rows, league, homeSide, T);
   }
 
@@ -235,7 +243,6 @@ class Reference {
                       const std::vector<Copy>& league, bool homeSide, const std::string& T) {
     SideFigures out;
     const int o = side.option;
-    if ((o >= 5 && o <= 10) || o == 14 || o == 22 || o == 25 || o == 29) return out;
     struct TermOf {
       int option, opp, mode;
     };
@@ -257,10 +264,10 @@ class Reference {
     double v[2] = {}, b[2] = {}, dv[2] = {};
     for (size_t i = 0; i < terms.size(); ++i) {
       const TermOf& t = terms[i];
-      const bool later = (t.option >= 5 && t.option <= 10) || t.option == 14;
-      if (!later) v[i] = value(t.option, t.opp, t.mode, side, rows, T);
+      v[i] = t.option == 29 ? opponentsPoints(s, rows, T) : value(t.option, t.opp, t.mode, side, rows, T);
       const bool result = (t.option >= 1 && t.option <= 3) || (t.option >= 11 && t.option <= 13);
-      const bool hasBase = result || t.option == 4 || (t.option >= 16 && t.option <= 19);
+      const bool hasBase = result || t.option == 4 || t.option == 5 || (t.option >= 7 && t.option <= 10) ||
+                           t.option == 14 || (t.option >= 16 && t.option <= 19);
       if (hasBase && (!result || side.avg == 1)) {
         b[i] = baseline(t.option, t.mode, side, league, homeSide);
         dv[i] = b[i] > 0 ? 100 * (v[i] - b[i]) / b[i] : 0;
@@ -286,11 +293,12 @@ class Reference {
     if (option == 31) return 100;
     const double n = double(rows.size());
     if (n == 0) return 0;
-    double sum = 0, den = 0;
+    double sum = 0, den = 0, staked = 0;
     for (const Copy& c : rows) {
       const bool home = c.home == T;
       const double t = home ? c.scor1 : c.scor2, o = home ? c.scor2 : c.scor1, h = side.handicap;
-      const double tft = home ? c.scor1temp : c.scor2temp;
+      const double tft = home ? c.scor1temp : c.scor2temp, oft = home ? c.scor2temp : c.scor1temp;
+      const double G = side.lineOwner == 2 ? t : side.lineOwner == 3 ? o : t + o, L = side.goalLine;
       auto holds = [](int p, double a, double b) {
         switch (p) {
           case 1: return a > b;
@@ -318,6 +326,38 @@ class Reference {
           den += mode == 1 ? tft : (tft > 0);
           break;
         }
+        case 5: {
+          const int ft = firstMinute(home ? c.mgolh : c.mgola), fo = firstMinute(home ? c.mgola : c.mgolh);
+          const bool first = fo > 0 && (ft == 0 || fo < ft || (ft == fo && !home));
+          sum += mode == 1 ? o : mode == 2 ? (o > 0) : first;
+          den += mode == 1 ? oft : (oft > 0);
+          break;
+        }
+        case 6: sum += t > o ? 3 : t == o ? 1 : 0; break;
+        case 7: sum += G > L; break;
+        case 8: sum += G < L; break;
+        case 25: sum += G == L; break;
+        case 9: sum += t > 0 && o > 0; break;
+        case 10: sum += t == 0 || o == 0; break;
+        case 14: sum += t + o; break;
+        case 22: {
+          // One unit on each game priced above 1, settled on full time.
+          const double ft1 = c.scor1temp, ft2 = c.scor2temp, mine = home ? ft1 : ft2, theirs = home ? ft2 : ft1;
+          double price = 0;
+          bool won = false;
+          switch (side.yieldType) {
+            case 1: price = c.price[home ? 0 : 2], won = mine > theirs; break;
+            case 2: price = c.price[1], won = mine == theirs; break;
+            case 3: price = c.price[home ? 2 : 0], won = mine < theirs; break;
+            case 4: price = c.price[3], won = ft1 + ft2 > 2.5; break;
+            case 5: price = c.price[4], won = ft1 + ft2 < 2.5; break;
+          }
+          if (price > 1) {
+            staked += 1;
+            if (won) sum += price;
+          }
+          break;
+        }
         case 15:
           for (const std::string& slot : side.scores)
             if (slot.size() == 2 && std::isdigit(slot[0]) && std::isdigit(slot[1]) && c.scor1 == slot[0] - '0' &&
@@ -338,10 +378,13 @@ class Reference {
         default: break;
       }
     }
-    if (option == 4) {
+    if (option == 4 || option == 5) {
       if (side.ftShare) return den > 0 ? 100 * sum / den : 0;
       return mode == 1 ? sum / n : 100 * sum / n;
     }
+    if (option == 6) return 100 * sum / (3 * n);
+    if (option == 14) return sum / n;
+    if (option == 22) return staked > 0 ? 100 * (sum - staked) / staked : 0;
     const bool average = (option >= 16 && option <= 19) || (option >= 26 && option <= 28);
     return average ? sum / n : 100 * sum / n;
   }
@@ -371,6 +414,11 @@ class Reference {
         else b += homeSide ? cond(H, A) : cond(A, H);
         continue;
       }
+      if (option >= 7 && option <= 14) {
+        const double L = side.goalLine;
+        b += option == 7 ? H + A > L : option == 8 ? H + A < L : option == 9 ? H > 0 && A > 0 : option == 10 ? H == 0 || A == 0 : H + A;
+        continue;
+      }
       if (option >= 16) {
         if (side.halfMode == 4) return 0;
         const double* st = c.stat[option - 16];
@@ -380,14 +428,93 @@ class Reference {
       const int fh = firstMinute(c.mgolh), fa = firstMinute(c.mgola);
       const double Fh = fh > 0 && (fa == 0 || fh < fa), Fa = fa > 0 && (fh == 0 || fa < fh);
       const double figH = mode == 1 ? H : mode == 2 ? (H > 0) : Fh, figA = mode == 1 ? A : mode == 2 ? (A > 0) : Fa;
-      b += leagueForm ? (figH + figA) / 2 : homeSide ? figH : figA;
+      // "Conceded" in the side form: the other team's figure.
+      b += leagueForm ? (figH + figA) / 2 : (homeSide == (option == 4)) ? figH : figA;
     }
     if (result) return 100 * b / n;
+    if (option == 14) return b / n;
+    if (option >= 7 && option <= 10) return 100 * b / n;
     if (option >= 16) return b / n;
     return mode == 1 ? b / n : 100 * b / n;
   }
 
+  // The side's streak flag: its sample as the last side() of that side
+  // left it, the team's rows at the filter's venue, the newest N, the
+  // period from the stored scores, the outcome table row by row.
+  int streak(const EngineSettings& s, const ListedGame& g, bool homeSide) {
+    const SideSettings& f = homeSide ? s.home : s.away;
+    const std::string T = homeSide ? g.home : g.away;
+    std::vector<Copy> temp;
+    for (const Copy& c : lastSample_)
+      if (f.venue == 1 ? c.home == T : f.venue == 2 ? c.away == T : c.home == T || c.away == T) temp.push_back(c);
+    std::stable_sort(temp.begin(), temp.end(),
+                     [](const Copy& a, const Copy& b) { return a.day != b.day ? a.day > b.day : a.rec > b.rec; });
+    if (temp.size() > size_t(f.games)) temp.resize(size_t(f.games));
+    int count = 0;
+    for (const Copy& c : temp) {
+      double s1 = c.scor1temp, s2 = c.scor2temp;
+      if (f.half == 2) s1 = c.htHome, s2 = c.htAway;
+      if (f.half == 3) s1 = c.scor1temp - c.htHome, s2 = c.scor2temp - c.htAway;
+      if (f.half == 4) s1 = goalsOf(c.mgolh, f.filterMinute1, f.filterMinute2), s2 = goalsOf(c.mgola, f.filterMinute1, f.filterMinute2);
+      const bool atHome = f.venue == 1 || (f.venue == 3 && c.home == T);
+      const double t = atHome ? s1 : s2, o = atHome ? s2 : s1, G = t + o;
+      const double x = f.team == 2 ? t : f.team == 3 ? o : G;  // the lines' count
+      bool ok = false;
+      switch (f.won) {
+        case 1: ok = f.team == 3 ? o > t : t > o; break;
+        case 2: ok = t == o; break;
+        case 3: ok = f.team == 3 ? o < t : t < o; break;
+        case 4: ok = f.team == 3 ? o > 0 : t > 0; break;
+        case 5: ok = f.team == 3 ? t > 0 : o > 0; break;
+        case 6: ok = x > 2; break;
+        case 7: ok = x < 3; break;
+        case 8: ok = t > 0 && o > 0; break;
+        case 9: ok = t == 0 || o == 0; break;
+        case 10: ok = x > 0; break;
+        case 11: ok = x < 1; break;
+        case 12: ok = x > 1; break;
+        case 13: ok = x < 2; break;
+        case 14: ok = x > 3; break;
+        case 15: ok = x < 4; break;
+        case 16: ok = x > 4; break;
+        case 17: ok = x < 5; break;
+      }
+      count += f.yesNo == 1 ? ok : !ok;
+    }
+    return count == f.games ? 4 : 0;
+  }
+
+  // PpgOpp by a scan of the home season table per row.
+  double opponentsPoints(const EngineSettings& s, const std::vector<Copy>& rows, const std::string& T) {
+    double total = 0;
+    int m = 0;
+    for (const Copy& c : rows) {
+      const bool teamHome = c.home == T;
+      const std::string X = teamHome ? c.away : c.home;
+      const bool xHome = !teamHome;
+      std::vector<Copy> xs;
+      for (const Copy& e : homeTable_) {
+        if (e.day >= c.day) continue;
+        const bool in = s.ppgOppVenue == 2 ? (xHome ? e.home == X : e.away == X) : e.home == X || e.away == X;
+        if (in) xs.push_back(e);
+      }
+      // The latest first, of one date the later record first.
+      std::stable_sort(xs.begin(), xs.end(), [](const Copy& a, const Copy& b) { return a.day != b.day ? a.day > b.day : a.rec > b.rec; });
+      if (s.ppgOppGames > 0 && xs.size() > size_t(s.ppgOppGames)) xs.resize(size_t(s.ppgOppGames));
+      if (xs.empty()) continue;
+      double points = 0;
+      for (const Copy& e : xs) {
+        const double mine = e.home == X ? e.scor1 : e.scor2, theirs = e.home == X ? e.scor2 : e.scor1;
+        points += mine > theirs ? 3 : mine == theirs ? 1 : 0;
+      }
+      total += points / double(xs.size());
+      ++m;
+    }
+    return m > 0 ? 100 * total / m / 3 : 0;
+  }
+
  private:
+  std::vector<Copy> homeTable_, lastSample_;
   const Table& m_;
   std::map<std::string, std::vector<Copy>> tables_;
 };

@@ -117,6 +117,29 @@ TEST(TableModel, CellRulesReadTheRecordShown) {
   EXPECT_EQ(m.rowOf(5), -1);
 }
 
+TEST(TableModel, ACellFontRuleSetsSizeBoldAndItalicOverTheColumnsFont) {
+  Table t = teamsTable(3);
+  std::vector<GridColumn> cols = teamColumns();
+  QFont small;
+  small.setPointSize(8);
+  cols[1].font = small;
+  cols[1].bold = [](const Table&, int) { return true; };  // the cell rule takes its place
+  cols[1].cellFont = [](const Table&, int rec) {
+    return rec == 2 ? CellFont{9, true, false} : CellFont{0, false, rec == 3};
+  };
+  TableModel m;
+  m.setColumns(cols);
+  m.bind(t);
+  const QFont hot = m.data(m.index(1, 1), Qt::FontRole).value<QFont>();
+  EXPECT_EQ(hot.pointSize(), 9);
+  EXPECT_TRUE(hot.bold());
+  EXPECT_FALSE(hot.italic());
+  const QFont plain = m.data(m.index(0, 1), Qt::FontRole).value<QFont>();
+  EXPECT_EQ(plain.pointSize(), 8);  // the column's
+  EXPECT_FALSE(plain.bold());
+  EXPECT_TRUE(m.data(m.index(2, 1), Qt::FontRole).value<QFont>().italic());
+}
+
 TEST(TableModel, FlagColumnShowsThePictureOfEachRowsCode) {
   // Pictures for 01..03 only; 02 has a file that is not a picture.
   QTemporaryDir dir;

@@ -19,6 +19,8 @@
 #include "support/testcontext.h"
 #include "support/upcomingreference.h"
 #include "upcoming/engine.h"
+#include "upcoming/headtohead.h"
+#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::testing {
 namespace {
@@ -86,8 +88,14 @@ EngineSettings drawn(std::mt19937& rng) {
   s.ownSettings = pick({0, 1});
   s.lastUnit = pick({1, 2, 3});
   s.averageOption = pick({1, 2});
+  s.ppgOppVenue = pick({1, 2});
+  s.ppgOppGames = pick({0, 0, 3, 5});
   for (SideSettings* side : {&s.home, &s.away}) {
-    side->option = pick({1, 2, 3, 4, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 23, 24, 26, 27, 28, 5, 14});
+    side->option = pick({1, 2, 3, 4, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 23, 24, 26, 27, 28, 5, 6, 7, 8, 9, 10,
+                         14, 22, 25, 29, 29, 5, 7});
+    side->goalLine = pick({0, 3, 4, 5, 6, 7}) / 2.0;
+    side->lineOwner = pick({1, 2, 3, 1});
+    side->yieldType = pick({1, 2, 3, 4, 5, 0});
     side->seasonScope = pick({1, 2, 3, 4, 5});
     side->lastSeasons = pick({0, 3, 5, 5});
     side->lastGames = pick({0, 3, 5});
@@ -108,6 +116,15 @@ EngineSettings drawn(std::mt19937& rng) {
     // Windows narrow a sample fast: none half of the time.
     side->odds1x2 = pick({1, 1, 1, 1, 1, 1, 2, 3, 4, 5, 6, 7});
     side->oddsOu = pick({1, 1, 1, 1, 1, 2, 3, 4, 5});
+    side->filterOn = pick({0, 1, 1});
+    side->yesNo = pick({1, 2});
+    side->won = 1 + int(rng() % 17);
+    side->venue = pick({1, 2, 3});
+    side->games = pick({1, 2, 3, 5});
+    side->team = pick({1, 2, 3});
+    side->half = pick({1, 2, 3, 4});
+    side->filterMinute1 = pick({1, 30, 46});
+    side->filterMinute2 = pick({45, 90, 60});
   }
   if (!s.ownSettings) {
     // Shared settings: the away side takes the home limits and windows.
@@ -134,7 +151,7 @@ TEST_F(UpcomingOracle, FiguresEqualTheLiteralReference) {
   std::mt19937 rng(17);
   // How many comparisons had a sample and a baseline: a drawn set that
   // leaves almost every sample empty would prove nothing.
-  int nonEmpty = 0, based = 0, compared = 0;
+  int nonEmpty = 0, based = 0, compared = 0, flagged = 0;
   for (bool week : {true, false}) {
     std::vector<ListedGame> list = games(week);
     ASSERT_GT(list.size(), 20u);
@@ -151,17 +168,133 @@ TEST_F(UpcomingOracle, FiguresEqualTheLiteralReference) {
         SCOPED_TRACE("round " + std::to_string(round) + " game " + g.code + " options " + std::to_string(s.home.option) +
                      "/" + std::to_string(s.away.option));
         const GameFigures got = engine_->computeGame(s, g, refresh != 2, refresh != 1);
-        if (refresh != 2) expectSame(got.home, reference.side(s, g, true));
+        // Each side's figures when asked, its streak flag whenever its
+        // filter is on (the reference's flag reads the sample it just made).
+        for (const bool home : {true, false}) {
+          const bool asked = home ? refresh != 2 : refresh != 1;
+          const bool filtered = (home ? s.home : s.away).filterOn;
+          if (!asked && !filtered) {
+            EXPECT_EQ(home ? got.homeStreak : got.awayStreak, 0);
+            continue;
+          }
+          const SideFigures want = reference.side(s, g, home);
+          if (asked) expectSame(home ? got.home : got.away, want);
+          EXPECT_EQ(home ? got.homeStreak : got.awayStreak, filtered ? reference.streak(s, g, home) : 0);
+        }
         nonEmpty += got.home.games > 0;
         based += got.home.baseline != 0;
         ++compared;
-        if (refresh != 1) expectSame(got.away, reference.side(s, g, false));
+        flagged += got.homeStreak + got.awayStreak > 0;
         if (HasFailure()) return;
       }
     }
   }
   EXPECT_GT(nonEmpty, compared / 5);
   EXPECT_GT(based, compared / 10);
+  EXPECT_GT(flagged, compared / 20);
+}
+
+// The "Advanced stats" texts of a list against a full scan of the match
+// table per listed game, every step and venue style.
+std::string scannedText(const Table& m, const ListedGame& g, Date day, int choice, int style, int* sampleClass) {
+  auto f = [&](const char* name) { return m.field(name); };
+  int cells[5][5] = {};
+  int n = 0;
+  int won = 0, drawn = 0, lost = 0, hw = 0, hd = 0, hl = 0, over = 0, under = 0;
+  for (int r = 1; r <= m.recordCount(); ++r) {
+    if (m.isDeleted(r) || trimmed(m.raw(f("stare"), r)) != "J" || !(m.date(f("datameci"), r) < day)) continue;
+    const std::string home = trimmed(m.raw(f("codechipa1"), r)), away = trimmed(m.raw(f("codechipa2"), r));
+    const double s1 = m.num(f("scor1"), r), s2 = m.num(f("scor2"), r), p1 = m.num(f("scorp1"), r), p2 = m.num(f("scorp2"), r);
+    if (choice <= 4) {
+      if (trimmed(m.raw(f("codmeci"), r)).substr(0, 4) != g.league) continue;
+      const double eh = m.num(f("elohomeo"), r), ea = m.num(f("eloawayo"), r);
+      if (eh < g.homeElo - 40 || eh > g.homeElo + 40 || ea < g.awayElo - 40 || ea > g.awayElo + 40) continue;
+      auto cat = [](double goals) { return std::min(int(goals), 4); };
+      auto result = [](double a, double b) { return a > b ? 0 : a == b ? 1 : 2; };
+      if (choice == 2) ++cells[cat(s1)][cat(s2)];
+      if (choice == 3) ++cells[cat(p1)][cat(p2)];
+      if (choice == 4) ++cells[result(p1, p2)][result(s1, s2)];
+      ++n;
+      continue;
+    }
+    const bool direct = home == g.home && away == g.away, reverse = home == g.away && away == g.home;
+    if (!(style == 1 ? direct : style == 2 ? direct || reverse : reverse)) continue;
+    // From the listed home team's side, or in style 3 from the home side.
+    const bool flip = style == 2 && reverse;
+    const double a = flip ? s2 : s1, b = flip ? s1 : s2, ha = flip ? p2 : p1, hb = flip ? p1 : p2;
+    (a > b ? won : a == b ? drawn : lost) += 1;
+    (ha > hb ? hw : ha == hb ? hd : hl) += 1;
+    (s1 + s2 >= 3 ? over : under) += 1;
+  }
+  char buf[64];
+  if (choice == 5) {
+    std::snprintf(buf, sizeof buf, "%2d-%2d-%2d/%2d-%2d-%2d", won, drawn, lost, hw, hd, hl);
+    *sampleClass = 0;
+    return buf[0] == ' ' ? buf + 1 : buf;
+  }
+  if (choice == 6) {
+    std::snprintf(buf, sizeof buf, style == 2 ? "%02d/%2d" : "%2d/%2d", over, under);
+    *sampleClass = 0;
+    return buf[0] == ' ' ? buf + 1 : buf;
+  }
+  *sampleClass = n == 0 ? 0 : n <= 100 ? 1 : n <= 200 ? 2 : 3;
+  std::string text;
+  bool picked[5][5] = {};
+  const int side = choice == 4 ? 3 : 5;
+  for (int k = 0; k < (choice == 4 ? 9 : 10); ++k) {
+    int best = 0, br = 0, bc = 0;
+    for (int r = 0; r < side; ++r)
+      for (int c = 0; c < side; ++c)
+        if (!picked[r][c] && cells[r][c] > best) best = cells[r][c], br = r, bc = c;
+    if (best == 0) break;
+    picked[br][bc] = true;
+    const int share = int(std::floor(100.0 * best / n + 0.5));
+    const char* signs[] = {"1", "X", "2"};
+    const std::string label = choice == 4 ? std::string(signs[br]) + "/" + signs[bc] : std::to_string(br) + "-" + std::to_string(bc);
+    std::snprintf(buf, sizeof buf, share < 10 ? "0%d" : "%d", share);
+    text += label + " " + buf + "% |  ";
+  }
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+TEST_F(UpcomingOracle, HeadToHeadEqualsAFullScan) {
+  const Table& m = ctx_->tables().at(zelkor::slot::meciuri);
+  Table list("meciuriupcoming", meciuriupcomingSchema());
+  const UpcomingFields f(list);
+  std::vector<ListedGame> listed = games(true);
+  std::vector<ListedGame> season = games(false);
+  season.resize(std::min<size_t>(season.size(), 30));
+  listed.insert(listed.end(), season.begin(), season.end());
+  listed.resize(std::min<size_t>(listed.size(), 60));
+  std::vector<Date> days;
+  for (const ListedGame& g : listed) {
+    const int r = list.append();
+    list.setStr(f.codmeci, r, g.code);
+    list.setStr(f.codechipa1, r, g.home);
+    list.setStr(f.codechipa2, r, g.away);
+    list.setDate(f.datameci, r, m.date(m.field("datameci"), g.row));
+    list.setNum(f.elohomeo, r, g.homeElo);
+    list.setNum(f.eloawayo, r, g.awayElo);
+    days.push_back(m.date(m.field("datameci"), g.row));
+  }
+  football::SimilarGames similar{INT_MIN};
+  football::TeamIndex teams;
+  int texts = 0;
+  for (int choice = 2; choice <= 6; ++choice)
+    for (int style = 1; style <= (choice >= 5 ? 3 : 1); ++style) {
+      writeHeadToHead(list, m, HeadToHead(choice), style, similar, teams, [](int) {});
+      for (size_t i = 0; i < listed.size(); ++i) {
+        SCOPED_TRACE("choice " + std::to_string(choice) + " style " + std::to_string(style) + " game " + listed[i].code);
+        int sampleClass = 0;
+        const std::string want = scannedText(m, listed[i], days[i], choice, style, &sampleClass);
+        EXPECT_EQ(list.str(f.h2h, int(i) + 1), want);
+        EXPECT_EQ(list.num(f.h2hflag, int(i) + 1), sampleClass);
+        texts += choice <= 4 && !want.empty();
+        if (HasFailure()) return;
+      }
+    }
+  EXPECT_GT(texts, int(listed.size()));  // the distributions found similar games
 }
 
 }  // namespace

@@ -235,5 +235,63 @@ TEST(UpcomingRun, NoFileChanges) {
   EXPECT_EQ(snapshot(), before);
 }
 
+// Every stage of the walk on one small league: the opponents' points, the
+// home streak flag, the head-to-head text; a second run gives the same
+// list, and after an Esc before the first game every row still gets its
+// head-to-head text.
+TEST(UpcomingRun, EveryStageAndTheSameListTwice) {
+  Fixture fx;
+  // A's home games 2-0, 1-1, 3-1 against C, D and E; D had lost and E had
+  // won its one game before meeting A; C had played none.
+  for (const char* line : {"0101 25 2025-01-05 1500 A-C J 2-0 1-0", "0101 25 2025-01-06 1500 C-D J 2-0 1-0",
+                           "0101 25 2025-01-10 1500 E-F J 1-0 0-0", "0101 25 2025-01-12 1500 A-D J 1-1 0-0",
+                           "0101 25 2025-01-19 1500 A-E J 3-1 1-1", "0101 25 2025-01-26 1500 B-A J 0-2 0-1"})
+    fx.game(line);
+  fx.game("0101 25 2025-02-19 1500 A-B S");
+  fx.game("0101 25 2025-02-19 1700 C-D S");
+  ProgramState& st = fx.ctx().state();
+  st.upcoming.vpfiltruupcoming[0] = int(Range::SevenDays);
+  st.upcomingColumns.vpvaluesh[0][0] = 29;  // PpgOpp
+  fx.controls.home.value = true;
+  // Home streak: "O 1.5" for the game in the last three home games.
+  st.upcoming.vpfiltruupcoming[25] = 2;
+  fx.controls.home.venue = 1, fx.controls.home.won = 12, fx.controls.home.team = 1, fx.controls.home.games = 3;
+  fx.controls.advancedStats = int(HeadToHead::DirectResults);
+
+  ASSERT_EQ(fx.run().end, RunOutcome::End::Done);
+  const std::string ab = "0101000007", cd = "0101000008";
+  EXPECT_EQ(std::stod(fx.cell(ab, "home_val")), 50);  // 100 × (0 + 3) / 2 / 3: C left out
+  EXPECT_EQ(std::stod(fx.cell(ab, "home_val3")), 3);
+  EXPECT_EQ(fx.cell(ab, "jucatori1"), "4");
+  EXPECT_EQ(fx.cell(ab, "jucatori2"), "0");  // the away filter is off
+  EXPECT_EQ(fx.cell(cd, "jucatori1"), "0");  // C has one home game only
+  const std::string h2hAB = fx.cell(ab, "h2h"), h2hCD = fx.cell(cd, "h2h");
+  EXPECT_FALSE(h2hAB.empty());
+  EXPECT_FALSE(h2hCD.empty());
+
+  auto snapshot = [&] {
+    std::vector<std::string> cells;
+    for (const std::string& code : fx.codes())
+      for (const char* field : {"codmeci", "home_val", "home_val3", "jucatori1", "jucatori2", "h2h", "h2hflag", "alert"})
+        cells.push_back(fx.cell(code, field));
+    return cells;
+  };
+  const std::vector<std::string> first = snapshot();
+  ASSERT_EQ(fx.run().end, RunOutcome::End::Done);
+  EXPECT_EQ(snapshot(), first);
+
+  // "Won" for the team: 2-0 and 3-1 but not 1-1; the flag goes back to 0.
+  fx.controls.home.won = 1, fx.controls.home.team = 2;
+  ASSERT_EQ(fx.run().end, RunOutcome::End::Done);
+  EXPECT_EQ(fx.cell(ab, "jucatori1"), "0");
+
+  for (int r : fx.list().rows()) fx.list().setStr(fx.list().field("h2h"), r, "");
+  fx.recording.escAt = {fx.recording.passes + 1};  // before this run's first game
+  fx.prompter.answers = {true};
+  ASSERT_EQ(fx.run().end, RunOutcome::End::Stopped);
+  EXPECT_EQ(fx.cell(ab, "h2h"), h2hAB);
+  EXPECT_EQ(fx.cell(cd, "h2h"), h2hCD);
+}
+
 }  // namespace
 }  // namespace zelkor::upcoming::testing

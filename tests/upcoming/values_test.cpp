@@ -225,12 +225,6 @@ TEST(UpcomingValues, RatingsAndConstantTerms) {
   EXPECT_EQ(sideValue(30, {}, s).value, 1);
   EXPECT_EQ(sideValue(31, {}, s).value, 100);
   EXPECT_FALSE(sideValue(31, rows, s).counted);
-  // Options whose calculators come later give nothing yet, not even a size.
-  for (int option : {5, 7, 14, 25, 29}) {
-    SideSettings c;
-    c.option = option;
-    EXPECT_EQ(sideFigures(rows, rows, c, true, 1), SideFigures{}) << option;
-  }
   for (int option : {0, 99}) EXPECT_EQ(sideValue(option, rows, s).games, 0) << option;
   SideSettings twenty;
   twenty.option = 20;

@@ -21,13 +21,14 @@
 #include "shipped.h"
 #include "simulate.h"
 #include "writer.h"
+#include "ratingarchive.h"
 
 namespace zelkor::demodata {
 
 namespace {
 
 // Bump when the generator writes different data for the same seed and date.
-constexpr const char* kGeneratorVersion = "5";  // 5: the bets tables beside the pages' tables
+constexpr const char* kGeneratorVersion = "6";  // 6: the rating archive and filters, OptionH2hPlayers
 
 void parallelFor(int tasks, int threads, const std::function<void(int)>& body) {
   if (threads <= 1 || tasks <= 1) {
@@ -230,6 +231,9 @@ Summary generate(const Options& options) {
   summary.oddsRecords = counts.oddsRecords;
   summary.oddsChanges = counts.oddsChanges;
   writeShippedTables(w, release, files, out, options.declareLayouts, virtualCopies(w));
+  say("Rating the archived games...");
+  summary.ratingArchive = writeRatingArchive(files, out / "baze", release, w.today);
+  writeRatingFilters(files, out / "baze");
   stampHeaders(files, out / "baze", w.today);
   stampHeaders(files, out / "erori", w.today);
   if (options.pictures) {

@@ -169,6 +169,8 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
       t.setStr(valoare, r, value);
     };
     for (const ShippedSetting& s : shippedSettings()) row(s.key, s.value);
+    // The Settings page's "Disable players tab." box, not ticked.
+    row("OptionH2hPlayers", "YES");
     row("Lastupdate", yyyymmdd(w.today));
     if (copies != kMyTeamsVirtualDefault) row("MyTeamsVirtual", copies);
   });

@@ -10,15 +10,18 @@
 #include "app/ui/selectionheader.h"
 #include "app/ui/toolbar.h"
 #include "app/jumps.h"
+#include "betting/store.h"
 #include "headtohead/ui/headtoheadpage.h"
 #include "pages/ui/goalspage.h"
 #include "pages/ui/patternfilterspage.h"
+#include "pages/ui/ratingpage.h"
 #include "pages/ui/upsetspage.h"
 #include "pages/ui/statisticspage.h"
 #include "pages/ui/valueratingpage.h"
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/windowregistry.h"
+#include "upcoming/ui/gridactions.h"
 #include "upcoming/ui/upcomingpage.h"
 #include "app/ui/framecontrols.h"
 
@@ -96,6 +99,23 @@ void installPages(MainWindow& window) {
   window.pgfMain()->install(PageFrame::RatingV, ratingvPage);
   // The first visit's "Load": silent, since `vpratingv` is still false then.
   window.pgfMain()->setLoader(PageFrame::RatingV, [ratingvPage] { ratingvPage->loadDefault(); });
+  pages::ui::RatingPageHost rating;
+  rating.status = stat.status;
+  rating.headToHead = stat.headToHead;
+  rating.openSettings = tables.openSettings;
+  rating.myGames = [&window](const std::vector<Value>& args) {
+    window.navigation().openWindow("frmmygames", args, {});
+  };
+  rating.myBets = [&window](const std::vector<Value>& args) {
+    const betting::BetsSession session(window.context().tables());
+    window.navigation().openWindow("frmmybets", args, {});
+  };
+  // The upcoming page's own right-click choice has no handler yet.
+  rating.upcomingCalculate = [&window] {
+    auto* up = static_cast<upcoming::ui::UpcomingPage*>(window.pgfMain()->page(PageFrame::Upcoming));
+    up->run(0);
+  };
+  window.pgfMain()->install(PageFrame::Rating, new pages::ui::RatingPage(window.context(), rating));
 
   auto* settingsPage = new settings::ui::SettingsPage(window.context(), settingsHost(window));
   window.pgfMain()->install(PageFrame::Settings, settingsPage);
@@ -124,6 +144,16 @@ void wirePages(MainWindow& window) {
   h.zzupcomingmatches = [up] { up->enter(); };
   h.upcomingColours = [up] { up->resetColours(); };
   window.navigation().controls()->upcoming.grid = [up](bool big, bool wide) { up->enlarge(big, wide); };
+  // The grid's actions open the program's windows; the action window is
+  // the upcoming page's own.
+  window.windows().add(
+      "frmupcomingrightclick",
+      [](QWidget* parent, const ui::WindowArgs& args) { return new upcoming::ui::ActionWindow(args, parent); },
+      {.modal = true});
+  up->gridActions().host().openWindow = [&window](std::string_view name, const std::vector<Value>& args) {
+    const WindowAnswer a = window.navigation().openWindow(name, args);
+    return upcoming::ui::WindowReply{a.shown(), a.value};
+  };
   auto* s = static_cast<settings::ui::SettingsPage*>(window.pgfMain()->page(PageFrame::Settings));
   h.settingsSubPage = [s](int position) { s->setTab(position); };
   auto* g = static_cast<pages::ui::GoalsPage*>(window.pgfMain()->page(PageFrame::Goals));
@@ -133,6 +163,8 @@ void wirePages(MainWindow& window) {
   h.zzgraficgoals1 = [g] { g->compute(); };
   auto* stat = static_cast<pages::ui::StatisticsPage*>(window.pgfMain()->page(PageFrame::Stat));
   h.zzstatistics = [stat] { stat->setUp(); };
+  auto* rating = static_cast<pages::ui::RatingPage*>(window.pgfMain()->page(PageFrame::Rating));
+  h.zzsettingsdefault = [rating] { rating->settingsCheck(); };
 }
 
 }  // namespace zelkor::app

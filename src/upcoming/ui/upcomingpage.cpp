@@ -1,6 +1,7 @@
 #include "upcoming/ui/upcomingpage.h"
 
 #include <QApplication>
+#include <QScrollArea>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -10,7 +11,12 @@
 #include "ui/tooltiplabel.h"
 #include "ui/waitwindow.h"
 #include "upcoming/columns.h"
+#include "upcoming/ui/chartpanels.h"
+#include "upcoming/settings.h"
+#include "upcoming/ui/gridactions.h"
+#include "upcoming/ui/lastfivebar.h"
 #include "upcoming/ui/selectedpanel.h"
+#include "upcoming/ui/valuebuilders.h"
 
 namespace zelkor::upcoming::ui {
 
@@ -101,12 +107,47 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   refresh_ = new QPushButton("REFRESH!");
   refresh_->setObjectName("cmdrefreshall");
   connect(refresh_, &QPushButton::clicked, this, [this] {
+    if (lastFive_) lastFive_->reset();
     standardColumnOrder();
     run(0);
   });
   for (QWidget* w : std::initializer_list<QWidget*>{label1_, label4_, lbltotalgames_, cntselect_, cmbnumbers_, cmdnumbers_})
     top->addWidget(w);
   top->addStretch(1);
+  // The last-five-results controls; the grid exists once they are used.
+  {
+    LastFiveHost h;
+    h.shown = [this]() -> const std::vector<int>& {
+      static const std::vector<int> none;
+      return haveList() ? filter_->view().rows : none;
+    };
+    h.showColumns = [this](bool on) {
+      for (int number = 72; number <= 81; ++number) grid_->setColumnHidden(number - 1, !on);
+      grid_->setFrozenColumns(kFrozenPositions);
+    };
+    h.rebind = [this] {
+      grid_->unbind();
+      bindGrid();
+      if (!filter_->view().rows.empty()) grid_->setCurrentRecord(filter_->view().rows.front());
+    };
+    // Venue and period always from the range page of the home side.
+    h.rangeOptions = [this] {
+      const SideSettings s = EngineSettings::take(ctx_.state(), controls_).home;
+      LastFiveOptions o;
+      o.venue = s.venueStyle;
+      o.period = s.halfMode;
+      o.minute1 = s.minute1;
+      o.minute2 = s.minute2;
+      return o;
+    };
+    h.openCustom = [this] {
+      CustomWdlDialog d(ctx_, window());
+      d.exec();
+      return d.property("closeValue").toString().toStdString();
+    };
+    lastFive_ = new LastFiveBar(ctx_, std::move(h));
+    top->addWidget(lastFive_);
+  }
   top->addWidget(refresh_);
 
   grid_ = new zelkor::ui::GridView;
@@ -131,8 +172,33 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   right_ = new QWidget;
   right_->setObjectName("upcomingRightColumn");
   right_->setMinimumWidth(0);
+  // The chart panels take the grid's place while one is shown.
+  auto* gridArea = new QWidget;
+  {
+    auto* area = new QVBoxLayout(gridArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->addWidget(grid_, 1);
+    odds_ = new OddsPanel(ctx_);
+    trend_ = new TrendPanel(ctx_);
+    area->addWidget(odds_, 1);
+    area->addWidget(trend_, 1);
+    auto back = [this] {
+      if (odds_->isHidden() && trend_->isHidden()) grid_->show();
+    };
+    odds_->closed = back;
+    trend_->closed = back;
+    closeOddsPanel = [this] { odds_->close(); };
+    cmdodds_ = new QPushButton("cmdodds", gridArea);
+    cmdodds_->setObjectName("cmdodds");
+    cmdodds_->hide();
+    connect(cmdodds_, &QPushButton::clicked, this, &UpcomingPage::openOddsPanel);
+    cmdform_ = new QPushButton("cmdform", gridArea);
+    cmdform_->setObjectName("cmdform");
+    cmdform_->hide();
+    connect(cmdform_, &QPushButton::clicked, this, &UpcomingPage::openTrendPanel);
+  }
   horizontal_ = new QSplitter(Qt::Horizontal);
-  horizontal_->addWidget(grid_);
+  horizontal_->addWidget(gridArea);
   horizontal_->addWidget(right_);
   horizontal_->setStretchFactor(0, 1);
   horizontal_->setCollapsible(0, false);
@@ -182,8 +248,49 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   layout->addLayout(top);
   layout->addWidget(vertical_, 1);
 
+  // The grid's actions: rows from the grid and the filter, the hidden
+  // buttons here; the main window adds its windows.
+  {
+    GridRows rows;
+    rows.current = [this] { return grid_->currentRecord(); };
+    rows.setCurrent = [this](int rec) { grid_->setCurrentRecord(rec); };
+    rows.shown = [this]() -> const std::vector<int>& {
+      static const std::vector<int> none;
+      return haveList() ? filter_->view().rows : none;
+    };
+    rows.chosen = [this] {
+      if (zzupcomingselected) zzupcomingselected();
+    };
+    rows.leagueScope = [this] { return controls_.leagueSelector; };
+    GridHost host;
+    host.click = [this](std::string_view name) {
+      if (name == "cmdodds") return openOddsPanel();
+      if (name == "cmdform") return openTrendPanel();
+      auto it = hiddenButtons.find(name);
+      if (it != hiddenButtons.end() && it->second) return it->second();
+      ctx_.prompter().info("This action is not built yet.");
+    };
+    actions_ = std::make_unique<GridActions>(ctx_, std::move(rows), std::move(host));
+    attachGridActions(*grid_, *actions_);
+  }
+
   applyMask();
   valueColumnsVisible();
+
+  // The value-column builders fill the right column, scrolled on small screens.
+  builders_ = new ValueBuilders(ctx_, *this);
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName("builderScroll");
+  scroll->setWidget(builders_);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setFrameShape(QFrame::NoFrame);
+  auto* rightLayout = new QVBoxLayout(right_);
+  rightLayout->setContentsMargins(0, 0, 0, 0);
+  rightLayout->addWidget(scroll);
+  right_->setMinimumWidth(builders_->minimumSizeHint().width() + 20);
+  right_->setMaximumWidth(right_->minimumWidth() + 60);
+  right_->show();
 }
 
 UpcomingPage::~UpcomingPage() = default;
@@ -291,6 +398,7 @@ void UpcomingPage::enter() {
 }
 
 RunOutcome UpcomingPage::run(int side) {
+  if (beforeRun) beforeRun(controls_);
   View view(*this);
   RunOutcome out;
   try {
@@ -353,6 +461,18 @@ void UpcomingPage::headerClicked(int logical) {
   if (out.multiChanged) multiLook(multi);
 }
 
+void UpcomingPage::multiSelectionOff() {
+  bool& multi = ctx_.state().upcoming.vpmultiselection;
+  if (haveList()) {
+    grid_->unbind();
+    upcoming::multiSelectionOff(ctx_.tables().at(slot::meciuriupcoming), *filter_, multi);
+    bindGrid();
+  } else {
+    multi = false;
+  }
+  multiLook(false);
+}
+
 void UpcomingPage::multiLook(bool on) {
   if (grid_) {
     const QColor header = on ? QColor(100, 255, 100) : QColor(255, 100, 100);
@@ -397,6 +517,20 @@ void UpcomingPage::chooseCurrent() {
   label4_->setText(QString::fromStdString(out.label4));
   if (out.tickHomeElo) selected_->tickHomeElo();
   if (out.labels) selected_->show(*out.labels);
+}
+
+void UpcomingPage::openOddsPanel() {
+  if (!haveList() || !grid_->currentRecord()) return;
+  trend_->hideKeepingChart();
+  grid_->hide();
+  odds_->open(ctx_.tables().at(slot::meciuriupcoming), grid_->currentRecord());
+}
+
+void UpcomingPage::openTrendPanel() {
+  if (!haveList() || !grid_->currentRecord()) return;
+  odds_->hideKeepingChart();
+  grid_->hide();
+  trend_->open(trendPairOf(ctx_.tables().at(slot::meciuriupcoming), grid_->currentRecord(), ctx_.state().release()));
 }
 
 }  // namespace zelkor::upcoming::ui

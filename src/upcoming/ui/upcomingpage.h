@@ -12,6 +12,8 @@
 #include <QTabWidget>
 
 #include <functional>
+#include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -35,6 +37,11 @@ class WaitWindow;
 namespace zelkor::upcoming::ui {
 
 class SelectedPanel;
+class OddsPanel;
+class TrendPanel;
+class GridActions;
+class LastFiveBar;
+class ValueBuilders;
 
 class UpcomingPage : public zelkor::ui::Page {
   Q_OBJECT
@@ -73,11 +80,33 @@ class UpcomingPage : public zelkor::ui::Page {
   // The current row taken as the chosen match: its hand-over, captions and figures.
   void chooseCurrent();
   SelectedPanel* selectedPanel() const { return selected_; }
+  // ---- the chart panels over the grid (hidden buttons `cmdodds`, `cmdform`) ----
+  // The odds movement of the current row; the trend of the current row's
+  // pair, which the panel keeps.
+  void openOddsPanel();
+  void openTrendPanel();
+  // The grid's mouse and key actions; the main window gives them its
+  // windows. A hidden button without an owner yet says it is not built.
+  GridActions& gridActions() { return *actions_; }
+  std::map<std::string, std::function<void()>, std::less<>> hiddenButtons;  // cmdh2h, cmdgoals, ...
+  // The last-five-results kind list with its threshold and Refresh; its
+  // recompute is what the range page and REFRESH! call.
+  LastFiveBar* lastFive() const { return lastFive_; }
+  OddsPanel* oddsPanel() const { return odds_; }
+  TrendPanel* trendPanel() const { return trend_; }
   std::function<void()> zz_upcoming_alerts;   // the alert statistics
   std::vector<std::function<void(const RunOutcome&)>> afterRun;
   QWidget* rightColumn() const { return right_; }
   QTabWidget* pgf2() const { return pgf2_; }
   QWidget* highlightPlace() const { return highlight_; }
+
+  // ---- the value-column builders (right column) ----
+  // Writes what the builders' controls show into the run's controls, at
+  // the start of every run.
+  std::function<void(PageControls&)> beforeRun;
+  ValueBuilders* builders() const { return builders_; }
+  // The multi-selection switched off with its off look.
+  void multiSelectionOff();
 
   // ---- for tests ----
   zelkor::ui::GridView* grid() const { return grid_; }
@@ -124,6 +153,12 @@ class UpcomingPage : public zelkor::ui::Page {
   QTabWidget* pgf2_ = nullptr;
   SelectedPanel* selected_ = nullptr;
   SimilarSample similar_;
+  OddsPanel* odds_ = nullptr;
+  TrendPanel* trend_ = nullptr;
+  QPushButton* cmdodds_ = nullptr;
+  QPushButton* cmdform_ = nullptr;
+  std::unique_ptr<GridActions> actions_;
+  LastFiveBar* lastFive_ = nullptr;
   QLabel* label1_ = nullptr;
   QLabel* label4_ = nullptr;
   QLabel* lbltotalgames_ = nullptr;
@@ -134,6 +169,7 @@ class UpcomingPage : public zelkor::ui::Page {
   QPushButton* cmdnumbers_ = nullptr;
   QPushButton* refresh_ = nullptr;
   int runs_ = 0;
+  ValueBuilders* builders_ = nullptr;
 };
 
 }  // namespace zelkor::upcoming::ui

@@ -63,8 +63,9 @@ TEST(MainWindow, LoadsTheFolderIntoItsSlotsAndFrame) {
   const char* names[] = {"pagHome", "pagTables", "pagH2h", "pagUpcoming", "pagStat",
                          "pagRating", "pagPlayers", "pagReports", "pagUpdates", "pagSettings",
                          "pagwc", "pagGoals", "pagUpsets", "pagfilters", "PagRatingV"};
-  // The home, Tables, head-to-head, Upcoming, Statistics, Goals, Updates,
-  // Settings, upsets, pattern-filters and value rating pages are built; every other page is
+  // The home, Tables, head-to-head, Upcoming, Statistics, Team rating,
+  // Goals, Updates, Settings, upsets, pattern-filters and value rating pages
+  // are built; every other page is
   // the placeholder that names its module and says so.
   for (int n = 1; n <= PageFrame::kPages; ++n) {
     SCOPED_TRACE(names[n - 1]);
@@ -74,6 +75,7 @@ TEST(MainWindow, LoadsTheFolderIntoItsSlotsAndFrame) {
     if (n == PageFrame::Home || n == PageFrame::Tables || n == PageFrame::H2h ||
         n == PageFrame::Upcoming ||
         n == PageFrame::Stat ||
+        n == PageFrame::Rating ||
         n == PageFrame::Goals ||
         n == PageFrame::Updates ||
         n == PageFrame::Settings ||

@@ -1,0 +1,298 @@
+// The value-column builders in the real main window: which user actions
+// run the engine in manual and automatic mode, the side Refresh with
+// "Calculate all columns", and the figures of columns built by clicks
+// against the engine's figures under settings written by hand.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/navigation.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/navigationui.h"
+#include "app/ui/pageframe.h"
+#include "support/programapplication.h"
+#include "support/programwindow.h"
+#include "ui/spinbox.h"
+#include "upcoming/engine.h"
+#include "upcoming/settings.h"
+#include "upcoming/ui/builderpanel.h"
+#include "upcoming/ui/rangetabs.h"
+#include "upcoming/ui/upcomingpage.h"
+#include "upcoming/ui/valuebuilders.h"
+#include "upcoming/upcominglist.h"
+
+namespace zelkor::upcoming::uitest {
+namespace {
+
+::testing::Environment* const env =
+    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_upcoming_ui"));
+
+using upcoming::ui::BuilderPanel;
+using upcoming::ui::UpcomingPage;
+
+class BuilderPage : public ::testing::Test {
+ protected:
+  BuilderPage() : program("zk-builders", QSize(1366, 768)), window(program.window), clock(program.clock) {
+    window->navigation().navigation().cmdPreview();
+    QApplication::processEvents();
+    page().afterRun.push_back([this](const RunOutcome& out) { outcomes.push_back(out); });
+  }
+  UpcomingPage& page() { return *static_cast<UpcomingPage*>(window->pgfMain()->page(app::PageFrame::Upcoming)); }
+  upcoming::ui::ValueBuilders& builders() { return *page().builders(); }
+  BuilderPanel& panel(bool home) { return *builders().panel(home); }
+  ProgramState& state() { return window->context().state(); }
+  Table& list() { return window->context().tables().at(slot::meciuriupcoming); }
+  int runs() { return page().startRuns(); }
+  void automatic() {
+    state().upcoming.vpupcomingrefresh = 1;
+    builders().sync();
+  }
+  void option(bool home, int n) { panel(home).options[size_t(n - 1)]->click(); }
+  void pick(QComboBox* c, int position) {
+    c->setCurrentIndex(position - 1);
+    emit c->activated(position - 1);
+  }
+  upcoming::ui::RangePage& range(bool home) { return builders().rangeTabs()->range[home ? 0 : 1]; }
+  void choose(QButtonGroup* g, int id) { g->button(id)->click(); }
+
+  zelkor::testing::ProgramWindow program;
+  std::unique_ptr<app::MainWindow>& window;
+  zelkor::testing::FixedClock& clock;
+  std::vector<RunOutcome> outcomes;
+};
+
+TEST_F(BuilderPage, ManualModeNeverRunsTheEngine) {
+  const int before = runs();
+  panel(true).valueSwitch->click();
+  panel(true).slot->setValue(2);
+  panel(true).plusMinus->click();
+  option(true, 7);
+  panel(true).sideLabel->setEnabled(true);
+  QTest::mouseClick(panel(false).sideLabel, Qt::LeftButton);
+  choose(range(true).scope, 4);
+  EXPECT_EQ(runs(), before);
+  EXPECT_EQ(state().upcomingColumns.vpcolumnsh, "11000");
+  EXPECT_EQ(state().upcomingColumns.vpcolumnsa, "10000");
+  EXPECT_FALSE(page().grid()->isColumnHidden(61));  // grid column 62 shows
+  EXPECT_EQ(page().grid()->tableModel().columns()[61].caption, "2. O");
+  EXPECT_EQ(page().grid()->tableModel().columns()[61].headerBackground, QColor(255, 205, 155));
+}
+
+TEST_F(BuilderPage, AutomaticModeRunsOncePerUserClick) {
+  panel(true).valueSwitch->click();
+  panel(true).slot->setValue(2);
+  panel(true).plusMinus->click();
+  automatic();
+  EXPECT_FALSE(panel(true).refresh->isEnabled());
+  for (int n : {7, 8, 21, 25, 1}) {
+    const int before = runs();
+    option(true, n);
+    EXPECT_EQ(runs(), before + 1) << "option " << n;
+  }
+  int before = runs();
+  panel(true).slot->setValue(1);  // a stored column shown again
+  EXPECT_EQ(runs(), before + 1);
+  before = runs();
+  pick(builders().rangeTabs()->odds[0].odds1x2, 3);
+  range(true).addLastSeason->click();
+  EXPECT_EQ(runs(), before) << "odds choosers and the box never run";
+  EXPECT_EQ(outcomes.back().homeComputed, true);
+}
+
+TEST_F(BuilderPage, CalculateAllRunsEveryHomeColumnWithArgumentOne) {
+  panel(true).valueSwitch->click();
+  panel(false).valueSwitch->click();
+  panel(true).slot->setValue(3);
+  panel(true).plusMinus->click();
+  builders().calculateAll = true;
+  outcomes.clear();
+  state().upcoming.vpmultiselection = true;
+  panel(true).refresh->click();
+  ASSERT_EQ(outcomes.size(), 2u);
+  EXPECT_EQ(outcomes[0].homeColumn, 1);
+  EXPECT_EQ(outcomes[1].homeColumn, 3);
+  for (const RunOutcome& o : outcomes) {
+    EXPECT_TRUE(o.homeComputed);
+    EXPECT_FALSE(o.awayComputed);
+  }
+  EXPECT_FALSE(state().upcoming.vpmultiselection);
+  EXPECT_EQ(page().grid()->tableModel().columns()[62].headerBackground, QColor(255, 128, 0));
+}
+
+// Both screens with columns on both sides: the captions of the option
+// buttons and of the Range tab show whole; with ZK_SHOT_DIR set the
+// window is saved there.
+TEST_F(BuilderPage, CaptionsShowWholeOnBothScreens) {
+  panel(true).valueSwitch->click();
+  option(true, 15);
+  panel(false).valueSwitch->click();
+  option(false, 21);
+  pick(builders().toggle(), 2);
+  for (QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+    window->resize(size);
+    QApplication::processEvents();
+    for (bool home : {true, false})
+      for (QPushButton* b : panel(home).options) {
+        EXPECT_GE(b->width() + 2, b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
+      }
+    for (QAbstractButton* b : range(true).scope->buttons()) {
+      EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
+    }
+    EXPECT_GT(page().grid()->width(), page().width() / 2) << size.width();
+    if (const char* dir = std::getenv("ZK_SHOT_DIR"))
+      window->grab().save(QString(dir) + "/builders-" + QString::number(size.width()) + ".png");
+  }
+}
+
+// ---- figures against the engine ----
+
+class BuilderOracle : public BuilderPage {
+ protected:
+  // The run's settings before any click: period, dates and program values
+  // as the page starts; the sides are then written by hand.
+  EngineSettings base() {
+    EngineSettings s = EngineSettings::take(state(), startValues(state(), clock.today()));
+    s.home = SideSettings{};
+    s.away = SideSettings{};
+    return s;
+  }
+  void expectListMatches(const EngineSettings& s, bool home, bool someSample = true) {
+    Engine& engine = page().engine();
+    const Table& t = list();
+    const UpcomingFields f(t);
+    int withSample = 0;
+    ASSERT_GT(t.count(), 10);
+    for (int r : t.rows()) {
+      const ListedGame g = listedGame(t, f, r, t.date(f.datameci, r));
+      const GameFigures want = engine.computeGame(s, g, home, !home);
+      const SideFigures& side = home ? want.home : want.away;
+      SCOPED_TRACE(g.code);
+      EXPECT_EQ(int(t.num((home ? f.homeGames : f.awayGames)[0], r)), side.games);
+      EXPECT_NEAR(t.num((home ? f.homeValue : f.awayValue)[0], r), side.value, 1e-9);
+      withSample += side.games > 0;
+    }
+    if (someSample) {
+      EXPECT_GT(withSample, 0) << "every sample empty proves nothing";
+    }
+  }
+  void homeOn(int option) {
+    panel(true).valueSwitch->click();
+    this->option(true, option);
+  }
+};
+
+TEST_F(BuilderOracle, OverWithTeamOverTheLastTenGamesFirstHalf) {
+  EngineSettings s = base();
+  homeOn(7);
+  panel(true).teamBox->click();
+  choose(range(true).scope, 4);
+  range(true).lastGames->setValue(10);
+  choose(range(true).venue, 2);
+  choose(range(true).period, 1);
+  panel(true).refresh->click();
+  s.home.valueSwitch = true;
+  s.home.option = 7;
+  s.home.goalLine = 2.5;
+  s.home.lineOwner = 2;
+  s.home.seasonScope = 4;
+  s.home.lastGames = 10;
+  s.home.venueStyle = 2;
+  s.home.halfMode = 1;
+  // The engine gives over/under columns no sample yet; the list must
+  // still agree with it row by row.
+  expectListMatches(s, true, false);
+}
+
+TEST_F(BuilderOracle, ScoredAsGamesWithFt) {
+  EngineSettings s = base();
+  homeOn(4);
+  choose(range(true).period, 1);
+  QTest::mouseClick(panel(true).scored[1], Qt::LeftButton);
+  panel(true).ftBox->click();
+  panel(true).refresh->click();
+  s.home.valueSwitch = true;
+  s.home.option = 4;
+  s.home.scoredMode = 2;
+  s.home.ftShare = 1;
+  s.home.halfMode = 1;
+  expectListMatches(s, true);
+}
+
+TEST_F(BuilderOracle, CustomShotsTargetOverGoalsScored) {
+  EngineSettings s = base();
+  homeOn(21);
+  EXPECT_EQ(panel(true).pair1->currentText(), "Shots target");
+  EXPECT_EQ(panel(true).pair2->currentText(), "Goals scored");
+  panel(true).refresh->click();
+  s.home.valueSwitch = true;
+  s.home.option = 21;
+  s.home.custom1 = 17;
+  s.home.custom2 = 7;
+  s.home.passes = 2;
+  expectListMatches(s, true);
+}
+
+TEST_F(BuilderOracle, YieldOnTheDrawAndHalfTimeFullTime) {
+  {
+    EngineSettings s = base();
+    homeOn(22);
+    pick(panel(true).yield, 2);
+    panel(true).refresh->click();
+    s.home.valueSwitch = true;
+    s.home.option = 22;
+    s.home.yieldType = 2;
+    expectListMatches(s, true);
+  }
+  EngineSettings s = base();
+  option(true, 23);
+  pick(panel(true).pair1, 2);  // "X" at half time
+  pick(panel(true).pair2, 1);  // "1" at full time
+  panel(true).refresh->click();
+  s.home.valueSwitch = true;
+  s.home.option = 23;
+  s.home.custom1 = 2;
+  s.home.custom2 = 1;
+  expectListMatches(s, true);
+}
+
+TEST_F(BuilderOracle, CorrectScoresAwayWithOwnRangeAndOdds) {
+  EngineSettings s = base();
+  panel(false).valueSwitch->click();
+  option(false, 15);
+  pick(panel(false).scoreList, 3);  // "1-0"
+  pick(panel(false).scoreList, 7);  // "2-1"
+  EXPECT_EQ(panel(false).scoreLabel->text(), "1-0 2-1 ");
+  pick(builders().toggle(), 2);
+  choose(range(false).scope, 4);
+  range(false).lastGames->setValue(5);
+  auto& odds = builders().rangeTabs()->odds[1];
+  pick(odds.odds1x2, 5);
+  EXPECT_TRUE(odds.from1x2->isEnabled());
+  odds.from1x2->setValue(1.5);
+  odds.to1x2->setValue(2.8);
+  panel(false).refresh->click();
+  s.ownSettings = true;
+  s.away.valueSwitch = true;
+  s.away.option = 15;
+  s.away.scores = scoreSlots("1-0 2-1 ");
+  s.away.seasonScope = 4;
+  s.away.lastGames = 5;
+  s.away.odds1x2 = 5;
+  s.away.odds1x2From = 1.5;
+  s.away.odds1x2To = 2.8;
+  expectListMatches(s, false);
+}
+
+}  // namespace
+}  // namespace zelkor::upcoming::uitest

@@ -1,0 +1,117 @@
+#include "ratingarchive.h"
+
+#include <string>
+#include <string_view>
+
+#include "data/settings.h"
+#include "data/table.h"
+#include "pages/ratingfilter.h"
+#include "pages/ratinglist.h"
+#include "pages/ratingload.h"
+
+namespace zelkor::demodata {
+
+namespace {
+
+// A shipped setting as a number (0 when the store ships none).
+double shipped(std::string_view key) {
+  for (const ShippedSetting& s : shippedSettings())
+    if (s.key == key) return settingNumber(s.value);
+  return 0;
+}
+
+pages::RatingSettings factorySettings() {
+  pages::RatingSettings s;
+  s.band = shipped("DiferentaRatingD");
+  s.minSimilar = int(shipped("NrMinMeciuriRatingD"));
+  s.seasonsBack = int(shipped("SezoaneBackD"));
+  s.gamesBack = int(shipped("MeciuriBackD"));
+  s.eloWeight = shipped("RatingProcent1D") / 100;
+  s.formWeight = shipped("RatingProcent2D") / 100;
+  s.formLarge = shipped("DifRatingColor1");
+  s.formMiddle = shipped("DifRatingColor2");
+  s.formSmall = shipped("DifRatingColor3");
+  return s;
+}
+
+}  // namespace
+
+int writeRatingArchive(Files& files, const Path& baze, const Release& release, Date today) {
+  const Table meciuri = Table::open(files, baze / "meciuri.dbf", OpenOptions{true, false});
+  const Table none(std::string(pages::tbl::ratingarchive), pages::ratingArchiveSchema());
+  Table archive(std::string(pages::tbl::ratingarchive), pages::ratingArchiveSchema());
+  Table list(std::string(pages::tbl::meciurirating), pages::ratingListSchema());
+  pages::RatingCalculator calc(meciuri);
+  const pages::RatingSettings settings = factorySettings();
+  const Date last = today.addDays(-14);
+  const Field day = list.field("datameci");
+
+  // The oldest season first, so that the archive is in date order.
+  for (int back = 4; back >= 0; --back) {
+    pages::RatingChoice c;
+    c.period = pages::kSeasonNow + back;
+    c.today = today;
+    c.currentSeason = release.vpsezoncurentnr;
+    c.factorySettings = false;  // every game from the match table
+    pages::loadRatingList(list, meciuri, none, c);
+    if (back == 0) {
+      for (int r : list.select([&](int r) { return list.date(day, r) > last; })) list.remove(r);
+      list.pack();
+    }
+    pages::rateRows(list, calc, settings, false);
+    archive.appendFrom(list);
+  }
+  archive.saveAs(files, baze / (std::string(pages::tbl::ratingarchive) + ".dbf"));
+  return archive.count();
+}
+
+void writeRatingFilters(Files& files, const Path& baze) {
+  struct Filter {
+    const char* league;  // "9999" every league
+    bool active;
+    const char* bet;
+    int low, high;
+    double oddsLow, oddsHigh;
+    bool value;
+    int minValue;
+    const char* gameType;
+    int trust;
+  };
+  static const Filter kFilters[] = {
+      {"9999", true, "Home team win", 60, 100, 1.50, 3.00, true, 5, "All games", 100},
+      {"9999", true, "Away team win", 50, 100, 1.80, 4.00, true, 10, "AT favourite", 100},
+      {"9999", true, "Over 2.5", 60, 100, 1.60, 2.50, true, 5, "All games", 150},
+      {"9999", true, "Under 2.5", 58, 100, 1.70, 2.60, false, 0, "Balanced", 100},
+      {"9999", false, "Draw", 30, 100, 3.00, 4.50, true, 10, "Balanced", 100},
+      {"0101", true, "Home team win", 55, 100, 1.60, 3.50, true, 0, "HT favourite", 50},
+      {"0201", true, "Over 2.5", 55, 100, 1.70, 2.40, false, 0, "All games", 80},
+      {"0301", true, "Draw", 28, 40, 3.00, 4.00, true, 5, "All games", 60},
+      {"0401", false, "Away team win", 45, 100, 2.00, 5.00, true, 15, "AT big favourite", 50},
+      {"0501", true, "Under 2.5", 55, 100, 1.60, 2.20, false, 0, "All games", 100},
+      {"9999", true, "Home team win", 70, 100, 1.20, 2.00, false, 0, "HT big favourite", 200},
+      {"9999", false, "Over 2.5", 65, 100, 1.50, 2.20, true, 20, "All games", 300},
+  };
+  Table t(std::string(pages::tbl::filterrating), pages::filterratingSchema());
+  const Field league = t.field("codleague"), flag = t.field("codsteag"), activ = t.field("activ"), bet = t.field("bet"),
+              low = t.field("probabilit"), high = t.field("probabili2"), odds = t.field("odds"),
+              odds2 = t.field("odds2"), value = t.field("value"), minvalue = t.field("minvalue"),
+              gametype = t.field("gametype"), trust = t.field("nrmeciuri");
+  for (const Filter& f : kFilters) {
+    const int r = t.append();
+    t.setStr(league, r, f.league);
+    t.setStr(flag, r, std::string(f.league).substr(0, 2));
+    t.setFlag(activ, r, f.active);
+    t.setStr(bet, r, f.bet);
+    t.setNum(low, r, f.low);
+    t.setNum(high, r, f.high);
+    t.setNum(odds, r, f.oddsLow);
+    t.setNum(odds2, r, f.oddsHigh);
+    t.setStr(value, r, f.value ? "value" : "");
+    t.setNum(minvalue, r, f.minValue);
+    t.setStr(gametype, r, f.gameType);
+    t.setNum(trust, r, f.trust);
+  }
+  t.saveAs(files, baze / (std::string(pages::tbl::filterrating) + ".dbf"));
+}
+
+}  // namespace zelkor::demodata
