@@ -8,6 +8,7 @@
 #include "pages/goals.h"
 #include "pages/ratinglist.h"
 #include "pages/statistics.h"
+#include "pages/valueratinglist.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
 #include "upcoming/upcominglist.h"
@@ -26,6 +27,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   pages::registerGoalsLayouts(registry);
   pages::registerStatisticsLayouts(registry);
   pages::registerRatingLayouts(registry);
+  pages::registerValueRatingLayouts(registry);
 }
 
 }  // namespace zelkor::app

@@ -349,6 +349,10 @@ struct ProgramState {
     int vpoptioncalculateadvgoals = 1;
     std::string vpratingvdefault;
     std::string vpupsetsdefault;
+    // "Show alerts if the odds are not  available yet" of the alerts panel,
+    // ticked at start: a game without one of the five prices may still
+    // meet an alert.
+    bool chkconditie = true;
   } options;
 
   // P. Colours (restored at start, "RGB(r,g,b)").
@@ -368,6 +372,10 @@ struct ProgramState {
     int vprvfspnvalidated = 200;
     int vprvfspnelo1 = 0, vprvfspnelo2 = 1000;
     double vpvo1 = 1.00, vpvo2 = 9.99;
+    // The game the grid's action menu was last opened on.
+    std::string vpcodmeciratingvrc = "0000000000";
+    Date vpratingvselectdate;
+    std::string vpratingvselectseason;
   } valueRating;
 };
 

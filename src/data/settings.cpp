@@ -412,9 +412,6 @@ const RatingPair kRatingPairs[] = {
 #undef ZK_INT
 #undef ZK_TEXT
 
-const char* const kRatingvDefault =
-    "0040010010050010010750020010030002000000000109350010150010150010751000020010150010150010150500"
-    "500500500500000000011.803.00000001001015015050050";
 const char* const kHideColumnsDefault = "111111111110";
 
 // The value a data release ships for a key without a default.

@@ -21,6 +21,12 @@
 
 namespace zelkor {
 
+// The value rating page's built-in defaults (settings key `ratingv`),
+// written whenever the key is missing or has another length than 143.
+inline constexpr const char* kRatingvDefault =
+    "0040010010050010010750020010030002000000000109350010150010150010751000020010150010150010150500"
+    "500500500500000000011.803.00000001001015015050050";
+
 class TableStore;
 class Table;
 struct ProgramState;

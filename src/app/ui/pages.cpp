@@ -18,6 +18,7 @@
 #include "pages/ui/ratingpage.h"
 #include "pages/ui/upsetspage.h"
 #include "pages/ui/statisticspage.h"
+#include "pages/ui/valueratingpage.h"
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/windowregistry.h"
@@ -89,6 +90,18 @@ void installPages(MainWindow& window) {
   stat.customColumns = [&window] { window.navigation().openWindow("frmcustomstats"); };
   window.pgfMain()->install(PageFrame::Stat, new pages::ui::StatisticsPage(window.context(), stat));
 
+  pages::ui::ValueRatingPageHost ratingv;
+  ratingv.compare = [&window] { window.navigation().navigation().cmdCompare(); };
+  ratingv.openWindow = [&window](const std::string& name, const ui::WindowArgs& args) {
+    return window.windows().open(name, args);
+  };
+  ratingv.isOpen = [&window](const std::string& name) { return window.windows().isOpen(name); };
+  ratingv.status = [&window](const QString& text) { window.setStatus(text); };
+  ratingv.openSettings = [&window] { window.navigation().navigation().cmdSettings(""); };
+  auto* ratingvPage = new pages::ui::ValueRatingPage(window.context(), ratingv);
+  window.pgfMain()->install(PageFrame::RatingV, ratingvPage);
+  // The first visit's "Load": silent, since `vpratingv` is still false then.
+  window.pgfMain()->setLoader(PageFrame::RatingV, [ratingvPage] { ratingvPage->loadDefault(); });
   pages::ui::RatingPageHost rating;
   rating.status = stat.status;
   rating.headToHead = stat.headToHead;

@@ -64,7 +64,8 @@ TEST(MainWindow, LoadsTheFolderIntoItsSlotsAndFrame) {
                          "pagRating", "pagPlayers", "pagReports", "pagUpdates", "pagSettings",
                          "pagwc", "pagGoals", "pagUpsets", "pagfilters", "PagRatingV"};
   // The home, Tables, head-to-head, Upcoming, Statistics, Team rating,
-  // Goals, Updates, Settings, upsets and pattern-filters pages are built; every other page is
+  // Goals, Updates, Settings, upsets, pattern-filters and value rating pages
+  // are built; every other page is
   // the placeholder that names its module and says so.
   for (int n = 1; n <= PageFrame::kPages; ++n) {
     SCOPED_TRACE(names[n - 1]);
@@ -79,7 +80,7 @@ TEST(MainWindow, LoadsTheFolderIntoItsSlotsAndFrame) {
         n == PageFrame::Updates ||
         n == PageFrame::Settings ||
         n == PageFrame::Upsets ||
-        n == PageFrame::Filters) {
+        n == PageFrame::Filters || n == PageFrame::RatingV) {
       EXPECT_FALSE(placeholder);
       continue;
     }

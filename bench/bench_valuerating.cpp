@@ -1,0 +1,142 @@
+// The value rating page's engine over the full generated folder,
+// mid-season: the 7-day list with the built-in defaults (warm; the cold
+// first refresh printed beside it), a complete season of every league,
+// the full look-back from 2005, and over that long list the highlight,
+// the view filter and a header sort.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "data/release.h"
+#include "pages/valuerating.h"
+#include "pages/valueratingdefaults.h"
+#include "pages/valueratinglist.h"
+#include "support/democontext.h"
+
+using namespace zelkor;
+using namespace zelkor::pages;
+
+namespace {
+
+double msSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+struct World {
+  bench::BenchServices services{{Date::fromYmd(2025, 3, 1), 12 * 3600000}};
+  std::unique_ptr<Context> owned = bench::openDemoContext(
+      services, "standings-demo", {{zelkor::slot::meciuri, "meciuri"}, {zelkor::slot::campionate, "campionate"}});
+  Context* ctx = owned.get();
+  ValueRatingEngine engine{*ctx};
+  int current = 25;
+  bool longList = false;
+
+  World() {
+    ctx->tables().put(pages::slot::ratingv, Table("ratingv", valueRatingSchema()));
+    current = readRelease(ctx->files(), ctx->folders().baze).vpsezoncurentnr;
+    ctx->state().begin(services.clock.today(), Release::of(current, current, 1));
+    int bytes = 0;
+    for (const FieldDef& d : valueRatingSchema()) bytes += d.width;
+    const auto t0 = std::chrono::steady_clock::now();
+    const RatingvOutcome o = engine.refresh(week());
+    std::printf("cold 7-day refresh (complete games, index, list): %.1f ms, %d rows; a row holds %d bytes\n",
+                msSince(t0), o.kept, bytes);
+  }
+  RatingvOptions week() const {
+    RatingvOptions o = builtInRatingvOptions(101);
+    o.optzile = 1;
+    return o;
+  }
+  RatingvOptions lookBack() const {
+    RatingvOptions o = builtInRatingvOptions(101);
+    o.optzile = 5;
+    o.spnseason1 = 2005;
+    o.spnseason2 = 2000 + current;
+    o.cmbseason = 2;
+    o.spndifferenceelo = 50;
+    o.opthomeelo = o.optawayelo = true;
+    return o;
+  }
+  Table& list() { return ctx->tables().at(pages::slot::ratingv); }
+  void ensureLongList() {
+    if (longList) return;
+    const auto t0 = std::chrono::steady_clock::now();
+    const RatingvOutcome o = engine.refresh(lookBack());
+    std::printf("full look-back list: %d rows in %.0f ms\n", o.kept, msSince(t0));
+    longList = true;
+  }
+};
+
+World& world() {
+  static World w;
+  return w;
+}
+
+void BM_RatingvRefresh7d(benchmark::State& state) {
+  World& w = world();
+  RatingvOutcome o;
+  for (auto _ : state) o = w.engine.refresh(w.week());
+  w.longList = false;
+  state.counters["rows"] = o.kept;
+}
+BENCHMARK(BM_RatingvRefresh7d)->Unit(benchmark::kMillisecond);
+
+void BM_RatingvSeasonList(benchmark::State& state) {
+  World& w = world();
+  RatingvOptions opt = w.lookBack();
+  opt.spnseason1 = opt.spnseason2 = 2000 + w.current - 1;
+  RatingvOutcome o;
+  for (auto _ : state) o = w.engine.refresh(opt);
+  w.longList = false;
+  state.counters["rows"] = o.kept;
+}
+BENCHMARK(BM_RatingvSeasonList)->Unit(benchmark::kMillisecond);
+
+void BM_RatingvFullLookback(benchmark::State& state) {
+  World& w = world();
+  RatingvOutcome o;
+  for (auto _ : state) o = w.engine.refresh(w.lookBack());
+  w.longList = true;
+  state.counters["rows"] = o.kept;
+}
+BENCHMARK(BM_RatingvFullLookback)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_RatingvHighlight(benchmark::State& state) {
+  World& w = world();
+  w.ensureLongList();
+  const HighlightSettings s = w.lookBack().highlightSettings();
+  for (auto _ : state) highlightList(w.list(), s);
+  state.counters["rows"] = w.list().count();
+}
+BENCHMARK(BM_RatingvHighlight)->Unit(benchmark::kMillisecond);
+
+void BM_RatingvFilter(benchmark::State& state) {
+  World& w = world();
+  w.ensureLongList();
+  RatingvOptions o = w.lookBack();
+  o.chkshowonlyvalue = true;
+  o.cmbmarket = 1;
+  o.chkelodiff = true;
+  o.valueItems = {6, 19};
+  size_t shown = 0;
+  for (auto _ : state) shown = viewRows(w.list(), o, "").size();
+  state.counters["shown"] = double(shown);
+}
+BENCHMARK(BM_RatingvFilter)->Unit(benchmark::kMillisecond);
+
+void BM_RatingvSort(benchmark::State& state) {
+  World& w = world();
+  w.ensureLongList();
+  bool descending = false;
+  for (auto _ : state) {
+    sortValueList(w.list(), "elohomeo", descending);
+    descending = !descending;
+  }
+}
+BENCHMARK(BM_RatingvSort)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,552 @@
+#include "pages/valuerating.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+#include "data/catalogue.h"
+#include "data/codes.h"
+#include "data/coretables.h"
+#include "data/matches.h"
+#include "football/alerts.h"
+#include "football/goalminutes.h"
+#include "football/matchstate.h"
+#include "pages/valueratinglist.h"
+#include "platform/failure.h"
+#include "platform/text.h"
+
+namespace zelkor::pages {
+
+HighlightSettings RatingvOptions::highlightSettings() const {
+  HighlightSettings s = highlight;
+  s.sampleGate = chkvalidated;
+  s.leastSample = spnvalidated;
+  return s;
+}
+
+RatingvWorld RatingvWorld::of(Context& ctx) {
+  const ProgramState& s = ctx.state();
+  RatingvWorld w;
+  w.today = ctx.clock().today();
+  w.timezone = s.display.vptimezone;
+  w.leaguesType = s.options.vpleaguestype;
+  w.myLeagues = s.lists.vpmyleagues;
+  w.missingPriceShown = s.options.chkconditie;
+  return w;
+}
+
+std::string valueResultText(int home, int away, int homeHalf, int awayHalf) {
+  auto one = [](int n) { return n >= 10 ? std::string("*") : std::to_string(n < 0 ? 0 : n); };
+  return one(home) + "-" + one(away) + " (" + one(homeHalf) + "-" + one(awayHalf) + ")";
+}
+
+std::string chosenLeagueCode(const Table& campionate, int choice) {
+  if (choice < 13) return "";
+  const std::vector<int> rows = campionate.rows();
+  const size_t at = size_t(choice - 13);
+  if (at >= rows.size()) return "";
+  return std::string(text::trim(campionate.raw(campionate.field("cod"), rows[at])));
+}
+
+// ---- the league sample ----
+
+namespace {
+
+struct SampleGame {
+  int32_t day = 0;
+  int home = -1, away = -1;  // team ids of the match index
+  int hg = 0, ag = 0;        // goals that count (half time in HT mode)
+  double eloHome = 0, eloAway = 0;
+};
+
+// A team's figures over its first k games of the sample.
+struct TeamSums {
+  int games = 0;
+  long long goals = 0, scored = 0, conceded = 0;
+  int gg = 0, ng = 0;
+};
+
+struct TeamFigures {
+  double total = 0, scored = 0, received = 0, gg = 0, ng = 0;
+};
+
+}  // namespace
+
+struct ValueRatingEngine::Samples {
+  std::vector<SampleGame> games;  // date order
+  std::vector<int32_t> days;
+  // Prefix counts of each side's goals (0-9, 10 for more) over the games.
+  std::array<std::vector<int>, 11> homeGoals, awayGoals;
+  // Per team: the positions of its games and the sums before each.
+  std::unordered_map<int, std::pair<std::vector<int>, std::vector<TeamSums>>> teams;
+  // (rating, position) ordered by each side's ELO.
+  std::vector<std::pair<double, int>> byHomeElo, byAwayElo;
+
+  void build(std::vector<SampleGame> g) {
+    games = std::move(g);
+    days.clear();
+    teams.clear();
+    for (auto& v : homeGoals) v.assign(games.size() + 1, 0);
+    for (auto& v : awayGoals) v.assign(games.size() + 1, 0);
+    byHomeElo.clear();
+    byAwayElo.clear();
+    for (size_t i = 0; i < games.size(); ++i) {
+      const SampleGame& s = games[i];
+      days.push_back(s.day);
+      for (size_t k = 0; k < 11; ++k) {
+        homeGoals[k][i + 1] = homeGoals[k][i];
+        awayGoals[k][i + 1] = awayGoals[k][i];
+      }
+      ++homeGoals[size_t(std::min(s.hg, 10))][i + 1];
+      ++awayGoals[size_t(std::min(s.ag, 10))][i + 1];
+      auto add = [&](int team, int scored, int conceded) {
+        auto& [pos, sums] = teams[team];
+        if (sums.empty()) sums.push_back({});
+        TeamSums t = sums.back();
+        ++t.games;
+        t.goals += scored + conceded;
+        t.scored += scored;
+        t.conceded += conceded;
+        if (scored > 0 && conceded > 0) ++t.gg;
+        else ++t.ng;
+        pos.push_back(int(i));
+        sums.push_back(t);
+      };
+      add(s.home, s.hg, s.ag);
+      if (s.away != s.home) add(s.away, s.ag, s.hg);
+      byHomeElo.push_back({s.eloHome, int(i)});
+      byAwayElo.push_back({s.eloAway, int(i)});
+    }
+    std::sort(byHomeElo.begin(), byHomeElo.end());
+    std::sort(byAwayElo.begin(), byAwayElo.end());
+  }
+
+  // The games dated strictly before `day`: the first `earlier` of them.
+  int earlier(int32_t day) const { return int(std::lower_bound(days.begin(), days.end(), day) - days.begin()); }
+
+  TeamFigures team(int id, int earlierCount) const {
+    TeamFigures f;
+    const auto it = teams.find(id);
+    if (it == teams.end()) return f;
+    const auto& [pos, sums] = it->second;
+    const size_t k = size_t(std::lower_bound(pos.begin(), pos.end(), earlierCount) - pos.begin());
+    const TeamSums& t = sums[k];
+    if (t.games == 0) return f;
+    const double g = t.games;
+    f.total = double(t.goals) / g;
+    f.scored = double(t.scored) / g;
+    f.received = double(t.conceded) / g;
+    f.gg = 100.0 * t.gg / g;
+    f.ng = 100.0 * t.ng / g;
+    return f;
+  }
+
+  SampleGoals similar(int earlierCount, bool home, bool away, double eh, double ea, double w) const {
+    SampleGoals s;
+    auto take = [&](const SampleGame& g) {
+      if (g.hg < 10) ++s.home[size_t(g.hg)];
+      if (g.ag < 10) ++s.away[size_t(g.ag)];
+      ++s.games;
+    };
+    if (!home && !away) {
+      for (size_t k = 0; k < 10; ++k) {
+        s.home[k] = homeGoals[k][size_t(earlierCount)];
+        s.away[k] = awayGoals[k][size_t(earlierCount)];
+      }
+      s.games = earlierCount;
+      return s;
+    }
+    // Walk the window of the side that limits, test the other one.
+    const auto& byElo = home ? byHomeElo : byAwayElo;
+    const double centre = home ? eh : ea;
+    auto from = std::lower_bound(byElo.begin(), byElo.end(), std::pair{centre - w, -1});
+    for (auto it = from; it != byElo.end() && it->first <= centre + w; ++it) {
+      if (it->second >= earlierCount) continue;
+      const SampleGame& g = games[size_t(it->second)];
+      if (home && away && !(g.eloAway >= ea - w && g.eloAway <= ea + w)) continue;
+      take(g);
+    }
+    return s;
+  }
+};
+
+ValueRatingEngine::~ValueRatingEngine() = default;
+
+// ---- the refresh ----
+
+namespace {
+
+// "dd/mm/yy HH:MM" of the kick-off in the user's zone.
+std::string localKickOff(Date day, std::string_view orameci, int timezone) {
+  const matches::KickOff k = matches::kickOff(day, orameci, timezone);
+  char buf[32];
+  const Date d = k.date;
+  if (d.empty()) return "";
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%02d ", d.day(), d.month(), d.year() % 100);
+  std::string out = buf;
+  if (k.valid) {
+    std::snprintf(buf, sizeof buf, "%02d:%02d", k.hour, k.minute);
+    out += buf;
+  }
+  return out;
+}
+
+// The My Leagues list of a league choice; none for the others.
+const std::string* myLeaguesOf(const RatingvWorld& w, int choice) {
+  if (choice >= 3 && choice <= 11) return &w.myLeagues[size_t(choice - 3)];
+  return nullptr;
+}
+
+// The leagues a LeagueSelectionString leaves out: its entries not ticked.
+std::vector<std::string> untickedOf(std::string_view selection) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i + 4 <= selection.size(); i += 4) {
+    const std::string_view e = selection.substr(i, 4);
+    if (e[2] != 'T') out.push_back(std::string(e.substr(0, 2)) + "0" + e[3]);
+  }
+  return out;
+}
+
+std::string_view leagueOf(std::string_view code) { return code.substr(0, std::min<size_t>(4, code.size())); }
+
+}  // namespace
+
+RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o) { return refresh(o, RatingvWorld::of(ctx_)); }
+
+RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const RatingvWorld& w) {
+  TableStore& store = ctx_.tables();
+  const Table& meciuri = store.at(zelkor::slot::meciuri);
+  Table& list = store.at(slot::ratingv);
+  RatingvOutcome out;
+
+  // Everything that can fail on the user's tables is read before the list changes.
+  std::map<std::string, std::string> markers;
+  if (Table* mg = store.find(slot::mygames)) {
+    const auto code = mg->findField("codmeci"), verif = mg->findField("verif");
+    if (!code || !verif)
+      throw Failure(err::NotFound, "The table " + mg->name() + " has no field " + (code ? "verif" : "codmeci"));
+    mg->forEach([&](int r) { markers[std::string(text::trim(mg->raw(*code, r)))] = std::string(text::trim(mg->str(*verif, r))); });
+  }
+  std::vector<football::AlertDefinition> alerts;
+  if (o.cmbmyalerts != 3) {
+    const Table* a = store.find(slot::alerts);
+    const Table* p = store.find(slot::alertPrices);
+    if (a && p) alerts = football::readAlerts(*a, *p);
+  }
+
+  // Complete games, once per version of the match table.
+  if (checked_ != &meciuri || checkedVersion_ != meciuri.version()) {
+    complete_ = goals::goalCheckColumn(meciuri);
+    const Field stare = meciuri.field("stare");
+    meciuri.forEach([&](int r) {
+      if (!football::isPlayed(meciuri.raw(stare, r))) complete_[size_t(r - 1)] = 0;
+    });
+    checked_ = &meciuri;
+    checkedVersion_ = meciuri.version();
+  }
+  index_.updateColumns(meciuri);
+  index_.updateDated(meciuri);
+
+  const Table* campionate = store.find(zelkor::slot::campionate);
+  const std::string single = campionate ? chosenLeagueCode(*campionate, o.cmbleagues) : "";
+  const int singleKey = single.empty() ? -1 : football::leagueKey(single);
+
+  // The games of the range, by game code.
+  const MatchFields mf(meciuri);
+  std::vector<int> picked;
+  auto take = [&](int r) {
+    if (singleKey >= 0 && football::leagueKey(meciuri.raw(mf.codmeci, r)) != singleKey) return;
+    picked.push_back(r);
+  };
+  if (o.optzile == 5) {
+    const int from = o.spnseason1 - 2000, to = o.spnseason2 - 2000;
+    meciuri.forEach([&](int r) {
+      const int s = index_.seasonValue(r);
+      if (s >= from && s <= to) take(r);
+    });
+  } else {
+    Date first = w.today, last = w.today;
+    if (o.optzile == 1) last = w.today.addDays(7);
+    else if (o.optzile == 2) last = w.today.addDays(3);
+    else if (o.optzile == 3) first = last = o.date0;
+    else first = o.date1, last = o.date2;
+    if (!first.empty() && !(last < first)) {
+      const auto dated = singleKey >= 0 ? index_.dated().league(singleKey) : index_.dated().all();
+      for (int r : dated.between(first, last))
+        if (!football::isPostponed(meciuri.raw(mf.stare, r))) take(r);
+    }
+  }
+  const bool keepToday = o.chktoday || o.date0 == w.today || (!(w.today < o.date1) && !(o.date2 < w.today));
+  if (!keepToday)
+    std::erase_if(picked, [&](int r) { return meciuri.date(mf.datameci, r) == w.today; });
+  if (const std::string* selection = myLeaguesOf(w, o.cmbleagues)) {
+    const std::vector<std::string> unticked = untickedOf(*selection);
+    std::erase_if(picked, [&](int r) {
+      return std::find(unticked.begin(), unticked.end(), leagueOf(meciuri.raw(mf.codmeci, r))) != unticked.end();
+    });
+  }
+  std::stable_sort(picked.begin(), picked.end(), [&](int a, int b) {
+    return meciuri.raw(mf.codmeci, a) < meciuri.raw(mf.codmeci, b);
+  });
+
+  list.zap();
+  if (Table* twin = store.find(slot::ratingv1)) twin->zap();
+  list.appendRecords(meciuri, picked);
+  const ValueRatingFields f(list);
+  const int n = list.recordCount();
+  out.selected = n;
+
+  // Display fields and markers.
+  for (int r = 1; r <= n; ++r) {
+    const std::string code(text::trim(list.raw(f.codmeci, r)));
+    list.setStr(f.codsteag, r, code.substr(0, std::min<size_t>(2, code.size())));
+    list.setStr(f.league, r, leagueColumnText(code, w.leaguesType));
+    list.setStr(f.datamecic, r, localKickOff(list.date(f.datameci, r), list.raw(f.orameci, r), w.timezone));
+    if (football::isPlayed(list.raw(f.stare, r)))
+      list.setStr(f.result, r,
+                  valueResultText(int(list.num(f.scor1, r)), int(list.num(f.scor2, r)), int(list.num(f.scorp1, r)),
+                                  int(list.num(f.scorp2, r))));
+    else
+      list.setStr(f.result, r, "N/A");
+    list.setStr(f.place1, r, std::string(text::trim(list.raw(f.place1, r))) + " (" + std::string(text::trim(list.raw(f.place1a, r))) + ")");
+    list.setStr(f.place2, r, std::string(text::trim(list.raw(f.place2, r))) + " (" + std::string(text::trim(list.raw(f.place2d, r))) + ")");
+    if (auto it = markers.find(code); it != markers.end()) list.setStr(f.verif, r, it->second);
+  }
+
+  // The pass.
+  const HighlightSettings hs = o.highlightSettings();
+  const bool half = o.optftht == 1;
+  Progress& p = ctx_.progress();
+  const std::string earlierStatus(text::trim(p.statusText()));
+  Samples sample;
+  int sampleLeague = -2;
+  std::string sampleSeason;
+  {
+    ProgressRun run(p, n + 1);
+    p.step(0);
+    for (int k = 1; k <= n; ++k) {
+      const int r = k;
+      p.step(k);
+      if (!p.keepGoing()) {
+        out.stopped = true;
+        break;
+      }
+      p.status("Processing game no " + std::to_string(k + 1) + " out of " + std::to_string(n + 1) +
+               ". Press ESC to interrupt the process!");
+      const std::string_view code = list.raw(f.codmeci, r);
+      const int league = football::leagueKey(code);
+      const std::string season(text::trim(list.raw(f.sezonul, r)));
+      if (league != sampleLeague || season != sampleSeason) {
+        sampleLeague = league;
+        sampleSeason = season;
+        const int sv = codes::value(season);
+        std::vector<SampleGame> games;
+        if (league >= 0)
+          for (int m : index_.dated().league(league)) {
+            if (!complete_[size_t(m - 1)]) continue;
+            const int ms = index_.seasonValue(m);
+            if (o.cmbseason == 1 && !(ms >= sv - o.spnLast)) continue;
+            if (o.cmbseason == 3 && ms != sv) continue;
+            SampleGame g;
+            g.day = meciuri.date(mf.datameci, m).julian();
+            g.home = index_.homeTeam(m);
+            g.away = index_.awayTeam(m);
+            g.hg = int(meciuri.num(half ? mf.scorp1 : mf.scor1, m));
+            g.ag = int(meciuri.num(half ? mf.scorp2 : mf.scor2, m));
+            g.eloHome = meciuri.num(mf.elohomeo, m);
+            g.eloAway = meciuri.num(mf.eloawayo, m);
+            games.push_back(g);
+          }
+        sample.build(std::move(games));
+      }
+      const int earlier = sample.earlier(list.date(f.datameci, r).julian());
+      const TeamFigures th = sample.team(index_.teamOf(list.raw(f.codechipa1, r)), earlier);
+      const TeamFigures ta = sample.team(index_.teamOf(list.raw(f.codechipa2, r)), earlier);
+
+      if (o.cmbmyalerts != 3) {
+        football::AlertGame g;
+        for (size_t m = 0; m < 5; ++m) g.prices[m] = list.num(f.offered[m], r);
+        for (size_t v = 0; v < 3; ++v) {
+          g.home[0][v] = list.raw(f.streaks[v], r);
+          g.away[0][v] = list.raw(f.streaks[3 + v], r);
+          g.home[1][v] = list.raw(f.streaks[6 + v], r);
+          g.away[1][v] = list.raw(f.streaks[9 + v], r);
+        }
+        const std::string met = football::alertNumbers(alerts, g, !w.missingPriceShown);
+        if (!met.empty()) list.setStr(f.alert, r, met);
+      }
+
+      const double eh = list.num(f.elohomeo, r), ea = list.num(f.eloawayo, r);
+      const SampleGoals similar = sample.similar(earlier, o.opthomeelo, o.optawayelo, eh, ea, o.spndifferenceelo);
+      if (o.chkvalidated && similar.games < o.spnvalidated) continue;
+
+      list.setNum(f.totalgh, r, th.total);
+      list.setNum(f.totalga, r, ta.total);
+      list.setNum(f.scoredh, r, th.scored);
+      list.setNum(f.scoreda, r, ta.scored);
+      list.setNum(f.receivedh, r, th.received);
+      list.setNum(f.receiveda, r, ta.received);
+      list.setNum(f.ggh, r, th.gg);
+      list.setNum(f.gga, r, ta.gg);
+      list.setNum(f.ngh, r, th.ng);
+      list.setNum(f.nga, r, ta.ng);
+      list.setNum(f.totaldiff, r, th.total - ta.total);
+      list.setNum(f.scodiff, r, th.scored - ta.scored);
+      list.setNum(f.recdiff, r, th.received - ta.received);
+      list.setNum(f.elodiff, r, eh - ea);
+
+      const MarketFigures mfig = priceSample(similar);
+      std::array<double, kValueMarkets> offered{};
+      for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
+        list.setNum(f.prob[m], r, mfig.prob[m]);
+        list.setNum(f.fair[m], r, mfig.fair[m]);
+        if (half) list.setNum(f.offered[m], r, 0);
+        offered[m] = list.num(f.offered[m], r);
+      }
+      for (size_t k5 = 0; k5 < 5; ++k5) {
+        list.setNum(f.gh[k5], r, mfig.gh[k5]);
+        list.setNum(f.ga[k5], r, mfig.ga[k5]);
+      }
+      list.setStr(f.score, r, mfig.score);
+      list.setNum(f.validated, r, mfig.validated);
+      list.setDate(f.today, r, w.today);
+      std::array<double, kValueMarkets> fair{}, prob{};
+      for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
+        fair[m] = list.num(f.fair[m], r);
+        prob[m] = list.num(f.prob[m], r);
+      }
+      const MarketFlags flags = highlightFlags(hs, mfig.validated, offered, fair, prob);
+      for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
+        list.setNum(f.value[m], r, flags.value[m]);
+        list.setNum(f.probFlag[m], r, flags.prob[m]);
+      }
+      ++out.priced;
+    }
+  }
+  p.status(earlierStatus);
+
+  // The removals, in their order, then the sort.
+  auto removeIf = [&](auto&& test) {
+    for (int r : list.select([&](int r) { return test(r); })) list.remove(r);
+  };
+  if (o.cmbmyalerts == 2) removeIf([&](int r) { return text::trim(list.raw(f.alert, r)).empty(); });
+  if (o.chkvalidated) removeIf([&](int r) { return list.num(f.validated, r) < o.spnvalidated; });
+  if (o.chkshowonlyvalue) {
+    auto none = [&](int r, std::initializer_list<int> markets) {
+      for (int m : markets)
+        if (list.num(f.value[size_t(m)], r) != 0) return false;
+      return true;
+    };
+    if (o.cmbmarket == 1) removeIf([&](int r) { return none(r, {kMOver25, kMUnder25}); });
+    else if (o.cmbmarket == 2) removeIf([&](int r) { return none(r, {kMHome, kMDraw, kMAway}); });
+    else if (o.cmbmarket == 3) removeIf([&](int r) { return none(r, {kMGG, kMNG}); });
+  }
+  if (o.chkelodiff)
+    removeIf([&](int r) {
+      const double d = std::fabs(list.num(f.elodiff, r));
+      return d < o.spnelodiff0 || d > o.spnelodiff;
+    });
+  if (o.chkoddsoffered && o.cmboddsoffered >= 1 && o.cmboddsoffered <= kValueMarkets)
+    removeIf([&](int r) {
+      const double price = list.num(f.offered[size_t(o.cmboddsoffered - 1)], r);
+      return price < o.spn1oddsoffered || price > o.spn2oddsoffered;
+    });
+  if (o.chkoddscalculated)
+    removeIf([&](int r) {
+      for (size_t m = 0; m < size_t(kValueMarkets); ++m)
+        if (list.num(f.fair[m], r) <= 1) return true;
+      return false;
+    });
+  list.pack();
+  list.sort({{f.datameci}, {f.orameci}});
+  out.kept = list.count();
+  return out;
+}
+
+// ---- over the list ----
+
+// Every one of the 30 flags of every row, hidden rows too, is written once
+// from the rule: a flag the rule does not set is written 0.
+void highlightList(Table& ratingv, const HighlightSettings& s) {
+  const ValueRatingFields f(ratingv);
+  const int n = ratingv.recordCount();
+  std::vector<int> rows(static_cast<size_t>(n));
+  for (int r = 1; r <= n; ++r) rows[size_t(r - 1)] = r;
+  std::array<std::vector<double>, kValueMarkets> value, prob;
+  for (auto& v : value) v.assign(size_t(n), 0.0);
+  for (auto& v : prob) v.assign(size_t(n), 0.0);
+  std::array<const double*, kValueMarkets> offered{}, fair{}, pr{};
+  for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
+    offered[m] = ratingv.numbers(f.offered[m]);
+    fair[m] = ratingv.numbers(f.fair[m]);
+    pr[m] = ratingv.numbers(f.prob[m]);
+  }
+  const double* validated = ratingv.numbers(f.validated);
+  for (size_t i = 0; i < size_t(n); ++i) {
+    std::array<double, kValueMarkets> o{}, fa{}, p{};
+    for (size_t m = 0; m < size_t(kValueMarkets); ++m) o[m] = offered[m][i], fa[m] = fair[m][i], p[m] = pr[m][i];
+    const MarketFlags flags = highlightFlags(s, int(validated[i]), o, fa, p);
+    for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
+      value[m][i] = flags.value[m];
+      prob[m][i] = flags.prob[m];
+    }
+  }
+  for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
+    ratingv.setNums(f.value[m], rows, value[m]);
+    ratingv.setNums(f.probFlag[m], rows, prob[m]);
+  }
+}
+
+void sortValueList(Table& t, std::string_view field, bool descending) {
+  const Field key = t.field(field);
+  if (sameName(field, "datameci")) t.sort({{key, descending}, {t.field("orameci"), false}});
+  else t.sort({{key, descending}});
+}
+
+std::vector<int> viewRows(const Table& t, const RatingvOptions& o, std::string_view leagueCode) {
+  const ValueRatingFields f(t);
+  // The value list: item k from 3 to 17 backs market k - 3, from 19 to 33 lays market k - 19.
+  std::vector<std::pair<size_t, int>> wanted;
+  const bool noFilter = o.valueItems.empty() || std::find(o.valueItems.begin(), o.valueItems.end(), 1) != o.valueItems.end();
+  if (!noFilter)
+    for (int item : o.valueItems) {
+      if (item >= 3 && item <= 17) wanted.push_back({size_t(item - 3), 1});
+      else if (item >= 19 && item <= 33) wanted.push_back({size_t(item - 19), 2});
+    }
+  std::vector<int> valueMarkets;
+  if (o.cmbmarket == 1)
+    valueMarkets = {kMOver25, kMUnder25, kMOver05, kMUnder05, kMOver15, kMUnder15, kMOver35, kMUnder35, kMOver45, kMUnder45};
+  else if (o.cmbmarket == 2) valueMarkets = {kMHome, kMDraw, kMAway};
+  else if (o.cmbmarket == 3) valueMarkets = {kMGG, kMNG};
+  const bool league = o.cmbleagues >= 13 && !leagueCode.empty();
+  const bool odds = o.chkoddsoffered && o.cmboddsoffered >= 1 && o.cmboddsoffered <= kValueMarkets;
+
+  return t.select([&](int r) {
+    if (league && leagueOf(t.raw(f.codmeci, r)) != leagueCode) return false;
+    if (o.chkvalidated && t.num(f.validated, r) < o.spnvalidated) return false;
+    if (o.chkshowonlyvalue) {
+      bool any = false;
+      for (int m : valueMarkets) any = any || t.num(f.value[size_t(m)], r) == 1;
+      if (!any) return false;
+    }
+    if (o.chkelodiff) {
+      const double d = std::fabs(t.num(f.elohomeo, r) - t.num(f.eloawayo, r));
+      if (d < o.spnelodiff0 || d > o.spnelodiff) return false;
+    }
+    if (odds) {
+      const double price = t.num(f.offered[size_t(o.cmboddsoffered - 1)], r);
+      if (price < o.spn1oddsoffered || price > o.spn2oddsoffered) return false;
+    }
+    if (!wanted.empty()) {
+      bool any = false;
+      for (auto [m, flag] : wanted) any = any || int(t.num(f.value[m], r)) == flag;
+      if (!any) return false;
+    }
+    return true;
+  });
+}
+
+}  // namespace zelkor::pages
