@@ -6,17 +6,13 @@
 
 #include "data/numfmt.h"
 #include "football/margins.h"
+#include "platform/text.h"
 
 namespace zelkor::betting {
 
 namespace {
 
-std::string trimmed(std::string_view s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(" \t");
-  return std::string(s.substr(first, last - first + 1));
-}
+std::string trimmed(std::string_view s) { return std::string(text::trim(s)); }
 
 double number(const std::string& text) {
   const std::string t = trimmed(text);
