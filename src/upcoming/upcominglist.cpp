@@ -1,5 +1,7 @@
 #include "upcoming/upcominglist.h"
 
+#include "upcoming/highlight.h"
+
 #include <algorithm>
 #include <string>
 
@@ -112,6 +114,7 @@ Schema meciuriupcomingSchema() {
 
 void registerUpcomingLayouts(LayoutRegistry& registry) {
   registry.add(std::string(tbl::meciuriupcoming), meciuriupcomingSchema(), true);
+  registry.add(std::string(tbl::upcomingfilters), upcomingfiltersSchema(), false);
 }
 
 Table& openUpcomingList(TableStore& store) { return store.open(slot::meciuriupcoming, tbl::meciuriupcoming, true); }

@@ -208,8 +208,8 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   band_ = new QWidget;
   auto* bandLayout = new QHBoxLayout(band_);
   bandLayout->setContentsMargins(0, 0, 0, 0);
-  highlight_ = new QWidget;
-  highlight_->setObjectName("pghighlight");
+  // The highlight frame and the row of the typed filter and custom columns.
+  QWidget* filterRow = buildHighlight();
   pgf2_ = new QTabWidget;
   pgf2_->setObjectName("pgf2");
   {
@@ -246,6 +246,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addLayout(top);
+  layout->addWidget(filterRow);
   layout->addWidget(vertical_, 1);
 
   // The grid's actions: rows from the grid and the filter, the hidden
@@ -291,6 +292,9 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   right_->setMinimumWidth(builders_->minimumSizeHint().width() + 20);
   right_->setMaximumWidth(right_->minimumWidth() + 60);
   right_->show();
+  // What the builders and the grid's actions do to the highlight tabs and
+  // the custom columns.
+  wireHighlight();
 }
 
 UpcomingPage::~UpcomingPage() = default;
