@@ -6,6 +6,7 @@
 #include "betting/ui/accountsdialog.h"
 #include "betting/ui/mybetsdialog.h"
 #include "betting/ui/trackerwindow.h"
+#include "betting/ui/trueoddswindow.h"
 
 namespace zelkor::betting::ui {
 
@@ -27,6 +28,14 @@ void registerBetsWindows(zelkor::ui::WindowRegistry& registry, Context& ctx) {
   registry.add(
       "frmaccounts",
       [&ctx](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* { return new AccountsDialog(ctx, parent); },
+      modal);
+  registry.add(
+      "frmtrueodds",
+      [](QWidget* parent, const zelkor::ui::WindowArgs& args) -> QWidget* {
+        std::vector<std::string> texts;
+        for (const QVariant& a : args) texts.push_back(a.toString().toStdString());
+        return new TrueOddsWindow(texts, parent);
+      },
       modal);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The bets tracker's windows, registered by name: `frmportfolio`,
 // `frmmybets` (eight positional arguments, a ninth the tracker's selected
-// bet id for type 2) and `frmaccounts`.
+// bet id for type 2), `frmaccounts` and `frmtrueodds` (21 texts: the
+// coming match's codes, names and fifteen prices).
 
 #include "data/context.h"
 #include "ui/windowregistry.h"
