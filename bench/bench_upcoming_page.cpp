@@ -12,6 +12,15 @@
 //   or the match's league (0.3 ms), with the index kept; copy_ms beside
 //   them is the plain way: every played earlier game copied out of the
 //   match table in one pass, then twelve counts over the copy.
+// The highlight tabs and the typed filter over the same lists:
+// - BM_ApplyCriterionSeason: one apply of a criteria tab's switch with the
+//   Filters refresh and the alert statistics (season 5 ms, seven days
+//   0.5 ms); BM_MinimumChangeSeason: a minimum's five applies (25 ms);
+// - BM_FilterCheck: one keystroke's check of the typed filter (0.2 ms);
+// - BM_FreeTextApplySeason: a 150-character condition translated,
+//   compiled and installed (5 ms), sqlite_ms the same WHERE run by
+//   in-memory SQLite over a copy of the same rows;
+// - BM_CustomColumnsSeason: four custom definitions filled (20 ms).
 // - BM_OddsMovementDrawing: the odds chart's rows, list lines and axis of
 //   a listed match from the odds history file, read and indexed each time
 //   (Arg 0, target 15 ms) or kept while the file is the same (Arg 1, 1 ms);
@@ -23,6 +32,11 @@
 //   rows: 150 ms; seven days: 5 ms); scan_ms beside the seven-day figure
 //   is the plain way, two passes over the season copy per row with the
 //   team's matches sorted, measured over a few rows and counted for all.
+// - BM_AlertStatisticsSeason: the Alerts tab's figures (`zz_upcoming_alerts`)
+//   over the season list with every game carrying alerts, all alerts
+//   (target 1 ms);
+// - BM_AlertSlotSave: one alert stored through both tables, its note in the
+//   memo file, as Modify and a slot's save write it (target 5 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -33,14 +47,25 @@
 
 #include "app/ui/application.h"
 #include "data/coretables.h"
+#include "data/numfmt.h"
 #include "football/matchstate.h"
 #include "football/teamgames.h"
+#include "upcoming/alerts.h"
 #include "upcoming/chosenmatch.h"
+#include "support/sqlite.h"
 #include "upcoming/lastfive.h"
 #include "upcoming/oddsmovement.h"
 #include "upcoming/trend.h"
+#include "upcoming/ui/alertspanel.h"
+#include "upcoming/ui/upcomingpage.h"
 #include "upcoming/upcominglist.h"
 #include "support/upcomingwindow.h"
+#include "upcoming/filtertext.h"
+#include "upcoming/highlight.h"
+#include "upcoming/valuecolumns.h"
+#include "upcoming/ui/filterbox.h"
+#include "upcoming/ui/highlightframe.h"
+#include "upcoming/upcominglist.h"
 
 using namespace zelkor;
 
@@ -168,9 +193,187 @@ void chosenMatchBench(benchmark::State& state, bool onlyLeague) {
   state.counters["target_ms"] = onlyLeague ? 0.3 : 2;
 }
 
+void BM_AlertStatisticsSeason(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  const int rows = w.runList(true);
+  Table& list = w.window->context().tables().at(upcoming::slot::meciuriupcoming);
+  const Field alert = list.field("alert");
+  const char* texts[] = {"1", "2;5", "1;3;10", "7"};
+  int i = 0;
+  list.forEach([&](int r) { list.setStr(alert, r, texts[i++ % 4]); });
+  w.page().filter().refresh();
+  for (auto _ : state) w.page().zz_upcoming_alerts();
+  state.counters["rows"] = rows;
+  state.counters["counted"] = w.page().alertsPanel()->totalGames()->text().toDouble();
+  state.counters["target_ms"] = 1;
+  w.runList(false);
+}
+
+void BM_AlertSlotSave(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  TableStore& store = w.window->context().tables();
+  football::AlertDefinition def;
+  def.active = true;
+  def.home = {true, 12, 1, 3, 330};
+  def.away = {true, 22, 3, 1, 105};
+  def.prices[0] = {true, 3, 1.5, 2.5};
+  def.prices[4] = {true, 1, 1.8, 2.5};
+  def.comments = std::string(300, 'n');
+  int k = 0;
+  for (auto _ : state) {
+    def.comments[0] = char('a' + k % 26);
+    upcoming::writeAlert(upcoming::alertTables(store), 1 + k++ % 10, def);
+  }
+  for (int n = 1; n <= 10; ++n) upcoming::clearAlert(upcoming::alertTables(store).alerts, n);
+  state.counters["target_ms"] = 5;
+}
+
 void BM_ChosenMatchAllLeagues(benchmark::State& state) { chosenMatchBench(state, false); }
 void BM_ChosenMatchLeague(benchmark::State& state) { chosenMatchBench(state, true); }
 
+template <class F>
+void timed(benchmark::State& state, F&& body) {
+  for (auto _ : state) {
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    body();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+}
+
+void BM_ApplyCriterionSeason(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  const bool season = state.range(0) == 1;
+  const int rows = w.runList(season);
+  auto& frame = *w.page().highlightFrame();
+  frame.side(true, 1).chk->setChecked(true);
+  frame.side(true, 1).cmbvalue->setCurrentIndex(9);
+  timed(state, [&] { frame.applyCriterion(true, 1); });
+  // The part of the chosen match's figures, which every new current game
+  // recomputes.
+  auto chosen = std::move(w.page().zzupcomingselected);
+  w.page().zzupcomingselected = nullptr;
+  QElapsedTimer t;
+  t.start();
+  for (int k = 0; k < 10; ++k) frame.applyCriterion(true, 1);
+  state.counters["no_choice_ms"] = double(t.nsecsElapsed()) / 1e6 / 10;
+  w.page().zzupcomingselected = std::move(chosen);
+  state.counters["rows"] = rows;
+  state.counters["target_ms"] = season ? 5 : 0.5;
+  frame.side(true, 1).chk->setChecked(false);
+  frame.applyCriterion(true, 1);
+}
+
+void BM_MinimumChangeSeason(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  const int rows = w.runList(true);
+  auto& frame = *w.page().highlightFrame();
+  timed(state, [&] { frame.minimumChanged(true); });
+  state.counters["rows"] = rows;
+  state.counters["target_ms"] = 25;
+}
+
+void BM_FilterCheck(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  QLineEdit* box = w.page().filterBox()->edit();
+  const QString text = "odd1>2 and elo1>elo2 and placeht<10 or (colh1>=50 and swonh>=2)";
+  int n = 0;
+  timed(state, [&] { box->setText(text.left(text.size() - (n++ % 2))); });
+  state.counters["target_ms"] = 0.2;
+}
+
+// 150 characters of the typed filter and the same condition in SQL.
+constexpr const char* kTyped150 =
+    "(odd1>1.8 and odd1<3.2 and elo1>elo2) or (odd2<2.5 and placeat<placeht and goalshf+goalsaf>=0) "
+    "or (oddo2<1.9 and swonh>=1 and formah>form2-5) or ng<=0";
+constexpr const char* kWhere150 =
+    "(cotaa>1.8 AND cotaa<3.2 AND elohomeo>eloawayo) OR (cotad<2.5 AND place2n<place1n AND scor1+scor2>=0) "
+    "OR (cotao<1.9 AND swinhn>=1 AND formah>formaa-5) OR ng<=0";
+
+void BM_FreeTextApplySeason(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  const int rows = w.runList(true);
+  Table& list = w.window->context().tables().at(upcoming::slot::meciuriupcoming);
+  upcoming::ListFilter& filter = w.page().filter();
+  int passing = 0;
+  timed(state, [&] {
+    expr::Compiled c = upcoming::compileFilter(kTyped150, list.schema());
+    filter.install(std::move(*c.program), kTyped150);
+    passing = filter.view().size();
+  });
+  // The yardstick: the same rows and WHERE in SQLite.
+  sqlite3* db = nullptr;
+  sqlite3_open(":memory:", &db);
+  bench::sqliteExec(db,
+                    "CREATE TABLE list (rec INTEGER, cotaa REAL, cotad REAL, cotao REAL, elohomeo REAL, eloawayo REAL, "
+                    "place1n REAL, place2n REAL, scor1 REAL, scor2 REAL, swinhn REAL, formah REAL, formaa REAL, ng REAL)");
+  {
+    const upcoming::UpcomingFields f(list);
+    const Field p1 = list.field("place1"), p2 = list.field("place2");
+    bench::sqliteExec(db, "BEGIN");
+    sqlite3_stmt* ins = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO list VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)", -1, &ins, nullptr);
+    for (int r : list.rows()) {
+      const double v[] = {double(r), list.num(f.cotaa, r), list.num(f.cotad, r), list.num(f.cotao, r),
+                          list.num(f.elohomeo, r), list.num(f.eloawayo, r), double(numfmt::integerOf(list.str(p1, r))),
+                          double(numfmt::integerOf(list.str(p2, r))), list.num(f.scor1, r), list.num(f.scor2, r),
+                          double(numfmt::integerOf(list.str(f.runs[0], r))), list.num(f.formah, r),
+                          list.num(f.formaa, r), list.num(f.ng, r)};
+      for (int i = 0; i < 14; ++i) sqlite3_bind_double(ins, i + 1, v[i]);
+      sqlite3_step(ins);
+      sqlite3_reset(ins);
+    }
+    sqlite3_finalize(ins);
+    bench::sqliteExec(db, "COMMIT");
+  }
+  int theirs = 0;
+  QElapsedTimer t;
+  t.start();
+  constexpr int kRuns = 20;
+  for (int k = 0; k < kRuns; ++k) {
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(db, (std::string("SELECT rec FROM list WHERE ") + kWhere150).c_str(), -1, &q, nullptr);
+    std::vector<int> recs;
+    while (sqlite3_step(q) == SQLITE_ROW) recs.push_back(sqlite3_column_int(q, 0));
+    sqlite3_finalize(q);
+    theirs = int(recs.size());
+  }
+  state.counters["sqlite_ms"] = double(t.nsecsElapsed()) / 1e6 / kRuns;
+  sqlite3_close(db);
+  state.counters["rows"] = rows;
+  state.counters["passing"] = passing;
+  state.counters["sqlite_passing"] = theirs;
+  state.counters["target_ms"] = 5;
+  filter.clear();
+}
+
+void BM_CustomColumnsSeason(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  const int rows = w.runList(true);
+  Table& list = w.window->context().tables().at(upcoming::slot::meciuriupcoming);
+  const char* defs[] = {"odd1*odd2/(oddx+1)", "elo1-elo2+placeht*10", "colh1-cola1+swonh", "1/odd1+1/oddx+1/odd2"};
+  timed(state, [&] {
+    std::array<std::optional<expr::Program>, 4> programs;
+    for (size_t c = 0; c < 4; ++c) programs[c] = upcoming::compileCustomColumn(defs[c], list.schema()).program;
+    benchmark::DoNotOptimize(upcoming::fillCustomColumns(list, programs));
+  });
+  state.counters["rows"] = rows;
+  state.counters["target_ms"] = 20;
+  upcoming::zeroCustomColumns(list);
+}
+
+BENCHMARK(BM_ApplyCriterionSeason)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MinimumChangeSeason)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FilterCheck)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_FreeTextApplySeason)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CustomColumnsSeason)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 // A listed match with at least two price records at the user's bookmaker.
 std::string pricedMatch(bench::UpcomingWindow& w, const odds::OddsIndex& index) {
   const Table& list = w.window->context().tables().at(upcoming::slot::meciuriupcoming);
@@ -287,6 +490,8 @@ BENCHMARK(BM_OddsMovementDrawing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_TeamTrendDrawing)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_LastFiveSeason)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LastFive7d)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_AlertStatisticsSeason)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_AlertSlotSave)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 //   its colour rules, over the seven-day list and over the season list
 //   (about 26,000 rows; target 10 ms);
 // - BM_UpcomingColumnOrder: the standard column order put back (5 ms);
+// - BM_HighlightTickRepaint: a highlight switch ticked on the season list,
+//   to the repainted grid (30 ms).
 // - BM_ChosenMatchClick: a grid click on another row to the repainted
 //   Statistics labels (16 ms);
 // - BM_ChartPaint: the odds chart (Arg 0) and the trend chart (Arg 1) of
@@ -29,6 +31,7 @@
 
 #include "app/ui/application.h"
 #include "support/upcomingwindow.h"
+#include "upcoming/ui/highlightframe.h"
 #include "ui/spinbox.h"
 #include "upcoming/ui/builderpanel.h"
 #include "upcoming/ui/chartpanels.h"
@@ -91,6 +94,18 @@ void BM_UpcomingColumnOrder(benchmark::State& state) {
   state.counters["target_ms"] = 5;
 }
 
+void BM_HighlightTickRepaint(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  const int rows = w.runList(true);
+  auto& side = w.page().highlightFrame()->side(true, 1);
+  side.chk->setEnabled(true);
+  side.cmbvalue->setCurrentIndex(9);
+  for (auto _ : state) {
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    side.chk->click();
 void BM_ChosenMatchClick(benchmark::State& state) {
   bench::UpcomingWindow& w = world();
   w.visit();
@@ -137,10 +152,13 @@ void BM_ChartPaint(benchmark::State& state) {
     }
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
-  state.counters["lines"] = double((trend ? w.page().trendPanel()->chart() : w.page().oddsPanel()->chart())->lines().size());
+  const auto* chart = trend ? w.page().trendPanel()->chart() : w.page().oddsPanel()->chart();
+  state.counters["lines"] = double(chart->lines().size());
   w.page().oddsPanel()->close();
   w.page().trendPanel()->close();
   state.counters["target_ms"] = 20;
+}
+
 upcoming::ui::BuilderPanel& homePanel() { return *world().page().builders()->panel(true); }
 
 // The home side on with columns 1 and 2, in the mode asked.
@@ -177,6 +195,12 @@ void timeClicks(benchmark::State& state, bool season, bool automatic, const std:
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   state.counters["rows"] = rows;
+  state.counters["target_ms"] = 30;
+  if (side.chk->isChecked()) side.chk->click();
+  w.runList(false);
+}
+
+BENCHMARK(BM_HighlightTickRepaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
   state.counters["runs_per_click"] = double(w.page().startRuns() - runsBefore) / std::max(1, n);
   state.counters["target_ms"] = targetMs;
   w.window->context().state().upcoming.vpupcomingrefresh = 2;

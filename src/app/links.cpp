@@ -14,7 +14,7 @@ struct LinkRow {
   std::string_view address;
 };
 
-constexpr std::array<LinkRow, 11> kLinks = {{
+constexpr std::array<LinkRow, 12> kLinks = {{
     {Link::Forum, "https://www.zelkor.example/forum/"},
     {Link::SupportTicket, "https://support.zelkor.example/"},
     {Link::Newsletter, "https://www.zelkor.example/subscribe/"},
@@ -26,6 +26,7 @@ constexpr std::array<LinkRow, 11> kLinks = {{
     {Link::Telegram, ""},  // the maker has no Telegram page: the picture link stays hidden
     {Link::Discord, "https://discord.zelkor.example/invite/zelkor"},
     {Link::DownloadPage, "https://www.zelkor.example/download/"},
+    {Link::FilterHelp, "https://www.zelkor.example/forum/upcoming-filter/"},
 }};
 
 // Tutorial videos by module: English, Italian, and the third column for

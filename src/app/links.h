@@ -23,6 +23,7 @@ enum class Link {
   Telegram,
   Discord,
   DownloadPage,   // the manual update's "Go to Zelkor System DOWNLOAD page"
+  FilterHelp,     // the Upcoming page's "? Forum" beside the typed filter
 };
 
 // The address of a link; empty when it has none.

@@ -2,6 +2,7 @@
 
 #include "app/backup.h"
 #include "app/betscarry.h"
+#include "app/errorlog.h"
 #include "app/layouts.h"
 #include "app/text.h"
 #include "data/coretables.h"
@@ -9,6 +10,7 @@
 #include "platform/fileswap.h"
 #include "platform/text.h"
 #include "settings/teamnames.h"
+#include "upcoming/alerts.h"
 
 namespace zelkor::app {
 
@@ -122,22 +124,25 @@ int currentSeasonCopy(TableStore& store, const Release& release) {
 }
 
 int convertAlertCodes(TableStore& store) {
-  Table* alerts = store.find(123);
-  if (!alerts) return 0;
-  int changed = 0;
-  for (const char* name : {"h_yesnot", "a_yesnot"}) {
-    auto f = alerts->findField(name);
-    if (!f) continue;
-    alerts->forEach([&](int r) {
-      double v = alerts->num(*f, r);
-      // Values of 10 and above are converted already: a row changes once.
-      if (v < 10) {
-        alerts->setNum(*f, r, 10 * v + 1);
-        ++changed;
-      }
-    });
+  Table* alerts = store.find(upcoming::kAlertsSlot);
+  return alerts ? upcoming::convertOldAlertCodes(*alerts) : 0;
+}
+
+int prepareAlertTables(Context& ctx) {
+  TableStore& store = ctx.tables();
+  if (!store.find(upcoming::kAlertsSlot) || !store.find(upcoming::kAlertPricesSlot)) return 0;
+  // A table without the fields of its layout is not padded: the editor
+  // says so when it is used.
+  try {
+    const upcoming::AlertTables tables = upcoming::alertTables(store);
+    const int added = upcoming::padAlertTables(tables);
+    if (added > 0)
+      appendErrorLog(ctx.files(), ctx.folders().erori, ctx.clock().today(),
+                     ErrorInfo{0, "The alert tables held fewer than ten alerts: " + std::to_string(added) +
+                                      " free records were added.", {}, "prepareAlertTables", 0});
+  } catch (const Failure&) {
   }
-  return changed;
+  return convertAlertCodes(store);
 }
 
 bool orderOddsLog(TableStore& store) {
@@ -206,7 +211,7 @@ bool loadStep(Context& ctx, const LoadHooks& hooks, std::string_view caption) {
 
   // 10. The second group and its two maintenance steps.
   openSlotGroup(store, secondSlotGroup());
-  convertAlertCodes(store);
+  prepareAlertTables(ctx);
   orderOddsLog(store);
 
   // 12. The user's own team names.

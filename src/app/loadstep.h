@@ -55,9 +55,12 @@ Release releaseOf(const ProgramState& state);
 // Slot 1001 receives the matches of slot 1 that belong to the current
 // season of their league; returns how many.
 int currentSeasonCopy(TableStore& store, const Release& release);
-// Alert rows of slot 123 with a one-digit `h_yesnot` / `a_yesnot` get the
-// two-digit code; returns the fields changed.
+// Alert rows of slot 123 with an old one-digit yes/no code (1 or 2) get
+// the two-digit code of full time; returns the records changed.
 int convertAlertCodes(TableStore& store);
+// The alert tables padded to ten records (noted in the error log), then
+// the codes converted; returns the records converted.
+int prepareAlertTables(Context& ctx);
 // Slot 125 in ascending `timeodd` order, each row once; true when the
 // table had to be rewritten.
 bool orderOddsLog(TableStore& store);

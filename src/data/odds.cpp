@@ -90,6 +90,10 @@ std::array<double, 2> chooseSpread(const Table& odds, std::span<const int> rows,
   return chooseAt(odds, rows, bookie, order, "spreads", handicap);
 }
 
+std::vector<int> orderedRows(const Table& odds, std::span<const int> rows, std::string_view bookie, Order order) {
+  return ordered(odds, OddsFields(odds), rows, bookie, order);
+}
+
 std::array<double, 2> chooseTotals(const Table& odds, std::span<const int> rows, std::string_view bookie,
                                    Order order, double line) {
   return chooseAt(odds, rows, bookie, order, "totals", line);
@@ -179,11 +183,15 @@ double totalsLine(int position) { return 0.25 * (position - 1); }
 
 // ---- pruning ----
 
-int pruneHistory(Table& odds, Date today) {
-  Field lastchange = odds.field("lastchange");
+double pruneThreshold(Date today) {
   DateTime from;
   from.date = today.addDays(-6);
-  double threshold = lastchangeOf(from);
+  return lastchangeOf(from);
+}
+
+int pruneHistory(Table& odds, Date today) {
+  Field lastchange = odds.field("lastchange");
+  double threshold = pruneThreshold(today);
   int removed = 0;
   odds.forEach([&](int r) {
     if (odds.num(lastchange, r) < threshold) {
@@ -203,11 +211,16 @@ int clearImplausibleTotals(Table& odds) {
     double line = odds.num(f.odddraw, r);
     double over = odds.num(f.oddhome, r), under = odds.num(f.oddaway, r);
     const double before[2] = {over, under};
-    auto within = [&](double lo, double hi) { return line >= lo - 1e-6 && line <= hi + 1e-6; };
-    if (sameLine(line, 2.5) && over > 2 && under > 2) over = under = 0;
-    if (within(0.5, 4.5) && under == 0) over = 0;
-    if (within(2.5, 4.5) && over > 30) over = 0;
-    if (within(0.5, 4.5) && under > 30) under = 0;
+    // Only the half-goal lines the match table reads; quarter and whole
+    // lines (2.25, 3.0) are other markets and keep their prices.
+    int at = -1;
+    for (size_t i = 0; i < kOverUnderLines.size(); ++i)
+      if (sameLine(line, kOverUnderLines[i])) at = int(i);
+    if (at < 0) return;
+    if (at == 2 && over > 2 && under > 2) over = under = 0;
+    if (under == 0) over = 0;
+    if (at >= 2 && over > 30) over = 0;
+    if (under > 30) under = 0;
     if (over != before[0] || under != before[1]) {
       odds.setNum(f.oddhome, r, over);
       odds.setNum(f.oddaway, r, under);

@@ -56,6 +56,9 @@ Prices choosePrices(const Table& odds, std::span<const int> rows, std::string_vi
 // record.
 std::array<double, 2> chooseSpread(const Table& odds, std::span<const int> rows, std::string_view bookie,
                                    Order order, double handicap);
+// The records of one match that pass the bookmaker filter ("" = any), in
+// the chosen time order (ties keep record order); deleted records left out.
+std::vector<int> orderedRows(const Table& odds, std::span<const int> rows, std::string_view bookie, Order order);
 // A totals market at one line: (over, under).
 std::array<double, 2> chooseTotals(const Table& odds, std::span<const int> rows, std::string_view bookie,
                                    Order order, double line);
@@ -93,11 +96,19 @@ std::string totalsLineText(int position);
 double totalsLine(int position);
 
 // ---- keeping the history small ----
-// Deletes every record earlier than 00:00:00 of the day six days before
-// `today` and packs the table; the number of records removed.
+// The oldest `lastchange` kept: 00:00:00 of the day six days before `today`.
+double pruneThreshold(Date today);
+// Deletes every record earlier than the threshold and packs the table; the
+// number of records removed.
 int pruneHistory(Table& odds, Date today);
 // Sets implausible over/under prices of the totals records to 0 so they
-// count as no price; the number of records changed.
+// count as no price, by four rules in this order, each on the half-goal
+// lines 0.5 to 4.5 only (other lines are left alone):
+//   1. line 2.5 with over and under both above 2: both 0;
+//   2. an under price of 0: the over price 0;
+//   3. lines 2.5 to 4.5 with an over price above 30: the over price 0;
+//   4. an under price above 30: the under price 0.
+// The number of records changed.
 int clearImplausibleTotals(Table& odds);
 
 // ---- the odds-change log ----

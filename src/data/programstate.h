@@ -44,6 +44,15 @@ struct HighlightColumn {
   int upperStep = 1;
 };
 
+// A highlight of a custom column: on, more or less, and the two limits
+// with two decimals.
+struct CustomHighlight {
+  int on = 0;
+  int moreLess = 1;
+  double lower = 1.00;
+  double upper = 1.00;
+};
+
 struct ProgramState {
   ProgramState();
   // Start values that depend on the day and on the data release: the
@@ -160,6 +169,10 @@ struct ProgramState {
     int vpupcomingfilterhome = 0, vpupcomingfilteraway = 0;
     int vpexportwessa = 0;         // a customer's private export: 0 none, 1-8 its runs
     int vpmyalerts = 0;            // "Show only my alerts" as the last run read it
+    // The alerts editor's box "Show alerts if the odds are not  available
+    // yet" (`chkconditie`): 1 lets a game without a price raise alerts.
+    // Every run of the upcoming list and of the value rating takes it.
+    int vloddsalert = 1;
     int vpupcomingrefresh = 2;     // restored: UpcomingRefresh
     Date vpupcomingtoday;          // today
     int vpdatechanged = 1;
@@ -205,9 +218,9 @@ struct ProgramState {
                                                       5, 5, 0, 1, 3, 1, 90, 1, 1, 1};
     std::array<ValueColumn, 5> vpvaluesh, vpvaluesa;
     int vpupcomingreset = 0;
-    int vpcmdexecute = 1;
+    int vpcmdexecute = 0;  // 1 only while a configuration load runs
     std::array<HighlightColumn, 5> vphighcolh{}, vphighcola{};
-    std::array<HighlightColumn, 4> vphighcolc{};
+    std::array<CustomHighlight, 4> vphighcolc{};
     int vpcreatecolh = 0, vpcreatecola = 0;
     std::string vpfiltruhighlight = ".t.";
     std::string vpsearchechipa;

@@ -140,10 +140,8 @@ RatingLoad loadRatingList(Table& list, const Table& meciuri, const Table& archiv
   list.pack();
   if (list.empty()) return load;
 
-  const std::vector<int> order = list.sortedRows({{f.datameci}, {f.orameci}});
-  Table sorted = list.copyRows(std::string(tbl::meciurirating), order);
-  list.zap();
-  list.appendFrom(sorted);
+  // Packed above, so the order names every record.
+  list.reorder(list.sortedRows({{f.datameci}, {f.orameci}}));
   list.forEach([&](int r) {
     const std::string_view code = text::trim(list.raw(f.codmeci, r));
     list.setStr(f.codsteag, r, code.substr(0, std::min<size_t>(2, code.size())));

@@ -207,15 +207,19 @@ void TableChart::draw() {
     values_->applyNiceNumbers();
   } else {
     values_->setRange(minimum_, maximum_);
-    // Ticks at round values, eight at the most.
+    // Ticks at round values, eight at the most; below 1 too, so that the
+    // prices of one match (1.95 to 2.10) get more than one label.
     const double range = maximum_ - minimum_;
     double step = 1;
-    for (double k = 1; range / step > 8; k *= 10)
+    if (range > 0) {
+      const double least = range / 8;
+      const double magnitude = std::pow(10.0, std::floor(std::log10(least)));
       for (double m : {1.0, 2.0, 2.5, 5.0, 10.0})
-        if (range / (k * m) <= 8) {
-          step = k * m;
+        if (magnitude * m >= least * (1 - 1e-9)) {
+          step = magnitude * m;
           break;
         }
+    }
     values_->setTickType(QValueAxis::TicksDynamic);
     values_->setTickAnchor(0);
     values_->setTickInterval(step);

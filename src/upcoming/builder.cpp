@@ -44,14 +44,6 @@ std::string columnHeader(int column, int option) {
   return std::to_string(column) + ". " + std::string(caption.substr(0, std::min<size_t>(6, caption.size())));
 }
 
-ValueScale valueScale(int option, int scoredMode, int percentOfFullTime) {
-  if (scoredOrConceded(option)) return scoredMode == 1 && percentOfFullTime != 1 ? ValueScale::Decimal : ValueScale::Percent;
-  switch (option) {
-    case 6: case 14: case 16: case 17: case 19: case 21: return ValueScale::Decimal;
-    default: return ValueScale::Percent;
-  }
-}
-
 const std::vector<std::string>& pairItems(int option) {
   static const std::vector<std::string> kStatistics = {
       "Won", "Draw", "Lost", "Not won", "Not draw", "Not lost", "Goals scored", "Goals conceded", "Games scored",

@@ -21,6 +21,7 @@
 #include "data/programstate.h"
 #include "platform/colour.h"
 #include "upcoming/controls.h"
+#include "upcoming/highlight.h"
 #include "upcoming/scoreselection.h"
 #include "upcoming/valuecolumns.h"
 
@@ -39,10 +40,8 @@ std::string_view optionCaption(int option);
 // of the trimmed caption ("3. Total ").
 std::string columnHeader(int column, int option);
 
-// The item set of the highlight limit lists: averages 0.00-25.00 in steps
-// of 0.05, or "5%" .. "100%".
-enum class ValueScale { Decimal, Percent };
-ValueScale valueScale(int option, int scoredMode, int percentOfFullTime);
+// The highlight value lists' scale (`ValueScale`, `valueScale`) is the
+// highlight rules' own (upcoming/highlight.h).
 
 // The pair lists: the 28 statistics (three separator lines), the 6
 // results of "HT/FT" and the 16 results and lines of "1st/2nd".

@@ -1,4 +1,5 @@
 #include "upcoming/columns.h"
+#include "upcoming/views.h"
 
 #include <algorithm>
 
@@ -109,11 +110,7 @@ const std::array<UpcomingColumn, kColumns>& upcomingColumns() {
 }
 
 const std::array<int, kColumns>& standardOrder() {
-  static constexpr std::array<int, kColumns> order = {
-      51, 1,  21, 48, 2,  3,  4,  5,  72, 73, 74, 75, 76, 19, 6,  77, 78, 79, 80, 81, 20,
-      70, 71, 82, 83, 7,  49, 62, 63, 64, 65, 8,  50, 66, 67, 68, 69, 9,  10, 11, 52, 53,
-      54, 55, 12, 13, 56, 57, 58, 59, 60, 61, 14, 15, 16, 17, 18, 22, 23, 24, 25, 26, 27,
-      28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47};
+  static const std::array<int, kColumns> order = viewOrder(UpcomingView::Normal);
   return order;
 }
 

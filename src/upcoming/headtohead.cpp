@@ -54,7 +54,9 @@ Meetings meetingsOf(const Table& matches, football::TeamIndex& teams, std::strin
   const MatchFields f(matches);
   Meetings m;
   const std::string_view h = text::trim(home), a = text::trim(away);
-  for (int r : teams.games(matches, h)) {
+  // Every meeting is in both teams' lists: the shorter one is read.
+  const std::span<const int> ofHome = teams.games(matches, h), ofAway = teams.games(matches, a);
+  for (int r : ofAway.size() < ofHome.size() ? ofAway : ofHome) {
     // The teams first: most of a team's games are no meeting, and a date
     // costs more to read than a code.
     const std::string_view rh = text::trim(matches.raw(f.codechipa1, r)), ra = text::trim(matches.raw(f.codechipa2, r));

@@ -1,5 +1,8 @@
 #include "upcoming/upcominglist.h"
 
+#include "upcoming/alerts.h"
+#include "upcoming/highlight.h"
+
 #include <algorithm>
 #include <string>
 
@@ -112,6 +115,8 @@ Schema meciuriupcomingSchema() {
 
 void registerUpcomingLayouts(LayoutRegistry& registry) {
   registry.add(std::string(tbl::meciuriupcoming), meciuriupcomingSchema(), true);
+  registry.add(std::string(tbl::upcomingfilters), upcomingfiltersSchema(), false);
+  registerAlertLayouts(registry);
 }
 
 Table& openUpcomingList(TableStore& store) { return store.open(slot::meciuriupcoming, tbl::meciuriupcoming, true); }

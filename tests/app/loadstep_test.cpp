@@ -239,7 +239,9 @@ TEST(LoadStep, AlertCodesChangeOnce) {
     a.forEach([&](int r) { out.emplace_back(int(a.num(a.field("h_yesnot"), r)), int(a.num(a.field("a_yesnot"), r))); });
     return out;
   };
-  const std::vector<std::pair<int, int>> want = {{31, 31}, {12, 21}, {11, 91}};
+  // Only the old one-digit codes 1 and 2 are rewritten: 3, 9 and 0 are no
+  // such codes, and a converted code is never converted again.
+  const std::vector<std::pair<int, int>> want = {{3, 31}, {12, 21}, {11, 9}};
   EXPECT_EQ(codes(), want);
   mf.restart();
   ASSERT_TRUE(load(mf.ctx()));

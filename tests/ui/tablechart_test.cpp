@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QValueAxis>
+#include <tuple>
+
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
@@ -69,6 +72,14 @@ TEST(TableChart, LinesOfTheDataColumnsInTheirColours) {
   chart.draw();
   EXPECT_EQ(chart.chart()->axes().size(), 2);
   EXPECT_EQ(chart.axisMaximum(), 9);
+  // A fixed scale gets round ticks, eight at the most, below 1 as well.
+  for (auto [low, high, step] : {std::tuple{1.95, 2.10, 0.02}, {1400.0, 1900.0, 100.0}, {0.0, 15.0, 2.0}}) {
+    chart.setScale(low, high);
+    chart.draw();
+    const auto vertical = chart.chart()->axes(Qt::Vertical);
+    ASSERT_EQ(vertical.size(), 1);
+    EXPECT_NEAR(static_cast<QValueAxis*>(vertical.front())->tickInterval(), step, 1e-9) << low << "-" << high;
+  }
 
   // No column: no line.
   chart.setDataColumns("");

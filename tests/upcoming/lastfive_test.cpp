@@ -97,7 +97,8 @@ TEST_F(LastFiveResults, TheLatestMatchesBeforeTheDayAtTheVenueOldestFirst) {
 }
 
 TEST_F(LastFiveResults, PeriodsAndKinds) {
-  past({"01001", "01009", 1, 3, 1, 1, 1, 10, 10, "1000D0000000000000000000000000000000000000000000000000000000000000000000000000000000000000"});
+  const std::string goals = "1000D" + std::string(85, '0');  // a goal in minute 1, two in minute 5
+  past({"01001", "01009", 1, 3, 1, 1, 1, 10, 10, goals.c_str()});
   LastFiveOptions o;
   struct Case {
     int kind, period, minute1, minute2, threshold, code;

@@ -15,6 +15,7 @@
 
 #include "data/coretables.h"
 #include "data/release.h"
+#include "football/alerts.h"
 #include "support/demotemplate.h"
 #include "support/testcontext.h"
 #include "support/upcomingreference.h"
@@ -295,6 +296,114 @@ TEST_F(UpcomingOracle, HeadToHeadEqualsAFullScan) {
       }
     }
   EXPECT_GT(texts, int(listed.size()));  // the distributions found similar games
+}
+
+// Ten random alerts stored in their two tables, tested on random games:
+// the numbers the matcher gives against the rules read off the tables
+// field by field, with both states of the missing-price box.
+TEST(UpcomingAlertsOracle, TenAlertsEqualTheLiteralTest) {
+  std::mt19937 rng(23);
+  auto pick = [&](std::initializer_list<double> values) { return *(values.begin() + rng() % values.size()); };
+  const char* markets[5] = {"home", "draw", "away", "over", "under"};
+  Table alerts("alerts", football::alertsSchema()), prices("alerts1", football::alertPricesSchema());
+  for (int k = 1; k <= football::kAlertSlots; ++k) {
+    const int a = alerts.append(), p = prices.append();
+    alerts.setFlag(alerts.field("activ"), a, rng() % 5 != 0);
+    for (const char* side : {"h", "a"}) {
+      const std::string x = side;
+      alerts.setFlag(alerts.field(x == "h" ? "home_activ" : "away_activ"), a, rng() % 3 != 0);
+      alerts.setNum(alerts.field(x + "_yesnot"), a, pick({11, 12, 21, 22, 13, 31}));
+      alerts.setNum(alerts.field(x + "_won"), a, 1 + int(rng() % 7));
+      alerts.setNum(alerts.field(x + "_venue"), a, pick({1, 2, 3, 3, 4}));
+      alerts.setNum(alerts.field(x + "_value"), a, pick({0, 3, 102, 305, 110, 503, 1030}));
+    }
+    for (const char* m : markets) {
+      const std::string x = m;
+      prices.setNum(prices.field(x + "_acti"), p, rng() % 3 == 0);
+      prices.setNum(prices.field(x + "_cond"), p, pick({1, 2, 3, 4}));
+      prices.setNum(prices.field(x + "_val1"), p, pick({1.5, 1.8, 2.5, 2.4999999, 3.0}));
+      prices.setNum(prices.field(x + "_val2"), p, pick({2.2, 2.5, 4.0, 1.2}));
+    }
+  }
+  const std::vector<football::AlertDefinition> defs = football::readAlerts(alerts, prices);
+  auto hundredths = [](double v) { return std::llround(v * 100); };
+
+  // The literal test of one game: the tables read field by field.
+  auto literal = [&](const std::array<double, 5>& price, const std::array<std::array<std::string, 3>, 4>& streaks,
+                     int oddsAlert) {
+    std::string out;
+    for (int r = 1; r <= alerts.recordCount(); ++r) {
+      if (!alerts.flag(alerts.field("activ"), r)) continue;
+      bool failed = false;
+      for (int m = 0; m < 5 && !failed; ++m) {
+        const std::string x = markets[m];
+        const double p = price[size_t(m)];
+        if (p > 1) {
+          if (prices.num(prices.field(x + "_acti"), r) != 1) continue;
+          const int kind = int(prices.num(prices.field(x + "_cond"), r));
+          const long long q = hundredths(p), b1 = hundredths(prices.num(prices.field(x + "_val1"), r)),
+                          b2 = hundredths(prices.num(prices.field(x + "_val2"), r));
+          failed = (kind == 1 && q < b1) || (kind == 2 && q > b1) || (kind == 3 && (q < b1 || q > b2));
+        } else {
+          failed = oddsAlert == 0;
+        }
+      }
+      if (failed) continue;
+      bool met = true;
+      for (int side = 0; side < 2 && met; ++side) {
+        const std::string x = side == 0 ? "h" : "a";
+        if (!alerts.flag(alerts.field(side == 0 ? "home_activ" : "away_activ"), r)) continue;
+        const int yesnot = int(alerts.num(alerts.field(x + "_yesnot"), r)), kind = yesnot / 10, half = yesnot % 10;
+        const int venue = int(alerts.num(alerts.field(x + "_venue"), r)), k = int(alerts.num(alerts.field(x + "_won"), r));
+        const int value = int(alerts.num(alerts.field(x + "_value"), r));
+        if (kind < 1 || kind > 2 || venue < 1 || venue > 3) {
+          met = false;
+          continue;
+        }
+        const std::string& field = streaks[size_t(side * 2 + kind - 1)][size_t(venue - 1)];
+        const size_t at = size_t(half == 1 ? 2 * k - 2 : 14 + 2 * k - 2);
+        const std::string two = field.substr(at, 2);
+        const int length = std::stoi(two);
+        met = value / 100 <= length && length <= value % 100;
+      }
+      if (met) out += (out.empty() ? "" : ";") + std::to_string(r);
+    }
+    return out;
+  };
+
+  int someMet = 0;
+  for (int g = 0; g < 4000; ++g) {
+    std::array<double, 5> price{};
+    for (double& p : price) p = pick({0, 1, 1.01, 1.5, 1.8, 2.2, 2.5, 3.0, 4.75, 2.5, 1.8});
+    // Home with, home without, away with, away without; each over home,
+    // away and all games: 28 digits, runs of 0 to 12.
+    std::array<std::array<std::string, 3>, 4> streaks;
+    for (auto& kind : streaks)
+      for (std::string& field : kind) {
+        field.clear();
+        for (int c = 0; c < 14; ++c) {
+          const int run = int(rng() % 13);
+          field += char('0' + run / 10);
+          field += char('0' + run % 10);
+        }
+      }
+    football::AlertGame game;
+    game.prices = price;
+    for (size_t v = 0; v < 3; ++v) {
+      game.home[0][v] = streaks[0][v];
+      game.home[1][v] = streaks[1][v];
+      game.away[0][v] = streaks[2][v];
+      game.away[1][v] = streaks[3][v];
+    }
+    for (int oddsAlert : {0, 1}) {
+      SCOPED_TRACE("game " + std::to_string(g) + " switch " + std::to_string(oddsAlert));
+      const std::string want = literal(price, streaks, oddsAlert);
+      EXPECT_EQ(football::alertNumbers(defs, game, oddsAlert == 0), want);
+      someMet += !want.empty();
+      if (HasFailure()) return;
+    }
+  }
+  EXPECT_GT(someMet, 400);
 }
 
 }  // namespace

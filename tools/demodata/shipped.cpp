@@ -9,6 +9,7 @@
 #include "data/settings.h"
 #include "data/shippedtables.h"
 #include "football/savedcontrols.h"
+#include "upcoming/alerts.h"
 
 namespace zelkor::demodata {
 
@@ -18,6 +19,7 @@ void declareShippedLayouts(LayoutRegistry& registry) {
   registry.add(Layout{"langres", langresSchema(), freeFormat(), false});
   registry.add(Layout{"echipeuser", echipeuserSchema(), freeFormat(), false});
   registry.add(Layout{"grdgoals", grdgoalsSchema(), freeFormat(), false});
+  upcoming::registerAlertLayouts(registry);
 }
 
 std::string virtualCopies(const World& w) {
@@ -177,6 +179,15 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
 
   // The bets tracker's five tables, empty but for "Default" and the markets.
   betting::writeShippedBetsTables(files, baze);
+
+  // The ten alerts, every slot free.
+  {
+    const Layout a = upcoming::alertsLayout(), p = upcoming::alertPricesLayout();
+    Table alerts(a.name, a.schema, a.format), prices(p.name, p.schema, p.format);
+    upcoming::padAlertTables(upcoming::AlertTables{alerts, prices});
+    alerts.saveAs(files, baze / "alerts.dbf");
+    prices.saveAs(files, baze / "alerts1.dbf");
+  }
 
   writeTable(files, baze / "start.dbf", startSchema(), freeFormat(), [](Table& t) {
     const int r = t.append();

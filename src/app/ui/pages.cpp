@@ -10,6 +10,7 @@
 #include "app/ui/selectionheader.h"
 #include "app/ui/toolbar.h"
 #include "app/jumps.h"
+#include "app/links.h"
 #include "betting/store.h"
 #include "headtohead/ui/headtoheadpage.h"
 #include "pages/ui/goalspage.h"
@@ -20,6 +21,8 @@
 #include "settings/ui/settingspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/windowregistry.h"
+#include "upcoming/ui/alertstab.h"
+#include "upcoming/ui/customcolumns.h"
 #include "upcoming/ui/gridactions.h"
 #include "upcoming/ui/upcomingpage.h"
 #include "app/ui/framecontrols.h"
@@ -104,8 +107,14 @@ void installPages(MainWindow& window) {
   };
   window.pgfMain()->install(PageFrame::Rating, new pages::ui::RatingPage(window.context(), rating));
 
-  auto* settingsPage = new settings::ui::SettingsPage(window.context(), settingsHost(window));
+  const settings::ui::SettingsPageHost settings = settingsHost(window);
+  auto* settingsPage = new settings::ui::SettingsPage(window.context(), settings);
   window.pgfMain()->install(PageFrame::Settings, settingsPage);
+  // Tab 4: the alerts editor and its ten slots, coloured once the tables are open.
+  auto* alertsTab =
+      new upcoming::ui::AlertsTab(window.context(), upcoming::ui::AlertsTabHost{settings.goToUpcoming, settings.goToRatingV});
+  settingsPage->setAlertsTab(alertsTab);
+  QObject::connect(&window, &MainWindow::initialised, alertsTab, [alertsTab] { alertsTab->init(); });
   window.pgfMain()->setLoader(PageFrame::Settings, [settingsPage] { settingsPage->visit(); });
 }
 
@@ -131,6 +140,15 @@ void wirePages(MainWindow& window) {
   h.zzupcomingmatches = [up] { up->enter(); };
   h.upcomingColours = [up] { up->resetColours(); };
   window.navigation().controls()->upcoming.grid = [up](bool big, bool wide) { up->enlarge(big, wide); };
+  // The custom-columns window and the typed filter's help link.
+  window.windows().add(
+      "frmcustom",
+      [&window](QWidget* parent, const ui::WindowArgs&) {
+        return new upcoming::ui::CustomColumnsDialog(window.context(), parent);
+      },
+      ui::WindowOptions{true, true, false, true});
+  up->openCustomColumns = [&window] { window.windows().open("frmcustom"); };
+  up->openFilterHelp = [&window] { window.context().urls().open(linkAddress(Link::FilterHelp)); };
   // The grid's actions open the program's windows; the action window is
   // the upcoming page's own.
   window.windows().add(

@@ -234,7 +234,8 @@ void GridActions::sendToQuandrel() {
   std::string league = "Upcoming";
   const int position = rows_.leagueScope ? rows_.leagueScope() : 1;
   const LeagueChoice choice = keepChoiceAt(position, ctx_.state().selection.vpnrcampionate);
-  if ((choice.kind == LeagueChoice::Kind::MyLeagues || choice.kind == LeagueChoice::Kind::League) && host_.leagueScopeText) {
+  const bool named = choice.kind == LeagueChoice::Kind::MyLeagues || choice.kind == LeagueChoice::Kind::League;
+  if (named && host_.leagueScopeText) {
     const std::string shown(text::trim(host_.leagueScopeText()));
     if (!shown.empty()) league = shown;
   }
@@ -280,7 +281,8 @@ namespace {
 class GridEvents : public QObject {
  public:
   GridEvents(zelkor::ui::GridView& grid, GridActions& actions) : QObject(&grid), grid_(grid), actions_(actions) {
-    for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(&grid), static_cast<QAbstractItemView*>(grid.frozenView())}) {
+    QAbstractItemView* frozen = grid.frozenView();
+    for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(&grid), frozen}) {
       v->viewport()->installEventFilter(this);
       v->installEventFilter(this);
       connect(v, &QAbstractItemView::clicked, this, [this] { actions_.click(grid_.currentRecord() == before_); });

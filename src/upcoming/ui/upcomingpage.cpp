@@ -11,6 +11,7 @@
 #include "ui/tooltiplabel.h"
 #include "ui/waitwindow.h"
 #include "upcoming/columns.h"
+#include "upcoming/ui/alertspanel.h"
 #include "upcoming/ui/chartpanels.h"
 #include "upcoming/settings.h"
 #include "upcoming/ui/gridactions.h"
@@ -208,8 +209,8 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   band_ = new QWidget;
   auto* bandLayout = new QHBoxLayout(band_);
   bandLayout->setContentsMargins(0, 0, 0, 0);
-  highlight_ = new QWidget;
-  highlight_->setObjectName("pghighlight");
+  // The highlight frame and the row of the typed filter and custom columns.
+  QWidget* filterRow = buildHighlight();
   pgf2_ = new QTabWidget;
   pgf2_->setObjectName("pgf2");
   {
@@ -226,8 +227,20 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
     statistics->addWidget(selected_, 1);
     pgf2_->addTab(pag1, "Statistics");
   }
-  for (const char* tab : {"Alerts", "Filters", "Backtest"}) {
-    auto* notBuilt = new QLabel(tab == std::string_view("Alerts") ? QString() : QString("not built yet"));
+  // ---- the Alerts tab: the alert statistics (zz_upcoming_alerts) ----
+  alerts_ = new AlertsPanel;
+  alerts_->changed = [this] {
+    if (zz_upcoming_alerts) zz_upcoming_alerts();
+  };
+  pgf2_->addTab(alerts_, "Alerts");
+  zz_upcoming_alerts = [this] { alertStatistics(); };
+  // A run that kept only the alerted games counts them at once.
+  afterRun.push_back([this](const RunOutcome& out) {
+    if (out.myAlerts && zz_upcoming_alerts) zz_upcoming_alerts();
+  });
+  // ---- end of the Alerts tab ----
+  for (const char* tab : {"Filters", "Backtest"}) {
+    auto* notBuilt = new QLabel("not built yet");
     notBuilt->setAlignment(Qt::AlignCenter);
     pgf2_->addTab(notBuilt, tab);
   }
@@ -246,6 +259,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addLayout(top);
+  layout->addWidget(filterRow);
   layout->addWidget(vertical_, 1);
 
   // The grid's actions: rows from the grid and the filter, the hidden
@@ -291,9 +305,19 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   right_->setMinimumWidth(builders_->minimumSizeHint().width() + 20);
   right_->setMaximumWidth(right_->minimumWidth() + 60);
   right_->show();
+  // What the builders and the grid's actions do to the highlight tabs and
+  // the custom columns.
+  wireHighlight();
 }
 
 UpcomingPage::~UpcomingPage() = default;
+
+void UpcomingPage::alertStatistics() {
+  if (!haveList()) return;
+  if (const Table* leagues = ctx_.tables().find(zelkor::slot::campionate)) alerts_->fillLeagues(*leagues);
+  const Table& list = ctx_.tables().at(slot::meciuriupcoming);
+  alerts_->setFigures(alertStatsCaptions(countAlertStats(list, filter_->view(), alerts_->choice())));
+}
 
 bool UpcomingPage::haveList() {
   if (filter_) return true;
@@ -401,6 +425,8 @@ RunOutcome UpcomingPage::run(int side) {
   if (beforeRun) beforeRun(controls_);
   View view(*this);
   RunOutcome out;
+  // The missing-price rule of every alert: the editor's box as it stands now.
+  controls_.oddsAlert = ctx_.state().upcoming.vloddsalert;
   try {
     out = engine_.run(side, controls_, view);
   } catch (...) {

@@ -5,6 +5,7 @@
 // fill (the right column of value-column builders, the bottom band of
 // highlight tabs and `pgf2`). Every refresh goes through run().
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QComboBox>
@@ -36,7 +37,10 @@ class WaitWindow;
 
 namespace zelkor::upcoming::ui {
 
+class AlertsPanel;
 class SelectedPanel;
+class HighlightFrame;
+class FilterBox;
 class OddsPanel;
 class TrendPanel;
 class GridActions;
@@ -94,12 +98,27 @@ class UpcomingPage : public zelkor::ui::Page {
   LastFiveBar* lastFive() const { return lastFive_; }
   OddsPanel* oddsPanel() const { return odds_; }
   TrendPanel* trendPanel() const { return trend_; }
-  std::function<void()> zz_upcoming_alerts;   // the alert statistics
+  std::function<void()> zz_upcoming_alerts;   // the alert statistics (alertStatistics())
+  AlertsPanel* alertsPanel() const { return alerts_; }
   std::vector<std::function<void(const RunOutcome&)>> afterRun;
   QWidget* rightColumn() const { return right_; }
   QTabWidget* pgf2() const { return pgf2_; }
   QWidget* highlightPlace() const { return highlight_; }
 
+  // ---- highlight tabs, typed filter and custom columns (pagehighlight.cpp) ----
+  // The page filters' term AND `vpfiltruhighlight` installed through the
+  // list filter, the counter written, the first passing game current.
+  void applyPageFilters();
+  std::function<std::string()> pageFilterTerm;  // the page filters' condition; ".t." while none
+  // `chkcustom` set and its change run; `cmdcustom`'s click.
+  void setCustomColumns(bool on);
+  void cmdcustomClick();
+  std::function<void()> openCustomColumns;  // `frmcustom` through the window registry
+  std::function<void()> openFilterHelp;     // the "? Forum" link
+  HighlightFrame* highlightFrame() const { return highlightFrame_; }
+  FilterBox* filterBox() const { return filterBox_; }
+  QCheckBox* customSwitch() const { return chkcustom_; }
+  QPushButton* customButton() const { return cmdcustom_; }
   // ---- the value-column builders (right column) ----
   // Writes what the builders' controls show into the run's controls, at
   // the start of every run.
@@ -134,6 +153,11 @@ class UpcomingPage : public zelkor::ui::Page {
   void multiLook(bool on);
   void afterRunSteps(const RunOutcome& out);
   void setCaption(int number, const QString& caption);
+  QWidget* buildHighlight();         // the frame, the filter row, their hooks
+  void wireHighlight();              // the builders' and grid actions' hooks into them
+  void showFiltered(bool firstRow);  // the grid bound to the filter's view, the counter written
+  // The Alerts tab's figures over the list as its filter shows it.
+  void alertStatistics();
 
   Context& ctx_;
   Engine engine_;
@@ -152,6 +176,7 @@ class UpcomingPage : public zelkor::ui::Page {
   QWidget* highlight_ = nullptr;
   QTabWidget* pgf2_ = nullptr;
   SelectedPanel* selected_ = nullptr;
+  AlertsPanel* alerts_ = nullptr;
   SimilarSample similar_;
   OddsPanel* odds_ = nullptr;
   TrendPanel* trend_ = nullptr;
@@ -169,6 +194,11 @@ class UpcomingPage : public zelkor::ui::Page {
   QPushButton* cmdnumbers_ = nullptr;
   QPushButton* refresh_ = nullptr;
   int runs_ = 0;
+  // highlight tabs, typed filter and custom columns
+  HighlightFrame* highlightFrame_ = nullptr;
+  FilterBox* filterBox_ = nullptr;
+  QCheckBox* chkcustom_ = nullptr;
+  QPushButton* cmdcustom_ = nullptr;
   ValueBuilders* builders_ = nullptr;
 };
 
