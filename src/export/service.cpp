@@ -79,9 +79,24 @@ std::string withExtension(std::string name, Format f) {
   return name + "." + ext;
 }
 
+// Runs the job's release on every way out of the export.
+class Releaser {
+ public:
+  explicit Releaser(std::function<void()> f) : f_(std::move(f)) {}
+  ~Releaser() {
+    if (f_) f_();
+  }
+  Releaser(const Releaser&) = delete;
+  Releaser& operator=(const Releaser&) = delete;
+
+ private:
+  std::function<void()> f_;
+};
+
 }  // namespace
 
 ExportResult runExport(Prompter& prompter, Files& files, ExportJob job) {
+  const Releaser released(std::move(job.release));
   ExportResult res;
   if (!job.question.empty() && !prompter.okCancel("Export", job.question, Icon::Warning)) return res;
   if (job.format == Format::Xls) {

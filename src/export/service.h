@@ -5,7 +5,8 @@
 //    export is refused with its count, and a text form offered where one
 //    exists; nothing is ever truncated;
 // 3. the save-file question with the export's prompt, its "Zelkor..." name
-//    and type; an empty answer ends the export silently;
+//    and type; an empty answer ends the export silently and releases any
+//    scratch copy the export made;
 // 4. the write, atomically, through XlsWriter or DelimitedWriter: a failed
 //    write leaves any old file whole;
 // 5. on a failure of the write, the export's failure text (by default
@@ -46,6 +47,9 @@ struct ExportJob {
   int columns = 0;
   bool withHeader = true;
   std::function<void(Sheet&)> write;
+  // Releases the export's scratch copy (a working table made for it): run
+  // once however the export ends, written, cancelled, refused or failed.
+  std::function<void()> release;
 };
 
 enum class Outcome { Written, Cancelled, Refused, Failed };

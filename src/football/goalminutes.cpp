@@ -152,4 +152,56 @@ RoundedMeanDeviation roundedMeanDeviation(const std::vector<int>& minutes) {
   return out;
 }
 
+namespace {
+
+// Minute m in two characters, right-aligned.
+void appendMinute(std::string& out, int m) {
+  out += m < 10 ? ' ' : char('0' + m / 10);
+  out += char('0' + m % 10);
+}
+
+}  // namespace
+
+std::string goalMinuteList(std::string_view goalString, std::string_view separator) {
+  std::string out;
+  const size_t n = std::min(goalString.size(), size_t(kMinutes));
+  for (size_t i = 0; i < n; ++i) {
+    const int times = goalString[i] == '1' ? 1 : goalString[i] == 'D' ? 2 : 0;
+    for (int k = 0; k < times; ++k) {
+      if (!out.empty()) out += separator;
+      appendMinute(out, int(i) + 1);
+    }
+  }
+  return out;
+}
+
+std::string exportGoalMinuteList(std::string_view goalString) {
+  std::string out;
+  const size_t n = std::min(goalString.size(), size_t(kMinutes));
+  for (size_t i = 0; i < n; ++i) {
+    const char c = goalString[i];
+    const int times = c >= '1' && c <= '9' ? 1 : c == 'D' ? 2 : 0;
+    for (int k = 0; k < times; ++k) {
+      appendMinute(out, int(i) + 1);
+      out += ';';
+    }
+  }
+  if (!out.empty() && out.front() == ' ') out.erase(0, 1);
+  return out;
+}
+
+std::array<std::string, 9> firstNineMinutes(std::string_view list) {
+  std::array<std::string, 9> out;
+  size_t semi = list.find(';');
+  if (semi == std::string_view::npos) return out;
+  out[0] = std::string(list.substr(0, semi));
+  for (size_t k = 1; k < out.size(); ++k) {
+    const size_t next = list.find(';', semi + 1);
+    if (next == std::string_view::npos) break;  // fewer than k + 1 minutes
+    out[k] = std::string(list.substr(semi + 1, 2));
+    semi = next;
+  }
+  return out;
+}
+
 }  // namespace zelkor::goals

@@ -3,7 +3,9 @@
 // minute, "0" no goal of the team in that minute, "1" one goal, "D" two.
 // Characters 1-45 are the first half, 46-90 the second.
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -83,6 +85,26 @@ struct RoundedMeanDeviation {
   int deviation = 0;
 };
 RoundedMeanDeviation roundedMeanDeviation(const std::vector<int>& minutes);
+
+// ---- the written lists of the exports ----
+// The readable list of one side's goal minutes: for minutes 1 to 90 in
+// order, a "1" gives one entry and a "D" two, anything else none. An entry
+// is the minute in two characters, right-aligned (" 7"); entries are
+// joined by `separator`, none after the last. Goals in minutes 7, 23 (two)
+// and 88 with "," give " 7,23,23,88"; no goals give an empty text.
+std::string goalMinuteList(std::string_view goalString, std::string_view separator);
+
+// The database exports' list: every entry is the minute in two characters
+// followed by ";" (once for a digit "1" to "9", twice for "D"), and the
+// blank that starts the list is removed, so goals in minutes 3, 7 and 20
+// give "3; 7;20;" and two goals in minute 45 give "45;45;".
+std::string exportGoalMinuteList(std::string_view goalString);
+
+// The first nine minutes of such a list, one column each (`gh1`..`gh9`):
+// the first is the text before the first ";", the k-th the two characters
+// after the (k-1)-th ";" when the list holds at least k minutes; the rest
+// stay empty. Minutes beyond the ninth are found only in the list.
+std::array<std::string, 9> firstNineMinutes(std::string_view exportList);
 
 // ---- over a whole table ----
 // One flag per record (element rec - 1, deleted records 0): the record

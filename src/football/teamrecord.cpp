@@ -32,6 +32,7 @@ const TeamRecord::Team& TeamRecord::teamOf(const Table& matches, std::string_vie
 
   const Field home = matches.field("codechipa1"), datameci = matches.field("datameci");
   const Field scor1 = matches.field("scor1"), scor2 = matches.field("scor2");
+  const Field sezonul = matches.field("sezonul");
   Team t;
   const std::span<const int> newestFirst = index_.games(matches, code);
   for (auto r = newestFirst.rbegin(); r != newestFirst.rend(); ++r) {
@@ -41,23 +42,34 @@ const TeamRecord::Team& TeamRecord::teamOf(const Table& matches, std::string_vie
     const Score s = goalsOf_ ? goalsOf_(matches, rec) : Score{matches.num(scor1, rec), matches.num(scor2, rec)};
     const uint8_t h = goals(s.home), a = goals(s.away);
     const Game g{rec, matches.date(datameci, rec).julian(), atHome, atHome ? h : a, atHome ? a : h};
+    const TeamVenue venue = atHome ? TeamVenue::Home : TeamVenue::Away;
     t.lines[int(TeamVenue::Any)].games.push_back(g);
-    t.lines[int(atHome ? TeamVenue::Home : TeamVenue::Away)].games.push_back(g);
+    t.lines[int(venue)].games.push_back(g);
+    Lines& season = t.seasons[std::string(text::trim(matches.raw(sezonul, rec)))];
+    season.lines[int(TeamVenue::Any)].games.push_back(g);
+    season.lines[int(venue)].games.push_back(g);
   }
-  for (Line& line : t.lines) {
+  const auto addUp = [](Line& line) {
     line.sums.assign(line.games.size() + 1, TeamTotals{});
     for (size_t i = 0; i < line.games.size(); ++i) {
       const Game& g = line.games[i];
       TeamTotals s = line.sums[i];
       ++s.games;
-      s.points += g.scored > g.conceded ? 3 : g.scored == g.conceded ? 1 : 0;
+      const bool won = g.scored > g.conceded, drawn = g.scored == g.conceded;
+      s.points += won ? 3 : drawn ? 1 : 0;
+      s.wins += won;
+      s.draws += drawn;
+      s.losses += !won && !drawn;
       s.scored += g.scored;
       s.conceded += g.conceded;
       s.scoredCapped += std::min<int>(g.scored, 3);
       s.concededCapped += std::min<int>(g.conceded, 3);
       line.sums[i + 1] = s;
     }
-  }
+  };
+  for (Line& line : t.lines) addUp(line);
+  for (auto& [name, season] : t.seasons)
+    for (Line& line : season.lines) addUp(line);
   return teams_.emplace(std::string(code), std::move(t)).first->second;
 }
 
@@ -75,14 +87,41 @@ std::span<const TeamRecord::Game> TeamRecord::gamesBefore(const Table& matches, 
   return {line.games.data(), size_t(end)};
 }
 
-TeamTotals TeamRecord::before(const Table& matches, std::string_view team, Date day, TeamVenue venue, int lastN) {
-  const Line& line = teamOf(matches, team).lines[int(venue)];
+// The sums of the latest `lastN` games of `line` before `day` (all when
+// lastN < 0), as the difference of two prefix sums.
+TeamTotals TeamRecord::sumBefore(const Line& line, Date day, int lastN) {
   const int end = countBefore(line, day);
   const int begin = lastN < 0 ? 0 : std::max(0, end - lastN);
   const TeamTotals& a = line.sums[size_t(end)];
   const TeamTotals& b = line.sums[size_t(begin)];
-  return {a.games - b.games,       a.points - b.points,           a.scored - b.scored,
-          a.conceded - b.conceded, a.scoredCapped - b.scoredCapped, a.concededCapped - b.concededCapped};
+  return {a.games - b.games,
+          a.points - b.points,
+          a.scored - b.scored,
+          a.conceded - b.conceded,
+          a.scoredCapped - b.scoredCapped,
+          a.concededCapped - b.concededCapped,
+          a.wins - b.wins,
+          a.draws - b.draws,
+          a.losses - b.losses};
+}
+
+TeamTotals TeamRecord::before(const Table& matches, std::string_view team, Date day, TeamVenue venue, int lastN) {
+  return sumBefore(teamOf(matches, team).lines[int(venue)], day, lastN);
+}
+
+TeamTotals TeamRecord::beforeInSeason(const Table& matches, std::string_view team, std::string_view season,
+                                      Date day, TeamVenue venue) {
+  const Team& t = teamOf(matches, team);
+  const auto it = t.seasons.find(std::string(text::trim(season)));
+  if (it == t.seasons.end()) return {};
+  return sumBefore(it->second.lines[int(venue)], day, -1);
+}
+
+std::vector<TeamRecord::Game> TeamRecord::lastGames(const Table& matches, std::string_view team, Date day,
+                                                    TeamVenue venue, int n) {
+  const std::span<const Game> all = gamesBefore(matches, team, day, venue);
+  const size_t take = n < 0 ? all.size() : std::min(all.size(), size_t(n));
+  return {all.rbegin(), all.rbegin() + std::ptrdiff_t(take)};
 }
 
 }  // namespace zelkor::football

@@ -32,13 +32,14 @@ namespace zelkor::football {
 enum class TeamVenue { Any = 0, Home = 1, Away = 2 };
 
 // Sums over some of a team's games, from the team's side: goals scored
-// and conceded (full time unless the record says otherwise), each also capped at 3 a game, and points
-// (3 a win, 1 a draw).
+// and conceded (full time unless the record says otherwise), each also capped at 3 a game, points
+// (3 a win, 1 a draw), and the wins, draws and losses.
 struct TeamTotals {
   int games = 0;
   int points = 0;
   int scored = 0, conceded = 0;
   int scoredCapped = 0, concededCapped = 0;
+  int wins = 0, draws = 0, losses = 0;
   friend bool operator==(const TeamTotals&, const TeamTotals&) = default;
 };
 
@@ -64,6 +65,14 @@ class TeamRecord {
   std::span<const Game> gamesBefore(const Table& matches, std::string_view team, Date day, TeamVenue venue);
   // The totals of the latest `lastN` of them (every one when lastN < 0).
   TeamTotals before(const Table& matches, std::string_view team, Date day, TeamVenue venue, int lastN = -1);
+  // The totals of the team's games of the set in one season (`sezonul`,
+  // compared trimmed) at `venue` dated before `day`.
+  TeamTotals beforeInSeason(const Table& matches, std::string_view team, std::string_view season, Date day,
+                            TeamVenue venue);
+  // The latest `n` games of the set at `venue` dated before `day`, of any
+  // season, newest first (of one day the later record first); fewer when
+  // the team has fewer, every one when n < 0.
+  std::vector<Game> lastGames(const Table& matches, std::string_view team, Date day, TeamVenue venue, int n);
 
   void invalidate();
 
@@ -72,11 +81,15 @@ class TeamRecord {
     std::vector<Game> games;
     std::vector<TeamTotals> sums;  // sums[i]: the first i games; size games + 1
   };
-  struct Team {
+  struct Lines {
     Line lines[3];  // by TeamVenue
+  };
+  struct Team : Lines {
+    std::unordered_map<std::string, Lines> seasons;  // by the trimmed `sezonul`
   };
   const Team& teamOf(const Table& matches, std::string_view team);
   static int countBefore(const Line& line, Date day);
+  static TeamTotals sumBefore(const Line& line, Date day, int lastN);
 
   TeamIndex& index_;
   std::function<bool(const Table&, int)> inSet_;

@@ -16,6 +16,8 @@ namespace zelkor {
 
 // ---- questions and notices ----
 enum class Icon { Information, Warning, Error, Question, Stop, None };
+// The button that closed a Yes/No/Cancel question.
+enum class Answer { Yes, No, Cancel };
 
 class Prompter {
  public:
@@ -42,6 +44,12 @@ class Prompter {
   // prompter without such a box asks it as its yes/no question.
   virtual bool okCancel(std::string_view title, std::string_view text, Icon icon = Icon::Warning) {
     return ask(title, text, icon);
+  }
+  // A question with Yes, No and Cancel buttons, Yes the default and Esc
+  // its Cancel. A prompter without such a box asks its yes/no question
+  // (never Cancel).
+  virtual Answer yesNoCancel(std::string_view title, std::string_view text, Icon icon = Icon::Question) {
+    return ask(title, text, icon) ? Answer::Yes : Answer::No;
   }
   // The colour question, `initial` preselected: the colour chosen, nullopt
   // when cancelled (always, for a prompter that has no such box).

@@ -105,6 +105,17 @@ bool QtPrompter::okCancel(std::string_view title, std::string_view text, Icon ic
   return question(owner(), icon, title, text, QMessageBox::Ok, QMessageBox::Cancel);
 }
 
+Answer QtPrompter::yesNoCancel(std::string_view title, std::string_view text, Icon icon) {
+  QMessageBox box(boxIcon(icon), qs(title), qs(text), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                  owner());
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  keepAboveOnTopWindows(&box);
+  const int pressed = box.exec();
+  return pressed == QMessageBox::Yes ? Answer::Yes : pressed == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
 std::optional<Rgb> QtPrompter::chooseColour(std::string_view title, const Rgb& initial) {
   QColorDialog dialog(QColor(initial.r, initial.g, initial.b), owner());
   dialog.setWindowTitle(qs(title));

@@ -26,6 +26,7 @@ class QtPrompter : public Prompter {
   std::optional<std::string> saveFile(std::string_view prompt, std::string_view proposedName,
                                       std::string_view extension) override;
   bool okCancel(std::string_view title, std::string_view text, Icon icon = Icon::Warning) override;
+  Answer yesNoCancel(std::string_view title, std::string_view text, Icon icon = Icon::Question) override;
   // The system colour dialog.
   std::optional<Rgb> chooseColour(std::string_view title, const Rgb& initial) override;
   // The system's open dialog.

@@ -6,6 +6,7 @@
 #include "export/service.h"
 #include <algorithm>
 #include "support/fakes.h"
+#include "support/faultyfiles.h"
 #include "support/tempdir.h"
 
 using namespace zelkor;
@@ -68,6 +69,56 @@ TEST(ExportService, TheConventionsInTurn) {
   const std::string text = files->readAll(dir / "big.txt");
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 16385);
   EXPECT_EQ(runExport(p, *files, job(16383)).outcome, Outcome::Cancelled);  // at the limit: the dialog comes
+}
+
+TEST(ExportService, AFailedWriteLeavesTheOldFileAndTheDataFolderAsTheyWere) {
+  auto real = makeRealFiles();
+  zelkor::testing::TempDir dir("exportfail");
+  real->createDirectories(dir / "data");
+  real->writeAll(dir / "data" / "meciuri.dbf", "the tables");
+  real->writeAll(dir / "old.xls", "an older export");
+  for (int nth : {1, 2, 5}) {
+    SCOPED_TRACE(nth);
+    zelkor::testing::FaultyFiles files(*real);
+    files.failWritesFrom(nth);
+    zelkor::testing::ScriptedPrompter p;
+    p.saves.push_back((dir / "old.xls").string());
+    EXPECT_EQ(runExport(p, files, job(500, 6)).outcome, Outcome::Failed);
+    ASSERT_EQ(p.told().size(), 1u);
+    EXPECT_EQ(p.told()[0].icon, Icon::Error);
+    EXPECT_EQ(p.toldLines()[0].rfind("Export: Please be sure the file where you want to export is not opened!\n", 0), 0u);
+    EXPECT_EQ(real->readAll(dir / "old.xls"), "an older export");
+    std::vector<std::string> left = real->list(dir.path());  // no temporary file stays behind
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"data", "old.xls"}));
+    EXPECT_EQ(real->list(dir / "data"), std::vector<std::string>{"meciuri.dbf"});
+    EXPECT_EQ(real->readAll(dir / "data" / "meciuri.dbf"), "the tables");
+  }
+}
+
+TEST(ExportService, TheScratchCopyIsReleasedOnceHoweverTheExportEnds) {
+  auto files = makeRealFiles();
+  zelkor::testing::TempDir dir("exportrelease");
+  zelkor::testing::ScriptedPrompter p;
+  struct Case {
+    const char* name;
+    int rows;
+    std::optional<std::string> save;
+    Outcome outcome;
+  } cases[] = {{"cancelled", 3, std::nullopt, Outcome::Cancelled},
+               {"blank name", 3, std::string("  "), Outcome::Cancelled},
+               {"refused", 20000, std::nullopt, Outcome::Refused},
+               {"failed", 3, (dir / "none" / "x.xls").string(), Outcome::Failed},
+               {"written", 3, (dir / "x.xls").string(), Outcome::Written}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int released = 0;
+    ExportJob j = job(c.rows);
+    j.release = [&released] { ++released; };
+    if (c.save) p.saves.push_back(*c.save);
+    EXPECT_EQ(runExport(p, *files, j).outcome, c.outcome);
+    EXPECT_EQ(released, 1);
+  }
 }
 
 }  // namespace

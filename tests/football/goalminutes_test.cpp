@@ -178,3 +178,38 @@ TEST(GoalMinutes, RoundedMeanAndDeviationFromTheRoundedMean) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GoalMinuteLists, ReadableListWithItsSeparator) {
+  const std::string s = goalsAt({{7, '1'}, {23, 'D'}, {88, '1'}});
+  EXPECT_EQ(goalMinuteList(s, ","), " 7,23,23,88");
+  EXPECT_EQ(goalMinuteList(s, ";"), " 7;23;23;88");
+  EXPECT_EQ(goalMinuteList(goalsAt({{1, 'D'}}), ","), " 1, 1");
+  EXPECT_EQ(goalMinuteList(goalsAt({}), ","), "");
+  EXPECT_EQ(goalMinuteList("", ","), "");
+  EXPECT_EQ(goalMinuteList(std::string(90, ' '), ","), "");  // a game without minute data
+}
+
+TEST(GoalMinuteLists, ExportListAndItsMinuteColumns) {
+  using Nine = std::array<std::string, 9>;
+  const std::string ten = goalsAt({{3, '1'}, {7, 'D'}, {20, '1'}, {30, '1'}, {41, '1'},
+                                   {45, 'D'}, {60, '1'}, {75, '1'}});  // ten goals, two of them "D"
+  struct {
+    std::string goals, list;
+    Nine columns;
+  } cases[] = {
+      {goalsAt({{3, '1'}, {7, '1'}, {20, '1'}}), "3; 7;20;", {"3", " 7", "20"}},
+      {goalsAt({{45, 'D'}}), "45;45;", {"45", "45"}},
+      {goalsAt({{9, '1'}}), "9;", {"9"}},
+      {ten, "3; 7; 7;20;30;41;45;45;60;75;", {"3", " 7", " 7", "20", "30", "41", "45", "45", "60"}},
+      {goalsAt({}), "", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    EXPECT_EQ(exportGoalMinuteList(c.goals), c.list);
+    EXPECT_EQ(firstNineMinutes(c.list), c.columns);
+  }
+}
+
+}  // namespace

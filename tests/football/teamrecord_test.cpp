@@ -1,5 +1,6 @@
 // A team's record before a date against a sequential scan of a generated
-// table: every venue, the latest N, the set, and a rebuild after a change.
+// table: every venue, the latest N, one season, the newest-first games,
+// the set, and a rebuild after a change.
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,10 @@ struct Generated {
     std::snprintf(buf, sizeof buf, "02%03d", i);
     return buf;
   }
-  int game(const std::string& home, const std::string& away, Date day, const char* stare, int h, int a) {
+  int game(const std::string& home, const std::string& away, Date day, const char* stare, int h, int a,
+           const char* season = "24") {
     const int r = t.append();
+    t.setStr(f.sezonul, r, season);
     t.setStr(f.codechipa1, r, home);
     t.setStr(f.codechipa2, r, away);
     t.setDate(f.datameci, r, day);
@@ -36,16 +39,19 @@ struct Generated {
     const char* states[] = {"J", "J", "J", "S", "P"};
     for (int i = 0; i < games; ++i)
       game(team(int(rng() % 12)), team(int(rng() % 12)), Date::fromYmd(2024, 1, 1).addDays(int(rng() % 60)),
-           states[rng() % 5], int(rng() % 7), int(rng() % 5));
+           states[rng() % 5], int(rng() % 7), int(rng() % 5), rng() % 3 ? "24" : "23");
   }
   bool played(int r) const { return text::trim(t.raw(f.stare, r)) == "J"; }
 
   // The scan: the team's played games before the day at the venue, newest
   // first (of one day the later record first), the latest n summed.
-  TeamTotals scan(const std::string& code, Date day, TeamVenue venue, int n, std::vector<int>* recs = nullptr) {
+  // With a season, only that season's games.
+  TeamTotals scan(const std::string& code, Date day, TeamVenue venue, int n, std::vector<int>* recs = nullptr,
+                  const char* season = nullptr) {
     std::vector<int> rows;
     for (int r = t.recordCount(); r >= 1; --r) {
       if (t.isDeleted(r) || !played(r) || !(t.date(f.datameci, r) < day)) continue;
+      if (season && text::trim(t.raw(f.sezonul, r)) != season) continue;
       const bool home = text::trim(t.raw(f.codechipa1, r)) == code;
       const bool away = text::trim(t.raw(f.codechipa2, r)) == code;
       if (venue == TeamVenue::Home ? !home : venue == TeamVenue::Away ? !away || home : !home && !away) continue;
@@ -61,12 +67,13 @@ struct Generated {
       const int gf = home ? h : a, ga = home ? a : h;
       ++s.games;
       s.points += gf > ga ? 3 : gf == ga ? 1 : 0;
+      (gf > ga ? s.wins : gf == ga ? s.draws : s.losses) += 1;
       s.scored += gf;
       s.conceded += ga;
       s.scoredCapped += std::min(gf, 3);
       s.concededCapped += std::min(ga, 3);
     }
-    if (recs) *recs = {rows.rbegin(), rows.rend()};
+    if (recs) *recs = rows;  // newest first
     return s;
   }
 };
@@ -86,12 +93,19 @@ TEST(TeamRecord, EqualsASequentialScan) {
         for (int n : {-1, 0, 1, 5, 10}) {
           SCOPED_TRACE(Generated::team(i) + " " + day.toIso() + " venue " + std::to_string(int(v)) + " n " +
                        std::to_string(n));
-          std::vector<int> recs;
-          EXPECT_EQ(record.before(g.t, Generated::team(i), day, v, n), g.scan(Generated::team(i), day, v, n));
-          g.scan(Generated::team(i), day, v, -1, &recs);
+          const std::string code = Generated::team(i);
+          std::vector<int> recs, lastN;
+          EXPECT_EQ(record.before(g.t, code, day, v, n), g.scan(code, day, v, n, &lastN));
+          g.scan(code, day, v, -1, &recs);
           std::vector<int> got;
-          for (const TeamRecord::Game& x : record.gamesBefore(g.t, Generated::team(i), day, v)) got.push_back(x.rec);
-          EXPECT_EQ(got, recs);
+          for (const TeamRecord::Game& x : record.gamesBefore(g.t, code, day, v)) got.push_back(x.rec);
+          EXPECT_EQ(got, std::vector<int>(recs.rbegin(), recs.rend()));
+          got.clear();
+          for (const TeamRecord::Game& x : record.lastGames(g.t, code, day, v, n)) got.push_back(x.rec);
+          EXPECT_EQ(got, lastN);
+          for (const char* season : {"23", "24", "22"})
+            EXPECT_EQ(record.beforeInSeason(g.t, code, season, day, v), g.scan(code, day, v, -1, nullptr, season))
+                << "season " << season;
         }
 }
 
@@ -103,12 +117,12 @@ TEST(TeamRecord, LaterRecordOfADayIsTheLaterGameAndAChangeIsSeen) {
   TeamIndex index;
   TeamRecord record(index, [&](const Table&, int r) { return g.played(r); });
   const TeamTotals last = record.before(g.t, "02001", d.addDays(1), TeamVenue::Any, 1);
-  EXPECT_EQ(last, (TeamTotals{1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(last, (TeamTotals{1, 1, 1, 1, 1, 1, 0, 1, 0}));
   EXPECT_EQ(record.before(g.t, "02001", d.addDays(1), TeamVenue::Home),
-            (TeamTotals{1, 3, 5, 0, 3, 0}));  // the cap at 3 only in the capped sums
+            (TeamTotals{1, 3, 5, 0, 3, 0, 1, 0, 0}));  // the cap at 3 only in the capped sums
   EXPECT_EQ(record.before(g.t, "02001", d, TeamVenue::Any).games, 0);  // the same day never counts
   g.game("02001", "02004", d.addDays(-1), "J", 0, 2);
-  EXPECT_EQ(record.before(g.t, "02001", d, TeamVenue::Any), (TeamTotals{1, 0, 0, 2, 0, 2}));
+  EXPECT_EQ(record.before(g.t, "02001", d, TeamVenue::Any), (TeamTotals{1, 0, 0, 2, 0, 2, 0, 0, 1}));
   EXPECT_EQ(record.before(g.t, "09999", d, TeamVenue::Any), TeamTotals{});
 }
 

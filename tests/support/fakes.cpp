@@ -32,6 +32,15 @@ bool ScriptedPrompter::okCancel(std::string_view title, std::string_view text, I
   return a;
 }
 
+Answer ScriptedPrompter::yesNoCancel(std::string_view title, std::string_view text, Icon icon) {
+  prompts.push_back({"yesnocancel", std::string(title), std::string(text), icon});
+  if (whileAsking) whileAsking();
+  if (choices.empty()) return Answer::Cancel;
+  const Answer a = choices.front();
+  choices.pop_front();
+  return a;
+}
+
 std::optional<Rgb> ScriptedPrompter::chooseColour(std::string_view title, const Rgb& initial) {
   prompts.push_back({"colour", std::string(title), std::string(title), Icon::Question});
   colourOffered.push_back(initial);
@@ -92,6 +101,8 @@ std::vector<std::string> ScriptedPrompter::toldLines() const { return lines("tel
 std::vector<std::string> ScriptedPrompter::askedLines() const { return lines("ask"); }
 
 std::vector<std::string> ScriptedPrompter::okCancelLines() const { return lines("okcancel"); }
+
+std::vector<std::string> ScriptedPrompter::yesNoCancelLines() const { return lines("yesnocancel"); }
 
 int ScriptedPrompter::questions() const { return int(askedLines().size()); }
 

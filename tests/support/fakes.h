@@ -55,6 +55,8 @@ class ScriptedPrompter : public Prompter {
   std::optional<std::string> input(std::string_view title, std::string_view label,
                                    std::string_view initial) override;
   bool okCancel(std::string_view title, std::string_view text, Icon icon) override;
+  // A "yesnocancel" box, answered from `choices`.
+  Answer yesNoCancel(std::string_view title, std::string_view text, Icon icon) override;
   std::optional<Rgb> chooseColour(std::string_view title, const Rgb& initial) override;
   // A "save" box: the prompt as its title, the proposed name as its text.
   std::optional<std::string> saveFile(std::string_view prompt, std::string_view proposedName,
@@ -66,6 +68,7 @@ class ScriptedPrompter : public Prompter {
 
   std::deque<bool> answers;                        // for ask() and okCancel(), in turn
   bool answer = false;                             // once `answers` is empty
+  std::deque<Answer> choices;                      // for yesNoCancel(); empty = Cancel
   std::deque<std::optional<std::string>> inputs;   // for input(); empty = cancelled
   std::deque<std::optional<Rgb>> colours;          // for chooseColour(); empty = cancelled
   std::deque<std::optional<std::string>> saves;    // for saveFile(); empty = cancelled
@@ -80,6 +83,7 @@ class ScriptedPrompter : public Prompter {
   std::vector<std::string> toldLines() const;      // the notices as "title: text"
   std::vector<std::string> askedLines() const;     // the yes/no questions as "title: text"
   std::vector<std::string> okCancelLines() const;  // the OK/Cancel questions as "title: text"
+  std::vector<std::string> yesNoCancelLines() const;  // the Yes/No/Cancel questions as "title: text"
   int questions() const;
   // The notices and questions since the last take(), as "title: text".
   std::vector<std::string> take();

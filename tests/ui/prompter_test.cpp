@@ -96,6 +96,28 @@ TEST(QtPrompter, OkCancelHasOkAsDefaultAndEscapeCancels) {
   }
 }
 
+TEST(QtPrompter, YesNoCancelGivesTheButtonPressedAndEscapeCancels) {
+  QtPrompter p;
+  struct Case {
+    QMessageBox::StandardButton press;
+    Answer expected;
+  };
+  for (Case c : {Case{QMessageBox::Yes, Answer::Yes}, Case{QMessageBox::No, Answer::No},
+                 Case{QMessageBox::Cancel, Answer::Cancel}}) {
+    SCOPED_TRACE(int(c.expected));
+    whenShown<QMessageBox>([c](QMessageBox* box) {
+      EXPECT_EQ(box->windowTitle(), "Export");
+      EXPECT_EQ(box->textFormat(), Qt::PlainText);
+      EXPECT_EQ(box->icon(), QMessageBox::Question);
+      EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+      EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+      box->button(c.press)->click();
+    });
+    EXPECT_EQ(p.yesNoCancel("Export", "Export the standard table?"), c.expected);
+  }
+}
+
 TEST(QtPrompter, TheColourQuestionStartsFromTheColourAndGivesTheChoiceOrNothing) {
   QtPrompter p;
   whenShown<QColorDialog>([](QColorDialog* d) {
