@@ -1,6 +1,7 @@
 // Generates the full-scale demo data folder once and prints how long it
 // took, the peak memory of the process and the figures by which the data
-// are judged realistic (over the played matches of the top divisions).
+// are judged realistic (over the played matches of the top divisions),
+// with the share of the time taken by the rating archive (at most 8 s).
 // The folder is written under $ZK_BENCH_DIR (or the temporary folder) and
 // removed afterwards: the figure is the writing.
 
@@ -51,6 +52,9 @@ int main() {
               s.matches, s.played, s.scheduled, s.postponed, s.teams, s.events, s.players, s.oddsRecords,
               s.oddsChanges, s.pictures);
   range("generation time", seconds, 0, 60, " s");
+  std::printf("  %-34s %8.3f s (%d games, %.1f %% of the generation)%s\n", "of which the rating archive",
+              s.ratingArchiveSeconds, s.ratingArchive, seconds > 0 ? 100 * s.ratingArchiveSeconds / seconds : 0,
+              s.ratingArchiveSeconds > 8 ? "   <-- over 8 s" : "");
   range("peak memory", peakGb, 0, 4, " GB");
   std::printf("Played top-division matches: %d\n", r.matches);
   range("home wins", 100 * r.homeWin, 44, 48, " %");

@@ -1,12 +1,20 @@
 // The Team rating page's engine over the full generated folder, mid-season:
 // the list refill and the rating of its rows for one league's season, the
 // current season of every league, a past season, the next seven days with
-// form marks, and the highlight with the settlement.
+// form marks, the current seasons from the shipped archive plus its tail
+// with the factory settings, and the highlight with the settlement.
+// Beside each calculation figure, `reference_league_season_s`: the literal
+// reference's time on the biggest league's current season, extrapolated
+// from a spread sample of its rows since each row is several full scans
+// of the match table.
 
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "data/codes.h"
 #include "data/context.h"
@@ -19,6 +27,7 @@
 #include "pages/ratinglist.h"
 #include "platform/text.h"
 #include "support/demofolder.h"
+#include "support/ratingreference.h"
 
 using namespace zelkor;
 using namespace zelkor::pages;
@@ -38,6 +47,8 @@ struct World {
   Path folder = demoFolder(today);
   Table meciuri = openMatches();
   Table archive{"ratingarchive", ratingArchiveSchema()};
+  Table shipped = openShipped("ratingarchive.dbf");  // the generated archive
+  double referenceSeconds = -1;
   Table list{"meciurirating", ratingListSchema()};
   std::unique_ptr<RatingCalculator> calc;
   football::MatchIndex index;
@@ -48,6 +59,34 @@ struct World {
     OpenOptions readOnly;
     readOnly.readOnly = true;
     return Table::open(*files, Folders::under(folder).baze / "meciuri.dbf", readOnly).clone("meciuri");
+  }
+
+  Table openShipped(const char* name) const {
+    OpenOptions readOnly;
+    readOnly.readOnly = true;
+    return Table::open(*files, Folders::under(folder).baze / name, readOnly).clone("ratingarchive");
+  }
+
+  // The reference over a spread sample of the league season's rows,
+  // scaled to all of them (measured once, the first time it is asked).
+  double referenceLeagueSeason() {
+    if (referenceSeconds >= 0) return referenceSeconds;
+    const RatingLoad load = loadRatingList(list, meciuri, archive, choice(kSeasonNow, biggest), &index.dated());
+    const std::vector<int> rows = list.rows();
+    if (rows.empty()) return referenceSeconds = 0;
+    const RatingListFields lf(list);
+    RatingReference ref{meciuri};
+    RatingSettings changed;
+    changed.band = 60;
+    const size_t step = std::max<size_t>(1, rows.size() / 4);
+    size_t sampled = 0;
+    double sink = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < rows.size(); i += step, ++sampled)
+      sink += ref.rate(ratedGameOf(list, lf, rows[i]), changed, load.formMarks).p1;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    benchmark::DoNotOptimize(sink);
+    return referenceSeconds = seconds * double(rows.size()) / double(sampled);
   }
 
   World() {
@@ -75,16 +114,24 @@ struct World {
     c.factorySettings = false;
     return c;
   }
-  void refresh(benchmark::State& state, const RatingChoice& c) {
+  // Changed settings rate every row; the factory settings take the
+  // shipped archive's rows as they stand and rate the tail.
+  void refresh(benchmark::State& state, const RatingChoice& c, double targetMs) {
     RatingSettings changed;
     changed.band = 60;
-    int rows = 0;
+    const RatingSettings settings = c.factorySettings ? RatingSettings{} : changed;
+    const Table& from = c.factorySettings ? shipped : archive;
+    int rows = 0, worked = 0;
     for (auto _ : state) {
-      const RatingLoad load = loadRatingList(list, meciuri, archive, c, &index.dated());
+      const RatingLoad load = loadRatingList(list, meciuri, from, c, &index.dated());
       rows = list.count();
-      benchmark::DoNotOptimize(rateRows(list, *calc, changed, load.formMarks));
+      worked = load.highlightOnly ? 0 : rateRows(list, *calc, settings, load.formMarks);
+      benchmark::DoNotOptimize(worked);
     }
     state.counters["rows"] = rows;
+    if (c.factorySettings) state.counters["rated"] = worked;
+    state.counters["target_ms"] = targetMs;
+    state.counters["reference_league_season_s"] = referenceLeagueSeason();
   }
 };
 
@@ -95,25 +142,33 @@ World& world() {
 
 void BM_RatingLeagueSeasonChanged(benchmark::State& state) {
   World& w = world();
-  w.refresh(state, w.choice(kSeasonNow, w.biggest));
+  w.refresh(state, w.choice(kSeasonNow, w.biggest), 10);
 }
 BENCHMARK(BM_RatingLeagueSeasonChanged)->Unit(benchmark::kMillisecond);
 
 void BM_RatingPeriod8AllChanged(benchmark::State& state) {
   World& w = world();
-  w.refresh(state, w.choice(kSeasonNow));
+  w.refresh(state, w.choice(kSeasonNow), 400);
 }
 BENCHMARK(BM_RatingPeriod8AllChanged)->Unit(benchmark::kMillisecond);
 
 void BM_RatingSeasonAllLeaguesChanged(benchmark::State& state) {
   World& w = world();
-  w.refresh(state, w.choice(kSeasonBack1));
+  w.refresh(state, w.choice(kSeasonBack1), 1000);
 }
 BENCHMARK(BM_RatingSeasonAllLeaguesChanged)->Unit(benchmark::kMillisecond);
 
+void BM_RatingPeriod8AllFactory(benchmark::State& state) {
+  World& w = world();
+  RatingChoice c = w.choice(kSeasonNow);
+  c.factorySettings = true;
+  w.refresh(state, c, 100);
+}
+BENCHMARK(BM_RatingPeriod8AllFactory)->Unit(benchmark::kMillisecond);
+
 void BM_RatingNext7Days(benchmark::State& state) {
   World& w = world();
-  w.refresh(state, w.choice(kNext7Days));
+  w.refresh(state, w.choice(kNext7Days), 15);
 }
 BENCHMARK(BM_RatingNext7Days)->Unit(benchmark::kMillisecond);
 
@@ -134,6 +189,7 @@ void BM_RatingHighlightResult(benchmark::State& state) {
     benchmark::DoNotOptimize(settleRatings(w.list, c));
   }
   state.counters["rows"] = w.list.count();
+  state.counters["target_ms"] = 5;
 }
 BENCHMARK(BM_RatingHighlightResult)->Unit(benchmark::kMillisecond);
 

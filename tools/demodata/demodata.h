@@ -70,6 +70,7 @@ struct Summary {
   int matches = 0, played = 0, scheduled = 0, postponed = 0;
   int teams = 0, events = 0, players = 0, oddsRecords = 0, oddsChanges = 0, pictures = 0;
   int ratingArchive = 0;  // the rated games archived
+  double ratingArchiveSeconds = 0;  // the rating and writing of the archive, of the whole generation
   Realism realism;
 };
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -233,7 +234,10 @@ Summary generate(const Options& options) {
   summary.oddsChanges = counts.oddsChanges;
   writeShippedTables(w, release, files, out, options.declareLayouts, virtualCopies(w));
   say("Rating the archived games...");
+  const auto archiveStart = std::chrono::steady_clock::now();
   summary.ratingArchive = writeRatingArchive(files, out / "baze", release, w.today);
+  summary.ratingArchiveSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - archiveStart).count();
   writeRatingFilters(files, out / "baze");
   stampHeaders(files, out / "baze", w.today);
   stampHeaders(files, out / "erori", w.today);
