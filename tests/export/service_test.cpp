@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "export/service.h"
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "export/service.h"
 #include "support/fakes.h"
 #include "support/faultyfiles.h"
 #include "support/tempdir.h"
@@ -77,10 +81,17 @@ TEST(ExportService, AFailedWriteLeavesTheOldFileAndTheDataFolderAsTheyWere) {
   real->createDirectories(dir / "data");
   real->writeAll(dir / "data" / "meciuri.dbf", "the tables");
   real->writeAll(dir / "old.xls", "an older export");
-  for (int nth : {1, 2, 5}) {
-    SCOPED_TRACE(nth);
+  // Each step of the atomic write fails in turn: the write of the new
+  // copy, its sync, the rename over the old file.
+  const std::vector<std::pair<const char*, std::function<void(zelkor::testing::FaultyFiles&)>>> steps = {
+      {"write", [](zelkor::testing::FaultyFiles& f) { f.failWritesFrom(1); }},
+      {"sync", [](zelkor::testing::FaultyFiles& f) { f.failSync(1); }},
+      {"rename", [](zelkor::testing::FaultyFiles& f) { f.failRename(1); }},
+  };
+  for (const auto& [step, fail] : steps) {
+    SCOPED_TRACE(step);
     zelkor::testing::FaultyFiles files(*real);
-    files.failWritesFrom(nth);
+    fail(files);
     zelkor::testing::ScriptedPrompter p;
     p.saves.push_back((dir / "old.xls").string());
     EXPECT_EQ(runExport(p, files, job(500, 6)).outcome, Outcome::Failed);

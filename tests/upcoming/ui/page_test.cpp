@@ -345,18 +345,14 @@ TEST_F(UpcomingPageTest, TheToolStrip) {
   EXPECT_FALSE(page().toolButton("Command6")->isVisible());
   EXPECT_FALSE(page().toolButton("cmdtrueodds")->isVisible());
 
-  // No true-odds window yet: the user is told so.
   ASSERT_GT(list().count(), 0);
   const int rec = list().rows().front();
   page().grid()->setCurrentRecord(rec);
-  const size_t told = prompter.told().size();
-  page().toolButton("cmdtrueodds")->click();
-  ASSERT_EQ(prompter.told().size(), told + 1);
-  EXPECT_EQ(prompter.toldLines().back(), "Info.: The true odds calculator is not built yet.");
   page().toolButton("cmdoddsexport")->click();
   EXPECT_NE(prompter.toldLines().back().find("not available"), std::string::npos);
 
-  // Once a window is registered it gets the row's 21 arguments.
+  // The true-odds window gets the row's 21 arguments (a stand-in window
+  // here: the real one is modal).
   zelkor::ui::WindowArgs got;
   window->windows().add("frmtrueodds", [&](QWidget*, const zelkor::ui::WindowArgs& args) {
     got = args;
