@@ -34,7 +34,7 @@ struct Filters {
     list.setNum(f.eloawayo, r, eloAway);
     return r;
   }
-  struct Spec {
+  struct Saved {
     std::string league = "9999", bet = "Home team win";
     double pLow = 40, pHigh = 45, oLow = 1.5, oHigh = 2.5;
     std::string value = " ";
@@ -43,7 +43,7 @@ struct Filters {
     double trust = 10;
     bool active = true;
   };
-  void filter(const Spec& s) {
+  void filter(const Saved& s) {
     const int r = saved.append();
     saved.setStr(saved.field("codleague"), r, s.league);
     saved.setStr(saved.field("bet"), r, s.bet);
@@ -75,7 +75,7 @@ TEST(RatingFilters, EachConditionWithItsBounds) {
   const int trustFloor = d.row("0102000005", 44, 2.5, 10);  // trust equal to the floor
   d.row("0101000006", 42, 2.0, 9);                          // trust below
   struct Case {
-    Filters::Spec spec;
+    Filters::Saved saved;
     std::vector<int> rows;
   } cases[] = {
       {{}, {low, high, trustFloor}},
@@ -91,9 +91,9 @@ TEST(RatingFilters, EachConditionWithItsBounds) {
       {{.active = false}, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.spec.league + "/" + c.spec.value + "/" + c.spec.gametype + "/" + c.spec.bet);
+    SCOPED_TRACE(c.saved.league + "/" + c.saved.value + "/" + c.saved.gametype + "/" + c.saved.bet);
     d.saved.zap();
-    d.filter(c.spec);
+    d.filter(c.saved);
     applySavedFilters(d.list, d.saved, true);
       EXPECT_EQ(d.marked(kHome), c.rows);
     EXPECT_TRUE(d.marked(kDraw).empty());
