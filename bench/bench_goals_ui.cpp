@@ -21,6 +21,7 @@
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
 #include "pages/ui/goalspage.h"
+#include "support/benchmain.h"
 #include "support/demofolder.h"
 #include "support/demowindow.h"
 #include "support/services.h"
@@ -64,12 +65,4 @@ BENCHMARK(BM_GoalsPageRefresh)->UseManualTime()->Unit(benchmark::kMillisecond)->
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  app::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  world();
-  benchmark::RunSpecifiedBenchmarks();
-  world().window.reset();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zelkor::bench::runInProgramWindow(argc, argv, world); }

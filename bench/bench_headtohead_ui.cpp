@@ -23,6 +23,7 @@
 #include "app/ui/pageframe.h"
 #include "headtohead/ui/headtoheadpage.h"
 #include "headtohead/ui/teamcombo.h"
+#include "support/benchmain.h"
 #include "support/demofolder.h"
 #include "support/demowindow.h"
 #include "support/services.h"
@@ -101,12 +102,4 @@ BENCHMARK(BM_SynchronisedChangeToRepaintedPage)->UseManualTime()->Unit(benchmark
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  app::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  world();
-  benchmark::RunSpecifiedBenchmarks();
-  world().window.reset();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zelkor::bench::runInProgramWindow(argc, argv, world); }

@@ -26,6 +26,7 @@
 #include "pages/ratingload.h"
 #include "pages/ui/ratingpage.h"
 #include "platform/text.h"
+#include "support/benchmain.h"
 #include "support/demowindow.h"
 #include "ui/gridview.h"
 
@@ -120,12 +121,4 @@ BENCHMARK(BM_RatingSortSeason)->UseManualTime()->Unit(benchmark::kMillisecond)->
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  app::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  world();
-  benchmark::RunSpecifiedBenchmarks();
-  world().window.reset();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zelkor::bench::runInProgramWindow(argc, argv, world); }

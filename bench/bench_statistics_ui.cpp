@@ -19,6 +19,7 @@
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
 #include "pages/ui/statisticspage.h"
+#include "support/benchmain.h"
 #include "support/demowindow.h"
 #include "ui/gridview.h"
 
@@ -93,12 +94,4 @@ BENCHMARK(BM_HeaderSortOfEveryTeam)->UseManualTime()->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  app::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  world();
-  benchmark::RunSpecifiedBenchmarks();
-  world().window.reset();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zelkor::bench::runInProgramWindow(argc, argv, world); }

@@ -23,6 +23,7 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
+#include "support/benchmain.h"
 #include "support/demofolder.h"
 #include "support/demowindow.h"
 #include "support/services.h"
@@ -198,12 +199,4 @@ BENCHMARK(BM_TabSwitchGroups)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  app::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  world();
-  benchmark::RunSpecifiedBenchmarks();
-  world().window.reset();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zelkor::bench::runInProgramWindow(argc, argv, world); }

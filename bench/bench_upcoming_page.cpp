@@ -53,6 +53,7 @@
 #include "football/teamgames.h"
 #include "upcoming/alerts.h"
 #include "upcoming/chosenmatch.h"
+#include "support/benchmain.h"
 #include "support/sqlite.h"
 #include "upcoming/lastfive.h"
 #include "upcoming/oddsmovement.h"
@@ -525,12 +526,4 @@ BENCHMARK(BM_AlertSlotSave)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  app::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  world();
-  benchmark::RunSpecifiedBenchmarks();
-  world().window.reset();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zelkor::bench::runInProgramWindow(argc, argv, world); }

@@ -31,6 +31,7 @@
 #include <functional>
 
 #include "app/ui/application.h"
+#include "support/benchmain.h"
 #include "support/upcomingwindow.h"
 #include "upcoming/ui/highlightframe.h"
 #include "ui/spinbox.h"
@@ -110,6 +111,15 @@ void BM_HighlightTickRepaint(benchmark::State& state) {
     QElapsedTimer t;
     t.start();
     side.chk->click();
+    w.grid().viewport()->repaint();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["rows"] = rows;
+  state.counters["target_ms"] = 30;
+  if (side.chk->isChecked()) side.chk->click();
+  w.runList(false);
+}
+
 void BM_ChosenMatchClick(benchmark::State& state) {
   bench::UpcomingWindow& w = world();
   w.visit();
@@ -199,12 +209,6 @@ void timeClicks(benchmark::State& state, bool season, bool automatic, const std:
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   state.counters["rows"] = rows;
-  state.counters["target_ms"] = 30;
-  if (side.chk->isChecked()) side.chk->click();
-  w.runList(false);
-}
-
-BENCHMARK(BM_HighlightTickRepaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
   state.counters["runs_per_click"] = double(w.page().startRuns() - runsBefore) / std::max(1, n);
   state.counters["target_ms"] = targetMs;
   w.window->context().state().upcoming.vpupcomingrefresh = 2;
@@ -225,6 +229,7 @@ void BM_BuilderAutoRefresh(benchmark::State& state) {
 BENCHMARK(BM_UpcomingFirstVisit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_UpcomingGridRepaint)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_UpcomingColumnOrder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_HighlightTickRepaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ChosenMatchClick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_ChartPaint)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_BuilderOptionClick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -233,12 +238,4 @@ BENCHMARK(BM_BuilderAutoRefresh)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  app::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  world();
-  benchmark::RunSpecifiedBenchmarks();
-  world().window.reset();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return zelkor::bench::runInProgramWindow(argc, argv, world); }
