@@ -7,6 +7,7 @@
 #include "data/coretables.h"
 #include "data/numfmt.h"
 #include "platform/text.h"
+#include "football/matchstate.h"
 
 namespace zelkor::betting {
 
@@ -132,7 +133,7 @@ SettlePassResult settleAll(Table& mybets, const Table& markets, const Table& mec
   MarketRules rules(markets);
   mybets.forEach([&](int r) {
     const int g = games[std::string(trim(mybets.raw(b.codmeci, r)))];
-    if (!g || trim(meciuri.raw(m.stare, g)) != "J") return;
+    if (!g || !football::isPlayed(meciuri.raw(m.stare, g))) return;
     const MarketRule* rule = rules.find(mybets.raw(b.marketd, r));
     if (!rule) return;
     const Scores s{int(meciuri.num(m.scor1, g)), int(meciuri.num(m.scor2, g)), int(meciuri.num(m.scorp1, g)),

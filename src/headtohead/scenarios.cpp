@@ -3,6 +3,7 @@
 #include "data/codes.h"
 #include "data/numfmt.h"
 #include "football/goalminutes.h"
+#include "football/matchstate.h"
 #include "platform/text.h"
 
 namespace zelkor::headtohead {
@@ -74,7 +75,7 @@ class Counter {
 
   void visit(int rec) {
     if (team_.empty()) return;
-    if (text::trim(m_.str(sezonul_, rec)) != season_ || text::trim(m_.str(stare_, rec)) != "J") return;
+    if (text::trim(m_.str(sezonul_, rec)) != season_ || !football::isPlayed(m_.str(stare_, rec))) return;
     const bool hosts = text::trim(m_.str(codechipa1_, rec)) == team_;
     const bool visits = text::trim(m_.str(codechipa2_, rec)) == team_;
     const bool both = o_[ScenarioOptions::Venue] == 2;

@@ -9,6 +9,7 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/shippedtables.h"
+#include "football/matchstate.h"
 #include "football/scorelines.h"
 #include "platform/text.h"
 #include "upcoming/liveadv.h"
@@ -236,7 +237,7 @@ GoalsRun GoalsEngine::run(Context& ctx, GoalsOptions& o, Progress* esc) {
   std::vector<int> candidates;
   candidates.reserve(pool.size());
   for (int r : pool) {
-    if (meciuri.raw(mf.stare, r)[0] != 'J') continue;
+    if (!football::isPlayed(meciuri.raw(mf.stare, r))) continue;
     if (seasonNumber(meciuri.raw(mf.sezonul, r)) <= bound) continue;
     if (!teamBased && football::leagueKey(meciuri.raw(mf.codmeci, r)) != leagueKey) continue;
     if (home.chosen && (eloH[r - 1] < homeLow || eloH[r - 1] > homeHigh)) continue;

@@ -10,6 +10,7 @@
 #include "data/release.h"
 #include "football/goalminutes.h"
 #include "football/markets.h"
+#include "football/matchstate.h"
 #include "platform/text.h"
 
 namespace zelkor::pages {
@@ -167,7 +168,7 @@ Selection selectGames(Context& ctx, const StatisticsControls& c, StatisticsIndex
     const std::string code(text::trim(item.code));
     if (code == "6601") continue;  // the virtual league never counts
     for (int r : leagueRange(ix.matches, m, rel, code, c, today)) {
-      if (text::trim(m.raw(f.stare, r)) != "J" || !filter.keeps(r)) continue;
+      if (!football::isPlayed(m.raw(f.stare, r)) || !filter.keeps(r)) continue;
       const std::string_view gh = m.raw(f.mgolh, r), ga = m.raw(f.mgola, r);
       const bool checked = goals::goalStringCheck(gh, ga, s1[r - 1], s2[r - 1]);
       // Counting by minute needs strings that add up.

@@ -4,6 +4,7 @@
 
 #include "data/numfmt.h"
 #include "platform/text.h"
+#include "football/matchstate.h"
 
 namespace zelkor::upcoming {
 
@@ -31,7 +32,7 @@ AlertStats countAlertStats(const Table& list, const TableView& rows, const Alert
   for (int r : rows.rows) {
     if (list.isDeleted(r)) continue;
     const std::string_view st = list.raw(stare, r);
-    if (st.empty() || st[0] != 'J') continue;
+    if (!football::isPlayed(st)) continue;
     if (!choice.league.empty() && list.raw(codmeci, r).substr(0, 4) != choice.league) continue;
     if (!alertSelects(list.raw(alert, r), choice.alert)) continue;
     ++s.games;

@@ -4,6 +4,7 @@
 
 #include "data/coretables.h"
 #include "platform/text.h"
+#include "football/matchstate.h"
 
 namespace zelkor::upcoming {
 
@@ -144,7 +145,7 @@ std::array<int, 5> LastFive::teamCodes(const Table& m, std::string_view team, Da
   int kept = 0;
   for (int r : index_.games(m, code)) {
     if (kept == 5) break;
-    if (text::trim(m.raw(stare, r)) != "J" || !(m.date(datameci, r) < before)) continue;
+    if (!football::isPlayed(m.raw(stare, r)) || !(m.date(datameci, r) < before)) continue;
     const bool atHome = text::trim(m.raw(home, r)) == code;
     if ((side == 1 && !atHome) || (side == 2 && atHome)) continue;
     ++kept;

@@ -6,6 +6,7 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "platform/text.h"
+#include "football/matchstate.h"
 
 namespace zelkor::upcoming {
 
@@ -54,7 +55,7 @@ std::vector<double> series(const Table& t, football::TeamIndex& teams, std::stri
   const auto games = teams.games(t, team);
   for (auto it = games.rbegin(); it != games.rend(); ++it) {  // newest first in the index
     const int r = *it;
-    if (text::trim(t.raw(stare, r)) != "J" || t.raw(codmeci, r).substr(0, 2) == "90" ||
+    if (!football::isPlayed(t.raw(stare, r)) || t.raw(codmeci, r).substr(0, 2) == "90" ||
         text::trim(t.raw(sezonul, r)) != season)
       continue;
     const bool atHome = text::trim(t.raw(home, r)) == team;

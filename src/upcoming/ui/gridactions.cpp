@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "upcoming/selection.h"
 #include "upcoming/upcominglist.h"
+#include "football/matchstate.h"
 
 namespace zelkor::upcoming::ui {
 
@@ -222,7 +223,7 @@ int GridActions::playedShown() {
   const Field stare = t.field("stare");
   int n = 0;
   for (int r : rows_.shown())
-    if (text::trim(t.raw(stare, r)) == "J") ++n;
+    if (football::isPlayed(t.raw(stare, r))) ++n;
   return n;
 }
 
