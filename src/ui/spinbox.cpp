@@ -55,4 +55,13 @@ QAbstractSpinBox::StepEnabled SpinBox::stepEnabled() const {
   return e;
 }
 
+QSpinBox* namedSpinner(const char* name, int low, int high, int step, int start) {
+  auto* s = new QSpinBox;
+  s->setObjectName(name);
+  s->setRange(low, high);
+  s->setSingleStep(step);
+  s->setValue(start);
+  return s;
+}
+
 }  // namespace zelkor::ui

@@ -34,4 +34,8 @@ class SpinBox : public QSpinBox {
   int arrowLow_ = 0, arrowHigh_ = 99;
 };
 
+// A plain spinner with its name (the one tests and saved controls find it
+// by), range, step and start value.
+QSpinBox* namedSpinner(const char* name, int low, int high, int step, int start);
+
 }  // namespace zelkor::ui

@@ -6,6 +6,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "ui/spinbox.h"
+
 namespace zelkor::headtohead::ui {
 
 using football::Side;
@@ -24,15 +26,6 @@ QLabel* figure(const char* name, const char* text, const QFont& font) {
   l->setObjectName(name);
   l->setFont(font);
   return l;
-}
-
-QSpinBox* spinner(const char* name, int low, int high, int step, int start) {
-  auto* s = new QSpinBox;
-  s->setObjectName(name);
-  s->setRange(low, high);
-  s->setSingleStep(step);
-  s->setValue(start);
-  return s;
 }
 
 QDoubleSpinBox* odds(const char* name, double low, double start) {
@@ -70,9 +63,9 @@ FilterPanel::FilterPanel(Side side, QWidget* parent) : QWidget(parent), side_(si
   cmbround2->setCurrentIndex(kRounds - 1);
   chkelohome = new QCheckBox(home ? "Only vs ELO +/-" : "Only against ELO +/-");
   chkelohome->setObjectName("chkelohome");
-  spnelohome = spinner("spnelohome", 10, 500, 10, 75);
-  spnmin1 = spinner(home ? "spnmin1home" : "spnmin1away", 1, 90, 1, 1);
-  spnmin2 = spinner(home ? "spnmin2home" : "spnmin2away", 1, 90, 1, 90);
+  spnelohome = zelkor::ui::namedSpinner("spnelohome", 10, 500, 10, 75);
+  spnmin1 = zelkor::ui::namedSpinner(home ? "spnmin1home" : "spnmin1away", 1, 90, 1, 1);
+  spnmin2 = zelkor::ui::namedSpinner(home ? "spnmin2home" : "spnmin2away", 1, 90, 1, 90);
   cmbgoals = list("cmbgoals", {"Goals every minute", "Goals every  5 m", "Goals every 10 m", "Goals every 15 m",
                                "Goals every 30 m", "Goals every 45 m"});
   cmbgoals1 = list("cmbgoals1", {"Scored+Conceded", "Scored", "Conceded"});

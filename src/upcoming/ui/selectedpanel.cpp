@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QSignalBlocker>
 
+#include "ui/spinbox.h"
+
 namespace zelkor::upcoming::ui {
 
 namespace {
@@ -13,15 +15,6 @@ QCheckBox* box(const char* name, const char* caption) {
   b->setObjectName(name);
   b->setChecked(true);
   return b;
-}
-
-QSpinBox* spinner(const char* name, int low, int high, int step, int start) {
-  auto* s = new QSpinBox;
-  s->setObjectName(name);
-  s->setRange(low, high);
-  s->setSingleStep(step);
-  s->setValue(start);
-  return s;
 }
 
 QLabel* figure(const char* name, std::string_view text) {
@@ -44,8 +37,8 @@ SelectedPanel::SelectedPanel(QWidget* parent) : QFrame(parent) {
   optawayelo_ = box("optawayelo", "Away team ELO");
   opthomeform_ = box("opthomeform", "Home team form");
   optawayform_ = box("optawayform", "Away team form");
-  spndifferenceelo_ = spinner("spndifferenceelo", 0, 100, 5, 50);
-  spndifferenceform_ = spinner("spndifferenceform", 1, 15, 1, 10);
+  spndifferenceelo_ = zelkor::ui::namedSpinner("spndifferenceelo", 0, 100, 5, 50);
+  spndifferenceform_ = zelkor::ui::namedSpinner("spndifferenceform", 1, 15, 1, 10);
   chkselected_ = box("chkselected", "Consider only selected league");
   refresh_ = box("chkrefreshclick", "Refresh on click");
   refresh_->setToolTip("Select if you want to be automatically selected if click on game.");
