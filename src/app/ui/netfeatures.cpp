@@ -39,7 +39,10 @@ NetFeatures::NetFeatures(MainWindow& window) : QObject(&window.navigation()) {
   host.ending = [&window] { return window.ending(); };
   applier_ = new UpdateApplier(ctx, panel_, host, this);
   checker_->setApply([this] {
-    if (!checker_->running()) applier_->cmdApplyClick();
+    if (checker_->running())
+      checker_->applyAfterCheck();
+    else
+      applier_->cmdApplyClick();
   });
   connect(updates, &UpdatesPage::manualUpdateClicked, applier_, &UpdateApplier::manualUpdateClick);
   nav.hooks().zzupdates = [this, &window] {

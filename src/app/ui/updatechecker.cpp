@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include <utility>
+
 namespace zelkor::app {
 
 namespace {
@@ -70,7 +72,8 @@ void UpdateChecker::manualDone(std::exception_ptr failure) {
   manualRunning_ = false;
   finishWith(failure, [this](const TransferFailure* f) { last_ = finishManualCheck(ctx_, f); });
   if (panel_) panel_->showState(last_.panel);
-  if (last_.runApply) cmdApplyClick();
+  const bool asked = std::exchange(applyPending_, false);
+  if (last_.runApply || asked) cmdApplyClick();
   emit manualCheckDone();
 }
 
@@ -83,7 +86,9 @@ void UpdateChecker::firstActivation(std::function<void(UpdateNotice)> notice) {
     emit firstCheckDone(n);
     if (manualPending_) {
       manualPending_ = false;
-      startManual();
+      startManual();  // an Apply asked meanwhile waits for this one's end
+    } else if (std::exchange(applyPending_, false)) {
+      cmdApplyClick();
     }
   };
   // A manual check under way owns the downloaded manifest.

@@ -42,6 +42,10 @@ class UpdateChecker : public QObject {
   void cmdApplyClick();
 
   bool running() const { return transfer_.running(); }
+  // An Apply asked while a check runs (the first-activation check may
+  // start after the manual one enabled the button): it runs when that
+  // check ends instead of being dropped.
+  void applyAfterCheck() { applyPending_ = true; }
   ui::BackgroundTransfer& transfer() { return transfer_; }
   UpdatePanel* panel() const { return panel_; }
   const ManualCheckResult& lastResult() const { return last_; }
@@ -61,6 +65,7 @@ class UpdateChecker : public QObject {
   std::function<void()> apply_;
   bool manualRunning_ = false;
   bool manualPending_ = false;
+  bool applyPending_ = false;
   ManualCheckResult last_;
 };
 

@@ -129,7 +129,10 @@ TEST_F(UpdateBackupPages, TheCheckAndTheApplyInstallThenTheNoticeAndTheExit) {
   bool done = false;
   QObject::connect(&net->applier(), &UpdateApplier::applyDone, [&] { done = true; });
   click(panel->cmdApply());
-  EXPECT_TRUE(panel->lblchecking()->text().startsWith("Downloading")) << panel->lblchecking()->text().toStdString();
+  // The Apply starts at once, or when a check still under way has ended
+  // (the first-activation check may start after the manual one).
+  EXPECT_TRUE(uitest::waitFor([&] { return done || panel->lblchecking()->text().startsWith("Downloading"); }, 60000))
+      << panel->lblchecking()->text().toStdString();
   ASSERT_TRUE(uitest::waitFor([&] { return done && !lw.quits.empty(); }, 120000));
   std::printf("Apply in the window: the event loop's worst gap %lld ms\n", (long long)watch.worstMs());
 
