@@ -19,6 +19,7 @@
 #include "upcoming/ui/gridactions.h"
 #include "upcoming/ui/lastfivebar.h"
 #include "upcoming/ui/selectedpanel.h"
+#include "upcoming/ui/upcomingrefresh.h"
 #include "upcoming/ui/valuebuilders.h"
 
 namespace zelkor::upcoming::ui {
@@ -107,12 +108,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   connect(cmdnumbers_, &QPushButton::clicked, this, &UpcomingPage::countsClicked);
   connect(cmbnumbers_, &QComboBox::activated, this, &UpcomingPage::countsPicked);
   refresh_ = new QPushButton("REFRESH!");
-  refresh_->setObjectName("cmdrefreshall");
-  connect(refresh_, &QPushButton::clicked, this, [this] {
-    if (lastFive_) lastFive_->reset();
-    standardColumnOrder();
-    run(0);
-  });
+  refresh_->setObjectName("cmdrefreshall");  // its click: UpcomingRefresh
   for (QWidget* w : std::initializer_list<QWidget*>{label1_, label4_, lbltotalgames_, cntselect_, cmbnumbers_, cmdnumbers_})
     top->addWidget(w);
   buildToolStrip(*top);
@@ -261,6 +257,10 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addLayout(top);
+  // ---- the odds and score tools, REFRESH! and "Refresh" ----
+  refreshTools_ = new UpcomingRefresh(ctx_, *this, *refresh_);
+  layout->addWidget(refreshTools_->bar());
+  // ---- end of the odds and score tools ----
   layout->addWidget(filterRow);
   layout->addWidget(vertical_, 1);
 
@@ -376,6 +376,11 @@ void UpcomingPage::bindGrid() {
   lbltotalgames_->setText(QString::fromStdString(filter_->totalText()));
 }
 
+void UpcomingPage::rebindGrid() {
+  grid_->unbind();
+  bindGrid();
+}
+
 void UpcomingPage::applyMask() {
   const std::string& mask = ctx_.state().upcoming.vphidecolumns;
   for (int p = 1; p <= 12; ++p) grid_->setColumnHidden(maskedColumn(p) - 1, !maskShows(mask, p));
@@ -420,6 +425,7 @@ void UpcomingPage::standardColumnOrder() {
 void UpcomingPage::enter() {
   const auto plan = restorePlan(ctx_.state().upcoming.vpfiltruupcoming);
   targets_.apply(plan);
+  refreshTools_->initSelectors();
   if (ctx_.state().upcoming.vpupcomingstart == 1) run(0);
 }
 
@@ -611,6 +617,7 @@ void UpcomingPage::oddsExport() {
 
 void UpcomingPage::enlarge(bool big, bool wide) {
   band_->setVisible(!big);
+  if (refreshTools_) refreshTools_->showShortRefresh(big);
   if (right_->layout()) right_->setVisible(!(big && wide));
 }
 

@@ -47,6 +47,7 @@ class TrendPanel;
 class GridActions;
 class LastFiveBar;
 class ValueBuilders;
+class UpcomingRefresh;
 
 class UpcomingPage : public zelkor::ui::Page {
   Q_OBJECT
@@ -148,6 +149,17 @@ class UpcomingPage : public zelkor::ui::Page {
   // The multi-selection switched off with its off look.
   void multiSelectionOff();
 
+  // ---- the odds and score tools and the recalculating buttons (upcomingrefresh.cpp) ----
+  // The private export's offer before a recalculation: true when the
+  // export took over. Not set: not offered.
+  std::function<bool()> offerPrivateExport;
+  // "N" shown as the active view by the views' owner; not set: the
+  // standard order alone.
+  std::function<void()> showNormalView;
+  UpcomingRefresh* refreshTools() const { return refreshTools_; }
+  // The grid bound to the list again (the filter evaluated anew).
+  void rebindGrid();
+
   // ---- for tests ----
   zelkor::ui::GridView* grid() const { return grid_; }
   QLabel* totalGames() const { return lbltotalgames_; }
@@ -227,6 +239,7 @@ class UpcomingPage : public zelkor::ui::Page {
   QCheckBox* chkcustom_ = nullptr;
   QPushButton* cmdcustom_ = nullptr;
   ValueBuilders* builders_ = nullptr;
+  UpcomingRefresh* refreshTools_ = nullptr;
 };
 
 }  // namespace zelkor::upcoming::ui
