@@ -7,6 +7,7 @@
 #include "upcoming/liveadv.h"
 #include "upcoming/livescores.h"
 #include "fixture.h"
+#include "pages/livefile.h"
 
 namespace zelkor::upcoming {
 namespace {
@@ -43,18 +44,9 @@ class LiveScoresList : public ::testing::Test {
   std::vector<std::string> codes() { return fx.codes(); }
   std::string cell(const std::string& code, const std::string& field) { return fx.cell(code, field); }
   testing::Fixture fx;
-  Path liveFile(const std::vector<std::array<const char*, 4>>& rows) {
-    const Path p = ctx().folders().baze / "liveupdategoals.dbf";
-    realFiles().createDirectories(p.parent_path());
-    Table t = Table::create(realFiles(), p, liveupdategoalsSchema(), freeFormat());
-    for (const auto& row : rows)
-      t.appendFilled([&](Table& r, int rec) {
-        r.setStr(r.field("codmeci"), rec, row[0]);
-        r.setStr(r.field("state"), rec, row[1]);
-        r.setStr(r.field("scor1"), rec, row[2]);
-        r.setStr(r.field("scor2"), rec, row[3]);
-      });
-    return p;
+  Path liveFile(const std::vector<pages::testing::LiveLine>& rows) {
+    realFiles().createDirectories(ctx().folders().baze);
+    return pages::testing::writeLiveFile(realFiles(), ctx().folders().baze / "liveupdategoals.dbf", rows);
   }
   std::string result(const std::string& code) { return cell(code, "result"); }
   int liveRows() {

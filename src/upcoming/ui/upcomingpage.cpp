@@ -613,6 +613,7 @@ void UpcomingPage::showHelpButtons() {
 
 void UpcomingPage::showEvent(QShowEvent* event) {
   showHelpButtons();  // the option may have changed on the Settings page
+  refreshTools_->applyRefreshMode();
   Page::showEvent(event);
 }
 

@@ -132,6 +132,7 @@ QWidget* UpcomingRefresh::buildBar() {
     QPushButton* b = button(name, "?");
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(" ? ") + 10);
     b->setVisible(help);
+    notes_.push_back(b);
     connect(b, &QPushButton::clicked, this,
             [this, note = note] { ctx_.prompter().tell(Icon::Information, "Info.", note); });
     row->addWidget(b);
@@ -318,6 +319,7 @@ void UpcomingRefresh::applyRefreshMode() {
   const bool on = ctx_.state().upcoming.vpupcomingrefresh != 1;
   refresh_.setEnabled(on);
   cmdrefresh1_->setEnabled(on);
+  for (QPushButton* b : notes_) b->setVisible(ctx_.state().options.vphelpbutton == 1);
 }
 
 void UpcomingRefresh::showShortRefresh(bool on) { cmdrefresh1_->setVisible(on); }

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/context.h"
 #include "platform/transfer.h"
@@ -56,7 +57,8 @@ class UpcomingRefresh : public QObject {
   RefreshOutcome refreshAll();
   RefreshOutcome refreshShort();
   // The setter of the settings page: with `vpupcomingrefresh` 1 both
-  // recalculating buttons are disabled.
+  // recalculating buttons are disabled. The page runs it whenever it is
+  // shown again, with the notes' visibility (`vphelpbutton`).
   void applyRefreshMode();
   // The enlarged grid shows "Refresh".
   void showShortRefresh(bool on);
@@ -99,6 +101,7 @@ class UpcomingRefresh : public QObject {
   zelkor::ui::BackgroundTransfer* odds_ = nullptr;
   zelkor::ui::BackgroundTransfer* live_ = nullptr;
   QTimer* face_ = nullptr;
+  std::vector<QPushButton*> notes_;
   TransferOptions oddsBounds_, liveBounds_;
   int faceMs_ = 1000;
 };

@@ -17,6 +17,7 @@
 #include "app/ui/navigationui.h"
 #include "data/coretables.h"
 #include "data/shippedtables.h"
+#include "pages/livefile.h"
 #include "platform/text.h"
 #include "support/ftpserver.h"
 #include "support/netfolder.h"
@@ -99,15 +100,8 @@ class PageRunDrive : public ::testing::Test {
                                    "' odds.dbf >/dev/null"),
               0);
   }
-  void serveLive(const std::vector<std::array<const char*, 4>>& rows) {
-    Table t = Table::create(ctx().files(), served.path() / "liveupdate.dbf", liveupdategoalsSchema(), freeFormat());
-    for (const auto& row : rows)
-      t.appendFilled([&](Table& r, int rec) {
-        r.setStr(r.field("codmeci"), rec, row[0]);
-        r.setStr(r.field("state"), rec, row[1]);
-        r.setStr(r.field("scor1"), rec, row[2]);
-        r.setStr(r.field("scor2"), rec, row[3]);
-      });
+  void serveLive(const std::vector<pages::testing::LiveLine>& rows) {
+    pages::testing::writeLiveFile(ctx().files(), served.path() / "liveupdate.dbf", rows);
   }
   // Clicks and waits for the end of the download and its steps.
   bool clickOdds(QWidget* what = nullptr) {
@@ -198,8 +192,8 @@ TEST_F(PageRunDrive, AFailedOddsDownloadTellsAndChangesNothing) {
 
 TEST_F(PageRunDrive, LiveScoresGoIntoTheResultsAndABrokenFileFlashesRed) {
   const std::vector<int> rows = list().rows();
-  serveLive({{code(rows[0]).c_str(), "Finished", "2", "1"},
-             {code(rows[1]).c_str(), "15:00", "", ""},
+  serveLive({{code(rows[0]), "Finished", "2", "1"},
+             {code(rows[1]), "15:00", "", ""},
              {"9999999999", "67'", "1", "0"}});
   EXPECT_EQ(clickScores(), std::optional<bool>(true));
   EXPECT_EQ(str(rows[0], "result"), "2-1(Fin)");
