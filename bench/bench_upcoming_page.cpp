@@ -38,6 +38,13 @@
 //   (target 1 ms);
 // - BM_AlertSlotSave: one alert stored through both tables, its note in the
 //   memo file, as Modify and a slot's save write it (target 5 ms).
+// - BM_OddsRefreshLocal: the odds refresh with the archive already in baze
+//   (the demo's history packed once into odds.7z): odds.dbf staged and
+//   checked, installed, pruned, cleaned and copied into the seven-day list
+//   (Arg 1, target 150 ms), and also into the match table over 16 days
+//   (Arg 2, "OddsRefreshButton" 2, target 250 ms);
+// - BM_LiveScores: a 2,000-row live-score file, once downloaded, into the
+//   live list and the list's results (target 30 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -55,7 +62,12 @@
 #include "upcoming/chosenmatch.h"
 #include "support/benchmain.h"
 #include "support/sqlite.h"
+#include "data/odds.h"
+#include "data/shippedtables.h"
+#include "platform/archiver.h"
 #include "upcoming/lastfive.h"
+#include "upcoming/livescores.h"
+#include "upcoming/oddsrefresh.h"
 #include "upcoming/oddsmovement.h"
 #include "upcoming/trend.h"
 #include "upcoming/ui/alertspanel.h"
@@ -513,6 +525,65 @@ void lastFiveBench(benchmark::State& state, bool season) {
 void BM_LastFiveSeason(benchmark::State& state) { lastFiveBench(state, true); }
 void BM_LastFive7d(benchmark::State& state) { lastFiveBench(state, false); }
 
+void BM_OddsRefreshLocal(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.runList(false);
+  Context& ctx = w.window->context();
+  const Path baze = ctx.folders().baze;
+  const Path archive = baze / "odds.7z";
+  if (!ctx.files().exists(archive)) ctx.archiver().add(archive, baze, {"odds.dbf"});
+  int history = 0;
+  {
+    const Table t = Table::open(ctx.files(), baze / "odds.dbf", OpenOptions{true, false});
+    history = t.count();
+  }
+  ctx.state().upcoming.vpoddsrefreshbutton = int(state.range(0));
+  upcoming::OddsTablesOutcome out;
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    odds::OddsFetch fetch = odds::prepareOddsFetch(ctx);
+    fetch.reuse = true;  // the archive is in place: no download
+    odds::fetchOdds(ctx.files(), ctx.transfer(), ctx.archiver(), fetch, {});
+    odds::installOdds(ctx, fetch);
+    out = upcoming::refreshOddsTables(ctx);
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  ctx.state().upcoming.vpoddsrefreshbutton = 1;
+  state.counters["history"] = history;
+  state.counters["list"] = out.listRows;
+  state.counters["matches"] = out.matches;
+  state.counters["target_ms"] = state.range(0) == 2 ? 250 : 150;
+}
+
+void BM_LiveScores(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.runList(false);
+  Context& ctx = w.window->context();
+  const Table& list = ctx.tables().at(upcoming::slot::meciuriupcoming);
+  const Field code = list.field("codmeci");
+  const Path file = ctx.folders().baze / "liveupdategoals.dbf";
+  {
+    Table live = Table::create(ctx.files(), file, liveupdategoalsSchema(), freeFormat());
+    std::vector<std::string> codes;
+    for (int rec : list.rows()) codes.push_back(list.str(code, rec));
+    for (int i = 0; i < 2000; ++i)
+      live.appendFilled([&](Table& t, int r) {
+        t.setStr(t.field("codmeci"), r, i < int(codes.size()) ? codes[size_t(i)] : "99" + std::to_string(10000000 + i));
+        t.setStr(t.field("state"), r, i % 3 == 0 ? "Finished" : (i % 3 == 1 ? "67'" : "15:00"));
+        t.setStr(t.field("scor1"), r, "1");
+        t.setStr(t.field("scor2"), r, "0");
+      });
+  }
+  upcoming::LiveScoresOutcome out;
+  for (auto _ : state) out = upcoming::applyLiveScores(ctx, file);
+  state.counters["rows"] = out.liveRows;
+  state.counters["written"] = out.written;
+  state.counters["target_ms"] = 30;
+}
+
+BENCHMARK(BM_OddsRefreshLocal)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LiveScores)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_ChosenMatchAllLeagues)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_ChosenMatchLeague)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_UpcomingSortSeason)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

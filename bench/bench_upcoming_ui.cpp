@@ -19,6 +19,9 @@
 // - BM_BuilderAutoRefresh: an option click in automatic mode over the
 //   seven-day list, one engine run and the repaint (40 ms), with the runs
 //   counted per click.
+// - BM_RefreshAllColumns: REFRESH! with "Calculate all columns" and five
+//   value columns on each side over the seven-day list: five runs to the
+//   painted grid (target 150 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -226,6 +229,43 @@ void BM_BuilderAutoRefresh(benchmark::State& state) {
   timeClicks(state, false, true, [](int n) { homePanel().options[size_t(n % 2 == 0 ? 0 : 2)]->click(); }, 40);
 }
 
+void BM_RefreshAllColumns(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  w.runList(false);
+  upcoming::ui::ValueBuilders& b = *w.page().builders();
+  upcoming::Builder& model = b.model();
+  for (bool home : {true, false}) {
+    model.switchChanged(home, true);
+    for (int k = 2; k <= 5; ++k) {
+      model.slotChanged(home, k);
+      model.plusMinusClicked(home);
+    }
+  }
+  model.dropRun();
+  b.sync();
+  b.calculateAll = true;
+  int runs = 0;
+  for (auto _ : state) {
+    QApplication::processEvents();
+    const int before = w.page().startRuns();
+    QElapsedTimer t;
+    t.start();
+    w.page().refreshButton()->click();
+    w.grid().viewport()->repaint();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    runs = w.page().startRuns() - before;
+  }
+  b.calculateAll = false;
+  for (bool home : {true, false}) model.switchChanged(home, false);
+  model.dropRun();
+  b.sync();
+  state.counters["runs"] = runs;
+  state.counters["rows"] = double(w.page().filter().view().rows.size());
+  state.counters["target_ms"] = 150;
+}
+
+BENCHMARK(BM_RefreshAllColumns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_UpcomingFirstVisit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_UpcomingGridRepaint)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_UpcomingColumnOrder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);

@@ -153,12 +153,9 @@ class UpcomingPage : public zelkor::ui::Page {
   void multiSelectionOff();
 
   // ---- the odds and score tools and the recalculating buttons (upcomingrefresh.cpp) ----
-  // The private export's offer before a recalculation: true when the
-  // export took over. Not set: not offered.
-  std::function<bool()> offerPrivateExport;
-  // "N" shown as the active view by the views' owner; not set: the
-  // standard order alone.
-  std::function<void()> showNormalView;
+  // The private export's offer before a recalculation (true: REFRESH!,
+  // false: "Refresh"); true when the export took over. Not set: not offered.
+  std::function<bool(bool fromRefreshAll)> privateExportOffer;
   UpcomingRefresh* refreshTools() const { return refreshTools_; }
   // The grid bound to the list again (the filter evaluated anew).
   void rebindGrid();

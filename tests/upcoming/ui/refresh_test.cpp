@@ -225,10 +225,12 @@ TEST_F(PageRunDrive, RefreshButtonsRunTheEngineAndFollowTheSetting) {
   QTest::mouseClick(all, Qt::LeftButton);
   EXPECT_EQ(page().startRuns(), ++runs);
   // The offer taken: the export runs instead.
-  page().offerPrivateExport = [] { return true; };
+  bool fromAll = false;
+  page().privateExportOffer = [&](bool all) { return fromAll = all, true; };
   QTest::mouseClick(all, Qt::LeftButton);
   EXPECT_EQ(page().startRuns(), runs);
-  page().offerPrivateExport = nullptr;
+  EXPECT_TRUE(fromAll);
+  page().privateExportOffer = nullptr;
 
   page().enlarge(true, false);
   EXPECT_TRUE(one->isVisible());
