@@ -27,36 +27,31 @@ void UpcomingPage::goalsAction() {
     ctx_.prompter().tell(Icon::Information, "Info.", kSelectGameText);
     return;
   }
-  if (!haveList()) return;
-  const int rec = grid_->currentRecord();
-  if (rec <= 0 || !goalsJump) return;
-  const Table& list = ctx_.tables().at(slot::meciuriupcoming);
-  goalsJump(trimmedField(list, "codmeci", rec), trimmedField(list, "codechipa1", rec),
-            trimmedField(list, "codechipa2", rec));
+  const auto game = currentGame();
+  if (game && goalsJump) goalsJump(game->codmeci, game->home, game->away);
 }
 
 void UpcomingPage::poissonAction() {
   const auto input = PoissonInput(cmbpoisson_->currentIndex() + 1);
   if (const auto notice = poissonNotice(input)) ctx_.prompter().tell(Icon::Information, "Info.", *notice);
-  if (!haveList()) return;
+  const auto game = currentGame();
+  if (!game) return;  // no current row: no action and no message
   const int rec = grid_->currentRecord();
-  if (rec <= 0) return;  // no current row: no action and no message
   const Table& list = ctx_.tables().at(slot::meciuriupcoming);
-  const std::string code = trimmedField(list, "codmeci", rec);
+  const std::string& code = game->codmeci;
   const std::string home = trimmedField(list, "txtechipa1", rec), away = trimmedField(list, "txtechipa2", rec);
   GridHost& host = actions_->host();
   if (!host.openWindow) return;
   if (input == PoissonInput::MatchScreen) {
-    host.openWindow("frmdrevan2", {Value(code), Value(home), Value(away), Value(trimmedField(list, "codechipa1", rec)),
-                                   Value(trimmedField(list, "codechipa2", rec))});
+    host.openWindow("frmdrevan2", {Value(code), Value(home), Value(away), Value(game->home), Value(game->away)});
     return;
   }
   ExpectedGoals g;
   if (input == PoissonInput::SeasonGoals) {
     const Table& matches = ctx_.tables().at(zelkor::slot::meciuri);
     const std::string& season = currentSeasonOf(ctx_.state().release(), code);
-    g = seasonGoalRates(matches, engine_.index().teams(), trimmedField(list, "codechipa1", rec),
-                        trimmedField(list, "codechipa2", rec), season, list.date(list.field("datameci"), rec));
+    g = seasonGoalRates(matches, engine_.index().teams(), game->home, game->away, season,
+                        list.date(list.field("datameci"), rec));
   } else {
     g = rowFigures(list, rec, input);
   }

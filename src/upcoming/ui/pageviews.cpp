@@ -41,10 +41,6 @@ QString css(const Rgb& back, const Rgb& text) {
       .arg(back.r).arg(back.g).arg(back.b).arg(text.r).arg(text.g).arg(text.b);
 }
 
-std::string trimmedText(const Table& t, std::string_view field, int rec) {
-  return std::string(text::trim(t.str(t.field(field), rec)));
-}
-
 }  // namespace
 
 // Beside the totals: the strength pair's list, the early alerts and the
@@ -223,12 +219,7 @@ void UpcomingPage::awayGamesChanged(int games) {
   up.vpfiltruupcoming[kAwayFilterElement - 1] = 1;
   up.vpupcomingfilteraway = 0;
   cmdawaycopy_->setText(kApplyFilterText);
-  if (!haveList()) return;
-  Table& list = ctx_.tables().at(slot::meciuriupcoming);
-  const Field f = list.field("jucatori2");
-  list.forEach([&](int r) { list.setNum(f, r, 0); });
-  grid_->unbind();
-  bindGrid();
+  clearAwayResults();
 }
 
 void UpcomingPage::awayFilterClicked() {
@@ -245,6 +236,10 @@ void UpcomingPage::awayFilterClicked() {
   cmdawaycopy_->setText(kApplyFilterText);
   up.vpupcomingfilteraway = 0;
   up.vpfiltruupcoming[kAwayFilterElement - 1] = 1;
+  clearAwayResults();
+}
+
+void UpcomingPage::clearAwayResults() {
   if (!haveList()) return;
   Table& list = ctx_.tables().at(slot::meciuriupcoming);
   const Field f = list.field("jucatori2");
@@ -289,13 +284,18 @@ void UpcomingPage::rebuildMarks() {
 
 // ---- the head-to-head jump ----
 
-void UpcomingPage::headToHeadAction() {
-  if (!haveList()) return;
+std::optional<UpcomingPage::RowGame> UpcomingPage::currentGame() {
+  if (!haveList()) return std::nullopt;
   const int rec = grid_->currentRecord();
-  if (rec <= 0 || !headToHeadJump) return;
+  if (rec <= 0) return std::nullopt;
   const Table& list = ctx_.tables().at(slot::meciuriupcoming);
-  headToHeadJump(trimmedText(list, "codmeci", rec), trimmedText(list, "codechipa1", rec),
-                 trimmedText(list, "codechipa2", rec));
+  auto field = [&](std::string_view name) { return std::string(text::trim(list.str(list.field(name), rec))); };
+  return RowGame{field("codmeci"), field("codechipa1"), field("codechipa2")};
+}
+
+void UpcomingPage::headToHeadAction() {
+  const auto game = currentGame();
+  if (game && headToHeadJump) headToHeadJump(game->codmeci, game->home, game->away);
 }
 
 // ---- form or ELO ----

@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/context.h"
@@ -275,6 +276,13 @@ class UpcomingPage : public zelkor::ui::Page {
   // the list as it is (pageviews.cpp)
   QWidget* buildViewsRow();
   void addListTools(QHBoxLayout& row);
+  // The current row's game code and team codes, trimmed; none without a
+  // current row.
+  struct RowGame {
+    std::string codmeci, home, away;
+  };
+  std::optional<RowGame> currentGame();
+  void clearAwayResults();  // `jucatori2` = 0 on all rows, the grid bound again
   void buildAwayCopy(QHBoxLayout& box);
   std::array<QPushButton*, 4> viewButtons_{};
   MarksSource optrightclick_ = MarksSource::MyGames;
