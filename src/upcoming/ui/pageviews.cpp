@@ -19,7 +19,6 @@
 #include "data/coretables.h"
 #include "platform/text.h"
 #include "upcoming/matchactions.h"
-#include "upcoming/settings.h"
 #include "upcoming/streakviews.h"
 #include "upcoming/ui/gridactions.h"
 #include "upcoming/ui/upcomingpage.h"
@@ -155,10 +154,12 @@ void UpcomingPage::showView(UpcomingView view) {
   const int current = grid_->currentRecord();
   const std::vector<int>& shown = filter_->view().rows;
   if (view == UpcomingView::PositiveStreaks || view == UpcomingView::NegativeStreaks) {
-    const SideSettings range = EngineSettings::take(ctx_.state(), controls_).home;
+    // The venue style and the part of the match as the range page shows
+    // them (elements 7 and 15).
+    const auto& e = ctx_.state().upcoming.vpfiltruupcoming;
     fillStreakCounts(ctx_.tables().at(slot::meciuriupcoming), shown,
-                     view == UpcomingView::PositiveStreaks ? StreakSign::Positive : StreakSign::Negative,
-                     range.venueStyle, range.halfMode);
+                     view == UpcomingView::PositiveStreaks ? StreakSign::Positive : StreakSign::Negative, e[6],
+                     e[14]);
     std::vector<int> counts;
     for (int number = 34; number <= 47; ++number) counts.push_back(number - 1);
     if (filter_->active()) {
