@@ -4,6 +4,7 @@
 #include "betting/store.h"
 #include "data/coretables.h"
 #include "data/gamelists.h"
+#include "export/database.h"
 #include "headtohead/gamelist.h"
 #include "pages/goals.h"
 #include "pages/ratinglist.h"
@@ -28,6 +29,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   pages::registerStatisticsLayouts(registry);
   pages::registerRatingLayouts(registry);
   pages::registerValueRatingLayouts(registry);
+  exporting::registerExportLayouts(registry);
 }
 
 }  // namespace zelkor::app
