@@ -21,6 +21,7 @@ namespace zelkor::exporting::testing {
 
 Fixture::Fixture() : TestContext("zk-export", zelkor::testing::FixedClock(Date::fromYmd(2025, 1, 15))) {
   Context& c = open();
+  realFiles().createDirectories(c.folders().baze);
   c.state().begin(clock.today(), Release::of(25, 25, 1));
   LayoutRegistry& l = c.layouts();
   registerCoreLayouts(l);
