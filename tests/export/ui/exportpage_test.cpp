@@ -17,7 +17,13 @@
 #include "app/ui/pageframe.h"
 #include "app/ui/picturebutton.h"
 #include "data/catalogue.h"
+#include "pages/ui/valueratingpage.h"
+#include "platform/xlsread.h"
 #include "export/ui/exportpage.h"
+#include "export/ui/fieldchooserdialog.h"
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTimer>
 #include "support/pictures.h"
 #include "support/programapplication.h"
 #include "support/programwindow.h"
@@ -206,6 +212,57 @@ TEST_F(DataExportPage, BothExportsWriteTheirFiles) {
   EXPECT_TRUE(window->context().files().exists(felk));
   EXPECT_TRUE(window->context().tables().locate("felk"));
   EXPECT_TRUE(window->context().tables().locate("meciuri_felk"));
+}
+
+TEST_F(DataExportPage, TheUpcomingChooserRenamesOnlyValidHeadings) {
+  ui::FieldChooserDialog d(FieldChooser::Kind::Upcoming, window->context(), window.get());
+  bool hevmar = false;
+  d.openHevmar = [&] { hevmar = true; };
+  auto* rename = d.findChild<QLineEdit*>("txtrename");
+  auto* modify = d.findChild<QPushButton*>("cmdmodify");
+  ASSERT_TRUE(rename && modify);
+  EXPECT_FALSE(modify->isEnabled());
+  d.findChild<QListWidget*>("lstsort")->setCurrentRow(8);
+  d.findChild<QPushButton*>("cmdadd")->click();
+  d.findChild<QListWidget*>("lstexport")->setCurrentRow(0);
+  rename->setText("league");  // a current heading
+  EXPECT_FALSE(modify->isEnabled());
+  rename->setText("host");
+  EXPECT_TRUE(modify->isEnabled());
+  modify->click();
+  EXPECT_EQ(d.findChild<QListWidget*>("lstexport")->item(0)->text(), "Home team ---> host");
+  EXPECT_TRUE(rename->text().isEmpty());
+  EXPECT_FALSE(modify->isEnabled());
+  d.findChild<QPushButton*>("cmdhevmar")->click();
+  EXPECT_TRUE(hevmar);
+  d.findChild<QCheckBox*>("chkprivatetazil")->setChecked(true);
+  d.findChild<QPushButton*>("cmdexport")->click();
+  EXPECT_EQ(d.exported(), "09" "111");
+  ASSERT_TRUE(d.upcomingChoice());
+  EXPECT_EQ(d.upcomingChoice()->headings[8], "host");
+  zelkor::testing::keepPicture(d.grab(), "export-chooser.png");
+}
+
+TEST_F(DataExportPage, TheToolbarsExportOfTheValueRatingListThroughItsChooser) {
+  window->context().state().pages.vpbutonactiv = "vrating";
+  const Path file = program.folder.work() / "ratingv.xls";
+  prompter.saves.push_back(file.string());
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "frmexportedfieldsratingv" && w->isVisible()) {
+        w->findChild<QPushButton*>("cmdaddall")->click();
+        w->findChild<QPushButton*>("cmdexport")->click();
+      }
+  });
+  auto* b = window->findChild<app::PictureButton*>("cmdReports");
+  QTest::mouseClick(b, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(prompter.toldLines().back(), "Export: Export done!");
+  const zelkor::Sheet sheet = readFirstSheet(file);
+  EXPECT_EQ(sheet.columns, 63);
+  EXPECT_EQ(sheet.text(0, 0), "country");
+  EXPECT_EQ(sheet.rows, 1 + int(static_cast<pages::ui::ValueRatingPage*>(
+                                    window->pgfMain()->page(app::PageFrame::RatingV))->shownRows().size()));
 }
 
 }  // namespace
