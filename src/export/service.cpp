@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/csv.h"
+#include "platform/failure.h"
 #include "platform/text.h"
 
 namespace zelkor::exporting {
@@ -13,6 +14,14 @@ void Sheet::header(const std::vector<std::string>& names) {
   cells.reserve(names.size());
   for (const std::string& n : names) cells.push_back(Cell::of(n));
   row(cells);
+}
+
+void guarded(Prompter& prompter, const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const Failure& e) {
+    prompter.tell(Icon::Error, "Export", "The export could not be made.\n" + e.message());
+  }
 }
 
 const char* promptOf(Format f) {

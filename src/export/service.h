@@ -73,6 +73,11 @@ struct ExportResult {
 // Runs one export through the conventions above.
 ExportResult runExport(Prompter& prompter, Files& files, ExportJob job);
 
+// Runs a whole export so that a failure before its write (a list that is
+// not open, a value that does not fit a scratch table) stays here: the
+// export says so (error icon, title "Export") and nothing else changes.
+void guarded(Prompter& prompter, const std::function<void()>& run);
+
 // The prompt of the save dialog and the file type of a format.
 const char* promptOf(Format f);     // "Excel file:", "CSV file:", "Txt file:"
 const char* extensionOf(Format f);  // "XLS", "CSV", "TXT"

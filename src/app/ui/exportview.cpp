@@ -62,7 +62,7 @@ void wireExportView(MainWindow& window) {
       return exporting::ui::chooseUpcomingFields(w->context(), w, [w] { w->windows().open("frmhevmar"); });
     };
     host.chooseRatingv = [w] { return exporting::ui::chooseRatingvFields(w->context(), w); };
-    exporter->run(host);
+    exporting::guarded(w->context().prompter(), [&] { exporter->run(host); });
   };
 }
 

@@ -369,8 +369,12 @@ void DataExportPage::loadDefault() {
   ctx_.prompter().tell(Icon::Information, "Default configuration!", "The default export configuration has been loaded!");
 }
 
-void DataExportPage::exportDatabase() { exporter_.exportDatabase(selection()); }
+void DataExportPage::exportDatabase() {
+  guarded(ctx_.prompter(), [this] { exporter_.exportDatabase(selection()); });
+}
 
-void DataExportPage::exportFelk() { exporter_.exportFelk(selection()); }
+void DataExportPage::exportFelk() {
+  guarded(ctx_.prompter(), [this] { exporter_.exportFelk(selection()); });
+}
 
 }  // namespace zelkor::exporting::ui
