@@ -41,6 +41,12 @@ void writeRows(Sheet& sheet, const std::vector<OutColumn>& columns, const std::v
   }
 }
 
+std::string padded(int n, int width) {
+  std::string s = std::to_string(n);
+  if (int(s.size()) < width) s.insert(0, size_t(width) - s.size(), '0');
+  return s;
+}
+
 bool flagSet(const Table& t, Field f, int rec) {
   switch (t.def(f).type) {
     case FieldType::Logical: return t.flag(f, rec);

@@ -32,6 +32,10 @@ std::vector<OutColumn> fieldColumns(const Table& t, const std::vector<std::strin
 // The header row (when the sheet has one) and one row per record.
 void writeRows(Sheet& sheet, const std::vector<OutColumn>& columns, const std::vector<int>& rows);
 
+// A whole number zero-padded to `width` digits ("07", "0101"), as the
+// exports' index runs, field names and league codes write them.
+std::string padded(int n, int width = 2);
+
 // A flag field of a list (1 = set), whatever its type.
 bool flagSet(const Table& t, Field f, int rec);
 

@@ -82,12 +82,6 @@ ExportResult write(Context& ctx, ExportJob job, std::vector<OutColumn> columns, 
   return runExport(ctx.prompter(), ctx.files(), std::move(job));
 }
 
-std::string twoDigits(int n) {
-  char b[8];
-  std::snprintf(b, sizeof b, "%02d", n);
-  return b;
-}
-
 // `country` of a list, written in place as the lists keep it.
 void writeCountries(Table& list, const CoreLookups& core, const std::vector<int>& rows) {
   const Field country = list.field("country"), flag = list.field("codsteag");
@@ -101,7 +95,7 @@ CoreLookups coreOf(Context& ctx) { return CoreLookups(ctx.tables().at(slot::camp
 ShiftedKickOff shiftedKickOff(Date datameci, std::string_view orameci, int vptimezone) {
   const matches::KickOff k = matches::kickOff(datameci, orameci, vptimezone);
   if (!k.valid) return {datameci, std::string(text::trim(orameci))};
-  return {k.date, twoDigits(k.hour) + twoDigits(k.minute)};
+  return {k.date, padded(k.hour) + padded(k.minute)};
 }
 
 ShiftedKickOff upcomingKickOff(std::string_view datamecic, Date datameci, std::string_view orameci, int vptimezone) {

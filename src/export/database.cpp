@@ -66,14 +66,6 @@ FieldDef matchDef(std::string_view name) {
   throw Failure(err::NotFound, "The match table has no field " + std::string(name));
 }
 
-std::string code4(int league) {
-  char b[8];
-  std::snprintf(b, sizeof b, "%04d", league);
-  return b;
-}
-
-std::string twoDigits(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
-
 bool anyGoalFigure(const DataSelection& s) { return s.column(32) || s.column(33) || s.column(34) || s.column(35); }
 
 double rounded(double v) { return std::round(v * 100) / 100; }
@@ -145,17 +137,17 @@ Schema felkSchema() {
     for (const char* what : {"w", "d", "l", "gs", "gc"}) s.push_back(N(std::string(side) + "_" + what, 4));
   const FieldDef odds = matchDef("cotaa");
   for (const char* side : {"home", "away"}) {
-    for (int k = 1; k <= 10; ++k) s.push_back(C(std::string(side) + "_" + twoDigits(k), 1));
-    for (int k = 1; k <= 10; ++k) s.push_back(C(std::string(side) + "_ou_" + twoDigits(k), 1));
+    for (int k = 1; k <= 10; ++k) s.push_back(C(std::string(side) + "_" + padded(k), 1));
+    for (int k = 1; k <= 10; ++k) s.push_back(C(std::string(side) + "_ou_" + padded(k), 1));
     for (const char* price : {"w", "d", "u"})
       for (int k = 1; k <= 10; ++k) {
         FieldDef d = odds;
-        d.name = std::string(side) + "_" + price + "_" + twoDigits(k);
+        d.name = std::string(side) + "_" + price + "_" + padded(k);
         s.push_back(d);
       }
   }
-  for (int k = 1; k <= 5; ++k) s.push_back(C("home_h_" + twoDigits(k), 1));
-  for (int k = 1; k <= 5; ++k) s.push_back(C("away_a_" + twoDigits(k), 1));
+  for (int k = 1; k <= 5; ++k) s.push_back(C("home_h_" + padded(k), 1));
+  for (int k = 1; k <= 5; ++k) s.push_back(C("away_a_" + padded(k), 1));
   return s;
 }
 
@@ -175,7 +167,7 @@ const Table& DatabaseExporter::matches() {
 std::vector<int> DatabaseExporter::leagueRows(const DataSelection& s, bool seasons) {
   const Table& m = matches();
   std::vector<int> rows = index_.games().select([&](int league, std::string_view season) {
-    const int box = leagueBoxOf(code4(league));
+    const int box = leagueBoxOf(padded(league, 4));
     if (box < 0 || size_t(box) >= s.leagues.size() || !s.leagues[size_t(box)]) return false;
     if (!seasons) return true;
     // A season without a box is not filtered out.
@@ -433,10 +425,10 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     for (size_t k = 0; k < 5; ++k) {
       f.all[k] = felk.field(std::string(side) + "_t_" + kWhat[k]);
       f.venue[k] = felk.field(std::string(side) + "_" + venue + "_" + kWhat[k]);
-      f.lastVenue[k] = felk.field(std::string(side) + "_" + venue + "_" + twoDigits(int(k) + 1));
+      f.lastVenue[k] = felk.field(std::string(side) + "_" + venue + "_" + padded(int(k) + 1));
     }
     for (size_t k = 0; k < 10; ++k) {
-      const std::string n = twoDigits(int(k) + 1);
+      const std::string n = padded(int(k) + 1);
       f.result[k] = felk.field(std::string(side) + "_" + n);
       f.ou[k] = felk.field(std::string(side) + "_ou_" + n);
       f.win[k] = felk.field(std::string(side) + "_w_" + n);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "export/columns.h"
 #include "platform/text.h"
 
 namespace zelkor::exporting {
@@ -85,11 +86,6 @@ constexpr CatalogueEntry kRatingv[kRatingvEntries] = {
     {"Home team form", "formah"}, {"Away team form", "formaa"},
 };
 
-std::string twoDigits(int n) {
-  std::string s = std::to_string(n);
-  return n < 10 ? "0" + s : s;
-}
-
 bool headingCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -115,7 +111,7 @@ std::string upcomingLayoutKey(int slot) {
 }
 
 std::string upcomingHeadingKey(int index, int slot) {
-  std::string key = "upcomingexportfield" + twoDigits(index);
+  std::string key = "upcomingexportfield" + padded(index);
   if (slot != 0) key += std::to_string(slot);
   return key;
 }
@@ -252,7 +248,7 @@ void FieldChooser::load(int slot) {
 void FieldChooser::save(int slot) {
   std::string run;
   for (const Line& l : list_) {
-    run += twoDigits(l.index);
+    run += padded(l.index);
     settings_.settingswrite(upcomingHeadingKey(l.index, slot), headings_[size_t(l.index - 1)]);
   }
   settings_.settingswrite(upcomingLayoutKey(slot), run);
@@ -274,7 +270,7 @@ void FieldChooser::loadDefault() {
 
 void FieldChooser::saveDefault() {
   std::string run;
-  for (const Line& l : list_) run += twoDigits(l.index);
+  for (const Line& l : list_) run += padded(l.index);
   settings_.settingswrite(kRatingvLayoutKey, run);
   tell("The default list has been saved.");
 }
@@ -285,7 +281,7 @@ std::optional<std::string> FieldChooser::result(bool csv, bool privateFields) {
     return std::nullopt;
   }
   std::string run;
-  for (const Line& l : list_) run += twoDigits(l.index);
+  for (const Line& l : list_) run += padded(l.index);
   if (kind_ == Kind::Upcoming) {
     run += csv ? '2' : '1';
     run += '1';

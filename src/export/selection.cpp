@@ -1,6 +1,7 @@
 #include "export/selection.h"
 
 #include "data/catalogue.h"
+#include "export/columns.h"
 #include "football/lists.h"
 
 namespace zelkor::exporting {
@@ -112,9 +113,7 @@ int leagueBoxOf(std::string_view code) {
   return p == 0 ? -1 : p - 1;
 }
 
-std::string seasonCode(int season) {
-  return season < 10 ? "0" + std::to_string(season) : std::to_string(season);
-}
+std::string seasonCode(int season) { return padded(season); }
 
 std::string seasonCaption(int season) {
   return std::to_string(1999 + season) + "/" + std::to_string(2000 + season);
