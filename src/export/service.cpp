@@ -1,5 +1,7 @@
 #include "export/service.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/csv.h"
@@ -68,8 +70,16 @@ class TextSheet : public Sheet {
         case Cell::Kind::Bool: w_.plain(c.number != 0 ? "T" : "F"); break;
         case Cell::Kind::Number: {
           char b[64];
-          std::snprintf(b, sizeof b, "%.10g", c.number);
-          w_.plain(b);
+          // Whole numbers (most cells of a match export) without the
+          // formatter, written as "%.10g" writes them.
+          const double v = c.number;
+          if (v == std::floor(v) && std::fabs(v) < 1e10) {
+            const auto end = std::to_chars(b, b + sizeof b, static_cast<long long>(v)).ptr;
+            w_.plain(std::string_view(b, size_t(end - b)));
+          } else {
+            std::snprintf(b, sizeof b, "%.10g", v);
+            w_.plain(b);
+          }
           break;
         }
       }
