@@ -5,6 +5,7 @@
 #include "data/coretables.h"
 #include "data/gamelists.h"
 #include "export/privateexport.h"
+#include "export/database.h"
 #include "headtohead/gamelist.h"
 #include "pages/goals.h"
 #include "pages/ratinglist.h"
@@ -30,6 +31,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   pages::registerRatingLayouts(registry);
   pages::registerValueRatingLayouts(registry);
   exporting::registerPrivateExportLayouts(registry);
+  exporting::registerExportLayouts(registry);
 }
 
 }  // namespace zelkor::app

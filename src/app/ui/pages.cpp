@@ -2,6 +2,7 @@
 
 #include "app/morebuttons.h"
 #include "app/navigation.h"
+#include "app/ui/exportview.h"
 #include "app/ui/leaguetreeview.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/morepopup.h"
@@ -123,6 +124,8 @@ void installPages(MainWindow& window) {
   };
   window.pgfMain()->install(PageFrame::Rating, new pages::ui::RatingPage(window.context(), rating));
 
+  installExportPage(window);
+
   const settings::ui::SettingsPageHost settings = settingsHost(window);
   auto* settingsPage = new settings::ui::SettingsPage(window.context(), settings);
   window.pgfMain()->install(PageFrame::Settings, settingsPage);
@@ -202,6 +205,7 @@ void wirePages(MainWindow& window) {
   h.zzstatistics = [stat] { stat->setUp(); };
   auto* rating = static_cast<pages::ui::RatingPage*>(window.pgfMain()->page(PageFrame::Rating));
   h.zzsettingsdefault = [rating] { rating->settingsCheck(); };
+  wireExportView(window);
 }
 
 }  // namespace zelkor::app
