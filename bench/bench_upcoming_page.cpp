@@ -45,6 +45,9 @@
 //   (Arg 2, "OddsRefreshButton" 2, target 250 ms);
 // - BM_LiveScores: a 2,000-row live-score file, once downloaded, into the
 //   live list and the list's results (target 30 ms).
+// - BM_WessaExport: the private export with a value column on each side:
+//   eight runs of the coming three days, the two tables and the two
+//   spreadsheets (target 600 ms); rows is the first run's list.
 
 #include <benchmark/benchmark.h>
 
@@ -584,6 +587,29 @@ void BM_LiveScores(benchmark::State& state) {
 
 BENCHMARK(BM_OddsRefreshLocal)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_LiveScores)->Unit(benchmark::kMillisecond)->Iterations(50);
+void BM_WessaExport(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  ProgramState& s = w.window->context().state();
+  upcoming::PageControls& pc = w.page().controls();
+  pc = upcoming::startValues(s, w.demo.clock.today());
+  pc.home.value = pc.away.value = true;
+  s.upcomingColumns.vpcolumnsh = s.upcomingColumns.vpcolumnsa = "10000";
+  const Path file = w.window->context().folders().work / "wessa-bench.xls";
+  w.demo.prompter.saveTo = file.string();
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    if (!w.page().offerPrivateExport(false)) state.SkipWithError("the export did not run");
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  w.demo.prompter.saveTo.clear();
+  s.upcomingColumns.vpcolumnsh = s.upcomingColumns.vpcolumnsa = "00000";
+  state.counters["rows"] = double(w.page().filter().view().rows.size());
+  state.counters["target_ms"] = 600;
+  w.runList(false);
+}
+
 BENCHMARK(BM_ChosenMatchAllLeagues)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_ChosenMatchLeague)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_UpcomingSortSeason)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -594,6 +620,7 @@ BENCHMARK(BM_LastFiveSeason)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LastFive7d)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_AlertStatisticsSeason)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_AlertSlotSave)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_WessaExport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "upcoming/ui/upcomingrefresh.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -214,7 +213,8 @@ void UpcomingRefresh::refreshOdds() {
   zelkor::ui::GridView* grid = page_.grid();
   job->record = grid->currentRecord();
   job->scroll = grid->verticalScrollBar()->value();
-  normalView();
+  if (page_.showNormalView) page_.showNormalView();
+  else page_.standardColumnOrder();
   job->fetch = odds::prepareOddsFetch(ctx_);
   Files* files = &ctx_.files();
   Transfer* transfer = &ctx_.transfer();
@@ -330,7 +330,7 @@ RefreshSteps UpcomingRefresh::steps(bool full) {
   if (full) {
     s.resetView = [this] {
       page_.standardColumnOrder();
-      normalView();
+      if (page_.showNormalView) page_.showNormalView();
       zelkor::ui::TableModel& model = page_.grid()->tableModel();
       int n = 9;
       for (const char* caption : {"1", "X", "2", "O 2.5", "U 2.5"})
@@ -353,24 +353,11 @@ RefreshSteps UpcomingRefresh::steps(bool full) {
   return s;
 }
 
-// "N" as the views show it: its button's click where the page has one,
-// else the standard order alone.
-void UpcomingRefresh::normalView() {
-  if (auto* n = page_.findChild<QPushButton*>("cmdnormal")) n->click();
-  else page_.standardColumnOrder();
-}
-
-// "Calculate all columns": its box where the page has one, else the builders' flag.
-bool UpcomingRefresh::calculateAllColumns() const {
-  if (auto* box = page_.findChild<QCheckBox*>("chkkeeptable")) return box->isChecked();
-  return page_.builders() && page_.builders()->calculateAll;
-}
-
 RefreshOutcome UpcomingRefresh::refreshAll() {
   if (!refresh_.isEnabled()) return {};
   const auto& cols = ctx_.state().upcomingColumns;
   const RefreshOutcome out =
-      fullRefresh(steps(true), cols.vpcolumnsh, cols.vpcolumnsa, calculateAllColumns());
+      fullRefresh(steps(true), cols.vpcolumnsh, cols.vpcolumnsa, page_.builders() && page_.builders()->calculateAll);
   if (out.viewResetFailed)
     ctx_.prompter().tell(Icon::Warning, std::string(kViewResetFailedTitle), kViewResetFailed);
   return out;

@@ -86,8 +86,6 @@ class UpcomingRefresh : public QObject {
   void finishOdds(const std::shared_ptr<struct OddsJob>& job, std::exception_ptr failure);
   void flash(bool green);
   RefreshSteps steps(bool full);
-  void normalView();
-  bool calculateAllColumns() const;
 
   Context& ctx_;
   UpcomingPage& page_;
