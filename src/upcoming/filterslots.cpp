@@ -123,6 +123,16 @@ void registerFilterSlotLayouts(LayoutRegistry& registry) {
   registry.add(Layout{std::string(tbl::filtersuname), filtersunameSchema(), freeFormat(), false});
 }
 
+void fillShippedFilterSlots(Table& values, Table& names) {
+  const Field name = values.field("name");
+  for (const FilterSlotControl& c : filterSlotControls()) {
+    const int r = values.append();
+    values.setStr(name, r, c.name);
+    for (int n = 1; n <= kFilterSlots; ++n) values.setNum(values.field(column(n)), r, c.start);
+  }
+  for (int r = 1; r <= kFilterSlots; ++r) names.setStr(names.field("name"), names.append(), std::string(kNeverSaved));
+}
+
 std::optional<std::string> filterSlotName(TableStore& store, int n) {
   OpenFor names(store, slot::filtersuname, tbl::filtersuname);
   if (!names) return std::nullopt;

@@ -42,6 +42,9 @@ inline constexpr std::string_view kNeverSaved = "Nothing here";
 Schema filtersuSchema();
 Schema filtersunameSchema();
 void registerFilterSlotLayouts(LayoutRegistry& registry);
+// The tables as they ship: a row per kept control with its start value in
+// every slot, and the 30 slots unnamed.
+void fillShippedFilterSlots(Table& values, Table& names);
 
 // The four tabs' controls, Place first.
 using FilterTabsControls = std::array<FilterTabControls, kFilterTabs>;

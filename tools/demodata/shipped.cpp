@@ -304,17 +304,13 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
 
   // The Filters tab's slots: a row per kept control, every slot at the
   // controls' start values, and all 30 slots unnamed.
-  writeTable(files, baze / "filtersu.dbf", upcoming::filtersuSchema(), freeFormat(), [](Table& t) {
-    const Field name = t.field("name");
-    for (const upcoming::FilterSlotControl& c : upcoming::filterSlotControls()) {
-      const int r = t.append();
-      t.setStr(name, r, c.name);
-      for (int f = 1; f < t.fieldCount(); ++f) t.setNum(Field{f}, r, c.start);
-    }
-  });
-  writeTable(files, baze / "filtersuname.dbf", upcoming::filtersunameSchema(), freeFormat(), [](Table& t) {
-    for (int r = 1; r <= upcoming::kFilterSlots; ++r) t.setStr(t.field("name"), t.append(), std::string(upcoming::kNeverSaved));
-  });
+  {
+    Table values("filtersu", upcoming::filtersuSchema()), names("filtersuname", upcoming::filtersunameSchema());
+    upcoming::fillShippedFilterSlots(values, names);
+    writeTable(files, baze / "filtersu.dbf", values.schema(), freeFormat(),
+               [&](Table& t) { t.appendFrom(values); });
+    writeTable(files, baze / "filtersuname.dbf", names.schema(), freeFormat(), [&](Table& t) { t.appendFrom(names); });
+  }
 
   // Every other declared table ships empty; the error log lives in its own
   // folder, written above.
