@@ -162,6 +162,8 @@ void wirePages(MainWindow& window) {
       ui::WindowOptions{true, true, false, true});
   up->openCustomColumns = [&window] { window.windows().open("frmcustom"); };
   up->openFilterHelp = [&window] { window.context().urls().open(linkAddress(Link::FilterHelp)); };
+  up->openForum = [&window] { window.context().urls().open(linkAddress(Link::Forum)); };
+  up->openSettings = [&window] { window.navigation().navigation().cmdSettings(""); };
   up->openWindow = [&window](const std::string& name, const std::vector<std::string>& args) {
     WindowArgs values(args.begin(), args.end());
     window.navigation().openWindow(name, values);

@@ -13,6 +13,7 @@
 #include "ui/waitwindow.h"
 #include "upcoming/columns.h"
 #include "upcoming/ui/alertspanel.h"
+#include "upcoming/ui/backtesttab.h"
 #include "upcoming/toolstrip.h"
 #include "upcoming/ui/chartpanels.h"
 #include "upcoming/settings.h"
@@ -150,6 +151,9 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
     lastFive_ = new LastFiveBar(ctx_, std::move(h));
     top->addWidget(lastFive_);
   }
+  cmdresetall_ = new QPushButton("Reset all filters");
+  cmdresetall_->setObjectName("cmdreset");
+  top->addWidget(cmdresetall_);
   top->addWidget(refresh_);
 
   grid_ = new zelkor::ui::GridView;
@@ -241,11 +245,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
     if (out.myAlerts && zz_upcoming_alerts) zz_upcoming_alerts();
   });
   // ---- end of the Alerts tab ----
-  for (const char* tab : {"Filters", "Backtest"}) {
-    auto* notBuilt = new QLabel("not built yet");
-    notBuilt->setAlignment(Qt::AlignCenter);
-    pgf2_->addTab(notBuilt, tab);
-  }
+  QWidget* sideRow = buildFilterTabs();  // Filters, Backtest, the side panels (pagefilters.cpp)
   zzupcomingselected = [this] { chooseCurrent(); };
   pgf2_->setTabEnabled(1, false);
   bandLayout->addWidget(highlight_, 1);
@@ -262,6 +262,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   layout->setContentsMargins(2, 2, 2, 2);
   layout->addLayout(top);
   layout->addWidget(filterRow);
+  layout->addWidget(sideRow);
   layout->addWidget(vertical_, 1);
 
   // The grid's actions: rows from the grid and the filter, the hidden
@@ -286,6 +287,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
       if (it != hiddenButtons.end() && it->second) return it->second();
       ctx_.prompter().info("This action is not built yet.");
     };
+    host.backtestCalculate = [this] { backtest_->calculate(); };  // pagefilters.cpp's tab
     actions_ = std::make_unique<GridActions>(ctx_, std::move(rows), std::move(host));
     attachGridActions(*grid_, *actions_);
   }
