@@ -1,6 +1,8 @@
 #include "upcoming/ui/backtesttab.h"
 
 #include <QButtonGroup>
+
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -75,8 +77,6 @@ BacktestTab::BacktestTab(Context& ctx, BacktestHost host, QWidget* parent)
   chkautorefresh_->setChecked(ctx_.state().upcoming.vpupcomingresultsrefresh);
   connect(chkautorefresh_, &QCheckBox::toggled, this,
           [this](bool on) { ctx_.state().upcoming.vpupcomingresultsrefresh = on; });
-  top->addWidget(chkyield_);
-  top->addWidget(chkautorefresh_);
   top->addStretch(1);
   v->addLayout(top);
 
@@ -111,6 +111,8 @@ BacktestTab::BacktestTab(Context& ctx, BacktestHost host, QWidget* parent)
     }
     calculate();
   });
+  choices->addWidget(chkyield_);
+  choices->addWidget(chkautorefresh_);
   choices->addWidget(cmboption_);
   choices->addWidget(cmbleagues_, 1);
   choices->addWidget(snpleagues_);
@@ -126,10 +128,13 @@ BacktestTab::BacktestTab(Context& ctx, BacktestHost host, QWidget* parent)
   v->addLayout(counts);
 
   auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(6);
+  grid->setHorizontalSpacing(3);
   grid->setVerticalSpacing(0);
+  // A fixed-width face keeps the five-character fields in columns; a point
+  // smaller so that both blocks fit the band at 1366x768.
   QFont mono("Monospace");
   mono.setStyleHint(QFont::TypeWriter);
+  mono.setPointSizeF(std::max(6.0, font().pointSizeF() - 1.5));
   for (int k = 0; k < kBacktestMarkets; ++k) {
     titles_[size_t(k)] = label(kRows[size_t(k)].title, kRows[size_t(k)].caption);
     values_[size_t(k)] = label(kRows[size_t(k)].value, QString::fromUtf8(kBacktestRest.data()));
@@ -144,6 +149,12 @@ BacktestTab::BacktestTab(Context& ctx, BacktestHost host, QWidget* parent)
   v->addLayout(grid);
   v->addStretch(1);
   if (const Table* leagues = ctx_.tables().find(zelkor::slot::campionate)) fillLeagues(*leagues);
+}
+
+void BacktestTab::showEvent(QShowEvent* event) {
+  // The league table is open once the program has loaded.
+  if (const Table* leagues = ctx_.tables().find(zelkor::slot::campionate)) fillLeagues(*leagues);
+  QWidget::showEvent(event);
 }
 
 void BacktestTab::fillLeagues(const Table& campionate) {

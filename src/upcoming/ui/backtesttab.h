@@ -54,6 +54,9 @@ class BacktestTab : public QWidget {
   QLabel* title(BacktestMarket m) const { return titles_[size_t(m)]; }
   QLabel* value(BacktestMarket m) const { return values_[size_t(m)]; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void lowerBlockChanged();
   void paint(int row, bool green);

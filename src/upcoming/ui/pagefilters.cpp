@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "data/coretables.h"
 #include "upcoming/ui/backtesttab.h"
 #include "upcoming/ui/filterstab.h"
 #include "upcoming/ui/gridactions.h"
@@ -19,6 +20,8 @@
 namespace zelkor::upcoming::ui {
 
 QWidget* UpcomingPage::buildFilterTabs() {
+  cmdresetall_ = new QPushButton("Reset all filters");
+  cmdresetall_->setObjectName("cmdreset");
   auto list = [this]() -> const Table* { return haveList() ? &ctx_.tables().at(slot::meciuriupcoming) : nullptr; };
   filters_ = new FiltersTab(ctx_, FiltersHost{list, [this] { applyPageFilters(); }});
   pgf2_->addTab(filters_, "Filters");
@@ -32,7 +35,10 @@ QWidget* UpcomingPage::buildFilterTabs() {
   backtest_ = new BacktestTab(ctx_, std::move(bh));
   pgf2_->addTab(backtest_, "Backtest");
   // Every run ends with the filter tabs empty: only the highlight filter stays.
-  afterRun.push_back([this](const RunOutcome&) { filters_->resetAll(); });
+  afterRun.push_back([this](const RunOutcome&) {
+    filters_->resetAll();
+    if (const Table* leagues = ctx_.tables().find(zelkor::slot::campionate)) backtest_->fillLeagues(*leagues);
+  });
   connect(cmdresetall_, &QPushButton::clicked, filters_, &FiltersTab::resetAll);
 
   // "Refresh on click": unticked, its message and the tab cleared; ticked,
@@ -93,13 +99,16 @@ QWidget* UpcomingPage::buildFilterTabs() {
   scope_->setMyAlertsCaption = [this](const QString& c) { advanced_->myAlerts()->setText(c); };
   advanced_->registerRestore(targets_);
   scope_->registerRestore(targets_);
-  afterRun.push_back([this](const RunOutcome& out) { advanced_->afterRun(out.advancedFilterOn); });
+  afterRun.push_back([this](const RunOutcome& out) {
+    advanced_->afterRun(out.advancedFilterOn);
+    scope_->rebuildLists();
+  });
   auto* row = new QWidget;
   row->setObjectName("cntsiderow");
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(advanced_, 1);
-  layout->addWidget(scope_);
+  layout->addWidget(cmdresetall_, 0, Qt::AlignTop);
   return row;
 }
 

@@ -68,11 +68,11 @@ AdvancedPanel::AdvancedPanel(Context& ctx, PageControls& controls, SidePanelsHos
     : QFrame(parent), ctx_(ctx), controls_(controls), host_(std::move(host)) {
   setObjectName("cntadvanced");
   setFrameShape(QFrame::StyledPanel);
-  auto* v = new QVBoxLayout(this);
-  v->setContentsMargins(4, 2, 4, 2);
-  v->setSpacing(2);
-  v->addWidget(new QLabel(" Advanced filters"));
-  auto* grid = new QGridLayout;
+  setToolTip(" Advanced filters");
+  // Two lines: each side's row, the show list beside the home row, the
+  // alerts switch and its button beside the away row.
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(3, 1, 3, 1);
   grid->setHorizontalSpacing(3);
   grid->setVerticalSpacing(1);
   for (bool home : {true, false}) {
@@ -85,8 +85,6 @@ AdvancedPanel::AdvancedPanel(Context& ctx, PageControls& controls, SidePanelsHos
                                                      r.apply})
       grid->addWidget(w, at, c++);
   }
-  v->addLayout(grid);
-  auto* bottom = new QHBoxLayout;
   cmbadvanced_ = new QComboBox;
   cmbadvanced_->setObjectName("cmbadvanced");
   for (std::string_view item : kShowListItems) cmbadvanced_->addItem(qs(item));
@@ -104,10 +102,10 @@ AdvancedPanel::AdvancedPanel(Context& ctx, PageControls& controls, SidePanelsHos
   connect(command1_, &QPushButton::clicked, this, [this] {
     if (host_.openSettings) host_.openSettings();
   });
-  bottom->addWidget(cmbadvanced_);
-  bottom->addWidget(chkmyalerts_, 1);
-  bottom->addWidget(command1_);
-  v->addLayout(bottom);
+  grid->addWidget(cmbadvanced_, 0, 10, 1, 2);
+  grid->addWidget(chkmyalerts_, 1, 10);
+  grid->addWidget(command1_, 1, 11);
+  grid->setColumnStretch(10, 1);
   look(true);
   look(false);
 }
@@ -128,7 +126,10 @@ AdvancedPanel::Row AdvancedPanel::buildRow(bool home) {
   r.min2 = spinner("spnmin2" + side, 1, 90, 90);
   r.min1->setEnabled(false);
   r.min2->setEnabled(false);
-  r.apply = new QPushButton(qs(kApplyFilter));
+  for (QComboBox* c : {r.yes, r.won, r.venue, r.team, r.htft}) c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  r.apply = new QPushButton(qs(kRemoveFilter));
+  r.apply->setMinimumWidth(r.apply->sizeHint().width());
+  r.apply->setText(qs(kApplyFilter));
   r.apply->setObjectName("cmdapply" + side);
   connect(r.apply, &QPushButton::clicked, this, [this, home] { applyClicked(home); });
   connect(r.yes, &QComboBox::activated, this, [this, home, base](int i) { settingChanged(home, base, i + 1); });
@@ -243,10 +244,10 @@ ScopePanel::ScopePanel(Context& ctx, PageControls& controls, SidePanelsHost host
     : QFrame(parent), ctx_(ctx), controls_(controls), host_(std::move(host)) {
   setObjectName("Container1");
   setFrameShape(QFrame::StyledPanel);
+  setToolTip(" Leagues/Teams");
   auto* g = new QGridLayout(this);
-  g->setContentsMargins(4, 2, 4, 2);
+  g->setContentsMargins(3, 1, 3, 1);
   g->setVerticalSpacing(1);
-  g->addWidget(new QLabel(" Leagues/Teams"), 0, 0, 1, 2);
   cmbleagues_ = new RebuiltCombo;
   cmbleagues_->setObjectName("cmbleagues");
   cmbleagues_->setMaxVisibleItems(35);
@@ -255,7 +256,7 @@ ScopePanel::ScopePanel(Context& ctx, PageControls& controls, SidePanelsHost host
   cmbnotleagues_->setMaxVisibleItems(25);
   for (QComboBox* c : {static_cast<QComboBox*>(cmbleagues_), static_cast<QComboBox*>(cmbnotleagues_)}) {
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(18);
+    c->setMinimumContentsLength(12);
   }
   cmbleagues_->rebuild = [this] { rebuildLists(); };
   cmbnotleagues_->rebuild = [this] { rebuildLists(); };
@@ -274,23 +275,27 @@ ScopePanel::ScopePanel(Context& ctx, PageControls& controls, SidePanelsHost host
   connect(command1_, &QPushButton::clicked, this, [this] {
     if (host_.openSettings) host_.openSettings();
   });
-  g->addWidget(cmbleagues_, 1, 0, 1, 2);
-  g->addWidget(cmbnotleagues_, 2, 0, 1, 2);
-  g->addWidget(chkplayedgames_, 3, 0);
+  g->addWidget(cmbleagues_, 0, 0, 1, 2);
+  g->addWidget(cmbnotleagues_, 1, 0, 1, 2);
+  g->addWidget(chkplayedgames_, 2, 0, 1, 2);
   g->addWidget(command1_, 3, 1);
 
   auto* settings = new QFrame;
   settings->setObjectName("cntsettings");
-  auto* s = new QHBoxLayout(settings);
-  s->setContentsMargins(0, 0, 0, 0);
-  s->addWidget(new QLabel(" Advanced stats"));
+  settings->setToolTip(" Advanced stats");
+  auto* s = new QVBoxLayout(settings);
+  s->setContentsMargins(0, 4, 0, 0);
+  s->setSpacing(1);
+  s->addWidget(new QLabel("Advanced stats"));
   cmbadvanced_ = new QComboBox;
   cmbadvanced_->setObjectName("cmbadvanced");
   cmbadvanced_->setMaxVisibleItems(15);
   for (std::string_view item : kAdvancedStatsItems) cmbadvanced_->addItem(qs(item));
   connect(cmbadvanced_, &QComboBox::activated, this, [this](int index) { advancedStatsChosen(index + 1); });
-  s->addWidget(cmbadvanced_, 1);
+  s->addWidget(cmbadvanced_);
   g->addWidget(settings, 4, 0, 1, 2);
+  g->setRowStretch(5, 1);
+  setFixedWidth(sizeHint().width());
 }
 
 int ScopePanel::leagueRows() const {
@@ -331,6 +336,7 @@ void ScopePanel::registerRestore(RestoreTargets& targets) {
     cmbadvanced_->setCurrentIndex(std::clamp(s.value, 1, cmbadvanced_->count()) - 1);
   });
   targets.add("Container1.cmbleagues", [this](const RestoreStep& s) {
+    if (cmbleagues_->count() == 0) rebuildLists();
     const QSignalBlocker b(cmbleagues_);
     if (s.value >= 1 && s.value <= cmbleagues_->count()) cmbleagues_->setCurrentIndex(s.value - 1);
   });

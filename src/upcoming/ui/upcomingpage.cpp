@@ -14,6 +14,7 @@
 #include "upcoming/columns.h"
 #include "upcoming/ui/alertspanel.h"
 #include "upcoming/ui/backtesttab.h"
+#include "upcoming/ui/sidepanels.h"
 #include "upcoming/toolstrip.h"
 #include "upcoming/ui/chartpanels.h"
 #include "upcoming/settings.h"
@@ -151,9 +152,6 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
     lastFive_ = new LastFiveBar(ctx_, std::move(h));
     top->addWidget(lastFive_);
   }
-  cmdresetall_ = new QPushButton("Reset all filters");
-  cmdresetall_->setObjectName("cmdreset");
-  top->addWidget(cmdresetall_);
   top->addWidget(refresh_);
 
   grid_ = new zelkor::ui::GridView;
@@ -249,6 +247,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   zzupcomingselected = [this] { chooseCurrent(); };
   pgf2_->setTabEnabled(1, false);
   bandLayout->addWidget(highlight_, 1);
+  bandLayout->addWidget(scope_);  // the scope panel between the highlight tabs and pgf2
   bandLayout->addWidget(pgf2_, 1);
 
   vertical_ = new QSplitter(Qt::Vertical);

@@ -16,6 +16,7 @@
 #include "upcoming/settings.h"
 #include "upcoming/ui/backtesttab.h"
 #include "upcoming/ui/filterstab.h"
+#include "upcoming/ui/gridactions.h"
 #include "upcoming/ui/upcomingpage.h"
 #include "upcoming/upcominglist.h"
 #include "app/ui/pageframe.h"
