@@ -17,6 +17,8 @@
 #include "upcoming/ui/backtesttab.h"
 #include "upcoming/ui/filterstab.h"
 #include "upcoming/ui/gridactions.h"
+#include "upcoming/ui/selectedpanel.h"
+#include "upcoming/ui/sidepanels.h"
 #include "upcoming/ui/upcomingpage.h"
 #include "upcoming/upcominglist.h"
 #include "app/ui/pageframe.h"
@@ -214,6 +216,81 @@ TEST_F(Filters, TheBacktestLeagueListAndSpinnerMoveTogether) {
   emit b.lowerBlock()->activated(1);
   EXPECT_EQ(b.title(BacktestMarket::Over05)->text(), "H ScF");
   EXPECT_TRUE(b.title(BacktestMarket::Over15)->isHidden());
+}
+
+// The side tabs: "Refresh on click", the Alerts tab by "Show only my
+// alerts", its alert number, and the automatic run.
+TEST_F(Filters, SideTabs) {
+  pastPeriod();
+  ui::SelectedPanel& sel = *page().selectedPanel();
+  page().chooseCurrent();
+  program.prompter.prompts.clear();
+  sel.refresh()->click();  // unticked
+  EXPECT_EQ(program.prompter.toldLines(),
+            std::vector<std::string>{"Info.: The profit will not be calculated when click on game in the table."});
+  EXPECT_EQ(sel.totalGames()->text(), "");
+  EXPECT_EQ(sel.elo()->text(), "0/0");
+  program.prompter.prompts.clear();
+  sel.refresh()->click();  // ticked
+  EXPECT_EQ(program.prompter.toldLines(),
+            std::vector<std::string>{"Info.: The profit will be calculated automatically when click on game in the "
+                                     "table.\nIt may take few seconds."});
+  EXPECT_EQ(sel.totalGames()->text(), "");  // nothing computed yet
+
+  ui::AdvancedPanel& adv = *page().advancedPanel();
+  QTabWidget& pgf2 = *page().pgf2();
+  EXPECT_FALSE(pgf2.isTabEnabled(1));
+  adv.myAlerts()->click();
+  EXPECT_TRUE(pgf2.isTabEnabled(1));
+  EXPECT_EQ(pgf2.currentIndex(), 1);
+  EXPECT_EQ(page().controls().myAlerts, 1);
+  const int runs = page().startRuns();
+  adv.myAlerts()->click();
+  EXPECT_FALSE(pgf2.isTabEnabled(1));
+  EXPECT_EQ(pgf2.currentIndex(), 0);
+  EXPECT_EQ(page().startRuns(), runs);  // no automatic recalculation
+
+  // The scope: its caption on the alerts switch, and a focus that keeps
+  // the chosen item.
+  ui::ScopePanel& scope = *page().scopePanel();
+  scope.scope()->setCurrentIndex(30);
+  scope.scopeChosen(31);
+  EXPECT_EQ(adv.myAlerts()->text(), "Show only my alerts from this league");
+  EXPECT_EQ(page().controls().leagueSelector, 31);
+  const QString chosen = scope.scope()->currentText();
+  scope.rebuildLists();
+  EXPECT_EQ(scope.scope()->currentText(), chosen);
+  EXPECT_EQ(scope.scope()->count(), 120);
+  EXPECT_EQ(scope.exclusion()->count(), 108);
+  // "Selected league" takes the current game's league.
+  const int rec = page().filter().view().rows.at(2);
+  page().grid()->setCurrentRecord(rec);
+  scope.scopeChosen(3);
+  EXPECT_EQ(ctx().state().selection.vptara + ctx().state().selection.vpcampionat,
+            list().str(list().field("codmeci"), rec).substr(0, 4));
+  // The advanced stats: column 18 and the mask.
+  scope.advancedStatsChosen(2);
+  EXPECT_FALSE(page().grid()->isColumnHidden(17));
+  EXPECT_EQ(ctx().state().upcoming.vphidecolumns[11], '1');
+  scope.advancedStatsChosen(1);
+  EXPECT_TRUE(page().grid()->isColumnHidden(17));
+
+  // A last-N row: Apply, then a change of N turns it off again.
+  adv.applyClicked(true);
+  EXPECT_EQ(adv.row(true).apply->text(), "Remove filter");
+  adv.row(true).games->setValue(5);
+  EXPECT_EQ(adv.row(true).apply->text(), "Apply filter");
+  EXPECT_EQ(ctx().state().upcoming.vpfiltruupcoming[18], 5);
+  program.prompter.prompts.clear();
+  emit adv.row(false).venue->activated(2);
+  ASSERT_EQ(program.prompter.toldLines().size(), 1u);
+  EXPECT_NE(program.prompter.toldLines()[0].find("venue selection on the right panel"), std::string::npos);
+
+  // With automatic recalculation the switch runs the engine.
+  ctx().state().upcoming.vpupcomingrefresh = 1;
+  adv.myAlerts()->click();
+  EXPECT_EQ(page().startRuns(), runs + 1);
+  ctx().state().upcoming.vpupcomingrefresh = 2;
 }
 
 }  // namespace
