@@ -5,6 +5,8 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "data/coretables.h"
@@ -24,7 +26,15 @@ QWidget* UpcomingPage::buildFilterTabs() {
   cmdresetall_->setObjectName("cmdreset");
   auto list = [this]() -> const Table* { return haveList() ? &ctx_.tables().at(slot::meciuriupcoming) : nullptr; };
   filters_ = new FiltersTab(ctx_, FiltersHost{list, [this] { applyPageFilters(); }});
-  pgf2_->addTab(filters_, "Filters");
+  // The band keeps little height at 1366x768: the tabs scroll inside it.
+  auto scrolled = [](QWidget* w) {
+    auto* area = new QScrollArea;
+    area->setWidget(w);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+  };
+  pgf2_->addTab(scrolled(filters_), "Filters");
   pageFilterTerm = [this] { return ctx_.state().upcomingFilter.vpfiltru; };
   BacktestHost bh;
   bh.list = list;
@@ -33,10 +43,14 @@ QWidget* UpcomingPage::buildFilterTabs() {
     return haveList() ? filter_->view().rows : none;
   };
   backtest_ = new BacktestTab(ctx_, std::move(bh));
-  pgf2_->addTab(backtest_, "Backtest");
+  pgf2_->addTab(scrolled(backtest_), "Backtest");
   // Every run ends with the filter tabs empty: only the highlight filter stays.
   afterRun.push_back([this](const RunOutcome&) {
+    // The run has cleared the chosen match's figures: moving to the first
+    // row here is no new choice of a match.
+    const QSignalBlocker quiet(grid_);
     filters_->resetAll();
+    bindGrid();  // the grid as the run left it, with no row chosen yet
     if (const Table* leagues = ctx_.tables().find(zelkor::slot::campionate)) backtest_->fillLeagues(*leagues);
   });
   connect(cmdresetall_, &QPushButton::clicked, filters_, &FiltersTab::resetAll);
@@ -60,7 +74,16 @@ QWidget* UpcomingPage::buildFilterTabs() {
   connect(forum, &QPushButton::clicked, this, [this] {
     if (openForum) openForum();
   });
-  if (auto* box = qobject_cast<QVBoxLayout*>(pgf2_->widget(0)->layout())) box->addWidget(forum, 0, Qt::AlignLeft);
+  if (auto* box = qobject_cast<QVBoxLayout*>(pgf2_->widget(0)->layout())) box->insertWidget(0, forum, 0, Qt::AlignRight);
+  // The Statistics and Alerts tabs scroll too, so that the band gives the
+  // grid most of the page.
+  for (int i : {0, 1}) {
+    const QString caption = pgf2_->tabText(i);
+    QWidget* page = pgf2_->widget(i);
+    pgf2_->removeTab(i);
+    pgf2_->insertTab(i, scrolled(page), caption);
+  }
+  pgf2_->setCurrentIndex(0);
 
   // The last-N filters with the alerts switch, and the scope panel.
   SidePanelsHost sh;
@@ -96,6 +119,12 @@ QWidget* UpcomingPage::buildFilterTabs() {
   };
   advanced_ = new AdvancedPanel(ctx_, controls_, sh);
   scope_ = new ScopePanel(ctx_, controls_, sh);
+  {
+    QScrollArea* area = scrolled(scope_);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFixedWidth(scope_->width() + 16);
+    scopeArea_ = area;
+  }
   scope_->setMyAlertsCaption = [this](const QString& c) { advanced_->myAlerts()->setText(c); };
   advanced_->registerRestore(targets_);
   scope_->registerRestore(targets_);

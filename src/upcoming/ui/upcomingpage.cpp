@@ -257,7 +257,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   zzupcomingselected = [this] { chooseCurrent(); };
   pgf2_->setTabEnabled(1, false);
   bandLayout->addWidget(highlight_, 1);
-  bandLayout->addWidget(scope_);  // the scope panel between the highlight tabs and pgf2
+  bandLayout->addWidget(scopeArea_);  // the scope panel between the highlight tabs and pgf2
   bandLayout->addWidget(pgf2_, 1);
 
   vertical_ = new QSplitter(Qt::Vertical);

@@ -227,6 +227,7 @@ class UpcomingPage : public zelkor::ui::Page {
   QPushButton* cmdresetall_ = nullptr;
   AdvancedPanel* advanced_ = nullptr;
   ScopePanel* scope_ = nullptr;
+  QWidget* scopeArea_ = nullptr;
   SimilarSample similar_;
   OddsPanel* odds_ = nullptr;
   TrendPanel* trend_ = nullptr;
