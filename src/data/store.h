@@ -109,4 +109,27 @@ class TableStore {
   std::vector<std::string> members_;
 };
 
+// A table of the data folder in its slot for the length of one handler,
+// closed again when the guard ends (slots that several pages share, such
+// as the saved filter slots' 750 and 751). Without a file it holds none.
+class OpenFor {
+ public:
+  OpenFor(TableStore& store, int slot, std::string_view name) : store_(store), slot_(slot) {
+    if (store.locate(name)) table_ = &store.open(slot, name);
+  }
+  ~OpenFor() {
+    if (table_) store_.close(slot_);
+  }
+  OpenFor(const OpenFor&) = delete;
+  OpenFor& operator=(const OpenFor&) = delete;
+  Table* operator->() const { return table_; }
+  explicit operator bool() const { return table_ != nullptr; }
+  Table& get() const { return *table_; }
+
+ private:
+  TableStore& store_;
+  int slot_;
+  Table* table_ = nullptr;
+};
+
 }  // namespace zelkor

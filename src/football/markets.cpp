@@ -151,8 +151,12 @@ bool pairCondition(int position, double a, double b) {
 
 bool hasMinuteData(std::string_view mgol) { return text::trimRight(mgol) != "1"; }
 
-std::optional<Side> firstScorer(std::string_view mgolh, std::string_view mgola, SameMinute tie) {
-  const int h = goals::firstGoalMinute(mgolh), a = goals::firstGoalMinute(mgola);
+std::optional<Side> firstScorer(std::string_view mgolh, std::string_view mgola, SameMinute tie, int from, int to) {
+  auto first = [&](std::string_view s) {
+    const int m = goals::firstGoalMinute(s, from);
+    return m > to ? 0 : m;
+  };
+  const int h = first(mgolh), a = first(mgola);
   if (h == 0 && a == 0) return std::nullopt;
   if (a == 0 || (h != 0 && h < a)) return Side::Home;
   if (h == 0 || a < h) return Side::Away;

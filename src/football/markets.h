@@ -151,9 +151,11 @@ bool hasMinuteData(std::string_view mgol);
 // First goals of both sides in one minute: the home side's counts first
 // (the goal order's rule), or neither side scored first.
 enum class SameMinute { HomeSide, Neither };
-// The side that scored first by the goal strings; none when no goal fell,
-// or when both first goals share a minute under SameMinute::Neither.
-std::optional<Side> firstScorer(std::string_view mgolh, std::string_view mgola, SameMinute tie);
+// The side that scored first by the goal strings ("1" and "D" minutes)
+// within minutes `from` to `to`; none when no goal fell there, or when
+// both first goals share a minute under SameMinute::Neither.
+std::optional<Side> firstScorer(std::string_view mgolh, std::string_view mgola, SameMinute tie, int from = 1,
+                                int to = 90);
 
 // ---- who scored ----
 inline bool bothScored(Score s) { return s.home > 0 && s.away > 0; }

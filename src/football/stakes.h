@@ -33,6 +33,11 @@ struct ResultPrices {
   double of(Sign s) const { return s == Sign::Home ? home : s == Sign::Draw ? draw : away; }
 };
 
+// The price of backing two outcomes of one game together, at prices a
+// and b, with the unit split so that either pays the same: ab / (a + b).
+// What the backtest's lay rows pay.
+inline double coverPrice(double a, double b) { return a * b / (a + b); }
+
 // L(P) in a book of sum B.
 inline double layPrice(double backPrice, double book) { return 1 / (book * (1 - (2 - book) / backPrice)); }
 // The lay price of result `s` of a priced game.
@@ -56,6 +61,13 @@ struct FlatStake {
     if (!prices.priced()) return;
     ++stakes;
     if (!happened) returns += layPrice(prices, laid);
+  }
+  // Two outcomes backed together: staked only when both have a price;
+  // coverPrice(a, b) comes back when either happened.
+  void cover(double a, double b, bool won) {
+    if (!hasPrice(a) || !hasPrice(b)) return;
+    ++stakes;
+    if (won) returns += coverPrice(a, b);
   }
   double profit() const { return returns - stakes; }
   // 100 × (R − S) / S, in percent of the stakes; 0 without stakes.

@@ -14,27 +14,6 @@ namespace {
 constexpr std::string_view kBroken = "Something is wrong. The operation is not possible. Please update your copy.";
 constexpr std::string_view kCannotSave = "Something is wrong. Saving is not possible. Please update your copy.";
 
-// A table of the data folder in its slot for the length of a handler.
-class OpenFor {
- public:
-  OpenFor(TableStore& store, int slot, std::string_view name) : store_(store), slot_(slot) {
-    if (store.locate(name)) table_ = &store.open(slot, name);
-  }
-  ~OpenFor() {
-    if (table_) store_.close(slot_);
-  }
-  OpenFor(const OpenFor&) = delete;
-  OpenFor& operator=(const OpenFor&) = delete;
-  Table* operator->() const { return table_; }
-  explicit operator bool() const { return table_ != nullptr; }
-  Table& get() const { return *table_; }
-
- private:
-  TableStore& store_;
-  int slot_;
-  Table* table_ = nullptr;
-};
-
 std::string nameAt(const Table& names, int row) {
   if (row > names.recordCount()) return std::string(kUnnamedSlot);
   return std::string(text::trim(names.str(names.field("name"), row)));

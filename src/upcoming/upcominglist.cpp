@@ -1,6 +1,7 @@
 #include "upcoming/upcominglist.h"
 
 #include "upcoming/alerts.h"
+#include "upcoming/filterslots.h"
 #include "upcoming/highlight.h"
 
 #include <algorithm>
@@ -117,6 +118,7 @@ void registerUpcomingLayouts(LayoutRegistry& registry) {
   registry.add(std::string(tbl::meciuriupcoming), meciuriupcomingSchema(), true);
   registry.add(std::string(tbl::upcomingfilters), upcomingfiltersSchema(), false);
   registerAlertLayouts(registry);
+  registerFilterSlotLayouts(registry);
 }
 
 Table& openUpcomingList(TableStore& store) { return store.open(slot::meciuriupcoming, tbl::meciuriupcoming, true); }

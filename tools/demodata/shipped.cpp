@@ -10,6 +10,7 @@
 #include "data/shippedtables.h"
 #include "football/savedcontrols.h"
 #include "upcoming/alerts.h"
+#include "upcoming/filterslots.h"
 
 namespace zelkor::demodata {
 
@@ -309,6 +310,16 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
     writeTable(files, baze / "filtersh2hname.dbf", l->schema, l->format, [](Table& t) {
       for (int r = 1; r <= 30; ++r) t.setStr(t.field("name"), t.append(), "Nothing here");
     });
+
+  // The Filters tab's slots: a row per kept control, every slot at the
+  // controls' start values, and all 30 slots unnamed.
+  {
+    Table values("filtersu", upcoming::filtersuSchema()), names("filtersuname", upcoming::filtersunameSchema());
+    upcoming::fillShippedFilterSlots(values, names);
+    writeTable(files, baze / "filtersu.dbf", values.schema(), freeFormat(),
+               [&](Table& t) { t.appendFrom(values); });
+    writeTable(files, baze / "filtersuname.dbf", names.schema(), freeFormat(), [&](Table& t) { t.appendFrom(names); });
+  }
 
   // Every other declared table ships empty; the error log lives in its own
   // folder, written above.

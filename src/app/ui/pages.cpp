@@ -180,6 +180,8 @@ void wirePages(MainWindow& window) {
     if (k >= 1 && k <= 3) window.context().urls().open(linkAddress(links[k - 1]));
   };
 
+  up->openForum = [&window] { window.context().urls().open(linkAddress(Link::Forum)); };
+  up->openSettings = [&window] { window.navigation().navigation().cmdSettings(""); };
   up->openWindow = [&window](const std::string& name, const std::vector<std::string>& args) {
     WindowArgs values(args.begin(), args.end());
     window.navigation().openWindow(name, values);

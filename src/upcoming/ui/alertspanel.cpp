@@ -84,20 +84,23 @@ void AlertsPanel::userChanged() {
   if (changed) changed();
 }
 
+void fillLeagueChoices(QComboBox& box, const Table& campionate) {
+  const QString kept = box.currentData().toString();
+  QSignalBlocker block(&box);
+  while (box.count() > 1) box.removeItem(1);
+  const LeagueFields f(campionate);
+  campionate.forEach([&](int r) {
+    auto trimmed = [&](Field field) { return QString::fromStdString(campionate.str(field, r)).trimmed(); };
+    box.addItem(trimmed(f.tara) + "-" + trimmed(f.denumire), trimmed(f.cod));
+  });
+  const int at = kept.isEmpty() ? 0 : box.findData(kept);
+  box.setCurrentIndex(at < 0 ? 0 : at);
+}
+
 void AlertsPanel::fillLeagues(const Table& campionate) {
   if (campionate.recordCount() == leaguesFrom_) return;
   leaguesFrom_ = campionate.recordCount();
-  const QString kept = cmbleague_->currentData().toString();
-  QSignalBlocker block(cmbleague_);
-  while (cmbleague_->count() > 1) cmbleague_->removeItem(1);
-  const LeagueFields f(campionate);
-  campionate.forEach([&](int r) {
-    const QString label = QString::fromStdString(campionate.str(f.tara, r)) + "-" +
-                          QString::fromStdString(campionate.str(f.denumire, r));
-    cmbleague_->addItem(label, QString::fromStdString(campionate.str(f.cod, r)));
-  });
-  const int at = kept.isEmpty() ? 0 : cmbleague_->findData(kept);
-  cmbleague_->setCurrentIndex(at < 0 ? 0 : at);
+  fillLeagueChoices(*cmbleague_, campionate);
 }
 
 AlertStatsChoice AlertsPanel::choice() const {

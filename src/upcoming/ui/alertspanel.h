@@ -21,6 +21,12 @@
 
 namespace zelkor::upcoming::ui {
 
+// A league list's items after its first ("All leagues"): one per record
+// of `campionate` in record order, country "-" league (both trimmed), with
+// the league code as the item's data; the chosen league is kept by code.
+// No change signal is sent.
+void fillLeagueChoices(QComboBox& box, const Table& campionate);
+
 class AlertsPanel : public QFrame {
   Q_OBJECT
 

@@ -13,6 +13,8 @@
 #include "ui/waitwindow.h"
 #include "upcoming/columns.h"
 #include "upcoming/ui/alertspanel.h"
+#include "upcoming/ui/backtesttab.h"
+#include "upcoming/ui/sidepanels.h"
 #include "upcoming/toolstrip.h"
 #include "upcoming/ui/chartpanels.h"
 #include "upcoming/settings.h"
@@ -255,14 +257,11 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
     if (out.myAlerts && zz_upcoming_alerts) zz_upcoming_alerts();
   });
   // ---- end of the Alerts tab ----
-  for (const char* tab : {"Filters", "Backtest"}) {
-    auto* notBuilt = new QLabel("not built yet");
-    notBuilt->setAlignment(Qt::AlignCenter);
-    pgf2_->addTab(notBuilt, tab);
-  }
+  QWidget* sideRow = buildFilterTabs();  // Filters, Backtest, the side panels (pagefilters.cpp)
   zzupcomingselected = [this] { chooseCurrent(); };
   pgf2_->setTabEnabled(1, false);
   bandLayout->addWidget(highlight_, 1);
+  bandLayout->addWidget(scopeArea_);  // the scope panel between the highlight tabs and pgf2
   bandLayout->addWidget(pgf2_, 1);
 
   vertical_ = new QSplitter(Qt::Vertical);
@@ -290,6 +289,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   });
   // ---- end of the odds and score tools ----
   layout->addWidget(filterRow);
+  layout->addWidget(sideRow);
   layout->addWidget(vertical_, 1);
 
   // The grid's actions: rows from the grid and the filter, the hidden
@@ -314,6 +314,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
       if (it != hiddenButtons.end() && it->second) return it->second();
       ctx_.prompter().info("This action is not built yet.");
     };
+    host.backtestCalculate = [this] { backtest_->calculate(); };  // pagefilters.cpp's tab
     actions_ = std::make_unique<GridActions>(ctx_, std::move(rows), std::move(host));
     attachGridActions(*grid_, *actions_);
   }

@@ -43,6 +43,10 @@ class WaitWindow;
 namespace zelkor::upcoming::ui {
 
 class AlertsPanel;
+class AdvancedPanel;
+class ScopePanel;
+class BacktestTab;
+class FiltersTab;
 class SelectedPanel;
 class HighlightFrame;
 class FilterBox;
@@ -129,6 +133,13 @@ class UpcomingPage : public zelkor::ui::Page {
   TrendPanel* trendPanel() const { return trend_; }
   std::function<void()> zz_upcoming_alerts;   // the alert statistics (alertStatistics())
   AlertsPanel* alertsPanel() const { return alerts_; }
+  // The Filters tab (its four tabs and saved slots), the Backtest tab and
+  // "Reset all filters".
+  FiltersTab* filtersTab() const { return filters_; }
+  BacktestTab* backtestTab() const { return backtest_; }
+  QPushButton* resetAllButton() const { return cmdresetall_; }
+  AdvancedPanel* advancedPanel() const { return advanced_; }
+  ScopePanel* scopePanel() const { return scope_; }
   std::vector<std::function<void(const RunOutcome&)>> afterRun;
   QWidget* rightColumn() const { return right_; }
   QTabWidget* pgf2() const { return pgf2_; }
@@ -144,6 +155,8 @@ class UpcomingPage : public zelkor::ui::Page {
   void cmdcustomClick();
   std::function<void()> openCustomColumns;  // `frmcustom` through the window registry
   std::function<void()> openFilterHelp;     // the "? Forum" link
+  std::function<void()> openForum;          // the Statistics tab's "? Forum" (`_hlinktutorials`)
+  std::function<void()> openSettings;       // "Manage" and "Manage upcoming alerts": the Settings page
   HighlightFrame* highlightFrame() const { return highlightFrame_; }
   FilterBox* filterBox() const { return filterBox_; }
   QCheckBox* customSwitch() const { return chkcustom_; }
@@ -254,6 +267,10 @@ class UpcomingPage : public zelkor::ui::Page {
   void showFiltered(bool firstRow);  // the grid bound to the filter's view, the counter written
   // The Alerts tab's figures over the list as its filter shows it.
   void alertStatistics();
+  // The Filters and Backtest tabs, "Reset all filters" and the Statistics
+  // tab's "Refresh on click" and "? Forum" (pagefilters.cpp).
+  // Gives the row of the last-N filters and the scope panel.
+  QWidget* buildFilterTabs();
 
   Context& ctx_;
   Engine engine_;
@@ -274,6 +291,12 @@ class UpcomingPage : public zelkor::ui::Page {
   QTabWidget* pgf2_ = nullptr;
   SelectedPanel* selected_ = nullptr;
   AlertsPanel* alerts_ = nullptr;
+  FiltersTab* filters_ = nullptr;
+  BacktestTab* backtest_ = nullptr;
+  QPushButton* cmdresetall_ = nullptr;
+  AdvancedPanel* advanced_ = nullptr;
+  ScopePanel* scope_ = nullptr;
+  QWidget* scopeArea_ = nullptr;
   SimilarSample similar_;
   OddsPanel* odds_ = nullptr;
   TrendPanel* trend_ = nullptr;
