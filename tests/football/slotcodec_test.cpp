@@ -106,7 +106,7 @@ TEST(SlotCodec, TwoDigitLettersAndBlankPaddedNumbers) {
   }
   // Any number of decimals reads, rounded to hundredths.
   EXPECT_EQ(codec.field("0000  1.5 1.0001", 2).value, 1.5);
-  EXPECT_EQ(codec.field("0000  1.5 -30.126", 3).value, -30.13);
+  EXPECT_EQ(codec.field("0000  1.5-30.126", 3).value, -30.13);
 }
 
 }  // namespace
