@@ -203,13 +203,6 @@ bool sameCustom(const CustomHighlight& a, const CustomHighlight& b) {
 
 }  // namespace
 
-std::string configurationKey(int row, int slot) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.*s%d%02d", int(kConfigurationKeyStem.size()), kConfigurationKeyStem.data(), row,
-                slot);
-  return buf;
-}
-
 bool SideConfiguration::operator==(const SideConfiguration& o) const {
   for (size_t k = 0; k < 5; ++k)
     if (!sameHighlight(highlight[k], o.highlight[k])) return false;

@@ -63,9 +63,6 @@ TEST(PageConfigurationCodec, RandomConfigurationsRoundTripBothWays) {
 }
 
 TEST(PageConfigurationCodec, KeysLengthsAndFixedFields) {
-  EXPECT_EQ(configurationKey(1, 7), "upcomingcontrols107");
-  EXPECT_EQ(configurationKey(9, 42), "upcomingcontrols942");
-
   PageConfiguration c = resetConfiguration();
   c.name = "Weekends";
   c.home.odds.odds1x2Margin = 0.5;
