@@ -1,5 +1,8 @@
 #include "upcoming/configurationload.h"
 
+#include "platform/csv.h"
+#include "platform/text.h"
+
 namespace zelkor::upcoming {
 
 namespace {
@@ -116,6 +119,36 @@ void applyConfiguration(ProgramState& state, Builder& builders, BuilderHost& hos
   uc.vpcustomcrt3 = c.definitions[2];
   uc.vpcustomcrt4 = c.definitions[3];
   builders.dropRun();
+}
+
+std::optional<TeamSearch> teamSearchOf(std::string_view typed) {
+  const std::string_view t = text::trim(typed);
+  if (t.empty() || t == kTeamSearchPlaceholder) return std::nullopt;
+  const std::string low = text::lower(t);
+  TeamSearch s;
+  s.text = std::string(t);
+  for (int venue : {1, 2}) {
+    const size_t at = low.find(venue == 1 ? " home" : " away");
+    if (at == std::string::npos) continue;
+    s.venue = venue;
+    s.text = std::string(t.substr(0, at + 1));
+    break;
+  }
+  return s;
+}
+
+ListFilter::Predicate teamSearchFilter(const Table& list, const TeamSearch& search) {
+  const Field home = list.field("txtechipa1"), away = list.field("txtechipa2");
+  const std::string needle = text::lower(toCp1252(search.text));
+  const int venue = search.venue;
+  return [home, away, needle, venue](const Table& t, int rec) {
+    auto has = [&](Field f) {
+      // The stored name with its padding, so a text ending in a blank
+      // finds a name that fills its field too.
+      return (text::lower(t.raw(f, rec)) + ' ').find(needle) != std::string::npos;
+    };
+    return (venue != 2 && has(home)) || (venue != 1 && has(away));
+  };
 }
 
 }  // namespace zelkor::upcoming

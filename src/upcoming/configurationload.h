@@ -12,12 +12,15 @@
 // part of a configuration and stay.
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/programstate.h"
 #include "upcoming/builder.h"
 #include "upcoming/configuration.h"
 #include "upcoming/controls.h"
+#include "upcoming/listfilter.h"
 #include "upcoming/seasonlist.h"
 
 namespace zelkor::upcoming {
@@ -48,5 +51,18 @@ FiltersTab filtersTabOf(const PageConfiguration& c);
 // run the handlers ask for is dropped: the caller runs once at the end.
 void applyConfiguration(ProgramState& state, Builder& builders, BuilderHost& host, DateRange& dates,
                         PageControls& controls, const PageConfiguration& c);
+
+// ---- the name box at slot 0: a team search ----
+// " Home" or " Away" in the text (any letter case) searches that side by
+// the text up to and including the blank before the word; otherwise both
+// sides by the whole text. Empty text, or the placeholder, searches none.
+struct TeamSearch {
+  int venue = 0;  // 0 either side, 1 home, 2 away
+  std::string text;
+};
+std::optional<TeamSearch> teamSearchOf(std::string_view typed);
+// The list filter's predicate: the team name contains the text, letter
+// case ignored. The text is matched as it stands, never read as a condition.
+ListFilter::Predicate teamSearchFilter(const Table& list, const TeamSearch& search);
 
 }  // namespace zelkor::upcoming

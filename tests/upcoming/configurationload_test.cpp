@@ -10,6 +10,7 @@
 #include "support/fakes.h"
 #include "support/tempdir.h"
 #include "upcoming/configurationload.h"
+#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming {
 namespace {
@@ -195,6 +196,47 @@ TEST_F(ConfigurationLoad, TheResetPutsBothSidesOff) {
   EXPECT_EQ(p.controls.leagueSelector, 1);
   EXPECT_EQ(p.state.upcoming.vpfiltruupcoming[0], 3);
   EXPECT_EQ(p.host.headers, (std::array<std::string, 10>{}));
+}
+
+}  // namespace
+}  // namespace zelkor::upcoming
+
+namespace zelkor::upcoming {
+namespace {
+
+TEST(TeamSearch, AVenueWordAndTheTextAsItStands) {
+  Table list("meciuriupcoming", meciuriupcomingSchema());
+  const Field home = list.field("txtechipa1"), away = list.field("txtechipa2");
+  const std::pair<const char*, const char*> games[] = {
+      {"Real Madrid", "Arsenal"}, {"Arsenal Tula", "Chelsea"}, {"Boca", "Real Betis"}, {"x') OR .T. OR ('", "Lazio"}};
+  for (const auto& [h, a] : games) {
+    const int rec = list.append();
+    list.setStr(home, rec, h);
+    list.setStr(away, rec, a);
+  }
+  struct Case {
+    const char* typed;
+    std::vector<int> rows;
+  } cases[] = {
+      {"real", {1, 3}},
+      {"REAL home", {1}},
+      {"Arsenal Home", {2}},      // "Arsenal " at home: Tula's, not the away Arsenal
+      {"Arsenal  AWAY", {1}},     // the away name "Arsenal" with its padding
+      {"x') OR .T.", {4}},        // matched as text, never read as a condition
+      {"nobody", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::optional<TeamSearch> s = teamSearchOf(c.typed);
+    ASSERT_TRUE(s);
+    const ListFilter::Predicate p = teamSearchFilter(list, *s);
+    std::vector<int> got;
+    for (int rec = 1; rec <= list.recordCount(); ++rec)
+      if (p(list, rec)) got.push_back(rec);
+    EXPECT_EQ(got, c.rows);
+  }
+  EXPECT_FALSE(teamSearchOf("   "));
+  EXPECT_FALSE(teamSearchOf("Search for a team"));
 }
 
 }  // namespace
