@@ -47,6 +47,7 @@ class TrendPanel;
 class GridActions;
 class LastFiveBar;
 class ValueBuilders;
+class ConfigurationBar;
 
 class UpcomingPage : public zelkor::ui::Page {
   Q_OBJECT
@@ -88,6 +89,11 @@ class UpcomingPage : public zelkor::ui::Page {
   void oddsExport();
   // The "?" buttons shown while help buttons are on.
   void showHelpButtons();
+  // The saved configurations' controls (configurationbar.h); they feed
+  // savedSlot and setSavedSlot below.
+  ConfigurationBar* configurations() const { return configurations_; }
+  // The grid bound again to the list's filter, the first passing game current.
+  void showFilteredList() { showFiltered(true); }
   std::function<int()> savedSlot;
   std::function<void(int)> setSavedSlot;
   // Opens a window by name with text arguments (the program's registry;
@@ -227,6 +233,7 @@ class UpcomingPage : public zelkor::ui::Page {
   QCheckBox* chkcustom_ = nullptr;
   QPushButton* cmdcustom_ = nullptr;
   ValueBuilders* builders_ = nullptr;
+  ConfigurationBar* configurations_ = nullptr;
 };
 
 }  // namespace zelkor::upcoming::ui
