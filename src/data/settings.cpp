@@ -256,36 +256,6 @@ int SettingsStore::settingsdelete(std::string_view key) {
   return n;
 }
 
-void SettingsStore::writeTogether(std::span<const Change> changes) {
-  Table& t = table();
-  const Field nume = t.field("nume"), valoare = t.field("valoare");
-  for (const Change& c : changes) {
-    refuseSecret(c.key);
-    const std::string_view key = trim(c.key);
-    if (key.empty() || int(key.size()) > t.def(nume).width)
-      throw Failure(err::InvalidArgument, "Not a settings key: \"" + std::string(key) + "\"", {}, "settings");
-    if (c.value && int(c.value->size()) > t.def(valoare).width)
-      throw Failure(err::TextTooLong, "The value of the setting " + std::string(key) + " is longer than one row", {},
-                    "settings");
-  }
-  Table copy = t.clone(t.name());
-  const Field cnume = copy.field("nume"), cvaloare = copy.field("valoare");
-  auto find = [&](std::string_view key) { return copy.locate([&](int r) { return trim(copy.str(cnume, r)) == key; }); };
-  for (const Change& c : changes) {
-    const std::string_view key = trim(c.key);
-    if (!c.value) {
-      while (int rec = find(key)) copy.remove(rec);
-    } else if (int rec = find(key)) {
-      copy.setStr(cvaloare, rec, *c.value);
-    } else {
-      const int added = copy.append();
-      copy.setStr(cnume, added, key);
-      copy.setStr(cvaloare, added, *c.value);
-    }
-  }
-  t.replaceContent(copy);
-}
-
 void SettingsStore::pack() { table().pack(); }
 
 bool SettingsStore::settingsupdate(std::string_view key, std::string_view value) {

@@ -103,15 +103,6 @@ class SettingsStore {
   // Marks every row of the key (trimmed, matched whole) deleted, so no
   // lookup finds it; the number of rows. The file keeps them until pack().
   int settingsdelete(std::string_view key);
-  // Several rows changed in one whole-table rewrite, so a failure leaves
-  // the store as it was and never some of them: each change, in order,
-  // updates its key's row or adds one, or, without a value, deletes every
-  // row of the key. Keys and values are checked before anything is written.
-  struct Change {
-    std::string key;
-    std::optional<std::string> value;
-  };
-  void writeTogether(std::span<const Change> changes);
   // Compacts the table: the deleted rows leave the file. A failure is a
   // Failure; the rows stay deleted all the same.
   void pack();

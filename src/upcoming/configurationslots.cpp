@@ -39,6 +39,35 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+void writeSettingsTogether(SettingsStore& settings, std::span<const SettingChange> changes) {
+  Table& t = settings.table();
+  const Field nume = t.field("nume"), valoare = t.field("valoare");
+  for (const SettingChange& c : changes) {
+    const std::string_view key = trim(c.key);
+    if (key.empty() || int(key.size()) > t.def(nume).width)
+      throw Failure(err::InvalidArgument, "Not a settings key: \"" + std::string(key) + "\"", {}, "settings");
+    if (c.value && int(c.value->size()) > t.def(valoare).width)
+      throw Failure(err::TextTooLong, "The value of the setting " + std::string(key) + " is longer than one row", {},
+                    "settings");
+  }
+  Table copy = t.clone(t.name());
+  const Field cnume = copy.field("nume"), cvaloare = copy.field("valoare");
+  auto find = [&](std::string_view key) { return copy.locate([&](int r) { return trim(copy.str(cnume, r)) == key; }); };
+  for (const SettingChange& c : changes) {
+    const std::string_view key = trim(c.key);
+    if (!c.value) {
+      while (int rec = find(key)) copy.remove(rec);
+    } else if (int rec = find(key)) {
+      copy.setStr(cvaloare, rec, *c.value);
+    } else {
+      const int added = copy.append();
+      copy.setStr(cnume, added, key);
+      copy.setStr(cvaloare, added, *c.value);
+    }
+  }
+  t.replaceContent(copy);
+}
+
 SlotRows readSlot(const SettingsStore& settings, int slot) {
   SlotRows rows;
   for (auto& [i, value] : storedRows(settings, slot)) rows[i] = std::move(value);
@@ -57,18 +86,18 @@ std::string slotName(const SettingsStore& settings, int slot) {
 
 void writeSlot(SettingsStore& settings, int slot, const std::array<std::string, kConfigurationRows>& rows) {
   const std::array<std::string, 9> keys = slotKeys(slot);
-  std::vector<SettingsStore::Change> changes;
+  std::vector<SettingChange> changes;
   for (size_t i : {0, 2, 1, 3, 4, 5, 6, 7, 8}) changes.push_back({keys[i], rows[i]});
-  settings.writeTogether(changes);
+  writeSettingsTogether(settings, changes);
 }
 
 void replaceSlot(SettingsStore& settings, int slot, const SlotRows& rows) {
   const std::array<std::string, 9> keys = slotKeys(slot);
-  std::vector<SettingsStore::Change> changes;
+  std::vector<SettingChange> changes;
   for (const std::string& k : keys) changes.push_back({k, std::nullopt});
   for (size_t i = 0; i < rows.size(); ++i)
     if (rows[i]) changes.push_back({keys[i], rows[i]});
-  settings.writeTogether(changes);
+  writeSettingsTogether(settings, changes);
 }
 
 std::string configurationCsv(const SettingsStore& settings, int slot) {

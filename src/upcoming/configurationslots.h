@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,17 @@ SlotRows readSlot(const SettingsStore& settings, int slot);
 // Whether row 1 exists; the name the box shows ("Default" without one).
 bool slotInUse(const SettingsStore& settings, int slot);
 std::string slotName(const SettingsStore& settings, int slot);
+
+// Several settings rows changed in one whole-table rewrite, so a failure
+// leaves the store as it was and never some of them: each change, in
+// order, updates its key's row or adds one, or, without a value, deletes
+// every row of the key. Keys and values are checked before anything is
+// written.
+struct SettingChange {
+  std::string key;
+  std::optional<std::string> value;
+};
+void writeSettingsTogether(SettingsStore& settings, std::span<const SettingChange> changes);
 
 // The nine rows written together, in the order 1, 3, 2, 4, 5, 6, 7, 8, 9
 // (new rows are added in that order). A Failure leaves the store as it was.

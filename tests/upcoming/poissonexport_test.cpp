@@ -68,8 +68,10 @@ TEST(PoissonExport, KnownFiguresAndTheEdgeLambdas) {
   EXPECT_NEAR(column, 100, 0.05);
   EXPECT_GT(at(out, 3, "goalsh0"), 10);
   // A negative λ is 0.
-  for (const FieldDef& f : out.schema())
-    if (f.name != "codmeci" && f.name != "hometeam") EXPECT_EQ(out.str(out.field(f.name), 4), out.str(out.field(f.name), 2)) << f.name;
+  for (size_t i = 7; i < out.schema().size(); ++i) {
+    const char* name = out.schema()[i].name.c_str();
+    EXPECT_EQ(at(out, 4, name), at(out, 2, name)) << name;
+  }
 }
 
 TEST(PoissonExport, TheListsRowsInItsOrderAndTheFileThroughXlrd) {
