@@ -25,6 +25,18 @@ Schema echipeuserSchema() {
           C("nume", 30),    C("newname", 50), L("changed"),    C("sezoane", 60), M("notes")};
 }
 
+// Names and places as the upcoming list holds them; a value keeps four
+// decimals, as the list's values are never rounded before they are shown.
+Schema wessaSchema() {
+  Schema s{C("country", 20), C("league", 30),   D("date"),        C("time", 4),     C("week", 3),
+           C("home", 30),    C("posh", 10),     C("away", 30),    C("posa", 10),    N("homeodds", 7, 2),
+           N("drawodds", 7, 2), N("awayodds", 7, 2)};
+  for (int run = 1; run <= 4; ++run)
+    for (const char* side : {"h", "a"}) s.push_back(N("set" + std::to_string(run) + side, 14, 4));
+  s.push_back(C("h2h", 108));
+  return s;
+}
+
 namespace {
 
 constexpr std::array<std::string_view, kGoalsFigures> kFigures = {

@@ -19,6 +19,12 @@ Schema langresSchema();     // baze/langres.dbf: one row per English text
 // echipeuser user's teams: codsteag country code, teamname name carried now, nume default name, newname name waiting.
 Schema echipeuserSchema();
 
+// baze/wessa_fhg.dbf and baze/wessa_shg.dbf: one customer's private
+// export of the coming three days, one row per listed match, the values of
+// four engine runs side by side.
+// wessa tables: posh/posa place texts, set1h..set4a home and away value of each run, h2h most frequent scores.
+Schema wessaSchema();
+
 // baze/grdgoals.dbf: the Goals page's market table, 66 rows kept from one
 // run to the next (their order, figures and favourite marks).
 // grdgoals rows: result label, ft full time, ht half time, m05..m90 the figure at the end of each fifth minute,

@@ -104,13 +104,18 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   lblselect_ = new QLabel("Select");
   lblselect_->setObjectName("lblselect");
   sel->addWidget(lblselect_);
-  for (const char* caption : {"All", "None", "Inv"}) {
+  const std::pair<const char*, SelectAction> selectActions[] = {
+      {"All", SelectAction::All}, {"None", SelectAction::None}, {"Inv", SelectAction::Invert}};
+  for (const auto& [caption, action] : selectActions) {
     auto* b = new QPushButton(caption);
     b->setObjectName(QString("cmd") + QString(caption).toLower());
-    b->setEnabled(false);  // their clicks come with the selection buttons
+    b->setEnabled(false);  // until the header "M" turns multi-selection on
+    connect(b, &QPushButton::clicked, this, [this, action = action] { select(action); });
     sel->addWidget(b);
     selectButtons_.push_back(b);
   }
+  // The one reachable copy of the away "games in a row" group (pageviews.cpp).
+  buildAwayCopy(*sel);
   cmbnumbers_ = new QComboBox;
   cmbnumbers_->setObjectName("cmbnumbers");
   for (std::string_view item : CountsSwitch::kItems) cmbnumbers_->addItem(QString::fromUtf8(item.data(), int(item.size())));
@@ -125,8 +130,11 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
     standardColumnOrder();
     run(0);
   });
-  for (QWidget* w : std::initializer_list<QWidget*>{label1_, label4_, lbltotalgames_, cntselect_, cmbnumbers_, cmdnumbers_})
-    top->addWidget(w);
+  for (QWidget* w : std::initializer_list<QWidget*>{label1_, label4_, lbltotalgames_}) top->addWidget(w);
+  // The form or ELO list and the early alerts; the selection box heads
+  // the views row below (pageviews.cpp).
+  addListTools(*top);
+  for (QWidget* w : std::initializer_list<QWidget*>{cmbnumbers_, cmdnumbers_}) top->addWidget(w);
   buildToolStrip(*top);
   // The last-five-results controls; the grid exists once they are used.
   {
@@ -272,7 +280,10 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
+  layout->setSpacing(2);  // four rows over the grid: each pixel goes to it
   layout->addLayout(top);
+  // The view buttons and the controls acting on the list as it is (pageviews.cpp).
+  layout->addWidget(buildViewsRow());
   layout->addWidget(filterRow);
   layout->addWidget(vertical_, 1);
 
@@ -464,9 +475,9 @@ RunOutcome UpcomingPage::run(int side) {
 
 void UpcomingPage::afterRunSteps(const RunOutcome& out) {
   bindGrid();
-  const bool elo = out.formElo == 2;
-  setCaption(15, elo ? "EL" : "Fo");
-  setCaption(16, elo ? "O" : "rm");
+  const StrengthCaptions strength = strengthCaptions(out.formElo);
+  setCaption(15, QString::fromUtf8(strength.home.data(), int(strength.home.size())));
+  setCaption(16, QString::fromUtf8(strength.away.data(), int(strength.away.size())));
   auto strong = [&](bool home, int column) {
     const int number = (home ? kHomeValueColumns : kAwayValueColumns)[size_t(column - 1)];
     const QColor header = home ? QColor(255, 128, 0) : QColor(0, 128, 192);
