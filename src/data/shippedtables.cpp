@@ -37,6 +37,25 @@ Schema wessaSchema() {
   return s;
 }
 
+// The live-score file's texts keep the widths a state ("90+3'", "15:00",
+// "Postp.") and a score need; the names are those of the match table.
+Schema liveupdategoalsSchema() {
+  return {C("codmeci", 10), C("state", 10), C("scor1", 3), C("scor2", 3), C("scorp1", 3), C("scorp2", 3)};
+}
+
+void checkLiveScoreFile(Files& files, const Path& file) {
+  const Table t = Table::open(files, file, OpenOptions{true, false});
+  for (std::string_view name : {"codmeci", "state", "scor1", "scor2"})
+    if (!t.findField(name) || t.def(*t.findField(name)).type != FieldType::Character)
+      throw Failure(err::NotATable, "The live-score file has no text field " + std::string(name) + ".");
+}
+
+Schema liveadvSchema() {
+  Schema s = liveupdategoalsSchema();
+  for (FieldDef f : {C("txtechipa1", 30), C("txtechipa2", 30), N("league", 4), N("sortare", 3)}) s.push_back(f);
+  return s;
+}
+
 namespace {
 
 constexpr std::array<std::string_view, kGoalsFigures> kFigures = {

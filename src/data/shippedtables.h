@@ -25,6 +25,20 @@ Schema echipeuserSchema();
 // wessa tables: posh/posa place texts, set1h..set4a home and away value of each run, h2h most frequent scores.
 Schema wessaSchema();
 
+// baze/liveupdategoals.dbf: the server's live-score file `liveupdate.dbf`
+// as downloaded (slot-free; read by the Upcoming and Goals pages).
+// liveupdategoals live scores: state a kick-off time, "Finished", "Waiting...", "Postp." or a minute; scor/scorp goals as text.
+Schema liveupdategoalsSchema();
+// Throws a Failure unless `file` opens as a table with the text fields
+// `codmeci`, `state`, `scor1` and `scor2`: the check a downloaded live-score
+// file passes before it replaces the old one.
+void checkLiveScoreFile(Files& files, const Path& file);
+// baze/liveadv.dbf (slot 89): the live list the score refreshes rewrite.
+// liveadv live matches: state the server's state, scor/scorp score and half-time score as text,
+// txtechipa1/2 team names, league the league's record position plus a number of the writer's own,
+// sortare sort key and minute.
+Schema liveadvSchema();
+
 // baze/grdgoals.dbf: the Goals page's market table, 66 rows kept from one
 // run to the next (their order, figures and favourite marks).
 // grdgoals rows: result label, ft full time, ht half time, m05..m90 the figure at the end of each fifth minute,

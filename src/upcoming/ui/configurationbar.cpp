@@ -316,6 +316,7 @@ void ConfigurationBar::reset() {
   page_.builders()->dates().weekdays(1, 7);
   page_.builders()->dates().kickOff("0000-2359");
   page_.builders()->calculateAll = false;
+  if (QCheckBox* keep = page_.keepTable()) keep->setChecked(false);
   pc.formElo = 1;
   load();
 }
@@ -337,6 +338,7 @@ void ConfigurationBar::computeAllColumns() {
 void ConfigurationBar::loadAndRun() {
   load();  // goes on after No or "Nothing found here!" with the page as it is
   page_.builders()->calculateAll = true;
+  if (QCheckBox* keep = page_.keepTable()) keep->setChecked(true);
   if (refreshAll) refreshAll();
   else computeAllColumns();
   HighlightFrame& h = *page_.highlightFrame();

@@ -21,6 +21,7 @@
 #include "upcoming/ui/gridactions.h"
 #include "upcoming/ui/lastfivebar.h"
 #include "upcoming/ui/selectedpanel.h"
+#include "upcoming/ui/upcomingrefresh.h"
 #include "upcoming/ui/valuebuilders.h"
 
 namespace zelkor::upcoming::ui {
@@ -124,12 +125,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   connect(cmdnumbers_, &QPushButton::clicked, this, &UpcomingPage::countsClicked);
   connect(cmbnumbers_, &QComboBox::activated, this, &UpcomingPage::countsPicked);
   refresh_ = new QPushButton("REFRESH!");
-  refresh_->setObjectName("cmdrefreshall");
-  connect(refresh_, &QPushButton::clicked, this, [this] {
-    if (lastFive_) lastFive_->reset();
-    standardColumnOrder();
-    run(0);
-  });
+  refresh_->setObjectName("cmdrefreshall");  // its click: UpcomingRefresh
   for (QWidget* w : std::initializer_list<QWidget*>{label1_, label4_, lbltotalgames_}) top->addWidget(w);
   // The form or ELO list and the early alerts; the selection box heads
   // the views row below (pageviews.cpp).
@@ -284,6 +280,17 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   layout->addLayout(top);
   // The view buttons and the controls acting on the list as it is (pageviews.cpp).
   layout->addWidget(buildViewsRow());
+  // ---- the odds and score tools, REFRESH! and "Refresh" ----
+  refreshTools_ = new UpcomingRefresh(ctx_, *this, *refresh_);
+  layout->addWidget(refreshTools_->bar());
+  // REFRESH! and "Refresh" offer the private export and show the "N" view;
+  // "Calculate all columns" decides how many columns they compute.
+  privateExportOffer = [this](bool fromRefreshAll) { return offerPrivateExport(fromRefreshAll); };
+  showNormalView = [this] { highlightView(UpcomingView::Normal); };
+  connect(chkkeeptable_, &QCheckBox::toggled, this, [this](bool on) {
+    if (builders_) builders_->calculateAll = on;
+  });
+  // ---- end of the odds and score tools ----
   layout->addWidget(filterRow);
   layout->addWidget(vertical_, 1);
 
@@ -409,6 +416,11 @@ void UpcomingPage::bindGrid() {
   lbltotalgames_->setText(QString::fromStdString(filter_->totalText()));
 }
 
+void UpcomingPage::rebindGrid() {
+  grid_->unbind();
+  bindGrid();
+}
+
 void UpcomingPage::applyMask() {
   const std::string& mask = ctx_.state().upcoming.vphidecolumns;
   for (int p = 1; p <= 12; ++p) grid_->setColumnHidden(maskedColumn(p) - 1, !maskShows(mask, p));
@@ -453,6 +465,7 @@ void UpcomingPage::standardColumnOrder() {
 void UpcomingPage::enter() {
   const auto plan = restorePlan(ctx_.state().upcoming.vpfiltruupcoming);
   targets_.apply(plan);
+  refreshTools_->initSelectors();
   if (ctx_.state().upcoming.vpupcomingstart == 1) run(0);
 }
 
@@ -626,6 +639,7 @@ void UpcomingPage::showHelpButtons() {
 
 void UpcomingPage::showEvent(QShowEvent* event) {
   showHelpButtons();  // the option may have changed on the Settings page
+  refreshTools_->applyRefreshMode();
   Page::showEvent(event);
 }
 
@@ -651,6 +665,7 @@ void UpcomingPage::oddsExport() {
 
 void UpcomingPage::enlarge(bool big, bool wide) {
   band_->setVisible(!big);
+  if (refreshTools_) refreshTools_->showShortRefresh(big);
   if (right_->layout()) right_->setVisible(!(big && wide));
 }
 

@@ -52,6 +52,7 @@ class GridActions;
 class LastFiveBar;
 class ValueBuilders;
 class ConfigurationBar;
+class UpcomingRefresh;
 
 class UpcomingPage : public zelkor::ui::Page {
   Q_OBJECT
@@ -213,6 +214,18 @@ class UpcomingPage : public zelkor::ui::Page {
   // compute: true when the export took over the recalculation.
   bool offerPrivateExport(bool fromRefreshAll);
 
+  // ---- the odds and score tools and the recalculating buttons (upcomingrefresh.cpp) ----
+  // The private export's offer before a recalculation (REFRESH! with
+  // true, "Refresh" with false): true when the export took over. Not set:
+  // not offered. The page sets it to offerPrivateExport.
+  std::function<bool(bool fromRefreshAll)> privateExportOffer;
+  // "N" shown as the active view by the views' owner; not set: the
+  // standard order alone.
+  std::function<void()> showNormalView;
+  UpcomingRefresh* refreshTools() const { return refreshTools_; }
+  // The grid bound to the list again (the filter evaluated anew).
+  void rebindGrid();
+
   // ---- for tests ----
   zelkor::ui::GridView* grid() const { return grid_; }
   QLabel* totalGames() const { return lbltotalgames_; }
@@ -313,6 +326,7 @@ class UpcomingPage : public zelkor::ui::Page {
   QPushButton* cmdcustom_ = nullptr;
   ValueBuilders* builders_ = nullptr;
   ConfigurationBar* configurations_ = nullptr;
+  UpcomingRefresh* refreshTools_ = nullptr;
 };
 
 }  // namespace zelkor::upcoming::ui
