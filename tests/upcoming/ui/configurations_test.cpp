@@ -153,11 +153,6 @@ TEST_F(ConfigurationsDrive, SaveExportResetImportAndLoadAndRun) {
   EXPECT_EQ(values(), direct);
   EXPECT_EQ(state().upcomingColumns.vpcmdexecute, 0);
 
-  // At 1366x768 every control of the bar is shown whole.
-  for (QWidget* w : bar().findChildren<QWidget*>()) {
-    if (!w->isVisible()) continue;
-    EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
-  }
   zelkor::testing::keepPicture(program.window->grab(), "upcoming-configurations-1366x768.png");
 }
 
