@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "data/numfmt.h"
+
 namespace zelkor::football {
 
 SlotCodec::SlotCodec(std::vector<SlotField> fields) : fields_(std::move(fields)) {
@@ -23,6 +25,19 @@ std::optional<std::string> SlotCodec::encode(std::span<const double> values) con
       case SlotEncoding::Whole: n = std::snprintf(buf, sizeof buf, "%0*lld", f.width, (long long)std::llround(v)); break;
       case SlotEncoding::Odds: n = std::snprintf(buf, sizeof buf, "%0*.2f", f.width, std::round(v * 100) / 100); break;
       case SlotEncoding::Flag: n = std::snprintf(buf, sizeof buf, "%d", v != 0 ? 1 : 0); break;
+      case SlotEncoding::TwoDigit: {
+        const long long w = std::llround(v);
+        if (w < 0 || w > kTwoDigitMax) return std::nullopt;
+        if (w < 100) n = std::snprintf(buf, sizeof buf, "%02lld", w);
+        else n = std::snprintf(buf, sizeof buf, "%c%lld", char('A' + (w / 10 - 10)), w % 10);
+        break;
+      }
+      case SlotEncoding::Number: {
+        const std::string t = numfmt::str(v, f.width, 2);
+        if (t.find('*') != std::string::npos || t.size() >= sizeof buf) return std::nullopt;
+        n = std::snprintf(buf, sizeof buf, "%s", t.c_str());
+        break;
+      }
     }
     if (n != f.width) return std::nullopt;
     out.replace(size_t(f.position - 1), size_t(f.width), buf, size_t(n));
@@ -37,7 +52,22 @@ SlotRead SlotCodec::field(std::string_view record, size_t i) const {
     r.problem = SlotRead::Problem::Missing;
     return r;
   }
-  const std::string_view text = record.substr(size_t(f.position - 1), size_t(f.width));
+  std::string_view text = record.substr(size_t(f.position - 1), size_t(f.width));
+  if (f.encoding == SlotEncoding::TwoDigit && !text.empty() && text[0] >= 'A' && text[0] <= 'Z') {
+    if (text.size() != 2 || text[1] < '0' || text[1] > '9') {
+      r.problem = SlotRead::Problem::NotANumber;
+      return r;
+    }
+    r.value = double((text[0] - 'A' + 10) * 10 + (text[1] - '0'));
+    if (r.value < f.low || r.value > f.high) r.problem = SlotRead::Problem::OutOfRange;
+    return r;
+  }
+  bool negative = false;
+  if (f.encoding == SlotEncoding::Number) {
+    // Leading blanks, then an optional minus, then the number itself.
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') negative = true, text.remove_prefix(1);
+  }
   // Digits, and one point in a field of decimals; nothing else.
   double whole = 0, fraction = 0, scale = 1;
   bool point = false, digits = false;
@@ -46,7 +76,7 @@ SlotRead SlotCodec::field(std::string_view record, size_t i) const {
       digits = true;
       if (point) fraction += (scale /= 10) * (c - '0');
       else whole = whole * 10 + (c - '0');
-    } else if (c == '.' && f.encoding == SlotEncoding::Odds && !point) {
+    } else if (c == '.' && (f.encoding == SlotEncoding::Odds || f.encoding == SlotEncoding::Number) && !point) {
       point = true;
     } else {
       r.problem = SlotRead::Problem::NotANumber;
@@ -58,6 +88,7 @@ SlotRead SlotCodec::field(std::string_view record, size_t i) const {
     return r;
   }
   r.value = std::round((whole + fraction) * 100) / 100;
+  if (negative) r.value = -r.value;
   if (r.value < f.low || r.value > f.high) r.problem = SlotRead::Problem::OutOfRange;
   return r;
 }

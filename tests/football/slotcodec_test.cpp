@@ -54,5 +54,60 @@ TEST(SlotCodec, RefusesWhatAFieldCannotHold) {
   EXPECT_EQ(kCodec.field("07101.500400", 3).value, 400);
 }
 
+// The two-digit fields with letters for the tens, and the blank-padded
+// numbers of odds and limits.
+TEST(SlotCodec, TwoDigitLettersAndBlankPaddedNumbers) {
+  const SlotCodec codec({{1, 2, SlotEncoding::TwoDigit, 0, kTwoDigitMax},
+                         {3, 2, SlotEncoding::TwoDigit, 0, 99},
+                         {5, 5, SlotEncoding::Number, 0, 30},
+                         {10, 7, SlotEncoding::Number, -1000, 1000}});
+  struct Case {
+    double wide, narrow, odds, limit;
+    const char* text;
+  } cases[] = {
+      {0, 2, 0.5, 1, "0002 0.50   1.00"},
+      {99, 75, 30, -1000, "997530.00-1000.0"},
+      {100, 0, 1, 30, "A000 1.00  30.00"},
+      {120, 0, 1, 30, "C000 1.00  30.00"},
+      {359, 0, 1, 30, "Z900 1.00  30.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const double values[] = {c.wide, c.narrow, c.odds, c.limit};
+    EXPECT_EQ(codec.encode(values), c.text);
+    const SlotCodec::Decoded d = codec.decode(c.text);
+    EXPECT_FALSE(d.bad);
+    EXPECT_EQ(d.values, (std::vector<double>{c.wide, c.narrow, c.odds, c.limit}));
+  }
+  // A narrow field refuses what only the letters could hold, both ways.
+  const double hundred[] = {0, 100, 1, 1};
+  EXPECT_FALSE(codec.encode(hundred));
+  const double beyond[] = {360, 0, 1, 1};
+  EXPECT_FALSE(codec.encode(beyond));
+  struct Bad {
+    const char* record;
+    size_t bad;
+    SlotRead::Problem problem;
+  } bad[] = {
+      {"00A0 1.00   1.00", 1, SlotRead::Problem::OutOfRange},
+      {"0a00 1.00   1.00", 0, SlotRead::Problem::NotANumber},
+      {"AA00 1.00   1.00", 0, SlotRead::Problem::NotANumber},
+      {"0000 1.x0   1.00", 2, SlotRead::Problem::NotANumber},
+      {"0000 1.00--1.000", 3, SlotRead::Problem::NotANumber},
+      {"0000 1.00 1.00  ", 3, SlotRead::Problem::NotANumber},
+      {"000031.00   1.00", 2, SlotRead::Problem::OutOfRange},
+  };
+  for (const Bad& c : bad) {
+    SCOPED_TRACE(c.record);
+    const SlotCodec::Decoded d = codec.decode(c.record);
+    ASSERT_TRUE(d.bad);
+    EXPECT_EQ(*d.bad, c.bad);
+    EXPECT_EQ(d.problem, c.problem);
+  }
+  // Any number of decimals reads, rounded to hundredths.
+  EXPECT_EQ(codec.field("0000  1.5 1.0001", 2).value, 1.5);
+  EXPECT_EQ(codec.field("0000  1.5-30.126", 3).value, -30.13);
+}
+
 }  // namespace
 }  // namespace zelkor::football

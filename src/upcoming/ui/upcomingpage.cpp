@@ -17,6 +17,8 @@
 #include "upcoming/ui/sidepanels.h"
 #include "upcoming/toolstrip.h"
 #include "upcoming/ui/chartpanels.h"
+#include "upcoming/ui/configurationbar.h"
+#include "upcoming/ui/poissonaction.h"
 #include "upcoming/settings.h"
 #include "upcoming/ui/gridactions.h"
 #include "upcoming/ui/lastfivebar.h"
@@ -608,7 +610,13 @@ void UpcomingPage::buildToolStrip(QHBoxLayout& row) {
   cmddelete_ = button("cmddelete", "X", [this] { deleteSavedSlot(); });
   cmddelete_->setToolTip("Delete the configuration stored in the current location.");
   cmddelete_->setEnabled(false);
+  // The saved configurations, beside their delete.
+  configurations_ = new ConfigurationBar(ctx_, *this);
+  savedSlot = [this] { return configurations_->slot(); };
+  setSavedSlot = [this](int slot) { configurations_->setSlot(slot); };
+  row.addWidget(configurations_);
   row.addWidget(cmddelete_);
+  hiddenButtons["cmdpoissonexport"] = [this] { poissonExport(ctx_, *this); };
   QPushButton* trueodds = button("cmdtrueodds", "True odds", [this] { trueOdds(); });
   trueodds->hide();  // the grid's right-click menu runs its click
   hiddenButtons["cmdtrueodds"] = [this] { trueOdds(); };

@@ -55,6 +55,7 @@ class TrendPanel;
 class GridActions;
 class LastFiveBar;
 class ValueBuilders;
+class ConfigurationBar;
 class UpcomingRefresh;
 
 class UpcomingPage : public zelkor::ui::Page {
@@ -100,6 +101,11 @@ class UpcomingPage : public zelkor::ui::Page {
   void oddsExport();
   // The "?" buttons shown while help buttons are on.
   void showHelpButtons();
+  // The saved configurations' controls (configurationbar.h); they feed
+  // savedSlot and setSavedSlot below.
+  ConfigurationBar* configurations() const { return configurations_; }
+  // The grid bound again to the list's filter, the first passing game current.
+  void showFilteredList() { showFiltered(true); }
   std::function<int()> savedSlot;
   std::function<void(int)> setSavedSlot;
   // Opens a window by name with text arguments (the program's registry;
@@ -342,6 +348,7 @@ class UpcomingPage : public zelkor::ui::Page {
   QCheckBox* chkcustom_ = nullptr;
   QPushButton* cmdcustom_ = nullptr;
   ValueBuilders* builders_ = nullptr;
+  ConfigurationBar* configurations_ = nullptr;
   UpcomingRefresh* refreshTools_ = nullptr;
 };
 

@@ -1,0 +1,108 @@
+// The Poisson export's work table: known figures, the edge λ, the list's
+// order, and the spreadsheet as a Python reader sees it.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "data/tableexport.h"
+#include "football/poisson.h"
+#include "support/tempdir.h"
+#include "upcoming/poissonexport.h"
+#include "upcoming/upcominglist.h"
+
+namespace zelkor::upcoming {
+namespace {
+
+struct Game {
+  const char* code;
+  double lh, la;
+};
+
+Table listOf(std::initializer_list<Game> games) {
+  Table list("meciuriupcoming", meciuriupcomingSchema());
+  for (const Game& g : games) {
+    const int r = list.append();
+    list.setStr(list.field("codmeci"), r, g.code);
+    list.setStr(list.field("txtechipa1"), r, std::string(g.code) + " home");
+    list.setStr(list.field("league"), r, "  Premier  ");
+    list.setNum(list.field("customh"), r, g.lh);
+    list.setNum(list.field("customa"), r, g.la);
+  }
+  return list;
+}
+
+double at(const Table& t, int r, const char* name) { return t.num(t.field(name), r); }
+
+TEST(PoissonExport, KnownFiguresAndTheEdgeLambdas) {
+  const Table list = listOf({{"A", 1.8, 1.1}, {"B", 0, 0}, {"C", 12, 0}, {"D", -2, 0}});
+  Table out("poisson", poissonSchema());
+  fillPoisson(list, {1, 2, 3, 4}, out);
+  ASSERT_EQ(out.count(), 4);
+  EXPECT_EQ(out.fieldCount(), 11 + 20 + 3 + 10 + 20 + 4 + 34);
+  // 1.8 against 1.1, the figures every user of the model knows.
+  struct Figure {
+    const char* field;
+    double value, within;
+  } known[] = {
+      {"goalsh0", 16.5, 0.05}, {"goalsh2", 26.8, 0.05}, {"goalsa1", 36.6, 0.05}, {"homewin", 53.8, 0.05},
+      {"draw", 23.1, 0.05},    {"under25", 44.6, 0.05}, {"over45", 16.8, 0.05},  {"scor00", 5.5, 0.05},
+      {"scor14", 0.6, 0.05},   {"gg", 0.557, 0.0005},   {"ng", 0.443, 0.0005},   {"ah00h", 0.699, 0.0005},
+      {"ah00a", 0.301, 0.0005},
+  };
+  for (const Figure& f : known) EXPECT_NEAR(at(out, 1, f.field), f.value, f.within) << f.field;
+  EXPECT_NEAR(at(out, 1, "odd") + at(out, 1, "even"), 1, 1e-4);
+  EXPECT_EQ(out.str(out.field("league"), 1), "Premier");
+
+  // No goals expected: a sure draw; the sides that start ahead are sure.
+  EXPECT_EQ(at(out, 2, "goalsh0"), 100);
+  EXPECT_EQ(at(out, 2, "draw"), 100);
+  EXPECT_EQ(at(out, 2, "under05"), 100);
+  EXPECT_EQ(at(out, 2, "even"), 1);
+  EXPECT_EQ(at(out, 2, "ah00h"), 0);
+  EXPECT_EQ(at(out, 2, "ah012a"), 1);
+  EXPECT_EQ(at(out, 2, "ah120h"), 1);
+  // λ 12: more than half the column lies past nine goals and goes to 0-2.
+  double column = 0;
+  for (int g = 0; g < 10; ++g) column += at(out, 3, ("goalsh" + std::to_string(g)).c_str());
+  EXPECT_NEAR(column, 100, 0.05);
+  EXPECT_GT(at(out, 3, "goalsh0"), 10);
+  // A negative λ is 0.
+  for (size_t i = 7; i < out.schema().size(); ++i) {
+    const char* name = out.schema()[i].name.c_str();
+    EXPECT_EQ(at(out, 4, name), at(out, 2, name)) << name;
+  }
+}
+
+TEST(PoissonExport, TheListsRowsInItsOrderAndTheFileThroughXlrd) {
+  const Table list = listOf({{"A", 1.5, 1.0}, {"B", 2, 2}, {"C", 0.7, 3}});
+  Table out("poisson", poissonSchema());
+  fillPoisson(list, {3, 1}, out);  // the filter hides B, the order puts C first
+  ASSERT_EQ(out.count(), 2);
+  EXPECT_EQ(out.str(out.field("codmeci"), 1), "C");
+  EXPECT_EQ(out.str(out.field("codmeci"), 2), "A");
+  // A second export starts from an empty table.
+  fillPoisson(list, {2}, out);
+  EXPECT_EQ(out.count(), 1);
+
+  testing::TempDir dir("poissonxls");
+  auto files = makeRealFiles();
+  fillPoisson(list, {3, 1}, out);
+  exportTable(*files, out, dir / "ZelkorPoisson.xls");
+  const std::string script =
+      "import xlrd,sys\n"
+      "s=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+      "h=s.row_values(0)\n"
+      "print(s.nrows,s.ncols,h[0],h[11],h[-1],s.cell_value(1,h.index('codmeci')),round(s.cell_value(2,h.index('homewin')),2))\n";
+  std::ofstream(dir / "read.py") << script;
+  int status = 0;
+  const std::string got = testing::runOutput(
+      "/usr/bin/python3 " + (dir / "read.py").string() + " " + (dir / "ZelkorPoisson.xls").string() + " 2>&1", &status);
+  ASSERT_EQ(status, 0) << got;
+  char expect[160];
+  std::snprintf(expect, sizeof expect, "3 102 league goalsh0 ah20a C %.2f\n", at(out, 2, "homewin"));
+  EXPECT_EQ(got, expect);
+}
+
+}  // namespace
+}  // namespace zelkor::upcoming

@@ -1,0 +1,204 @@
+// The saved configurations on the real main window over the small
+// generated folder: a configuration set on both sides, saved, exported,
+// the page reset, imported into another slot and loaded and run there,
+// gives the same controls and the same computed list as the first.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/navigation.h"
+#include "app/ui/navigationui.h"
+#include "app/ui/pageframe.h"
+#include "support/programapplication.h"
+#include "support/programwindow.h"
+#include "support/pictures.h"
+#include "platform/text.h"
+#include "ui/spinbox.h"
+#include "upcoming/configurationload.h"
+#include "upcoming/configurationslots.h"
+#include "upcoming/ui/configurationbar.h"
+#include "upcoming/ui/highlightframe.h"
+#include "upcoming/ui/upcomingpage.h"
+#include "upcoming/ui/valuebuilders.h"
+#include "upcoming/upcominglist.h"
+
+namespace zelkor::upcoming::uitest {
+namespace {
+
+::testing::Environment* const env =
+    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_upcoming_ui"));
+
+using upcoming::ui::ConfigurationBar;
+using upcoming::ui::UpcomingPage;
+
+class ConfigurationsDrive : public ::testing::Test {
+ protected:
+  ConfigurationsDrive() : program("zk-conf", QSize(1366, 768)) {
+    state().upcoming.vpupcomingstart = 0;
+    program.window->navigation().navigation().cmdPreview();
+    QApplication::processEvents();
+    program.prompter.answer = true;
+  }
+  UpcomingPage& page() {
+    return *static_cast<UpcomingPage*>(program.window->pgfMain()->page(app::PageFrame::Upcoming));
+  }
+  ConfigurationBar& bar() { return *page().configurations(); }
+  ProgramState& state() { return program.window->context().state(); }
+  Table& list() { return program.window->context().tables().at(slot::meciuriupcoming); }
+  Builder& model() { return page().builders()->model(); }
+  void click(const char* name) {
+    QPushButton* b = bar().button(name);
+    ASSERT_TRUE(b) << name;
+    ASSERT_TRUE(b->isEnabled()) << name;
+    b->click();
+    QApplication::processEvents();
+  }
+  // The home value columns 1 and 2 and the away value column 1 of every
+  // game, by game code.
+  std::map<std::string, std::array<double, 3>> values() {
+    const Field code = list().field("codmeci"), h1 = list().field("home_val"), h2 = list().field("home_val_2"),
+                a1 = list().field("away_val");
+    std::map<std::string, std::array<double, 3>> out;
+    for (int r : list().rows()) out[std::string(list().raw(code, r))] = {list().num(h1, r), list().num(h2, r), list().num(a1, r)};
+    return out;
+  }
+  // Both sides, "H <> A", a highlight, the Filters tab's choice and the
+  // custom columns, set through the page's own handlers.
+  void setUp() {
+    Builder& m = model();
+    m.toggleChanged(2);
+    m.switchChanged(true, true);
+    m.optionClicked(true, 7);
+    m.slotChanged(true, 2);
+    m.plusMinusClicked(true);
+    m.optionClicked(true, 3);
+    m.switchChanged(false, true);
+    m.optionClicked(false, 9);
+    m.scopeChanged(false, 3);
+    m.odds1x2Chosen(false, 2);
+    m.oddsValue(false, 3, 0.35);
+    page().builders()->finish();
+    page().highlightFrame()->setCriterion(true, 1, {1, 3, 10, 40});
+    {
+      QSignalBlocker b(page().highlightFrame()->allNone());
+      page().highlightFrame()->allNone()->setCurrentIndex(2);
+    }
+    page().setCustomColumns(true);
+    state().upcomingColumns.vpcustomcrth = "H1 - A1";
+  }
+  PageConfiguration shown() {
+    PageConfiguration c = gatherConfiguration(state(), model(), page().controls(), {}, "");
+    return c;
+  }
+
+  zelkor::testing::ProgramWindow program;
+};
+
+TEST_F(ConfigurationsDrive, SaveExportResetImportAndLoadAndRun) {
+  // The slot controls stay off at slot 0, where the name box searches.
+  EXPECT_FALSE(bar().button("cmdsave")->isEnabled());
+  EXPECT_EQ(bar().nameBox()->text(), "Search for a team");
+
+  setUp();
+  const PageConfiguration first = shown();
+  // What a direct run of the first configuration computes: every column
+  // number switched on, both selectors on it.
+  for (int k = 1; k <= 5; ++k) {
+    if (!model().side(true).columns.exists(k) && !model().side(false).columns.exists(k)) continue;
+    model().slotChanged(true, k);
+    model().slotChanged(false, k);
+    model().dropRun();
+    page().builders()->sync();
+    page().run(0);
+  }
+  const auto direct = values();
+  bar().setSlot(5);
+  EXPECT_EQ(bar().nameBox()->text(), "Default");
+  bar().nameBox()->setText("Both sides");
+  click("cmdsave");
+  EXPECT_EQ(program.prompter.toldLines().back(), "Default values: The current values were saved!");
+  EXPECT_EQ(slotName(program.window->context().settings(), 5), "Both sides");
+
+  const Path file = program.folder.work() / "slot5.csv";
+  program.prompter.saves = {file.string()};
+  click("cmdexp");
+  EXPECT_EQ(program.prompter.toldLines().back(), "Export: Export done!");
+
+  click("cmdresetupcoming");
+  EXPECT_EQ(bar().slot(), 0);
+  EXPECT_EQ(state().upcomingColumns.vpcolumnsh, "00000");
+  EXPECT_EQ(state().upcomingColumns.vpcolumnsa, "00000");
+  EXPECT_EQ(model().toggle(), 1);
+
+  bar().setSlot(6);
+  program.prompter.opens = {file.string()};
+  click("cmdimp");
+  EXPECT_EQ(program.prompter.toldLines().back(), "All OK!: The file was imported!");
+  EXPECT_EQ(bar().nameBox()->text(), "Both sides");
+  click("cmdexecute");
+  // Equal rows, but the Range tab as shown (positions 3-18 of rows 1 and
+  // 2), which the column computed last decides; a load reads column 1.
+  auto a = encodeConfiguration(shown()).rows, b = encodeConfiguration(first).rows;
+  for (size_t r = 0; r < 9; ++r) {
+    if (r < 2) a[r].replace(2, 16, 16, ' '), b[r].replace(2, 16, 16, ' ');
+    EXPECT_EQ(a[r], b[r]) << r;
+  }
+  EXPECT_EQ(values(), direct);
+  EXPECT_EQ(state().upcomingColumns.vpcmdexecute, 0);
+
+  zelkor::testing::keepPicture(program.window->grab(), "upcoming-configurations-1366x768.png");
+}
+
+TEST_F(ConfigurationsDrive, AnEmptySlotOrADamagedOneChangesNothing) {
+  setUp();
+  const PageConfiguration before = shown();
+  bar().setSlot(9);
+  click("cmdload");
+  EXPECT_EQ(program.prompter.toldLines().back(), "Info: Nothing found here!");
+  PageConfiguration c = resetConfiguration();
+  auto rows = encodeConfiguration(c).rows;
+  rows[0][24] = '#';
+  writeSlot(program.window->context().settings(), 9, rows);
+  click("cmdload");
+  EXPECT_NE(program.prompter.toldLines().back().find("This configuration is damaged and can not be loaded."),
+            std::string::npos);
+  EXPECT_TRUE(shown() == before);
+
+  // "Default" is refused; a 26th character is cut.
+  bar().nameBox()->setText("Default");
+  click("cmdsave");
+  EXPECT_EQ(program.prompter.toldLines().back(), "Wrong name: The name can not be Default!");
+  bar().nameBox()->setText(QString(25, 'n'));
+  bar().nameBox()->end(false);
+  QTest::keyClicks(bar().nameBox(), "m");
+  EXPECT_EQ(bar().nameBox()->text(), QString(25, 'n'));
+  EXPECT_EQ(program.prompter.toldLines().back(), "Maximum 25 char.!: Maximum 25 characters allowed!");
+}
+
+TEST_F(ConfigurationsDrive, TheNameBoxSearchesATeamAtSlotZero) {
+  page().run(0);
+  QApplication::processEvents();
+  ASSERT_GT(list().count(), 0);
+  const Field home = list().field("txtechipa1");
+  const std::string team(text::trim(list().raw(home, list().rows().front())));
+  QFocusEvent focus(QEvent::FocusIn);
+  QApplication::sendEvent(bar().nameBox(), &focus);
+  EXPECT_EQ(bar().nameBox()->text(), "");
+  QTest::keyClicks(bar().nameBox(), QString::fromStdString(text::lower(team) + " home"));
+  for (int r : page().filter().view().rows)
+    EXPECT_NE(text::lower(list().raw(home, r)).find(text::lower(team)), std::string::npos);
+  EXPECT_FALSE(page().filter().view().rows.empty());
+  QTest::keyClick(bar().nameBox(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(bar().nameBox(), Qt::Key_Backspace);
+  EXPECT_EQ(page().filter().view().size(), list().count());
+}
+
+}  // namespace
+}  // namespace zelkor::upcoming::uitest
