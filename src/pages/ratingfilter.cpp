@@ -21,25 +21,21 @@ Schema filterratingSchema() {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kBets = {"Home team win", "Draw", "Away team win", "Over 2.5", "Under 2.5"};
-constexpr std::array<std::string_view, 6> kGameTypes = {"All games",    "HT big favourite", "HT favourite",
-                                                        "Balanced",     "AT favourite",     "AT big favourite"};
-
 bool within(double v, double low, double high) { return v >= low && v <= high; }
 
 }  // namespace
 
 int marketOfBetText(std::string_view bet) {
   const std::string_view b = text::trim(bet);
-  for (size_t i = 0; i < kBets.size(); ++i)
-    if (b == kBets[i]) return int(i);
+  for (size_t i = 0; i < kBetTexts.size(); ++i)
+    if (b == kBetTexts[i]) return int(i);
   return -1;
 }
 
 int gameTypeOfText(std::string_view gametype) {
   const std::string_view g = text::trim(gametype);
-  for (size_t i = 0; i < kGameTypes.size(); ++i)
-    if (g == kGameTypes[i]) return int(i) + 1;
+  for (size_t i = 0; i < kGameTypeTexts.size(); ++i)
+    if (g == kGameTypeTexts[i]) return int(i) + 1;
   return 0;
 }
 
