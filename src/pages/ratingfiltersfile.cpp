@@ -167,6 +167,16 @@ std::variant<std::vector<SavedFilter>, FilterFileFault> filtersOfSheet(const She
   return out;
 }
 
+std::optional<FilterFileFault> loadFiltersFile(Table& filters, const Path& path,
+                                               const std::vector<std::string>& leagueCodes,
+                                               const SheetReadOptions& options) {
+  const Sheet sheet = readFirstSheet(path, options);
+  auto read = filtersOfSheet(sheet, leagueCodes);
+  if (auto* fault = std::get_if<FilterFileFault>(&read)) return *fault;
+  replaceFilters(filters, std::get<std::vector<SavedFilter>>(read));
+  return std::nullopt;
+}
+
 std::string filterFileFaultText(const FilterFileFault& fault) {
   std::string t(kFilterFileRefused);
   if (fault.row > 1)

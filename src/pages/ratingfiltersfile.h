@@ -43,6 +43,14 @@ struct FilterFileFault {
 std::variant<std::vector<SavedFilter>, FilterFileFault> filtersOfSheet(const Sheet& sheet,
                                                                         const std::vector<std::string>& leagueCodes);
 
+// "Load filters from file" after its questions: the first sheet of the
+// workbook at `path` read, every row checked, then every filter replaced
+// in one rewrite. The first fault, with the table unchanged; Failure when
+// the file is no workbook that can be read.
+std::optional<FilterFileFault> loadFiltersFile(Table& filters, const Path& path,
+                                               const std::vector<std::string>& leagueCodes,
+                                               const SheetReadOptions& options = {});
+
 // "Something is wrong with this file!" and, for a row, where.
 std::string filterFileFaultText(const FilterFileFault& fault);
 inline constexpr std::string_view kFilterFileRefused = "Something is wrong with this file!";
