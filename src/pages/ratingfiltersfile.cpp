@@ -167,11 +167,16 @@ std::variant<std::vector<SavedFilter>, FilterFileFault> filtersOfSheet(const She
   return out;
 }
 
+std::variant<std::vector<SavedFilter>, FilterFileFault> readFiltersFile(const Path& path,
+                                                                         const std::vector<std::string>& leagueCodes,
+                                                                         const SheetReadOptions& options) {
+  return filtersOfSheet(readFirstSheet(path, options), leagueCodes);
+}
+
 std::optional<FilterFileFault> loadFiltersFile(Table& filters, const Path& path,
                                                const std::vector<std::string>& leagueCodes,
                                                const SheetReadOptions& options) {
-  const Sheet sheet = readFirstSheet(path, options);
-  auto read = filtersOfSheet(sheet, leagueCodes);
+  auto read = readFiltersFile(path, leagueCodes, options);
   if (auto* fault = std::get_if<FilterFileFault>(&read)) return *fault;
   replaceFilters(filters, std::get<std::vector<SavedFilter>>(read));
   return std::nullopt;

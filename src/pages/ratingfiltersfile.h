@@ -43,6 +43,11 @@ struct FilterFileFault {
 std::variant<std::vector<SavedFilter>, FilterFileFault> filtersOfSheet(const Sheet& sheet,
                                                                         const std::vector<std::string>& leagueCodes);
 
+// The filters of the workbook at `path`, or the first fault; Failure when
+// the file is no workbook that can be read.
+std::variant<std::vector<SavedFilter>, FilterFileFault> readFiltersFile(const Path& path,
+                                                                         const std::vector<std::string>& leagueCodes,
+                                                                         const SheetReadOptions& options = {});
 // "Load filters from file" after its questions: the first sheet of the
 // workbook at `path` read, every row checked, then every filter replaced
 // in one rewrite. The first fault, with the table unchanged; Failure when

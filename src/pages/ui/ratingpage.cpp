@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -22,6 +23,7 @@
 
 #include "data/coretables.h"
 #include "pages/ratinglist.h"
+#include "pages/ui/ratingfilterspanel.h"
 #include "pages/ui/ratinggrid.h"
 #include "platform/text.h"
 #include "ui/gridview.h"
@@ -172,12 +174,28 @@ RatingPage::RatingPage(Context& ctx, RatingPageHost host, QWidget* parent)
   connect(grid_, &GridView::headerClicked, this, &RatingPage::sortBy);
   connect(grid_, &GridView::contextMenuAt, this, [this](int rec, int, QPoint) { rightClick(rec); });
 
-  auto* all = new QVBoxLayout(this);
+  auto* normal = new QWidget;
+  auto* all = new QVBoxLayout(normal);
   all->setContentsMargins(2, 2, 2, 2);
   all->setSpacing(2);
   all->addWidget(scroll);
   all->addWidget(grid_, 1);
   setProfitEnabled(false, false);
+
+  RatingFiltersHost panelHost;
+  panelHost.hidePanel = [this] { stack_->setCurrentIndex(0); };
+  panelHost.applyMyFilters = [this] { applyMyFilters(); };
+  panelHost.highlight = [this] { highlight(); };
+  panelHost.status = [this](const QString& text) {
+    if (host_.status) host_.status(text);
+  };
+  panel_ = new RatingFiltersPanel(ctx_, std::move(panelHost));
+  stack_ = new QStackedWidget;
+  stack_->addWidget(normal);
+  stack_->addWidget(panel_);
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(0, 0, 0, 0);
+  page->addWidget(stack_);
 }
 
 RatingPage::~RatingPage() = default;
@@ -242,8 +260,7 @@ QGroupBox* RatingPage::buildFilter() {
   for (SpinBox* s : {Spnvalue1_, Spnvalue_, spntrust_}) connect(s, &QSpinBox::valueChanged, this, &RatingPage::highlight);
   connect(chkfiltru_, &QCheckBox::toggled, this, &RatingPage::applyMyFilters);
   connect(cmbshow_, &QComboBox::currentIndexChanged, this, &RatingPage::showChosen);
-  connect(cmdmanagefilters_, &QPushButton::clicked, this,
-          [this] { ctx_.prompter().info("The saved filters panel is not built yet."); });
+  connect(cmdmanagefilters_, &QPushButton::clicked, this, &RatingPage::manageFilters);
   connect(cmdRefresodds_, &QPushButton::clicked, this,
           [this] { ctx_.prompter().info("The odds refresh of the rating list is not built yet."); });
   connect(cmdmanageleagues_, &QPushButton::clicked, this, [this] {
@@ -671,6 +688,15 @@ void RatingPage::rightClick(int rec) {
                              trimmed(list->str(f.txtechipa2, rec))};
   for (Field o : {f.cotaa, f.cotae, f.cotad, f.cotao, f.cotau}) args.push_back(priceText(list->num(o, rec)));
   if (host_.myGames) host_.myGames(args);
+}
+
+void RatingPage::manageFilters() {
+  if (ctx_.state().rating.vpmanagefilter == 1) return;
+  fillOnce();
+  panel_->opened();
+  stack_->setCurrentIndex(1);
+  ctx_.state().rating.vpmanagefilter = 1;
+  ctx_.state().pages.vpbutonactiv.clear();
 }
 
 void RatingPage::clearAwayStreaks() {

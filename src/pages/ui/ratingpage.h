@@ -28,6 +28,7 @@ class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 
 namespace zelkor::ui {
 class GridView;
@@ -35,6 +36,8 @@ class SpinBox;
 }  // namespace zelkor::ui
 
 namespace zelkor::pages::ui {
+
+class RatingFiltersPanel;
 
 // What the page needs of the main window, without including it.
 struct RatingPageHost {
@@ -77,6 +80,9 @@ class RatingPage : public zelkor::ui::Page {
   void rightClick(int rec);
   // `cmdapplyaway.Click`.
   void applyAway();
+  // `cmdmanagefilters.Click`: the saved-filters panel over the page.
+  void manageFilters();
+  RatingFiltersPanel* filtersPanel() const { return panel_; }
 
   RatingControls controls() const;
   const RatingOutcome& lastRun() const { return last_; }
@@ -145,6 +151,9 @@ class RatingPage : public zelkor::ui::Page {
   QButtonGroup* optrightclick_;
   zelkor::ui::SpinBox* spnaway_;
   zelkor::ui::GridView* grid_;
+  // The page's own controls, or the saved-filters panel in their place.
+  QStackedWidget* stack_;
+  RatingFiltersPanel* panel_;
 };
 
 }  // namespace zelkor::pages::ui
