@@ -67,12 +67,12 @@ std::vector<GridColumn> filterColumns(std::shared_ptr<const zelkor::ui::FlagPict
     int width;
   };
   static const Spec specs[] = {
-      {"codsteag", "", 26},         {"league", "League", 170},        {"activ", "A", 22},
-      {"bet", "Bet", 96},           {"probabilit", "Prob. over", 64}, {"probabili2", "Prob. under", 70},
-      {"odds", "Odds over", 64},    {"odds2", "Odds under", 70},      {"value", "Value", 44},
-      {"minvalue", "Value over", 64}, {"gametype", "Game type", 110}, {"nrmeciuri", "Trust ", 44},
-      {"games", "Games", 50},       {"won", "Won (%)", 56},           {"lost", "Lost (%)", 56},
-      {"avgodd", "Avg Odd", 56},    {"profit", "Profit (%)", 64}};
+      {"codsteag", "", 26},         {"league", "League", 150},        {"activ", "A", 22},
+      {"bet", "Bet", 108},          {"probabilit", "Prob. over", 64}, {"probabili2", "Prob. under", 72},
+      {"odds", "Odds over", 64},    {"odds2", "Odds under", 72},      {"value", "Value", 44},
+      {"minvalue", "Value over", 66}, {"gametype", "Game type", 110}, {"nrmeciuri", "Trust ", 44},
+      {"games", "Games", 50},       {"won", "Won (%)", 58},           {"lost", "Lost (%)", 58},
+      {"avgodd", "Avg Odd", 58},    {"profit", "Profit (%)", 66}};
   std::vector<GridColumn> cols;
   for (const Spec& s : specs) {
     GridColumn c;
@@ -93,14 +93,16 @@ std::vector<GridColumn> filterColumns(std::shared_ptr<const zelkor::ui::FlagPict
 RatingFiltersPanel::RatingFiltersPanel(Context& ctx, RatingFiltersHost host, QWidget* parent)
     : QWidget(parent), ctx_(ctx), host_(std::move(host)) {
   setObjectName("cntfilters");
+  // The editor and its buttons, the backtest and the file beside them;
+  // the grid under all three, as wide as the page.
   auto* filtersBox = new QGroupBox("  Filters");
-  filtersBox->setObjectName("cntfiltersgrid");
-  auto* fl = new QVBoxLayout(filtersBox);
-  fl->setContentsMargins(4, 2, 4, 2);
-  fl->setSpacing(3);
-  auto* top = new QHBoxLayout;
+  filtersBox->setObjectName("cntfiltersedit");
+  auto* top = new QHBoxLayout(filtersBox);
+  top->setContentsMargins(4, 2, 4, 2);
+  top->setSpacing(6);
   top->addWidget(buildEditor());
   auto* buttons = new QVBoxLayout;
+  buttons->setSpacing(3);
   cmddelete_ = button("cmddelete", "Delete selected row");
   cmdactivate_ = button("cmdactivate", "Activate/Deactivate selected  row");
   cmdreturn_ = button("cmdreturn", "Return to normal view");
@@ -110,8 +112,6 @@ RatingFiltersPanel::RatingFiltersPanel(Context& ctx, RatingFiltersHost host, QWi
   for (QPushButton* b : {cmddelete_, cmdactivate_, cmdreturn_}) buttons->addWidget(b);
   buttons->addStretch(1);
   top->addLayout(buttons);
-  top->addStretch(1);
-  fl->addLayout(top);
 
   grid_ = new GridView;
   grid_->setObjectName("grdfilters");
@@ -129,17 +129,22 @@ RatingFiltersPanel::RatingFiltersPanel(Context& ctx, RatingFiltersHost host, QWi
   grid_->setRowHeight(18);
   grid_->viewport()->setMouseTracking(true);
   grid_->viewport()->installEventFilter(this);
-  fl->addWidget(grid_, 1);
 
   auto* right = new QVBoxLayout;
+  right->setSpacing(3);
   right->addWidget(buildPerformance());
   right->addWidget(buildSave());
   right->addStretch(1);
-  auto* all = new QHBoxLayout(this);
+  auto* sections = new QHBoxLayout;
+  sections->setSpacing(3);
+  sections->addWidget(filtersBox);
+  sections->addLayout(right);
+  sections->addStretch(1);
+  auto* all = new QVBoxLayout(this);
   all->setContentsMargins(2, 2, 2, 2);
   all->setSpacing(3);
-  all->addWidget(filtersBox, 1);
-  all->addLayout(right);
+  all->addLayout(sections);
+  all->addWidget(grid_, 1);
 
   connect(cmdadd_, &QPushButton::clicked, this, &RatingFiltersPanel::add);
   connect(cmdmodify_, &QPushButton::clicked, this, &RatingFiltersPanel::modify);
@@ -168,6 +173,7 @@ QWidget* RatingFiltersPanel::buildEditor() {
   l->setHorizontalSpacing(4);
   l->setVerticalSpacing(2);
   cmbleague_ = list("cmbleague", 22);
+  cmbleague_->setMaximumWidth(280);
   cmbbet_ = list("cmbbet", 12);
   cmbprobabilities_ = list("cmbprobabilities", 5);
   cmbprobabilities2_ = list("cmbprobabilities2", 5);

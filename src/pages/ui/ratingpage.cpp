@@ -174,7 +174,9 @@ RatingPage::RatingPage(Context& ctx, RatingPageHost host, QWidget* parent)
   connect(grid_, &GridView::headerClicked, this, &RatingPage::sortBy);
   connect(grid_, &GridView::contextMenuAt, this, [this](int rec, int, QPoint) { rightClick(rec); });
 
+  // The page's own view; the saved-filters panel takes its place.
   auto* normal = new QWidget;
+  normal->setObjectName("ratingview");
   auto* all = new QVBoxLayout(normal);
   all->setContentsMargins(2, 2, 2, 2);
   all->setSpacing(2);
