@@ -22,7 +22,11 @@
 #include <cstdio>
 
 #include "data/coretables.h"
+#include "data/servers.h"
 #include "pages/ratinglist.h"
+#include "pages/ratingodds.h"
+#include "settings/manifest.h"
+#include "ui/backgroundtransfer.h"
 #include "pages/ui/ratingfilterspanel.h"
 #include "pages/ui/ratinggrid.h"
 #include "platform/text.h"
@@ -184,6 +188,14 @@ RatingPage::RatingPage(Context& ctx, RatingPageHost host, QWidget* parent)
   all->addWidget(grid_, 1);
   setProfitEnabled(false, false);
 
+  oddsTransfer.timeouts = {60, 30};
+  manifestTransfer.timeouts = {600, 600};
+  transfer_ = new zelkor::ui::BackgroundTransfer(this);
+  transfer_->setEscScope(this);
+  connect(transfer_, &zelkor::ui::BackgroundTransfer::progress, this, [this](quint64 soFar, quint64 total) {
+    if (host_.downloadProgress) host_.downloadProgress(soFar, total);
+  });
+
   RatingFiltersHost panelHost;
   panelHost.hidePanel = [this] { stack_->setCurrentIndex(0); };
   panelHost.applyMyFilters = [this] { applyMyFilters(); };
@@ -263,8 +275,7 @@ QGroupBox* RatingPage::buildFilter() {
   connect(chkfiltru_, &QCheckBox::toggled, this, &RatingPage::applyMyFilters);
   connect(cmbshow_, &QComboBox::currentIndexChanged, this, &RatingPage::showChosen);
   connect(cmdmanagefilters_, &QPushButton::clicked, this, &RatingPage::manageFilters);
-  connect(cmdRefresodds_, &QPushButton::clicked, this,
-          [this] { ctx_.prompter().info("The odds refresh of the rating list is not built yet."); });
+  connect(cmdRefresodds_, &QPushButton::clicked, this, &RatingPage::refreshOdds);
   connect(cmdmanageleagues_, &QPushButton::clicked, this, [this] {
     if (host_.openSettings) host_.openSettings();
   });
@@ -699,6 +710,86 @@ void RatingPage::manageFilters() {
   stack_->setCurrentIndex(1);
   ctx_.state().rating.vpmanagefilter = 1;
   ctx_.state().pages.vpbutonactiv.clear();
+}
+
+// ---- Refresh odds ----
+
+bool RatingPage::downloading() const { return transfer_->running(); }
+
+void RatingPage::refreshOdds() {
+  if (transfer_->running()) {
+    transfer_->cancel();
+    return;
+  }
+  Context* ctx = &ctx_;
+  const FtpServer server = userServer(ctx_);
+  const auto fetch = host_.fetchOdds;
+  // A fresh manifest would overwrite the list of files the update check
+  // left waiting, unreduced.
+  const Path manifest = ctx_.folders().updates / "fupdateu.dbf";
+  const bool withManifest = hasAccount(server) && !updateListWaits(ctx_.files(), manifest);
+  const Timeouts manifestTimeouts = manifestTransfer.timeouts;
+  const bool started = transfer_->start(
+      [ctx, server, fetch, withManifest, manifest, manifestTimeouts](const TransferOptions& options) {
+        std::exception_ptr oddsFailure;
+        try {
+          if (!fetch) throw TransferFailure(TransferError::NotConfigured, "The odds archive is not fetched here.");
+          fetch(*ctx, server, options);
+        } catch (const TransferFailure& f) {
+          if (f.kind() == TransferError::Cancelled) throw;
+          oddsFailure = std::current_exception();
+        } catch (const Failure&) {
+          oddsFailure = std::current_exception();
+        }
+        if (withManifest) {
+          TransferOptions m = options;
+          m.timeouts = manifestTimeouts;
+          try {
+            settings::fetchManifest(ctx->transfer(), ctx->files(), server, manifest, m);
+          } catch (const TransferFailure& f) {
+            if (f.kind() == TransferError::Cancelled) throw;
+            // The manifest is only fetched here; the update check reports on it.
+          }
+        }
+        if (oddsFailure) std::rethrow_exception(oddsFailure);
+      },
+      oddsTransfer,
+      [this](std::exception_ptr failure) {
+        cmdRefresodds_->setText("Refresh odds");
+        finishOddsRefresh(failure);
+      });
+  if (started) cmdRefresodds_->setText("Cancel");
+}
+
+void RatingPage::finishOddsRefresh(std::exception_ptr failure) {
+  const Path file = ctx_.folders().baze / "odds.dbf";
+  if (failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const TransferFailure& f) {
+      if (f.kind() == TransferError::Cancelled) return;  // the user's own stop: nothing changes
+    } catch (const std::exception&) {
+    }
+    if (ctx_.files().exists(file))
+      ctx_.prompter().tell(Icon::Warning, "Update",
+                           "The odds could not be downloaded; the odds of the last refresh are used.");
+  }
+  if (!ctx_.files().exists(file)) {
+    ctx_.prompter().tell(Icon::Error, "Update", "The odds can not be updated. Please try again a little bit later");
+    return;
+  }
+  // The slot opened again takes the table that is now in the file.
+  Table& odds = ctx_.tables().open(zelkor::slot::odds, "odds");
+  orderOddsNewestFirst(odds);
+  const odds::OddsIndex index(odds);
+  refreshMatchOdds(ctx_.tables().at(zelkor::slot::meciuri), odds, index, ctx_.clock().today(),
+                   ctx_.state().upcoming.vpoddsrefreshbutton == 2, ctx_.progress());
+  refreshTable();
+  // The rebuilt list takes its prices from the match table; the rows shown
+  // get the newest prices too, whatever the odds option, and are
+  // highlighted again with them.
+  Table& list = ctx_.tables().at(slot::meciurirating);
+  if (refreshListOdds(list, rowsOfFilter(), odds, index) > 0) highlight();
 }
 
 void RatingPage::clearAwayStreaks() {

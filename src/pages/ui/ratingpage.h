@@ -19,6 +19,7 @@
 #include "data/context.h"
 #include "data/table.h"
 #include "pages/ratingrun.h"
+#include "platform/transfer.h"
 #include "ui/page.h"
 
 class QButtonGroup;
@@ -31,6 +32,7 @@ class QPushButton;
 class QStackedWidget;
 
 namespace zelkor::ui {
+class BackgroundTransfer;
 class GridView;
 class SpinBox;
 }  // namespace zelkor::ui
@@ -52,6 +54,13 @@ struct RatingPageHost {
   // calculation over both sides.
   std::function<void()> upcomingRightClick;
   std::function<void()> upcomingCalculate;
+  // "Refresh odds": the odds archive fetched from `server`, and its checked
+  // odds table put in place of baze/odds.dbf, on a worker thread; it
+  // throws (TransferFailure) and leaves the old table when it fails. Empty:
+  // nothing is fetched and the odds of the last refresh are used.
+  std::function<void(Context& ctx, const FtpServer& server, const TransferOptions& options)> fetchOdds;
+  // Bytes of a download so far and in all.
+  std::function<void(quint64 soFar, quint64 total)> downloadProgress;
 };
 
 class RatingPage : public zelkor::ui::Page {
@@ -83,6 +92,12 @@ class RatingPage : public zelkor::ui::Page {
   // `cmdmanagefilters.Click`: the saved-filters panel over the page.
   void manageFilters();
   RatingFiltersPanel* filtersPanel() const { return panel_; }
+  // `cmdRefresodds.Click`: the downloads on a worker thread (a second
+  // click, or Esc, stops them), then the table work and "Refresh table".
+  void refreshOdds();
+  bool downloading() const;
+  // The time-outs of the odds archive's download and of the manifest's.
+  TransferOptions oddsTransfer, manifestTransfer;
 
   RatingControls controls() const;
   const RatingOutcome& lastRun() const { return last_; }
@@ -121,6 +136,9 @@ class RatingPage : public zelkor::ui::Page {
   void bindShown(const std::vector<int>& rows);
   void takeOutcome(RatingOutcome out);
   void clearAwayStreaks();
+  // After the downloads: the odds table reordered, the newest prices into
+  // the match table and, once the list is rebuilt, into its rows.
+  void finishOddsRefresh(std::exception_ptr failure);
 
   Context& ctx_;
   RatingPageHost host_;
@@ -153,6 +171,7 @@ class RatingPage : public zelkor::ui::Page {
   zelkor::ui::GridView* grid_;
   // The page's own controls, or the saved-filters panel in their place.
   QStackedWidget* stack_;
+  zelkor::ui::BackgroundTransfer* transfer_;
   RatingFiltersPanel* panel_;
 };
 
