@@ -23,7 +23,6 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include <unistd.h>
@@ -226,38 +225,6 @@ struct Scratch {
   Path operator/(const char* name) const { return path / name; }
 };
 
-// `n` filters drawn as a user might keep them: leagues of the archive or
-// all leagues, every market and game type, windows of chance and price.
-Table randomFilters(const Table& archive, int n, bool allActive) {
-  std::vector<std::string> leagues = {"9999"};
-  const Field codmeci = archive.field("codmeci");
-  archive.forEach([&](int r) {
-    const std::string l = archive.str(codmeci, r).substr(0, 4);
-    if (leagues.size() < 40 && std::find(leagues.begin(), leagues.end(), l) == leagues.end()) leagues.push_back(l);
-  });
-  std::mt19937 rng(34);
-  const auto pick = [&](int k) { return int(rng() % unsigned(k)); };
-  Table filters("filterrating", filterratingSchema());
-  for (int i = 0; i < n; ++i) {
-    SavedFilter s;
-    s.codleague = pick(4) == 0 ? "9999" : leagues[size_t(pick(int(leagues.size())))];
-    s.codsteag = s.codleague.substr(0, 2);
-    s.league = s.codleague;
-    s.bet = std::string(kBetTexts[size_t(pick(5))]);
-    s.probabilityLow = 20 + pick(40);
-    s.probabilityHigh = s.probabilityLow + 20 + pick(40);
-    s.oddsLow = oddsOfItem(2 + pick(40));
-    s.oddsHigh = oddsOfItem(40 + pick(160));
-    s.value = pick(2) ? "value" : " ";
-    s.minValue = 5 * pick(4);
-    s.gameType = std::string(kGameTypeTexts[size_t(pick(6))]);
-    s.trust = 10 * pick(15);
-    s.active = allActive || pick(2);
-    addFilter(filters, s);
-  }
-  return filters;
-}
-
 struct FilterWorld {
   World& w = world();
   std::string season;
@@ -287,7 +254,7 @@ FilterWorld& filterWorld() {
 
 void backtest(benchmark::State& state, int filters, double targetMs) {
   FilterWorld& f = filterWorld();
-  Table saved = randomFilters(f.w.shipped, filters, false);
+  Table saved = randomSavedFilters(f.w.shipped, filters, 40, false);
   QuietProgress quiet;
   for (auto _ : state) benchmark::DoNotOptimize(runBacktest(saved, f.w.shipped, f.season, quiet));
   state.counters["season_games"] = f.seasonGames;
@@ -303,7 +270,7 @@ BENCHMARK(BM_RatingBacktest1000)->Unit(benchmark::kMillisecond);
 
 void BM_RatingFiltersPass100(benchmark::State& state) {
   FilterWorld& f = filterWorld();
-  const Table saved = randomFilters(f.w.shipped, 100, true);
+  const Table saved = randomSavedFilters(f.w.shipped, 100, 40, true);
   // The season's games as the rating list holds them.
   Table list("meciurirating", ratingListSchema());
   const Field sezonul = f.w.shipped.field("sezonul");
@@ -345,7 +312,7 @@ BENCHMARK(BM_RatingOddsRefreshLocal)->Unit(benchmark::kMillisecond);
 void BM_RatingFiltersFile(benchmark::State& state) {
   World& w = world();
   Scratch dir("zk-bench-ratingfilters");
-  Table saved = randomFilters(w.shipped, 1000, false);
+  Table saved = randomSavedFilters(w.shipped, 1000, 40, false);
   // Every league code is one of the loaded file's leagues.
   std::vector<std::string> codes;
   saved.forEach([&](int r) { codes.push_back(std::string(text::trim(saved.str(saved.field("codleague"), r)))); });

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -210,50 +209,24 @@ TEST(RatingBacktest, TwoHundredRandomFiltersAgreeWithOnePassPerCondition) {
   const Table archive = Table::open(*files, Folders::under(folder).baze / "ratingarchive.dbf", readOnly);
   const std::vector<std::string> seasons = archiveSeasons(archive, "99");
   ASSERT_FALSE(seasons.empty());
-  std::vector<std::string> leagues = {"9999"};
-  const Field codmeci = archive.field("codmeci");
-  archive.forEach([&](int r) {
-    const std::string l = archive.str(codmeci, r).substr(0, 4);
-    if (leagues.size() < 12 && std::find(leagues.begin(), leagues.end(), l) == leagues.end()) leagues.push_back(l);
-  });
-
-  std::mt19937 rng(34);
-  const auto pick = [&](int n) { return int(rng() % unsigned(n)); };
-  Table filters("filterrating", filterratingSchema());
-  for (int i = 0; i < 200; ++i) {
-    SavedFilter s;
-    s.codleague = leagues[size_t(pick(int(leagues.size())))];
-    s.codsteag = s.codleague.substr(0, 2);
-    s.bet = std::string(kBetTexts[size_t(pick(5))]);
-    s.probabilityLow = 1 + pick(60);
-    s.probabilityHigh = s.probabilityLow + pick(50) - 5;
-    s.oddsLow = oddsOfItem(2 + pick(60));
-    s.oddsHigh = oddsOfItem(2 + pick(200));
-    s.value = pick(2) ? "value" : " ";
-    s.minValue = 5 * pick(5);
-    s.gameType = std::string(kGameTypeTexts[size_t(pick(6))]);
-    s.trust = 10 * pick(30);
-    addFilter(filters, s);
-  }
+  Table filters = randomSavedFilters(archive, 200, 11, false);
   // Each filter over one of the seasons.
   std::vector<BacktestSeason> games;
   for (const std::string& season : seasons) games.emplace_back(archive, season);
   int selected = 0;
-  {
-    filters.forEach([&](int rec) {
-      const size_t k = size_t(rec) % seasons.size();
-      const std::string& season = seasons[k];
-      SCOPED_TRACE("season " + season + " filter " + std::to_string(rec));
-      const BacktestFigures a = games[k].run(ratingFilterOf(filters, rec));
-      const BacktestReferenceFigures b = literalBacktest(archive, filters, rec, season);
-      ASSERT_EQ(a.games, b.games);
-      EXPECT_NEAR(a.won, b.won, 1e-9);
-      EXPECT_NEAR(a.lost, b.lost, 1e-9);
-      EXPECT_NEAR(a.avgodd, b.avgodd, 1e-9);
-      EXPECT_NEAR(a.profit, b.profit, 1e-9);
-      selected += a.games > 0;
-    });
-  }
+  filters.forEach([&](int rec) {
+    const size_t k = size_t(rec) % seasons.size();
+    const std::string& season = seasons[k];
+    SCOPED_TRACE("season " + season + " filter " + std::to_string(rec));
+    const BacktestFigures a = games[k].run(ratingFilterOf(filters, rec));
+    const BacktestReferenceFigures b = literalBacktest(archive, filters, rec, season);
+    ASSERT_EQ(a.games, b.games);
+    EXPECT_NEAR(a.won, b.won, 1e-9);
+    EXPECT_NEAR(a.lost, b.lost, 1e-9);
+    EXPECT_NEAR(a.avgodd, b.avgodd, 1e-9);
+    EXPECT_NEAR(a.profit, b.profit, 1e-9);
+    selected += a.games > 0;
+  });
   EXPECT_GT(selected, 20);  // the filters are not all empty
 }
 

@@ -5,11 +5,15 @@
 // nothing with the engine but the tables. The oracle test holds the engine
 // to it; the benchmark times it beside the engine.
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "data/table.h"
+#include "pages/ratingfilter.h"
+#include "pages/ratingfilterset.h"
 #include "platform/text.h"
 
 namespace zelkor::pages {
@@ -81,6 +85,39 @@ inline BacktestReferenceFigures literalBacktest(const Table& archive, const Tabl
   out.avgodd = won ? sum / won : 0;
   out.profit = 100 * (sum - out.games) / out.games;
   return out;
+}
+
+// `n` saved filters drawn from a fixed seed: the first `leagues` leagues of
+// the archive or all leagues, every market and game type, windows of chance
+// (some inverted) and price, with or without a least value; active ones
+// only, or about half.
+inline Table randomSavedFilters(const Table& archive, int n, size_t leagues, bool allActive) {
+  std::vector<std::string> codes = {"9999"};
+  const Field codmeci = archive.field("codmeci");
+  archive.forEach([&](int r) {
+    const std::string l = archive.str(codmeci, r).substr(0, 4);
+    if (codes.size() <= leagues && std::find(codes.begin(), codes.end(), l) == codes.end()) codes.push_back(l);
+  });
+  std::mt19937 rng(34);
+  const auto pick = [&](int k) { return int(rng() % unsigned(k)); };
+  Table filters("filterrating", filterratingSchema());
+  for (int i = 0; i < n; ++i) {
+    SavedFilter s;
+    s.codleague = codes[size_t(pick(int(codes.size())))];
+    s.codsteag = s.codleague.substr(0, 2);
+    s.bet = std::string(kBetTexts[size_t(pick(5))]);
+    s.probabilityLow = 1 + pick(60);
+    s.probabilityHigh = s.probabilityLow + pick(50) - 5;
+    s.oddsLow = oddsOfItem(2 + pick(60));
+    s.oddsHigh = oddsOfItem(2 + pick(200));
+    s.value = pick(2) ? "value" : " ";
+    s.minValue = 5 * pick(5);
+    s.gameType = std::string(kGameTypeTexts[size_t(pick(6))]);
+    s.trust = 10 * pick(30);
+    s.active = allActive || pick(2);
+    addFilter(filters, s);
+  }
+  return filters;
 }
 
 }  // namespace zelkor::pages

@@ -96,6 +96,8 @@ class RatingPage : public zelkor::ui::Page {
   // click, or Esc, stops them), then the table work and "Refresh table".
   void refreshOdds();
   bool downloading() const;
+  // The odds archive step, set by the host once it is known.
+  void setFetchOdds(decltype(RatingPageHost::fetchOdds) fetch) { host_.fetchOdds = std::move(fetch); }
   // The time-outs of the odds archive's download and of the manifest's.
   TransferOptions oddsTransfer, manifestTransfer;
 
