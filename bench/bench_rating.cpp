@@ -296,12 +296,26 @@ void BM_RatingOddsRefreshLocal(benchmark::State& state) {
   const std::vector<int> shown = w.list.rows();
   QuietProgress quiet;
   int games = 0;
+  double ordered = 0, mapped = 0, written = 0;
+  using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+  };
   for (auto _ : state) {
+    const auto t0 = Clock::now();
     orderOddsNewestFirst(odds);
+    const auto t1 = Clock::now();
     const odds::OddsIndex index(odds);
+    const auto t2 = Clock::now();
     games = refreshMatchOdds(w.meciuri, odds, index, w.today, true, quiet);
     benchmark::DoNotOptimize(refreshListOdds(w.list, shown, odds, index));
+    const auto t3 = Clock::now();
+    ordered += ms(t0, t1), mapped += ms(t1, t2), written += ms(t2, t3);
   }
+  const double n = double(state.iterations());
+  state.counters["order_ms"] = ordered / n;
+  state.counters["map_ms"] = mapped / n;
+  state.counters["write_ms"] = written / n;
   state.counters["odds_rows"] = odds.count();
   state.counters["games"] = games;
   state.counters["list_rows"] = double(shown.size());

@@ -87,8 +87,8 @@ std::vector<std::string> archiveSeasons(const Table& archive, std::string_view c
 }
 
 std::string seasonCaption(std::string_view code) {
-  const int n = std::atoi(std::string(text::trim(code)).c_str());
-  char buf[16];
+  const int n = std::clamp(std::atoi(std::string(text::trim(code)).c_str()), 0, 99);
+  char buf[32];
   std::snprintf(buf, sizeof buf, "%04d/%04d", 1999 + n, 2000 + n);
   return buf;
 }

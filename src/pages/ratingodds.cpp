@@ -25,9 +25,12 @@ bool writeRatingPrices(Table& t, int rec, const std::array<double, 5>& prices) {
   if (!any) return false;
   Field f[5];
   for (size_t i = 0; i < 5; ++i) f[i] = t.field(kPriceFields[i]);
-  t.updateRecord(rec, [&](Table& r, int at) {
+  const auto write = [&](Table& r, int at) {
     for (size_t i = 0; i < 5; ++i) odds::writePrice(r, f[i], at, prices[i]);
-  });
+  };
+  // A table of the data folder takes the five prices in one record write.
+  if (t.onDisk()) t.updateRecord(rec, write);
+  else write(t, rec);
   return true;
 }
 
@@ -36,11 +39,11 @@ int refreshMatchOdds(Table& meciuri, const Table& odds, const odds::OddsIndex& i
   const std::string kept(text::trim(progress.statusText()));
   std::vector<int> games;
   if (writeMatches) {
-    const MatchFields f(meciuri);
-    const Date last = today.addDays(3);
+    const int32_t* day = meciuri.days(meciuri.field("datameci"));
+    const int32_t first = today.julian(), last = today.addDays(3).julian();
     meciuri.forEach([&](int r) {
-      const Date d = meciuri.date(f.datameci, r);
-      if (!d.empty() && d >= today && d <= last) games.push_back(r);
+      const int32_t d = day[r - 1];
+      if (d >= first && d <= last) games.push_back(r);
     });
   }
   const int n = int(games.size());

@@ -107,7 +107,7 @@ inline Table randomSavedFilters(const Table& archive, int n, size_t leagues, boo
     s.codsteag = s.codleague.substr(0, 2);
     s.bet = std::string(kBetTexts[size_t(pick(5))]);
     s.probabilityLow = 1 + pick(60);
-    s.probabilityHigh = s.probabilityLow + pick(50) - 5;
+    s.probabilityHigh = std::clamp(s.probabilityLow + pick(50) - 5, 1, 100);
     s.oddsLow = oddsOfItem(2 + pick(60));
     s.oddsHigh = oddsOfItem(2 + pick(200));
     s.value = pick(2) ? "value" : " ";
