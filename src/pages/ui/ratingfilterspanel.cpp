@@ -286,12 +286,21 @@ void RatingFiltersPanel::opened() {
   rebind(true);
 }
 
+void RatingFiltersPanel::visited() {
+  const Table* t = ctx_.tables().find(slot::filterrating);
+  if (t == bound_ && (!t || t->version() == boundVersion_)) return;
+  clearChoice();
+  rebind(true);
+}
+
 Table& RatingFiltersPanel::filters() { return ctx_.tables().at(slot::filterrating); }
 
 void RatingFiltersPanel::rebind(bool firstCurrent) {
   grid_->unbind();
   Table* t = ctx_.tables().find(slot::filterrating);
+  bound_ = t;
   if (!t) return;
+  boundVersion_ = t->version();
   grid_->bind(*static_cast<const Table*>(t));
   const std::vector<int> rows = t->rows();
   if (firstCurrent && !rows.empty()) {

@@ -45,6 +45,10 @@ class RatingFiltersPanel : public QWidget {
   // "Manage my filters": the lists filled once the tables are open, the
   // grid bound, the season list read from the archive.
   void opened();
+  // A visit of the page with the panel shown: a table opened again since
+  // (a restore of the user's tables) is bound afresh and the choice
+  // dropped.
+  void visited();
 
   void add();             // `cmdadd.Click`
   void modify();          // `cmdmodify.Click`
@@ -84,6 +88,8 @@ class RatingFiltersPanel : public QWidget {
   std::vector<LeagueItem> leagues_;
   bool filled_ = false;
   int chosen_ = 0;  // the record clicked; 0 none
+  const Table* bound_ = nullptr;  // the table the grid shows, as it was bound
+  uint64_t boundVersion_ = 0;
 
   std::vector<QComboBox*> lists_;  // the nine lists in the editor's order
   QComboBox *cmbleague_, *cmbbet_, *cmbprobabilities_, *cmbprobabilities2_, *cmbodds_, *cmbodds2_, *cmbvalue_,

@@ -417,7 +417,10 @@ QWidget* RatingPage::buildActions() {
   return strip;
 }
 
-void RatingPage::compute() { fillOnce(); }
+void RatingPage::compute() {
+  fillOnce();
+  if (stack_->currentIndex() == 1) panel_->visited();
+}
 
 void RatingPage::fillOnce() {
   if (filled_ || !ctx_.tables().isOpen(zelkor::slot::campionate)) return;
