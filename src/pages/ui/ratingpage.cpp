@@ -724,31 +724,32 @@ void RatingPage::refreshOdds() {
     transfer_->cancel();
     return;
   }
-  Context* ctx = &ctx_;
+  // The odds archive through its checked download and install; the
+  // manifest from the user's account.
+  auto fetch = std::make_shared<odds::OddsFetch>(odds::prepareOddsFetch(ctx_, oddsDownload));
   const FtpServer server = userServer(ctx_);
-  const auto fetch = host_.fetchOdds;
   // A fresh manifest would overwrite the list of files the update check
   // left waiting, unreduced.
   const Path manifest = ctx_.folders().updates / "fupdateu.dbf";
   const bool withManifest = hasAccount(server) && !updateListWaits(ctx_.files(), manifest);
   const Timeouts manifestTimeouts = manifestTransfer.timeouts;
+  Files* files = &ctx_.files();
+  Transfer* transfer = &ctx_.transfer();
+  Archiver* archiver = &ctx_.archiver();
   const bool started = transfer_->start(
-      [ctx, server, fetch, withManifest, manifest, manifestTimeouts](const TransferOptions& options) {
+      [=](const TransferOptions& options) {
         std::exception_ptr oddsFailure;
         try {
-          if (!fetch) throw TransferFailure(TransferError::NotConfigured, "The odds archive is not fetched here.");
-          fetch(*ctx, server, options);
-        } catch (const TransferFailure& f) {
-          if (f.kind() == TransferError::Cancelled) throw;
-          oddsFailure = std::current_exception();
-        } catch (const Failure&) {
+          odds::fetchOdds(*files, *transfer, *archiver, *fetch, options);
+        } catch (const odds::OddsFailure& f) {
+          if (f.cancelled()) throw;
           oddsFailure = std::current_exception();
         }
         if (withManifest) {
           TransferOptions m = options;
           m.timeouts = manifestTimeouts;
           try {
-            settings::fetchManifest(ctx->transfer(), ctx->files(), server, manifest, m);
+            settings::fetchManifest(*transfer, *files, server, manifest, m);
           } catch (const TransferFailure& f) {
             if (f.kind() == TransferError::Cancelled) throw;
             // The manifest is only fetched here; the update check reports on it.
@@ -757,26 +758,43 @@ void RatingPage::refreshOdds() {
         if (oddsFailure) std::rethrow_exception(oddsFailure);
       },
       oddsTransfer,
-      [this](std::exception_ptr failure) {
+      [this, fetch](std::exception_ptr failure) {
         cmdRefresodds_->setText("Refresh odds");
-        finishOddsRefresh(failure);
+        finishOddsRefresh(failure, *fetch);
       });
   if (started) cmdRefresodds_->setText("Cancel");
 }
 
-void RatingPage::finishOddsRefresh(std::exception_ptr failure) {
+void RatingPage::finishOddsRefresh(std::exception_ptr failure, odds::OddsFetch& fetch) {
   const Path file = ctx_.folders().baze / "odds.dbf";
+  bool fetched = !failure;
   if (failure) {
     try {
       std::rethrow_exception(failure);
+    } catch (const odds::OddsFailure& f) {
+      if (f.cancelled()) {
+        odds::discardOdds(ctx_.files(), fetch);  // the user's own stop: nothing changes
+        return;
+      }
     } catch (const TransferFailure& f) {
-      if (f.kind() == TransferError::Cancelled) return;  // the user's own stop: nothing changes
+      if (f.kind() == TransferError::Cancelled) {
+        odds::discardOdds(ctx_.files(), fetch);
+        return;
+      }
     } catch (const std::exception&) {
     }
-    if (ctx_.files().exists(file))
-      ctx_.prompter().tell(Icon::Warning, "Update",
-                           "The odds could not be downloaded; the odds of the last refresh are used.");
+    odds::discardOdds(ctx_.files(), fetch);
   }
+  if (fetched) {
+    try {
+      odds::installOdds(ctx_, fetch);
+    } catch (const odds::OddsFailure&) {
+      fetched = false;
+    }
+  }
+  if (!fetched && ctx_.files().exists(file))
+    ctx_.prompter().tell(Icon::Warning, "Update",
+                         "The odds could not be downloaded; the odds of the last refresh are used.");
   if (!ctx_.files().exists(file)) {
     ctx_.prompter().tell(Icon::Error, "Update", "The odds can not be updated. Please try again a little bit later");
     return;

@@ -18,6 +18,7 @@
 
 #include "data/context.h"
 #include "data/table.h"
+#include "data/odds.h"
 #include "pages/ratingrun.h"
 #include "platform/transfer.h"
 #include "ui/page.h"
@@ -54,11 +55,6 @@ struct RatingPageHost {
   // calculation over both sides.
   std::function<void()> upcomingRightClick;
   std::function<void()> upcomingCalculate;
-  // "Refresh odds": the odds archive fetched from `server`, and its checked
-  // odds table put in place of baze/odds.dbf, on a worker thread; it
-  // throws (TransferFailure) and leaves the old table when it fails. Empty:
-  // nothing is fetched and the odds of the last refresh are used.
-  std::function<void(Context& ctx, const FtpServer& server, const TransferOptions& options)> fetchOdds;
   // Bytes of a download so far and in all.
   std::function<void(quint64 soFar, quint64 total)> downloadProgress;
 };
@@ -96,8 +92,8 @@ class RatingPage : public zelkor::ui::Page {
   // click, or Esc, stops them), then the table work and "Refresh table".
   void refreshOdds();
   bool downloading() const;
-  // The odds archive step, set by the host once it is known.
-  void setFetchOdds(decltype(RatingPageHost::fetchOdds) fetch) { host_.fetchOdds = std::move(fetch); }
+  // The odds archive's reuse window and size limit.
+  odds::OddsDownloadOptions oddsDownload;
   // The time-outs of the odds archive's download and of the manifest's.
   TransferOptions oddsTransfer, manifestTransfer;
 
@@ -140,7 +136,7 @@ class RatingPage : public zelkor::ui::Page {
   void clearAwayStreaks();
   // After the downloads: the odds table reordered, the newest prices into
   // the match table and, once the list is rebuilt, into its rows.
-  void finishOddsRefresh(std::exception_ptr failure);
+  void finishOddsRefresh(std::exception_ptr failure, odds::OddsFetch& fetch);
 
   Context& ctx_;
   RatingPageHost host_;

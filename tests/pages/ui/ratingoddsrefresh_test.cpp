@@ -1,9 +1,10 @@
 // "Refresh odds" of the Team rating page in the main window, against a real
-// FTP server on 127.0.0.1 for the manifest and a step that puts a prepared
-// odds table in place for the archive: the four days written with the odds
-// option 2, the match table left alone with option 1 while the list shows
-// the new prices, the downloads failing with and without an older table, a
-// waiting update list kept, a stop, and no password in any message.
+// FTP server on 127.0.0.1 serving an odds.7z made by the 7z program and the
+// manifest: the four days written with the odds option 2, the match table
+// left alone with option 1 while the list shows the new prices, a broken
+// table in the archive, the downloads failing with and without an older
+// table, a waiting update list kept, a stop, and no password in any
+// message.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "app/morebuttons.h"
 #include "app/ui/mainwindow.h"
@@ -51,16 +50,12 @@ class RatingOddsWindow : public ::testing::Test {
     s.vpusername = "tester";
     s.vpsiteftp = "@zelkor.test";
     s.vpsiteurl = "127.0.0.1:" + std::to_string(ftp->port());
+    secrets.set(kSecretLivePassword, account.password);
+    s.vpliveuser = account.login;
+    point();
     page().oddsTransfer.timeouts = {5, 5};
     page().manifestTransfer.timeouts = {5, 5};
-    // The archive step: the prepared table put in place, as a checked
-    // install does.
-    page().setFetchOdds([this](Context& c, const FtpServer&, const TransferOptions& o) {
-      if (fetchFails) throw TransferFailure(TransferError::Connect, "The server 127.0.0.1 could not be reached.");
-      while (waitForStop && !(o.cancel && o.cancel->cancelled())) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      if (o.cancel && o.cancel->cancelled()) throw TransferFailure(TransferError::Cancelled, "Stopped.");
-      c.files().copyFile(served.path() / "prepared.dbf", c.folders().baze / "odds.dbf");
-    });
+    page().oddsDownload.reuseSeconds = 0;
     window().navigation().more().cmdRating();
     QApplication::processEvents();
     view()->findChild<QComboBox*>("cmbseason")->setCurrentIndex(kNext7Days - 1);
@@ -70,6 +65,22 @@ class RatingOddsWindow : public ::testing::Test {
     m.saveAs(ctx().files(), served.path() / "fupdateu.dbf");
   }
 
+  // Both accounts at the server's port.
+  void point() {
+    auto& s = ctx().state().server;
+    s.vpsiteurl = "127.0.0.1:" + std::to_string(ftp->port());
+    s.vpsursalivegoals = "ftp://127.0.0.1:" + std::to_string(ftp->port()) + "/liveupdate.dbf";
+  }
+  // The served odds.7z holding `table` as odds.dbf.
+  void serveArchive(const Path& table) {
+    const Path src = served.path() / "src";
+    std::filesystem::create_directories(src);
+    std::filesystem::copy_file(table, src / "odds.dbf", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(served.path() / "odds.7z");
+    ASSERT_EQ(zelkor::testing::run("cd '" + src.string() + "' && 7z a -bd -y '" + (served.path() / "odds.7z").string() +
+                                   "' odds.dbf >/dev/null"),
+              0);
+  }
   app::MainWindow& window() { return *program.window; }
   Context& ctx() { return window().context(); }
   ui::RatingPage& page() { return *static_cast<ui::RatingPage*>(window().pgfMain()->page(app::PageFrame::Rating)); }
@@ -104,6 +115,7 @@ class RatingOddsWindow : public ::testing::Test {
       add("totals", 9, 3.5, 9);
     });
     odds.saveAs(ctx().files(), served.path() / "prepared.dbf");
+    serveArchive(served.path() / "prepared.dbf");
     return games;
   }
   void refreshOdds() {
@@ -124,8 +136,6 @@ class RatingOddsWindow : public ::testing::Test {
   zelkor::testing::FtpAccount account;
   std::unique_ptr<zelkor::testing::LoopbackFtp> ftp;
   zelkor::testing::net::MemorySecrets secrets;
-  bool fetchFails = false;
-  bool waitForStop = false;
 };
 
 TEST_F(RatingOddsWindow, OptionTwoWritesTheFourDaysAndTheManifestArrives) {
@@ -168,9 +178,19 @@ TEST_F(RatingOddsWindow, OptionOneLeavesTheMatchTableWhileTheListShowsTheNewPric
   EXPECT_GT(priced, 0);
 }
 
-TEST_F(RatingOddsWindow, AFailedDownloadUsesTheOldTableOrStopsWithoutOne) {
+TEST_F(RatingOddsWindow, ABrokenTableOrAFailedDownloadUsesTheOldTableOrStopsWithoutOne) {
+  ctx().state().upcoming.vpoddsrefreshbutton = 2;
   prepare(2.22);
-  fetchFails = true;
+  const std::string old = bytes(ctx().folders().baze / "odds.dbf");
+  ctx().files().writeAll(served.path() / "broken.dbf", "not a table at all");
+  serveArchive(served.path() / "broken.dbf");
+  program.prompter.clear();
+  refreshOdds();
+  EXPECT_EQ(program.prompter.toldLines(),
+            std::vector<std::string>{"Update: The odds could not be downloaded; the odds of the last refresh are used."});
+  EXPECT_EQ(bytes(ctx().folders().baze / "odds.dbf").size(), old.size());  // reordered, not replaced
+
+  std::filesystem::remove(served.path() / "odds.7z");  // the server has no archive
   program.prompter.clear();
   refreshOdds();
   EXPECT_EQ(program.prompter.toldLines(),
@@ -204,8 +224,14 @@ TEST_F(RatingOddsWindow, AWaitingUpdateListStays) {
 TEST_F(RatingOddsWindow, ASecondClickStopsTheDownloadsAndNothingChanges) {
   ctx().state().upcoming.vpoddsrefreshbutton = 2;
   prepare(2.22);
-  waitForStop = true;
+  // A server that stops answering once the transfer has begun.
+  ftp->stop();
+  zelkor::testing::FtpServerOptions stall;
+  stall.stallAfter = 10;
+  ftp = std::make_unique<zelkor::testing::LoopbackFtp>(served.path(), account, stall);
+  point();
   const std::string before = bytes(ctx().folders().baze / "meciuri.dbf");
+  const std::string oldOdds = bytes(ctx().folders().baze / "odds.dbf");
   auto* button = view()->findChild<QPushButton*>("cmdRefresodds");
   button->click();
   ASSERT_TRUE(page().downloading());
@@ -217,6 +243,7 @@ TEST_F(RatingOddsWindow, ASecondClickStopsTheDownloadsAndNothingChanges) {
   EXPECT_EQ(button->text(), "Refresh odds");
   EXPECT_TRUE(program.prompter.told().empty());
   EXPECT_EQ(bytes(ctx().folders().baze / "meciuri.dbf"), before);
+  EXPECT_EQ(bytes(ctx().folders().baze / "odds.dbf"), oldOdds);
 }
 
 }  // namespace
