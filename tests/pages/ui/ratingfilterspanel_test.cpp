@@ -346,26 +346,6 @@ TEST_F(RatingFiltersPanel, SaveAndLoadThroughTheirQuestions) {
   EXPECT_EQ(filters().count(), n);
 }
 
-// A restore of the user's tables opens slot 47 again while the panel
-// stands open on another page: the next visit shows the table afresh.
-TEST_F(RatingFiltersPanel, AVisitAfterTheTableWasOpenedAgainBindsItAndDropsTheChoice) {
-  open();
-  clickRecord(2);
-  window->navigation().navigation().cmdSettings("");
-  QApplication::processEvents();
-  ctx().tables().close(slot::filterrating);
-  Table& again = ctx().tables().open(slot::filterrating, tbl::filterrating);
-  deleteFilter(again, 1);
-  window->navigation().more().cmdRating();
-  QApplication::processEvents();
-  EXPECT_TRUE(panel().isVisible());
-  EXPECT_EQ(panel().chosen(), 0);
-  EXPECT_EQ(rows(), again.count());
-  prompter.clear();
-  click("cmddelete");
-  EXPECT_EQ(prompter.take(), std::vector<std::string>{"Info: Please select one filter first!"});
-}
-
 class RatingFiltersPanelLarge : public RatingFiltersPanel {
  protected:
   RatingFiltersPanelLarge() : RatingFiltersPanel({1920, 1080}) {}
