@@ -7,26 +7,44 @@
 // reference's time on the biggest league's current season, extrapolated
 // from a spread sample of its rows since each row is several full scans
 // of the match table.
+//
+// The saved filters: the season backtest of 100 and 1000 filters over the
+// archive's latest past season, with `literal_ms`, the time of one whole
+// pass per condition over the archive for the same filters (measured on a
+// sample and scaled); "Apply my filters" of 100 active filters over as many
+// rows; the odds refresh after its downloads (the history ordered, the
+// four days written, the list's prices); and a save and a load of 1,000
+// filters through the exchange file.
 
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 #include "data/codes.h"
 #include "data/context.h"
 #include "data/coretables.h"
 #include "data/release.h"
 #include "football/matchindex.h"
+#include "data/odds.h"
+#include "pages/ratingbacktest.h"
 #include "pages/ratingcalc.h"
+#include "pages/ratingfilter.h"
+#include "pages/ratingfilterset.h"
+#include "pages/ratingfiltersfile.h"
+#include "pages/ratingodds.h"
 #include "pages/ratinghighlight.h"
 #include "pages/ratingload.h"
 #include "pages/ratinglist.h"
 #include "platform/text.h"
 #include "support/demofolder.h"
+#include "support/backtestreference.h"
 #include "support/ratingreference.h"
 
 using namespace zelkor;
@@ -192,6 +210,135 @@ void BM_RatingHighlightResult(benchmark::State& state) {
   state.counters["target_ms"] = 5;
 }
 BENCHMARK(BM_RatingHighlightResult)->Unit(benchmark::kMillisecond);
+
+// ---- the saved filters ----
+
+// A scratch folder of the benchmark, removed at its end.
+struct Scratch {
+  Path path;
+  explicit Scratch(const char* tag)
+      : path(std::filesystem::temp_directory_path() / (std::string(tag) + "-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~Scratch() { std::filesystem::remove_all(path); }
+  Path operator/(const char* name) const { return path / name; }
+};
+
+struct FilterWorld {
+  World& w = world();
+  std::string season;
+  int seasonGames = 0;
+  FilterWorld() {
+    const std::vector<std::string> seasons = archiveSeasons(w.shipped, codes::twoDigits(w.season));
+    season = seasons.empty() ? "" : seasons.front();
+    seasonGames = BacktestSeason(w.shipped, season).games();
+  }
+  // The literal pass's time for `filters`, from the first `sample` of them.
+  double literalMs(const Table& filters, int sample) const {
+    const std::vector<int> rows = filters.rows();
+    const int n = std::min<int>(sample, int(rows.size()));
+    int sink = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; ++i) sink += literalBacktest(w.shipped, filters, rows[size_t(i)], season).games;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    benchmark::DoNotOptimize(sink);
+    return n ? ms * double(rows.size()) / n : 0;
+  }
+};
+
+FilterWorld& filterWorld() {
+  static FilterWorld f;
+  return f;
+}
+
+void backtest(benchmark::State& state, int filters, double targetMs) {
+  FilterWorld& f = filterWorld();
+  Table saved = randomSavedFilters(f.w.shipped, filters, 40, false);
+  QuietProgress quiet;
+  for (auto _ : state) benchmark::DoNotOptimize(runBacktest(saved, f.w.shipped, f.season, quiet));
+  state.counters["season_games"] = f.seasonGames;
+  state.counters["target_ms"] = targetMs;
+  state.counters["literal_ms"] = f.literalMs(saved, 5);
+}
+
+void BM_RatingBacktest100(benchmark::State& state) { backtest(state, 100, 20); }
+BENCHMARK(BM_RatingBacktest100)->Unit(benchmark::kMillisecond);
+
+void BM_RatingBacktest1000(benchmark::State& state) { backtest(state, 1000, 150); }
+BENCHMARK(BM_RatingBacktest1000)->Unit(benchmark::kMillisecond);
+
+void BM_RatingFiltersPass100(benchmark::State& state) {
+  FilterWorld& f = filterWorld();
+  const Table saved = randomSavedFilters(f.w.shipped, 100, 40, true);
+  // The season's games as the rating list holds them.
+  Table list("meciurirating", ratingListSchema());
+  const Field sezonul = f.w.shipped.field("sezonul");
+  list.appendFrom(f.w.shipped, [&](int r) { return text::trim(f.w.shipped.raw(sezonul, r)) == f.season; });
+  int marked = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(marked = applySavedFilters(list, saved, true));
+  state.counters["rows"] = list.count();
+  state.counters["marked"] = marked;
+  state.counters["target_ms"] = 15;
+}
+BENCHMARK(BM_RatingFiltersPass100)->Unit(benchmark::kMillisecond);
+
+// Everything after the downloads: the history ordered newest first (a
+// rewrite of its file), mapped, the four days written and the list priced.
+void BM_RatingOddsRefreshLocal(benchmark::State& state) {
+  World& w = world();
+  Scratch dir("zk-bench-ratingodds");
+  std::filesystem::copy_file(Folders::under(w.folder).baze / "odds.dbf", dir / "odds.dbf");
+  Table odds = Table::open(*w.files, dir / "odds.dbf");
+  // The list of the next seven days, rated.
+  const RatingLoad load = loadRatingList(w.list, w.meciuri, w.archive, w.choice(kNext7Days), &w.index.dated());
+  rateRows(w.list, *w.calc, {}, load.formMarks);
+  const std::vector<int> shown = w.list.rows();
+  QuietProgress quiet;
+  int games = 0;
+  double ordered = 0, mapped = 0, written = 0;
+  using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+  };
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    orderOddsNewestFirst(odds);
+    const auto t1 = Clock::now();
+    const odds::OddsIndex index(odds);
+    const auto t2 = Clock::now();
+    games = refreshMatchOdds(w.meciuri, odds, index, w.today, true, quiet);
+    benchmark::DoNotOptimize(refreshListOdds(w.list, shown, odds, index));
+    const auto t3 = Clock::now();
+    ordered += ms(t0, t1), mapped += ms(t1, t2), written += ms(t2, t3);
+  }
+  const double n = double(state.iterations());
+  state.counters["order_ms"] = ordered / n;
+  state.counters["map_ms"] = mapped / n;
+  state.counters["write_ms"] = written / n;
+  state.counters["odds_rows"] = odds.count();
+  state.counters["games"] = games;
+  state.counters["list_rows"] = double(shown.size());
+  state.counters["target_ms"] = 100;
+}
+BENCHMARK(BM_RatingOddsRefreshLocal)->Unit(benchmark::kMillisecond);
+
+void BM_RatingFiltersFile(benchmark::State& state) {
+  World& w = world();
+  Scratch dir("zk-bench-ratingfilters");
+  Table saved = randomSavedFilters(w.shipped, 1000, 40, false);
+  // Every league code is one of the loaded file's leagues.
+  std::vector<std::string> codes;
+  saved.forEach([&](int r) { codes.push_back(std::string(text::trim(saved.str(saved.field("codleague"), r)))); });
+  Table loaded("filterrating", filterratingSchema());
+  for (auto _ : state) {
+    saveFiltersFile(*w.files, dir / "ZelkorFilters.xls", saved);
+    benchmark::DoNotOptimize(loadFiltersFile(loaded, dir / "ZelkorFilters.xls", codes));
+  }
+  state.counters["filters"] = loaded.count();
+  state.counters["target_ms"] = 150;
+}
+BENCHMARK(BM_RatingFiltersFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -47,20 +47,32 @@ inline double layPrice(const ResultPrices& p, Sign s) { return layPrice(p.of(s),
 struct FlatStake {
   int stakes = 0;      // S: units staked, one per game with a price
   double returns = 0;  // R: the prices of the bets that won
+  int wins = 0;        // the bets that returned something
 
   // A game: staked only when `price` is a price; the price comes back
   // when the bet won.
   void bet(double price, bool won) {
     if (!hasPrice(price)) return;
+    betAt(price, won);
+  }
+  // A game staked whatever its price, for a run that chose it by its price
+  // range: a price of 1.00 (no price) returns the stake when it wins.
+  void betAt(double price, bool won) {
     ++stakes;
-    if (won) returns += price;
+    if (won) {
+      returns += price;
+      ++wins;
+    }
   }
   // A lay of result `laid`: staked only on a game with all three result
   // prices; its lay price comes back when that result did not happen.
   void lay(const ResultPrices& prices, Sign laid, bool happened) {
     if (!prices.priced()) return;
     ++stakes;
-    if (!happened) returns += layPrice(prices, laid);
+    if (!happened) {
+      returns += layPrice(prices, laid);
+      ++wins;
+    }
   }
   // Two outcomes backed together: staked only when both have a price;
   // coverPrice(a, b) comes back when either happened.
@@ -70,6 +82,8 @@ struct FlatStake {
     if (won) returns += coverPrice(a, b);
   }
   double profit() const { return returns - stakes; }
+  // The mean price of the bets that won; 0 without a win.
+  double meanWinningPrice() const { return wins == 0 ? 0 : returns / wins; }
   // 100 × (R − S) / S, in percent of the stakes; 0 without stakes.
   double yield() const { return stakes == 0 ? 0 : 100.0 * (returns - stakes) / stakes; }
 };

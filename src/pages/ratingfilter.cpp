@@ -1,6 +1,7 @@
 #include "pages/ratingfilter.h"
 
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "pages/ratinghighlight.h"
@@ -21,25 +22,21 @@ Schema filterratingSchema() {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kBets = {"Home team win", "Draw", "Away team win", "Over 2.5", "Under 2.5"};
-constexpr std::array<std::string_view, 6> kGameTypes = {"All games",    "HT big favourite", "HT favourite",
-                                                        "Balanced",     "AT favourite",     "AT big favourite"};
-
 bool within(double v, double low, double high) { return v >= low && v <= high; }
 
 }  // namespace
 
 int marketOfBetText(std::string_view bet) {
   const std::string_view b = text::trim(bet);
-  for (size_t i = 0; i < kBets.size(); ++i)
-    if (b == kBets[i]) return int(i);
+  for (size_t i = 0; i < kBetTexts.size(); ++i)
+    if (b == kBetTexts[i]) return int(i);
   return -1;
 }
 
 int gameTypeOfText(std::string_view gametype) {
   const std::string_view g = text::trim(gametype);
-  for (size_t i = 0; i < kGameTypes.size(); ++i)
-    if (g == kGameTypes[i]) return int(i) + 1;
+  for (size_t i = 0; i < kGameTypeTexts.size(); ++i)
+    if (g == kGameTypeTexts[i]) return int(i) + 1;
   return 0;
 }
 
@@ -82,22 +79,35 @@ int applySavedFilters(Table& list, const Table& filters, bool ticked) {
     if (rf.active && rf.market >= 0 && rf.gameType > 0) active.push_back(std::move(rf));
   });
   if (active.empty()) return 0;
+  // A row meets only the filters of its own league and those of every
+  // league, so each row looks at those alone.
+  std::vector<const RatingFilter*> everyLeague;
+  std::unordered_map<std::string, std::vector<const RatingFilter*>> byLeague;
+  for (const RatingFilter& rf : active) {
+    if (rf.league == "9999") everyLeague.push_back(&rf);
+    else byLeague[rf.league].push_back(&rf);
+  }
   const std::array<Field, 5> chance = {f.p1, f.px, f.p2, f.po, f.pu};
   const std::array<Field, 5> price = {f.cotaa, f.cotae, f.cotad, f.cotao, f.cotau};
   int marked = 0;
+  std::string league;
   list.forEach([&](int r) {
-    const std::string_view league = text::trim(list.raw(f.codmeci, r)).substr(0, 4);
+    league.assign(text::trim(list.raw(f.codmeci, r)).substr(0, 4));
     const double eloHome = list.num(f.elohomeo, r), eloAway = list.num(f.eloawayo, r);
     const double trust = list.num(f.nrmeciuri, r);
     bool any = false;
-    for (const RatingFilter& rf : active) {
-      const size_t m = size_t(rf.market);
-      if (list.num(f.filtru[m], r) == 1) continue;
-      if (rf.selects(league, list.num(chance[m], r), list.num(price[m], r), eloHome, eloAway, trust)) {
-        list.setNum(f.filtru[m], r, 1);
-        any = true;
+    const auto apply = [&](const std::vector<const RatingFilter*>& group) {
+      for (const RatingFilter* rf : group) {
+        const size_t m = size_t(rf->market);
+        if (list.num(f.filtru[m], r) == 1) continue;
+        if (rf->selects(league, list.num(chance[m], r), list.num(price[m], r), eloHome, eloAway, trust)) {
+          list.setNum(f.filtru[m], r, 1);
+          any = true;
+        }
       }
-    }
+    };
+    apply(everyLeague);
+    if (const auto own = byLeague.find(league); own != byLeague.end()) apply(own->second);
     marked += any;
   });
   return marked;

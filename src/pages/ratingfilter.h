@@ -6,6 +6,7 @@
 // marks the rating list's rows an active filter selects. The season
 // backtest reads the same filters through RatingFilter.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ inline constexpr std::string_view filterrating = "filterrating";
 }  // namespace tbl
 
 Schema filterratingSchema();
+
+// The texts a filter's `bet` and `gametype` may hold, in list order.
+inline constexpr std::array<std::string_view, 5> kBetTexts = {"Home team win", "Draw", "Away team win", "Over 2.5",
+                                                              "Under 2.5"};
+inline constexpr std::array<std::string_view, 6> kGameTypeTexts = {
+    "All games", "HT big favourite", "HT favourite", "Balanced", "AT favourite", "AT big favourite"};
 
 // The market of a `bet` text ("Home team win" .. "Under 2.5") as a
 // RatingMarket; -1 for any other text.

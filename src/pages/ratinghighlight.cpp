@@ -45,7 +45,9 @@ std::array<Market, 5> marketsOf(const RatingListFields& f) {
 
 bool within(double v, double low, double high) { return v >= low && v <= high; }
 
-bool won(int market, int home, int away) {
+}  // namespace
+
+bool ratingMarketWon(int market, double home, double away) {
   switch (market) {
     case kHome: return home > away;
     case kAway: return home < away;
@@ -54,8 +56,6 @@ bool won(int market, int home, int away) {
     default: return home + away < 3;
   }
 }
-
-}  // namespace
 
 void highlightRatings(Table& list, const RatingControls& c) {
   if (list.empty()) return;
@@ -121,7 +121,7 @@ RatingRecord settleRatings(Table& list, const RatingControls& c) {
     for (size_t m = 0; m < 5; ++m) {
       if (list.num(f.hcota[m], r) != 1) continue;
       ++out.bets;
-      if (won(int(m), int(list.num(f.scor1, r)), int(list.num(f.scor2, r)))) {
+      if (ratingMarketWon(int(m), list.num(f.scor1, r), list.num(f.scor2, r))) {
         ++out.won;
         out.returns += list.num(markets[m].price, r);
         list.setNum(f.hresult, r, 1);

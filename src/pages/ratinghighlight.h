@@ -16,6 +16,8 @@ namespace zelkor::pages {
 
 // The markets in list order: home, draw, away, over 2.5, under 2.5.
 enum RatingMarket { kHome = 0, kDraw, kAway, kOver, kUnder };
+// Whether a bet on `market` won with the full-time goals `home` and `away`.
+bool ratingMarketWon(int market, double home, double away);
 
 // The game types of `cmbgametype`, by index (1 "All games" .. 6 "AT big
 // favourite"), from the ratings before the game.

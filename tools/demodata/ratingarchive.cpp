@@ -6,6 +6,7 @@
 #include "data/settings.h"
 #include "data/table.h"
 #include "pages/ratingfilter.h"
+#include "pages/ratingfilterset.h"
 #include "pages/ratinglist.h"
 #include "pages/ratingload.h"
 
@@ -91,7 +92,17 @@ void writeRatingFilters(Files& files, const Path& baze) {
       {"9999", true, "Home team win", 70, 100, 1.20, 2.00, false, 0, "HT big favourite", 200},
       {"9999", false, "Over 2.5", 65, 100, 1.50, 2.20, true, 20, "All games", 300},
   };
+  // Each filter names its league as the editor's list shows it.
+  const std::vector<pages::LeagueItem> leagues =
+      pages::leagueItems(Table::open(files, baze / "campionate.dbf", OpenOptions{true, false}));
+  const auto leagueText = [&](std::string_view code) {
+    if (code == "9999") return std::string(pages::kAllLeaguesText);
+    for (const pages::LeagueItem& l : leagues)
+      if (l.code == code) return l.text;
+    return std::string();
+  };
   Table t(std::string(pages::tbl::filterrating), pages::filterratingSchema());
+  const Field text = t.field("league");
   const Field league = t.field("codleague"), flag = t.field("codsteag"), activ = t.field("activ"), bet = t.field("bet"),
               low = t.field("probabilit"), high = t.field("probabili2"), odds = t.field("odds"),
               odds2 = t.field("odds2"), value = t.field("value"), minvalue = t.field("minvalue"),
@@ -99,6 +110,7 @@ void writeRatingFilters(Files& files, const Path& baze) {
   for (const Filter& f : kFilters) {
     const int r = t.append();
     t.setStr(league, r, f.league);
+    t.setStr(text, r, leagueText(f.league));
     t.setStr(flag, r, std::string(f.league).substr(0, 2));
     t.setFlag(activ, r, f.active);
     t.setStr(bet, r, f.bet);

@@ -122,6 +122,7 @@ void installPages(MainWindow& window) {
     auto* up = static_cast<upcoming::ui::UpcomingPage*>(window.pgfMain()->page(PageFrame::Upcoming));
     up->run(0);
   };
+  rating.downloadProgress = goals.downloadProgress;
   window.pgfMain()->install(PageFrame::Rating, new pages::ui::RatingPage(window.context(), rating));
 
   installExportPage(window);

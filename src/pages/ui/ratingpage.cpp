@@ -15,13 +15,19 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <cstdio>
 
 #include "data/coretables.h"
+#include "data/servers.h"
 #include "pages/ratinglist.h"
+#include "pages/ratingodds.h"
+#include "settings/manifest.h"
+#include "ui/backgroundtransfer.h"
+#include "pages/ui/ratingfilterspanel.h"
 #include "pages/ui/ratinggrid.h"
 #include "platform/text.h"
 #include "ui/gridview.h"
@@ -172,12 +178,38 @@ RatingPage::RatingPage(Context& ctx, RatingPageHost host, QWidget* parent)
   connect(grid_, &GridView::headerClicked, this, &RatingPage::sortBy);
   connect(grid_, &GridView::contextMenuAt, this, [this](int rec, int, QPoint) { rightClick(rec); });
 
-  auto* all = new QVBoxLayout(this);
+  // The page's own view; the saved-filters panel takes its place.
+  auto* normal = new QWidget;
+  normal->setObjectName("ratingview");
+  auto* all = new QVBoxLayout(normal);
   all->setContentsMargins(2, 2, 2, 2);
   all->setSpacing(2);
   all->addWidget(scroll);
   all->addWidget(grid_, 1);
   setProfitEnabled(false, false);
+
+  oddsTransfer.timeouts = {60, 30};
+  manifestTransfer.timeouts = {600, 600};
+  transfer_ = new zelkor::ui::BackgroundTransfer(this);
+  transfer_->setEscScope(this);
+  connect(transfer_, &zelkor::ui::BackgroundTransfer::progress, this, [this](quint64 soFar, quint64 total) {
+    if (host_.downloadProgress) host_.downloadProgress(soFar, total);
+  });
+
+  RatingFiltersHost panelHost;
+  panelHost.hidePanel = [this] { stack_->setCurrentIndex(0); };
+  panelHost.applyMyFilters = [this] { applyMyFilters(); };
+  panelHost.highlight = [this] { highlight(); };
+  panelHost.status = [this](const QString& text) {
+    if (host_.status) host_.status(text);
+  };
+  panel_ = new RatingFiltersPanel(ctx_, std::move(panelHost));
+  stack_ = new QStackedWidget;
+  stack_->addWidget(normal);
+  stack_->addWidget(panel_);
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(0, 0, 0, 0);
+  page->addWidget(stack_);
 }
 
 RatingPage::~RatingPage() = default;
@@ -242,10 +274,8 @@ QGroupBox* RatingPage::buildFilter() {
   for (SpinBox* s : {Spnvalue1_, Spnvalue_, spntrust_}) connect(s, &QSpinBox::valueChanged, this, &RatingPage::highlight);
   connect(chkfiltru_, &QCheckBox::toggled, this, &RatingPage::applyMyFilters);
   connect(cmbshow_, &QComboBox::currentIndexChanged, this, &RatingPage::showChosen);
-  connect(cmdmanagefilters_, &QPushButton::clicked, this,
-          [this] { ctx_.prompter().info("The saved filters panel is not built yet."); });
-  connect(cmdRefresodds_, &QPushButton::clicked, this,
-          [this] { ctx_.prompter().info("The odds refresh of the rating list is not built yet."); });
+  connect(cmdmanagefilters_, &QPushButton::clicked, this, &RatingPage::manageFilters);
+  connect(cmdRefresodds_, &QPushButton::clicked, this, &RatingPage::refreshOdds);
   connect(cmdmanageleagues_, &QPushButton::clicked, this, [this] {
     if (host_.openSettings) host_.openSettings();
   });
@@ -387,7 +417,10 @@ QWidget* RatingPage::buildActions() {
   return strip;
 }
 
-void RatingPage::compute() { fillOnce(); }
+void RatingPage::compute() {
+  fillOnce();
+  if (stack_->currentIndex() == 1) panel_->visited();
+}
 
 void RatingPage::fillOnce() {
   if (filled_ || !ctx_.tables().isOpen(zelkor::slot::campionate)) return;
@@ -671,6 +704,113 @@ void RatingPage::rightClick(int rec) {
                              trimmed(list->str(f.txtechipa2, rec))};
   for (Field o : {f.cotaa, f.cotae, f.cotad, f.cotao, f.cotau}) args.push_back(priceText(list->num(o, rec)));
   if (host_.myGames) host_.myGames(args);
+}
+
+void RatingPage::manageFilters() {
+  if (ctx_.state().rating.vpmanagefilter == 1) return;
+  fillOnce();
+  panel_->opened();
+  stack_->setCurrentIndex(1);
+  ctx_.state().rating.vpmanagefilter = 1;
+  ctx_.state().pages.vpbutonactiv.clear();
+}
+
+// ---- Refresh odds ----
+
+bool RatingPage::downloading() const { return transfer_->running(); }
+
+void RatingPage::refreshOdds() {
+  if (transfer_->running()) {
+    transfer_->cancel();
+    return;
+  }
+  // The odds archive through its checked download and install; the
+  // manifest from the user's account.
+  auto fetch = std::make_shared<odds::OddsFetch>(odds::prepareOddsFetch(ctx_, oddsDownload));
+  const FtpServer server = userServer(ctx_);
+  // A fresh manifest would overwrite the list of files the update check
+  // left waiting, unreduced.
+  const Path manifest = ctx_.folders().updates / "fupdateu.dbf";
+  const bool withManifest = hasAccount(server) && !updateListWaits(ctx_.files(), manifest);
+  const Timeouts manifestTimeouts = manifestTransfer.timeouts;
+  Files* files = &ctx_.files();
+  Transfer* transfer = &ctx_.transfer();
+  Archiver* archiver = &ctx_.archiver();
+  const bool started = transfer_->start(
+      [=](const TransferOptions& options) {
+        std::exception_ptr oddsFailure;
+        try {
+          odds::fetchOdds(*files, *transfer, *archiver, *fetch, options);
+        } catch (const odds::OddsFailure& f) {
+          if (f.cancelled()) throw;
+          oddsFailure = std::current_exception();
+        }
+        if (withManifest) {
+          TransferOptions m = options;
+          m.timeouts = manifestTimeouts;
+          try {
+            settings::fetchManifest(*transfer, *files, server, manifest, m);
+          } catch (const TransferFailure& f) {
+            if (f.kind() == TransferError::Cancelled) throw;
+            // The manifest is only fetched here; the update check reports on it.
+          }
+        }
+        if (oddsFailure) std::rethrow_exception(oddsFailure);
+      },
+      oddsTransfer,
+      [this, fetch](std::exception_ptr failure) {
+        cmdRefresodds_->setText("Refresh odds");
+        finishOddsRefresh(failure, *fetch);
+      });
+  if (started) cmdRefresodds_->setText("Cancel");
+}
+
+void RatingPage::finishOddsRefresh(std::exception_ptr failure, odds::OddsFetch& fetch) {
+  const Path file = ctx_.folders().baze / "odds.dbf";
+  bool fetched = !failure;
+  if (failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const odds::OddsFailure& f) {
+      if (f.cancelled()) {
+        odds::discardOdds(ctx_.files(), fetch);  // the user's own stop: nothing changes
+        return;
+      }
+    } catch (const TransferFailure& f) {
+      if (f.kind() == TransferError::Cancelled) {
+        odds::discardOdds(ctx_.files(), fetch);
+        return;
+      }
+    } catch (const std::exception&) {
+    }
+    odds::discardOdds(ctx_.files(), fetch);
+  }
+  if (fetched) {
+    try {
+      odds::installOdds(ctx_, fetch);
+    } catch (const odds::OddsFailure&) {
+      fetched = false;
+    }
+  }
+  if (!fetched && ctx_.files().exists(file))
+    ctx_.prompter().tell(Icon::Warning, "Update",
+                         "The odds could not be downloaded; the odds of the last refresh are used.");
+  if (!ctx_.files().exists(file)) {
+    ctx_.prompter().tell(Icon::Error, "Update", "The odds can not be updated. Please try again a little bit later");
+    return;
+  }
+  // The slot opened again takes the table that is now in the file.
+  Table& odds = ctx_.tables().open(zelkor::slot::odds, "odds");
+  orderOddsNewestFirst(odds);
+  const odds::OddsIndex index(odds);
+  refreshMatchOdds(ctx_.tables().at(zelkor::slot::meciuri), odds, index, ctx_.clock().today(),
+                   ctx_.state().upcoming.vpoddsrefreshbutton == 2, ctx_.progress());
+  refreshTable();
+  // The rebuilt list takes its prices from the match table; the rows shown
+  // get the newest prices too, whatever the odds option, and are
+  // highlighted again with them.
+  Table& list = ctx_.tables().at(slot::meciurirating);
+  if (refreshListOdds(list, rowsOfFilter(), odds, index) > 0) highlight();
 }
 
 void RatingPage::clearAwayStreaks() {

@@ -18,7 +18,9 @@
 
 #include "data/context.h"
 #include "data/table.h"
+#include "data/odds.h"
 #include "pages/ratingrun.h"
+#include "platform/transfer.h"
 #include "ui/page.h"
 
 class QButtonGroup;
@@ -28,13 +30,17 @@ class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 
 namespace zelkor::ui {
+class BackgroundTransfer;
 class GridView;
 class SpinBox;
 }  // namespace zelkor::ui
 
 namespace zelkor::pages::ui {
+
+class RatingFiltersPanel;
 
 // What the page needs of the main window, without including it.
 struct RatingPageHost {
@@ -49,6 +55,8 @@ struct RatingPageHost {
   // calculation over both sides.
   std::function<void()> upcomingRightClick;
   std::function<void()> upcomingCalculate;
+  // Bytes of a download so far and in all.
+  std::function<void(quint64 soFar, quint64 total)> downloadProgress;
 };
 
 class RatingPage : public zelkor::ui::Page {
@@ -77,6 +85,17 @@ class RatingPage : public zelkor::ui::Page {
   void rightClick(int rec);
   // `cmdapplyaway.Click`.
   void applyAway();
+  // `cmdmanagefilters.Click`: the saved-filters panel over the page.
+  void manageFilters();
+  RatingFiltersPanel* filtersPanel() const { return panel_; }
+  // `cmdRefresodds.Click`: the downloads on a worker thread (a second
+  // click, or Esc, stops them), then the table work and "Refresh table".
+  void refreshOdds();
+  bool downloading() const;
+  // The odds archive's reuse window and size limit.
+  odds::OddsDownloadOptions oddsDownload;
+  // The time-outs of the odds archive's download and of the manifest's.
+  TransferOptions oddsTransfer, manifestTransfer;
 
   RatingControls controls() const;
   const RatingOutcome& lastRun() const { return last_; }
@@ -115,6 +134,9 @@ class RatingPage : public zelkor::ui::Page {
   void bindShown(const std::vector<int>& rows);
   void takeOutcome(RatingOutcome out);
   void clearAwayStreaks();
+  // After the downloads: the odds table reordered, the newest prices into
+  // the match table and, once the list is rebuilt, into its rows.
+  void finishOddsRefresh(std::exception_ptr failure, odds::OddsFetch& fetch);
 
   Context& ctx_;
   RatingPageHost host_;
@@ -145,6 +167,10 @@ class RatingPage : public zelkor::ui::Page {
   QButtonGroup* optrightclick_;
   zelkor::ui::SpinBox* spnaway_;
   zelkor::ui::GridView* grid_;
+  // The page's own controls, or the saved-filters panel in their place.
+  QStackedWidget* stack_;
+  zelkor::ui::BackgroundTransfer* transfer_;
+  RatingFiltersPanel* panel_;
 };
 
 }  // namespace zelkor::pages::ui

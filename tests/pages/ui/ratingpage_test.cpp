@@ -52,7 +52,8 @@ class RatingPage : public ::testing::Test {
 
   ui::RatingPage& page() { return *static_cast<ui::RatingPage*>(window->pgfMain()->page(app::PageFrame::Rating)); }
   template <class W> W* find(const char* name, const char* container = nullptr) {
-    QObject* parent = container ? page().findChild<QWidget*>(container) : &page();
+    // The saved-filters panel holds controls of the same names.
+    QObject* parent = page().findChild<QWidget*>(container ? container : "ratingview");
     W* w = parent ? parent->findChild<W*>(name) : nullptr;
     if (!w) throw std::runtime_error(std::string("no control ") + name);
     return w;
