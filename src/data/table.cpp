@@ -348,6 +348,11 @@ double storedNumber(const Table& t, const FieldDef& d, double v) {
   switch (d.type) {
     case FieldType::Numeric:
     case FieldType::Float: {
+      // A whole number well inside a field without decimals (flags, counts)
+      // is stored as it is; the loops over large lists write millions.
+      if (d.decimals == 0 && d.width <= 15 && v == std::floor(v) &&
+          (v >= 0 ? v < numfmt::powerOfTen(d.width) : -v < numfmt::powerOfTen(d.width - 1)))
+        return v + 0.0;
       double stored;
       if (!numfmt::fit(v, d.width, d.decimals, stored))
         throw Failure(err::NumericOverflow, "The value " + numfmt::text(v, 30, d.decimals) + " is too wide for field " + d.name +
@@ -399,8 +404,11 @@ void Table::setNums(Field f, std::span<const int> recs, std::span<const double> 
   Column& c = col(f);
   if (c.kind != Kind::Number) badType(f, "a number");
   const FieldDef& d = def(f);
-  // Every value is checked before any is stored.
-  std::vector<double> stored(values.size());
+  // Every value is checked before any is stored; the buffer stays with the
+  // thread, so calls over large lists do not fault in fresh pages each time.
+  thread_local std::vector<double> buffer;
+  std::vector<double>& stored = buffer;
+  stored.resize(values.size());
   for (size_t i = 0; i < recs.size(); ++i) {
     check(recs[i]);
     stored[i] = storedNumber(*this, d, values[i]);

@@ -11,6 +11,7 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/matches.h"
+#include "data/numfmt.h"
 #include "football/alerts.h"
 #include "football/goalminutes.h"
 #include "football/matchstate.h"
@@ -75,15 +76,29 @@ struct TeamFigures {
 
 }  // namespace
 
+// A game of the sample as the similar-sample walk reads it: both ratings,
+// its place in date order and its goals (10 for ten or more), side by side
+// so that a walk reads memory in order.
+struct EloEntry {
+  double home = 0, away = 0;
+  int32_t pos = 0;
+  uint8_t hg = 0, ag = 0;
+};
+
 struct ValueRatingEngine::Samples {
+  // Games in date order cut into blocks of this many; inside each block a
+  // copy ordered by each side's rating. A game's earlier games are the
+  // whole blocks before it and the start of its own block, so a walk over
+  // a rating window reads only earlier games (and at most one block more).
+  static constexpr size_t kBlock = 256;
+
   std::vector<SampleGame> games;  // date order
   std::vector<int32_t> days;
   // Prefix counts of each side's goals (0-9, 10 for more) over the games.
   std::array<std::vector<int>, 11> homeGoals, awayGoals;
   // Per team: the positions of its games and the sums before each.
   std::unordered_map<int, std::pair<std::vector<int>, std::vector<TeamSums>>> teams;
-  // (rating, position) ordered by each side's ELO.
-  std::vector<std::pair<double, int>> byHomeElo, byAwayElo;
+  std::vector<EloEntry> dated, byHomeElo, byAwayElo;  // byXElo: block by block
 
   void build(std::vector<SampleGame> g) {
     games = std::move(g);
@@ -91,8 +106,7 @@ struct ValueRatingEngine::Samples {
     teams.clear();
     for (auto& v : homeGoals) v.assign(games.size() + 1, 0);
     for (auto& v : awayGoals) v.assign(games.size() + 1, 0);
-    byHomeElo.clear();
-    byAwayElo.clear();
+    dated.resize(games.size());
     for (size_t i = 0; i < games.size(); ++i) {
       const SampleGame& s = games[i];
       days.push_back(s.day);
@@ -117,11 +131,17 @@ struct ValueRatingEngine::Samples {
       };
       add(s.home, s.hg, s.ag);
       if (s.away != s.home) add(s.away, s.ag, s.hg);
-      byHomeElo.push_back({s.eloHome, int(i)});
-      byAwayElo.push_back({s.eloAway, int(i)});
+      dated[i] = {s.eloHome, s.eloAway, int32_t(i), uint8_t(std::clamp(s.hg, 0, 10)), uint8_t(std::clamp(s.ag, 0, 10))};
     }
-    std::sort(byHomeElo.begin(), byHomeElo.end());
-    std::sort(byAwayElo.begin(), byAwayElo.end());
+    byHomeElo = dated;
+    byAwayElo = dated;
+    for (size_t b = 0; b < dated.size(); b += kBlock) {
+      const size_t e = std::min(dated.size(), b + kBlock);
+      std::sort(byHomeElo.begin() + long(b), byHomeElo.begin() + long(e),
+                [](const EloEntry& x, const EloEntry& y) { return x.home < y.home; });
+      std::sort(byAwayElo.begin() + long(b), byAwayElo.begin() + long(e),
+                [](const EloEntry& x, const EloEntry& y) { return x.away < y.away; });
+    }
   }
 
   // The games dated strictly before `day`: the first `earlier` of them.
@@ -146,11 +166,6 @@ struct ValueRatingEngine::Samples {
 
   SampleGoals similar(int earlierCount, bool home, bool away, double eh, double ea, double w) const {
     SampleGoals s;
-    auto take = [&](const SampleGame& g) {
-      if (g.hg < 10) ++s.home[size_t(g.hg)];
-      if (g.ag < 10) ++s.away[size_t(g.ag)];
-      ++s.games;
-    };
     if (!home && !away) {
       for (size_t k = 0; k < 10; ++k) {
         s.home[k] = homeGoals[k][size_t(earlierCount)];
@@ -159,16 +174,41 @@ struct ValueRatingEngine::Samples {
       s.games = earlierCount;
       return s;
     }
-    // Walk the window of the side that limits, test the other one.
-    const auto& byElo = home ? byHomeElo : byAwayElo;
-    const double centre = home ? eh : ea;
-    auto from = std::lower_bound(byElo.begin(), byElo.end(), std::pair{centre - w, -1});
-    for (auto it = from; it != byElo.end() && it->first <= centre + w; ++it) {
-      if (it->second >= earlierCount) continue;
-      const SampleGame& g = games[size_t(it->second)];
-      if (home && away && !(g.eloAway >= ea - w && g.eloAway <= ea + w)) continue;
+    std::array<int, 11> hc{}, ac{};
+    int n = 0;
+    const bool both = home && away;
+    const double lo = (home ? eh : ea) - w, hi = (home ? eh : ea) + w;
+    const double alo = ea - w, ahi = ea + w;
+    auto take = [&](const EloEntry& g) {
+      ++hc[g.hg];
+      ++ac[g.ag];
+      ++n;
+    };
+    // The walks test exactly what a plain scan tests: the limiting side's
+    // rating in [lo, hi], with both sides the away rating in [alo, ahi].
+    const size_t whole = size_t(earlierCount) / kBlock * kBlock;
+    const std::vector<EloEntry>& byElo = home ? byHomeElo : byAwayElo;
+    for (size_t b = 0; b < whole; b += kBlock) {
+      const auto first = byElo.begin() + long(b), last = first + long(kBlock);
+      auto it = home ? std::lower_bound(first, last, lo, [](const EloEntry& x, double v) { return x.home < v; })
+                     : std::lower_bound(first, last, lo, [](const EloEntry& x, double v) { return x.away < v; });
+      if (home) {
+        for (; it != last && it->home <= hi; ++it)
+          if (!both || (it->away >= alo && it->away <= ahi)) take(*it);
+      } else {
+        for (; it != last && it->away <= hi; ++it) take(*it);
+      }
+    }
+    for (size_t i = whole; i < size_t(earlierCount); ++i) {
+      const EloEntry& g = dated[i];
+      const double side = home ? g.home : g.away;
+      if (side < lo || side > hi) continue;
+      if (both && !(g.away >= alo && g.away <= ahi)) continue;
       take(g);
     }
+    std::copy_n(hc.begin(), 10, s.home.begin());
+    std::copy_n(ac.begin(), 10, s.away.begin());
+    s.games = n;
     return s;
   }
 };
@@ -209,6 +249,57 @@ std::vector<std::string> untickedOf(std::string_view selection) {
   }
   return out;
 }
+
+// The numbers of the priced rows, gathered row by row during the pass and
+// written field by field after it: a list of many games takes some hundred
+// bulk writes instead of a hundred writes a game.
+class PricedValues {
+ public:
+  PricedValues(const Table& list, const ValueRatingFields& f) {
+    for (Field x : {f.totalgh, f.totalga, f.scoredh, f.scoreda, f.receivedh, f.receiveda, f.ggh, f.gga, f.ngh, f.nga,
+                    f.totaldiff, f.scodiff, f.recdiff, f.elodiff, f.validated})
+      fields_.push_back(x);
+    for (size_t m = 0; m < size_t(kValueMarkets); ++m)
+      for (Field x : {f.prob[m], f.fair[m], f.offered[m], f.value[m], f.probFlag[m]}) fields_.push_back(x);
+    for (size_t k = 0; k < 5; ++k) fields_.push_back(f.gh[k]), fields_.push_back(f.ga[k]);
+    score_ = f.score;
+    defs_ = &list.schema();
+  }
+  // The value a field will hold for v (its decimals), as the flags must
+  // see it; a value too wide is kept and refused by the write.
+  double stored(Field x, double v) const {
+    const FieldDef& d = (*defs_)[size_t(x.index)];
+    double out = v;
+    return numfmt::fit(v, d.width, d.decimals, out) ? out : v;
+  }
+  // The slots of a new priced row, in the order of the fields above.
+  double* row(int rec) {
+    recs_.push_back(rec);
+    values_.resize(values_.size() + fields_.size());
+    return values_.data() + values_.size() - fields_.size();
+  }
+  std::vector<std::string> scores;  // one per row, padded to the field
+
+  void write(Table& list) const {
+    if (recs_.empty()) return;
+    std::vector<double> column(recs_.size());
+    for (size_t j = 0; j < fields_.size(); ++j) {
+      for (size_t i = 0; i < recs_.size(); ++i) column[i] = values_[i * fields_.size() + j];
+      list.setNums(fields_[j], recs_, column);
+    }
+    std::string texts;
+    texts.reserve(scores.size() * scores.front().size());
+    for (const std::string& t : scores) texts += t;
+    list.setTexts(score_, recs_, texts);
+  }
+
+ private:
+  std::vector<Field> fields_;
+  Field score_;
+  const Schema* defs_ = nullptr;
+  std::vector<int> recs_;
+  std::vector<double> values_;
+};
 
 std::string_view leagueOf(std::string_view code) { return code.substr(0, std::min<size_t>(4, code.size())); }
 
@@ -292,9 +383,27 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
     return meciuri.raw(mf.codmeci, a) < meciuri.raw(mf.codmeci, b);
   });
 
+  // The games are priced in code order (a league's games together, so its
+  // sample is built once) but stored in the list's final order, day and
+  // kick-off with ties in code order, so that no sort of the whole list
+  // follows.
+  std::vector<int> placed(picked.size());
+  for (size_t i = 0; i < placed.size(); ++i) placed[i] = int(i);
+  const int32_t* days = meciuri.days(mf.datameci);
+  std::stable_sort(placed.begin(), placed.end(), [&](int a, int b) {
+    const int ra = picked[size_t(a)], rb = picked[size_t(b)];
+    if (days[ra - 1] != days[rb - 1]) return days[ra - 1] < days[rb - 1];
+    return meciuri.raw(mf.orameci, ra) < meciuri.raw(mf.orameci, rb);
+  });
+  std::vector<int> stored(picked.size()), rowOf(picked.size());
+  for (size_t i = 0; i < placed.size(); ++i) {
+    stored[i] = picked[size_t(placed[i])];
+    rowOf[size_t(placed[i])] = int(i) + 1;
+  }
+
   list.zap();
   if (Table* twin = store.find(slot::ratingv1)) twin->zap();
-  list.appendRecords(meciuri, picked);
+  list.appendRecords(meciuri, stored);
   const ValueRatingFields f(list);
   const int n = list.recordCount();
   out.selected = n;
@@ -321,6 +430,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   const bool half = o.optftht == 1;
   Progress& p = ctx_.progress();
   const std::string earlierStatus(text::trim(p.statusText()));
+  PricedValues priced(list, f);
   Samples sample;
   int sampleLeague = -2;
   std::string sampleSeason;
@@ -328,7 +438,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
     ProgressRun run(p, n + 1);
     p.step(0);
     for (int k = 1; k <= n; ++k) {
-      const int r = k;
+      const int r = rowOf[size_t(k - 1)];
       p.step(k);
       if (!p.keepGoing()) {
         out.stopped = true;
@@ -338,7 +448,9 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
                ". Press ESC to interrupt the process!");
       const std::string_view code = list.raw(f.codmeci, r);
       const int league = football::leagueKey(code);
-      const std::string season(text::trim(list.raw(f.sezonul, r)));
+      // Only the last-X and current-season choices make the sample
+      // depend on the game's season.
+      const std::string season = o.cmbseason == 1 || o.cmbseason == 3 ? std::string(text::trim(list.raw(f.sezonul, r))) : "";
       if (league != sampleLeague || season != sampleSeason) {
         sampleLeague = league;
         sampleSeason = season;
@@ -383,50 +495,32 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       const SampleGoals similar = sample.similar(earlier, o.opthomeelo, o.optawayelo, eh, ea, o.spndifferenceelo);
       if (o.chkvalidated && similar.games < o.spnvalidated) continue;
 
-      list.setNum(f.totalgh, r, th.total);
-      list.setNum(f.totalga, r, ta.total);
-      list.setNum(f.scoredh, r, th.scored);
-      list.setNum(f.scoreda, r, ta.scored);
-      list.setNum(f.receivedh, r, th.received);
-      list.setNum(f.receiveda, r, ta.received);
-      list.setNum(f.ggh, r, th.gg);
-      list.setNum(f.gga, r, ta.gg);
-      list.setNum(f.ngh, r, th.ng);
-      list.setNum(f.nga, r, ta.ng);
-      list.setNum(f.totaldiff, r, th.total - ta.total);
-      list.setNum(f.scodiff, r, th.scored - ta.scored);
-      list.setNum(f.recdiff, r, th.received - ta.received);
-      list.setNum(f.elodiff, r, eh - ea);
-
       const MarketFigures mfig = priceSample(similar);
-      std::array<double, kValueMarkets> offered{};
+      std::array<double, kValueMarkets> offered{}, fair{}, prob{};
       for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-        list.setNum(f.prob[m], r, mfig.prob[m]);
-        list.setNum(f.fair[m], r, mfig.fair[m]);
-        if (half) list.setNum(f.offered[m], r, 0);
-        offered[m] = list.num(f.offered[m], r);
-      }
-      for (size_t k5 = 0; k5 < 5; ++k5) {
-        list.setNum(f.gh[k5], r, mfig.gh[k5]);
-        list.setNum(f.ga[k5], r, mfig.ga[k5]);
-      }
-      list.setStr(f.score, r, mfig.score);
-      list.setNum(f.validated, r, mfig.validated);
-      list.setDate(f.today, r, w.today);
-      std::array<double, kValueMarkets> fair{}, prob{};
-      for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-        fair[m] = list.num(f.fair[m], r);
-        prob[m] = list.num(f.prob[m], r);
+        offered[m] = half ? 0 : list.num(f.offered[m], r);
+        fair[m] = priced.stored(f.fair[m], mfig.fair[m]);
+        prob[m] = priced.stored(f.prob[m], mfig.prob[m]);
       }
       const MarketFlags flags = highlightFlags(hs, mfig.validated, offered, fair, prob);
+      double* v = priced.row(r);
+      *v++ = th.total, *v++ = ta.total, *v++ = th.scored, *v++ = ta.scored, *v++ = th.received, *v++ = ta.received;
+      *v++ = th.gg, *v++ = ta.gg, *v++ = th.ng, *v++ = ta.ng;
+      *v++ = th.total - ta.total, *v++ = th.scored - ta.scored, *v++ = th.received - ta.received, *v++ = eh - ea;
+      *v++ = mfig.validated;
       for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-        list.setNum(f.value[m], r, flags.value[m]);
-        list.setNum(f.probFlag[m], r, flags.prob[m]);
+        *v++ = mfig.prob[m], *v++ = mfig.fair[m], *v++ = offered[m];
+        *v++ = flags.value[m], *v++ = flags.prob[m];
       }
+      for (size_t k5 = 0; k5 < 5; ++k5) *v++ = mfig.gh[k5], *v++ = mfig.ga[k5];
+      std::string& score = priced.scores.emplace_back(mfig.score);
+      score.resize(size_t(list.def(f.score).width), ' ');
+      list.setDate(f.today, r, w.today);
       ++out.priced;
     }
   }
   p.status(earlierStatus);
+  priced.write(list);
 
   // The removals, in their order, then the sort.
   auto removeIf = [&](auto&& test) {
@@ -461,7 +555,6 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       return false;
     });
   list.pack();
-  list.sort({{f.datameci}, {f.orameci}});
   out.kept = list.count();
   return out;
 }
