@@ -94,54 +94,81 @@ struct ValueRatingEngine::Samples {
 
   std::vector<SampleGame> games;  // date order
   std::vector<int32_t> days;
-  // Prefix counts of each side's goals (0-9, 10 for more) over the games.
+  // Prefix counts of each side's goals (0-9, 10 for more) over the games,
+  // for the walk without a rating window.
   std::array<std::vector<int>, 11> homeGoals, awayGoals;
-  // Per team: the positions of its games and the sums before each.
-  std::unordered_map<int, std::pair<std::vector<int>, std::vector<TeamSums>>> teams;
+  // Per team (id + 1, so a blank team is 0): its run in `teamPos` and
+  // `teamSums`, the positions of its games and the sums before each (one
+  // more sum than games).
+  std::vector<int> teamStart;
+  std::vector<int> teamPos;
+  std::vector<TeamSums> teamSums;
   std::vector<EloEntry> dated, byHomeElo, byAwayElo;  // byXElo: block by block
 
-  void build(std::vector<SampleGame> g) {
+  // `walk` names what the similar sample will read: 0 no window, 1 the
+  // home rating's, 2 the away rating's.
+  void build(std::vector<SampleGame> g, int walk, int teams) {
     games = std::move(g);
-    days.clear();
-    teams.clear();
-    for (auto& v : homeGoals) v.assign(games.size() + 1, 0);
-    for (auto& v : awayGoals) v.assign(games.size() + 1, 0);
-    dated.resize(games.size());
-    for (size_t i = 0; i < games.size(); ++i) {
-      const SampleGame& s = games[i];
-      days.push_back(s.day);
-      for (size_t k = 0; k < 11; ++k) {
-        homeGoals[k][i + 1] = homeGoals[k][i];
-        awayGoals[k][i + 1] = awayGoals[k][i];
+    const size_t n = games.size();
+    days.resize(n);
+    dated.resize(n);
+    for (auto& v : homeGoals) v.clear();
+    for (auto& v : awayGoals) v.clear();
+    if (walk == 0) {
+      for (auto& v : homeGoals) v.assign(n + 1, 0);
+      for (auto& v : awayGoals) v.assign(n + 1, 0);
+    }
+    // Teams as runs: count, place, then the sums along each run.
+    teamStart.assign(size_t(teams) + 2, 0);
+    for (const SampleGame& x : games) {
+      ++teamStart[size_t(x.home + 1) + 1];
+      if (x.away != x.home) ++teamStart[size_t(x.away + 1) + 1];
+    }
+    for (size_t t = 1; t < teamStart.size(); ++t) teamStart[t] += teamStart[t - 1];
+    teamPos.resize(size_t(teamStart.back()));
+    std::vector<int> fill(teamStart.begin(), teamStart.end() - 1);
+    for (size_t i = 0; i < n; ++i) {
+      const SampleGame& x = games[i];
+      days[i] = x.day;
+      teamPos[size_t(fill[size_t(x.home + 1)]++)] = int(i);
+      if (x.away != x.home) teamPos[size_t(fill[size_t(x.away + 1)]++)] = int(i);
+      if (walk == 0) {
+        for (size_t k = 0; k < 11; ++k) {
+          homeGoals[k][i + 1] = homeGoals[k][i];
+          awayGoals[k][i + 1] = awayGoals[k][i];
+        }
+        ++homeGoals[size_t(std::min(x.hg, 10))][i + 1];
+        ++awayGoals[size_t(std::min(x.ag, 10))][i + 1];
       }
-      ++homeGoals[size_t(std::min(s.hg, 10))][i + 1];
-      ++awayGoals[size_t(std::min(s.ag, 10))][i + 1];
-      auto add = [&](int team, int scored, int conceded) {
-        auto& [pos, sums] = teams[team];
-        if (sums.empty()) sums.push_back({});
-        TeamSums t = sums.back();
-        ++t.games;
-        t.goals += scored + conceded;
-        t.scored += scored;
-        t.conceded += conceded;
-        if (scored > 0 && conceded > 0) ++t.gg;
-        else ++t.ng;
-        pos.push_back(int(i));
-        sums.push_back(t);
-      };
-      add(s.home, s.hg, s.ag);
-      if (s.away != s.home) add(s.away, s.ag, s.hg);
-      dated[i] = {s.eloHome, s.eloAway, int32_t(i), uint8_t(std::clamp(s.hg, 0, 10)), uint8_t(std::clamp(s.ag, 0, 10))};
+      dated[i] = {x.eloHome, x.eloAway, int32_t(i), uint8_t(std::clamp(x.hg, 0, 10)), uint8_t(std::clamp(x.ag, 0, 10))};
     }
-    byHomeElo = dated;
-    byAwayElo = dated;
-    for (size_t b = 0; b < dated.size(); b += kBlock) {
-      const size_t e = std::min(dated.size(), b + kBlock);
-      std::sort(byHomeElo.begin() + long(b), byHomeElo.begin() + long(e),
-                [](const EloEntry& x, const EloEntry& y) { return x.home < y.home; });
-      std::sort(byAwayElo.begin() + long(b), byAwayElo.begin() + long(e),
-                [](const EloEntry& x, const EloEntry& y) { return x.away < y.away; });
+    teamSums.resize(teamPos.size() + size_t(teams) + 1);
+    for (size_t t = 0; t + 1 < teamStart.size(); ++t) {
+      TeamSums sum;
+      TeamSums* out = teamSums.data() + size_t(teamStart[t]) + t;
+      *out++ = sum;
+      const int id = int(t) - 1;
+      for (int k = teamStart[t]; k < teamStart[t + 1]; ++k) {
+        const SampleGame& x = games[size_t(teamPos[size_t(k)])];
+        const bool atHome = x.home == id;
+        const int scored = atHome ? x.hg : x.ag, conceded = atHome ? x.ag : x.hg;
+        ++sum.games;
+        sum.goals += scored + conceded;
+        sum.scored += scored;
+        sum.conceded += conceded;
+        if (scored > 0 && conceded > 0) ++sum.gg;
+        else ++sum.ng;
+        *out++ = sum;
+      }
     }
+    auto blocks = [&](std::vector<EloEntry>& v, auto less) {
+      v = dated;
+      for (size_t b = 0; b < n; b += kBlock) std::sort(v.begin() + long(b), v.begin() + long(std::min(n, b + kBlock)), less);
+    };
+    byHomeElo.clear();
+    byAwayElo.clear();
+    if (walk == 1) blocks(byHomeElo, [](const EloEntry& x, const EloEntry& y) { return x.home < y.home; });
+    if (walk == 2) blocks(byAwayElo, [](const EloEntry& x, const EloEntry& y) { return x.away < y.away; });
   }
 
   // The games dated strictly before `day`: the first `earlier` of them.
@@ -149,18 +176,18 @@ struct ValueRatingEngine::Samples {
 
   TeamFigures team(int id, int earlierCount) const {
     TeamFigures f;
-    const auto it = teams.find(id);
-    if (it == teams.end()) return f;
-    const auto& [pos, sums] = it->second;
-    const size_t k = size_t(std::lower_bound(pos.begin(), pos.end(), earlierCount) - pos.begin());
-    const TeamSums& t = sums[k];
-    if (t.games == 0) return f;
-    const double g = t.games;
-    f.total = double(t.goals) / g;
-    f.scored = double(t.scored) / g;
-    f.received = double(t.conceded) / g;
-    f.gg = 100.0 * t.gg / g;
-    f.ng = 100.0 * t.ng / g;
+    if (id + 1 < 0 || size_t(id + 1) + 1 >= teamStart.size()) return f;
+    const size_t t = size_t(id + 1);
+    const auto first = teamPos.begin() + teamStart[t], last = teamPos.begin() + teamStart[t + 1];
+    const size_t k = size_t(std::lower_bound(first, last, earlierCount) - first);
+    const TeamSums& sum = teamSums[size_t(teamStart[t]) + t + k];
+    if (sum.games == 0) return f;
+    const double g = sum.games;
+    f.total = double(sum.goals) / g;
+    f.scored = double(sum.scored) / g;
+    f.received = double(sum.conceded) / g;
+    f.gg = 100.0 * sum.gg / g;
+    f.ng = 100.0 * sum.ng / g;
     return f;
   }
 
@@ -179,10 +206,12 @@ struct ValueRatingEngine::Samples {
     const bool both = home && away;
     const double lo = (home ? eh : ea) - w, hi = (home ? eh : ea) + w;
     const double alo = ea - w, ahi = ea + w;
-    auto take = [&](const EloEntry& g) {
-      ++hc[g.hg];
-      ++ac[g.ag];
-      ++n;
+    // Counted without a branch: whether a game of the window passes the
+    // other side's test is a coin toss the processor cannot predict.
+    auto take = [&](const EloEntry& g, int pass = 1) {
+      hc[g.hg] += pass;
+      ac[g.ag] += pass;
+      n += pass;
     };
     // The walks test exactly what a plain scan tests: the limiting side's
     // rating in [lo, hi], with both sides the away rating in [alo, ahi].
@@ -193,8 +222,7 @@ struct ValueRatingEngine::Samples {
       auto it = home ? std::lower_bound(first, last, lo, [](const EloEntry& x, double v) { return x.home < v; })
                      : std::lower_bound(first, last, lo, [](const EloEntry& x, double v) { return x.away < v; });
       if (home) {
-        for (; it != last && it->home <= hi; ++it)
-          if (!both || (it->away >= alo && it->away <= ahi)) take(*it);
+        for (; it != last && it->home <= hi; ++it) take(*it, !both || ((it->away >= alo) & (it->away <= ahi)));
       } else {
         for (; it != last && it->away <= hi; ++it) take(*it);
       }
@@ -202,9 +230,7 @@ struct ValueRatingEngine::Samples {
     for (size_t i = whole; i < size_t(earlierCount); ++i) {
       const EloEntry& g = dated[i];
       const double side = home ? g.home : g.away;
-      if (side < lo || side > hi) continue;
-      if (both && !(g.away >= alo && g.away <= ahi)) continue;
-      take(g);
+      take(g, (side >= lo) & (side <= hi) & (!both || ((g.away >= alo) & (g.away <= ahi))));
     }
     std::copy_n(hc.begin(), 10, s.home.begin());
     std::copy_n(ac.begin(), 10, s.away.begin());
@@ -431,6 +457,10 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   Progress& p = ctx_.progress();
   const std::string earlierStatus(text::trim(p.statusText()));
   PricedValues priced(list, f);
+  const double* goalsHome = meciuri.numbers(half ? mf.scorp1 : mf.scor1);
+  const double* goalsAway = meciuri.numbers(half ? mf.scorp2 : mf.scor2);
+  const double* eloHome = meciuri.numbers(mf.elohomeo);
+  const double* eloAway = meciuri.numbers(mf.eloawayo);
   Samples sample;
   int sampleLeague = -2;
   std::string sampleSeason;
@@ -462,17 +492,18 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
             const int ms = index_.seasonValue(m);
             if (o.cmbseason == 1 && !(ms >= sv - o.spnLast)) continue;
             if (o.cmbseason == 3 && ms != sv) continue;
+            const size_t at = size_t(m - 1);
             SampleGame g;
-            g.day = meciuri.date(mf.datameci, m).julian();
+            g.day = days[at];
             g.home = index_.homeTeam(m);
             g.away = index_.awayTeam(m);
-            g.hg = int(meciuri.num(half ? mf.scorp1 : mf.scor1, m));
-            g.ag = int(meciuri.num(half ? mf.scorp2 : mf.scor2, m));
-            g.eloHome = meciuri.num(mf.elohomeo, m);
-            g.eloAway = meciuri.num(mf.eloawayo, m);
+            g.hg = int(goalsHome[at]);
+            g.ag = int(goalsAway[at]);
+            g.eloHome = eloHome[at];
+            g.eloAway = eloAway[at];
             games.push_back(g);
           }
-        sample.build(std::move(games));
+        sample.build(std::move(games), o.opthomeelo ? 1 : o.optawayelo ? 2 : 0, index_.teamCount());
       }
       const int earlier = sample.earlier(list.date(f.datameci, r).julian());
       const TeamFigures th = sample.team(index_.teamOf(list.raw(f.codechipa1, r)), earlier);
