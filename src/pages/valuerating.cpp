@@ -592,35 +592,54 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
 
 // ---- over the list ----
 
-// Every one of the 30 flags of every row, hidden rows too, is written once
-// from the rule: a flag the rule does not set is written 0.
+// Every one of the 30 flags of every row, hidden rows too, is set from the
+// rule: a flag the rule does not set becomes 0.
 void highlightList(Table& ratingv, const HighlightSettings& s) {
   const ValueRatingFields f(ratingv);
-  const int n = ratingv.recordCount();
-  std::vector<int> rows(static_cast<size_t>(n));
-  for (int r = 1; r <= n; ++r) rows[size_t(r - 1)] = r;
-  std::array<std::vector<double>, kValueMarkets> value, prob;
-  for (auto& v : value) v.assign(size_t(n), 0.0);
-  for (auto& v : prob) v.assign(size_t(n), 0.0);
-  std::array<const double*, kValueMarkets> offered{}, fair{}, pr{};
+  const size_t n = size_t(ratingv.recordCount());
+  std::array<const double*, kValueMarkets> offered{}, fair{}, pr{}, valueNow{}, probNow{};
   for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
     offered[m] = ratingv.numbers(f.offered[m]);
     fair[m] = ratingv.numbers(f.fair[m]);
     pr[m] = ratingv.numbers(f.prob[m]);
+    valueNow[m] = ratingv.numbers(f.value[m]);
+    probNow[m] = ratingv.numbers(f.probFlag[m]);
   }
   const double* validated = ratingv.numbers(f.validated);
-  for (size_t i = 0; i < size_t(n); ++i) {
+  auto flagsOf = [&](size_t i) {
     std::array<double, kValueMarkets> o{}, fa{}, p{};
     for (size_t m = 0; m < size_t(kValueMarkets); ++m) o[m] = offered[m][i], fa[m] = fair[m][i], p[m] = pr[m][i];
-    const MarketFlags flags = highlightFlags(s, int(validated[i]), o, fa, p);
+    return highlightFlags(s, int(validated[i]), o, fa, p);
+  };
+  // First which flag columns change at all: a change of one band moves
+  // the flags of its own markets only, and a column that comes out as it
+  // stands is not written again.
+  std::array<bool, kValueMarkets> valueMoves{}, probMoves{};
+  for (size_t i = 0; i < n; ++i) {
+    const MarketFlags flags = flagsOf(i);
     for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-      value[m][i] = flags.value[m];
-      prob[m][i] = flags.prob[m];
+      valueMoves[m] = valueMoves[m] || valueNow[m][i] != flags.value[m];
+      probMoves[m] = probMoves[m] || probNow[m][i] != flags.prob[m];
     }
   }
+  std::vector<int> rows(n);
+  for (size_t i = 0; i < n; ++i) rows[i] = int(i) + 1;
+  std::vector<double> column(n);
+  std::vector<MarketFlags> all;
   for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-    ratingv.setNums(f.value[m], rows, value[m]);
-    ratingv.setNums(f.probFlag[m], rows, prob[m]);
+    if (!valueMoves[m] && !probMoves[m]) continue;
+    if (all.empty()) {
+      all.resize(n);
+      for (size_t i = 0; i < n; ++i) all[i] = flagsOf(i);
+    }
+    if (valueMoves[m]) {
+      for (size_t i = 0; i < n; ++i) column[i] = all[i].value[m];
+      ratingv.setNums(f.value[m], rows, column);
+    }
+    if (probMoves[m]) {
+      for (size_t i = 0; i < n; ++i) column[i] = all[i].prob[m];
+      ratingv.setNums(f.probFlag[m], rows, column);
+    }
   }
 }
 
@@ -648,25 +667,31 @@ std::vector<int> viewRows(const Table& t, const RatingvOptions& o, std::string_v
   const bool league = o.cmbleagues >= 13 && !leagueCode.empty();
   const bool odds = o.chkoddsoffered && o.cmboddsoffered >= 1 && o.cmboddsoffered <= kValueMarkets;
 
+  // Read through the columns: the filter reruns at every change of the
+  // show panel over lists of hundreds of thousands of rows.
+  const double* validated = t.numbers(f.validated);
+  const double* homeElo = t.numbers(f.elohomeo);
+  const double* awayElo = t.numbers(f.eloawayo);
+  const double* price = odds ? t.numbers(f.offered[size_t(o.cmboddsoffered - 1)]) : nullptr;
+  std::array<const double*, kValueMarkets> value{};
+  for (size_t m = 0; m < size_t(kValueMarkets); ++m) value[m] = t.numbers(f.value[m]);
   return t.select([&](int r) {
+    const size_t i = size_t(r - 1);
     if (league && leagueOf(t.raw(f.codmeci, r)) != leagueCode) return false;
-    if (o.chkvalidated && t.num(f.validated, r) < o.spnvalidated) return false;
+    if (o.chkvalidated && validated[i] < o.spnvalidated) return false;
     if (o.chkshowonlyvalue) {
       bool any = false;
-      for (int m : valueMarkets) any = any || t.num(f.value[size_t(m)], r) == 1;
+      for (int m : valueMarkets) any = any || value[size_t(m)][i] == 1;
       if (!any) return false;
     }
     if (o.chkelodiff) {
-      const double d = std::fabs(t.num(f.elohomeo, r) - t.num(f.eloawayo, r));
+      const double d = std::fabs(homeElo[i] - awayElo[i]);
       if (d < o.spnelodiff0 || d > o.spnelodiff) return false;
     }
-    if (odds) {
-      const double price = t.num(f.offered[size_t(o.cmboddsoffered - 1)], r);
-      if (price < o.spn1oddsoffered || price > o.spn2oddsoffered) return false;
-    }
+    if (odds && (price[i] < o.spn1oddsoffered || price[i] > o.spn2oddsoffered)) return false;
     if (!wanted.empty()) {
       bool any = false;
-      for (auto [m, flag] : wanted) any = any || int(t.num(f.value[m], r)) == flag;
+      for (auto [m, flag] : wanted) any = any || int(value[m][i]) == flag;
       if (!any) return false;
     }
     return true;
