@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "data/catalogue.h"
@@ -237,6 +238,111 @@ struct ValueRatingEngine::Samples {
     s.games = n;
     return s;
   }
+
+  // The similar samples of many games of this sample at once, equal to
+  // similar() game by game: the games enter in date order a tree over the
+  // limiting side's rating whose nodes hold their games ordered by the
+  // other side's rating with running goal counts, and each game reads its
+  // windows when the games before it are in. A game costs a few hundred
+  // steps where a walk costs its window, which on a season list is most
+  // of the league.
+  void similarMany(std::span<const int> earlier, std::span<const double> eh, std::span<const double> ea, bool home,
+                   bool away, double w, std::vector<SampleGoals>& out) const {
+    using Counts = std::array<int32_t, 22>;  // home goals 0-10, then away goals 0-10
+    const size_t n = dated.size();
+    const bool both = home && away;
+    auto primary = [&](const EloEntry& e) { return home ? e.home : e.away; };
+    std::vector<int> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = int(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+      const double x = primary(dated[size_t(a)]), y = primary(dated[size_t(b)]);
+      return x < y || (x == y && a < b);
+    });
+    std::vector<double> sortedPrimary(n);
+    std::vector<int> rank(n);
+    for (size_t i = 0; i < n; ++i) {
+      sortedPrimary[i] = primary(dated[size_t(order[i])]);
+      rank[size_t(order[i])] = int(i);
+    }
+    // Node j (1 to n) holds ranks j - lowbit(j) to j - 1, by away rating.
+    std::vector<size_t> start(n + 2, 0);
+    for (size_t j = 1; j <= n; ++j) start[j + 1] = start[j] + (j & (~j + 1));
+    std::vector<std::pair<double, int>> inner(start[n + 1]);
+    for (size_t j = 1; j <= n; ++j) {
+      const size_t lb = j & (~j + 1);
+      for (size_t t = 0; t < lb; ++t) {
+        const int pos = order[j - lb + t];
+        inner[start[j] + t] = {dated[size_t(pos)].away, pos};
+      }
+      if (both) std::sort(inner.begin() + long(start[j]), inner.begin() + long(start[j] + lb));
+    }
+    std::vector<Counts> tree(inner.size(), Counts{});
+    auto insert = [&](int pos) {
+      const EloEntry& e = dated[size_t(pos)];
+      for (size_t j = size_t(rank[size_t(pos)]) + 1; j <= n; j += j & (~j + 1)) {
+        const size_t lb = j & (~j + 1);
+        const auto first = inner.begin() + long(start[j]);
+        size_t t = 0;
+        if (both) t = size_t(std::lower_bound(first, first + long(lb), std::pair{e.away, pos}) - first);
+        else
+          t = size_t(rank[size_t(pos)]) + lb - j;  // unsorted nodes keep rank order
+        for (size_t k = t + 1; k <= lb; k += k & (~k + 1)) {
+          Counts& c = tree[start[j] + k - 1];
+          ++c[e.hg];
+          ++c[11 + size_t(e.ag)];
+        }
+      }
+    };
+    auto addPrefix = [&](size_t j, size_t upto, Counts& acc, int sign) {
+      for (size_t k = upto; k > 0; k -= k & (~k + 1)) {
+        const Counts& c = tree[start[j] + k - 1];
+        for (size_t i = 0; i < 22; ++i) acc[i] += sign * c[i];
+      }
+    };
+    // One node's games with, when both sides count, the away rating in [alo, ahi].
+    auto node = [&](size_t j, double alo, double ahi, Counts& acc, int sign) {
+      const size_t lb = j & (~j + 1);
+      if (!both) {
+        addPrefix(j, lb, acc, sign);
+        return;
+      }
+      const auto first = inner.begin() + long(start[j]), last = first + long(lb);
+      const size_t l = size_t(std::lower_bound(first, last, alo, [](const auto& e, double v) { return e.first < v; }) - first);
+      const size_t u = size_t(std::upper_bound(first, last, ahi, [](double v, const auto& e) { return v < e.first; }) - first);
+      if (u <= l) return;
+      addPrefix(j, u, acc, sign);
+      addPrefix(j, l, acc, -sign);
+    };
+    // Ranks [a, b): the nodes down from b less those down from a, the
+    // nodes both reach left out.
+    auto rankRange = [&](size_t a, size_t b, double alo, double ahi, Counts& acc) {
+      while (a != b) {
+        if (b > a) {
+          node(b, alo, ahi, acc, 1);
+          b -= b & (~b + 1);
+        } else {
+          node(a, alo, ahi, acc, -1);
+          a -= a & (~a + 1);
+        }
+      }
+    };
+    std::vector<size_t> queries(earlier.size());
+    for (size_t q = 0; q < queries.size(); ++q) queries[q] = q;
+    std::stable_sort(queries.begin(), queries.end(), [&](size_t a, size_t b) { return earlier[a] < earlier[b]; });
+    out.assign(earlier.size(), SampleGoals{});
+    int in = 0;
+    for (size_t q : queries) {
+      while (in < earlier[q]) insert(in++);
+      const double centre = home ? eh[q] : ea[q];
+      const size_t a = size_t(std::lower_bound(sortedPrimary.begin(), sortedPrimary.end(), centre - w) - sortedPrimary.begin());
+      const size_t b = size_t(std::upper_bound(sortedPrimary.begin(), sortedPrimary.end(), centre + w) - sortedPrimary.begin());
+      Counts acc{};
+      if (b > a) rankRange(a, b, ea[q] - w, ea[q] + w, acc);
+      SampleGoals& s = out[q];
+      for (size_t k = 0; k < 10; ++k) s.home[k] = acc[k], s.away[k] = acc[11 + k];
+      for (size_t k = 0; k < 11; ++k) s.games += acc[k];
+    }
+  }
 };
 
 ValueRatingEngine::~ValueRatingEngine() = default;
@@ -464,6 +570,17 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   Samples sample;
   int sampleLeague = -2;
   std::string sampleSeason;
+  // Only the last-X and current-season choices make the sample depend on
+  // the game's season.
+  auto sampleKey = [&](int r) {
+    return std::pair{football::leagueKey(list.raw(f.codmeci, r)),
+                     o.cmbseason == 1 || o.cmbseason == 3 ? std::string(text::trim(list.raw(f.sezonul, r))) : std::string()};
+  };
+  // The sweep enters every game of the sample; for fewer games than a
+  // quarter of it (a season's list against all seasons) the walks cost less.
+  constexpr int kSweepRun = 64;
+  std::vector<SampleGoals> runSimilar;
+  int runFirst = 0;
   {
     ProgressRun run(p, n + 1);
     p.step(0);
@@ -476,11 +593,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       }
       p.status("Processing game no " + std::to_string(k + 1) + " out of " + std::to_string(n + 1) +
                ". Press ESC to interrupt the process!");
-      const std::string_view code = list.raw(f.codmeci, r);
-      const int league = football::leagueKey(code);
-      // Only the last-X and current-season choices make the sample
-      // depend on the game's season.
-      const std::string season = o.cmbseason == 1 || o.cmbseason == 3 ? std::string(text::trim(list.raw(f.sezonul, r))) : "";
+      const auto [league, season] = sampleKey(r);
       if (league != sampleLeague || season != sampleSeason) {
         sampleLeague = league;
         sampleSeason = season;
@@ -504,6 +617,23 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
             games.push_back(g);
           }
         sample.build(std::move(games), o.opthomeelo ? 1 : o.optawayelo ? 2 : 0, index_.teamCount());
+        // The games of this sample that follow in the pass: many of them
+        // take their similar samples in one sweep.
+        runFirst = k;
+        int end = k;
+        while (end < n && sampleKey(rowOf[size_t(end)]) == std::pair{league, season}) ++end;
+        runSimilar.clear();
+        if ((o.opthomeelo || o.optawayelo) && end - k + 1 >= kSweepRun && size_t(end - k + 1) * 4 >= sample.dated.size()) {
+          std::vector<int> runEarlier;
+          std::vector<double> runHome, runAway;
+          for (int q = k; q <= end; ++q) {
+            const int rq = rowOf[size_t(q - 1)];
+            runEarlier.push_back(sample.earlier(list.date(f.datameci, rq).julian()));
+            runHome.push_back(list.num(f.elohomeo, rq));
+            runAway.push_back(list.num(f.eloawayo, rq));
+          }
+          sample.similarMany(runEarlier, runHome, runAway, o.opthomeelo, o.optawayelo, o.spndifferenceelo, runSimilar);
+        }
       }
       const int earlier = sample.earlier(list.date(f.datameci, r).julian());
       const TeamFigures th = sample.team(index_.teamOf(list.raw(f.codechipa1, r)), earlier);
@@ -523,7 +653,9 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       }
 
       const double eh = list.num(f.elohomeo, r), ea = list.num(f.eloawayo, r);
-      const SampleGoals similar = sample.similar(earlier, o.opthomeelo, o.optawayelo, eh, ea, o.spndifferenceelo);
+      const SampleGoals similar = runSimilar.empty()
+                                      ? sample.similar(earlier, o.opthomeelo, o.optawayelo, eh, ea, o.spndifferenceelo)
+                                      : runSimilar[size_t(k - runFirst)];
       if (o.chkvalidated && similar.games < o.spnvalidated) continue;
 
       const MarketFigures mfig = priceSample(similar);
