@@ -5,6 +5,17 @@
 
 namespace zelkor::ui {
 
+namespace {
+// The arrows a box offers inside its arrow range.
+QAbstractSpinBox::StepEnabled arrowSteps(bool readOnly, double value, double low, double high) {
+  QAbstractSpinBox::StepEnabled e = QAbstractSpinBox::StepNone;
+  if (readOnly) return e;
+  if (value < high) e |= QAbstractSpinBox::StepUpEnabled;
+  if (value > low) e |= QAbstractSpinBox::StepDownEnabled;
+  return e;
+}
+}  // namespace
+
 SpinBox::SpinBox(QWidget* parent) : QSpinBox(parent) {
   setKeyboardTracking(false);
   setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
@@ -49,11 +60,7 @@ void SpinBox::stepBy(int steps) {
 }
 
 QAbstractSpinBox::StepEnabled SpinBox::stepEnabled() const {
-  StepEnabled e = StepNone;
-  if (isReadOnly()) return e;
-  if (value() < arrowHigh_) e |= StepUpEnabled;
-  if (value() > arrowLow_) e |= StepDownEnabled;
-  return e;
+  return arrowSteps(isReadOnly(), value(), arrowLow_, arrowHigh_);
 }
 
 DoubleSpinBox::DoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {
@@ -94,11 +101,7 @@ void DoubleSpinBox::stepBy(int steps) {
 }
 
 QAbstractSpinBox::StepEnabled DoubleSpinBox::stepEnabled() const {
-  StepEnabled e = StepNone;
-  if (isReadOnly()) return e;
-  if (value() < arrowHigh_) e |= StepUpEnabled;
-  if (value() > arrowLow_) e |= StepDownEnabled;
-  return e;
+  return arrowSteps(isReadOnly(), value(), arrowLow_, arrowHigh_);
 }
 
 void DoubleSpinBox::keyPressEvent(QKeyEvent* event) {
