@@ -515,24 +515,11 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
     return meciuri.raw(mf.codmeci, a) < meciuri.raw(mf.codmeci, b);
   });
 
-  // The games are priced in code order (a league's games together, so its
-  // sample is built once) but stored in the list's final order, day and
-  // kick-off with ties in code order, so that no sort of the whole list
-  // follows.
-  std::vector<int> placed(picked.size());
-  for (size_t i = 0; i < placed.size(); ++i) placed[i] = int(i);
-  const int32_t* days = meciuri.days(mf.datameci);
-  std::stable_sort(placed.begin(), placed.end(), [&](int a, int b) {
-    const int ra = picked[size_t(a)], rb = picked[size_t(b)];
-    if (days[ra - 1] != days[rb - 1]) return days[ra - 1] < days[rb - 1];
-    return meciuri.raw(mf.orameci, ra) < meciuri.raw(mf.orameci, rb);
-  });
-  std::vector<int> stored(picked.size()), rowOf(picked.size());
-  for (size_t i = 0; i < placed.size(); ++i) {
-    stored[i] = picked[size_t(placed[i])];
-    rowOf[size_t(placed[i])] = int(i) + 1;
-  }
-
+  // The games are priced and stored in code order (a league's games
+  // together, so its sample is built once, and each row's fields read in
+  // the order they lie in memory); the list is sorted by day and kick-off
+  // at the end.
+  const std::vector<int>& stored = picked;
   list.zap();
   if (Table* twin = store.find(slot::ratingv1)) twin->zap();
   list.appendRecords(meciuri, stored);
@@ -563,6 +550,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   Progress& p = ctx_.progress();
   const std::string earlierStatus(text::trim(p.statusText()));
   PricedValues priced(list, f);
+  const int32_t* days = meciuri.days(mf.datameci);
   const double* goalsHome = meciuri.numbers(half ? mf.scorp1 : mf.scor1);
   const double* goalsAway = meciuri.numbers(half ? mf.scorp2 : mf.scor2);
   const double* eloHome = meciuri.numbers(mf.elohomeo);
@@ -585,7 +573,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
     ProgressRun run(p, n + 1);
     p.step(0);
     for (int k = 1; k <= n; ++k) {
-      const int r = rowOf[size_t(k - 1)];
+      const int r = k;
       p.step(k);
       if (!p.keepGoing()) {
         out.stopped = true;
@@ -621,13 +609,13 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
         // take their similar samples in one sweep.
         runFirst = k;
         int end = k;
-        while (end < n && sampleKey(rowOf[size_t(end)]) == std::pair{league, season}) ++end;
+        while (end < n && sampleKey(end + 1) == std::pair{league, season}) ++end;
         runSimilar.clear();
         if ((o.opthomeelo || o.optawayelo) && end - k + 1 >= kSweepRun && size_t(end - k + 1) * 4 >= sample.dated.size()) {
           std::vector<int> runEarlier;
           std::vector<double> runHome, runAway;
           for (int q = k; q <= end; ++q) {
-            const int rq = rowOf[size_t(q - 1)];
+            const int rq = q;
             runEarlier.push_back(sample.earlier(list.date(f.datameci, rq).julian()));
             runHome.push_back(list.num(f.elohomeo, rq));
             runAway.push_back(list.num(f.eloawayo, rq));
@@ -718,6 +706,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       return false;
     });
   list.pack();
+  list.sort({{f.datameci}, {f.orameci}});
   out.kept = list.count();
   return out;
 }
