@@ -25,6 +25,8 @@ double roundScaled(double s) {
 }
 }  // namespace
 
+double powerOfTen(int d) { return pow10(d); }
+
 double roundTo(double v, int decimals) {
   if (!std::isfinite(v)) return v;
   double p = pow10(decimals);

@@ -7,6 +7,9 @@
 
 namespace zelkor::numfmt {
 
+// 10 to the power d.
+double powerOfTen(int d);
+
 // Rounds half away from zero to `decimals` places, as xBase stores numbers.
 double roundTo(double v, int decimals);
 

@@ -22,7 +22,9 @@
 #include <cstdlib>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <numeric>
+#include <thread>
 
 #include "data/codepage.h"
 #include "data/dbf.h"
@@ -355,6 +357,11 @@ double storedNumber(const Table& t, const FieldDef& d, double v) {
   switch (d.type) {
     case FieldType::Numeric:
     case FieldType::Float: {
+      // A whole number well inside a field without decimals (flags, counts)
+      // is stored as it is; the loops over large lists write millions.
+      if (d.decimals == 0 && d.width <= 15 && v == std::floor(v) &&
+          (v >= 0 ? v < numfmt::powerOfTen(d.width) : -v < numfmt::powerOfTen(d.width - 1)))
+        return v + 0.0;
       double stored;
       if (!numfmt::fit(v, d.width, d.decimals, stored))
         throw Failure(err::NumericOverflow, "The value " + numfmt::text(v, 30, d.decimals) + " is too wide for field " + d.name +
@@ -406,8 +413,11 @@ void Table::setNums(Field f, std::span<const int> recs, std::span<const double> 
   Column& c = col(f);
   if (c.kind != Kind::Number) badType(f, "a number");
   const FieldDef& d = def(f);
-  // Every value is checked before any is stored.
-  std::vector<double> stored(values.size());
+  // Every value is checked before any is stored; the buffer stays with the
+  // thread, so calls over large lists do not fault in fresh pages each time.
+  thread_local std::vector<double> buffer;
+  std::vector<double>& stored = buffer;
+  stored.resize(values.size());
   for (size_t i = 0; i < recs.size(); ++i) {
     check(recs[i]);
     stored[i] = storedNumber(*this, d, values[i]);
@@ -820,32 +830,55 @@ struct TableAccess {
     return int(rows.size());
   }
 
+  static void permuteColumn(Column& c, const std::vector<int>& order) {
+    switch (c.kind) {
+      case Kind::Text: {
+        detail::ColumnVector<char> out(order.size() * size_t(c.width));
+        for (size_t i = 0; i < order.size(); ++i)
+          std::memcpy(out.data() + i * size_t(c.width), c.text.data() + size_t(order[i] - 1) * size_t(c.width), size_t(c.width));
+        c.text.swap(out);
+        break;
+      }
+      case Kind::Number: c.number = pick(c.number, order); break;
+      case Kind::Day: c.day = pick(c.day, order); break;
+      case Kind::Stamp: c.stamp = pick(c.stamp, order); break;
+      case Kind::Logic: c.logic = pick(c.logic, order); break;
+      case Kind::Memo: {
+        std::vector<detail::MemoText> out(order.size());
+        for (size_t i = 0; i < order.size(); ++i) out[i] = std::move(c.memo[size_t(order[i] - 1)]);
+        c.memo.swap(out);
+        break;
+      }
+    }
+    if (!c.null.empty()) c.null = pick(c.null, order);
+  }
+
   // Reorders or filters the records to `order` (record numbers), in memory.
+  // The columns of a large table move on several threads: a sort of a list
+  // of half a million wide rows moves a gigabyte.
   static void permute(Table& t, const std::vector<int>& order) {
     t.touch();
-    for (auto& cp : t.cols_) {
-      Column& c = *cp;
-      switch (c.kind) {
-        case Kind::Text: {
-          detail::ColumnVector<char> out(order.size() * size_t(c.width));
-          for (size_t i = 0; i < order.size(); ++i)
-            std::memcpy(out.data() + i * size_t(c.width), c.text.data() + size_t(order[i] - 1) * size_t(c.width), size_t(c.width));
-          c.text.swap(out);
-          break;
-        }
-        case Kind::Number: c.number = pick(c.number, order); break;
-        case Kind::Day: c.day = pick(c.day, order); break;
-        case Kind::Stamp: c.stamp = pick(c.stamp, order); break;
-        case Kind::Logic: c.logic = pick(c.logic, order); break;
-        case Kind::Memo: {
-          std::vector<detail::MemoText> out(order.size());
-          for (size_t i = 0; i < order.size(); ++i) out[i] = std::move(c.memo[size_t(order[i] - 1)]);
-          c.memo.swap(out);
-          break;
-        }
+    size_t rowBytes = 0;
+    for (const auto& cp : t.cols_) rowBytes += cp->kind == Kind::Text ? size_t(cp->width) : 8;
+    unsigned threads = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8u);
+    if (order.size() * rowBytes < (32u << 20)) threads = 1;
+    std::atomic<size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    auto work = [&] {
+      try {
+        for (size_t k; (k = next.fetch_add(1)) < t.cols_.size();) permuteColumn(*t.cols_[k], order);
+      } catch (...) {
+        std::lock_guard<std::mutex> g(failureLock);
+        if (!failure) failure = std::current_exception();
+        next = t.cols_.size();
       }
-      if (!c.null.empty()) c.null = pick(c.null, order);
-    }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned k = 1; k < threads; ++k) pool.emplace_back(work);
+    work();
+    for (auto& th : pool) th.join();
+    if (failure) std::rethrow_exception(failure);
     std::vector<uint8_t> del(order.size());
     int deleted = 0;
     for (size_t i = 0; i < order.size(); ++i) deleted += (del[i] = t.deleted_[size_t(order[i] - 1)]) != 0;

@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "data/catalogue.h"
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/matches.h"
+#include "data/numfmt.h"
 #include "football/alerts.h"
 #include "football/goalminutes.h"
 #include "football/matchstate.h"
@@ -75,53 +77,99 @@ struct TeamFigures {
 
 }  // namespace
 
+// A game of the sample as the similar-sample walk reads it: both ratings,
+// its place in date order and its goals (10 for ten or more), side by side
+// so that a walk reads memory in order.
+struct EloEntry {
+  double home = 0, away = 0;
+  int32_t pos = 0;
+  uint8_t hg = 0, ag = 0;
+};
+
 struct ValueRatingEngine::Samples {
+  // Games in date order cut into blocks of this many; inside each block a
+  // copy ordered by each side's rating. A game's earlier games are the
+  // whole blocks before it and the start of its own block, so a walk over
+  // a rating window reads only earlier games (and at most one block more).
+  static constexpr size_t kBlock = 256;
+
   std::vector<SampleGame> games;  // date order
   std::vector<int32_t> days;
-  // Prefix counts of each side's goals (0-9, 10 for more) over the games.
+  // Prefix counts of each side's goals (0-9, 10 for more) over the games,
+  // for the walk without a rating window.
   std::array<std::vector<int>, 11> homeGoals, awayGoals;
-  // Per team: the positions of its games and the sums before each.
-  std::unordered_map<int, std::pair<std::vector<int>, std::vector<TeamSums>>> teams;
-  // (rating, position) ordered by each side's ELO.
-  std::vector<std::pair<double, int>> byHomeElo, byAwayElo;
+  // Per team (id + 1, so a blank team is 0): its run in `teamPos` and
+  // `teamSums`, the positions of its games and the sums before each (one
+  // more sum than games).
+  std::vector<int> teamStart;
+  std::vector<int> teamPos;
+  std::vector<TeamSums> teamSums;
+  std::vector<EloEntry> dated, byHomeElo, byAwayElo;  // byXElo: block by block
 
-  void build(std::vector<SampleGame> g) {
+  // `walk` names what the similar sample will read: 0 no window, 1 the
+  // home rating's, 2 the away rating's.
+  void build(std::vector<SampleGame> g, int walk, int teams) {
     games = std::move(g);
-    days.clear();
-    teams.clear();
-    for (auto& v : homeGoals) v.assign(games.size() + 1, 0);
-    for (auto& v : awayGoals) v.assign(games.size() + 1, 0);
+    const size_t n = games.size();
+    days.resize(n);
+    dated.resize(n);
+    for (auto& v : homeGoals) v.clear();
+    for (auto& v : awayGoals) v.clear();
+    if (walk == 0) {
+      for (auto& v : homeGoals) v.assign(n + 1, 0);
+      for (auto& v : awayGoals) v.assign(n + 1, 0);
+    }
+    // Teams as runs: count, place, then the sums along each run.
+    teamStart.assign(size_t(teams) + 2, 0);
+    for (const SampleGame& x : games) {
+      ++teamStart[size_t(x.home + 1) + 1];
+      if (x.away != x.home) ++teamStart[size_t(x.away + 1) + 1];
+    }
+    for (size_t t = 1; t < teamStart.size(); ++t) teamStart[t] += teamStart[t - 1];
+    teamPos.resize(size_t(teamStart.back()));
+    std::vector<int> fill(teamStart.begin(), teamStart.end() - 1);
+    for (size_t i = 0; i < n; ++i) {
+      const SampleGame& x = games[i];
+      days[i] = x.day;
+      teamPos[size_t(fill[size_t(x.home + 1)]++)] = int(i);
+      if (x.away != x.home) teamPos[size_t(fill[size_t(x.away + 1)]++)] = int(i);
+      if (walk == 0) {
+        for (size_t k = 0; k < 11; ++k) {
+          homeGoals[k][i + 1] = homeGoals[k][i];
+          awayGoals[k][i + 1] = awayGoals[k][i];
+        }
+        ++homeGoals[size_t(std::min(x.hg, 10))][i + 1];
+        ++awayGoals[size_t(std::min(x.ag, 10))][i + 1];
+      }
+      dated[i] = {x.eloHome, x.eloAway, int32_t(i), uint8_t(std::clamp(x.hg, 0, 10)), uint8_t(std::clamp(x.ag, 0, 10))};
+    }
+    teamSums.resize(teamPos.size() + size_t(teams) + 1);
+    for (size_t t = 0; t + 1 < teamStart.size(); ++t) {
+      TeamSums sum;
+      TeamSums* out = teamSums.data() + size_t(teamStart[t]) + t;
+      *out++ = sum;
+      const int id = int(t) - 1;
+      for (int k = teamStart[t]; k < teamStart[t + 1]; ++k) {
+        const SampleGame& x = games[size_t(teamPos[size_t(k)])];
+        const bool atHome = x.home == id;
+        const int scored = atHome ? x.hg : x.ag, conceded = atHome ? x.ag : x.hg;
+        ++sum.games;
+        sum.goals += scored + conceded;
+        sum.scored += scored;
+        sum.conceded += conceded;
+        if (scored > 0 && conceded > 0) ++sum.gg;
+        else ++sum.ng;
+        *out++ = sum;
+      }
+    }
+    auto blocks = [&](std::vector<EloEntry>& v, auto less) {
+      v = dated;
+      for (size_t b = 0; b < n; b += kBlock) std::sort(v.begin() + long(b), v.begin() + long(std::min(n, b + kBlock)), less);
+    };
     byHomeElo.clear();
     byAwayElo.clear();
-    for (size_t i = 0; i < games.size(); ++i) {
-      const SampleGame& s = games[i];
-      days.push_back(s.day);
-      for (size_t k = 0; k < 11; ++k) {
-        homeGoals[k][i + 1] = homeGoals[k][i];
-        awayGoals[k][i + 1] = awayGoals[k][i];
-      }
-      ++homeGoals[size_t(std::min(s.hg, 10))][i + 1];
-      ++awayGoals[size_t(std::min(s.ag, 10))][i + 1];
-      auto add = [&](int team, int scored, int conceded) {
-        auto& [pos, sums] = teams[team];
-        if (sums.empty()) sums.push_back({});
-        TeamSums t = sums.back();
-        ++t.games;
-        t.goals += scored + conceded;
-        t.scored += scored;
-        t.conceded += conceded;
-        if (scored > 0 && conceded > 0) ++t.gg;
-        else ++t.ng;
-        pos.push_back(int(i));
-        sums.push_back(t);
-      };
-      add(s.home, s.hg, s.ag);
-      if (s.away != s.home) add(s.away, s.ag, s.hg);
-      byHomeElo.push_back({s.eloHome, int(i)});
-      byAwayElo.push_back({s.eloAway, int(i)});
-    }
-    std::sort(byHomeElo.begin(), byHomeElo.end());
-    std::sort(byAwayElo.begin(), byAwayElo.end());
+    if (walk == 1) blocks(byHomeElo, [](const EloEntry& x, const EloEntry& y) { return x.home < y.home; });
+    if (walk == 2) blocks(byAwayElo, [](const EloEntry& x, const EloEntry& y) { return x.away < y.away; });
   }
 
   // The games dated strictly before `day`: the first `earlier` of them.
@@ -129,28 +177,23 @@ struct ValueRatingEngine::Samples {
 
   TeamFigures team(int id, int earlierCount) const {
     TeamFigures f;
-    const auto it = teams.find(id);
-    if (it == teams.end()) return f;
-    const auto& [pos, sums] = it->second;
-    const size_t k = size_t(std::lower_bound(pos.begin(), pos.end(), earlierCount) - pos.begin());
-    const TeamSums& t = sums[k];
-    if (t.games == 0) return f;
-    const double g = t.games;
-    f.total = double(t.goals) / g;
-    f.scored = double(t.scored) / g;
-    f.received = double(t.conceded) / g;
-    f.gg = 100.0 * t.gg / g;
-    f.ng = 100.0 * t.ng / g;
+    if (id + 1 < 0 || size_t(id + 1) + 1 >= teamStart.size()) return f;
+    const size_t t = size_t(id + 1);
+    const auto first = teamPos.begin() + teamStart[t], last = teamPos.begin() + teamStart[t + 1];
+    const size_t k = size_t(std::lower_bound(first, last, earlierCount) - first);
+    const TeamSums& sum = teamSums[size_t(teamStart[t]) + t + k];
+    if (sum.games == 0) return f;
+    const double g = sum.games;
+    f.total = double(sum.goals) / g;
+    f.scored = double(sum.scored) / g;
+    f.received = double(sum.conceded) / g;
+    f.gg = 100.0 * sum.gg / g;
+    f.ng = 100.0 * sum.ng / g;
     return f;
   }
 
   SampleGoals similar(int earlierCount, bool home, bool away, double eh, double ea, double w) const {
     SampleGoals s;
-    auto take = [&](const SampleGame& g) {
-      if (g.hg < 10) ++s.home[size_t(g.hg)];
-      if (g.ag < 10) ++s.away[size_t(g.ag)];
-      ++s.games;
-    };
     if (!home && !away) {
       for (size_t k = 0; k < 10; ++k) {
         s.home[k] = homeGoals[k][size_t(earlierCount)];
@@ -159,17 +202,146 @@ struct ValueRatingEngine::Samples {
       s.games = earlierCount;
       return s;
     }
-    // Walk the window of the side that limits, test the other one.
-    const auto& byElo = home ? byHomeElo : byAwayElo;
-    const double centre = home ? eh : ea;
-    auto from = std::lower_bound(byElo.begin(), byElo.end(), std::pair{centre - w, -1});
-    for (auto it = from; it != byElo.end() && it->first <= centre + w; ++it) {
-      if (it->second >= earlierCount) continue;
-      const SampleGame& g = games[size_t(it->second)];
-      if (home && away && !(g.eloAway >= ea - w && g.eloAway <= ea + w)) continue;
-      take(g);
+    std::array<int, 11> hc{}, ac{};
+    int n = 0;
+    const bool both = home && away;
+    const double lo = (home ? eh : ea) - w, hi = (home ? eh : ea) + w;
+    const double alo = ea - w, ahi = ea + w;
+    // Counted without a branch: whether a game of the window passes the
+    // other side's test is a coin toss the processor cannot predict.
+    auto take = [&](const EloEntry& g, int pass = 1) {
+      hc[g.hg] += pass;
+      ac[g.ag] += pass;
+      n += pass;
+    };
+    // The walks test exactly what a plain scan tests: the limiting side's
+    // rating in [lo, hi], with both sides the away rating in [alo, ahi].
+    const size_t whole = size_t(earlierCount) / kBlock * kBlock;
+    const std::vector<EloEntry>& byElo = home ? byHomeElo : byAwayElo;
+    for (size_t b = 0; b < whole; b += kBlock) {
+      const auto first = byElo.begin() + long(b), last = first + long(kBlock);
+      auto it = home ? std::lower_bound(first, last, lo, [](const EloEntry& x, double v) { return x.home < v; })
+                     : std::lower_bound(first, last, lo, [](const EloEntry& x, double v) { return x.away < v; });
+      if (home) {
+        for (; it != last && it->home <= hi; ++it) take(*it, !both || ((it->away >= alo) & (it->away <= ahi)));
+      } else {
+        for (; it != last && it->away <= hi; ++it) take(*it);
+      }
     }
+    for (size_t i = whole; i < size_t(earlierCount); ++i) {
+      const EloEntry& g = dated[i];
+      const double side = home ? g.home : g.away;
+      take(g, (side >= lo) & (side <= hi) & (!both || ((g.away >= alo) & (g.away <= ahi))));
+    }
+    std::copy_n(hc.begin(), 10, s.home.begin());
+    std::copy_n(ac.begin(), 10, s.away.begin());
+    s.games = n;
     return s;
+  }
+
+  // The similar samples of many games of this sample at once, equal to
+  // similar() game by game: the games enter in date order a tree over the
+  // limiting side's rating whose nodes hold their games ordered by the
+  // other side's rating with running goal counts, and each game reads its
+  // windows when the games before it are in. A game costs a few hundred
+  // steps where a walk costs its window, which on a season list is most
+  // of the league.
+  void similarMany(std::span<const int> earlier, std::span<const double> eh, std::span<const double> ea, bool home,
+                   bool away, double w, std::vector<SampleGoals>& out) const {
+    using Counts = std::array<int32_t, 22>;  // home goals 0-10, then away goals 0-10
+    const size_t n = dated.size();
+    const bool both = home && away;
+    auto primary = [&](const EloEntry& e) { return home ? e.home : e.away; };
+    std::vector<int> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = int(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+      const double x = primary(dated[size_t(a)]), y = primary(dated[size_t(b)]);
+      return x < y || (x == y && a < b);
+    });
+    std::vector<double> sortedPrimary(n);
+    std::vector<int> rank(n);
+    for (size_t i = 0; i < n; ++i) {
+      sortedPrimary[i] = primary(dated[size_t(order[i])]);
+      rank[size_t(order[i])] = int(i);
+    }
+    // Node j (1 to n) holds ranks j - lowbit(j) to j - 1, by away rating.
+    std::vector<size_t> start(n + 2, 0);
+    for (size_t j = 1; j <= n; ++j) start[j + 1] = start[j] + (j & (~j + 1));
+    std::vector<std::pair<double, int>> inner(start[n + 1]);
+    for (size_t j = 1; j <= n; ++j) {
+      const size_t lb = j & (~j + 1);
+      for (size_t t = 0; t < lb; ++t) {
+        const int pos = order[j - lb + t];
+        inner[start[j] + t] = {dated[size_t(pos)].away, pos};
+      }
+      if (both) std::sort(inner.begin() + long(start[j]), inner.begin() + long(start[j] + lb));
+    }
+    std::vector<Counts> tree(inner.size(), Counts{});
+    auto insert = [&](int pos) {
+      const EloEntry& e = dated[size_t(pos)];
+      for (size_t j = size_t(rank[size_t(pos)]) + 1; j <= n; j += j & (~j + 1)) {
+        const size_t lb = j & (~j + 1);
+        const auto first = inner.begin() + long(start[j]);
+        size_t t = 0;
+        if (both) t = size_t(std::lower_bound(first, first + long(lb), std::pair{e.away, pos}) - first);
+        else
+          t = size_t(rank[size_t(pos)]) + lb - j;  // unsorted nodes keep rank order
+        for (size_t k = t + 1; k <= lb; k += k & (~k + 1)) {
+          Counts& c = tree[start[j] + k - 1];
+          ++c[e.hg];
+          ++c[11 + size_t(e.ag)];
+        }
+      }
+    };
+    auto addPrefix = [&](size_t j, size_t upto, Counts& acc, int sign) {
+      for (size_t k = upto; k > 0; k -= k & (~k + 1)) {
+        const Counts& c = tree[start[j] + k - 1];
+        for (size_t i = 0; i < 22; ++i) acc[i] += sign * c[i];
+      }
+    };
+    // One node's games with, when both sides count, the away rating in [alo, ahi].
+    auto node = [&](size_t j, double alo, double ahi, Counts& acc, int sign) {
+      const size_t lb = j & (~j + 1);
+      if (!both) {
+        addPrefix(j, lb, acc, sign);
+        return;
+      }
+      const auto first = inner.begin() + long(start[j]), last = first + long(lb);
+      const size_t l = size_t(std::lower_bound(first, last, alo, [](const auto& e, double v) { return e.first < v; }) - first);
+      const size_t u = size_t(std::upper_bound(first, last, ahi, [](double v, const auto& e) { return v < e.first; }) - first);
+      if (u <= l) return;
+      addPrefix(j, u, acc, sign);
+      addPrefix(j, l, acc, -sign);
+    };
+    // Ranks [a, b): the nodes down from b less those down from a, the
+    // nodes both reach left out.
+    auto rankRange = [&](size_t a, size_t b, double alo, double ahi, Counts& acc) {
+      while (a != b) {
+        if (b > a) {
+          node(b, alo, ahi, acc, 1);
+          b -= b & (~b + 1);
+        } else {
+          node(a, alo, ahi, acc, -1);
+          a -= a & (~a + 1);
+        }
+      }
+    };
+    std::vector<size_t> queries(earlier.size());
+    for (size_t q = 0; q < queries.size(); ++q) queries[q] = q;
+    std::stable_sort(queries.begin(), queries.end(), [&](size_t a, size_t b) { return earlier[a] < earlier[b]; });
+    out.assign(earlier.size(), SampleGoals{});
+    int in = 0;
+    for (size_t q : queries) {
+      while (in < earlier[q]) insert(in++);
+      const double centre = home ? eh[q] : ea[q];
+      const size_t a = size_t(std::lower_bound(sortedPrimary.begin(), sortedPrimary.end(), centre - w) - sortedPrimary.begin());
+      const size_t b = size_t(std::upper_bound(sortedPrimary.begin(), sortedPrimary.end(), centre + w) - sortedPrimary.begin());
+      Counts acc{};
+      if (b > a) rankRange(a, b, ea[q] - w, ea[q] + w, acc);
+      SampleGoals& s = out[q];
+      for (size_t k = 0; k < 10; ++k) s.home[k] = acc[k], s.away[k] = acc[11 + k];
+      for (size_t k = 0; k < 11; ++k) s.games += acc[k];
+    }
   }
 };
 
@@ -209,6 +381,57 @@ std::vector<std::string> untickedOf(std::string_view selection) {
   }
   return out;
 }
+
+// The numbers of the priced rows, gathered row by row during the pass and
+// written field by field after it: a list of many games takes some hundred
+// bulk writes instead of a hundred writes a game.
+class PricedValues {
+ public:
+  PricedValues(const Table& list, const ValueRatingFields& f) {
+    for (Field x : {f.totalgh, f.totalga, f.scoredh, f.scoreda, f.receivedh, f.receiveda, f.ggh, f.gga, f.ngh, f.nga,
+                    f.totaldiff, f.scodiff, f.recdiff, f.elodiff, f.validated})
+      fields_.push_back(x);
+    for (size_t m = 0; m < size_t(kValueMarkets); ++m)
+      for (Field x : {f.prob[m], f.fair[m], f.offered[m], f.value[m], f.probFlag[m]}) fields_.push_back(x);
+    for (size_t k = 0; k < 5; ++k) fields_.push_back(f.gh[k]), fields_.push_back(f.ga[k]);
+    score_ = f.score;
+    defs_ = &list.schema();
+  }
+  // The value a field will hold for v (its decimals), as the flags must
+  // see it; a value too wide is kept and refused by the write.
+  double stored(Field x, double v) const {
+    const FieldDef& d = (*defs_)[size_t(x.index)];
+    double out = v;
+    return numfmt::fit(v, d.width, d.decimals, out) ? out : v;
+  }
+  // The slots of a new priced row, in the order of the fields above.
+  double* row(int rec) {
+    recs_.push_back(rec);
+    values_.resize(values_.size() + fields_.size());
+    return values_.data() + values_.size() - fields_.size();
+  }
+  std::vector<std::string> scores;  // one per row, padded to the field
+
+  void write(Table& list) const {
+    if (recs_.empty()) return;
+    std::vector<double> column(recs_.size());
+    for (size_t j = 0; j < fields_.size(); ++j) {
+      for (size_t i = 0; i < recs_.size(); ++i) column[i] = values_[i * fields_.size() + j];
+      list.setNums(fields_[j], recs_, column);
+    }
+    std::string texts;
+    texts.reserve(scores.size() * scores.front().size());
+    for (const std::string& t : scores) texts += t;
+    list.setTexts(score_, recs_, texts);
+  }
+
+ private:
+  std::vector<Field> fields_;
+  Field score_;
+  const Schema* defs_ = nullptr;
+  std::vector<int> recs_;
+  std::vector<double> values_;
+};
 
 std::string_view leagueOf(std::string_view code) { return code.substr(0, std::min<size_t>(4, code.size())); }
 
@@ -292,9 +515,14 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
     return meciuri.raw(mf.codmeci, a) < meciuri.raw(mf.codmeci, b);
   });
 
+  // The games are priced and stored in code order (a league's games
+  // together, so its sample is built once, and each row's fields read in
+  // the order they lie in memory); the list is sorted by day and kick-off
+  // at the end.
+  const std::vector<int>& stored = picked;
   list.zap();
   if (Table* twin = store.find(slot::ratingv1)) twin->zap();
-  list.appendRecords(meciuri, picked);
+  list.appendRecords(meciuri, stored);
   const ValueRatingFields f(list);
   const int n = list.recordCount();
   out.selected = n;
@@ -321,9 +549,26 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   const bool half = o.optftht == 1;
   Progress& p = ctx_.progress();
   const std::string earlierStatus(text::trim(p.statusText()));
+  PricedValues priced(list, f);
+  const int32_t* days = meciuri.days(mf.datameci);
+  const double* goalsHome = meciuri.numbers(half ? mf.scorp1 : mf.scor1);
+  const double* goalsAway = meciuri.numbers(half ? mf.scorp2 : mf.scor2);
+  const double* eloHome = meciuri.numbers(mf.elohomeo);
+  const double* eloAway = meciuri.numbers(mf.eloawayo);
   Samples sample;
   int sampleLeague = -2;
   std::string sampleSeason;
+  // Only the last-X and current-season choices make the sample depend on
+  // the game's season.
+  auto sampleKey = [&](int r) {
+    return std::pair{football::leagueKey(list.raw(f.codmeci, r)),
+                     o.cmbseason == 1 || o.cmbseason == 3 ? std::string(text::trim(list.raw(f.sezonul, r))) : std::string()};
+  };
+  // The sweep enters every game of the sample; for fewer games than a
+  // quarter of it (a season's list against all seasons) the walks cost less.
+  constexpr int kSweepRun = 64;
+  std::vector<SampleGoals> runSimilar;
+  int runFirst = 0;
   {
     ProgressRun run(p, n + 1);
     p.step(0);
@@ -336,9 +581,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       }
       p.status("Processing game no " + std::to_string(k + 1) + " out of " + std::to_string(n + 1) +
                ". Press ESC to interrupt the process!");
-      const std::string_view code = list.raw(f.codmeci, r);
-      const int league = football::leagueKey(code);
-      const std::string season(text::trim(list.raw(f.sezonul, r)));
+      const auto [league, season] = sampleKey(r);
       if (league != sampleLeague || season != sampleSeason) {
         sampleLeague = league;
         sampleSeason = season;
@@ -350,17 +593,35 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
             const int ms = index_.seasonValue(m);
             if (o.cmbseason == 1 && !(ms >= sv - o.spnLast)) continue;
             if (o.cmbseason == 3 && ms != sv) continue;
+            const size_t at = size_t(m - 1);
             SampleGame g;
-            g.day = meciuri.date(mf.datameci, m).julian();
+            g.day = days[at];
             g.home = index_.homeTeam(m);
             g.away = index_.awayTeam(m);
-            g.hg = int(meciuri.num(half ? mf.scorp1 : mf.scor1, m));
-            g.ag = int(meciuri.num(half ? mf.scorp2 : mf.scor2, m));
-            g.eloHome = meciuri.num(mf.elohomeo, m);
-            g.eloAway = meciuri.num(mf.eloawayo, m);
+            g.hg = int(goalsHome[at]);
+            g.ag = int(goalsAway[at]);
+            g.eloHome = eloHome[at];
+            g.eloAway = eloAway[at];
             games.push_back(g);
           }
-        sample.build(std::move(games));
+        sample.build(std::move(games), o.opthomeelo ? 1 : o.optawayelo ? 2 : 0, index_.teamCount());
+        // The games of this sample that follow in the pass: many of them
+        // take their similar samples in one sweep.
+        runFirst = k;
+        int end = k;
+        while (end < n && sampleKey(end + 1) == std::pair{league, season}) ++end;
+        runSimilar.clear();
+        if ((o.opthomeelo || o.optawayelo) && end - k + 1 >= kSweepRun && size_t(end - k + 1) * 4 >= sample.dated.size()) {
+          std::vector<int> runEarlier;
+          std::vector<double> runHome, runAway;
+          for (int q = k; q <= end; ++q) {
+            const int rq = q;
+            runEarlier.push_back(sample.earlier(list.date(f.datameci, rq).julian()));
+            runHome.push_back(list.num(f.elohomeo, rq));
+            runAway.push_back(list.num(f.eloawayo, rq));
+          }
+          sample.similarMany(runEarlier, runHome, runAway, o.opthomeelo, o.optawayelo, o.spndifferenceelo, runSimilar);
+        }
       }
       const int earlier = sample.earlier(list.date(f.datameci, r).julian());
       const TeamFigures th = sample.team(index_.teamOf(list.raw(f.codechipa1, r)), earlier);
@@ -380,53 +641,37 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       }
 
       const double eh = list.num(f.elohomeo, r), ea = list.num(f.eloawayo, r);
-      const SampleGoals similar = sample.similar(earlier, o.opthomeelo, o.optawayelo, eh, ea, o.spndifferenceelo);
+      const SampleGoals similar = runSimilar.empty()
+                                      ? sample.similar(earlier, o.opthomeelo, o.optawayelo, eh, ea, o.spndifferenceelo)
+                                      : runSimilar[size_t(k - runFirst)];
       if (o.chkvalidated && similar.games < o.spnvalidated) continue;
 
-      list.setNum(f.totalgh, r, th.total);
-      list.setNum(f.totalga, r, ta.total);
-      list.setNum(f.scoredh, r, th.scored);
-      list.setNum(f.scoreda, r, ta.scored);
-      list.setNum(f.receivedh, r, th.received);
-      list.setNum(f.receiveda, r, ta.received);
-      list.setNum(f.ggh, r, th.gg);
-      list.setNum(f.gga, r, ta.gg);
-      list.setNum(f.ngh, r, th.ng);
-      list.setNum(f.nga, r, ta.ng);
-      list.setNum(f.totaldiff, r, th.total - ta.total);
-      list.setNum(f.scodiff, r, th.scored - ta.scored);
-      list.setNum(f.recdiff, r, th.received - ta.received);
-      list.setNum(f.elodiff, r, eh - ea);
-
       const MarketFigures mfig = priceSample(similar);
-      std::array<double, kValueMarkets> offered{};
+      std::array<double, kValueMarkets> offered{}, fair{}, prob{};
       for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-        list.setNum(f.prob[m], r, mfig.prob[m]);
-        list.setNum(f.fair[m], r, mfig.fair[m]);
-        if (half) list.setNum(f.offered[m], r, 0);
-        offered[m] = list.num(f.offered[m], r);
-      }
-      for (size_t k5 = 0; k5 < 5; ++k5) {
-        list.setNum(f.gh[k5], r, mfig.gh[k5]);
-        list.setNum(f.ga[k5], r, mfig.ga[k5]);
-      }
-      list.setStr(f.score, r, mfig.score);
-      list.setNum(f.validated, r, mfig.validated);
-      list.setDate(f.today, r, w.today);
-      std::array<double, kValueMarkets> fair{}, prob{};
-      for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-        fair[m] = list.num(f.fair[m], r);
-        prob[m] = list.num(f.prob[m], r);
+        offered[m] = half ? 0 : list.num(f.offered[m], r);
+        fair[m] = priced.stored(f.fair[m], mfig.fair[m]);
+        prob[m] = priced.stored(f.prob[m], mfig.prob[m]);
       }
       const MarketFlags flags = highlightFlags(hs, mfig.validated, offered, fair, prob);
+      double* v = priced.row(r);
+      *v++ = th.total, *v++ = ta.total, *v++ = th.scored, *v++ = ta.scored, *v++ = th.received, *v++ = ta.received;
+      *v++ = th.gg, *v++ = ta.gg, *v++ = th.ng, *v++ = ta.ng;
+      *v++ = th.total - ta.total, *v++ = th.scored - ta.scored, *v++ = th.received - ta.received, *v++ = eh - ea;
+      *v++ = mfig.validated;
       for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-        list.setNum(f.value[m], r, flags.value[m]);
-        list.setNum(f.probFlag[m], r, flags.prob[m]);
+        *v++ = mfig.prob[m], *v++ = mfig.fair[m], *v++ = offered[m];
+        *v++ = flags.value[m], *v++ = flags.prob[m];
       }
+      for (size_t k5 = 0; k5 < 5; ++k5) *v++ = mfig.gh[k5], *v++ = mfig.ga[k5];
+      std::string& score = priced.scores.emplace_back(mfig.score);
+      score.resize(size_t(list.def(f.score).width), ' ');
+      list.setDate(f.today, r, w.today);
       ++out.priced;
     }
   }
   p.status(earlierStatus);
+  priced.write(list);
 
   // The removals, in their order, then the sort.
   auto removeIf = [&](auto&& test) {
@@ -468,35 +713,54 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
 
 // ---- over the list ----
 
-// Every one of the 30 flags of every row, hidden rows too, is written once
-// from the rule: a flag the rule does not set is written 0.
+// Every one of the 30 flags of every row, hidden rows too, is set from the
+// rule: a flag the rule does not set becomes 0.
 void highlightList(Table& ratingv, const HighlightSettings& s) {
   const ValueRatingFields f(ratingv);
-  const int n = ratingv.recordCount();
-  std::vector<int> rows(static_cast<size_t>(n));
-  for (int r = 1; r <= n; ++r) rows[size_t(r - 1)] = r;
-  std::array<std::vector<double>, kValueMarkets> value, prob;
-  for (auto& v : value) v.assign(size_t(n), 0.0);
-  for (auto& v : prob) v.assign(size_t(n), 0.0);
-  std::array<const double*, kValueMarkets> offered{}, fair{}, pr{};
+  const size_t n = size_t(ratingv.recordCount());
+  std::array<const double*, kValueMarkets> offered{}, fair{}, pr{}, valueNow{}, probNow{};
   for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
     offered[m] = ratingv.numbers(f.offered[m]);
     fair[m] = ratingv.numbers(f.fair[m]);
     pr[m] = ratingv.numbers(f.prob[m]);
+    valueNow[m] = ratingv.numbers(f.value[m]);
+    probNow[m] = ratingv.numbers(f.probFlag[m]);
   }
   const double* validated = ratingv.numbers(f.validated);
-  for (size_t i = 0; i < size_t(n); ++i) {
+  auto flagsOf = [&](size_t i) {
     std::array<double, kValueMarkets> o{}, fa{}, p{};
     for (size_t m = 0; m < size_t(kValueMarkets); ++m) o[m] = offered[m][i], fa[m] = fair[m][i], p[m] = pr[m][i];
-    const MarketFlags flags = highlightFlags(s, int(validated[i]), o, fa, p);
+    return highlightFlags(s, int(validated[i]), o, fa, p);
+  };
+  // First which flag columns change at all: a change of one band moves
+  // the flags of its own markets only, and a column that comes out as it
+  // stands is not written again.
+  std::array<bool, kValueMarkets> valueMoves{}, probMoves{};
+  for (size_t i = 0; i < n; ++i) {
+    const MarketFlags flags = flagsOf(i);
     for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-      value[m][i] = flags.value[m];
-      prob[m][i] = flags.prob[m];
+      valueMoves[m] = valueMoves[m] || valueNow[m][i] != flags.value[m];
+      probMoves[m] = probMoves[m] || probNow[m][i] != flags.prob[m];
     }
   }
+  std::vector<int> rows(n);
+  for (size_t i = 0; i < n; ++i) rows[i] = int(i) + 1;
+  std::vector<double> column(n);
+  std::vector<MarketFlags> all;
   for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-    ratingv.setNums(f.value[m], rows, value[m]);
-    ratingv.setNums(f.probFlag[m], rows, prob[m]);
+    if (!valueMoves[m] && !probMoves[m]) continue;
+    if (all.empty()) {
+      all.resize(n);
+      for (size_t i = 0; i < n; ++i) all[i] = flagsOf(i);
+    }
+    if (valueMoves[m]) {
+      for (size_t i = 0; i < n; ++i) column[i] = all[i].value[m];
+      ratingv.setNums(f.value[m], rows, column);
+    }
+    if (probMoves[m]) {
+      for (size_t i = 0; i < n; ++i) column[i] = all[i].prob[m];
+      ratingv.setNums(f.probFlag[m], rows, column);
+    }
   }
 }
 
@@ -524,25 +788,31 @@ std::vector<int> viewRows(const Table& t, const RatingvOptions& o, std::string_v
   const bool league = o.cmbleagues >= 13 && !leagueCode.empty();
   const bool odds = o.chkoddsoffered && o.cmboddsoffered >= 1 && o.cmboddsoffered <= kValueMarkets;
 
+  // Read through the columns: the filter reruns at every change of the
+  // show panel over lists of hundreds of thousands of rows.
+  const double* validated = t.numbers(f.validated);
+  const double* homeElo = t.numbers(f.elohomeo);
+  const double* awayElo = t.numbers(f.eloawayo);
+  const double* price = odds ? t.numbers(f.offered[size_t(o.cmboddsoffered - 1)]) : nullptr;
+  std::array<const double*, kValueMarkets> value{};
+  for (size_t m = 0; m < size_t(kValueMarkets); ++m) value[m] = t.numbers(f.value[m]);
   return t.select([&](int r) {
+    const size_t i = size_t(r - 1);
     if (league && leagueOf(t.raw(f.codmeci, r)) != leagueCode) return false;
-    if (o.chkvalidated && t.num(f.validated, r) < o.spnvalidated) return false;
+    if (o.chkvalidated && validated[i] < o.spnvalidated) return false;
     if (o.chkshowonlyvalue) {
       bool any = false;
-      for (int m : valueMarkets) any = any || t.num(f.value[size_t(m)], r) == 1;
+      for (int m : valueMarkets) any = any || value[size_t(m)][i] == 1;
       if (!any) return false;
     }
     if (o.chkelodiff) {
-      const double d = std::fabs(t.num(f.elohomeo, r) - t.num(f.eloawayo, r));
+      const double d = std::fabs(homeElo[i] - awayElo[i]);
       if (d < o.spnelodiff0 || d > o.spnelodiff) return false;
     }
-    if (odds) {
-      const double price = t.num(f.offered[size_t(o.cmboddsoffered - 1)], r);
-      if (price < o.spn1oddsoffered || price > o.spn2oddsoffered) return false;
-    }
+    if (odds && (price[i] < o.spn1oddsoffered || price[i] > o.spn2oddsoffered)) return false;
     if (!wanted.empty()) {
       bool any = false;
-      for (auto [m, flag] : wanted) any = any || int(t.num(f.value[m], r)) == flag;
+      for (auto [m, flag] : wanted) any = any || int(value[m][i]) == flag;
       if (!any) return false;
     }
     return true;

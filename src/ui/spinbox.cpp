@@ -1,8 +1,20 @@
 #include "ui/spinbox.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zelkor::ui {
+
+namespace {
+// The arrows a box offers inside its arrow range.
+QAbstractSpinBox::StepEnabled arrowSteps(bool readOnly, double value, double low, double high) {
+  QAbstractSpinBox::StepEnabled e = QAbstractSpinBox::StepNone;
+  if (readOnly) return e;
+  if (value < high) e |= QAbstractSpinBox::StepUpEnabled;
+  if (value > low) e |= QAbstractSpinBox::StepDownEnabled;
+  return e;
+}
+}  // namespace
 
 SpinBox::SpinBox(QWidget* parent) : QSpinBox(parent) {
   setKeyboardTracking(false);
@@ -48,11 +60,61 @@ void SpinBox::stepBy(int steps) {
 }
 
 QAbstractSpinBox::StepEnabled SpinBox::stepEnabled() const {
-  StepEnabled e = StepNone;
-  if (isReadOnly()) return e;
-  if (value() < arrowHigh_) e |= StepUpEnabled;
-  if (value() > arrowLow_) e |= StepDownEnabled;
-  return e;
+  return arrowSteps(isReadOnly(), value(), arrowLow_, arrowHigh_);
+}
+
+DoubleSpinBox::DoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {
+  // The box holds any price code may give it; the typed and arrow ranges
+  // are its own.
+  setRange(0, 99999.99);
+  connect(this, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+    if (user_) emit userChanged(v);
+  });
+}
+
+void DoubleSpinBox::setArrowRange(double low, double high) {
+  arrowLow_ = low;
+  arrowHigh_ = std::max(low, high);
+}
+
+QValidator::State DoubleSpinBox::validate(QString& text, int& pos) const {
+  const QValidator::State state = QDoubleSpinBox::validate(text, pos);
+  // Only typed text is held: a value from code or from the arrows stands.
+  if (state != QValidator::Acceptable || !typed_ || !typing_ || stepping_) return state;
+  const double v = valueFromText(text);
+  const double held = std::clamp(v, typed_->first, typed_->second);
+  if (held != v) {
+    text = textFromValue(held);
+    pos = int(text.size());
+  }
+  return state;
+}
+
+void DoubleSpinBox::stepBy(int steps) {
+  if ((steps > 0 && value() >= arrowHigh_) || (steps < 0 && value() <= arrowLow_)) return;
+  const double target = std::clamp(value() + steps * singleStep(), arrowLow_, arrowHigh_);
+  const bool was = std::exchange(user_, true), step = std::exchange(stepping_, true);
+  setValue(target);
+  user_ = was;
+  stepping_ = step;
+  selectAll();
+}
+
+QAbstractSpinBox::StepEnabled DoubleSpinBox::stepEnabled() const {
+  return arrowSteps(isReadOnly(), value(), arrowLow_, arrowHigh_);
+}
+
+void DoubleSpinBox::keyPressEvent(QKeyEvent* event) {
+  const bool was = std::exchange(user_, true), typing = std::exchange(typing_, true);
+  QDoubleSpinBox::keyPressEvent(event);
+  user_ = was;
+  typing_ = typing;
+}
+
+void DoubleSpinBox::focusOutEvent(QFocusEvent* event) {
+  const bool was = std::exchange(user_, true);
+  QDoubleSpinBox::focusOutEvent(event);
+  user_ = was;
 }
 
 QSpinBox* namedSpinner(const char* name, int low, int high, int step, int start) {

@@ -5,7 +5,11 @@
 // typed). A typed value counts when the editing ends (Enter or leaving
 // the box), so a half-typed number never reaches a handler.
 
+#include <QDoubleSpinBox>
 #include <QSpinBox>
+
+#include <optional>
+#include <utility>
 
 namespace zelkor::ui {
 
@@ -32,6 +36,40 @@ class SpinBox : public QSpinBox {
  private:
   QString bare(const QString& text) const;
   int arrowLow_ = 0, arrowHigh_ = 99;
+};
+
+// A price spinner whose typed value is clamped at every keystroke to its
+// typed range, or taken as typed when it has none (an upper price bound: a
+// typed 12 stays 12). The arrows run in their own range. A value set by
+// code is kept as given, and `userChanged` reports only what the user
+// typed or stepped, so code that sets the box runs no handler.
+class DoubleSpinBox : public QDoubleSpinBox {
+  Q_OBJECT
+
+ public:
+  explicit DoubleSpinBox(QWidget* parent = nullptr);
+
+  void setArrowRange(double low, double high);
+  void setTypedRange(double low, double high) { typed_ = std::pair{low, high}; }
+  void setNoTypedRange() { typed_.reset(); }
+
+  void stepBy(int steps) override;
+
+ signals:
+  void userChanged(double value);
+
+ protected:
+  QValidator::State validate(QString& text, int& pos) const override;
+  StepEnabled stepEnabled() const override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  std::optional<std::pair<double, double>> typed_;
+  double arrowLow_ = 0, arrowHigh_ = 99;
+  bool user_ = false;      // inside a keystroke or a step of the user's
+  bool typing_ = false;    // inside a keystroke
+  bool stepping_ = false;  // inside a step
 };
 
 // A plain spinner with its name (the one tests and saved controls find it

@@ -237,5 +237,27 @@ TEST_F(ValueRatingOracle, ASeasonOfOneLeagueAndOfAList) {
   check(o);
 }
 
+// A league's whole history is priced in one sweep per league (the look-back
+// path); it must give what the walk and the plain scan give.
+TEST_F(ValueRatingOracle, TheWholeHistoryOfOneLeague) {
+  struct Case {
+    const char* name;
+    bool h, a;
+    int w;
+  };
+  const Case cases[] = {{"both windows of 50", true, true, 50}, {"away window of 30", false, true, 30}, {"home window of 0", true, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RatingvOptions o;
+    o.optzile = 5;
+    o.spnseason1 = 2005;
+    o.spnseason2 = 2025;
+    o.cmbleagues = 13;
+    o.cmbseason = 2;
+    o.opthomeelo = c.h, o.optawayelo = c.a, o.spndifferenceelo = c.w;
+    check(o);
+  }
+}
+
 }  // namespace
 }  // namespace zelkor::pages

@@ -1,5 +1,8 @@
 #include "app/ui/pages.h"
 
+#include <optional>
+
+
 #include "app/morebuttons.h"
 #include "app/navigation.h"
 #include "app/ui/exportview.h"
@@ -93,7 +96,18 @@ void installPages(MainWindow& window) {
 
   pages::ui::ValueRatingPageHost ratingv;
   ratingv.compare = [&window] { window.navigation().navigation().cmdCompare(); };
+  // The list's action menu: the upcoming page's action window offering
+  // the actions a value row has.
+  window.windows().add(
+      "frmratingvrightclick",
+      [](QWidget* parent, const ui::WindowArgs& args) {
+        return new upcoming::ui::ActionWindow(args, "frmratingvrightclick", {1, 2, 3, 6, 12, 22, 25}, parent);
+      },
+      {.modal = true});
   ratingv.openWindow = [&window](const std::string& name, const ui::WindowArgs& args) {
+    // My bets records a bet on one game with the bets tables open around it.
+    std::optional<betting::BetsSession> bets;
+    if (sameName(name, "frmmybets")) bets.emplace(window.context().tables());
     return window.windows().open(name, args);
   };
   ratingv.isOpen = [&window](const std::string& name) { return window.windows().isOpen(name); };

@@ -294,17 +294,20 @@ QWidget* ValueRatingPage::showPanel() {
   l->addWidget(chkoddsoffered_, 5, 0);
   l->addWidget(cmboddsoffered_, 5, 1);
   l->addWidget(new QLabel("are between", g), 5, 2);
-  spn1oddsoffered_ = new QDoubleSpinBox(g);
-  spn1oddsoffered_->setObjectName("spn1oddsoffered");
-  spn1oddsoffered_->setRange(1, 9.99);
-  spn1oddsoffered_->setSingleStep(0.01);
-  spn1oddsoffered_->setValue(1);
-  spn2oddsoffered_ = new QDoubleSpinBox(g);
-  spn2oddsoffered_->setObjectName("spn2oddsoffered");
-  // The upper bound takes a typed price as typed (12 stays 12).
-  spn2oddsoffered_->setRange(1, 9999);
-  spn2oddsoffered_->setSingleStep(0.01);
-  spn2oddsoffered_->setValue(9.99);
+  // Prices typed into the lower bound are held to 1-9; the upper bound
+  // takes a typed price as typed (12 stays 12).
+  auto price = [&](const char* name, double arrowHigh, double start) {
+    auto* s = new zelkor::ui::DoubleSpinBox(g);
+    s->setObjectName(name);
+    s->setSingleStep(0.01);
+    s->setArrowRange(1, arrowHigh);
+    s->setValue(start);
+    return s;
+  };
+  spn1oddsoffered_ = price("spn1oddsoffered", 9.99, 1);
+  spn1oddsoffered_->setTypedRange(1, 9);
+  spn2oddsoffered_ = price("spn2oddsoffered", 9999, 9.99);
+  spn2oddsoffered_->setNoTypedRange();
   spn1oddsoffered_->setEnabled(false);
   spn2oddsoffered_->setEnabled(false);
   l->addWidget(spn1oddsoffered_, 6, 1);
@@ -501,8 +504,8 @@ void ValueRatingPage::connectHandlers() {
   });
   for (SpinBox* s : {spnelodiff0_, spnelodiff_, spnvalidated_})
     connect(s, &QSpinBox::valueChanged, this, [this] { rebuildView(); });
-  for (QDoubleSpinBox* s : {spn1oddsoffered_, spn2oddsoffered_})
-    connect(s, &QDoubleSpinBox::valueChanged, this, [this] { rebuildView(); });
+  for (zelkor::ui::DoubleSpinBox* s : {spn1oddsoffered_, spn2oddsoffered_})
+    connect(s, &zelkor::ui::DoubleSpinBox::userChanged, this, [this] { rebuildView(); });
   connect(cmboddsoffered_, &QComboBox::activated, this, [this] { rebuildView(); });
   connect(cmbleagues_, &QComboBox::activated, this, [this] { rebuildView(); });
   connect(cmbmarket_, &QComboBox::activated, this, [this] { applyMarket(); });

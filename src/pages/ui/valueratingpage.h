@@ -35,6 +35,7 @@ class QWidget;
 namespace zelkor::ui {
 class GridView;
 class SpinBox;
+class DoubleSpinBox;
 }  // namespace zelkor::ui
 
 namespace zelkor::pages::ui {
@@ -129,7 +130,7 @@ class ValueRatingPage : public zelkor::ui::Page {
   QCheckBox *chkoddsoffered_ = nullptr, *chkoddscalculated_ = nullptr, *chkvalidated_ = nullptr;
   QComboBox *cmbmarket_ = nullptr, *cmboddsoffered_ = nullptr, *cmbmyalerts_ = nullptr, *cmbleagues_ = nullptr;
   zelkor::ui::SpinBox *spnelodiff0_ = nullptr, *spnelodiff_ = nullptr, *spnvalidated_ = nullptr;
-  QDoubleSpinBox *spn1oddsoffered_ = nullptr, *spn2oddsoffered_ = nullptr;
+  zelkor::ui::DoubleSpinBox *spn1oddsoffered_ = nullptr, *spn2oddsoffered_ = nullptr;
   struct GroupRow {
     QCheckBox* box = nullptr;
     zelkor::ui::SpinBox *low = nullptr, *high = nullptr;

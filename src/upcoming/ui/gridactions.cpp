@@ -1,5 +1,7 @@
 #include "upcoming/ui/gridactions.h"
 
+#include <algorithm>
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -345,8 +347,12 @@ const std::vector<std::pair<int, const char*>>& ActionWindow::actions() {
   return list;
 }
 
-ActionWindow::ActionWindow(const QVariantList& args, QWidget* parent) : QDialog(parent, Qt::Popup) {
-  setObjectName("frmupcomingrightclick");
+ActionWindow::ActionWindow(const QVariantList& args, QWidget* parent)
+    : ActionWindow(args, "frmupcomingrightclick", {}, parent) {}
+
+ActionWindow::ActionWindow(const QVariantList& args, const char* name, const std::vector<int>& offered, QWidget* parent)
+    : QDialog(parent, Qt::Popup) {
+  setObjectName(name);
   auto arg = [&](int i) { return i < args.size() ? args[i].toString().trimmed() : QString(); };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
@@ -356,6 +362,7 @@ ActionWindow::ActionWindow(const QVariantList& args, QWidget* parent) : QDialog(
   heading->setStyleSheet("font-weight: bold; padding: 3px; background: rgb(212,208,200);");
   layout->addWidget(heading);
   for (const auto& [code, caption] : actions()) {
+    if (!offered.empty() && std::find(offered.begin(), offered.end(), code) == offered.end()) continue;
     auto* b = new QPushButton(caption);
     b->setObjectName(QString("action%1").arg(code));
     b->setFlat(true);

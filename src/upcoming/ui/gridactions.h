@@ -101,7 +101,9 @@ void attachGridActions(zelkor::ui::GridView& grid, GridActions& actions);
 
 // `frmupcomingrightclick`: a popup at the pointer offering the actions of
 // the code table for the match in its heading; it closes with the code of
-// the action picked, 0 on Esc or a click elsewhere.
+// the action picked, 0 on Esc or a click elsewhere. Another list's menu
+// (`frmratingvrightclick`) is the same window under its own name offering
+// some of the actions.
 class ActionWindow : public QDialog {
   Q_OBJECT
 
@@ -109,6 +111,7 @@ class ActionWindow : public QDialog {
   // The ten arguments: game code, home and away names, league, date text,
   // round, home and away ELO, home and away team codes.
   explicit ActionWindow(const QVariantList& args, QWidget* parent = nullptr);
+  ActionWindow(const QVariantList& args, const char* name, const std::vector<int>& offered, QWidget* parent = nullptr);
   void pick(int code);
   static const std::vector<std::pair<int, const char*>>& actions();
 };

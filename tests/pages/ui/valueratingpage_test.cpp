@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include "app/ui/picturebutton.h"
 #include "pages/ui/valueratingpage.h"
 #include "pages/valueratinglist.h"
+#include "platform/text.h"
 #include "support/pictures.h"
 #include "support/programapplication.h"
 #include "support/programwindow.h"
@@ -209,6 +211,107 @@ TEST_F(ValueRatingPage, AViewFilterNarrowsTheGridOnly) {
   EXPECT_EQ(list().count(), all);
   find<QCheckBox>("chkvalidated")->setChecked(false);
   EXPECT_EQ(rows(), all);
+}
+
+TEST_F(ValueRatingPage, LoadSetsTheControlsWithoutTheirHandlersButTheMarketAndCsOnes) {
+  enter();
+  refreshWeek();
+  ASSERT_GT(rows(), 0);
+  std::vector<double> before;
+  for (int r = 0; r < rows(); ++r) before.push_back(cell(r, "highprobu"));
+  ASSERT_NE(std::count(before.begin(), before.end(), 1.0), 0);
+  // Handlers of the user's changes: no probability band, O/U shown, a narrower view.
+  find<QCheckBox>("chkprobabilities")->setChecked(false);
+  find<QComboBox>("cmbmarket")->setCurrentIndex(0);
+  page().applyMarket();
+  find<QCheckBox>("chkvalidated")->setChecked(true);
+  find<zelkor::ui::SpinBox>("spnvalidated")->setValue(1000);
+  ASSERT_EQ(rows(), 0);
+  prompter.answers = {true};
+  click("cmdloaddefault");
+  // The built-in defaults are back on the controls...
+  EXPECT_TRUE(find<QCheckBox>("chkprobabilities")->isChecked());
+  EXPECT_FALSE(find<QCheckBox>("chkvalidated")->isChecked());
+  // ...the market's and CS column's handlers ran: 1X2 shown again...
+  EXPECT_FALSE(grid().isColumnHidden(30));
+  EXPECT_TRUE(grid().isColumnHidden(8));
+  EXPECT_TRUE(grid().isColumnHidden(43));
+  // (the market's rebuilds the view from the loaded panel)...
+  EXPECT_EQ(rows(), list().count());
+  // ...and no other: the flags lag behind the loaded probability band.
+  for (int r = 1; r <= list().recordCount(); ++r) EXPECT_EQ(list().num(list().field("highprobu"), r), 0);
+}
+
+TEST_F(ValueRatingPage, AlertAndMarkerColumnsColourTheirRows) {
+  enter();
+  refreshWeek();
+  ASSERT_GT(rows(), 1);
+  const int first = grid().tableModel().recordAt(0);
+  list().setStr(list().field("alert"), first, "1;3");
+  list().setStr(list().field("verif"), first, "*");
+  auto background = [&](int row, int column) {
+    return grid().model()->data(grid().model()->index(row, column), Qt::BackgroundRole).value<QColor>();
+  };
+  EXPECT_EQ(background(0, 1), QColor(128, 255, 128));
+  EXPECT_EQ(background(0, 2), QColor(80, 143, 130));
+  const int second = grid().tableModel().recordAt(1);
+  list().setStr(list().field("alert"), second, "");
+  list().setStr(list().field("verif"), second, "");
+  EXPECT_EQ(background(1, 1), QColor(255, 255, 255));
+  EXPECT_EQ(background(1, 2), QColor(255, 255, 255));
+}
+
+TEST_F(ValueRatingPage, ASortUnderAFilterKeepsTheViewAndOrdersEveryRow) {
+  enter();
+  refreshWeek();
+  const int all = rows();
+  ASSERT_GT(all, 3);
+  find<QCheckBox>("chkelodiff")->setChecked(true);
+  find<zelkor::ui::SpinBox>("spnelodiff")->setValue(60);
+  const int shown = rows();
+  ASSERT_GT(shown, 1);
+  ASSERT_LT(shown, all);
+  std::vector<std::string> codes;
+  for (int r = 0; r < shown; ++r) codes.push_back(std::string(list().raw(list().field("codmeci"), grid().tableModel().recordAt(r))));
+  page().sortByColumn(15);  // ELO Home ascending
+  ASSERT_EQ(rows(), shown);
+  std::vector<std::string> after;
+  for (int r = 0; r < shown; ++r) {
+    after.push_back(std::string(list().raw(list().field("codmeci"), grid().tableModel().recordAt(r))));
+    if (r > 0) {
+      EXPECT_LE(cell(r - 1, "elohomeo"), cell(r, "elohomeo"));
+    }
+  }
+  std::sort(codes.begin(), codes.end());
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(after, codes);
+  // The hidden rows are in that order too.
+  const Field elo = list().field("elohomeo");
+  for (int r = 2; r <= list().recordCount(); ++r) EXPECT_LE(list().num(elo, r - 1), list().num(elo, r));
+  EXPECT_EQ(grid().currentRecord(), grid().tableModel().recordAt(0));
+}
+
+TEST_F(ValueRatingPage, TheJumpTakesTheCalendarYearSeasonForSuchLeagues) {
+  enter();
+  refreshWeek();
+  ASSERT_GT(rows(), 0);
+  ProgramState& s = window->context().state();
+  s.selection.vpsezoncurent = "24";
+  s.selection.vpsezoncurentv = "25";
+  const int rec = grid().tableModel().recordAt(0);
+  const Field code = list().field("codmeci");
+  const std::string own(text::trim(list().raw(code, rec)));
+  struct Case {
+    const char* country;
+    const char* season;
+  };
+  for (Case c : {Case{"14", "25"}, Case{"01", "24"}}) {
+    list().setStr(code, rec, c.country + own.substr(2));
+    grid().setCurrentRecord(rec);
+    page().runAction(1);
+    EXPECT_EQ(s.selection.vptara, c.country);
+    EXPECT_EQ(s.selection.vpsezon, c.season) << c.country;
+  }
 }
 
 class ValueRatingPageLook : public ValueRatingPage, public ::testing::WithParamInterface<QSize> {

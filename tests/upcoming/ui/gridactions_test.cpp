@@ -258,5 +258,16 @@ TEST(UpcomingActionWindow, PicksACodeOrEscGivesNothing) {
   for (int none = 14; none <= 21; ++none) EXPECT_EQ(w.findChild<QPushButton*>(QString("action%1").arg(none)), nullptr);
 }
 
+// The value list's menu is the same window under its own name with its seven actions.
+TEST(UpcomingActionWindow, AnotherListOffersItsOwnActions) {
+  const std::vector<int> offered = {1, 2, 3, 6, 12, 22, 25};
+  upcoming::ui::ActionWindow w({"0101000001", "Home", "Away"}, "frmratingvrightclick", offered);
+  EXPECT_EQ(w.objectName(), "frmratingvrightclick");
+  std::vector<int> shown;
+  for (const auto& [code, caption] : upcoming::ui::ActionWindow::actions())
+    if (w.findChild<QPushButton*>(QString("action%1").arg(code))) shown.push_back(code);
+  EXPECT_EQ(shown, offered);
+}
+
 }  // namespace
 }  // namespace zelkor::upcoming::uitest
