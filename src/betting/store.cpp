@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "betting/mygames.h"
 #include "data/coretables.h"
 #include "platform/text.h"
 
@@ -63,6 +64,7 @@ void registerBetsLayouts(LayoutRegistry& registry) {
   registry.add(std::string(tbl::markets), marketsSchema());
   registry.add(std::string(tbl::accounts), accountsSchema());
   registry.add(std::string(tbl::allresults), allresultsSchema());
+  registerMyGamesLayouts(registry);
 }
 
 // ---- field handles ----

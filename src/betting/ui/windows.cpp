@@ -5,6 +5,7 @@
 #include "betting/store.h"
 #include "betting/ui/accountsdialog.h"
 #include "betting/ui/mybetsdialog.h"
+#include "betting/ui/mygamesdialog.h"
 #include "betting/ui/trackerwindow.h"
 #include "betting/ui/trueoddswindow.h"
 
@@ -28,6 +29,12 @@ void registerBetsWindows(zelkor::ui::WindowRegistry& registry, Context& ctx) {
   registry.add(
       "frmaccounts",
       [&ctx](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* { return new AccountsDialog(ctx, parent); },
+      modal);
+  registry.add(
+      "frmmygames",
+      [&ctx](QWidget* parent, const zelkor::ui::WindowArgs& args) -> QWidget* {
+        return new MyGamesDialog(ctx, MyGamesArgs::from(args), parent);
+      },
       modal);
   registry.add(
       "frmtrueodds",
