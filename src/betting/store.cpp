@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "betting/mygames.h"
+#include "betting/suggestions.h"
 #include "data/coretables.h"
 #include "platform/text.h"
 
@@ -65,6 +66,7 @@ void registerBetsLayouts(LayoutRegistry& registry) {
   registry.add(std::string(tbl::accounts), accountsSchema());
   registry.add(std::string(tbl::allresults), allresultsSchema());
   registerMyGamesLayouts(registry);
+  registerSuggestionLayouts(registry);
 }
 
 // ---- field handles ----
