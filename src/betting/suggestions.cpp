@@ -195,6 +195,10 @@ bool inMarket(const SuggestionFilter& f, const Suggestion& s) {
   return f.market == MarketFilter::All || s.flagged[size_t(f.market) - 1];
 }
 
+bool inMarket(const SuggestionFilter& f, const SuggestionReader& rows, int row) {
+  return f.market == MarketFilter::All || rows.flagged(row, int(f.market) - 1);
+}
+
 ArchiveLabels archiveLabels(const ArchiveRecord& r) {
   return {"Total games: " + str(r.games, 4),
           "Total bets: " + str(r.bets, 4),
@@ -213,7 +217,9 @@ Table* Suggestions::open(std::string_view name) {
 void Suggestions::close() { ctx_.tables().close(slot::suggestions); }
 
 void Suggestions::inDateOrder(Table& t) {
-  const Field d = t.field("datameci");
+  const std::optional<Field> date = t.findField("datameci");
+  if (!date) return;
+  const Field d = *date;
   const std::vector<int> rows = t.rows();
   // A table already in order is left as it is: the rewrite would give the
   // same file.
@@ -265,11 +271,10 @@ SuggestionPage Suggestions::accumulatorOfTheDay() {
 
 std::vector<int> Suggestions::archiveRows(const Table& t, const SuggestionFilter& f, bool byMarket) const {
   const Date today = ctx_.clock().today();
-  const Field d = t.field("datameci");
   const SuggestionReader read(t);
   return t.select([&](int r) {
-    if (!inRange(f, t.date(d, r), today)) return false;
-    return !byMarket || inMarket(f, read.read(r));
+    if (!inRange(f, read.date(r), today)) return false;
+    return !byMarket || inMarket(f, read, r);
   });
 }
 
@@ -326,13 +331,12 @@ SuggestionPage Suggestions::accumulatorArchive(SuggestionFilter& f) {
   static constexpr int kDays[] = {365, 7, 1, 3, 7, 30, 30};
   const int days = kDays[size_t(f.range)];
   const Date today = ctx_.clock().today(), from = today.addDays(-days);
-  const Field d = t->field("datameci");
+  const SuggestionReader read(*t);
   std::map<Date, std::vector<int>> byDate;
   t->forEach([&](int r) {
-    const Date day = t->date(d, r);
+    const Date day = read.date(r);
     if (day >= from && day <= today) byDate[day].push_back(r);
   });
-  const SuggestionReader read(*t);
   ArchiveRecord rec;
   for (const auto& [day, legs] : byDate) {
     double odd = 1;

@@ -71,6 +71,11 @@ class SuggestionReader {
  public:
   explicit SuggestionReader(const Table& t);
   Suggestion read(int row) const;
+  Date date(int row) const { return date_ ? t_.date(*date_, row) : Date(); }
+  bool flagged(int row, int pick) const {
+    const std::optional<Field>& f = flag_[size_t(pick)];
+    return f && t_.num(*f, row) == 1;
+  }
 
  private:
   const Table& t_;
@@ -110,6 +115,7 @@ struct SuggestionFilter {
 // Whether a date passes the range, with `today` the Clock's day.
 bool inRange(const SuggestionFilter& f, Date d, Date today);
 bool inMarket(const SuggestionFilter& f, const Suggestion& s);
+bool inMarket(const SuggestionFilter& f, const SuggestionReader& rows, int row);
 
 // ---- views ----
 struct SuggestionLineView {

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <map>
 
+#include "betting/mygames.h"
 #include "betting/store.h"
+#include "betting/suggestions.h"
 #include "data/coretables.h"
 #include "data/gamelists.h"
 #include "data/settings.h"
@@ -20,6 +22,8 @@ void declareShippedLayouts(LayoutRegistry& registry) {
   registry.add(Layout{"echipeuser", echipeuserSchema(), freeFormat(), false});
   registry.add(Layout{"grdgoals", grdgoalsSchema(), freeFormat(), false});
   upcoming::registerAlertLayouts(registry);
+  betting::registerMyGamesLayouts(registry);
+  betting::registerSuggestionLayouts(registry);
 }
 
 std::string virtualCopies(const World& w) {

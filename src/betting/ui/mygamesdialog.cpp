@@ -45,7 +45,7 @@ MyGamesDialog::MyGamesDialog(Context& ctx, const MyGamesArgs& args, QWidget* par
   setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setModal(true);
   build(args);
-  show(games_.storedSelection());
+  showSelection(games_.storedSelection());
   comments_->setPlainText(q(games_.storedComment()));
   status_->setText(games_.listed() ? kListed : kNew);
   removeEnabling();
@@ -190,7 +190,7 @@ void MyGamesDialog::removeEnabling() {
   removeButton_->setEnabled(all || games_.listed());
 }
 
-void MyGamesDialog::show(const BetSelection& sel) {
+void MyGamesDialog::showSelection(const BetSelection& sel) {
   using R = BetSelection::Result;
   using G = BetSelection::Goals;
   home_->setChecked(sel.result == R::Home);

@@ -40,7 +40,7 @@ class MyGamesDialog : public QDialog {
 
  private:
   void build(const MyGamesArgs& args);
-  void show(const BetSelection& s);
+  void showSelection(const BetSelection& s);
   BetSelection selection() const;
   void resultTicked(QCheckBox* box, bool on);
   void goalsTicked(QCheckBox* box, bool on);
