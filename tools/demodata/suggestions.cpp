@@ -66,26 +66,26 @@ struct Writer {
 void writeSuggestions(Files& files, const Path& baze, Date today) {
   const Table matches = Table::open(files, baze / "meciuri.dbf", OpenOptions{true, false});
   const MatchFields m(matches);
-  const Field cotaa = matches.field("cotaa"), cotao = matches.field("cotao");
-  // The priced league games by date, in record order.
+  const Field cotaa = matches.field("cotaa");
+  // The games by date, in record order: the priced ones of the last 40
+  // days and the coming ones of the next week.
   std::map<Date, std::vector<int>> byDate;
+  std::vector<int> coming;
   const Date from = today.addDays(-40), to = today.addDays(7);
   matches.forEach([&](int r) {
     const Date d = matches.date(m.datameci, r);
-    if (d < from || d > to || matches.num(cotaa, r) <= 1 || matches.num(cotao, r) <= 1) return;
+    if (d < from || d > to) return;
+    // A coming game may not be priced yet; the archives settle at prices.
+    if (d < today && matches.num(cotaa, r) <= 1) return;
     byDate[d].push_back(r);
   });
-  auto firstDayFrom = [&](Date d) -> const std::vector<int>* {
-    for (auto it = byDate.lower_bound(d); it != byDate.end(); ++it)
-      if (it->second.size() >= 3) return &it->second;
-    return nullptr;
-  };
+  for (const auto& [day, games] : byDate)
+    if (day >= today) coming.insert(coming.end(), games.begin(), games.end());
 
+  // Today's list: every kind of text once; the accumulator: three legs.
   Writer todays(matches, betting::tbl::sel_today), slip(matches, betting::tbl::sel_slip_today);
-  if (const std::vector<int>* games = firstDayFrom(today)) {
-    for (size_t i = 0; i < std::min(games->size(), kKinds.size()); ++i) todays.add((*games)[i], kKinds[i]);
-    for (size_t i = 0; i < 3; ++i) slip.add((*games)[games->size() - 1 - i], kKinds[i % 2 ? 6 : 3]);
-  }
+  for (size_t i = 0; i < std::min(coming.size(), kKinds.size()); ++i) todays.add(coming[i], kKinds[i]);
+  for (size_t i = 0; i < 3 && i < coming.size(); ++i) slip.add(coming[coming.size() - 1 - i], kKinds[i % 2 ? 6 : 3]);
   todays.save(files, baze);
   slip.save(files, baze);
 

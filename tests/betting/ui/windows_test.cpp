@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
@@ -205,18 +206,20 @@ TEST_F(BettingWindows, TheSuggestionsWindowFromTheHomePage) {
     seen = true;
     auto* list = child<QListWidget>(w, "lsttoday");
     EXPECT_EQ(w->windowTitle(), "Suggestions for today ");
-    ASSERT_GT(list->count(), 1);
-    EXPECT_NE(list->item(0)->text().indexOf(", min odds  1: "), -1) << list->item(0)->text().toStdString();
+    // The start empties today's two tables and no server answers here.
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "Sorry, not suggestions for today, yet.");
     EXPECT_FALSE(child<QPushButton>(w, "cmdexport")->isVisible());
     EXPECT_FALSE(child<QComboBox>(w, "cmbrange")->isVisible());
-
     child<QPushButton>(w, "cmdAccumulator")->click();
-    EXPECT_TRUE(list->item(list->count() - 1)->text().startsWith("Probability to win: "));
+    EXPECT_EQ(list->item(0)->text(), "Sorry, not suggestions for today, yet. ");
 
     child<QPushButton>(w, "cmdarchive")->click();
     EXPECT_EQ(ctx().state().windows.vparchive, 1);
     EXPECT_TRUE(child<QPushButton>(w, "cmdexport")->isVisible());
     EXPECT_FALSE(child<QPushButton>(w, "cmdexportacc")->isVisible());
+    ASSERT_GT(list->count(), 1);
+    EXPECT_NE(list->item(0)->text().indexOf(", min odds  1: "), -1) << list->item(0)->text().toStdString();
     EXPECT_EQ(list->currentItem()->text(), QString(250, '-'));
     int won = 0;
     for (int i = 0; i < list->count(); ++i) won += list->item(i)->data(Qt::UserRole).toBool();
@@ -298,6 +301,57 @@ TEST_F(BettingWindows, TheArchiveExports) {
   EXPECT_GT(compact.count(), 0);
   EXPECT_EQ(acc.substr(0, acc.find(' ')), std::to_string(compact.count() + 1));
   ctx().tables().close(slot::pirolacc);
+}
+
+// The 21 texts the upcoming page passes for a coming match.
+zelkor::ui::WindowArgs trueOddsArgs() {
+  QVariantList a = {"ENG1-77", "Premier", "01/03/2025 15:00", "22", " Arsenal ", "Chelsea "};
+  const char* prices[] = {" 2.000", " 3.400", " 4.000", "41.000", " 1.300", " 1.900", " 1.900", " 1.500",
+                          " 2.600", " 0.000", " 1.200", " 2.100", " 2.100", " 1.800", " 2.000"};
+  for (const char* p : prices) a.push_back(QString(p));
+  return a;
+}
+
+TEST_F(BettingWindows, TrueOddsFromTheRegistryRecomputesTheChangedGroupOnly) {
+  bool seen = false;
+  whenOpen(windows(), "frmtrueodds", [&](QWidget* w) {
+    seen = true;
+    EXPECT_EQ(w->windowTitle(), "True odds for the game: Arsenal-Chelsea");
+    auto text = [&](const char* name) { return child<QLabel>(w, name)->text(); };
+    EXPECT_EQ(text("lblpayouthdl"), " 95.77%");
+    EXPECT_EQ(text("lblhome") + text("lbldraw") + text("lblaway"), " 2.06 3.58 4.25");
+    EXPECT_EQ(text("lblpayout1"), " 95.00%");
+    EXPECT_EQ(text("lblpayout2"), " 95.12%");
+    EXPECT_EQ(text("lblpayout3"), "-");  // no over 3.5 price
+    EXPECT_EQ(text("lblpayout4"), "105.00%");
+    // 41.000 is shown as it came.
+    auto* over0 = child<QDoubleSpinBox>(w, "spnover0");
+    EXPECT_EQ(over0->text(), "41.00");
+
+    // Typed values count when the editing ends, held to 1-30.
+    auto* over1 = child<QDoubleSpinBox>(w, "spnover1");
+    const QString before0 = text("lblpayout0");
+    struct Typed {
+      const char* keys;
+      double kept;
+      const char* payout;
+    } typed[] = {{"45", 30, "178.68%"}, {"0.50", 1, "-"}, {"1.50", 1.5, " 83.82%"}};
+    for (const Typed& t : typed) {
+      over1->findChild<QLineEdit*>()->selectAll();
+      QTest::keyClicks(over1->findChild<QLineEdit*>(), t.keys);
+      QTest::keyClick(over1->findChild<QLineEdit*>(), Qt::Key_Return);
+      EXPECT_DOUBLE_EQ(over1->value(), t.kept) << t.keys;
+      EXPECT_EQ(text("lblpayout1"), t.payout) << t.keys;
+    }
+    // The other groups were left alone: 41 kept, its group unchanged.
+    EXPECT_DOUBLE_EQ(over0->value(), 41);
+    EXPECT_EQ(text("lblpayout0"), before0);
+    EXPECT_EQ(text("lblpayouthdl"), " 95.77%");
+    child<QPushButton>(w, "cmdreturn")->click();
+  });
+  const auto r = windows().open("frmtrueodds", trueOddsArgs());
+  EXPECT_EQ(r.status, zelkor::ui::OpenResult::Status::Closed);
+  EXPECT_TRUE(seen);
 }
 
 }  // namespace
