@@ -12,6 +12,7 @@
 #include "upcoming/ui/customcolumns.h"
 #include "upcoming/ui/filterbox.h"
 #include "upcoming/ui/gridactions.h"
+#include "upcoming/ui/lastfivebar.h"
 #include "upcoming/ui/valuebuilders.h"
 #include "upcoming/ui/highlightframe.h"
 #include "upcoming/ui/upcomingpage.h"
@@ -81,6 +82,10 @@ void UpcomingPage::wireHighlight() {
   b.onAverageOff = [f](bool home) { f->avg(home)->setChecked(false); };  // its change runs
   b.customBoxTicked = [this] { return chkcustom_->isChecked(); };
   b.onCustomBoxCleared = [this] { setCustomColumns(false); };
+  // The home range page's venue and period feed the last-five columns.
+  b.onLastFiveRecompute = [this] {
+    if (lastFive_) lastFive_->recompute();
+  };
   GridHost& host = actions_->host();
   host.customColumnsOn = [this](bool always) {
     if (always || !chkcustom_->isChecked()) setCustomColumns(true);

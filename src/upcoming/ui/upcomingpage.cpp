@@ -54,6 +54,16 @@ int widthOf(int number) {
   return 40;
 }
 
+// The place of grid column `number` among the ten value columns (home 1-5,
+// away 1-5), or -1.
+int valueColumnIndex(int number) {
+  for (size_t k = 0; k < 5; ++k) {
+    if (kHomeValueColumns[k] == number) return int(k);
+    if (kAwayValueColumns[k] == number) return int(5 + k);
+  }
+  return -1;
+}
+
 }  // namespace
 
 // The run's wait window and the grid's binding.
@@ -355,6 +365,10 @@ void UpcomingPage::buildColumns() {
     // The threshold is read at every paint: a change shows at the next one.
     g.background = [this, n, streaks](const Table&, int rec) { return qcolour(rules_->look(n, rec, *streaks).back); };
     g.foreground = [this, n, streaks](const Table&, int rec) { return qcolour(rules_->look(n, rec, *streaks).text); };
+    if (const int pale = valueColumnIndex(n); pale >= 0)
+      g.foreground = [this, n, streaks, pale](const Table&, int rec) {
+        return valuePale_[size_t(pale)] ? QColor(192, 192, 192) : qcolour(rules_->look(n, rec, *streaks).text);
+      };
     g.bold = [this, n, streaks](const Table&, int rec) { return rules_->look(n, rec, *streaks).bold; };
     if (n == 1) g.flags = flags;
     if (n == 51) g.format.checkBox = true;
@@ -367,6 +381,12 @@ void UpcomingPage::buildColumns() {
   for (int number : startOrder()) order.push_back(number - 1);
   grid_->setDisplayOrder(order);
   grid_->setFrozenColumns(kFrozenPositions);
+}
+
+void UpcomingPage::setValueColumnComputed(bool home, int column, bool computed) {
+  if (column < 1 || column > 5) return;
+  valuePale_[size_t((home ? 0 : 5) + column - 1)] = !computed;
+  grid_->viewport()->update();
 }
 
 void UpcomingPage::bindGrid() {
@@ -452,6 +472,7 @@ void UpcomingPage::afterRunSteps(const RunOutcome& out) {
       c.headerBackground = header;
       c.headerForeground = Qt::black;
     });
+    setValueColumnComputed(home, column, true);
     counts_.computed(home, column, ctx_.state());
   };
   if (out.homeComputed) strong(true, out.homeColumn);

@@ -66,6 +66,9 @@ class UpcomingPage : public zelkor::ui::Page {
   // the two flag texts.
   void standardColumnOrder();
   void valueColumnsVisible();
+  // A value column's cells show grey until the engine has computed it
+  // again (an option change or an empty slot makes it pale).
+  void setValueColumnComputed(bool home, int column, bool computed);
   // `zz_resetcolours`' part here: the grid set up again from the colours.
   void resetColours();
   // The enlarge buttons: the band hidden; "wide" also the right column.
@@ -191,6 +194,7 @@ class UpcomingPage : public zelkor::ui::Page {
   CountsSwitch counts_;
   RestoreTargets targets_;
   std::unique_ptr<GridRules> rules_;
+  std::array<bool, 10> valuePale_{};  // home columns 1-5, then away 1-5
   zelkor::ui::GridView* grid_ = nullptr;
   zelkor::ui::WaitWindow* wait_ = nullptr;
   QSplitter* vertical_ = nullptr;

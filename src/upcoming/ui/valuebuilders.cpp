@@ -134,6 +134,7 @@ void ValueBuilders::headerNotComputed(bool home, int column, const std::string& 
     c.caption = qtext(caption);
     c.headerBackground = pale;
   });
+  page_.setValueColumnComputed(home, column, false);
 }
 
 void ValueBuilders::headerEmpty(bool home, int column, bool clearCaption) {
@@ -142,6 +143,7 @@ void ValueBuilders::headerEmpty(bool home, int column, bool clearCaption) {
     if (clearCaption) c.caption.clear();
     c.headerBackground = pale;
   });
+  page_.setValueColumnComputed(home, column, false);
 }
 
 void ValueBuilders::zeroColumn(bool home, int column) {

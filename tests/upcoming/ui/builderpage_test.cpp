@@ -130,6 +130,20 @@ TEST_F(BuilderPage, CalculateAllRunsEveryHomeColumnWithArgumentOne) {
   EXPECT_EQ(page().grid()->tableModel().columns()[62].headerBackground, QColor(255, 128, 0));
 }
 
+// A column whose option changed shows grey text until it is computed:
+// home column 1 too, whose pale text would be invisible on white.
+TEST_F(BuilderPage, NotComputedColumnShowsGreyTextUntilComputed) {
+  panel(true).valueSwitch->click();
+  option(true, 7);
+  QAbstractItemModel* m = page().grid()->model();
+  ASSERT_GT(m->rowCount(), 0);
+  const auto text = [&](int column) { return m->index(0, column).data(Qt::ForegroundRole).value<QColor>(); };
+  EXPECT_EQ(text(6), QColor(192, 192, 192));
+  EXPECT_NE(text(7), QColor(192, 192, 192)) << "the away column 1 was not touched";
+  panel(true).refresh->click();
+  EXPECT_NE(text(6), QColor(192, 192, 192));
+}
+
 // Both screens with columns on both sides: the captions of the option
 // buttons and of the Range tab show whole; with ZK_SHOT_DIR set the
 // window is saved there.
