@@ -104,6 +104,8 @@ PoissonWindow::PoissonWindow(const PoissonArgs& args, const QString& logo, QWidg
     g->addWidget(handicaps_[i][1].odds, row, awayStarts ? 6 : 4);
     ++row;
   }
+  rg->setRowStretch(resultRow, 1);
+  ag->setRowStretch(ahRow, 1);
   middle->addWidget(result);
   if (lines) middle->addWidget(ah);
   else ah->hide();
@@ -206,7 +208,8 @@ QWidget* PoissonWindow::buildGoals() {
       g->addWidget(l, row, 1 + k);
     }
   }
-  g->addWidget(heading(box, " Corrections"), 0, 11, 1, 2);
+  g->setColumnMinimumWidth(11, 24);
+  g->addWidget(heading(box, " Corrections"), 0, 12, 1, 2);
   auto slider = [&](const char* name, const char* captionName, const char* side, int row) {
     auto* caption = new QLabel(q(correctionCaption(side, 0)), box);
     caption->setObjectName(captionName);
@@ -216,8 +219,8 @@ QWidget* PoissonWindow::buildGoals() {
     s->setRange(kCorrectionLow, kCorrectionHigh);
     s->setValue(0);
     s->setMinimumWidth(160);
-    g->addWidget(caption, row, 11);
-    g->addWidget(s, row, 12);
+    g->addWidget(caption, row, 12);
+    g->addWidget(s, row, 13);
     connect(s, &QSlider::valueChanged, this, [this, s, caption, side] { sliderMoved(s, caption, side); });
     return std::pair{s, caption};
   };

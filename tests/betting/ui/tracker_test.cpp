@@ -33,6 +33,7 @@
 #include "support/pictures.h"
 #include "support/programapplication.h"
 #include "support/tempdir.h"
+#include "betting/ui/whenopen.h"
 #include "ui/gridview.h"
 #include "ui/windowregistry.h"
 
@@ -73,25 +74,7 @@ class Program {
   std::unique_ptr<app::MainWindow> window;
 };
 
-// Runs `act` on the window of that name once it is open (a modal window
-// runs its own loop).
-void whenOpen(zelkor::ui::WindowRegistry& reg, const char* name, std::function<void(QWidget*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, &reg, name, act] {
-    if (QWidget* w = reg.find(name); w && w->isVisible()) {
-      timer->stop();
-      timer->deleteLater();
-      act(w);
-      // A window the script left open would hold the test for ever.
-      if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
-        ADD_FAILURE() << name << " stayed open";
-        d->reject();
-      }
-    }
-  });
-  timer->start();
-}
+using zelkor::testing::whenOpen;
 
 template <class T> T* child(QWidget* w, const char* name) {
   T* c = w->findChild<T*>(name);

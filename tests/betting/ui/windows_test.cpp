@@ -30,6 +30,7 @@
 #include "platform/text.h"
 #include "support/pictures.h"
 #include "support/programwindow.h"
+#include "betting/ui/whenopen.h"
 #include "ui/windowregistry.h"
 
 namespace zelkor::betting::uitest {
@@ -43,24 +44,7 @@ template <class T> T* child(QWidget* w, const char* name) {
   return c;
 }
 
-// Runs `act` on the modal window of that name once it shows; a window the
-// script leaves open is closed with a failure.
-void whenOpen(zelkor::ui::WindowRegistry& reg, const char* name, std::function<void(QWidget*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, &reg, name, act] {
-    if (QWidget* w = reg.find(name); w && w->isVisible()) {
-      timer->stop();
-      timer->deleteLater();
-      act(w);
-      if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
-        ADD_FAILURE() << name << " stayed open";
-        d->reject();
-      }
-    }
-  });
-  timer->start();
-}
+using zelkor::testing::whenOpen;
 
 void grab(QWidget* w, const std::string& name) {
   for (QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
