@@ -39,7 +39,7 @@ struct World {
     demodata::Options d;
     d.today = clock.today();
     d.pictures = false;
-    const Path demo = bench::fullDemoFolder("standings-demo", d);
+    const Path demo = bench::fullDemoFolder("betwin-demo", d);
     work = std::filesystem::temp_directory_path() / ("zk-bench-betwin-" + std::to_string(::getpid()));
     files->removeAll(work);
     files->createDirectories(work / "baze");
@@ -55,7 +55,7 @@ struct World {
     TableStore& store = ctx->tables();
     store.put(zelkor::slot::meciuri,
               Table::open(*files, demo / "baze" / "meciuri.dbf", OpenOptions{true, false}));
-    store.open(betting::slot::mygames, tbl::mygames);
+    store.open(betting::slot::mygames, betting::tbl::mygames);
     fillLists();
     fillArchive();
   }
