@@ -38,6 +38,9 @@
 //   (target 1 ms);
 // - BM_AlertSlotSave: one alert stored through both tables, its note in the
 //   memo file, as Modify and a slot's save write it (target 5 ms).
+// - BM_WessaExport: the private export with a value column on each side:
+//   eight runs of the coming three days, the two tables and the two
+//   spreadsheets (target 600 ms); rows is the first run's list.
 
 #include <benchmark/benchmark.h>
 
@@ -513,6 +516,29 @@ void lastFiveBench(benchmark::State& state, bool season) {
 void BM_LastFiveSeason(benchmark::State& state) { lastFiveBench(state, true); }
 void BM_LastFive7d(benchmark::State& state) { lastFiveBench(state, false); }
 
+void BM_WessaExport(benchmark::State& state) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  ProgramState& s = w.window->context().state();
+  upcoming::PageControls& pc = w.page().controls();
+  pc = upcoming::startValues(s, w.demo.clock.today());
+  pc.home.value = pc.away.value = true;
+  s.upcomingColumns.vpcolumnsh = s.upcomingColumns.vpcolumnsa = "10000";
+  const Path file = w.window->context().folders().work / "wessa-bench.xls";
+  w.demo.prompter.saveTo = file.string();
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    if (!w.page().offerPrivateExport(false)) state.SkipWithError("the export did not run");
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  w.demo.prompter.saveTo.clear();
+  s.upcomingColumns.vpcolumnsh = s.upcomingColumns.vpcolumnsa = "00000";
+  state.counters["rows"] = double(w.page().filter().view().rows.size());
+  state.counters["target_ms"] = 600;
+  w.runList(false);
+}
+
 BENCHMARK(BM_ChosenMatchAllLeagues)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_ChosenMatchLeague)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_UpcomingSortSeason)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -523,6 +549,7 @@ BENCHMARK(BM_LastFiveSeason)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LastFive7d)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_AlertStatisticsSeason)->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_AlertSlotSave)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_WessaExport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -18,7 +18,11 @@
 // - BM_BuilderSlotRestore: the slot spinner onto a stored column (5 ms);
 // - BM_BuilderAutoRefresh: an option click in automatic mode over the
 //   seven-day list, one engine run and the repaint (40 ms), with the runs
-//   counted per click.
+//   counted per click;
+// - BM_ViewChange: "Stats" and "N" in turn on the season list, to the
+//   repainted grid (20 ms);
+// - BM_StreakView: "+ S" and "- S" in turn on the season list, the counts
+//   of every row written and the grid repainted (20 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -226,6 +230,33 @@ void BM_BuilderAutoRefresh(benchmark::State& state) {
   timeClicks(state, false, true, [](int n) { homePanel().options[size_t(n % 2 == 0 ? 0 : 2)]->click(); }, 40);
 }
 
+// Clicks of two view buttons in turn on the season list, each to the
+// repainted grid.
+void timeViews(benchmark::State& state, upcoming::UpcomingView a, upcoming::UpcomingView b) {
+  bench::UpcomingWindow& w = world();
+  w.visit();
+  const int rows = w.runList(true);
+  int n = 0;
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    w.page().showView(n++ % 2 == 0 ? a : b);
+    w.grid().viewport()->repaint();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  w.page().showView(upcoming::UpcomingView::Normal);
+  state.counters["rows"] = rows;
+  state.counters["target_ms"] = 20;
+}
+
+void BM_ViewChange(benchmark::State& state) {
+  timeViews(state, upcoming::UpcomingView::Statistics, upcoming::UpcomingView::Normal);
+}
+
+void BM_StreakView(benchmark::State& state) {
+  timeViews(state, upcoming::UpcomingView::PositiveStreaks, upcoming::UpcomingView::NegativeStreaks);
+}
+
 BENCHMARK(BM_UpcomingFirstVisit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_UpcomingGridRepaint)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_UpcomingColumnOrder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -235,6 +266,8 @@ BENCHMARK(BM_ChartPaint)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMill
 BENCHMARK(BM_BuilderOptionClick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_BuilderSlotRestore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_BuilderAutoRefresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ViewChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_StreakView)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }  // namespace
 

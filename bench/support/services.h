@@ -13,6 +13,12 @@ class SilentPrompter : public Prompter {
   void tell(Icon, std::string_view, std::string_view) override {}
   bool ask(std::string_view, std::string_view, Icon) override { return answer_; }
   std::optional<std::string> input(std::string_view, std::string_view, std::string_view) override { return {}; }
+  // Every save question answered with this file; cancelled while empty.
+  std::optional<std::string> saveFile(std::string_view, std::string_view, std::string_view) override {
+    if (saveTo.empty()) return std::nullopt;
+    return saveTo;
+  }
+  std::string saveTo;
 
  private:
   bool answer_;

@@ -4,6 +4,8 @@
 #include "betting/store.h"
 #include "data/coretables.h"
 #include "data/gamelists.h"
+#include "export/database.h"
+#include "export/privateexport.h"
 #include "headtohead/gamelist.h"
 #include "pages/goals.h"
 #include "pages/ratinglist.h"
@@ -28,6 +30,8 @@ void registerAllLayouts(LayoutRegistry& registry) {
   pages::registerStatisticsLayouts(registry);
   pages::registerRatingLayouts(registry);
   pages::registerValueRatingLayouts(registry);
+  exporting::registerPrivateExportLayouts(registry);
+  exporting::registerExportLayouts(registry);
 }
 
 }  // namespace zelkor::app

@@ -14,7 +14,7 @@ struct LinkRow {
   std::string_view address;
 };
 
-constexpr std::array<LinkRow, 12> kLinks = {{
+constexpr std::array<LinkRow, 15> kLinks = {{
     {Link::Forum, "https://www.zelkor.example/forum/"},
     {Link::SupportTicket, "https://support.zelkor.example/"},
     {Link::Newsletter, "https://www.zelkor.example/subscribe/"},
@@ -27,6 +27,9 @@ constexpr std::array<LinkRow, 12> kLinks = {{
     {Link::Discord, "https://discord.zelkor.example/invite/zelkor"},
     {Link::DownloadPage, "https://www.zelkor.example/download/"},
     {Link::FilterHelp, "https://www.zelkor.example/forum/upcoming-filter/"},
+    {Link::UpcomingTutorial1, "https://video.zelkor.example/watch/upcoming-views"},
+    {Link::UpcomingTutorial2, "https://video.zelkor.example/watch/upcoming-odds"},
+    {Link::UpcomingTutorial3, "https://video.zelkor.example/watch/upcoming-refresh"},
 }};
 
 // Tutorial videos by module: English, Italian, and the third column for

@@ -24,6 +24,10 @@ enum class Link {
   Discord,
   DownloadPage,   // the manual update's "Go to Zelkor System DOWNLOAD page"
   FilterHelp,     // the Upcoming page's "? Forum" beside the typed filter
+  // The Upcoming page's three tutorial picture buttons.
+  UpcomingTutorial1,
+  UpcomingTutorial2,
+  UpcomingTutorial3,
 };
 
 // The address of a link; empty when it has none.

@@ -1,4 +1,7 @@
 #include "data/odds.h"
+
+#include "data/servers.h"
+#include "platform/archiver.h"
 #include "platform/text.h"
 
 #include <cmath>
@@ -248,6 +251,123 @@ int OddsLogCounts::count(std::string_view codmeci, std::string_view tipodd) cons
   key += trimmed(tipodd);
   auto it = counts_.find(key);
   return it == counts_.end() ? 0 : it->second;
+}
+
+}  // namespace zelkor::odds
+
+// ---- the history from the server ----
+
+namespace zelkor::odds {
+
+namespace {
+
+bool isText(const Table& t, std::string_view name) {
+  const auto f = t.findField(name);
+  return f && t.def(*f).type == FieldType::Character;
+}
+
+bool isNumber(const Table& t, std::string_view name) {
+  const auto f = t.findField(name);
+  if (!f) return false;
+  switch (t.def(*f).type) {
+    case FieldType::Numeric:
+    case FieldType::Float:
+    case FieldType::Integer:
+    case FieldType::Double:
+    case FieldType::Currency: return true;
+    default: return false;
+  }
+}
+
+// Milliseconds from `a` to `b`.
+int64_t between(const DateTime& a, const DateTime& b) {
+  return int64_t(b.date - a.date) * 86400000 + (b.ms - a.ms);
+}
+
+Failure asFailure(const std::exception& e) {
+  if (const auto* f = dynamic_cast<const Failure*>(&e)) return *f;
+  return Failure(err::FileMissing, e.what());
+}
+
+}  // namespace
+
+void checkOddsLayout(Files& files, const Path& dbf) {
+  const Table t = Table::open(files, dbf, OpenOptions{true, false});
+  for (std::string_view name : {"codmeci", "bookie", "bettype"})
+    if (!isText(t, name)) throw Failure(err::NotATable, "The odds table has no text field " + std::string(name) + ".");
+  for (std::string_view name : {"oddhome", "odddraw", "oddaway", "lastchange"})
+    if (!isNumber(t, name)) throw Failure(err::NotATable, "The odds table has no number field " + std::string(name) + ".");
+}
+
+OddsFetch prepareOddsFetch(Context& ctx, const OddsDownloadOptions& options) {
+  OddsFetch fetch;
+  fetch.server = liveDataServer(ctx);
+  const Path& baze = ctx.folders().baze;
+  fetch.archive = baze / std::string(kOddsArchive);
+  fetch.target = baze / std::string(kOddsTable);
+  fetch.staging = temporaryBeside(baze / "odds-staging");
+  fetch.entryLimitKb = options.entryLimitKb;
+  const DateTime& last = ctx.state().upcoming.oddsArchiveFetched;
+  if (!last.empty() && ctx.files().exists(fetch.archive)) {
+    const int64_t age = between(last, ctx.clock().now());
+    fetch.reuse = age >= 0 && age < int64_t(options.reuseSeconds) * 1000;
+  }
+  return fetch;
+}
+
+void fetchOdds(Files& files, Transfer& transfer, Archiver& archiver, OddsFetch& fetch,
+               const TransferOptions& options) {
+  if (!fetch.reuse) {
+    try {
+      DownloadOptions d;
+      static_cast<TransferOptions&>(d) = options;
+      // Only an archive that lists replaces the one of the last refresh.
+      d.check = [&archiver](const Path& temporary) { archiver.list(temporary); };
+      transfer.download(fetch.server, kOddsArchive, fetch.archive, d);
+      fetch.downloaded = true;
+    } catch (const std::exception& e) {
+      throw OddsFailure(OddsStep::Download, asFailure(e));
+    }
+  }
+  try {
+    ExtractLimits limits;
+    limits.entryKb = fetch.entryLimitKb;
+    limits.totalKb = fetch.entryLimitKb;
+    const ExtractResult r =
+        archiver.stage(fetch.archive, fetch.staging, ExtractMode::Flat, {std::string(kOddsTable)}, limits);
+    fetch.refused = r.refused;
+    fetch.skipped = r.skipped;
+    if (r.written.empty()) throw Failure(err::FileMissing, "The odds archive holds no odds.dbf.");
+    checkOddsLayout(files, fetch.staging / std::string(kOddsTable));
+  } catch (const std::exception& e) {
+    files.removeAll(fetch.staging);
+    throw OddsFailure(OddsStep::Install, asFailure(e));
+  }
+}
+
+void discardOdds(Files& files, const OddsFetch& fetch) { files.removeAll(fetch.staging); }
+
+void installOdds(Context& ctx, OddsFetch& fetch) {
+  Files& files = ctx.files();
+  try {
+    // The history's slot holds the file open; the rename needs it closed,
+    // and whoever reads it next opens the new one.
+    ctx.tables().close(slot::odds);
+    files.rename(fetch.staging / std::string(kOddsTable), fetch.target);
+    files.syncDirectory(fetch.target.parent_path());
+  } catch (const std::exception& e) {
+    files.removeAll(fetch.staging);
+    throw OddsFailure(OddsStep::Install, asFailure(e));
+  }
+  files.removeAll(fetch.staging);
+  if (fetch.downloaded) ctx.state().upcoming.oddsArchiveFetched = ctx.clock().now();
+}
+
+OddsFetch downloadOdds(Context& ctx, const TransferOptions& options, const OddsDownloadOptions& o) {
+  OddsFetch fetch = prepareOddsFetch(ctx, o);
+  fetchOdds(ctx.files(), ctx.transfer(), ctx.archiver(), fetch, options);
+  installOdds(ctx, fetch);
+  return fetch;
 }
 
 }  // namespace zelkor::odds

@@ -1,7 +1,9 @@
 #pragma once
 // The odds history `baze/odds` and the odds-change log `baze/oddsupd`:
 // the price choice every reader shares, the time of a price set, the
-// choosers' entries, the pruning of the history and the log's counts.
+// choosers' entries, the pruning of the history, the log's counts, and
+// the history's download from the server (the archive `odds.7z`, checked
+// before it replaces anything).
 //
 // A price of 0 or 1 is no price; a price is usable only above 1.
 
@@ -13,9 +15,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/context.h"
 #include "data/coretables.h"
 #include "data/table.h"
 #include "platform/date.h"
+#include "platform/failure.h"
+#include "platform/transfer.h"
 
 namespace zelkor::odds {
 
@@ -125,5 +130,73 @@ class OddsLogCounts {
  private:
   std::unordered_map<std::string, int> counts_;
 };
+
+// ---- the history from the server ----
+// The odds archive `odds.7z` of the shared live-data account goes to
+// `baze/odds.7z`; of its entries only `odds.dbf` (letter case ignored) is
+// taken, into a fresh staging folder, and only a table with the history's
+// fields replaces `baze/odds.dbf`, by rename, while slot 130 is closed.
+// Any other entry, unsafe or not, is never written. On any failure no
+// table is touched: an older `baze/odds.dbf` is never taken for a new one.
+//
+// The download and the staging block, so they run on a worker thread
+// (fetchOdds); the preparation and the install touch the context and run on
+// the window's thread. An archive fetched less than `reuseSeconds` ago by
+// this program run is taken again without a download (the button promises
+// one refresh per five minutes; two selector changes in a row download once).
+inline constexpr std::string_view kOddsArchive = "odds.7z";
+inline constexpr std::string_view kOddsTable = "odds.dbf";
+inline constexpr Timeouts kOddsTimeouts{60, 30};
+
+struct OddsDownloadOptions {
+  int reuseSeconds = 300;
+  uint64_t entryLimitKb = 256 * 1024;  // the staged odds.dbf at most
+};
+
+// Which of the two steps failed: the download (the server, the account, a
+// time-out, Esc) or the archive and its table.
+enum class OddsStep { Download, Install };
+class OddsFailure : public Failure {
+ public:
+  OddsFailure(OddsStep step, const Failure& cause) : Failure(cause), step_(step) {}
+  OddsStep step() const { return step_; }
+  bool cancelled() const { return number() == err::Cancelled; }
+
+ private:
+  OddsStep step_;
+};
+
+struct OddsFetch {
+  FtpServer server;
+  Path archive;  // baze/odds.7z
+  Path target;   // baze/odds.dbf
+  Path staging;  // a fresh folder in baze, gone after the install
+  bool reuse = false;
+  uint64_t entryLimitKb = 0;
+  // Filled by fetchOdds: whether bytes moved, and the archive's entries
+  // that were not taken (refused as unsafe, or simply not asked for).
+  bool downloaded = false;
+  std::vector<std::string> refused, skipped;
+};
+
+// The server (data/servers: the live-data account, passive mode), the
+// paths and the reuse decision. Window's thread.
+OddsFetch prepareOddsFetch(Context& ctx, const OddsDownloadOptions& options = {});
+// Downloads (unless reused) and stages `odds.dbf`, checking its layout.
+// Any thread; throws OddsFailure, the staging folder then removed.
+void fetchOdds(Files& files, Transfer& transfer, Archiver& archiver, OddsFetch& fetch,
+               const TransferOptions& options);
+// The staged table over `baze/odds.dbf` with slot 130 closed, and the
+// archive's time kept for the reuse. Window's thread; throws OddsFailure.
+void installOdds(Context& ctx, OddsFetch& fetch);
+// Leaves nothing of a fetch that will not be installed (a cancelled one).
+void discardOdds(Files& files, const OddsFetch& fetch);
+// The three in a row on the calling thread.
+OddsFetch downloadOdds(Context& ctx, const TransferOptions& options, const OddsDownloadOptions& o = {});
+
+// Throws a Failure unless `dbf` opens as a table with the history's
+// fields (text codmeci, bookie, bettype; numbers oddhome, odddraw,
+// oddaway, lastchange).
+void checkOddsLayout(Files& files, const Path& dbf);
 
 }  // namespace zelkor::odds

@@ -188,6 +188,9 @@ struct ProgramState {
     int vpoddsrefresh = 3;         // restored: OddsRefresh
     int vpoddsrefreshbutton = 1;   // restored: OddsRefreshButton
     bool vpfirsttimeupdateodds = true;
+    // When this run last fetched the odds archive (empty: not yet): one
+    // fetched less than five minutes ago serves the next refresh again.
+    DateTime oddsArchiveFetched;
     int vplavgpozmax = 0, vplavgpozmin = 0, vplavgnegmax = 0, vplavgnegmin = 0;  // restored
     int vplavgoption = 0;          // restored
     // Restored at start from their keys.

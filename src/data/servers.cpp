@@ -42,6 +42,24 @@ FtpServer userServer(Context& ctx) {
   return server;
 }
 
+FtpServer liveDataServer(Context& ctx, std::string* remoteName) {
+  const ProgramState::Server& s = ctx.state().server;
+  std::string address = trimmed(s.vpsursalivegoals);
+  if (text::lower(address.substr(0, 6)) == "ftp://") address.erase(0, 6);
+  const size_t slash = address.find('/');
+  std::string host = address.substr(0, slash);
+  std::string remote = slash == std::string::npos ? std::string() : address.substr(slash + 1);
+  if (host.empty()) host = trimmed(s.vpsiteurl);
+  if (remote.empty()) remote = "liveupdate.dbf";
+  if (remoteName) *remoteName = remote;
+  FtpServer server;
+  setHostAndPort(server, host);
+  server.login = trimmed(s.vpliveuser);
+  if (!server.login.empty()) server.password = secretOf(ctx, kSecretLivePassword);
+  server.mode = FtpMode::Passive;
+  return server;
+}
+
 bool hasAccount(const FtpServer& server) { return !server.login.empty() && !text::trim(server.host).empty(); }
 
 FtpServer updateServer(Context& ctx, int tipupdate) {

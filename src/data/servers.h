@@ -40,6 +40,13 @@ FtpServer userServer(Context& ctx);
 // A transfer would be tried: a login and a host are set.
 bool hasAccount(const FtpServer& server);
 
+// The shared live-data account (live scores, the odds archive): the host
+// of the live-score address `vpsursalivegoals` (else `vpsiteurl`), login
+// `vpliveuser`, password the secret `livegoalspassword`, passive mode.
+// `remoteName`, when given, gets the address's file ("liveupdate.dbf"
+// when it names none).
+FtpServer liveDataServer(Context& ctx, std::string* remoteName = nullptr);
+
 // The user's account on the host and in the mode of connection type
 // `tipupdate` (the table above). `FtpHost` is read from the settings store
 // when it is open.

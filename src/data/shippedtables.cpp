@@ -25,6 +25,37 @@ Schema echipeuserSchema() {
           C("nume", 30),    C("newname", 50), L("changed"),    C("sezoane", 60), M("notes")};
 }
 
+// Names and places as the upcoming list holds them; a value keeps four
+// decimals, as the list's values are never rounded before they are shown.
+Schema wessaSchema() {
+  Schema s{C("country", 20), C("league", 30),   D("date"),        C("time", 4),     C("week", 3),
+           C("home", 30),    C("posh", 10),     C("away", 30),    C("posa", 10),    N("homeodds", 7, 2),
+           N("drawodds", 7, 2), N("awayodds", 7, 2)};
+  for (int run = 1; run <= 4; ++run)
+    for (const char* side : {"h", "a"}) s.push_back(N("set" + std::to_string(run) + side, 14, 4));
+  s.push_back(C("h2h", 108));
+  return s;
+}
+
+// The live-score file's texts keep the widths a state ("90+3'", "15:00",
+// "Postp.") and a score need; the names are those of the match table.
+Schema liveupdategoalsSchema() {
+  return {C("codmeci", 10), C("state", 10), C("scor1", 3), C("scor2", 3), C("scorp1", 3), C("scorp2", 3)};
+}
+
+void checkLiveScoreFile(Files& files, const Path& file) {
+  const Table t = Table::open(files, file, OpenOptions{true, false});
+  for (std::string_view name : {"codmeci", "state", "scor1", "scor2"})
+    if (!t.findField(name) || t.def(*t.findField(name)).type != FieldType::Character)
+      throw Failure(err::NotATable, "The live-score file has no text field " + std::string(name) + ".");
+}
+
+Schema liveadvSchema() {
+  Schema s = liveupdategoalsSchema();
+  for (FieldDef f : {C("txtechipa1", 30), C("txtechipa2", 30), N("league", 4), N("sortare", 3)}) s.push_back(f);
+  return s;
+}
+
 namespace {
 
 constexpr std::array<std::string_view, kGoalsFigures> kFigures = {

@@ -38,6 +38,8 @@ constexpr std::array kMap = {
     SlotEntry{51, "lmeciuri", false, S::Empty, R::Leave, {}, false},
     SlotEntry{52, "lechipe", false, S::Empty, R::Leave, {}, false},
     SlotEntry{53, "levenimente", false, S::Empty, R::Leave, {}, false},
+    // The live list: each score refresh opens it for its own handler.
+    SlotEntry{89, "liveadv", false, S::None, R::Leave, {}, false},
     SlotEntry{101, "clsgridtablesa", false, S::Empty, R::Empty, {}, false},
     SlotEntry{102, "clsgridtablesb", false, S::Empty, R::Open, {}, false},
     SlotEntry{103, "clsgridtablesc", false, S::Empty, R::Open, {}, false},

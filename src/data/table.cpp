@@ -154,7 +154,7 @@ Table::~Table() = default;
 Table::Table(Table&& o) noexcept
     : name_(std::move(o.name_)), schema_(std::move(o.schema_)), format_(std::move(o.format_)),
       cols_(std::move(o.cols_)), deleted_(std::move(o.deleted_)), n_(o.n_), deletedCount_(o.deletedCount_),
-      backing_(std::move(o.backing_)), version_(o.version_), byName_(std::move(o.byName_)) {
+      backing_(std::move(o.backing_)), version_(o.version_), structure_(o.structure_), byName_(std::move(o.byName_)) {
   o.n_ = 0;
   o.deletedCount_ = 0;
   o.touch();
@@ -171,6 +171,7 @@ Table& Table::operator=(Table&& o) noexcept {
   deletedCount_ = o.deletedCount_;
   backing_ = std::move(o.backing_);
   version_ = o.version_;
+  structure_ = o.structure_;
   byName_ = std::move(o.byName_);
   o.n_ = 0;
   o.deletedCount_ = 0;
@@ -180,10 +181,16 @@ Table& Table::operator=(Table&& o) noexcept {
 
 // Stamps come from one counter for every table of the process, so that a
 // stamp names one state of one table.
-void Table::touch() {
+namespace {
+uint64_t nextStamp() {
   static std::atomic<uint64_t> stamps{0};
-  version_ = stamps.fetch_add(1, std::memory_order_relaxed) + 1;
+  return stamps.fetch_add(1, std::memory_order_relaxed) + 1;
 }
+}  // namespace
+
+void Table::touch() { version_ = structure_ = nextStamp(); }
+
+void Table::touchField(Field f) { version_ = col(f).changed = nextStamp(); }
 
 Table Table::open(Files& files, const Path& dbf, OpenOptions options) {
   return detail::openDbf(files, dbf, options);
@@ -377,7 +384,7 @@ void Table::writable() const {
 }
 
 void Table::writeField(Field f, int rec) {
-  touch();
+  touchField(f);
   if (backing_) backing_->writeField(*this, f, rec);
 }
 
@@ -405,7 +412,7 @@ void Table::setNums(Field f, std::span<const int> recs, std::span<const double> 
     check(recs[i]);
     stored[i] = storedNumber(*this, d, values[i]);
   }
-  touch();
+  touchField(f);
   for (size_t i = 0; i < recs.size(); ++i) {
     const size_t at = size_t(recs[i] - 1);
     c.number[at] = stored[i];
@@ -426,7 +433,7 @@ void Table::setTexts(Field f, std::span<const int> recs, std::string_view bytes)
   for (char ch : bytes)
     if (static_cast<unsigned char>(ch) >= 0x80)
       throw Failure(err::InvalidArgument, "Table " + name_ + ": the texts for field " + def(f).name + " are not ASCII");
-  touch();
+  touchField(f);
   for (size_t i = 0; i < recs.size(); ++i) {
     const size_t at = size_t(recs[i] - 1);
     std::memcpy(c.text.data() + at * w, bytes.data() + i * w, w);

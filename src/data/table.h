@@ -149,6 +149,7 @@ struct Column {
   ColumnVector<int8_t> logic;      // Logic: 0 false, 1 true, 2 blank
   std::vector<MemoText> memo;      // Memo: UTF-8 (binary memos as stored)
   ColumnVector<uint8_t> null;      // nullable fields: 1 = null
+  uint64_t changed = 0;            // the table's stamp at this field's last write
 };
 class Backing;
 }  // namespace detail
@@ -190,6 +191,13 @@ class Table {
   // stamp, so a table reopened in another's place differs too. Indexes
   // over a table keep the stamp they were built at and compare it.
   uint64_t version() const { return version_; }
+  // A stamp of one field's values: it moves with every write of that field
+  // and with every change of the records as a whole (append, removal,
+  // pack, sort, rewrite), but not with writes of other fields.
+  uint64_t fieldVersion(Field f) const {
+    if (f.index < 0 || f.index >= int(cols_.size())) badField(f);
+    return std::max(structure_, cols_[size_t(f.index)]->changed);
+  }
 
   Field field(std::string_view name) const;               // Failure err::NotFound
   std::optional<Field> findField(std::string_view name) const;
@@ -347,7 +355,8 @@ class Table {
     return *cols_[size_t(f.index)];
   }
   [[noreturn]] void badField(Field f) const;
-  void touch();  // a new version stamp
+  void touch();  // a new version stamp, for the records as a whole
+  void touchField(Field f);  // a new version stamp, for one field's values
   // Throws, before anything changes, when the file may not be written.
   void writable() const;
   void writeField(Field f, int rec);
@@ -363,6 +372,7 @@ class Table {
   int deletedCount_ = 0;
   std::unique_ptr<detail::Backing> backing_;
   uint64_t version_ = 0;
+  uint64_t structure_ = 0;  // the stamp of the last change not tied to one field
   // The field names in order, for field(): loops resolve many handles.
   std::vector<std::pair<std::string, int>> byName_;
 };

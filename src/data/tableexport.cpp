@@ -2,6 +2,23 @@
 
 namespace zelkor {
 
+Cell tableCell(const Table& table, Field f, int rec) {
+  if (table.isNull(f, rec)) return Cell::empty();
+  switch (table.def(f).type) {
+    case FieldType::Numeric:
+    case FieldType::Float:
+    case FieldType::Integer:
+    case FieldType::Double:
+    case FieldType::Currency: return Cell::of(table.num(f, rec));
+    case FieldType::Date: return Cell::of(table.date(f, rec));
+    case FieldType::DateTime: return Cell::of(table.dateTime(f, rec));
+    case FieldType::Logical: return Cell::flag(table.flag(f, rec));
+    case FieldType::Character:
+    case FieldType::Memo: break;
+  }
+  return Cell::of(table.str(f, rec));
+}
+
 void exportTable(Files& files, const Table& table, const Path& file, XlsFormat format) {
   XlsWriter w(files, file, format);
   std::vector<std::string> names;
@@ -10,24 +27,7 @@ void exportTable(Files& files, const Table& table, const Path& file, XlsFormat f
   std::vector<Cell> cells(names.size());
   table.forEach([&](int r) {
     for (int i = 0; i < table.fieldCount(); ++i) {
-      const Field f{i};
-      Cell& c = cells[size_t(i)];
-      if (table.isNull(f, r)) {
-        c = Cell::empty();
-        continue;
-      }
-      switch (table.def(f).type) {
-        case FieldType::Numeric:
-        case FieldType::Float:
-        case FieldType::Integer:
-        case FieldType::Double:
-        case FieldType::Currency: c = Cell::of(table.num(f, r)); break;
-        case FieldType::Date: c = Cell::of(table.date(f, r)); break;
-        case FieldType::DateTime: c = Cell::of(table.dateTime(f, r)); break;
-        case FieldType::Logical: c = Cell::flag(table.flag(f, r)); break;
-        case FieldType::Character:
-        case FieldType::Memo: c = Cell::of(table.str(f, r)); break;
-      }
+      cells[size_t(i)] = tableCell(table, Field{i}, r);
     }
     w.row(cells);
   });

@@ -11,5 +11,7 @@
 namespace zelkor {
 
 void exportTable(Files& files, const Table& table, const Path& file, XlsFormat format = XlsFormat::Excel5);
+// One field of a record as such a spreadsheet shows it.
+Cell tableCell(const Table& table, Field f, int rec);
 
 }  // namespace zelkor

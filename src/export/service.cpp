@@ -1,17 +1,29 @@
 #include "export/service.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/csv.h"
+#include "platform/failure.h"
 #include "platform/text.h"
 
 namespace zelkor::exporting {
 
 void Sheet::header(const std::vector<std::string>& names) {
+  if (!headerRow_) return;
   std::vector<Cell> cells;
   cells.reserve(names.size());
   for (const std::string& n : names) cells.push_back(Cell::of(n));
   row(cells);
+}
+
+void guarded(Prompter& prompter, const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const Failure& e) {
+    prompter.tell(Icon::Error, "Export", "The export could not be made.\n" + e.message());
+  }
 }
 
 const char* promptOf(Format f) {
@@ -46,19 +58,28 @@ class XlsSheet : public Sheet {
 
 class TextSheet : public Sheet {
  public:
-  TextSheet(Files& files, const Path& p, TextFormat f) : w_(files, p, f) {}
+  TextSheet(Files& files, const Path& p, TextFormat f, bool compactDates)
+      : w_(files, p, f), compactDates_(compactDates) {}
   void row(const std::vector<Cell>& cells) override {
     for (const Cell& c : cells) {
       switch (c.kind) {
         case Cell::Kind::Text: w_.text(c.text); break;
         case Cell::Kind::Empty: w_.plain(""); break;
-        case Cell::Kind::Date: w_.plain(c.when.date.toDmy()); break;
+        case Cell::Kind::Date: w_.plain(compactDates_ ? compact(c.when.date) : c.when.date.toDmy()); break;
         case Cell::Kind::DateTime: w_.plain(c.when.toString()); break;
         case Cell::Kind::Bool: w_.plain(c.number != 0 ? "T" : "F"); break;
         case Cell::Kind::Number: {
           char b[64];
-          std::snprintf(b, sizeof b, "%.10g", c.number);
-          w_.plain(b);
+          // Whole numbers (most cells of a match export) without the
+          // formatter, written as "%.10g" writes them.
+          const double v = c.number;
+          if (v == std::floor(v) && std::fabs(v) < 1e10) {
+            const auto end = std::to_chars(b, b + sizeof b, static_cast<long long>(v)).ptr;
+            w_.plain(std::string_view(b, size_t(end - b)));
+          } else {
+            std::snprintf(b, sizeof b, "%.10g", v);
+            w_.plain(b);
+          }
           break;
         }
       }
@@ -68,7 +89,15 @@ class TextSheet : public Sheet {
   void commit() { w_.commit(); }
 
  private:
+  static std::string compact(Date d) {
+    int y = 0, m = 0, day = 0;
+    d.ymd(y, m, day);
+    char b[16];
+    std::snprintf(b, sizeof b, "%04d%02d%02d", y, m, day);
+    return b;
+  }
   DelimitedWriter w_;
+  bool compactDates_;
 };
 
 std::string withExtension(std::string name, Format f) {
@@ -122,13 +151,16 @@ ExportResult runExport(Prompter& prompter, Files& files, ExportJob job) {
       prompter.saveFile(promptOf(job.format), job.proposedName, extensionOf(job.format));
   if (!chosen || text::trim(*chosen).empty()) return res;
   res.file = Path(*chosen);
+  if (job.beforeWrite) job.beforeWrite();
   try {
     if (job.format == Format::Xls) {
       XlsSheet sheet(files, res.file);
+      sheet.setHeaderRow(job.withHeader);
       job.write(sheet);
       sheet.commit();
     } else {
-      TextSheet sheet(files, res.file, job.format == Format::Csv ? csvFormat() : tabFormat());
+      TextSheet sheet(files, res.file, job.format == Format::Csv ? csvFormat() : tabFormat(), job.compactDates);
+      sheet.setHeaderRow(job.format == Format::Txt ? job.txtHeader : job.withHeader);
       job.write(sheet);
       sheet.commit();
     }
@@ -137,7 +169,7 @@ ExportResult runExport(Prompter& prompter, Files& files, ExportJob job) {
     res.outcome = Outcome::Failed;
     return res;
   }
-  if (!job.noticeText.empty()) prompter.tell(Icon::Information, job.noticeTitle, job.noticeText);
+  if (!job.noticeText.empty()) prompter.tell(job.noticeIcon, job.noticeTitle, job.noticeText);
   res.outcome = Outcome::Written;
   return res;
 }

@@ -32,7 +32,12 @@ class Sheet {
  public:
   virtual ~Sheet() = default;
   virtual void row(const std::vector<Cell>& cells) = 0;
+  // The header row; nothing when the file has none.
   void header(const std::vector<std::string>& names);
+  void setHeaderRow(bool on) { headerRow_ = on; }
+
+ private:
+  bool headerRow_ = true;
 };
 
 struct ExportJob {
@@ -42,14 +47,20 @@ struct ExportJob {
   std::string failureText = "Please be sure the file where you want to export is not opened!";
   std::string noticeTitle;   // the success notice; none when the text is empty
   std::string noticeText;
+  Icon noticeIcon = Icon::Information;
   bool textFormAllowed = false;  // over the spreadsheet's limits, offer "Txt"
   int rows = 0;     // data rows, the header row not counted
   int columns = 0;
-  bool withHeader = true;
+  bool withHeader = true;      // the spreadsheet and CSV forms
+  bool txtHeader = true;       // the tab-separated text form
+  bool compactDates = false;   // text forms: dates as YYYYMMDD
   std::function<void(Sheet&)> write;
   // Releases the export's scratch copy (a working table made for it): run
   // once however the export ends, written, cancelled, refused or failed.
   std::function<void()> release;
+  // Runs once the file is chosen, before the write (a notice that the
+  // write may take a while).
+  std::function<void()> beforeWrite;
 };
 
 enum class Outcome { Written, Cancelled, Refused, Failed };
@@ -61,6 +72,11 @@ struct ExportResult {
 
 // Runs one export through the conventions above.
 ExportResult runExport(Prompter& prompter, Files& files, ExportJob job);
+
+// Runs a whole export so that a failure before its write (a list that is
+// not open, a value that does not fit a scratch table) stays here: the
+// export says so (error icon, title "Export") and nothing else changes.
+void guarded(Prompter& prompter, const std::function<void()>& run);
 
 // The prompt of the save dialog and the file type of a format.
 const char* promptOf(Format f);     // "Excel file:", "CSV file:", "Txt file:"

@@ -6,8 +6,12 @@
 // or split equally over a few chosen goal counts, as each user of the
 // model has always priced it.
 
+#include <array>
 #include <span>
+#include <string_view>
 #include <vector>
+
+#include "football/goalgrid.h"
 
 namespace zelkor::football::poisson {
 
@@ -30,5 +34,51 @@ struct Outcomes {
 // The outcomes of the grid of `home` × `away` goal chances; `line` is a
 // goal line such as 2.5.
 Outcomes outcomes(std::span<const double> home, std::span<const double> away, double line);
+
+// The ten-goal grid of a game priced from two expected-goal figures, each
+// side's column of 0 to 9 goals with the shortfall on 0 to 2 goals
+// (kExportTail). A negative λ counts as 0; a λ above kLambdaCap is priced
+// as kLambdaCap, which spreads the column the same over 0 to 9 goals, so
+// no overflow or NaN ever reaches a figure.
+inline constexpr double kLambdaCap = 50;
+GoalGrid<double> gameGrid(double lambdaHome, double lambdaAway);
+
+// ---- Asian handicap -------------------------------------------------------
+// Seventeen lines, each with a fair price for the home bet and one for the
+// away bet, worked out from the game's result and winning-margin chances
+// (the GridMarkets of a grid of chances). A half line is won or lost; a
+// whole line refunds the stake when the margin equals it; a quarter line
+// puts half the stake on each neighbouring line. The fair price o of a bet
+// whose stake comes back times o with chance W and is refunded with chance
+// R is the one at which the expected return is the stake: (1 - R) / W.
+//
+// Every price is numerator / denominator, and 0 when the denominator is
+// not above 0; the figure kept beside it is 1 / price (0 for a price 0),
+// the chance at which a bet without refunds would be fair at that price.
+
+struct Fraction {
+  double numerator = 0, denominator = 0;
+  double value() const { return denominator > 0 ? numerator / denominator : 0; }
+};
+
+struct HandicapLine {
+  std::string_view homeField, awayField;  // work-table fields: "ah014h", "ah014a"
+  std::string_view label;                 // the calculator's row: "0,+0.25"
+  Fraction (*homePrice)(const GridMarkets<double>&);
+  Fraction (*awayPrice)(const GridMarkets<double>&);
+};
+
+inline constexpr int kHandicapLines = 17;
+// Level first, then the home side giving 0.25 to 2 goals, then the away
+// side giving them: the order of the work table's fields.
+const std::array<HandicapLine, kHandicapLines>& handicapLines();
+
+struct HandicapPrices {
+  double home = 0, away = 0;  // fair prices, 0 where they cannot be formed
+  // 1 / price, 0 for a price of 0.
+  double homeShare() const { return home > 0 ? 1 / home : 0; }
+  double awayShare() const { return away > 0 ? 1 / away : 0; }
+};
+std::array<HandicapPrices, kHandicapLines> handicapPrices(const GridMarkets<double>& markets);
 
 }  // namespace zelkor::football::poisson

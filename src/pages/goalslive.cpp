@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include "data/coretables.h"
+#include "data/servers.h"
+#include "data/shippedtables.h"
 #include "platform/text.h"
 #include "upcoming/liveadv.h"
 
@@ -28,34 +30,11 @@ int liveSortKey(std::string_view state) {
   return 200;
 }
 
-void liveFileCheck(Files& files, const Path& file) {
-  const Table t = Table::open(files, file, OpenOptions{true, false});
-  for (std::string_view name : {"codmeci", "state", "scor1", "scor2"})
-    if (!t.findField(name) || t.def(*t.findField(name)).type != FieldType::Character)
-      throw Failure(err::NotATable, "The live-score file has no text field " + std::string(name) + ".");
-}
+void liveFileCheck(Files& files, const Path& file) { checkLiveScoreFile(files, file); }
 
 std::optional<FtpServer> liveServer(Context& ctx, std::string* remoteName) {
-  const auto& server = ctx.state().server;
-  std::string_view address = text::trim(server.vpsursalivegoals);
-  if (address.substr(0, 6) == "ftp://") address.remove_prefix(6);
-  const size_t slash = address.find('/');
-  FtpServer out;
-  std::string_view host = address.substr(0, slash);
-  // "host:port"
-  if (const size_t colon = host.rfind(':'); colon != std::string_view::npos && host.find(':') == colon) {
-    int port = 0;
-    const std::string_view digits = host.substr(colon + 1);
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), port).ec == std::errc() && port > 0) {
-      out.port = port;
-      host = host.substr(0, colon);
-    }
-  }
-  out.host = std::string(host);
-  if (out.host.empty()) return std::nullopt;
-  if (remoteName) *remoteName = slash == std::string_view::npos ? "liveupdate.dbf" : std::string(address.substr(slash + 1));
-  out.login = std::string(text::trim(server.vpliveuser));
-  out.password = ctx.secrets().get(kSecretLivePassword).value_or("");
+  FtpServer out = liveDataServer(ctx, remoteName);
+  if (out.host.empty() || text::trim(ctx.state().server.vpsursalivegoals).empty()) return std::nullopt;
   return out;
 }
 

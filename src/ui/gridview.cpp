@@ -348,11 +348,17 @@ void GridView::applyColumns(bool declared) {
 
 // At least `width`, and room for the widest number of the column.
 int GridView::fittedWidth(int column, int width) const {
-  const int chars = model_->widestNumberChars(column);
-  if (chars == 0) return width;
+  const int bound = model_->numberCharsBound(column);
+  if (bound == 0) return width;
   // The style's margins around a cell's text, and a little air.
   const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
-  return std::max(width, fontMetrics().horizontalAdvance(QString(chars, QChar('0'))) + margin);
+  const auto needed = [&](int chars) { return fontMetrics().horizontalAdvance(QString(chars, QChar('0'))) + margin; };
+  // A column already wide enough for the field's widest text needs no
+  // look at its numbers: a grid of many rows is reset often.
+  if (bound > 0 && needed(bound) <= width) return width;
+  const int chars = model_->widestNumberChars(column);
+  if (chars == 0) return width;
+  return std::max(width, needed(chars));
 }
 
 int GridView::columnsWidth(int first, int count) const {

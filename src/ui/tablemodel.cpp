@@ -16,6 +16,7 @@ TableModel::TableModel(QObject* parent) : QAbstractTableModel(parent) {
 void TableModel::setColumns(std::vector<GridColumn> columns) {
   beginResetModel();
   columns_ = std::move(columns);
+  widest_.chars.clear();
   for (GridColumn& c : columns_)
     if (c.flags && c.field.empty()) c.field = FieldRef("codsteag");
   try {
@@ -32,6 +33,7 @@ void TableModel::setColumns(std::vector<GridColumn> columns) {
 void TableModel::changeColumn(int column, const std::function<void(GridColumn&)>& change) {
   if (column < 0 || column >= int(columns_.size())) return;
   change(columns_[size_t(column)]);
+  if (size_t(column) < widest_.chars.size()) widest_.chars[size_t(column)] = -1;  // its format may have changed
   emit headerDataChanged(Qt::Horizontal, column, column);
   if (!rows_.empty()) emit dataChanged(index(0, column), index(int(rows_.size()) - 1, column));
 }
@@ -92,6 +94,11 @@ void TableModel::resolve() {
       }
       r.decimals = c.format.decimals >= 0 ? c.format.decimals
                    : d.type == FieldType::Currency ? 4 : d.decimals;
+      if (d.type == FieldType::Numeric || d.type == FieldType::Float) {
+        // The stored text holds sign, digits and point within the width.
+        const int whole = d.decimals > 0 ? d.width - d.decimals - 1 : d.width;
+        r.maxChars = std::max(whole, 1) + (r.decimals > 0 ? r.decimals + 1 : 0);
+      }
     }
     Qt::Alignment h = c.align & Qt::AlignHorizontal_Mask;
     if (!h) {
@@ -193,11 +200,31 @@ int TableModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : int(columns_.size());
 }
 
+int TableModel::numberCharsBound(int column) const {
+  if (!table_ || column < 0 || column >= int(columns_.size())) return 0;
+  const GridColumn& c = columns_[size_t(column)];
+  const Resolved& r = resolved_[size_t(column)];
+  if (c.text || c.flags || r.kind != Kind::Number) return 0;
+  // widestNumberChars counts a minus beside the largest magnitude.
+  return r.maxChars < 0 ? -1 : r.maxChars + 1;
+}
+
 int TableModel::widestNumberChars(int column) const {
   if (!table_ || column < 0 || column >= int(columns_.size())) return 0;
   const GridColumn& c = columns_[size_t(column)];
   const Resolved& r = resolved_[size_t(column)];
   if (c.text || c.flags || r.kind != Kind::Number) return 0;
+  WidestCache& w = widest_;
+  if (w.table != table_ || w.chars.size() != columns_.size() || w.rows != rows_) {
+    w.table = table_;
+    w.rows = rows_;
+    w.chars.assign(columns_.size(), -1);
+    w.versions.assign(columns_.size(), 0);
+  }
+  int& known = w.chars[size_t(column)];
+  const uint64_t version = table_->fieldVersion(r.field);
+  if (known >= 0 && w.versions[size_t(column)] == version) return known;
+  w.versions[size_t(column)] = version;
   const double* v = table_->numbers(r.field);
   double largest = 0;
   bool negative = false;
@@ -209,7 +236,8 @@ int TableModel::widestNumberChars(int column) const {
   }
   // As QString::number(v, 'f', decimals) writes the largest.
   const QString text = QString::number(largest, 'f', r.decimals);
-  return int(text.size()) + (negative ? 1 : 0);
+  known = int(text.size()) + (negative ? 1 : 0);
+  return known;
 }
 
 QString TableModel::displayText(const GridColumn& c, const Resolved& r, int rec) const {

@@ -129,6 +129,9 @@ class TableModel : public QAbstractTableModel {
   // bound rows (0 for other columns and columns with their own text): read
   // from the numbers, without making their texts.
   int widestNumberChars(int column) const;
+  // An upper bound of widestNumberChars from the field's declared width,
+  // without reading the numbers: -1 when the field type has none.
+  int numberCharsBound(int column) const;
 
   int recordAt(int row) const;     // 0 outside the rows
   int rowOf(int rec) const;        // -1 when the record is not shown
@@ -160,6 +163,7 @@ class TableModel : public QAbstractTableModel {
     Field field;
     Kind kind = Kind::None;
     int decimals = 0;
+    int maxChars = -1;  // numbers: the most characters the text can take
     Qt::Alignment align;
   };
 
@@ -177,6 +181,15 @@ class TableModel : public QAbstractTableModel {
   const Table* table_ = nullptr;
   Table* writable_ = nullptr;
   std::vector<int> rows_;
+  // widestNumberChars per column, for one state of its field and the rows
+  // (a grid of many rows is reset often while few of its fields changed).
+  struct WidestCache {
+    const Table* table = nullptr;
+    std::vector<int> rows;
+    std::vector<int> chars;          // -1 = not yet counted
+    std::vector<uint64_t> versions;  // the field's version when counted
+  };
+  mutable WidestCache widest_;
 };
 
 }  // namespace zelkor::ui

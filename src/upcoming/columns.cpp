@@ -79,7 +79,8 @@ std::array<UpcomingColumn, kColumns> build() {
                                                       "U 3.5", "O 4.5", "U 4.5", "GG",    "NG"};
   constexpr std::array<std::string_view, 10> lineFields = {"cotao0", "cotau0", "cotao1", "cotau1", "cotao3",
                                                            "cotau3", "cotao4", "cotau4", "gg",     "ng"};
-  for (int i = 0; i < 10; ++i) set(52 + i, lineFields[size_t(i)], lines[size_t(i)], S::Family);
+  // Hidden until "More markets" shows them.
+  for (int i = 0; i < 10; ++i) set(52 + i, lineFields[size_t(i)], lines[size_t(i)], S::Family).startShown = false;
   constexpr std::array<std::string_view, 8> values = {"home_val_2", "home_val_3", "home_val_4", "home_val_5",
                                                       "away_val_2", "away_val_3", "away_val_4", "away_val_5"};
   for (int i = 0; i < 8; ++i) set(62 + i, values[size_t(i)], i < 4 ? "Home" : "Away", S::Family);

@@ -15,6 +15,7 @@
 #include "upcoming/scopetable.h"
 #include "upcoming/streakfilter.h"
 #include "upcoming/values.h"
+#include "upcoming/views.h"
 
 namespace zelkor::upcoming {
 
@@ -277,13 +278,7 @@ void Engine::afterWalk(Run& run) {
       for (int r : t.rows())
         if (text::trim(t.raw(f.alert, r)).empty()) t.remove(r);
     // Form or ELO of both teams and their difference.
-    const bool form = s.formElo == 1;
-    const Field h = form ? f.formah : f.elohomeo, a = form ? f.formaa : f.eloawayo;
-    t.forEach([&](int r) {
-      t.setNum(f.formaeloh, r, t.num(h, r));
-      t.setNum(f.formaeloa, r, t.num(a, r));
-      t.setNum(f.formadif, r, t.num(h, r) - t.num(a, r));
-    });
+    fillStrengthPair(t, s.formElo);
   }
   // A rebuilt list gets its place texts once; a kept list has them.
   if (out.rebuilt && t.count() > 0)

@@ -3,13 +3,8 @@
 // matches from the server's live-score file, rewritten by the Upcoming
 // page's score refresh, the Goals page's live list and the advanced goals
 // window. Each of them opens it for the length of one handler and closes
-// it again; a missing file is created empty from this layout.
-//
-// liveadv live matches: state the server's state (a minute and an
-// apostrophe, "HT", a kick-off time, another word), scor/scorp score and
-// half-time score as text, txtechipa1/2 team names, league the league's
-// record position plus a number of the writer's own, sortare sort key and
-// minute.
+// it again; a missing file is created empty from its layout
+// (data/shippedtables: liveadvSchema).
 
 #include <string_view>
 
@@ -26,7 +21,6 @@ namespace tbl {
 inline constexpr std::string_view liveadv = "liveadv";
 }  // namespace tbl
 
-Schema liveadvSchema();
 // Declares the live list as a table of the data folder.
 void registerLiveListLayout(LayoutRegistry& registry);
 

@@ -99,4 +99,48 @@ void copyOddsIntoList(Table& list, const Table& odds, const odds::OddsIndex& ind
   });
 }
 
+OddsChoice oddsChoiceOf(const ProgramState& state) {
+  return OddsChoice{std::string(text::trim(state.upcoming.vpbookie)), odds::orderOf(text::trim(state.upcoming.vpoddsorder))};
+}
+
+OddsTablesOutcome refreshOddsTables(Context& ctx) {
+  TableStore& store = ctx.tables();
+  Progress& progress = ctx.progress();
+  OddsTablesOutcome out;
+  Table& history = store.open(zelkor::slot::odds, std::string("baze/") + std::string(zelkor::tbl::odds));
+  struct Closer {
+    TableStore& s;
+    ~Closer() { s.close(zelkor::slot::odds); }
+  } closer{store};
+  const Date today = ctx.clock().today();
+  cleanOddsHistory(history, today);
+  const odds::OddsIndex index(history);
+  const OddsChoice choice = oddsChoiceOf(ctx.state());
+
+  // One copy with the bar from 0 to its count plus one and its own status
+  // texts; the status line shows what it showed before once it ends.
+  auto copy = [&](auto&& body, std::string (*text)(int, int)) {
+    const std::string kept = progress.statusText();
+    int shown = -1;
+    ProgressRun run(progress, 1);
+    body([&](int position, int total) {
+      if (shown < 0) progress.begin(total);
+      shown = position;
+      progress.status(text(position, total));
+      progress.step(position);
+    });
+    progress.step(0);
+    progress.status(kept);
+  };
+  if (ctx.state().upcoming.vpoddsrefreshbutton == 2) {
+    copy([&](const RefreshProgress& p) {
+      out.matches = copyOddsIntoMatches(store.at(zelkor::slot::meciuri), history, index, choice, today, p);
+    }, updatingGameText);
+  }
+  Table& list = store.at(slot::meciuriupcoming);
+  out.listRows = list.count();
+  copy([&](const RefreshProgress& p) { copyOddsIntoList(list, history, index, choice, p); }, updatingListText);
+  return out;
+}
+
 }  // namespace zelkor::upcoming

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/context.h"
 #include "data/odds.h"
 #include "data/table.h"
 #include "platform/date.h"
@@ -68,5 +69,19 @@ int copyOddsIntoMatches(Table& meciuri, const Table& odds, const odds::OddsIndex
 // its price and the code stays 0.
 void copyOddsIntoList(Table& list, const Table& odds, const odds::OddsIndex& index, const OddsChoice& choice,
                       const RefreshProgress& progress = {});
+
+// The choice as the program-wide variables hold it (`vpbookie`, `vpoddsorder`).
+OddsChoice oddsChoiceOf(const ProgramState& state);
+
+// The table steps of the refresh, once the history is in place: the history
+// (slot 130) opened, pruned and cleaned; the match table written while
+// `OddsRefreshButton` is "2"; the list (slot 37) always; the history closed
+// again on every way out. Each copy shows its status texts and the bar
+// through the context's progress and puts the status text back after it.
+struct OddsTablesOutcome {
+  int matches = 0;   // matches of `meciuri` visited (0 without "2")
+  int listRows = 0;
+};
+OddsTablesOutcome refreshOddsTables(Context& ctx);
 
 }  // namespace zelkor::upcoming

@@ -119,4 +119,35 @@ std::optional<std::string_view> rebuildMarks(Table& list, MarksSource source, co
   return std::nullopt;
 }
 
+void fillStrengthPair(Table& list, int formElo) {
+  const bool form = formElo != 2;
+  const Field h = list.field(form ? "formah" : "elohomeo"), a = list.field(form ? "formaa" : "eloawayo");
+  const Field fh = list.field("formaeloh"), fa = list.field("formaeloa"), fd = list.field("formadif");
+  list.forEach([&](int r) {
+    list.setNum(fh, r, list.num(h, r));
+    list.setNum(fa, r, list.num(a, r));
+    list.setNum(fd, r, list.num(h, r) - list.num(a, r));
+  });
+}
+
+StrengthCaptions strengthCaptions(int formElo) {
+  return formElo == 2 ? StrengthCaptions{"EL", "O"} : StrengthCaptions{"Fo", "rm"};
+}
+
+void markEarlyAlerts(Table& list, std::span<const int> shown, const Table& results) {
+  const Field code = list.field("codmeci"), alert = list.field("alert");
+  std::unordered_map<std::string, std::vector<int>> rows;
+  for (int r : shown) {
+    std::string_view c = trimmed(list.raw(code, r));
+    if (!c.empty()) rows[std::string(c)].push_back(r);
+  }
+  const Field rc = results.field("codmeci"), rr = results.field("result");
+  results.forEach([&](int s) {
+    auto it = rows.find(std::string(trimmed(results.raw(rc, s))));
+    if (it == rows.end()) return;
+    const std::string name(trimmed(results.str(rr, s)));
+    for (int r : it->second) list.setStr(alert, r, list.fit(alert, name));
+  });
+}
+
 }  // namespace zelkor::upcoming

@@ -58,4 +58,20 @@ inline constexpr std::string_view kMyBetsCaption = "My Bets";
 std::optional<std::string_view> rebuildMarks(Table& list, MarksSource source, const Table* mygames,
                                              const Table* mybets);
 
+// ---- the strength pair (`cmbeloform`) ----
+// `formaeloh`, `formaeloa` and `formadif` of every row from the teams'
+// form (1 "Form": `formah`, `formaa`) or ELO before the match (2 "ELO":
+// `elohomeo`, `eloawayo`), and the two headers that read as one word.
+void fillStrengthPair(Table& list, int formElo);
+struct StrengthCaptions {
+  std::string_view home, away;
+};
+StrengthCaptions strengthCaptions(int formElo);  // "Fo" "rm" or "EL" "O"
+
+// ---- the early-alert highlight (`cmdearlyalerts`) ----
+// The check's result rows that are not deleted, in table order: each
+// writes its `result`, trimmed, into `alert` of the shown rows of its
+// game (the last row of a game wins). Rows the filter hides keep theirs.
+void markEarlyAlerts(Table& list, std::span<const int> shown, const Table& results);
+
 }  // namespace zelkor::upcoming

@@ -249,6 +249,29 @@ TEST(Version, MovesWithEveryChangeOfTheRecords) {
   (void)t.sortedRows({{score}});
   EXPECT_EQ(t.version(), now);
 
+  // A field's own stamp moves with writes of that field and with changes
+  // of the records as a whole, never with writes of another field.
+  struct FieldChange { const char* name; std::function<void(Table&)> apply; bool otherMoves; };
+  t = matches(6, 3);
+  const Field scor2 = t.field("scor2");
+  const FieldChange fieldChanges[] = {
+      {"setNum", [&](Table& x) { x.setNum(score, 1, 2); }, false},
+      {"setNums", [&](Table& x) { x.setNums(score, std::vector<int>{1}, std::vector<double>{3}); }, false},
+      {"setTexts on another field", [&](Table& x) { x.setTexts(x.field("sezonul"), std::vector<int>{1}, "21"); }, false},
+      {"append", [](Table& x) { x.append(); }, true},
+      {"sort", [&](Table& x) { x.sort({{scor2, true}}); }, true},
+      {"remove", [](Table& x) { x.remove(1); }, true},
+  };
+  for (const FieldChange& c : fieldChanges) {
+    SCOPED_TRACE(c.name);
+    const uint64_t own = t.fieldVersion(score), other = t.fieldVersion(scor2);
+    c.apply(t);
+    if (std::string_view(c.name).find("another") == std::string_view::npos) EXPECT_NE(t.fieldVersion(score), own);
+    else EXPECT_EQ(t.fieldVersion(score), own);
+    EXPECT_EQ(t.fieldVersion(scor2) != other, c.otherMoves);
+    EXPECT_LE(t.fieldVersion(score), t.version());
+  }
+
   // A file-backed table, reopened in the same place, is another state.
   const Path path = dir.path() / "m.dbf";
   matches(4, 5).saveAs(*files, path);

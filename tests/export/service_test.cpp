@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "export/service.h"
+#include "platform/failure.h"
 #include "support/fakes.h"
 #include "support/faultyfiles.h"
 #include "support/tempdir.h"
@@ -130,6 +131,18 @@ TEST(ExportService, TheScratchCopyIsReleasedOnceHoweverTheExportEnds) {
     EXPECT_EQ(runExport(p, *files, j).outcome, c.outcome);
     EXPECT_EQ(released, 1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExportService, AFailureBeforeTheWriteIsToldAndStaysHere) {
+  zelkor::testing::ScriptedPrompter p;
+  guarded(p, [] { throw Failure(err::NoTable, "Table slot 38 (tablestatistics) is not open"); });
+  EXPECT_EQ(p.toldLines(), std::vector<std::string>{
+                               "Export: The export could not be made.\nTable slot 38 (tablestatistics) is not open"});
+  EXPECT_EQ(p.told()[0].icon, Icon::Error);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <random>
+#include <string>
 
 #include "football/poisson.h"
 
@@ -83,6 +86,141 @@ TEST(PoissonGrid, OutcomesEqualADoubleLoop) {
     EXPECT_NEAR(o.under, under, 1e-14);
     EXPECT_NEAR(o.over, 1 - under - exact, 1e-14);
   }
+}
+
+}  // namespace
+}  // namespace zelkor::football
+
+namespace zelkor::football {
+namespace {
+
+// ---- Asian handicap --------------------------------------------------------
+// Every line settled cell by cell, on its own: each half of the stake on a
+// plain line of x goals given by the home side is won, refunded or lost by
+// the margin h - a - x (the away bet by its opposite), so a quarter line
+// comes out won, half won, refunded, half lost or lost. The fair price is
+// the one at which the expected return equals the stake.
+
+struct OracleLine {
+  const char* field;  // without its h / a ending
+  const char* label;
+  double homeGives;   // negative: the away side gives the goals
+};
+const OracleLine kOracle[] = {
+    {"ah00", "0:0", 0},           {"ah014", "0,+0.25", 0.25},   {"ah012", "0, +0.5", 0.5},
+    {"ah034", "0, +0.75", 0.75},  {"ah01", "0, +1", 1},         {"ah0114", "0, +1.25", 1.25},
+    {"ah0112", "0, +1.5", 1.5},   {"ah0134", "0, +1.75", 1.75}, {"ah02", "0, +2", 2},
+    {"ah140", "+0.25, 0", -0.25}, {"ah120", "+0.5, 0", -0.5},   {"ah340", "+0.75, 0", -0.75},
+    {"ah10", "+1, 0", -1},        {"ah1140", "+1.25, 0", -1.25}, {"ah1120", "+1.5, 0", -1.5},
+    {"ah1340", "+1.75, 0", -1.75}, {"ah20", "+2, 0", -2},
+};
+
+enum class Settled { Lost, HalfLost, Refund, HalfWon, Won };
+
+// The bet on a side that gets `start` goals (negative: gives them) when it
+// leads by `lead` goals.
+Settled settle(int lead, double start) {
+  const bool quarter = std::fmod(std::fabs(start) * 4, 2) == 1;
+  const double halves[2] = {quarter ? start - 0.25 : start, quarter ? start + 0.25 : start};
+  int score = 0;  // each half: +1 won, 0 refunded, -1 lost
+  for (double x : halves) score += lead + x > 0 ? 1 : lead + x < 0 ? -1 : 0;
+  switch (score) {
+    case 2: return Settled::Won;
+    case 1: return Settled::HalfWon;
+    case 0: return Settled::Refund;
+    case -1: return Settled::HalfLost;
+    default: return Settled::Lost;
+  }
+}
+
+// Price (0 where nothing is ever won) from the chances of the outcomes.
+double oraclePrice(const GoalGrid<double>& g, bool homeBet, double homeGives) {
+  double won = 0, refunded = 0;  // stake coming back times the price; stake coming back
+  for (int h = 0; h < kGridGoals; ++h)
+    for (int a = 0; a < kGridGoals; ++a) {
+      const double p = g.cell(h, a);
+      const Settled s = homeBet ? settle(h - a, -homeGives) : settle(a - h, homeGives);
+      if (s == Settled::Won) won += p;
+      if (s == Settled::HalfWon) won += p / 2, refunded += p / 2;
+      if (s == Settled::Refund) refunded += p;
+      if (s == Settled::HalfLost) refunded += p / 2;
+    }
+  // won × price + refunded = 1
+  return won > 0 ? (1 - refunded) / won : 0;
+}
+
+TEST(AsianHandicapOracle, EveryLineAgainstACellByCellSettlement) {
+  const auto& lines = poisson::handicapLines();
+  ASSERT_EQ(std::size(kOracle), lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].homeField, std::string(kOracle[i].field) + "h");
+    EXPECT_EQ(lines[i].awayField, std::string(kOracle[i].field) + "a");
+    EXPECT_EQ(lines[i].label, kOracle[i].label);
+  }
+  // Every kind of settlement turns up on some line.
+  EXPECT_EQ(settle(0, -0.25), Settled::HalfLost);
+  EXPECT_EQ(settle(0, 0.25), Settled::HalfWon);
+  EXPECT_EQ(settle(-1, 1), Settled::Refund);
+
+  std::mt19937 rng(29);
+  std::uniform_real_distribution<double> lambda(0.0, 4.5);
+  for (int round = 0; round < 300; ++round) {
+    const double lh = lambda(rng), la = lambda(rng);
+    SCOPED_TRACE(testing::Message() << lh << " / " << la);
+    const GoalGrid<double> g = poisson::gameGrid(lh, la);
+    const auto prices = poisson::handicapPrices(g.sums());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      SCOPED_TRACE(kOracle[i].field);
+      const double home = oraclePrice(g, true, kOracle[i].homeGives);
+      const double away = oraclePrice(g, false, kOracle[i].homeGives);
+      // The figure kept (1 / price) to 1e-12; the price itself relatively,
+      // as a line that is hardly ever won prices in the millions from a
+      // difference of sums.
+      EXPECT_NEAR(prices[i].home, home, 1e-9 * std::max(1.0, home));
+      EXPECT_NEAR(prices[i].away, away, 1e-9 * std::max(1.0, away));
+      EXPECT_NEAR(prices[i].homeShare(), home > 0 ? 1 / home : 0, 1e-12);
+      EXPECT_NEAR(prices[i].awayShare(), away > 0 ? 1 / away : 0, 1e-12);
+    }
+  }
+}
+
+TEST(AsianHandicapOracle, KnownFiguresAndTheUnformedPrices) {
+  // 1.8 against 1.1: the level line at 1.43 and 3.33.
+  const auto known = poisson::handicapPrices(poisson::gameGrid(1.8, 1.1).sums());
+  EXPECT_NEAR(known[0].home, 1.43, 0.005);
+  EXPECT_NEAR(known[0].away, 3.33, 0.005);
+  EXPECT_NEAR(known[0].homeShare(), 0.699, 0.0005);
+
+  // No goals expected: a draw for sure. The level line cannot be priced; a
+  // side that gets a head start wins or is refunded for sure (1.00), the
+  // side that gives it never wins (0).
+  const auto none = poisson::handicapPrices(poisson::gameGrid(0, 0).sums());
+  EXPECT_EQ(none[0].home, 0);
+  EXPECT_EQ(none[0].away, 0);
+  for (size_t i = 1; i < 9; ++i) {
+    SCOPED_TRACE(kOracle[i].field);
+    EXPECT_EQ(none[i].home, 0);
+    EXPECT_EQ(none[i].homeShare(), 0);
+    EXPECT_DOUBLE_EQ(none[i].away, 1);
+    EXPECT_DOUBLE_EQ(none[i + 8].home, 1);
+    EXPECT_EQ(none[i + 8].away, 0);
+  }
+}
+
+TEST(AsianHandicapOracle, TheGameGridClampsItsLambdas) {
+  // A negative λ is 0; a huge or infinite one is priced as the cap, with
+  // nothing above two goals and no NaN anywhere.
+  const GoalGrid<double> negative = poisson::gameGrid(-3, 1.2), zero = poisson::gameGrid(0, 1.2);
+  for (int a = 0; a < kGridGoals; ++a) EXPECT_EQ(negative.cell(0, a), zero.cell(0, a));
+  const GoalGrid<double> capped = poisson::gameGrid(poisson::kLambdaCap, 0);
+  for (double huge : {1e6, HUGE_VAL}) {
+    const GoalGrid<double> g = poisson::gameGrid(huge, 0);
+    for (int h = 0; h < kGridGoals; ++h) EXPECT_EQ(g.home()[size_t(h)], capped.home()[size_t(h)]);
+    for (const auto& p : poisson::handicapPrices(g.sums())) {
+      EXPECT_TRUE(std::isfinite(p.home) && std::isfinite(p.away));
+    }
+  }
+  EXPECT_NEAR(capped.home()[0] + capped.home()[1] + capped.home()[2], 1, 1e-11);
 }
 
 }  // namespace

@@ -44,6 +44,13 @@ void NetFolder::useAccount(std::optional<std::string> password) {
   secrets.set(kSecretPassword, password.value_or(account.password));
 }
 
+void NetFolder::useLiveAccount(std::optional<std::string> password) {
+  ProgramState::Server& s = ctx().state().server;
+  s.vpliveuser = account_.login;
+  s.vpsursalivegoals = "ftp://127.0.0.1:" + std::to_string(ftp_ ? ftp_->port() : 1) + "/liveupdate.dbf";
+  secrets.set(kSecretLivePassword, password.value_or(account_.password));
+}
+
 namespace {
 Schema serverManifestSchema() {
   return {C("fsursa", 40), N("fversion", 10), C("tipfisier", 1), C("fdestin", 100),

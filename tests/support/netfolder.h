@@ -68,6 +68,9 @@ class NetFolder : public TestContext {
   // The account of the loopback server in the program state and secrets;
   // `password` overrides the right one.
   void useAccount(std::optional<std::string> password = std::nullopt);
+  // The shared live-data account (live scores, the odds archive) on the
+  // loopback server; `password` overrides the right one.
+  void useLiveAccount(std::optional<std::string> password = std::nullopt);
 
   // Manifests: the server's in the served folder, the local one in baze.
   void writeServerManifest(const std::vector<Row>& rows, const Path& where = {});

@@ -234,6 +234,29 @@ TEST(TableModel, RefillIsAResetAndAppendsAndChangesHaveTheirOwnSignals) {
   EXPECT_EQ(m.recordAt(0), 2);
 }
 
+// The widest number is counted once per state of its field and rows: a
+// write to that field or another set of rows counts again; a write to
+// another field does not change it.
+TEST(TableModel, WidestNumberFollowsItsFieldRowsAndFormat) {
+  Table t = teamsTable(5);
+  TableModel m;
+  m.setColumns(teamColumns());
+  m.bind(t);
+  EXPECT_EQ(m.widestNumberChars(1), 2);  // "15"
+  EXPECT_EQ(m.widestNumberChars(0), 0);  // text
+  t.setNum(t.field("puncte"), 3, 12345);
+  m.bind(t);
+  EXPECT_EQ(m.widestNumberChars(1), 5);
+  t.setNum(t.field("medie"), 2, -1);
+  EXPECT_EQ(m.widestNumberChars(1), 5);
+  EXPECT_EQ(m.widestNumberChars(2), 5);  // "-" beside "0.71"
+  TableView some{&t, {1, 2}};
+  m.bind(some);
+  EXPECT_EQ(m.widestNumberChars(1), 1);  // "6"
+  // The bound never lies below what the numbers need.
+  for (int c : {1, 2}) EXPECT_GE(m.numberCharsBound(c), m.widestNumberChars(c));
+}
+
 TEST(TableModel, TableShrunkBehindItsBackShowsBlankNotACrash) {
   Table t = teamsTable(5);
   TableModel m;

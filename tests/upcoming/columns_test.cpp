@@ -62,6 +62,7 @@ TEST(UpcomingColumns, StartVisibility) {
   };
   std::set<int> base = {7, 8, 18, 49, 50, 62, 63, 64, 65, 66, 67, 68, 69};
   for (int k = 70; k <= 83; ++k) base.insert(k);
+  for (int k = 52; k <= 61; ++k) base.insert(k);  // the further markets, until "More markets"
   auto with = [&](std::initializer_list<int> more, std::initializer_list<int> less = {}) {
     std::set<int> s = base;
     s.insert(more);

@@ -21,6 +21,10 @@ void declareShippedLayouts(LayoutRegistry& registry) {
   registry.add(Layout{"langres", langresSchema(), freeFormat(), false});
   registry.add(Layout{"echipeuser", echipeuserSchema(), freeFormat(), false});
   registry.add(Layout{"grdgoals", grdgoalsSchema(), freeFormat(), false});
+  registry.add(Layout{"liveupdategoals", liveupdategoalsSchema(), freeFormat(), false});
+  registry.add(Layout{"liveadv", liveadvSchema(), freeFormat(), false});
+  registry.add(Layout{"wessa_fhg", wessaSchema(), freeFormat(), false});
+  registry.add(Layout{"wessa_shg", wessaSchema(), freeFormat(), false});
   upcoming::registerAlertLayouts(registry);
   betting::registerMyGamesLayouts(registry);
   betting::registerSuggestionLayouts(registry);
@@ -288,6 +292,11 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
     }
   });
   writeTable(files, out / "erori" / "erori.dbf", eroriSchema(), freeFormat());
+  // The live-score tables and the private export's two tables ship empty:
+  // their refreshes and the export fill them.
+  writeTable(files, baze / "liveupdategoals.dbf", liveupdategoalsSchema(), freeFormat());
+  writeTable(files, baze / "liveadv.dbf", liveadvSchema(), freeFormat());
+  for (const char* name : {"wessa_fhg.dbf", "wessa_shg.dbf"}) writeTable(files, baze / name, wessaSchema(), freeFormat());
 
   // The head-to-head scenario slots: a row per savable control, each slot
   // at the controls' start values, and all 30 slots unnamed.

@@ -2,6 +2,7 @@
 
 #include "app/morebuttons.h"
 #include "app/navigation.h"
+#include "app/ui/exportview.h"
 #include "app/ui/leaguetreeview.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/morepopup.h"
@@ -113,12 +114,17 @@ void installPages(MainWindow& window) {
     const betting::BetsSession session(window.context().tables());
     window.navigation().openWindow("frmmybets", args, {});
   };
-  // The upcoming page's own right-click choice has no handler yet.
+  // The upcoming page's marks rebuild by its own right-click choice.
+  rating.upcomingRightClick = [&window] {
+    static_cast<upcoming::ui::UpcomingPage*>(window.pgfMain()->page(PageFrame::Upcoming))->rebuildMarks();
+  };
   rating.upcomingCalculate = [&window] {
     auto* up = static_cast<upcoming::ui::UpcomingPage*>(window.pgfMain()->page(PageFrame::Upcoming));
     up->run(0);
   };
   window.pgfMain()->install(PageFrame::Rating, new pages::ui::RatingPage(window.context(), rating));
+
+  installExportPage(window);
 
   const settings::ui::SettingsPageHost settings = settingsHost(window);
   auto* settingsPage = new settings::ui::SettingsPage(window.context(), settings);
@@ -162,6 +168,18 @@ void wirePages(MainWindow& window) {
       ui::WindowOptions{true, true, false, true});
   up->openCustomColumns = [&window] { window.windows().open("frmcustom"); };
   up->openFilterHelp = [&window] { window.context().urls().open(linkAddress(Link::FilterHelp)); };
+  // The jumps of the current row and the tutorial buttons.
+  up->headToHeadJump = [&window](const std::string& game, const std::string& home, const std::string& away) {
+    window.navigation().navigation().headToHeadJump(JumpGame{game, home, away});
+  };
+  up->goalsJump = [&window](const std::string& game, const std::string& home, const std::string& away) {
+    window.navigation().navigation().goalsJump(JumpGame{game, home, away});
+  };
+  up->openTutorial = [&window](int k) {
+    const Link links[] = {Link::UpcomingTutorial1, Link::UpcomingTutorial2, Link::UpcomingTutorial3};
+    if (k >= 1 && k <= 3) window.context().urls().open(linkAddress(links[k - 1]));
+  };
+
   up->openWindow = [&window](const std::string& name, const std::vector<std::string>& args) {
     WindowArgs values(args.begin(), args.end());
     window.navigation().openWindow(name, values);
@@ -187,6 +205,7 @@ void wirePages(MainWindow& window) {
   h.zzstatistics = [stat] { stat->setUp(); };
   auto* rating = static_cast<pages::ui::RatingPage*>(window.pgfMain()->page(PageFrame::Rating));
   h.zzsettingsdefault = [rating] { rating->settingsCheck(); };
+  wireExportView(window);
 }
 
 }  // namespace zelkor::app

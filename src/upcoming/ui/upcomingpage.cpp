@@ -19,6 +19,7 @@
 #include "upcoming/ui/gridactions.h"
 #include "upcoming/ui/lastfivebar.h"
 #include "upcoming/ui/selectedpanel.h"
+#include "upcoming/ui/upcomingrefresh.h"
 #include "upcoming/ui/valuebuilders.h"
 
 namespace zelkor::upcoming::ui {
@@ -102,13 +103,18 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   lblselect_ = new QLabel("Select");
   lblselect_->setObjectName("lblselect");
   sel->addWidget(lblselect_);
-  for (const char* caption : {"All", "None", "Inv"}) {
+  const std::pair<const char*, SelectAction> selectActions[] = {
+      {"All", SelectAction::All}, {"None", SelectAction::None}, {"Inv", SelectAction::Invert}};
+  for (const auto& [caption, action] : selectActions) {
     auto* b = new QPushButton(caption);
     b->setObjectName(QString("cmd") + QString(caption).toLower());
-    b->setEnabled(false);  // their clicks come with the selection buttons
+    b->setEnabled(false);  // until the header "M" turns multi-selection on
+    connect(b, &QPushButton::clicked, this, [this, action = action] { select(action); });
     sel->addWidget(b);
     selectButtons_.push_back(b);
   }
+  // The one reachable copy of the away "games in a row" group (pageviews.cpp).
+  buildAwayCopy(*sel);
   cmbnumbers_ = new QComboBox;
   cmbnumbers_->setObjectName("cmbnumbers");
   for (std::string_view item : CountsSwitch::kItems) cmbnumbers_->addItem(QString::fromUtf8(item.data(), int(item.size())));
@@ -117,14 +123,12 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   connect(cmdnumbers_, &QPushButton::clicked, this, &UpcomingPage::countsClicked);
   connect(cmbnumbers_, &QComboBox::activated, this, &UpcomingPage::countsPicked);
   refresh_ = new QPushButton("REFRESH!");
-  refresh_->setObjectName("cmdrefreshall");
-  connect(refresh_, &QPushButton::clicked, this, [this] {
-    if (lastFive_) lastFive_->reset();
-    standardColumnOrder();
-    run(0);
-  });
-  for (QWidget* w : std::initializer_list<QWidget*>{label1_, label4_, lbltotalgames_, cntselect_, cmbnumbers_, cmdnumbers_})
-    top->addWidget(w);
+  refresh_->setObjectName("cmdrefreshall");  // its click: UpcomingRefresh
+  for (QWidget* w : std::initializer_list<QWidget*>{label1_, label4_, lbltotalgames_}) top->addWidget(w);
+  // The form or ELO list and the early alerts; the selection box heads
+  // the views row below (pageviews.cpp).
+  addListTools(*top);
+  for (QWidget* w : std::initializer_list<QWidget*>{cmbnumbers_, cmdnumbers_}) top->addWidget(w);
   buildToolStrip(*top);
   // The last-five-results controls; the grid exists once they are used.
   {
@@ -270,7 +274,21 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
+  layout->setSpacing(2);  // four rows over the grid: each pixel goes to it
   layout->addLayout(top);
+  // The view buttons and the controls acting on the list as it is (pageviews.cpp).
+  layout->addWidget(buildViewsRow());
+  // ---- the odds and score tools, REFRESH! and "Refresh" ----
+  refreshTools_ = new UpcomingRefresh(ctx_, *this, *refresh_);
+  layout->addWidget(refreshTools_->bar());
+  // REFRESH! and "Refresh" offer the private export and show the "N" view;
+  // "Calculate all columns" decides how many columns they compute.
+  privateExportOffer = [this](bool fromRefreshAll) { return offerPrivateExport(fromRefreshAll); };
+  showNormalView = [this] { highlightView(UpcomingView::Normal); };
+  connect(chkkeeptable_, &QCheckBox::toggled, this, [this](bool on) {
+    if (builders_) builders_->calculateAll = on;
+  });
+  // ---- end of the odds and score tools ----
   layout->addWidget(filterRow);
   layout->addWidget(vertical_, 1);
 
@@ -396,6 +414,11 @@ void UpcomingPage::bindGrid() {
   lbltotalgames_->setText(QString::fromStdString(filter_->totalText()));
 }
 
+void UpcomingPage::rebindGrid() {
+  grid_->unbind();
+  bindGrid();
+}
+
 void UpcomingPage::applyMask() {
   const std::string& mask = ctx_.state().upcoming.vphidecolumns;
   for (int p = 1; p <= 12; ++p) grid_->setColumnHidden(maskedColumn(p) - 1, !maskShows(mask, p));
@@ -440,6 +463,7 @@ void UpcomingPage::standardColumnOrder() {
 void UpcomingPage::enter() {
   const auto plan = restorePlan(ctx_.state().upcoming.vpfiltruupcoming);
   targets_.apply(plan);
+  refreshTools_->initSelectors();
   if (ctx_.state().upcoming.vpupcomingstart == 1) run(0);
 }
 
@@ -462,9 +486,9 @@ RunOutcome UpcomingPage::run(int side) {
 
 void UpcomingPage::afterRunSteps(const RunOutcome& out) {
   bindGrid();
-  const bool elo = out.formElo == 2;
-  setCaption(15, elo ? "EL" : "Fo");
-  setCaption(16, elo ? "O" : "rm");
+  const StrengthCaptions strength = strengthCaptions(out.formElo);
+  setCaption(15, QString::fromUtf8(strength.home.data(), int(strength.home.size())));
+  setCaption(16, QString::fromUtf8(strength.away.data(), int(strength.away.size())));
   auto strong = [&](bool home, int column) {
     const int number = (home ? kHomeValueColumns : kAwayValueColumns)[size_t(column - 1)];
     const QColor header = home ? QColor(255, 128, 0) : QColor(0, 128, 192);
@@ -607,6 +631,7 @@ void UpcomingPage::showHelpButtons() {
 
 void UpcomingPage::showEvent(QShowEvent* event) {
   showHelpButtons();  // the option may have changed on the Settings page
+  refreshTools_->applyRefreshMode();
   Page::showEvent(event);
 }
 
@@ -632,6 +657,7 @@ void UpcomingPage::oddsExport() {
 
 void UpcomingPage::enlarge(bool big, bool wide) {
   band_->setVisible(!big);
+  if (refreshTools_) refreshTools_->showShortRefresh(big);
   if (right_->layout()) right_->setVisible(!(big && wide));
 }
 

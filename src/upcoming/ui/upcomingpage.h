@@ -12,10 +12,12 @@
 #include <QFrame>
 #include <QTabWidget>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/context.h"
@@ -28,8 +30,10 @@
 #include "upcoming/headersorts.h"
 #include "upcoming/listfilter.h"
 #include "upcoming/restore.h"
+#include "upcoming/views.h"
 
 class QHBoxLayout;
+class QSpinBox;
 class QSplitter;
 
 namespace zelkor::ui {
@@ -47,6 +51,7 @@ class TrendPanel;
 class GridActions;
 class LastFiveBar;
 class ValueBuilders;
+class UpcomingRefresh;
 
 class UpcomingPage : public zelkor::ui::Page {
   Q_OBJECT
@@ -151,6 +156,70 @@ class UpcomingPage : public zelkor::ui::Page {
   // The multi-selection switched off with its off look.
   void multiSelectionOff();
 
+  // ---- the list as it is: views, selection, marks (pageviews.cpp) ----
+  // "N", "Stats", "+ S", "- S": the odds panel closed; unless no row
+  // shows, the streak counts (streak views), the view's order, the current
+  // row kept (else the first) and the view's button highlighted.
+  void showView(UpcomingView view);
+  // The active view's button back RGB(80,143,130) on white, the others
+  // RGB(212,208,200) on black (REFRESH! shows "N" so).
+  void highlightView(UpcomingView view);
+  // All, None, Inv on the rows the filter shows.
+  void select(SelectAction action);
+  // `optrightclick`: page state, never shown (1 My Games, 2 My Bets, 3
+  // Similar odds). Setting it runs the marks rebuild, as the rating page's
+  // call does.
+  MarksSource rightClickOption() const { return optrightclick_; }
+  void setRightClickOption(MarksSource value);
+  void rebuildMarks();
+  // `chkkeeptable` ("Calculate all columns"), read by the refresh buttons.
+  QCheckBox* keepTable() const { return chkkeeptable_; }
+  // The head-to-head jump of the current row (`cmdh2h`, F3) and the trend
+  // chart (`cmdform`): nothing without a current row. The main window
+  // gives the jump (the selection and the Compare button).
+  void headToHeadAction();
+  std::function<void(const std::string& codmeci, const std::string& home, const std::string& away)> headToHeadJump;
+  // The reachable copy of the away "games in a row" group: the away
+  // advanced filter's N (element 23) and its Apply/Remove state (27).
+  void awayGamesChanged(int games);
+  void awayFilterClicked();
+  void showAwayFilterState();
+  // `cmbeloform` ("Form"/"ELO"): the strength pair of every row and the
+  // two headers.
+  void formOrElo(int entry);
+  // `cmdearlyalerts`: the check window (modal, argument 2), then the
+  // names of its result rows into the shown matches' `alert`.
+  void highlightEarlyAlerts();
+  // The tutorial buttons open their link (1-3) through the main window.
+  std::function<void(int)> openTutorial;
+  QLabel* oddsLabel() const { return lblodds_; }
+  QPushButton* viewButton(UpcomingView view) const { return viewButtons_[size_t(view)]; }
+
+  // ---- a listed match's actions (pageactions.cpp) ----
+  // `cmdgoals`: the Goals page for the current row through `goalsJump`.
+  void goalsAction();
+  std::function<void(const std::string& codmeci, const std::string& home, const std::string& away)> goalsJump;
+  // `cmdpoisson`: the calculator, or the match screen, by "Poisson from:".
+  void poissonAction();
+  QComboBox* poissonFrom() const { return cmbpoisson_; }
+
+  // ---- the private export (pageprivateexport.cpp) ----
+  // Asked by REFRESH! (`fromRefreshAll`) and "Refresh" before they
+  // compute: true when the export took over the recalculation.
+  bool offerPrivateExport(bool fromRefreshAll);
+
+  // ---- the odds and score tools and the recalculating buttons (upcomingrefresh.cpp) ----
+  // The private export's offer before a recalculation (REFRESH! with
+  // true, "Refresh" with false): true when the export took over. Not set:
+  // not offered. The page sets it to offerPrivateExport.
+  std::function<bool(bool fromRefreshAll)> privateExportOffer;
+  // "N" shown as the active view by the views' owner; not set: the
+  // standard order alone.
+  std::function<void()> showNormalView;
+  UpcomingRefresh* refreshTools() const { return refreshTools_; }
+  // The grid bound to the list again (the filter evaluated anew).
+  void rebindGrid();
+
   // ---- for tests ----
   zelkor::ui::GridView* grid() const { return grid_; }
   QLabel* totalGames() const { return lbltotalgames_; }
@@ -221,6 +290,25 @@ class UpcomingPage : public zelkor::ui::Page {
   QComboBox* cmbnumbers_ = nullptr;
   QPushButton* cmdnumbers_ = nullptr;
   QPushButton* refresh_ = nullptr;
+  // the list as it is (pageviews.cpp)
+  QWidget* buildViewsRow();
+  void addListTools(QHBoxLayout& row);
+  // The current row's game code and team codes, trimmed; none without a
+  // current row.
+  struct RowGame {
+    std::string codmeci, home, away;
+  };
+  std::optional<RowGame> currentGame();
+  void clearAwayResults();  // `jucatori2` = 0 on all rows, the grid bound again
+  void buildAwayCopy(QHBoxLayout& box);
+  std::array<QPushButton*, 4> viewButtons_{};
+  MarksSource optrightclick_ = MarksSource::MyGames;
+  QCheckBox* chkkeeptable_ = nullptr;
+  QSpinBox* spnawaycopy_ = nullptr;
+  QPushButton* cmdawaycopy_ = nullptr;
+  QComboBox* cmbeloform_ = nullptr;
+  QLabel* lblodds_ = nullptr;
+  QComboBox* cmbpoisson_ = nullptr;
   QPushButton* cmddelete_ = nullptr;
   std::vector<QPushButton*> helpButtons_;
   std::vector<QPushButton*> tools_;  // the strip's buttons
@@ -231,6 +319,7 @@ class UpcomingPage : public zelkor::ui::Page {
   QCheckBox* chkcustom_ = nullptr;
   QPushButton* cmdcustom_ = nullptr;
   ValueBuilders* builders_ = nullptr;
+  UpcomingRefresh* refreshTools_ = nullptr;
 };
 
 }  // namespace zelkor::upcoming::ui

@@ -64,8 +64,8 @@ TEST(MainWindow, LoadsTheFolderIntoItsSlotsAndFrame) {
                          "pagRating", "pagPlayers", "pagReports", "pagUpdates", "pagSettings",
                          "pagwc", "pagGoals", "pagUpsets", "pagfilters", "PagRatingV"};
   // The home, Tables, head-to-head, Upcoming, Statistics, Team rating,
-  // Goals, Updates, Settings, upsets, pattern-filters and value rating pages
-  // are built; every other page is
+  // data export, Goals, Updates, Settings, upsets, pattern-filters and value
+  // rating pages are built; every other page is
   // the placeholder that names its module and says so.
   for (int n = 1; n <= PageFrame::kPages; ++n) {
     SCOPED_TRACE(names[n - 1]);
@@ -76,6 +76,7 @@ TEST(MainWindow, LoadsTheFolderIntoItsSlotsAndFrame) {
         n == PageFrame::Upcoming ||
         n == PageFrame::Stat ||
         n == PageFrame::Rating ||
+        n == PageFrame::Reports ||
         n == PageFrame::Goals ||
         n == PageFrame::Updates ||
         n == PageFrame::Settings ||

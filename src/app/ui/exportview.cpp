@@ -1,0 +1,69 @@
+#include "app/ui/exportview.h"
+
+#include <QComboBox>
+
+#include <memory>
+
+#include "app/ui/mainwindow.h"
+#include "app/ui/navigationui.h"
+#include "app/ui/pageframe.h"
+#include "export/currentview.h"
+#include "export/ui/exportpage.h"
+#include "export/ui/fieldchooserdialog.h"
+#include "pages/ui/ratingpage.h"
+#include "pages/ui/valueratingpage.h"
+#include "pages/valueratinglist.h"
+#include "ui/gridview.h"
+#include "ui/windowregistry.h"
+#include "upcoming/ui/upcomingpage.h"
+#include "upcoming/upcominglist.h"
+
+namespace zelkor::app {
+
+namespace {
+
+// The records a grid shows, in its order.
+std::vector<int> gridRows(const ui::GridView& grid) {
+  const ui::TableModel& m = grid.tableModel();
+  std::vector<int> out;
+  for (int row = 0; row < m.rowCount(); ++row) out.push_back(m.recordAt(row));
+  return out;
+}
+
+}  // namespace
+
+void installExportPage(MainWindow& window) {
+  auto* page = new exporting::ui::DataExportPage(window.context());
+  window.pgfMain()->install(PageFrame::Reports, page);
+  QObject::connect(&window, &MainWindow::initialised, page, [page] { page->init(); });
+}
+
+void wireExportView(MainWindow& window) {
+  MainWindow* w = &window;
+  window.windows().addOutside("frmhevmar");
+  auto exporter = std::make_shared<exporting::ViewExporter>(window.context());
+  PageHooks& hooks = window.navigation().hooks();
+  hooks.exportView = [w, exporter, &hooks] {
+    exporting::ViewHost host;
+    host.tablesSubPage = [&hooks] { return hooks.tablesSubPage ? hooks.tablesSubPage() : 1; };
+    host.ratingShow = [w] {
+      const auto* show = w->pgfMain()->page(PageFrame::Rating)->findChild<QComboBox*>("cmbshow");
+      return show ? show->currentIndex() + 1 : 1;
+    };
+    host.shownRows = [w](int slot) -> std::optional<std::vector<int>> {
+      if (slot == pages::slot::ratingv)
+        return static_cast<pages::ui::ValueRatingPage*>(w->pgfMain()->page(PageFrame::RatingV))->shownRows();
+      if (slot == upcoming::slot::meciuriupcoming)
+        if (const ui::GridView* g = static_cast<upcoming::ui::UpcomingPage*>(w->pgfMain()->page(PageFrame::Upcoming))->grid())
+          if (g->tableModel().table()) return gridRows(*g);
+      return std::nullopt;
+    };
+    host.chooseUpcoming = [w] {
+      return exporting::ui::chooseUpcomingFields(w->context(), w, [w] { w->windows().open("frmhevmar"); });
+    };
+    host.chooseRatingv = [w] { return exporting::ui::chooseRatingvFields(w->context(), w); };
+    exporting::guarded(w->context().prompter(), [&] { exporter->run(host); });
+  };
+}
+
+}  // namespace zelkor::app

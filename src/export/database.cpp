@@ -1,0 +1,496 @@
+#include "export/database.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <numeric>
+
+#include "data/coretables.h"
+#include "export/columns.h"
+#include "football/goalminutes.h"
+#include "football/matchstate.h"
+#include "platform/text.h"
+
+namespace zelkor::exporting {
+
+namespace {
+
+// The output fields of the database export by column box, in the order of
+// the file; box 0 is always written. Box 36 (the minute lists, with box 43
+// their first nine minutes) comes before the last group.
+struct OutGroup {
+  int box;
+  std::vector<std::string_view> fields;
+};
+
+const std::vector<OutGroup>& outGroups() {
+  static const std::vector<OutGroup> groups = [] {
+    std::vector<OutGroup> g = {
+        {1, {"country"}},    {2, {"sezonul"}},    {3, {"datameci", "orameci"}}, {4, {"etapa"}},
+        {5, {"txtechipa1"}}, {6, {"txtechipa2"}}, {7, {"scor1"}},               {8, {"scor2"}},
+        {9, {"scorp1"}},     {10, {"scorp2"}},    {37, {"place1"}},             {38, {"place1a"}},
+        {39, {"place2"}},    {40, {"place2d"}},   {11, {"cotaa"}},              {12, {"cotae"}},
+        {13, {"cotad"}},     {14, {"cotao0", "cotao1", "cotao", "cotao3", "cotao4"}},
+        {15, {"cotau0", "cotau1", "cotau", "cotau3", "cotau4"}},
+        {41, {"gg"}},        {42, {"ng"}},        {16, {"elohomeo"}},           {17, {"eloawayo"}},
+        {18, {"formah"}},    {19, {"formaa"}},
+    };
+    static constexpr const char* kStats[12] = {"suth",   "suta",   "sutht",   "sutat",   "corh",   "cora",
+                                               "foulsh", "foulsa", "yellowh", "yellowa", "ballph", "ballpa"};
+    static std::vector<std::string> names;  // stable storage for the views below
+    names.reserve(36);
+    for (int i = 0; i < 12; ++i) {
+      OutGroup grp{20 + i, {}};
+      for (const char* suffix : {"", "1", "2"}) {
+        names.push_back(std::string(kStats[i]) + suffix);
+        grp.fields.push_back(names.back());
+      }
+      g.push_back(grp);
+    }
+    g.push_back({32, {"gsh"}});
+    g.push_back({33, {"gch"}});
+    g.push_back({34, {"gsa"}});
+    g.push_back({35, {"gca"}});
+    return g;
+  }();
+  return groups;
+}
+
+const std::vector<std::string_view> kAlways = {"stare", "codechipa1", "codechipa2"};
+
+FieldDef matchDef(std::string_view name) {
+  static const Schema m = meciuriSchema();
+  for (const FieldDef& d : m)
+    if (d.name == name) return d;
+  throw Failure(err::NotFound, "The match table has no field " + std::string(name));
+}
+
+bool anyGoalFigure(const DataSelection& s) { return s.column(32) || s.column(33) || s.column(34) || s.column(35); }
+
+double rounded(double v) { return std::round(v * 100) / 100; }
+
+// Flags of records by number, for the sets the team records count.
+std::vector<uint8_t> flagsOf(const Table& m, const std::vector<int>& recs) {
+  std::vector<uint8_t> f(size_t(m.recordCount()) + 1, 0);
+  const Field stare = m.field("stare");
+  for (int r : recs)
+    if (football::isPlayed(m.raw(stare, r))) f[size_t(r)] = 1;
+  return f;
+}
+
+constexpr const char* kInformation = "Information";
+
+ExportJob databaseJob(const DataSelection& s, Prompter& prompter) {
+  ExportJob job;
+  job.format = s.text ? Format::Txt : Format::Xls;
+  job.proposedName = s.text ? "ZelkorDatabase.txt" : "ZelkorDatabase.xls";
+  job.textFormAllowed = true;  // every league and season is far beyond a sheet
+  job.txtHeader = false;
+  job.compactDates = true;
+  job.noticeIcon = Icon::Warning;
+  job.noticeTitle = kInformation;
+  job.noticeText = "Everything seems to be OK!";
+  job.beforeWrite = [&prompter] {
+    prompter.tell(Icon::Warning, kInformation, "Click OK and then wait for the confirmation message!");
+  };
+  return job;
+}
+
+ExportResult writeTable(Context& ctx, ExportJob job, const Table& t) {
+  std::vector<std::string_view> fields;
+  for (const FieldDef& d : t.schema()) fields.push_back(d.name);
+  std::vector<OutColumn> cols = fieldColumns(t, fields);
+  std::vector<int> rows = t.rows();
+  job.rows = int(rows.size());
+  job.columns = int(cols.size());
+  job.write = [&t, cols = std::move(cols), rows = std::move(rows)](Sheet& s) { writeRows(s, cols, rows); };
+  return runExport(ctx.prompter(), ctx.files(), std::move(job));
+}
+
+void tellNothing(Prompter& p) {
+  p.tell(Icon::Warning, kInformation, "Nothing to export here...please make a new selection!");
+}
+
+}  // namespace
+
+// ---- layouts ----
+
+Schema meciuriFelkSchema() {
+  Schema s;
+  s.push_back(matchDef("codmeci"));
+  for (const OutGroup& g : outGroups())
+    for (std::string_view f : g.fields) {
+      if (f == "country") s.push_back(C("country", 4));
+      else if (f.size() == 3 && f[0] == 'g' && (f[1] == 's' || f[1] == 'c')) s.push_back(N(std::string(f), 8, 2));
+      else s.push_back(matchDef(f));
+    }
+  s.push_back(C("mgolh", 100));
+  s.push_back(C("mgola", 100));
+  for (std::string_view f : kAlways) s.push_back(matchDef(f));
+  return s;
+}
+
+Schema felkSchema() {
+  Schema s = meciuriFelkSchema();
+  for (const char* side : {"home_t", "home_h", "away_t", "away_a"})
+    for (const char* what : {"w", "d", "l", "gs", "gc"}) s.push_back(N(std::string(side) + "_" + what, 4));
+  const FieldDef odds = matchDef("cotaa");
+  for (const char* side : {"home", "away"}) {
+    for (int k = 1; k <= 10; ++k) s.push_back(C(std::string(side) + "_" + padded(k), 1));
+    for (int k = 1; k <= 10; ++k) s.push_back(C(std::string(side) + "_ou_" + padded(k), 1));
+    for (const char* price : {"w", "d", "u"})
+      for (int k = 1; k <= 10; ++k) {
+        FieldDef d = odds;
+        d.name = std::string(side) + "_" + price + "_" + padded(k);
+        s.push_back(d);
+      }
+  }
+  for (int k = 1; k <= 5; ++k) s.push_back(C("home_h_" + padded(k), 1));
+  for (int k = 1; k <= 5; ++k) s.push_back(C("away_a_" + padded(k), 1));
+  return s;
+}
+
+void registerExportLayouts(LayoutRegistry& registry) {
+  registry.add(std::string(tbl::meciuriFelk), meciuriFelkSchema());
+  registry.add(std::string(tbl::felk), felkSchema());
+}
+
+// ---- the rows ----
+
+const Table& DatabaseExporter::matches() {
+  const Table& m = ctx_.tables().at(slot::meciuri);
+  index_.update(m);
+  return m;
+}
+
+std::vector<int> DatabaseExporter::leagueRows(const DataSelection& s, bool seasons) {
+  const Table& m = matches();
+  std::vector<int> rows = index_.games().select([&](int league, std::string_view season) {
+    const int box = leagueBoxOf(padded(league, 4));
+    if (box < 0 || size_t(box) >= s.leagues.size() || !s.leagues[size_t(box)]) return false;
+    if (!seasons) return true;
+    // A season without a box is not filtered out.
+    const int n = season.size() == 2 && std::isdigit(static_cast<unsigned char>(season[0])) &&
+                          std::isdigit(static_cast<unsigned char>(season[1]))
+                      ? (season[0] - '0') * 10 + (season[1] - '0')
+                      : -1;
+    const int i = n - kFirstSeason;
+    if (i < 0 || size_t(i) >= s.seasons.size()) return true;
+    return bool(s.seasons[size_t(i)]);
+  });
+  if (s.playedOnly) {
+    const Field stare = m.field("stare");
+    std::erase_if(rows, [&](int r) { return !football::isPlayed(m.raw(stare, r)); });
+  }
+  return rows;
+}
+
+DatabaseRows DatabaseExporter::databaseRows(const DataSelection& s) {
+  DatabaseRows out;
+  out.history = leagueRows(s, !s.period);
+  out.rows = out.history;
+  if (s.period) {
+    const Table& m = matches();
+    const int32_t* days = m.days(m.field("datameci"));
+    const int32_t a = s.first.julian(), b = s.last.julian();
+    std::erase_if(out.rows, [&](int r) { return days[r - 1] < a || days[r - 1] > b; });
+  }
+  return out;
+}
+
+DatabaseRows DatabaseExporter::felkRows(const DataSelection& s) {
+  const Table& m = matches();
+  DatabaseRows out;
+  out.history = leagueRows(s, false);
+  if (s.period) {
+    const int32_t* days = m.days(m.field("datameci"));
+    const int32_t a = s.first.julian(), b = s.last.julian();
+    std::erase_if(out.history, [&](int r) { return days[r - 1] < a || days[r - 1] > b; });
+    out.rows = out.history;
+  } else {
+    std::vector<int> seasoned = leagueRows(s, true);
+    out.rows = std::move(seasoned);
+  }
+  const MatchFields f(m);
+  const int32_t* days = m.days(f.datameci);
+  auto less = [&](int a, int b) {
+    for (SortItem k : s.sort) {
+      int c = 0;
+      switch (k) {
+        case SortItem::League: c = m.raw(f.codmeci, a).substr(0, 4).compare(m.raw(f.codmeci, b).substr(0, 4)); break;
+        case SortItem::Date: c = days[a - 1] < days[b - 1] ? -1 : days[a - 1] > days[b - 1] ? 1 : 0; break;
+        case SortItem::Season: c = m.raw(f.sezonul, a).compare(m.raw(f.sezonul, b)); break;
+        case SortItem::Round: c = m.raw(f.etapa, a).compare(m.raw(f.etapa, b)); break;
+        case SortItem::HomeTeam: c = m.raw(f.codechipa1, a).compare(m.raw(f.codechipa1, b)); break;
+        case SortItem::AwayTeam: c = m.raw(f.codechipa2, a).compare(m.raw(f.codechipa2, b)); break;
+      }
+      if (c != 0) return c < 0;
+    }
+    return false;
+  };
+  std::stable_sort(out.rows.begin(), out.rows.end(), less);
+  return out;
+}
+
+std::optional<std::vector<GoalFigures>> DatabaseExporter::goalFigures(const std::vector<int>& rows,
+                                                                      const std::vector<int>& history,
+                                                                      const DataSelection& s, StopPoll* poll) {
+  const Table& m = matches();
+  const MatchFields f(m);
+  const std::vector<uint8_t> counted = flagsOf(m, history);
+  football::TeamRecord record(index_.teams(), [&counted](const Table&, int r) { return counted[size_t(r)] != 0; });
+  const football::TeamVenue homeVenue = s.homeAwaySplit ? football::TeamVenue::Home : football::TeamVenue::Any;
+  const football::TeamVenue awayVenue = s.homeAwaySplit ? football::TeamVenue::Away : football::TeamVenue::Any;
+  std::vector<GoalFigures> out(rows.size());
+  Progress& progress = ctx_.progress();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (poll && poll->pass()) return std::nullopt;
+    if ((i & 4095) == 0) progress.step(int(i) + 1);
+    const int r = rows[i];
+    const std::string_view season = text::trim(m.raw(f.sezonul, r));
+    const Date day = m.date(f.datameci, r);
+    const football::TeamTotals h =
+        record.beforeInSeason(m, text::trim(m.raw(f.codechipa1, r)), season, day, homeVenue);
+    const football::TeamTotals a =
+        record.beforeInSeason(m, text::trim(m.raw(f.codechipa2, r)), season, day, awayVenue);
+    GoalFigures& g = out[i];
+    if (s.average) {
+      if (h.games > 0) {
+        g.homeScored = rounded(double(h.scored) / h.games);
+        g.homeConceded = rounded(double(h.conceded) / h.games);
+      }
+      if (a.games > 0) {
+        g.awayScored = rounded(double(a.scored) / a.games);
+        g.awayConceded = rounded(double(a.conceded) / a.games);
+      }
+    } else {
+      g = {double(h.scored), double(h.conceded), double(a.scored), double(a.conceded)};
+    }
+  }
+  return out;
+}
+
+// ---- the database export ----
+
+ExportResult DatabaseExporter::exportDatabase(const DataSelection& s) {
+  Prompter& prompter = ctx_.prompter();
+  const DatabaseRows set = databaseRows(s);
+  if (set.rows.empty()) {
+    tellNothing(prompter);
+    return {};
+  }
+  const Table& m = matches();
+  const size_t n = set.rows.size();
+  auto stopped = [&prompter] {
+    prompter.tell(Icon::Information, "Export", "Export stopped, nothing was written.");
+    return ExportResult{};
+  };
+  std::vector<GoalFigures> figures;
+  if (anyGoalFigure(s)) {
+    ProgressRun run(ctx_.progress(), int(n) + 1);
+    StopPoll poll(ctx_.progress());
+    std::optional<std::vector<GoalFigures>> f = goalFigures(set.rows, set.history, s, &poll);
+    if (!f) return stopped();
+    figures = std::move(*f);
+  }
+  std::vector<std::string> homeLists, awayLists;
+  if (s.column(36)) {
+    ProgressRun run(ctx_.progress(), int(n) + 1);
+    StopPoll poll(ctx_.progress());
+    const Field mgolh = m.field("mgolh"), mgola = m.field("mgola");
+    homeLists.resize(n);
+    awayLists.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+      if (poll.pass()) return stopped();
+      if ((i & 4095) == 0) run->step(int(i) + 1);
+      homeLists[i] = goals::exportGoalMinuteList(m.raw(mgolh, set.rows[i]));
+      awayLists[i] = goals::exportGoalMinuteList(m.raw(mgola, set.rows[i]));
+    }
+  }
+
+  // The columns read row i of the export: record set.rows[i].
+  const std::vector<int>& recs = set.rows;
+  const Field codmeci = m.field("codmeci");
+  std::vector<OutColumn> cols;
+  auto matchColumn = [&](std::string_view name) {
+    const Field f = m.field(name);
+    cols.push_back({std::string(name), [&m, &recs, f](int i) { return cellOf(m, f, recs[size_t(i)]); }});
+  };
+  for (const OutGroup& g : outGroups()) {
+    if (!s.column(g.box)) continue;
+    for (std::string_view name : g.fields) {
+      if (name == "country") {
+        cols.push_back({"country", [&m, &recs, codmeci](int i) {
+                          const int box = leagueBoxOf(m.raw(codmeci, recs[size_t(i)]).substr(0, 4));
+                          return Cell::of(box < 0 ? std::string() : leagueBoxes()[size_t(box)].shortCode);
+                        }});
+      } else if (g.box >= 32 && g.box <= 35) {
+        const int which = g.box - 32;
+        cols.push_back({std::string(name), [&figures, which](int i) {
+                          const GoalFigures& f = figures[size_t(i)];
+                          const double v[4] = {f.homeScored, f.homeConceded, f.awayScored, f.awayConceded};
+                          return Cell::of(v[which]);
+                        }});
+      } else {
+        matchColumn(name);
+      }
+    }
+  }
+  if (s.column(36)) {
+    for (int side = 0; side < 2; ++side) {
+      const std::vector<std::string>& lists = side == 0 ? homeLists : awayLists;
+      cols.push_back({side == 0 ? "mgolh" : "mgola", [&lists](int i) { return Cell::of(lists[size_t(i)]); }});
+      if (!s.column(43)) continue;
+      for (int k = 0; k < 9; ++k)
+        cols.push_back({std::string(side == 0 ? "gh" : "ga") + std::to_string(k + 1), [&lists, k](int i) {
+                          return Cell::of(goals::firstNineMinutes(lists[size_t(i)])[size_t(k)]);
+                        }});
+    }
+  }
+  for (std::string_view name : kAlways) matchColumn(name);
+
+  std::vector<int> order(n);
+  std::iota(order.begin(), order.end(), 0);
+  ExportJob job = databaseJob(s, prompter);
+  job.rows = int(n);
+  job.columns = int(cols.size());
+  job.write = [&cols, &order](Sheet& sheet) { writeRows(sheet, cols, order); };
+  return runExport(prompter, ctx_.files(), std::move(job));
+}
+
+// ---- the customer export ----
+
+ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
+  Prompter& prompter = ctx_.prompter();
+  const DatabaseRows set = felkRows(s);
+  const Table& m = matches();
+  const MatchFields mf(m);
+
+  // `meciuri_felk`: the history, written whole.
+  Table history(std::string(tbl::meciuriFelk), meciuriFelkSchema(), freeFormat());
+  history.appendRecords(m, set.history);
+  const Field hc = history.field("codmeci"), hcountry = history.field("country");
+  history.forEach([&](int r) {
+    const std::string league(history.raw(hc, r).substr(0, 4));
+    const int box = leagueBoxOf(league);
+    history.setStr(hc, r, league);
+    if (box >= 0) history.setStr(hcountry, r, leagueBoxes()[size_t(box)].shortCode);
+  });
+  if (set.rows.empty()) {
+    tellNothing(prompter);
+    return {};
+  }
+
+  std::vector<GoalFigures> figures;
+  if (anyGoalFigure(s)) {
+    ProgressRun run(ctx_.progress(), int(set.rows.size()) + 1);
+    figures = *goalFigures(set.rows, set.rows, s, nullptr);  // the working set's own earlier games
+  }
+
+  Table felk(std::string(tbl::felk), felkSchema(), freeFormat());
+  felk.appendRecords(m, set.rows);
+  const Field fc = felk.field("codmeci"), fcountry = felk.field("country");
+  const Field fh = felk.field("mgolh"), fa = felk.field("mgola");
+  const Field gsh = felk.field("gsh"), gch = felk.field("gch"), gsa = felk.field("gsa"), gca = felk.field("gca");
+  for (size_t i = 0; i < set.rows.size(); ++i) {
+    const int r = int(i) + 1, src = set.rows[i];
+    const std::string league(m.raw(mf.codmeci, src).substr(0, 4));
+    const int box = leagueBoxOf(league);
+    felk.setStr(fc, r, league);
+    if (box >= 0) felk.setStr(fcountry, r, leagueBoxes()[size_t(box)].shortCode);
+    if (!figures.empty()) {
+      felk.setNum(gsh, r, figures[i].homeScored);
+      felk.setNum(gch, r, figures[i].homeConceded);
+      felk.setNum(gsa, r, figures[i].awayScored);
+      felk.setNum(gca, r, figures[i].awayConceded);
+    }
+    if (s.column(36)) {
+      felk.setStr(fh, r, felk.fit(fh, goals::exportGoalMinuteList(m.raw(mf.mgolh, src))));
+      felk.setStr(fa, r, felk.fit(fa, goals::exportGoalMinuteList(m.raw(mf.mgola, src))));
+    }
+  }
+
+  // The form fields of every played row, from the played games of the history.
+  const std::vector<uint8_t> counted = flagsOf(m, set.history);
+  football::TeamRecord record(index_.teams(), [&counted](const Table&, int r) { return counted[size_t(r)] != 0; });
+  struct SideFields {
+    std::array<Field, 5> all, venue;
+    std::array<Field, 10> result, ou, win, draw, under;
+    std::array<Field, 5> lastVenue;
+  };
+  auto sideFields = [&felk](const char* side, const char* venue) {
+    SideFields f;
+    static constexpr const char* kWhat[5] = {"w", "d", "l", "gs", "gc"};
+    for (size_t k = 0; k < 5; ++k) {
+      f.all[k] = felk.field(std::string(side) + "_t_" + kWhat[k]);
+      f.venue[k] = felk.field(std::string(side) + "_" + venue + "_" + kWhat[k]);
+      f.lastVenue[k] = felk.field(std::string(side) + "_" + venue + "_" + padded(int(k) + 1));
+    }
+    for (size_t k = 0; k < 10; ++k) {
+      const std::string n = padded(int(k) + 1);
+      f.result[k] = felk.field(std::string(side) + "_" + n);
+      f.ou[k] = felk.field(std::string(side) + "_ou_" + n);
+      f.win[k] = felk.field(std::string(side) + "_w_" + n);
+      f.draw[k] = felk.field(std::string(side) + "_d_" + n);
+      f.under[k] = felk.field(std::string(side) + "_u_" + n);
+    }
+    return f;
+  };
+  const SideFields home = sideFields("home", "h"), away = sideFields("away", "a");
+  auto letter = [](const football::TeamRecord::Game& g) {
+    return g.scored > g.conceded ? "W" : g.scored == g.conceded ? "D" : "L";
+  };
+  auto fill = [&](int r, std::string_view team, std::string_view season, Date day, const SideFields& f,
+                  football::TeamVenue venue) {
+    const football::TeamTotals t[2] = {record.beforeInSeason(m, team, season, day, football::TeamVenue::Any),
+                                       record.beforeInSeason(m, team, season, day, venue)};
+    for (int v = 0; v < 2; ++v) {
+      const std::array<Field, 5>& out = v == 0 ? f.all : f.venue;
+      const int values[5] = {t[v].wins, t[v].draws, t[v].losses, t[v].scored, t[v].conceded};
+      for (size_t k = 0; k < 5; ++k) felk.setNum(out[k], r, values[k]);
+    }
+    const std::vector<football::TeamRecord::Game> ten = record.lastGames(m, team, day, football::TeamVenue::Any, 10);
+    for (size_t k = 0; k < ten.size(); ++k) {
+      const football::TeamRecord::Game& g = ten[k];
+      felk.setStr(f.result[k], r, letter(g));
+      felk.setStr(f.ou[k], r, g.scored + g.conceded > 2 ? "O" : "U");
+      felk.setNum(f.win[k], r, m.num(g.home ? mf.cotaa : mf.cotad, g.rec));
+      felk.setNum(f.draw[k], r, m.num(mf.cotae, g.rec));
+      felk.setNum(f.under[k], r, m.num(mf.cotau, g.rec));
+    }
+    const std::vector<football::TeamRecord::Game> five = record.lastGames(m, team, day, venue, 5);
+    for (size_t k = 0; k < five.size(); ++k) felk.setStr(f.lastVenue[k], r, letter(five[k]));
+  };
+  {
+    const Field stare = felk.field("stare");
+    int played = 0;
+    felk.forEach([&](int r) { played += football::isPlayed(felk.raw(stare, r)) ? 1 : 0; });
+    ProgressRun run(ctx_.progress(), played + 1);
+    int done = 0;
+    for (size_t i = 0; i < set.rows.size(); ++i) {
+      const int r = int(i) + 1, src = set.rows[i];
+      if (!football::isPlayed(felk.raw(stare, r))) continue;
+      if ((++done & 1023) == 0) run->step(done);
+      const std::string_view season = text::trim(m.raw(mf.sezonul, src));
+      const Date day = m.date(mf.datameci, src);
+      fill(r, text::trim(m.raw(mf.codechipa1, src)), season, day, home, football::TeamVenue::Home);
+      fill(r, text::trim(m.raw(mf.codechipa2, src)), season, day, away, football::TeamVenue::Away);
+    }
+  }
+
+  // Both tables go into the data folder whole; a failure leaves the old files.
+  try {
+    history.saveAs(ctx_.files(), ctx_.tables().pathFor(tbl::meciuriFelk));
+    felk.saveAs(ctx_.files(), ctx_.tables().pathFor(tbl::felk));
+  } catch (const std::exception& e) {
+    prompter.tell(Icon::Error, "Export",
+                  std::string("The customer tables could not be written.\n") + e.what());
+    ExportResult failed;
+    failed.outcome = Outcome::Failed;
+    return failed;
+  }
+  return writeTable(ctx_, databaseJob(s, prompter), felk);
+}
+
+}  // namespace zelkor::exporting
