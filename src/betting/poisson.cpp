@@ -18,18 +18,22 @@ PoissonFigure figure(double p) {
   return {p, probabilityText(p), oddsText(odd)};
 }
 
-std::array<double, football::kGridGoals> column(double lambda) {
-  const std::vector<double> p = football::poisson::goalChances(lambda, football::kGridGoals - 1,
-                                                               football::poisson::kExportTail);
-  std::array<double, football::kGridGoals> c{};
-  for (size_t i = 0; i < c.size(); ++i) c[i] = p[i];
-  return c;
+// An odd with the chance shown beside it, 1 / odd.
+PoissonFigure figureOfOdd(double odd) {
+  const double share = odd > 0 ? 1 / odd : 0;
+  return {share, probabilityText(share), oddsText(odd)};
 }
 
-// The Asian handicap rows come from the one table of handicap prices in
-// football/poisson; until that table is in the kit the calculator shows
-// none.
-std::vector<HandicapRowTexts> handicapRows(const football::GridMarkets<double>&) { return {}; }
+// The seventeen lines of the one table of handicap prices.
+std::vector<HandicapRowTexts> handicapRows(const football::GridMarkets<double>& m) {
+  namespace ps = football::poisson;
+  const std::array<ps::HandicapPrices, ps::kHandicapLines> prices = ps::handicapPrices(m);
+  std::vector<HandicapRowTexts> rows;
+  rows.reserve(prices.size());
+  for (size_t i = 0; i < prices.size(); ++i)
+    rows.push_back({std::string(ps::handicapLines()[i].label), figureOfOdd(prices[i].home), figureOfOdd(prices[i].away)});
+  return rows;
+}
 
 }  // namespace
 
@@ -57,7 +61,7 @@ PoissonView computePoisson(const PoissonInputs& in) {
   PoissonView v;
   v.lambdaHome = effectiveGoals(in.home, in.homeCorrection);
   v.lambdaAway = effectiveGoals(in.away, in.awayCorrection);
-  const football::GoalGrid<double> grid(column(v.lambdaHome), column(v.lambdaAway), 1.0);
+  const football::GoalGrid<double> grid = football::poisson::gameGrid(v.lambdaHome, v.lambdaAway);
   for (int g = 0; g < football::kGridGoals; ++g) {
     v.homeGoals[size_t(g)] = probabilityText(grid.home()[size_t(g)]);
     v.awayGoals[size_t(g)] = probabilityText(grid.away()[size_t(g)]);

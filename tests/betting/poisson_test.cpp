@@ -29,6 +29,12 @@ TEST(PoissonCalculator, TheHomePagesFigures) {
   EXPECT_EQ(shown(v.scores[0]), "5.5% 18.17");
   EXPECT_EQ(shown(v.scores[18]), "0.6% 165.5");  // 1-4
   EXPECT_EQ(shown(v.scores[19]), "0.3% 297.9");  // 0-4
+  ASSERT_EQ(v.handicaps.size(), 17u);
+  EXPECT_EQ(v.handicaps[0].label, "0:0");
+  EXPECT_EQ(shown(v.handicaps[0].home), "69.9% 1.43");
+  EXPECT_EQ(shown(v.handicaps[0].away), "30.1% 3.33");
+  EXPECT_EQ(v.handicaps[1].label, "0,+0.25");
+  EXPECT_EQ(v.handicaps[16].label, "+2, 0");
 }
 
 TEST(PoissonCalculator, CorrectionsChangeTheFiguresNotTheInputs) {
@@ -65,6 +71,16 @@ TEST(PoissonCalculator, NoGoalsExpected) {
   }
   EXPECT_EQ(shown(v.ng), "100% 1.00");
   EXPECT_EQ(shown(v.gg), "0.0% 0.00");
+  ASSERT_EQ(v.handicaps.size(), 17u);
+  EXPECT_EQ(shown(v.handicaps[0].home) + " / " + shown(v.handicaps[0].away), "0.0% 0.00 / 0.0% 0.00");
+  for (size_t i = 1; i < 17; ++i) {
+    SCOPED_TRACE(v.handicaps[i].label);
+    // The away side's head starts win for the away bet, the home side's
+    // for the home bet.
+    const bool awayStarts = i <= 8;
+    EXPECT_EQ(shown(v.handicaps[i].home), awayStarts ? "0.0% 0.00" : "100% 1.00");
+    EXPECT_EQ(shown(v.handicaps[i].away), awayStarts ? "100% 1.00" : "0.0% 0.00");
+  }
 }
 
 TEST(PoissonCalculator, TheTailGoesInThirdsToNoneOneAndTwoGoals) {
