@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "betting/mygames.h"
+#include "betting/suggestions.h"
 #include "data/coretables.h"
 #include "platform/text.h"
 
@@ -63,6 +65,8 @@ void registerBetsLayouts(LayoutRegistry& registry) {
   registry.add(std::string(tbl::markets), marketsSchema());
   registry.add(std::string(tbl::accounts), accountsSchema());
   registry.add(std::string(tbl::allresults), allresultsSchema());
+  registerMyGamesLayouts(registry);
+  registerSuggestionLayouts(registry);
 }
 
 // ---- field handles ----

@@ -277,6 +277,7 @@ struct ProgramState {
     int vpRatingFormIsOpen = 0;
     int vplivegames = 0;
     int vptype = 1;
+    int vparchive = 1;  // the suggestions window's last archive: 1 suggestions, 2 accumulators
   } windows;
 
   // K. User lists (restored at start).

@@ -21,6 +21,7 @@
 #include "realism.h"
 #include "shipped.h"
 #include "simulate.h"
+#include "suggestions.h"
 #include "writer.h"
 #include "ratingarchive.h"
 
@@ -232,6 +233,7 @@ Summary generate(const Options& options) {
   summary.players = counts.players;
   summary.oddsRecords = counts.oddsRecords;
   summary.oddsChanges = counts.oddsChanges;
+  writeSuggestions(files, out / "baze", w.today);
   writeShippedTables(w, release, files, out, options.declareLayouts, virtualCopies(w));
   say("Rating the archived games...");
   const auto archiveStart = std::chrono::steady_clock::now();

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <map>
 
+#include "betting/mygames.h"
 #include "betting/store.h"
+#include "betting/suggestions.h"
 #include "data/coretables.h"
 #include "data/gamelists.h"
 #include "data/settings.h"
@@ -25,6 +27,8 @@ void declareShippedLayouts(LayoutRegistry& registry) {
   registry.add(Layout{"wessa_fhg", wessaSchema(), freeFormat(), false});
   registry.add(Layout{"wessa_shg", wessaSchema(), freeFormat(), false});
   upcoming::registerAlertLayouts(registry);
+  betting::registerMyGamesLayouts(registry);
+  betting::registerSuggestionLayouts(registry);
 }
 
 std::string virtualCopies(const World& w) {

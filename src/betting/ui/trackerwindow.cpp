@@ -23,6 +23,7 @@
 #include "betting/accounts.h"
 #include "betting/backup.h"
 #include "betting/mybets.h"
+#include "betting/ui/sheetrows.h"
 #include "data/coretables.h"
 #include "export/service.h"
 #include "platform/text.h"
@@ -761,22 +762,7 @@ void TrackerWindow::exportTable() {
   }
   job.rows = table->count();
   job.columns = int(fields.size());
-  job.write = [table, fields](exporting::Sheet& sheet) {
-    sheet.header(fields);
-    std::vector<Field> fs;
-    for (const std::string& f : fields) fs.push_back(table->field(f));
-    table->forEach([&](int r) {
-      std::vector<Cell> cells;
-      for (Field f : fs) {
-        const Value v = table->get(f, r);
-        if (const double* d = std::get_if<double>(&v)) cells.push_back(Cell::of(*d));
-        else if (const Date* dt = std::get_if<Date>(&v)) cells.push_back(Cell::of(*dt));
-        else if (const DateTime* t = std::get_if<DateTime>(&v)) cells.push_back(Cell::of(*t));
-        else cells.push_back(Cell::of(std::string(trim(table->str(f, r)))));
-      }
-      sheet.row(cells);
-    });
-  };
+  job.write = [table, fields](exporting::Sheet& sheet) { writeTableRows(sheet, *table, fields, table->rows()); };
   exporting::runExport(ctx_.prompter(), ctx_.files(), std::move(job));
 }
 

@@ -5,6 +5,10 @@
 #include "betting/store.h"
 #include "betting/ui/accountsdialog.h"
 #include "betting/ui/mybetsdialog.h"
+#include "betting/ui/mygamesdialog.h"
+#include "betting/ui/pairchooser.h"
+#include "betting/ui/poissonwindow.h"
+#include "betting/ui/suggestionswindow.h"
 #include "betting/ui/trackerwindow.h"
 #include "betting/ui/trueoddswindow.h"
 
@@ -29,6 +33,27 @@ void registerBetsWindows(zelkor::ui::WindowRegistry& registry, Context& ctx) {
       "frmaccounts",
       [&ctx](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* { return new AccountsDialog(ctx, parent); },
       modal);
+  registry.add(
+      "frmmygames",
+      [&ctx](QWidget* parent, const zelkor::ui::WindowArgs& args) -> QWidget* {
+        return new MyGamesDialog(ctx, MyGamesArgs::from(args), parent);
+      },
+      modal);
+  registry.add(
+      "frmtoday",
+      [&ctx](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* { return new SuggestionsWindow(ctx, parent); },
+      modal);
+  registry.add(
+      "frmpoissonratingv",
+      [](QWidget* parent, const zelkor::ui::WindowArgs& args) -> QWidget* {
+        return new PairChooser(PairChooserArgs::from(args), parent);
+      },
+      modal);
+  // Modeless, any number side by side.
+  registry.add("frmpoisson", [&ctx](QWidget* parent, const zelkor::ui::WindowArgs& args) -> QWidget* {
+    const QString logo = QString::fromStdString((ctx.folders().imagini / "logozelkor.png").string());
+    return new PoissonWindow(PoissonArgs::from(args), logo, parent);
+  });
   registry.add(
       "frmtrueodds",
       [](QWidget* parent, const zelkor::ui::WindowArgs& args) -> QWidget* {

@@ -142,6 +142,8 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
       ++trackerRuns;
       t->close();
     }
+    // So do the daily suggestions; closed at once.
+    if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmtoday") t->close();
   });
   closer.start(10);
 

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/ui/homepage.h"
 #include "app/ui/navigationui.h"
@@ -84,12 +86,22 @@ TEST_F(InTheWindow, TheFirstActivationShowsTheHomePageNotice) {
 TEST_F(InTheWindow, TheSuggestionsButtonFetchesThenOpensTheWindow) {
   for (const char* f : {"sel_today.dbf", "sel_slip_today.dbf", "sel_arhiva.dbf", "sel_slip_arhive.dbf"})
     server.writeCodesTable(server.served() / f, {"0000000001"});
+  // The daily suggestions window opens over the fetched copies; it is
+  // closed as soon as it shows.
+  bool opened = false;
+  QTimer closer;
+  closer.setInterval(10);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* w = qobject_cast<QDialog*>(lw.window().windows().find("frmtoday")); w && w->isVisible()) {
+      opened = true;
+      w->reject();
+    }
+  });
+  closer.start();
   click(lw.window().navigation().home()->cmdtoday());
+  ASSERT_TRUE(uitest::waitFor([&] { return opened; }));
   for (const char* f : {"sel_today.dbf", "sel_arhiva.dbf"})
     EXPECT_TRUE(lw.ctx().files().exists(lw.ctx().folders().baze / f)) << f;
-  // The daily suggestions window belongs to a subsystem not built yet.
-  ASSERT_FALSE(tells().empty());
-  EXPECT_NE(tells().back().find("not built yet"), std::string::npos) << tells().back();
 }
 
 }  // namespace

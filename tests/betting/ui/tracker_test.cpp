@@ -33,6 +33,7 @@
 #include "support/pictures.h"
 #include "support/programapplication.h"
 #include "support/tempdir.h"
+#include "betting/ui/whenopen.h"
 #include "ui/gridview.h"
 #include "ui/windowregistry.h"
 
@@ -73,25 +74,7 @@ class Program {
   std::unique_ptr<app::MainWindow> window;
 };
 
-// Runs `act` on the window of that name once it is open (a modal window
-// runs its own loop).
-void whenOpen(zelkor::ui::WindowRegistry& reg, const char* name, std::function<void(QWidget*)> act) {
-  auto* timer = new QTimer;
-  timer->setInterval(10);
-  QObject::connect(timer, &QTimer::timeout, [timer, &reg, name, act] {
-    if (QWidget* w = reg.find(name); w && w->isVisible()) {
-      timer->stop();
-      timer->deleteLater();
-      act(w);
-      // A window the script left open would hold the test for ever.
-      if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
-        ADD_FAILURE() << name << " stayed open";
-        d->reject();
-      }
-    }
-  });
-  timer->start();
-}
+using zelkor::testing::whenOpen;
 
 template <class T> T* child(QWidget* w, const char* name) {
   T* c = w->findChild<T*>(name);
@@ -292,59 +275,3 @@ TEST(BetsTracker, AddEditDeleteColoursExportAndTheProfitTable) {
 }
 
 }  // namespace
-
-namespace {
-
-// The 21 texts the upcoming page passes for a coming match.
-zelkor::ui::WindowArgs trueOddsArgs() {
-  QVariantList a = {"ENG1-77", "Premier", "01/03/2025 15:00", "22", " Arsenal ", "Chelsea "};
-  const char* prices[] = {" 2.000", " 3.400", " 4.000", "41.000", " 1.300", " 1.900", " 1.900", " 1.500",
-                          " 2.600", " 0.000", " 1.200", " 2.100", " 2.100", " 1.800", " 2.000"};
-  for (const char* p : prices) a.push_back(QString(p));
-  return a;
-}
-
-}  // namespace
-
-TEST(BettingWindows, TrueOddsFromTheRegistryRecomputesTheChangedGroupOnly) {
-  Program p;
-  bool seen = false;
-  whenOpen(p.windows(), "frmtrueodds", [&](QWidget* w) {
-    seen = true;
-    EXPECT_EQ(w->windowTitle(), "True odds for the game: Arsenal-Chelsea");
-    auto text = [&](const char* name) { return child<QLabel>(w, name)->text(); };
-    EXPECT_EQ(text("lblpayouthdl"), " 95.77%");
-    EXPECT_EQ(text("lblhome") + text("lbldraw") + text("lblaway"), " 2.06 3.58 4.25");
-    EXPECT_EQ(text("lblpayout1"), " 95.00%");
-    EXPECT_EQ(text("lblpayout2"), " 95.12%");
-    EXPECT_EQ(text("lblpayout3"), "-");  // no over 3.5 price
-    EXPECT_EQ(text("lblpayout4"), "105.00%");
-    // 41.000 is shown as it came.
-    auto* over0 = child<QDoubleSpinBox>(w, "spnover0");
-    EXPECT_EQ(over0->text(), "41.00");
-
-    // Typed values count when the editing ends, held to 1-30.
-    auto* over1 = child<QDoubleSpinBox>(w, "spnover1");
-    const QString before0 = text("lblpayout0");
-    struct Typed {
-      const char* keys;
-      double kept;
-      const char* payout;
-    } typed[] = {{"45", 30, "178.68%"}, {"0.50", 1, "-"}, {"1.50", 1.5, " 83.82%"}};
-    for (const Typed& t : typed) {
-      over1->findChild<QLineEdit*>()->selectAll();
-      QTest::keyClicks(over1->findChild<QLineEdit*>(), t.keys);
-      QTest::keyClick(over1->findChild<QLineEdit*>(), Qt::Key_Return);
-      EXPECT_DOUBLE_EQ(over1->value(), t.kept) << t.keys;
-      EXPECT_EQ(text("lblpayout1"), t.payout) << t.keys;
-    }
-    // The other groups were left alone: 41 kept, its group unchanged.
-    EXPECT_DOUBLE_EQ(over0->value(), 41);
-    EXPECT_EQ(text("lblpayout0"), before0);
-    EXPECT_EQ(text("lblpayouthdl"), " 95.77%");
-    child<QPushButton>(w, "cmdreturn")->click();
-  });
-  const auto r = p.windows().open("frmtrueodds", trueOddsArgs());
-  EXPECT_EQ(r.status, zelkor::ui::OpenResult::Status::Closed);
-  EXPECT_TRUE(seen);
-}

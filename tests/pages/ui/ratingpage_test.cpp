@@ -307,9 +307,21 @@ TEST_F(RatingPage, ARightClickOpensTheChosenDialogAndNothingOnAnEmptyList) {
   refresh(kNext7Days);
   ASSERT_GT(rows(), 1);
   prompter.clear();
+  // My games opens for the game.
+  bool myGames = false;
+  auto* closer = new QTimer(&page());
+  closer->setInterval(10);
+  QObject::connect(closer, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!d || d->objectName() != "frmmygames") return;
+    closer->stop();
+    myGames = true;
+    d->reject();
+  });
+  closer->start();
   page().rightClick(recordAt(1));
+  EXPECT_TRUE(myGames);
   EXPECT_EQ(page().grid()->currentRecord(), recordAt(1));
-  EXPECT_EQ(prompter.told().size(), 1u);  // My games is not built yet
   // My bets opens preset to the game, its tables open only meanwhile.
   find<QRadioButton>("optrightclick2")->setChecked(true);
   const std::string game = list().str(RatingListFields(list()).codmeci, recordAt(0));
