@@ -6,6 +6,7 @@
 
 #include "data/coretables.h"
 #include "data/numfmt.h"
+#include "football/matchstate.h"
 #include "platform/text.h"
 
 namespace zelkor::betting {
@@ -106,8 +107,8 @@ Suggestion SuggestionReader::read(int r) const {
   }
   if (date_) s.date = t_.date(*date_, r);
   const std::string state = text(state_);
-  s.postponed = state == "P";
-  s.played = state == "J";
+  s.postponed = football::isPostponed(state);
+  s.played = football::isPlayed(state);
   s.goalsHome = int(number(goalsHome_));
   s.goalsAway = int(number(goalsAway_));
   return s;

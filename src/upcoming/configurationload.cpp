@@ -67,7 +67,7 @@ void applySide(ProgramState& state, Builder& b, BuilderHost& host, DateRange& da
 }  // namespace
 
 PageConfiguration gatherConfiguration(const ProgramState& state, const Builder& builders, const PageControls& controls,
-                                      const FiltersTab& tab, const std::string& name) {
+                                      const HighlightFilters& tab, const std::string& name) {
   const auto& uc = state.upcomingColumns;
   PageConfiguration c;
   c.home = gatherSide(state, builders.side(true), true);
@@ -88,8 +88,8 @@ PageConfiguration gatherConfiguration(const ProgramState& state, const Builder& 
   return c;
 }
 
-FiltersTab filtersTabOf(const PageConfiguration& c) {
-  FiltersTab t;
+HighlightFilters highlightFiltersOf(const PageConfiguration& c) {
+  HighlightFilters t;
   t.homeTicks = c.home.filterTicks;
   t.awayTicks = c.away.filterTicks;
   t.allNone = c.home.filterAll;

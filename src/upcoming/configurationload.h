@@ -2,7 +2,7 @@
 // A saved configuration gathered from the Upcoming page and put back on
 // it, without widgets: the program state, the builders' model and the
 // period rules here; the highlight frame's Filters tab and the custom
-// switch come and go as a FiltersTab, which the page reads from and sets
+// switch come and go as a HighlightFilters, which the page reads from and sets
 // into its widgets.
 //
 // The load sets every control a configuration holds from the slot alone,
@@ -26,21 +26,21 @@
 namespace zelkor::upcoming {
 
 // The Filters tab and the custom switch as a configuration holds them.
-struct FiltersTab {
+struct HighlightFilters {
   std::array<int, 5> homeTicks{}, awayTicks{};  // Chkc1h .. Chkc5h, Chkc1a .. Chkc5a
   int allNone = 1;                              // cmbchkall
   int minimumHome = 0, minimumAway = 0;         // spngameshome, spngamesaway
   int customHomeTick = 0, customAwayTick = 0;   // chkcch, chkcca
   int customShown = 0;                          // chkcustom
-  bool operator==(const FiltersTab&) const = default;
+  bool operator==(const HighlightFilters&) const = default;
 };
 
 // `name` is the name box's text.
 PageConfiguration gatherConfiguration(const ProgramState& state, const Builder& builders, const PageControls& controls,
-                                      const FiltersTab& tab, const std::string& name);
+                                      const HighlightFilters& tab, const std::string& name);
 
 // What of `c` the page sets into its Filters tab.
-FiltersTab filtersTabOf(const PageConfiguration& c);
+HighlightFilters highlightFiltersOf(const PageConfiguration& c);
 
 // Steps of the load on the model, in the load's order for each side: the
 // period choice with its change, the column flags with the side switch,

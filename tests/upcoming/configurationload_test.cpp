@@ -35,7 +35,7 @@ struct Page {
     dates = std::make_unique<DateRange>(state, controls);
   }
   void load(const PageConfiguration& c) { applyConfiguration(state, *builder, host, *dates, controls, c); }
-  PageConfiguration gather() { return gatherConfiguration(state, *builder, controls, filtersTabOf(loaded), loaded.name); }
+  PageConfiguration gather() { return gatherConfiguration(state, *builder, controls, highlightFiltersOf(loaded), loaded.name); }
 
   ProgramState state;
   PageControls controls;

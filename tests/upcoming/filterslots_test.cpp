@@ -87,8 +87,11 @@ TEST_F(Slots, PlaceThreeToSixComesBackAlone) {
   EXPECT_EQ(after[0].values[1], 6);
   EXPECT_EQ(after[0].values[2], 1);  // the slot's installed value of the unticked spinner
   for (FilterTab t : kAllFilterTabs)
-    for (size_t b = 0; b < after[size_t(t)].ticked.size(); ++b)
-      if (t != FilterTab::Place || b != 0) EXPECT_FALSE(after[size_t(t)].ticked[b]) << int(t) << " " << b;
+    for (size_t b = 0; b < after[size_t(t)].ticked.size(); ++b) {
+      if (t != FilterTab::Place || b != 0) {
+        EXPECT_FALSE(after[size_t(t)].ticked[b]) << int(t) << " " << b;
+      }
+    }
 }
 
 TEST_F(Slots, AnUntickedSpinnerKeepsItsEarlierSave) {

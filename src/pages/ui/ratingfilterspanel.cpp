@@ -293,6 +293,28 @@ void RatingFiltersPanel::visited() {
   rebind(true);
 }
 
+void RatingFiltersPanel::hideEvent(QHideEvent* event) {
+  if (grid_->tableModel().isBound()) {
+    heldRecord_ = grid_->currentRecord();
+    grid_->unbind();
+  }
+  QWidget::hideEvent(event);
+}
+
+void RatingFiltersPanel::showEvent(QShowEvent* event) {
+  if (!grid_->tableModel().isBound() && bound_) {
+    const Table* t = ctx_.tables().find(slot::filterrating);
+    if (t && t == bound_ && t->version() == boundVersion_) {
+      grid_->bind(*t);
+      if (heldRecord_ > 0) grid_->setCurrentRecord(heldRecord_);
+    } else {
+      clearChoice();
+      rebind(true);
+    }
+  }
+  QWidget::showEvent(event);
+}
+
 Table& RatingFiltersPanel::filters() { return ctx_.tables().at(slot::filterrating); }
 
 void RatingFiltersPanel::rebind(bool firstCurrent) {

@@ -68,6 +68,12 @@ class RatingFiltersPanel : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Hidden, the grid lets go of the table: a restore of the user's tables
+  // may open slot 47 anew meanwhile, and a grid still bound would paint the
+  // freed one on the way back. Shown, it binds again, keeping its row when
+  // the table is the one it showed.
+  void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QWidget* buildEditor();
@@ -90,6 +96,7 @@ class RatingFiltersPanel : public QWidget {
   int chosen_ = 0;  // the record clicked; 0 none
   const Table* bound_ = nullptr;  // the table the grid shows, as it was bound
   uint64_t boundVersion_ = 0;
+  int heldRecord_ = 0;  // the grid's current record when it was hidden
 
   std::vector<QComboBox*> lists_;  // the nine lists in the editor's order
   QComboBox *cmbleague_, *cmbbet_, *cmbprobabilities_, *cmbprobabilities2_, *cmbodds_, *cmbodds2_, *cmbvalue_,

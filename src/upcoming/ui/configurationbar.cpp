@@ -158,7 +158,7 @@ Path ConfigurationBar::tableCopy(int s) const {
 
 PageConfiguration ConfigurationBar::gather() const {
   HighlightFrame& h = *page_.highlightFrame();
-  FiltersTab tab;
+  HighlightFilters tab;
   for (int k = 0; k < 5; ++k) {
     tab.homeTicks[size_t(k)] = h.box(k)->isChecked() ? 1 : 0;
     tab.awayTicks[size_t(k)] = h.box(5 + k)->isChecked() ? 1 : 0;
@@ -261,7 +261,7 @@ void ConfigurationBar::apply(const PageConfiguration& c, bool reset) {
       h.setCriterion(true, k, c.home.highlight[size_t(k - 1)]);
       h.setCriterion(false, k, c.away.highlight[size_t(k - 1)]);
     }
-    const FiltersTab tab = filtersTabOf(c);
+    const HighlightFilters tab = highlightFiltersOf(c);
     for (int k = 0; k < 5; ++k) {
       h.setBox(k, tab.homeTicks[size_t(k)] != 0, h.box(k)->isEnabled());
       h.setBox(5 + k, tab.awayTicks[size_t(k)] != 0, h.box(5 + k)->isEnabled());

@@ -2,6 +2,7 @@
 // custom columns: the hooks the highlight frame runs, the page filters'
 // install and the custom-columns switch.
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 
@@ -9,6 +10,7 @@
 #include "ui/gridview.h"
 #include "upcoming/highlight.h"
 #include "upcoming/valuecolumns.h"
+#include "upcoming/ui/configurationbar.h"
 #include "upcoming/ui/customcolumns.h"
 #include "upcoming/ui/filterbox.h"
 #include "upcoming/ui/gridactions.h"
@@ -82,6 +84,8 @@ void UpcomingPage::wireHighlight() {
   b.onAverageOff = [f](bool home) { f->avg(home)->setChecked(false); };  // its change runs
   b.customBoxTicked = [this] { return chkcustom_->isChecked(); };
   b.onCustomBoxCleared = [this] { setCustomColumns(false); };
+  // With the table copy ticked, an option change keeps the list's values.
+  b.saveTableTicked = [this] { return configurations_ && configurations_->tableBox()->isChecked(); };
   // The home range page's venue and period feed the last-five columns.
   b.onLastFiveRecompute = [this] {
     if (lastFive_) lastFive_->recompute();

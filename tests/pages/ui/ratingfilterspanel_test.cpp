@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "app/morebuttons.h"
+#include "app/navigation.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
@@ -111,6 +112,32 @@ TEST_F(RatingFiltersPanel, ManageMyFiltersTwiceShowsThePanelOnce) {
   open();  // a second click changes nothing
   EXPECT_EQ(panel().editor(), clicked);
   EXPECT_EQ(panel().chosen(), 3);
+}
+
+// Slot 47 opened anew while another page shows (a restore of the user's
+// tables does so): back on the panel, the grid shows the new table, never
+// the freed one; without a change it keeps its row.
+TEST_F(RatingFiltersPanel, ComingBackAfterTheTableWasOpenedAnewShowsTheNewTable) {
+  open();
+  ASSERT_GT(rows(), 1);
+  const int second = panel().grid()->model()->data(panel().grid()->model()->index(1, 0),
+                                                  zelkor::ui::TableModel::RecordRole).toInt();
+  panel().grid()->setCurrentRecord(second);
+  window->navigation().navigation().cmdPreview();
+  QApplication::processEvents();
+  window->navigation().more().cmdRating();
+  QApplication::processEvents();
+  EXPECT_EQ(panel().grid()->currentRecord(), second) << "nothing changed: the row stays";
+
+  window->navigation().navigation().cmdPreview();
+  QApplication::processEvents();
+  ctx().tables().close(slot::filterrating);
+  ctx().tables().open(slot::filterrating, "filterrating");
+  window->navigation().more().cmdRating();
+  QApplication::processEvents();
+  (void)window->grab();  // paints the grid
+  EXPECT_EQ(rows(), int(filters().rows().size()));
+  EXPECT_EQ(panel().chosen(), 0);
 }
 
 TEST_F(RatingFiltersPanel, EditingAddingAndReturnMarkTheRatingList) {

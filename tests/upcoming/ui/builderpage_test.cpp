@@ -27,6 +27,7 @@
 #include "upcoming/engine.h"
 #include "upcoming/settings.h"
 #include "upcoming/ui/builderpanel.h"
+#include "upcoming/ui/configurationbar.h"
 #include "upcoming/ui/rangetabs.h"
 #include "upcoming/ui/upcomingpage.h"
 #include "upcoming/ui/valuebuilders.h"
@@ -142,6 +143,21 @@ TEST_F(BuilderPage, NotComputedColumnShowsGreyTextUntilComputed) {
   EXPECT_NE(text(7), QColor(192, 192, 192)) << "the away column 1 was not touched";
   panel(true).refresh->click();
   EXPECT_NE(text(6), QColor(192, 192, 192));
+}
+
+// The saved configurations' table-copy box keeps the list's values when
+// an option changes; without it the column is zeroed.
+TEST_F(BuilderPage, TheTableCopyBoxKeepsTheValuesOfAChangedColumn) {
+  panel(true).valueSwitch->click();
+  ASSERT_GT(list().recordCount(), 0);
+  const Field value = list().field("home_val");
+  list().setNum(value, 1, 5);
+  page().configurations()->tableBox()->setChecked(true);
+  option(true, 7);
+  EXPECT_EQ(list().num(value, 1), 5);
+  page().configurations()->tableBox()->setChecked(false);
+  option(true, 8);
+  EXPECT_EQ(list().num(value, 1), 0);
 }
 
 // Both screens with columns on both sides: the captions of the option

@@ -215,6 +215,7 @@ TEST_F(PageRunDrive, LiveScoresGoIntoTheResultsAndABrokenFileFlashesRed) {
 }
 
 TEST_F(PageRunDrive, RefreshButtonsRunTheEngineAndFollowTheSetting) {
+  page().privateExportOffer = nullptr;  // the offer's own runs are WessaExport's
   QPushButton* all = page().refreshButton();
   QPushButton* one = tools().shortRefreshButton();
   int runs = page().startRuns();

@@ -23,9 +23,9 @@ namespace {
 
 using upcoming::ui::UpcomingPage;
 
-class PageRunDrive : public ::testing::Test {
+class PageRunDriveViews : public ::testing::Test {
  protected:
-  PageRunDrive() : program("zk-updrive", QSize(1366, 768)), window(program.window) {}
+  PageRunDriveViews() : program("zk-updrive", QSize(1366, 768)), window(program.window) {}
   UpcomingPage& page() { return *static_cast<UpcomingPage*>(window->pgfMain()->page(app::PageFrame::Upcoming)); }
   int logged() {
     const Path log = window->context().folders().erori / "erori.dbf";
@@ -51,7 +51,7 @@ class PageRunDrive : public ::testing::Test {
   std::unique_ptr<app::MainWindow>& window;
 };
 
-TEST_F(PageRunDrive, ViewsAfterTheFirstRun) {
+TEST_F(PageRunDriveViews, ViewsAfterTheFirstRun) {
   const int before = logged();
   window->navigation().navigation().cmdPreview();
   QApplication::processEvents();
