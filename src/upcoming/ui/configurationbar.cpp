@@ -64,7 +64,7 @@ ConfigurationBar::ConfigurationBar(Context& ctx, UpcomingPage& page, QWidget* pa
   name_ = new QLineEdit(qtext(kTeamSearchPlaceholder));
   name_->setObjectName("txtsave");
   name_->setToolTip("Write a name for the current configuration.");
-  name_->setMinimumWidth(name_->fontMetrics().horizontalAdvance(QString(18, 'n')));
+  name_->setMinimumWidth(name_->fontMetrics().horizontalAdvance(QString(13, 'n')));
   connect(name_, &QLineEdit::textEdited, this, [this] { nameEdited(); });
   name_->installEventFilter(new FocusClear(name_, [this] {
     if (slot() == 0) {
@@ -123,6 +123,7 @@ void ConfigurationBar::slotChanged() {
   {
     QSignalBlocker b(name_);
     name_->setText(on ? qtext(slotName(ctx_.settings(), s)) : qtext(kTeamSearchPlaceholder));
+    name_->setCursorPosition(0);  // a narrow box shows the name's beginning
   }
   page_.savedSlotShown(s);
 }

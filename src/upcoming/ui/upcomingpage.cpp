@@ -282,6 +282,15 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   // ---- the odds and score tools, REFRESH! and "Refresh" ----
   refreshTools_ = new UpcomingRefresh(ctx_, *this, *refresh_);
   layout->addWidget(refreshTools_->bar());
+  // The saved configurations and their delete sit in the odds row, beside
+  // the notes on their name and load: the top row has no room left at
+  // 1366 pixels.
+  if (auto* odds = qobject_cast<QHBoxLayout*>(refreshTools_->bar()->layout())) {
+    const int at = odds->count() - 2;  // before the stretch and the short Refresh
+    odds->insertWidget(at, configurations_);
+    odds->insertWidget(at + 1, cmddelete_);
+    cmddelete_->setFixedWidth(cmddelete_->fontMetrics().horizontalAdvance(" X ") + 14);
+  }
   // REFRESH! and "Refresh" offer the private export and show the "N" view;
   // "Calculate all columns" decides how many columns they compute.
   privateExportOffer = [this](bool fromRefreshAll) { return offerPrivateExport(fromRefreshAll); };
