@@ -115,6 +115,9 @@ void TableModel::resolve() {
 
 void TableModel::bindRows(const Table* table, Table* writable, std::vector<int> rows) {
   beginResetModel();
+  // The widest numbers hold for the same table and rows: a filter's
+  // refresh binds equal rows again, compared once here.
+  if (table != table_ || rows != rows_) widest_.chars.clear();
   table_ = table;
   writable_ = writable;
   rows_ = std::move(rows);
@@ -167,6 +170,7 @@ void TableModel::recordsAppended(int firstRec, int lastRec) {
   int first = int(rows_.size());
   beginInsertRows({}, first, first + (lastRec - firstRec));
   for (int r = firstRec; r <= lastRec; ++r) rows_.push_back(r);
+  widest_.chars.clear();
   endInsertRows();
 }
 
@@ -175,6 +179,7 @@ void TableModel::recordRemoved(int rec) {
   if (row < 0) return;
   beginRemoveRows({}, row, row);
   rows_.erase(rows_.begin() + row);
+  widest_.chars.clear();
   endRemoveRows();
 }
 
@@ -215,9 +220,8 @@ int TableModel::widestNumberChars(int column) const {
   const Resolved& r = resolved_[size_t(column)];
   if (c.text || c.flags || r.kind != Kind::Number) return 0;
   WidestCache& w = widest_;
-  if (w.table != table_ || w.chars.size() != columns_.size() || w.rows != rows_) {
+  if (w.table != table_ || w.chars.size() != columns_.size()) {
     w.table = table_;
-    w.rows = rows_;
     w.chars.assign(columns_.size(), -1);
     w.versions.assign(columns_.size(), 0);
   }

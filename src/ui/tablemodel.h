@@ -185,8 +185,7 @@ class TableModel : public QAbstractTableModel {
   // (a grid of many rows is reset often while few of its fields changed).
   struct WidestCache {
     const Table* table = nullptr;
-    std::vector<int> rows;
-    std::vector<int> chars;          // -1 = not yet counted
+    std::vector<int> chars;          // -1 = not yet counted; cleared when the rows change
     std::vector<uint64_t> versions;  // the field's version when counted
   };
   mutable WidestCache widest_;
