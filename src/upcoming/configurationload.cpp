@@ -2,6 +2,9 @@
 
 #include "platform/csv.h"
 #include "platform/text.h"
+#include "upcoming/advancedfilters.h"
+#include "upcoming/valuecolumns.h"
+#include "upcoming/views.h"
 
 namespace zelkor::upcoming {
 
@@ -119,6 +122,23 @@ void applyConfiguration(ProgramState& state, Builder& builders, BuilderHost& hos
   uc.vpcustomcrt3 = c.definitions[2];
   uc.vpcustomcrt4 = c.definitions[3];
   builders.dropRun();
+}
+
+void clearComputedState(ProgramState::Upcoming& u, Table* list, bool keepValues, int formElo) {
+  u.vpfiltruupcoming[25] = u.vpfiltruupcoming[26] = 1;
+  u.vpupcomingfilterhome = u.vpupcomingfilteraway = 0;
+  if (!list) return;
+  if (!keepValues)
+    for (bool home : {true, false})
+      for (int k = 1; k <= 5; ++k) zeroValueColumn(*list, home, k);
+  fillStrengthPair(*list, formElo);
+  std::array<Field, 10> flags;
+  for (int k = 1; k <= 10; ++k) flags[size_t(k - 1)] = list->field("selectat" + std::to_string(k));
+  list->forEach([&](int r) {
+    for (Field f : flags)
+      if (list->flag(f, r)) list->setFlag(f, r, false);
+  });
+  for (bool home : {true, false}) clearSelectionFlags(*list, home);
 }
 
 std::optional<TeamSearch> teamSearchOf(std::string_view typed) {

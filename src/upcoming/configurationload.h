@@ -52,6 +52,15 @@ HighlightFilters highlightFiltersOf(const PageConfiguration& c);
 void applyConfiguration(ProgramState& state, Builder& builders, BuilderHost& host, DateRange& dates,
                         PageControls& controls, const PageConfiguration& c);
 
+// What a load clears on the list (every row, `list` may be null) and in
+// the state before it sets any control: the ten value columns 0 unless
+// the table copy keeps them (`keepValues`), the strength pair from form
+// (`formElo` 1) or ELO (2), the highlight flags `selectat1`..`selectat10`
+// off, and both last-N team filters off (elements 26 and 27 at 1, the two
+// flags 0, `jucatori1` and `jucatori2` 0). A configuration holds no
+// last-N filter, so none outlives a load.
+void clearComputedState(ProgramState::Upcoming& u, Table* list, bool keepValues, int formElo);
+
 // ---- the name box at slot 0: a team search ----
 // " Home" or " Away" in the text (any letter case) searches that side by
 // the text up to and including the blank before the word; otherwise both

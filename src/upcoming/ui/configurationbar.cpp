@@ -247,15 +247,14 @@ void ConfigurationBar::apply(const PageConfiguration& c, bool reset) {
   HighlightFrame& h = *page_.highlightFrame();
   {
     CmdExecuteScope executing(state);
-    // The computed columns cleared unless the table copy keeps them; the
-    // advanced team filters off.
-    if (!table_->isChecked() && ctx_.tables().isOpen(slot::meciuriupcoming)) {
-      Table& list = ctx_.tables().at(slot::meciuriupcoming);
-      for (bool home : {true, false})
-        for (int k = 1; k <= 5; ++k) zeroValueColumn(list, home, k);
-    }
-    state.upcoming.vpfiltruupcoming[25] = state.upcoming.vpfiltruupcoming[26] = 1;
-    state.upcoming.vpupcomingfilterhome = state.upcoming.vpupcomingfilteraway = 0;
+    // The list's computed state cleared (its values kept with the table
+    // copy), the strength pair and its headers by "Form"/"ELO", the last-N
+    // team filters off with every button showing it.
+    Table* list = ctx_.tables().isOpen(slot::meciuriupcoming) ? &ctx_.tables().at(slot::meciuriupcoming) : nullptr;
+    const int formElo = page_.controls().formElo;
+    clearComputedState(state.upcoming, list, table_->isChecked(), formElo);
+    page_.showFormOrElo(formElo);
+    page_.lastNFiltersShownOff();
 
     applyConfiguration(state, builders.model(), builders, builders.dates(), page_.controls(), c);
     for (int k = 1; k <= 5; ++k) {
@@ -322,26 +321,11 @@ void ConfigurationBar::reset() {
   load();
 }
 
-void ConfigurationBar::computeAllColumns() {
-  ValueBuilders& builders = *page_.builders();
-  Builder& m = builders.model();
-  for (int k = 1; k <= 5; ++k) {
-    if (!m.side(true).columns.exists(k) && !m.side(false).columns.exists(k)) continue;
-    m.slotChanged(true, k);
-    m.slotChanged(false, k);
-    m.dropRun();
-    builders.sync();
-    page_.standardColumnOrder();
-    page_.run(0);
-  }
-}
-
 void ConfigurationBar::loadAndRun() {
   load();  // goes on after No or "Nothing found here!" with the page as it is
   page_.builders()->calculateAll = true;
   if (QCheckBox* keep = page_.keepTable()) keep->setChecked(true);
   if (refreshAll) refreshAll();
-  else computeAllColumns();
   HighlightFrame& h = *page_.highlightFrame();
   if (h.allNone()->currentIndex() > 0) h.allNoneChosen(h.allNone()->currentIndex() + 1);
   h.minimumChanged(true);

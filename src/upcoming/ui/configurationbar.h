@@ -45,11 +45,12 @@ class ConfigurationBar : public QWidget {
   void exportSlot();
   void importSlot();
 
-  // The REFRESH! step of L&R: by default each column number switched on
-  // at home or away computed with both selectors on it.
+  // The REFRESH! click of L&R, whatever the button's state: with
+  // "Calculate all columns" each column number switched on at home or
+  // away computed with both selectors on it (the page sets it).
   std::function<void()> refreshAll;
-  // The filter tabs' own controls of a configuration, once they exist:
-  // the league selector given after the load set `PageControls`.
+  // The league selector of `Container1` set from a load, its change run
+  // without a run (the page sets it).
   std::function<void(int leagueSelector)> onLeagueSelectorLoaded;
 
   zelkor::ui::SpinBox* spinner() const { return spinner_; }
@@ -61,7 +62,6 @@ class ConfigurationBar : public QWidget {
   void slotChanged();
   void nameEdited();
   void apply(const PageConfiguration& c, bool reset);
-  void computeAllColumns();
   PageConfiguration gather() const;
   Path tableCopy(int slot) const;
 

@@ -21,6 +21,7 @@
 #include "upcoming/matchactions.h"
 #include "upcoming/streakviews.h"
 #include "upcoming/ui/gridactions.h"
+#include "upcoming/ui/sidepanels.h"
 #include "upcoming/ui/upcomingpage.h"
 #include "upcoming/upcominglist.h"
 
@@ -219,24 +220,25 @@ void UpcomingPage::awayGamesChanged(int games) {
   controls_.away.games = games;
   up.vpfiltruupcoming[kAwayFilterElement - 1] = 1;
   up.vpupcomingfilteraway = 0;
-  cmdawaycopy_->setText(kApplyFilterText);
+  showAwayFilterState();
   clearAwayResults();
 }
 
 void UpcomingPage::awayFilterClicked() {
   auto& up = ctx_.state().upcoming;
-  if (cmdawaycopy_->text() == kApplyFilterText) {
-    cmdawaycopy_->setText(kRemoveFilterText);
+  // Every copy shows the state of element 27, so any one's caption reads it.
+  if (up.vpfiltruupcoming[kAwayFilterElement - 1] != 2) {
     up.vpupcomingfilteraway = 1;
     up.vpfiltruupcoming[kAwayFilterElement - 1] = 2;
+    showAwayFilterState();
     // The away row's own rule: the list follows at once only in the
     // automatic mode; otherwise the next refresh applies it.
     if (up.vpupcomingrefresh == 1) run(0);
     return;
   }
-  cmdawaycopy_->setText(kApplyFilterText);
   up.vpupcomingfilteraway = 0;
   up.vpfiltruupcoming[kAwayFilterElement - 1] = 1;
+  showAwayFilterState();
   clearAwayResults();
 }
 
@@ -253,7 +255,29 @@ void UpcomingPage::showAwayFilterState() {
   const auto& e = ctx_.state().upcoming.vpfiltruupcoming;
   const QSignalBlocker block(spnawaycopy_);
   spnawaycopy_->setValue(std::clamp(e[kAwayGamesElement - 1], 1, 30));
-  cmdawaycopy_->setText(e[kAwayFilterElement - 1] == 2 ? kRemoveFilterText : kApplyFilterText);
+  for (QPushButton* b : {cmdawaycopy_, cmdmarketaway_})
+    if (b) b->setText(e[kAwayFilterElement - 1] == 2 ? kRemoveFilterText : kApplyFilterText);
+  if (advanced_) advanced_->showStates();
+}
+
+// The market container's copy of the group: its label and button, no
+// spinner; the same state and effects as the selection box's copy.
+void UpcomingPage::buildMarketAwayCopy(QWidget& market) {
+  auto* row = qobject_cast<QBoxLayout*>(market.layout());
+  if (!row) return;
+  auto* label = new QLabel("games in a row ");
+  label->setObjectName("Label3");
+  row->addWidget(label);
+  cmdmarketaway_ = new QPushButton(kApplyFilterText);
+  cmdmarketaway_->setObjectName("cmdapplyaway");
+  cmdmarketaway_->setMinimumWidth(cmdmarketaway_->fontMetrics().horizontalAdvance(kRemoveFilterText) + 16);
+  row->addWidget(cmdmarketaway_);
+  connect(cmdmarketaway_, &QPushButton::clicked, this, &UpcomingPage::awayFilterClicked);
+}
+
+void UpcomingPage::lastNFiltersShownOff() {
+  showAwayFilterState();
+  if (advanced_) advanced_->showFiltersOff();
 }
 
 // ---- marks ----
@@ -301,11 +325,19 @@ void UpcomingPage::headToHeadAction() {
 
 // ---- form or ELO ----
 
-void UpcomingPage::formOrElo(int entry) {
+void UpcomingPage::showFormOrElo(int entry) {
   controls_.formElo = entry;
+  {
+    const QSignalBlocker b(cmbeloform_);
+    cmbeloform_->setCurrentIndex(std::clamp(entry, 1, cmbeloform_->count()) - 1);
+  }
   const StrengthCaptions c = strengthCaptions(entry);
   setCaption(15, QString::fromUtf8(c.home.data(), int(c.home.size())));
   setCaption(16, QString::fromUtf8(c.away.data(), int(c.away.size())));
+}
+
+void UpcomingPage::formOrElo(int entry) {
+  showFormOrElo(entry);
   if (!haveList()) return;
   Table& list = ctx_.tables().at(slot::meciuriupcoming);
   if (filter_->active()) {

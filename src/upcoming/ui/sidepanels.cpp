@@ -211,6 +211,17 @@ void AdvancedPanel::showListChosen(int item) {
   if (host_.showRows) host_.showRows();
 }
 
+void AdvancedPanel::showStates() {
+  look(true);
+  look(false);
+}
+
+void AdvancedPanel::showFiltersOff() {
+  showStates();
+  const QSignalBlocker b(cmbadvanced_);
+  cmbadvanced_->setCurrentIndex(0);
+}
+
 void AdvancedPanel::afterRun(bool advancedFilterOn) {
   const QSignalBlocker b(cmbadvanced_);
   cmbadvanced_->setCurrentIndex(0);
@@ -310,7 +321,18 @@ void ScopePanel::rebuildLists() {
   fill(*cmbnotleagues_, exclusionItems(ctx_.settings(), *leagues));
 }
 
-void ScopePanel::scopeChosen(int position) {
+void ScopePanel::loadScope(int position) {
+  if (cmbleagues_->count() == 0) rebuildLists();
+  {
+    const QSignalBlocker b1(cmbleagues_), b2(cmbnotleagues_);
+    if (position >= 1 && position <= cmbleagues_->count()) cmbleagues_->setCurrentIndex(position - 1);
+    if (cmbnotleagues_->count() > 0) cmbnotleagues_->setCurrentIndex(0);
+  }
+  scopeChosen(position, false);
+  controls_.exclusion = 1;
+}
+
+void ScopePanel::scopeChosen(int position, bool mayRun) {
   auto& u = ctx_.state().upcoming;
   u.vpfiltruupcoming[24] = position;
   controls_.leagueSelector = position;
@@ -320,7 +342,7 @@ void ScopePanel::scopeChosen(int position) {
     if (list && rec > 0) takeSelectedLeague(ctx_.state().selection, list->str(list->field("codmeci"), rec));
   }
   if (setMyAlertsCaption) setMyAlertsCaption(QString::fromStdString(myAlertsCaption(position, leagueRows())));
-  if (u.vpupcomingrefresh == 1 && host_.run) host_.run();
+  if (mayRun && u.vpupcomingrefresh == 1 && host_.run) host_.run();
 }
 
 void ScopePanel::advancedStatsChosen(int position) {

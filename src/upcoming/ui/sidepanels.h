@@ -61,6 +61,11 @@ class AdvancedPanel : public QFrame {
   void afterRun(bool advancedFilterOn);
   void applyClicked(bool home);
   void showListChosen(int item);
+  // Both apply buttons drawn from the state again (another copy of the
+  // away row changed it); with the filters cleared by a configuration's
+  // load, also the show list back on "All games", without filtering.
+  void showStates();
+  void showFiltersOff();
 
   struct Row {
     QComboBox *yes, *won, *venue, *team, *htft;
@@ -95,7 +100,12 @@ class ScopePanel : public QFrame {
   void registerRestore(RestoreTargets& targets);
   // The lists rebuilt from the current names; the chosen items stay.
   void rebuildLists();
-  void scopeChosen(int position);
+  // `cmbleagues`' change; `mayRun` false leaves the automatic mode's run
+  // to the caller (a configuration's load runs once at its end).
+  void scopeChosen(int position, bool mayRun = true);
+  // A configuration's league selector shown and its change run without a
+  // run; the exclusion back on "Nothing".
+  void loadScope(int position);
   void advancedStatsChosen(int position);
   // Rewrites the alerts switch's caption (the advanced panel's box).
   std::function<void(const QString&)> setMyAlertsCaption;

@@ -291,6 +291,15 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
     odds->insertWidget(at + 1, cmddelete_);
     cmddelete_->setFixedWidth(cmddelete_->fontMetrics().horizontalAdvance(" X ") + 14);
   }
+  // The saved configurations' hooks: the market container's copy of the
+  // away "games in a row" group, the league selector that a load sets
+  // (its change run, the run left to the load's end), and L&R's click of
+  // REFRESH!, which it makes also while the automatic mode disables it.
+  if (auto* market = refreshTools_->bar()->findChild<QWidget*>("cntmarket")) buildMarketAwayCopy(*market);
+  configurations_->onLeagueSelectorLoaded = [this](int position) {
+    if (scope_) scope_->loadScope(position);
+  };
+  configurations_->refreshAll = [this] { refreshTools_->runRefreshAll(); };
   // REFRESH! and "Refresh" offer the private export and show the "N" view;
   // "Calculate all columns" decides how many columns they compute.
   privateExportOffer = [this](bool fromRefreshAll) { return offerPrivateExport(fromRefreshAll); };

@@ -202,10 +202,16 @@ class UpcomingPage : public zelkor::ui::Page {
   // advanced filter's N (element 23) and its Apply/Remove state (27).
   void awayGamesChanged(int games);
   void awayFilterClicked();
+  // Every copy's caption and the advanced row's buttons from the state.
   void showAwayFilterState();
+  // After a configuration's load cleared the last-N filters: every apply
+  // button reads "Apply filter", the show list "All games".
+  void lastNFiltersShownOff();
   // `cmbeloform` ("Form"/"ELO"): the strength pair of every row and the
   // two headers.
   void formOrElo(int entry);
+  // The list's choice and the two headers alone, the rows left as they are.
+  void showFormOrElo(int entry);
   // `cmdearlyalerts`: the check window (modal, argument 2), then the
   // names of its result rows into the shown matches' `alert`.
   void highlightEarlyAlerts();
@@ -330,11 +336,13 @@ class UpcomingPage : public zelkor::ui::Page {
   std::optional<RowGame> currentGame();
   void clearAwayResults();  // `jucatori2` = 0 on all rows, the grid bound again
   void buildAwayCopy(QHBoxLayout& box);
+  void buildMarketAwayCopy(QWidget& market);  // `cntmarket`'s label and button
   std::array<QPushButton*, 4> viewButtons_{};
   MarksSource optrightclick_ = MarksSource::MyGames;
   QCheckBox* chkkeeptable_ = nullptr;
   QSpinBox* spnawaycopy_ = nullptr;
   QPushButton* cmdawaycopy_ = nullptr;
+  QPushButton* cmdmarketaway_ = nullptr;
   QComboBox* cmbeloform_ = nullptr;
   QLabel* lblodds_ = nullptr;
   QComboBox* cmbpoisson_ = nullptr;

@@ -355,6 +355,10 @@ RefreshSteps UpcomingRefresh::steps(bool full) {
 
 RefreshOutcome UpcomingRefresh::refreshAll() {
   if (!refresh_.isEnabled()) return {};
+  return runRefreshAll();
+}
+
+RefreshOutcome UpcomingRefresh::runRefreshAll() {
   const auto& cols = ctx_.state().upcomingColumns;
   const RefreshOutcome out =
       fullRefresh(steps(true), cols.vpcolumnsh, cols.vpcolumnsa, page_.builders() && page_.builders()->calculateAll);

@@ -55,6 +55,9 @@ class UpcomingRefresh : public QObject {
   void refreshScores();
   // "REFRESH!" and "Refresh".
   RefreshOutcome refreshAll();
+  // REFRESH!'s steps whatever the button's state: the load-and-run of a
+  // saved configuration clicks it also while the automatic mode disables it.
+  RefreshOutcome runRefreshAll();
   RefreshOutcome refreshShort();
   // The setter of the settings page: with `vpupcomingrefresh` 1 both
   // recalculating buttons are disabled. The page runs it whenever it is

@@ -142,6 +142,8 @@ TEST_F(ConfigurationsDrive, SaveExportResetImportAndLoadAndRun) {
   click("cmdimp");
   EXPECT_EQ(program.prompter.toldLines().back(), "All OK!: The file was imported!");
   EXPECT_EQ(bar().nameBox()->text(), "Both sides");
+  // Yes to the load, No to the private export that REFRESH! offers.
+  program.prompter.answers = {true, false};
   click("cmdexecute");
   // Equal rows, but the Range tab as shown (positions 3-18 of rows 1 and
   // 2), which the column computed last decides; a load reads column 1.
