@@ -198,6 +198,51 @@ TEST_F(ConfigurationLoad, TheResetPutsBothSidesOff) {
   EXPECT_EQ(p.host.headers, (std::array<std::string, 10>{}));
 }
 
+// What a load clears before it sets a control, on every row: the value
+// columns unless the table copy keeps them, the pair by Form or ELO, the
+// highlight flags and both last-N filters.
+TEST_F(ConfigurationLoad, ALoadClearsTheListsComputedStateAndTheLastNFilters) {
+  for (bool keep : {false, true})
+    for (int formElo : {1, 2}) {
+      SCOPED_TRACE(std::string(keep ? "table copy, " : "") + (formElo == 1 ? "Form" : "ELO"));
+      Table list("meciuriupcoming", meciuriupcomingSchema());
+      const UpcomingFields f(list);
+      for (int r = 1; r <= 3; ++r) {
+        list.append();
+        list.setNum(f.formah, r, 10 + r);
+        list.setNum(f.formaa, r, 5);
+        list.setNum(list.field("elohomeo"), r, 1500 + r);
+        list.setNum(list.field("eloawayo"), r, 1400);
+        for (size_t k = 0; k < 5; ++k) list.setNum(f.homeValue[k], r, 40), list.setNum(f.awayValue[k], r, 60);
+        for (Field s : f.selectat) list.setFlag(s, r, true);
+        list.setNum(f.jucatori1, r, 1);
+        list.setNum(f.jucatori2, r, 1);
+      }
+      ProgramState::Upcoming u;
+      u.vpfiltruupcoming[25] = u.vpfiltruupcoming[26] = 2;
+      u.vpupcomingfilterhome = u.vpupcomingfilteraway = 1;
+      clearComputedState(u, &list, keep, formElo);
+      EXPECT_EQ(u.vpfiltruupcoming[25], 1);
+      EXPECT_EQ(u.vpfiltruupcoming[26], 1);
+      EXPECT_EQ(u.vpupcomingfilterhome + u.vpupcomingfilteraway, 0);
+      for (int r = 1; r <= 3; ++r) {
+        for (size_t k = 0; k < 5; ++k) {
+          EXPECT_EQ(list.num(f.homeValue[k], r), keep ? 40 : 0);
+          EXPECT_EQ(list.num(f.awayValue[k], r), keep ? 60 : 0);
+        }
+        for (Field s : f.selectat) EXPECT_FALSE(list.flag(s, r));
+        EXPECT_EQ(list.num(f.jucatori1, r) + list.num(f.jucatori2, r), 0);
+        EXPECT_EQ(list.num(f.formaeloh, r), formElo == 1 ? 10 + r : 1500 + r);
+        EXPECT_EQ(list.num(f.formadif, r), formElo == 1 ? 5 + r : 100 + r);
+      }
+    }
+  // Without a list only the state changes.
+  ProgramState::Upcoming u;
+  u.vpupcomingfilteraway = 1;
+  clearComputedState(u, nullptr, false, 1);
+  EXPECT_EQ(u.vpupcomingfilteraway, 0);
+}
+
 }  // namespace
 }  // namespace zelkor::upcoming
 

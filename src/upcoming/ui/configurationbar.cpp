@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include <cstdio>
+#include <optional>
 
 #include "data/slots.h"
 #include "data/store.h"
@@ -323,13 +324,41 @@ void ConfigurationBar::reset() {
 
 void ConfigurationBar::loadAndRun() {
   load();  // goes on after No or "Nothing found here!" with the page as it is
+  HighlightFrame& h = *page_.highlightFrame();
+  // Each run clears the computed column's highlight switch and its tick on
+  // the Filters tab and puts the tab's list back on "Select"; the
+  // configuration's come back before the highlights are evaluated over the
+  // new values, so that they colour and filter the list.
+  const int entry = h.allNone()->currentIndex() + 1;
+  std::array<HighlightColumn, 10> criteria;
+  std::array<bool, 10> ticks{};
+  for (int k = 1; k <= 5; ++k)
+    for (bool home : {true, false}) {
+      const CriterionSide& s = h.side(home, k);
+      criteria[size_t((home ? 0 : 5) + k - 1)] = {s.chk->isChecked() ? 1 : 0, s.cmbmore->currentIndex() + 1,
+                                                  s.cmbvalue->currentIndex() + 1, s.cmbvalue2->currentIndex() + 1};
+    }
+  for (int b = 0; b < 10; ++b) ticks[size_t(b)] = h.box(b)->isChecked();
   page_.builders()->calculateAll = true;
   if (QCheckBox* keep = page_.keepTable()) keep->setChecked(true);
   if (refreshAll) refreshAll();
-  HighlightFrame& h = *page_.highlightFrame();
-  if (h.allNone()->currentIndex() > 0) h.allNoneChosen(h.allNone()->currentIndex() + 1);
-  h.minimumChanged(true);
-  h.minimumChanged(false);
+  for (int k = 1; k <= 5; ++k)
+    for (bool home : {true, false}) h.setCriterion(home, k, criteria[size_t((home ? 0 : 5) + k - 1)]);
+  for (int b = 0; b < 10; ++b) h.setBox(b, ticks[size_t(b)], h.box(b)->isEnabled());
+  {
+    QSignalBlocker b(h.allNone());
+    h.allNone()->setCurrentIndex(entry - 1);
+  }
+  if (entry > 1) h.allNoneChosen(entry);
+  {
+    // The highlights re-evaluated over the new values. An entry's filter
+    // stands: the passes refresh it instead of rebuilding the filter from
+    // the ticks the entry has just cleared, which would drop it again.
+    std::optional<CmdExecuteScope> keep;
+    if (entry > 1) keep.emplace(ctx_.state());
+    h.minimumChanged(true);
+    h.minimumChanged(false);
+  }
   ctx_.state().upcomingColumns.vpcmdexecute = 0;
 }
 

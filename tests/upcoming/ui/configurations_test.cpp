@@ -25,6 +25,7 @@
 #include "upcoming/configurationslots.h"
 #include "upcoming/ui/configurationbar.h"
 #include "upcoming/ui/highlightframe.h"
+#include "upcoming/ui/sidepanels.h"
 #include "upcoming/ui/upcomingpage.h"
 #include "upcoming/ui/valuebuilders.h"
 #include "upcoming/upcominglist.h"
@@ -36,6 +37,7 @@ namespace {
     ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_upcoming_ui"));
 
 using upcoming::ui::ConfigurationBar;
+using upcoming::ui::HighlightFrame;
 using upcoming::ui::UpcomingPage;
 
 class ConfigurationsDrive : public ::testing::Test {
@@ -200,6 +202,149 @@ TEST_F(ConfigurationsDrive, TheNameBoxSearchesATeamAtSlotZero) {
   QTest::keyClick(bar().nameBox(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(bar().nameBox(), Qt::Key_Backspace);
   EXPECT_EQ(page().filter().view().size(), list().count());
+}
+
+// Steps 4 and 5 of a load: what the list computed and the last-N filters
+// go, whatever the page showed; the league selector follows the slot.
+TEST_F(ConfigurationsDrive, ALoadClearsWhatTheListComputedAndShowsTheFiltersOff) {
+  page().run(0);
+  ASSERT_GT(list().count(), 0);
+  QPushButton* marketCopy = page().findChild<QWidget*>("cntmarket")->findChild<QPushButton*>("cmdapplyaway");
+  ASSERT_TRUE(marketCopy);
+  marketCopy->click();
+  EXPECT_EQ(marketCopy->text(), "Remove filter");
+  EXPECT_EQ(page().advancedPanel()->row(false).apply->text(), "Remove filter");
+  const UpcomingFields f(list());
+  for (int r : list().rows()) {
+    list().setFlag(f.selectat[0], r, true);
+    list().setFlag(f.selectat[9], r, true);
+    list().setNum(f.jucatori1, r, 1);
+    list().setNum(f.jucatori2, r, 1);
+  }
+  page().formOrElo(2);
+  ASSERT_GE(page().scopePanel()->scope()->count(), 2);
+  PageConfiguration c = resetConfiguration();
+  c.name = "Second scope";
+  c.leagueSelector = 2;
+  writeSlot(program.window->context().settings(), 3, encodeConfiguration(c).rows);
+  bar().setSlot(3);
+  click("cmdload");
+
+  for (int r : list().rows()) {
+    for (Field s : f.selectat) EXPECT_FALSE(list().flag(s, r));
+    EXPECT_EQ(list().num(f.jucatori1, r) + list().num(f.jucatori2, r), 0);
+    // "ELO" stays chosen: the pair is the ratings before the match.
+    EXPECT_EQ(list().num(f.formaeloh, r), list().num(list().field("elohomeo"), r));
+  }
+  const auto& columns = page().grid()->tableModel().columns();
+  EXPECT_EQ(columns[14].caption, "EL");
+  EXPECT_EQ(columns[6].headerBackground, QColor(255, 205, 155));
+  EXPECT_EQ(columns[7].headerBackground, QColor(155, 222, 255));
+  for (QPushButton* b : {marketCopy, page().advancedPanel()->row(true).apply, page().advancedPanel()->row(false).apply})
+    EXPECT_EQ(b->text(), "Apply filter");
+  EXPECT_EQ(page().advancedPanel()->showList()->currentIndex(), 0);
+  const auto& up = state().upcoming;
+  EXPECT_EQ(up.vpfiltruupcoming[26], 1);
+  EXPECT_EQ(up.vpupcomingfilteraway, 0);
+  EXPECT_EQ(page().scopePanel()->scope()->currentIndex(), 1);
+  EXPECT_EQ(up.vpfiltruupcoming[24], 2);
+  EXPECT_EQ(page().controls().leagueSelector, 2);
+
+  // The reset goes back to "Form".
+  click("cmdresetupcoming");
+  EXPECT_EQ(page().findChild<QComboBox*>("cmbeloform")->currentIndex(), 0);
+  EXPECT_EQ(page().grid()->tableModel().columns()[14].caption, "Fo");
+}
+
+// L&R with every engine run counted, with the two column selectors it ran with.
+class LoadAndRun : public ConfigurationsDrive {
+ protected:
+  LoadAndRun() {
+    state().options.vphelpconfirm = 1;  // REFRESH! then offers no private export
+    page().afterRun.push_back([this](const RunOutcome&) {
+      runs.emplace_back(model().side(true).current(), model().side(false).current());
+    });
+  }
+  // Slot n: the reset state with these columns and the Filters tab's entry.
+  void store(int n, const std::string& home, const std::string& away, int entry = 1) {
+    PageConfiguration c = resetConfiguration();
+    c.name = "Run " + std::to_string(n);
+    c.home.columns = home;
+    c.away.columns = away;
+    c.home.filterAll = c.away.filterAll = entry;
+    c.home.highlight[0] = c.away.highlight[0] = {1, 1, 1, 1};  // column 1 "more than" the first limit
+    c.home.filterTicks[0] = 1;
+    writeSlot(program.window->context().settings(), n, encodeConfiguration(c).rows);
+  }
+  void loadAndRun(int n, bool yes = true) {
+    bar().setSlot(n);
+    runs.clear();
+    program.prompter.answers = {yes};
+    click("cmdexecute");
+  }
+  std::vector<std::pair<int, int>> runs;
+};
+
+TEST_F(LoadAndRun, EachColumnNumberEitherSideHasRunsOnceWithBothSelectorsOnIt) {
+  bar().setSlot(0);
+  EXPECT_FALSE(bar().button("cmdexecute")->isEnabled());
+  struct Case {
+    const char *name, *home, *away;
+    std::vector<std::pair<int, int>> runs;
+  };
+  const Case cases[] = {
+      {"home 2, away 4", "01000", "00010", {{2, 2}, {4, 4}}},
+      {"none", "00000", "00000", {}},
+      {"both on 1 and 3", "10100", "00100", {{1, 1}, {3, 3}}},
+  };
+  int n = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store(++n, c.home, c.away);
+    loadAndRun(n);
+    EXPECT_EQ(runs, c.runs);
+    EXPECT_EQ(state().upcomingColumns.vpcolumnsh, c.home);
+    EXPECT_TRUE(page().keepTable()->isChecked());
+    EXPECT_EQ(state().upcomingColumns.vpcmdexecute, 0);
+  }
+}
+
+TEST_F(LoadAndRun, NoOrAnEmptySlotStillComputesThePageAsItIs) {
+  Builder& m = model();
+  m.switchChanged(true, true);
+  page().builders()->finish();
+  ASSERT_EQ(state().upcomingColumns.vpcolumnsh, "10000");
+  store(7, "00010", "00010");
+  loadAndRun(7, false);
+  EXPECT_EQ(runs, (std::vector<std::pair<int, int>>{{1, 1}}));
+  EXPECT_EQ(state().upcomingColumns.vpcolumnsh, "10000");
+  loadAndRun(8);
+  EXPECT_EQ(program.prompter.toldLines().back(), "Info: Nothing found here!");
+  EXPECT_EQ(runs, (std::vector<std::pair<int, int>>{{1, 1}}));
+}
+
+TEST_F(LoadAndRun, TheFiltersTabsEntryFiltersTheComputedListAndSelectKeepsTheTicks) {
+  // "Select": step 4 is skipped, so the stored tick stays and its filter
+  // is built over the new flags.
+  store(11, "10000", "10000", 1);
+  loadAndRun(11);
+  ASSERT_EQ(runs.size(), 1u);
+  HighlightFrame& h = *page().highlightFrame();
+  EXPECT_TRUE(h.box(0)->isChecked());
+  EXPECT_EQ(h.allNone()->currentIndex(), 0);
+  const UpcomingFields f(list());
+  EXPECT_FALSE(page().filter().view().rows.empty());
+  for (int r : page().filter().view().rows) EXPECT_TRUE(list().flag(f.selectat[0], r));
+
+  // "At least 1H AND 1A": the ticks cleared, the entry and its filter stay.
+  store(12, "10000", "10000", 2);
+  loadAndRun(12);
+  EXPECT_FALSE(h.box(0)->isChecked());
+  EXPECT_EQ(h.allNone()->currentIndex(), 1);
+  int flagged = 0;
+  for (int r : list().rows()) flagged += list().flag(f.selectat[0], r) && list().flag(f.selectat[1], r);
+  EXPECT_GT(flagged, 0);
+  EXPECT_EQ(int(page().filter().view().rows.size()), flagged);
 }
 
 }  // namespace
