@@ -248,6 +248,12 @@ void ConfigurationBar::apply(const PageConfiguration& c, bool reset) {
   HighlightFrame& h = *page_.highlightFrame();
   {
     CmdExecuteScope executing(state);
+    // The handlers' refilters of the list wait for the one at the end.
+    h.holdListRefresh(true);
+    struct Release {
+      HighlightFrame& h;
+      ~Release() { h.holdListRefresh(false); }
+    } release{h};
     // The list's computed state cleared (its values kept with the table
     // copy), the strength pair and its headers by "Form"/"ELO", the last-N
     // team filters off with every button showing it.
@@ -295,6 +301,7 @@ void ConfigurationBar::apply(const PageConfiguration& c, bool reset) {
     state.upcoming.vpcustomupcomingfilter = ".T.";
     page_.filterBox()->setFilterText(".T.");
     page_.applyPageFilters();
+    if (page_.zz_upcoming_alerts) page_.zz_upcoming_alerts();  // over the list as it now shows
   }
   state.upcomingColumns.vpcmdexecute = 0;
   // One run at the end: REFRESH! after a reset, the automatic mode's run

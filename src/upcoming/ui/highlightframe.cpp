@@ -292,7 +292,7 @@ void HighlightFrame::applyCriterion(bool home, int k) {
   // The pass reaches every record whatever the filter shows, so the
   // filter needs no lifting; it is evaluated again once the flags stand.
   setHighlightFlags(*list, criterionMember(UpcomingFields(*list), home, k), test);
-  if (batch_) return;
+  if (batch_ || held_) return;
   const bool refresh = cols.vpcmdexecute == 0;
   if (refresh) refreshFilters();  // binds the grid on its first passing game
   else filter->refresh();
@@ -358,7 +358,7 @@ void HighlightFrame::refreshFilters() {
     QSignalBlocker block(cmbchkall_);
     cmbchkall_->setCurrentIndex(0);
   }
-  if (host_.applyPageFilters) host_.applyPageFilters();
+  if (!held_ && host_.applyPageFilters) host_.applyPageFilters();
 }
 
 void HighlightFrame::allNoneChosen(int item) {

@@ -84,6 +84,11 @@ class HighlightFrame : public QTabWidget {
   // The switch, comparison and value lists set to a criterion row by code
   // (the second list shown for "between" and "not between").
   void setCriterion(bool home, int k, const HighlightColumn& row);
+  // While held, the passes set the flags and the Filters tab's Refresh
+  // the highlight condition, but the list's filter and the grid are left
+  // to the holder, which shows them once at its end (a configuration's
+  // load, whose handlers would otherwise refilter the list many times).
+  void holdListRefresh(bool hold) { held_ = hold; }
   // A switch enabled or disabled and unticked by code.
   void resetSwitch(bool home, int k, bool enabled);
   CriterionSide& side(bool home, int k) { return (home ? home_ : away_)[size_t(k - 1)]; }
@@ -143,6 +148,7 @@ class HighlightFrame : public QTabWidget {
   QCheckBox* chkavgh_ = nullptr;
   QCheckBox* chkavga_ = nullptr;
   bool batch_ = false;  // inside a minimum's five applies: the passes only
+  bool held_ = false;   // see holdListRefresh
 };
 
 }  // namespace zelkor::upcoming::ui

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -260,19 +261,55 @@ void UpcomingPage::showAwayFilterState() {
   if (advanced_) advanced_->showStates();
 }
 
+namespace {
+
+// Shows `extra` only while its row has the room for it: the row's other
+// widgets keep their whole width first.
+class ShownWithRoom : public QObject {
+ public:
+  ShownWithRoom(QWidget& row, QWidget& extra) : QObject(&extra), row_(row), extra_(extra) {
+    row.installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == &row_ && e->type() == QEvent::Resize) fit();
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  void fit() {
+    QLayout* l = row_.layout();
+    if (!l) return;
+    const int own = extra_.sizeHint().width() + l->spacing();
+    const int others = l->sizeHint().width() - (extra_.isVisibleTo(&row_) ? own : 0);
+    extra_.setVisible(row_.width() >= others + own);
+  }
+  QWidget& row_;
+  QWidget& extra_;
+};
+
+}  // namespace
+
 // The market container's copy of the group: its label and button, no
-// spinner; the same state and effects as the selection box's copy.
+// spinner; the same state and effects as the selection box's copy. The
+// odds row is full at 1366 pixels: the copy shows on wider screens, the
+// selection box's copy always.
 void UpcomingPage::buildMarketAwayCopy(QWidget& market) {
   auto* row = qobject_cast<QBoxLayout*>(market.layout());
   if (!row) return;
+  auto* copy = new QWidget;
+  auto* l = new QHBoxLayout(copy);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(2);
   auto* label = new QLabel("games in a row ");
   label->setObjectName("Label3");
-  row->addWidget(label);
+  l->addWidget(label);
   cmdmarketaway_ = new QPushButton(kApplyFilterText);
   cmdmarketaway_->setObjectName("cmdapplyaway");
   cmdmarketaway_->setMinimumWidth(cmdmarketaway_->fontMetrics().horizontalAdvance(kRemoveFilterText) + 16);
-  row->addWidget(cmdmarketaway_);
+  l->addWidget(cmdmarketaway_);
+  row->addWidget(copy);
   connect(cmdmarketaway_, &QPushButton::clicked, this, &UpcomingPage::awayFilterClicked);
+  if (QWidget* odds = market.parentWidget()) new ShownWithRoom(*odds, *copy);
 }
 
 void UpcomingPage::lastNFiltersShownOff() {

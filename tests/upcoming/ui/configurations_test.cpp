@@ -158,6 +158,9 @@ TEST_F(ConfigurationsDrive, SaveExportResetImportAndLoadAndRun) {
   EXPECT_EQ(state().upcomingColumns.vpcmdexecute, 0);
 
   zelkor::testing::keepPicture(program.window->grab(), "upcoming-configurations-1366x768.png");
+  program.window->resize(1920, 1080);
+  QApplication::processEvents();
+  zelkor::testing::keepPicture(program.window->grab(), "upcoming-configurations-1920x1080.png");
 }
 
 TEST_F(ConfigurationsDrive, AnEmptySlotOrADamagedOneChangesNothing) {
