@@ -60,6 +60,8 @@ upcoming::PageConfiguration fullConfiguration(upcoming::Range range) {
 void store(int slot, const upcoming::PageConfiguration& c) {
   upcoming::writeSlot(settings(), slot, upcoming::encodeConfiguration(c).rows);
 }
+// The folder is shared by the page's benchmarks: its settings keep no slot.
+void forget(int slot) { upcoming::replaceSlot(settings(), slot, upcoming::SlotRows{}); }
 
 // The page in manual mode (a load computes nothing), no private export
 // offered by REFRESH!, on `slot`.
@@ -87,6 +89,7 @@ void BM_ConfigurationSave(benchmark::State& state) {
   }
   state.counters["settings_rows"] = double(w.window->context().tables().at(slot::settings).count());
   state.counters["target_ms"] = 5;
+  forget(41);
 }
 
 void BM_ConfigurationLoad(benchmark::State& state) {
@@ -107,6 +110,7 @@ void BM_ConfigurationLoad(benchmark::State& state) {
   state.counters["rows"] = rows;
   state.counters["runs"] = w.page().startRuns() - runs;  // 0: a load computes nothing
   state.counters["target_ms"] = 30;
+  forget(42);
   w.runList(false);
 }
 
@@ -129,6 +133,7 @@ void BM_LoadAndRun(benchmark::State& state) {
   state.counters["runs"] = runs;
   state.counters["rows"] = double(w.page().filter().view().rows.size());
   state.counters["target_ms"] = 150;
+  forget(43);
 }
 
 void BM_ConfigurationCsv(benchmark::State& state) {
@@ -152,6 +157,8 @@ void BM_ConfigurationCsv(benchmark::State& state) {
   }
   ctx.files().remove(file);
   state.counters["target_ms"] = 20;
+  forget(44);
+  forget(45);
 }
 
 BENCHMARK(BM_ConfigurationSave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);

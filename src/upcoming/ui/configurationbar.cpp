@@ -292,7 +292,7 @@ void ConfigurationBar::apply(const PageConfiguration& c, bool reset) {
     h.setBox(10, tab.customHomeTick != 0, h.box(10)->isEnabled());
     h.setBox(11, tab.customAwayTick != 0, h.box(11)->isEnabled());
     // The switch's change unticks the custom ticks and empties the columns.
-    page_.setCustomColumns(tab.customShown != 0);
+    page_.setCustomColumns(tab.customShown != 0, false);  // the refilter below shows it
     {
       QSignalBlocker b(name_);
       name_->setText(qtext(reset ? std::string(kTeamSearchPlaceholder) : c.name));

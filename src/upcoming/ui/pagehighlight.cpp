@@ -123,7 +123,7 @@ void UpcomingPage::applyPageFilters() {
 }
 
 // The custom-columns switch (`chkcustom`'s change).
-void UpcomingPage::setCustomColumns(bool on) {
+void UpcomingPage::setCustomColumns(bool on, bool show) {
   {
     QSignalBlocker b(chkcustom_);
     chkcustom_->setChecked(on);
@@ -141,6 +141,7 @@ void UpcomingPage::setCustomColumns(bool on) {
   for (int rec = 1; rec <= list.recordCount(); ++rec)
     for (Field flag : f.selectatc)
       if (list.flag(flag, rec)) list.setFlag(flag, rec, false);
+  if (!show) return;
   filter_->refresh();
   showFiltered(false);
 }

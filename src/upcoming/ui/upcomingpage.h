@@ -156,8 +156,9 @@ class UpcomingPage : public zelkor::ui::Page {
   // list filter, the counter written, the first passing game current.
   void applyPageFilters();
   std::function<std::string()> pageFilterTerm;  // the page filters' condition; ".t." while none
-  // `chkcustom` set and its change run; `cmdcustom`'s click.
-  void setCustomColumns(bool on);
+  // `chkcustom` set and its change run; `cmdcustom`'s click. Without
+  // `show` the list's filter and the grid wait for the caller's refilter.
+  void setCustomColumns(bool on, bool show = true);
   void cmdcustomClick();
   std::function<void()> openCustomColumns;  // `frmcustom` through the window registry
   std::function<void()> openFilterHelp;     // the "? Forum" link
