@@ -7,7 +7,7 @@
 //   rows): the slot decoded and put on the page, the list's computed state
 //   cleared, nothing computed, to the repainted grid (30 ms);
 // - BM_LoadAndRun: "L&R" over the seven-day list, the load and five runs,
-//   to the repainted grid (150 ms);
+//   to the repainted grid (150 ms); load_ms is the load alone;
 // - BM_ConfigurationCsv: a slot's export to a file and its import into
 //   another slot, both checked whole (20 ms).
 
@@ -130,6 +130,11 @@ void BM_LoadAndRun(benchmark::State& state) {
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
     runs = w.page().startRuns() - before;
   }
+  // The load's own part, for the split against the five runs.
+  QElapsedTimer t;
+  t.start();
+  for (int i = 0; i < 5; ++i) bar().load();
+  state.counters["load_ms"] = double(t.nsecsElapsed()) / 5e6;
   state.counters["runs"] = runs;
   state.counters["rows"] = double(w.page().filter().view().rows.size());
   state.counters["target_ms"] = 150;

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "app/ui/application.h"
 #include "support/benchmain.h"
@@ -249,6 +250,10 @@ void BM_RefreshAllColumns(benchmark::State& state) {
   model.dropRun();
   b.sync();
   b.calculateAll = true;
+  // The silent prompter would take REFRESH!'s private-export offer: eight
+  // runs of another kind. With confirmations off it is not made.
+  int& confirm = w.window->context().state().options.vphelpconfirm;
+  const int confirmWas = std::exchange(confirm, 1);
   int runs = 0;
   for (auto _ : state) {
     QApplication::processEvents();
@@ -260,6 +265,7 @@ void BM_RefreshAllColumns(benchmark::State& state) {
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
     runs = w.page().startRuns() - before;
   }
+  confirm = confirmWas;
   b.calculateAll = false;
   for (bool home : {true, false}) model.switchChanged(home, false);
   model.dropRun();
