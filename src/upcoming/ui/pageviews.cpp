@@ -271,7 +271,9 @@ class ShownWithRoom : public QObject {
     row.installEventFilter(this);
   }
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == &row_ && e->type() == QEvent::Resize) fit();
+    // A new width, or widgets of the row shown or hidden (the notes, the
+    // enlarged grid's Refresh).
+    if (o == &row_ && (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest)) fit();
     return QObject::eventFilter(o, e);
   }
 
