@@ -60,44 +60,7 @@ void SimilarSample::build(const Table& matches) {
   for (size_t k = games_.size(); k-- > 0;) leagueStart_[size_t(games_[k].league)] = k;
   stamp_ = football::stampOf(matches);
   built_ = true;
-}
-
-template <class F>
-void SimilarSample::forEachSimilar(const Table& matches, const ChosenMatch& m, const SimilarWindows& w, F&& f) {
-  sync(matches);
-  int32_t league = -1;
-  if (w.onlyLeague) {
-    const auto it = leagues_.find(m.codmeci.substr(0, std::min<size_t>(4, m.codmeci.size())));
-    if (it == leagues_.end()) return;
-    league = it->second;
-  }
-  const int32_t before = m.date.julian();
-  auto within = [](double v, double centre, double band) { return v >= centre - band && v <= centre + band; };
-  auto similar = [&](const Game& g) {
-    return g.day < before && (league < 0 || g.league == league) &&
-           (!w.homeElo || within(g.eloHome, m.eloHome, w.eloBand)) &&
-           (!w.awayElo || within(g.eloAway, m.eloAway, w.eloBand)) &&
-           (!w.homeForm || within(g.formHome, m.formHome, w.formBand)) &&
-           (!w.awayForm || within(g.formAway, m.formAway, w.formBand));
-  };
-  auto walkLeague = [&](size_t k) {
-    auto first = games_.begin() + ptrdiff_t(leagueStart_[k]);
-    const auto last = games_.begin() + ptrdiff_t(leagueStart_[k + 1]);
-    if (w.homeElo) {
-      first = std::lower_bound(first, last, m.eloHome - w.eloBand,
-                               [](const Game& g, double v) { return g.eloHome < v; });
-      for (; first != last && first->eloHome <= m.eloHome + w.eloBand; ++first)
-        if (similar(*first)) f(*first);
-    } else {
-      for (; first != last; ++first)
-        if (similar(*first)) f(*first);
-    }
-  };
-  if (league >= 0) {
-    walkLeague(size_t(league));
-  } else {
-    for (size_t k = 0; k < leagues_.size(); ++k) walkLeague(k);
-  }
+  ++builds_;
 }
 
 SimilarFigures SimilarSample::figures(const Table& matches, const ChosenMatch& m, const SimilarWindows& w) {

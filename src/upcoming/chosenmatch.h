@@ -15,6 +15,7 @@
 // leagues; either finds the games a scan of the table would
 // (zzupcomingselected reads them).
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -79,6 +80,19 @@ class SimilarSample {
 
   void sync(const Table& matches);
 
+  // The sample's games in the order a walk visits them (by league, then
+  // home rating), so that a caller can keep figures of its own beside
+  // them, one per position: positions() of them, recordAt() the game's
+  // record; builds() moves whenever the order is made anew.
+  size_t positions() const { return games_.size(); }
+  int recordAt(size_t pos) const { return games_[pos].rec; }
+  uint64_t builds() const { return builds_; }
+  // Calls f(pos) for each game similar to `m`, the games records() gives.
+  template <class F>
+  void forEachSimilarPosition(const Table& matches, const ChosenMatch& m, const SimilarWindows& w, F&& f) {
+    forEachSimilar(matches, m, w, [&](const Game& g) { f(size_t(&g - games_.data())); });
+  }
+
  private:
   struct Game {
     double eloHome, eloAway, formHome, formAway;
@@ -92,10 +106,49 @@ class SimilarSample {
 
   football::TableStamp stamp_;
   bool built_ = false;
+  uint64_t builds_ = 0;
   std::vector<Game> games_;                          // by league, then home rating
   std::vector<size_t> leagueStart_;                  // league k is [start[k], start[k + 1])
   std::unordered_map<std::string, int32_t> leagues_;
 };
+
+template <class F>
+inline void SimilarSample::forEachSimilar(const Table& matches, const ChosenMatch& m, const SimilarWindows& w, F&& f) {
+  sync(matches);
+  int32_t league = -1;
+  if (w.onlyLeague) {
+    const auto it = leagues_.find(m.codmeci.substr(0, std::min<size_t>(4, m.codmeci.size())));
+    if (it == leagues_.end()) return;
+    league = it->second;
+  }
+  const int32_t before = m.date.julian();
+  auto within = [](double v, double centre, double band) { return v >= centre - band && v <= centre + band; };
+  auto similar = [&](const Game& g) {
+    return g.day < before && (league < 0 || g.league == league) &&
+           (!w.homeElo || within(g.eloHome, m.eloHome, w.eloBand)) &&
+           (!w.awayElo || within(g.eloAway, m.eloAway, w.eloBand)) &&
+           (!w.homeForm || within(g.formHome, m.formHome, w.formBand)) &&
+           (!w.awayForm || within(g.formAway, m.formAway, w.formBand));
+  };
+  auto walkLeague = [&](size_t k) {
+    auto first = games_.begin() + ptrdiff_t(leagueStart_[k]);
+    const auto last = games_.begin() + ptrdiff_t(leagueStart_[k + 1]);
+    if (w.homeElo) {
+      first = std::lower_bound(first, last, m.eloHome - w.eloBand,
+                               [](const Game& g, double v) { return g.eloHome < v; });
+      for (; first != last && first->eloHome <= m.eloHome + w.eloBand; ++first)
+        if (similar(*first)) f(*first);
+    } else {
+      for (; first != last; ++first)
+        if (similar(*first)) f(*first);
+    }
+  };
+  if (league >= 0) {
+    walkLeague(size_t(league));
+  } else {
+    for (size_t k = 0; k < leagues_.size(); ++k) walkLeague(k);
+  }
+}
 
 // Label texts of the Statistics tab.
 struct MarketLabel {
