@@ -618,9 +618,9 @@ void UpcomingPage::buildToolStrip(QHBoxLayout& row) {
   row.addWidget(help("Command1", kCountsHelp));
   row.addStretch(1);
   row.addWidget(button("cmdoddsexport", "Export", [this] { oddsExport(); }));
-  // The goal-timing export of every listed game, asking nothing first.
+  // The customer exports; the goal-timing button sits in the filter row,
+  // where the filter box gives it room (pagehighlight.cpp).
   exports_ = std::make_unique<PageExports>(ctx_, *this);
-  row.addWidget(button("cmdprivateimbrek", "Private export Imbrek", [this] { exports_->goalTiming(); }));
   cmddelete_ = button("cmddelete", "X", [this] { deleteSavedSlot(); });
   cmddelete_->setToolTip("Delete the configuration stored in the current location.");
   cmddelete_->setEnabled(false);

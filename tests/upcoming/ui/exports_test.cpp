@@ -156,6 +156,7 @@ TEST_F(ExportsDrive, GoalTimingAsksNothingAndSaysDone) {
   page().pgf2()->setCurrentIndex(0);  // the Statistics tab with its export button
   QApplication::processEvents();
   zelkor::testing::keepPicture(program.window->grab(), "upcoming-exports-1366x768.png");
+  zelkor::testing::keepPicture(page().selectedPanel()->grab(), "upcoming-statistics-panel.png");
 }
 
 }  // namespace
