@@ -52,15 +52,38 @@ void SimilarSample::build(const Table& matches) {
     games_.push_back({matches.num(elohomeo, r), matches.num(eloawayo, r), matches.num(formah, r),
                       matches.num(formaa, r), matches.date(datameci, r).julian(), it->second, r});
   });
-  std::sort(games_.begin(), games_.end(), [](const Game& x, const Game& y) {
+  auto cellOf = [](const Game& g) { return int64_t(std::floor(g.eloHome / kCellWidth)); };
+  std::sort(games_.begin(), games_.end(), [&](const Game& x, const Game& y) {
     if (x.league != y.league) return x.league < y.league;
-    return x.eloHome != y.eloHome ? x.eloHome < y.eloHome : x.rec < y.rec;
+    const int64_t a = cellOf(x), b = cellOf(y);
+    if (a != b) return a < b;
+    return x.eloAway != y.eloAway ? x.eloAway < y.eloAway : x.rec < y.rec;
   });
   leagueStart_.assign(leagues_.size() + 1, games_.size());
   for (size_t k = games_.size(); k-- > 0;) leagueStart_[size_t(games_[k].league)] = k;
   stamp_ = football::stampOf(matches);
   built_ = true;
+  cellsBuilt_ = false;
   ++builds_;
+}
+
+void SimilarSample::buildCells() {
+  auto cellOf = [](const Game& g) { return int64_t(std::floor(g.eloHome / kCellWidth)); };
+  cellGames_ = games_;
+  std::sort(cellGames_.begin(), cellGames_.end(), [&](const Game& x, const Game& y) {
+    const int64_t a = cellOf(x), b = cellOf(y);
+    if (a != b) return a < b;
+    return x.eloAway != y.eloAway ? x.eloAway < y.eloAway : x.rec < y.rec;
+  });
+  cellKeys_.clear();
+  cellStart_.clear();
+  for (size_t i = 0; i < cellGames_.size(); ++i)
+    if (cellKeys_.empty() || cellKeys_.back() != cellOf(cellGames_[i])) {
+      cellKeys_.push_back(cellOf(cellGames_[i]));
+      cellStart_.push_back(i);
+    }
+  cellStart_.push_back(cellGames_.size());
+  cellsBuilt_ = true;
 }
 
 SimilarFigures SimilarSample::figures(const Table& matches, const ChosenMatch& m, const SimilarWindows& w) {

@@ -141,9 +141,11 @@ void fillImbrekexport(const Table& list, const Table& matches, const Table& leag
   for (int side = 0; side < 2; ++side)
     for (size_t k = 0; k < 8; ++k)
       figures[size_t(side)][k] = out.field(std::string(kImbrekFigureStems[k]) + (side == 0 ? "h" : "a"));
-  int done = 0;
-  list.forEach([&](int r) {
-    const int n = out.appendRecord(list, r);
+  // The list's fields copied in one pass, matched by name once.
+  const std::vector<int> rows = list.rows();
+  out.appendRecords(list, rows);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const int r = rows[i], n = int(i) + 1;
     const std::string_view code = text::trim(list.raw(f.codmeci, r));
     const auto c = countries.find(std::string(code.substr(0, std::min<size_t>(4, code.size()))));
     out.setDate(date, n, list.date(f.datameci, r));
@@ -159,8 +161,8 @@ void fillImbrekexport(const Table& list, const Table& matches, const Table& leag
                                       before, season, o);
       for (size_t k = 0; k < 8; ++k) out.setNum(figures[size_t(side)][k], n, t.figures[k]);
     }
-    bar->step(++done);
-  });
+    bar->step(n);
+  }
   imbrekexport.replaceContent(out);
 }
 

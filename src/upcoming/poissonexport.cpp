@@ -64,20 +64,21 @@ void fillPoisson(const Table& list, const std::vector<int>& rows, Table& target,
       numbers.push_back(p.homeShare());
       numbers.push_back(p.awayShare());
     }
-    poisson.appendFilled([&](Table& t, int r) {
-      t.setStr(out[0], r, text::trim(list.str(league, rec)));
-      t.setStr(out[1], r, text::trim(list.str(date, rec)));
-      t.setStr(out[2], r, text::trim(list.str(home, rec)));
-      t.setStr(out[3], r, text::trim(list.str(away, rec)));
-      t.setStr(out[4], r, list.str(code1, rec));
-      t.setStr(out[5], r, list.str(code2, rec));
-      t.setStr(out[6], r, list.str(code, rec));
-      t.setNum(out[7], r, list.num(s1, rec));
-      t.setNum(out[8], r, list.num(s2, rec));
-      t.setNum(out[9], r, list.num(p1, rec));
-      t.setNum(out[10], r, list.num(p2, rec));
-      for (size_t i = 0; i < numbers.size(); ++i) t.setNum(out[11 + i], r, numbers[i]);
-    });
+    // A memory table: each value is set in place, no record copied.
+    Table& t = poisson;
+    const int r = t.append();
+    t.setStr(out[0], r, text::trim(list.str(league, rec)));
+    t.setStr(out[1], r, text::trim(list.str(date, rec)));
+    t.setStr(out[2], r, text::trim(list.str(home, rec)));
+    t.setStr(out[3], r, text::trim(list.str(away, rec)));
+    t.setStr(out[4], r, list.str(code1, rec));
+    t.setStr(out[5], r, list.str(code2, rec));
+    t.setStr(out[6], r, list.str(code, rec));
+    t.setNum(out[7], r, list.num(s1, rec));
+    t.setNum(out[8], r, list.num(s2, rec));
+    t.setNum(out[9], r, list.num(p1, rec));
+    t.setNum(out[10], r, list.num(p2, rec));
+    for (size_t i = 0; i < numbers.size(); ++i) t.setNum(out[11 + i], r, numbers[i]);
     bar->step(rec);
   }
   target.replaceContent(poisson);

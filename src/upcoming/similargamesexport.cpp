@@ -50,18 +50,18 @@ int groupOfBet(int bet) {
   return 0;
 }
 
-void SimilarMarkets::sync(const Table& matches, SimilarSample& sample) {
-  sample.sync(matches);
-  if (builds_ == sample.builds() && outcomes_.size() == sample.positions()) return;
+void SimilarMarkets::sync(const Table& matches, SimilarSample& sample, SimilarSample::Order order) {
+  std::vector<Outcome>& outcomes = outcomes_[size_t(order)];
+  if (builds_[size_t(order)] == sample.builds() && outcomes.size() == sample.positions(order)) return;
   std::array<const double*, kKuvretBets> price{};
   for (int b = 0; b < kKuvretBets; ++b) price[size_t(b)] = matches.numbers(matches.field(kBetPrices[size_t(b)]));
   const double* scor1 = matches.numbers(matches.field("scor1"));
   const double* scor2 = matches.numbers(matches.field("scor2"));
-  outcomes_.assign(sample.positions(), Outcome{});
-  for (size_t pos = 0; pos < outcomes_.size(); ++pos) {
-    const size_t r = size_t(sample.recordAt(pos) - 1);
+  outcomes.assign(sample.positions(order), Outcome{});
+  for (size_t pos = 0; pos < outcomes.size(); ++pos) {
+    const size_t r = size_t(sample.recordAt(order, pos) - 1);
     const int home = int(scor1[r]), away = int(scor2[r]);
-    Outcome& o = outcomes_[pos];
+    Outcome& o = outcomes[pos];
     for (int g = 0; g < kKuvretGroups; ++g) {
       const Group& group = kGroups[size_t(g)];
       bool priced = true;
@@ -74,15 +74,20 @@ void SimilarMarkets::sync(const Table& matches, SimilarSample& sample) {
       o.price[size_t(g)] = int32_t(std::llround(price[size_t(bet)][r] * 1000));
     }
   }
-  builds_ = sample.builds();
+  builds_[size_t(order)] = sample.builds();
 }
 
 SimilarMarketCounts SimilarMarkets::count(const Table& matches, SimilarSample& sample, const ChosenMatch& m,
                                           const SimilarWindows& w) {
-  sync(matches, sample);
+  sample.sync(matches);
+  sync(matches, sample, SimilarSample::Order::Leagues);
+  if (!w.onlyLeague && w.homeElo && w.awayElo) {
+    sample.prepareCells(matches);
+    sync(matches, sample, SimilarSample::Order::Cells);
+  }
   SimilarMarketCounts c;
-  sample.forEachSimilarPosition(matches, m, w, [&](size_t pos) {
-    const Outcome& o = outcomes_[pos];
+  sample.forEachSimilarPosition(matches, m, w, [&](SimilarSample::Order order, size_t pos) {
+    const Outcome& o = outcomes_[size_t(order)][pos];
     for (int g = 0; g < kKuvretGroups; ++g) {
       if (!(o.priced >> g & 1u)) continue;
       ++c.games[size_t(g)];
@@ -106,11 +111,14 @@ void fillKuvret(const Table& list, const Table& matches, SimilarSample& sample, 
     const KuvretBetFields& n = kKuvretBetFields[size_t(b)];
     bets[size_t(b)] = {out.field(n.wins), out.field(n.rate), out.field(n.profit)};
   }
-  list.forEach([&](int r) {
+  // The list's fields copied in one pass, matched by name once.
+  const std::vector<int> rows = list.rows();
+  out.appendRecords(list, rows);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const int r = rows[i], n = int(i) + 1;
     const ChosenMatch m{std::string(text::trim(list.raw(f.codmeci, r))), list.date(f.datameci, r),
                         list.num(f.elohomeo, r), list.num(f.eloawayo, r), list.num(f.formah, r),
                         list.num(f.formaa, r)};
-    const int n = out.appendRecord(list, r);
     if (m.eloHome != 0 && m.eloAway != 0) {
       const SimilarMarketCounts c = markets.count(matches, sample, m, w);
       for (int g = 0; g < kKuvretGroups; ++g) out.setNum(games[size_t(g)], n, c.games[size_t(g)]);
@@ -121,7 +129,7 @@ void fillKuvret(const Table& list, const Table& matches, SimilarSample& sample, 
       }
     }
     bar->step(r);
-  });
+  }
   kuvret.replaceContent(out);
 }
 

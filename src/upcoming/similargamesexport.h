@@ -59,10 +59,12 @@ class SimilarMarkets {
     std::array<uint8_t, kKuvretGroups> winner{};  // the winning bet of each group
     std::array<int32_t, kKuvretGroups> price{};   // its price in thousandths
   };
-  void sync(const Table& matches, SimilarSample& sample);
+  // The outcomes of one of the sample's orders, made when stale.
+  void sync(const Table& matches, SimilarSample& sample, SimilarSample::Order order);
 
-  uint64_t builds_ = 0;
-  std::vector<Outcome> outcomes_;  // one per sample position
+  // One per sample position, in each order.
+  std::array<uint64_t, 2> builds_{};
+  std::array<std::vector<Outcome>, 2> outcomes_;
 };
 
 // `kuvret` refilled, in one rewrite, from every visible row of `list`:

@@ -85,6 +85,8 @@ TEST(SimilarGamesExport, EveryGameAgainstALiteralPassWithRandomWindows) {
     do {
       w.homeElo = on(rng), w.awayElo = on(rng), w.homeForm = on(rng), w.awayForm = on(rng);
     } while (!w.anyTicked());
+    // The first two rounds read both rating windows: from the league's cells, then every league's.
+    if (round < 2) w.homeElo = w.awayElo = true;
     w.eloBand = 5 * std::uniform_int_distribution<int>(0, 20)(rng);
     w.formBand = std::uniform_int_distribution<int>(1, 15)(rng);
     w.onlyLeague = round % 2 == 0;
