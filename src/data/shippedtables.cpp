@@ -1,7 +1,11 @@
 #include "data/shippedtables.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
+
+#include "data/coretables.h"
 
 namespace zelkor {
 
@@ -105,5 +109,105 @@ Schema grdgoalsSchema() {
 std::span<const std::string_view> grdgoalsFigureFields() { return kFigures; }
 std::span<const std::string_view> grdgoalsFlagFields() { return kFlags; }
 std::span<const GoalsRowLabel> grdgoalsRows() { return kRows; }
+
+namespace {
+
+constexpr std::array<std::string_view, 34> kHandicapFields = {
+    "ah00h",  "ah00a",  "ah014h",  "ah014a",  "ah012h",  "ah012a",  "ah034h",  "ah034a",  "ah01h",
+    "ah01a",  "ah0114h", "ah0114a", "ah0112h", "ah0112a", "ah0134h", "ah0134a", "ah02h",   "ah02a",
+    "ah140h", "ah140a", "ah120h",  "ah120a",  "ah340h",  "ah340a",  "ah10h",   "ah10a",   "ah1140h",
+    "ah1140a", "ah1120h", "ah1120a", "ah1340h", "ah1340a", "ah20h",  "ah20a"};
+
+constexpr std::array<std::string_view, 20> kCorrectScores = {
+    "scor00", "scor10", "scor11", "scor01", "scor20", "scor21", "scor22", "scor12", "scor02", "scor30",
+    "scor31", "scor32", "scor33", "scor23", "scor13", "scor03", "scor40", "scor41", "scor14", "scor04"};
+
+// A field of the match table as it stands there: the export tables take
+// the list's values, which hold the match table's widths.
+FieldDef matchField(std::string_view name) {
+  static const Schema match = meciuriSchema();
+  const auto it = std::find_if(match.begin(), match.end(), [&](const FieldDef& d) { return d.name == name; });
+  if (it == match.end()) throw Failure(err::NotFound, "The match table has no field " + std::string(name) + ".");
+  return *it;
+}
+
+// The 18 identity columns of the similar-games sheet, all fields of the
+// list.
+constexpr std::array<std::string_view, 18> kKuvretIdentity = {
+    "league", "datamecic", "etapa", "txtechipa1", "txtechipa2", "scor1",    "scor2",    "scorp1",  "scorp2",
+    "cotaa",  "cotae",     "cotad", "cotao",      "cotau",      "elohomeo", "eloawayo", "formah", "formaa"};
+
+const std::vector<std::string_view>& sheetColumns() {
+  static const std::vector<std::string_view> columns = [] {
+    std::vector<std::string_view> c(kKuvretIdentity.begin(), kKuvretIdentity.end());
+    for (std::string_view g : kKuvretGamesFields) c.push_back(g);
+    for (const KuvretBetFields& b : kKuvretBetFields)
+      for (std::string_view f : {b.wins, b.rate, b.profit}) c.push_back(f);
+    return c;
+  }();
+  return columns;
+}
+
+}  // namespace
+
+// Percent fields 0.00 to 100.00, fractions 0.0000 to 1.0000; the names
+// and texts as the upcoming list holds them.
+Schema poissonSchema() {
+  Schema s = {C("league", 30),    C("date", 21),      C("hometeam", 30), C("awayteam", 30),
+              C("codechipa1", 5), C("codechipa2", 5), C("codmeci", 10),  N("scor1", 3),
+              N("scor2", 3),      N("scorp1", 3),     N("scorp2", 3)};
+  auto percent = [&](std::string name) { s.push_back(N(std::move(name), 6, 2)); };
+  auto fraction = [&](std::string_view name) { s.push_back(N(std::string(name), 6, 4)); };
+  for (const char* side : {"goalsh", "goalsa"})
+    for (int g = 0; g < 10; ++g) percent(side + std::to_string(g));
+  for (const char* f : {"homewin", "draw", "awaywin"}) percent(f);
+  for (const char* kind : {"over", "under"})
+    for (const char* line : {"05", "15", "25", "35", "45"}) percent(std::string(kind) + line);
+  for (std::string_view sc : kCorrectScores) percent(std::string(sc));
+  for (const char* f : {"gg", "ng", "odd", "even"}) fraction(f);
+  for (std::string_view f : kHandicapFields) fraction(f);
+  return s;
+}
+
+std::span<const std::string_view> poissonHandicapFields() { return kHandicapFields; }
+
+// Counts of games up to the whole match table; a rate 0.00-100.00; a
+// profit from -100.00 up to the largest price's gain (a price holds at
+// most 999.999).
+Schema kuvretSchema() {
+  Schema s = {matchField("codmeci"), C("league", 30), C("datamecic", 21), matchField("etapa"),
+              matchField("datameci"), matchField("sezonul"), matchField("orameci"), matchField("codechipa1"),
+              matchField("codechipa2"), matchField("txtechipa1"), matchField("txtechipa2")};
+  for (const char* f : {"scor1", "scor2", "scorp1", "scorp2", "cotaa", "cotae", "cotad", "cotao", "cotau", "elohomeo",
+                        "eloawayo", "formah", "formaa"})
+    s.push_back(matchField(f));
+  for (std::string_view g : kKuvretGamesFields) s.push_back(N(std::string(g), 7));
+  for (const KuvretBetFields& b : kKuvretBetFields) {
+    s.push_back(N(std::string(b.wins), 7));
+    s.push_back(N(std::string(b.rate), 6, 2));
+    s.push_back(N(std::string(b.profit), 9, 2));
+  }
+  return s;
+}
+
+std::span<const std::string_view> kuvretSheetColumns() { return sheetColumns(); }
+
+Schema imbrekexportSchema() {
+  Schema s = {matchField("codmeci"), matchField("sezonul"), matchField("codechipa1"), matchField("codechipa2"),
+              D("date"),             C("time", 4),          C("country", 20),          C("home", 30),
+              C("away", 30)};
+  const FieldDef price = matchField("cotaa");
+  auto priceField = [&](std::string name) {
+    FieldDef d = price;
+    d.name = std::move(name);
+    s.push_back(d);
+  };
+  for (const char* f : {"h", "d", "a", "over0", "under0", "over1", "under1", "over2", "under2", "over3", "under3",
+                        "over4", "under4", "gg", "ng"})
+    priceField(f);
+  for (const char* side : {"h", "a"})
+    for (std::string_view stem : kImbrekFigureStems) s.push_back(N(std::string(stem) + side, 6, 2));
+  return s;
+}
 
 }  // namespace zelkor

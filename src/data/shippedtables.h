@@ -5,6 +5,7 @@
 // reads them by field name; the demo data generator writes them from these
 // layouts.
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -56,5 +57,49 @@ struct GoalsRowLabel {
 };
 inline constexpr int kGoalsRows = 66;
 std::span<const GoalsRowLabel> grdgoalsRows();
+
+// ---- the upcoming page's export tables (kept until the next export) ----
+// baze/poisson.dbf (slot 601): one row per exported game, the Poisson
+// model's chances (percent fields 2 decimals, fractions 4).
+// poisson prices: goalsh0..9/goalsa0..9 a side's exact goals, scorHA correct score, ahNNh/ahNNa
+// the seventeen Asian handicap lines (home bet, away bet; 0 home gives, 1 away gives).
+Schema poissonSchema();
+// The 34 handicap fields, line after line, the home bet first.
+std::span<const std::string_view> poissonHandicapFields();
+
+// baze/kuvret.dbf: the similar-games export, one row per upcoming game:
+// the list's fields of the same names, then per market group the similar
+// games with all its prices, and per bet the winning bets, the hit rate
+// and the flat-stake profit in percent.
+// kuvret similar games: games_* games priced in the group, home..ng1 winning bets, *_p rate, *_prof/*_pro profit.
+Schema kuvretSchema();
+inline constexpr int kKuvretGroups = 7;
+inline constexpr std::array<std::string_view, kKuvretGroups> kKuvretGamesFields = {
+    "games_1x2", "games_ou", "games_ou0", "games_ou1", "games_ou3", "games_ou4", "games_ggng"};
+// The fifteen bets: winning bets, rate and profit fields.
+struct KuvretBetFields {
+  std::string_view wins, rate, profit;
+};
+inline constexpr int kKuvretBets = 15;
+inline constexpr std::array<KuvretBetFields, kKuvretBets> kKuvretBetFields = {{
+    {"home", "home_p", "home_prof"},    {"draw", "draw_p", "draw_prof"},       {"away", "away_p", "away_prof"},
+    {"over", "over_p", "over_prof"},    {"under", "under_p", "under_prof"},    {"over0", "over0_p", "over0_prof"},
+    {"under0", "under0_p", "under0_pro"}, {"over1", "over1_p", "over1_prof"}, {"under1", "under1_p", "under1_pro"},
+    {"over3", "over3_p", "over3_prof"}, {"under3", "under3_p", "under3_pro"}, {"over4", "over4_p", "over4_prof"},
+    {"under4", "under4_p", "under4_pro"}, {"gg1", "gg_p", "gg_prof"},       {"ng1", "ng_p", "ng_prof"},
+}};
+// The spreadsheet's 70 columns, in their order.
+std::span<const std::string_view> kuvretSheetColumns();
+
+// baze/imbrekexport.dbf: the goal-timing export, one row per upcoming
+// game: its codes and season, date, kick-off, country, names, the fifteen
+// prices, and each team's eight figures in percent.
+// imbrekexport goal timing: first15/first30/ht a goal by minute 15/30/45, over0..2 more than 0..2 goals,
+// scorfirst/concfirst scored/conceded first; h home team, a away team.
+Schema imbrekexportSchema();
+// The eight figures of one team, in their order, with the side's letter
+// ("h" or "a") appended: first15h, first30h, hth, over0h, ...
+inline constexpr std::array<std::string_view, 8> kImbrekFigureStems = {
+    "first15", "first30", "ht", "over0", "over1", "over2", "scorfirst", "concfirst"};
 
 }  // namespace zelkor

@@ -148,25 +148,6 @@ class PrivateExport {
   int activeHome_ = 1, activeAway_ = 1;         // the last run's active columns
 };
 
-ExportJob fileJob(const Table& t, std::string name) {
-  ExportJob job;
-  job.proposedName = std::move(name);
-  job.rows = t.count();
-  job.columns = t.fieldCount();
-  job.withHeader = true;
-  job.write = [&t](Sheet& sheet) {
-    std::vector<std::string> names;
-    for (const FieldDef& d : t.schema()) names.push_back(d.name);
-    sheet.header(names);
-    std::vector<Cell> cells(names.size());
-    t.forEach([&](int r) {
-      for (int i = 0; i < t.fieldCount(); ++i) cells[size_t(i)] = tableCell(t, Field{i}, r);
-      sheet.row(cells);
-    });
-  };
-  return job;
-}
-
 }  // namespace
 
 void registerPrivateExportLayouts(LayoutRegistry& registry) {
@@ -196,7 +177,7 @@ PrivateExportEnd offerPrivateExport(Context& ctx, const PrivateExportHost& host)
   ctx.state().upcoming.vpexportwessa = 0;
   const std::pair<int, const char*> files[] = {{kWessaFhgSlot, "Wessa_FHG.xls"}, {kWessaShgSlot, "Wessa_SHG.xls"}};
   for (const auto& [slot, name] : files) {
-    const ExportResult r = runExport(prompter, ctx.files(), fileJob(ctx.tables().at(slot), name));
+    const ExportResult r = runExport(prompter, ctx.files(), tableJob(ctx.tables().at(slot), name));
     if (r.outcome == Outcome::Cancelled) return PrivateExportEnd::Cancelled;
     if (r.outcome != Outcome::Written) return PrivateExportEnd::WriteFailed;
   }

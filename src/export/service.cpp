@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "data/tableexport.h"
 #include "platform/csv.h"
 #include "platform/failure.h"
 #include "platform/text.h"
@@ -24,6 +25,24 @@ void guarded(Prompter& prompter, const std::function<void()>& run) {
   } catch (const Failure& e) {
     prompter.tell(Icon::Error, "Export", "The export could not be made.\n" + e.message());
   }
+}
+
+ExportJob tableJob(const Table& t, std::string proposedName) {
+  ExportJob job;
+  job.proposedName = std::move(proposedName);
+  job.rows = t.count();
+  job.columns = t.fieldCount();
+  job.write = [&t](Sheet& sheet) {
+    std::vector<std::string> names;
+    for (const FieldDef& d : t.schema()) names.push_back(d.name);
+    sheet.header(names);
+    std::vector<Cell> cells(names.size());
+    t.forEach([&](int r) {
+      for (int i = 0; i < t.fieldCount(); ++i) cells[size_t(i)] = tableCell(t, Field{i}, r);
+      sheet.row(cells);
+    });
+  };
+  return job;
 }
 
 const char* promptOf(Format f) {

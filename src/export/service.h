@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "data/table.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "platform/xls.h"
@@ -72,6 +73,11 @@ struct ExportResult {
 
 // Runs one export through the conventions above.
 ExportResult runExport(Prompter& prompter, Files& files, ExportJob job);
+
+// A job that writes a table whole: the field names as the header row, then
+// every visible record as data/tableexport.h shows a record. The table
+// must outlive the job.
+ExportJob tableJob(const Table& t, std::string proposedName);
 
 // Runs a whole export so that a failure before its write (a list that is
 // not open, a value that does not fit a scratch table) stays here: the

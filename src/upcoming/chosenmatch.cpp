@@ -52,52 +52,38 @@ void SimilarSample::build(const Table& matches) {
     games_.push_back({matches.num(elohomeo, r), matches.num(eloawayo, r), matches.num(formah, r),
                       matches.num(formaa, r), matches.date(datameci, r).julian(), it->second, r});
   });
-  std::sort(games_.begin(), games_.end(), [](const Game& x, const Game& y) {
+  auto cellOf = [](const Game& g) { return int64_t(std::floor(g.eloHome / kCellWidth)); };
+  std::sort(games_.begin(), games_.end(), [&](const Game& x, const Game& y) {
     if (x.league != y.league) return x.league < y.league;
-    return x.eloHome != y.eloHome ? x.eloHome < y.eloHome : x.rec < y.rec;
+    const int64_t a = cellOf(x), b = cellOf(y);
+    if (a != b) return a < b;
+    return x.eloAway != y.eloAway ? x.eloAway < y.eloAway : x.rec < y.rec;
   });
   leagueStart_.assign(leagues_.size() + 1, games_.size());
   for (size_t k = games_.size(); k-- > 0;) leagueStart_[size_t(games_[k].league)] = k;
   stamp_ = football::stampOf(matches);
   built_ = true;
+  cellsBuilt_ = false;
+  ++builds_;
 }
 
-template <class F>
-void SimilarSample::forEachSimilar(const Table& matches, const ChosenMatch& m, const SimilarWindows& w, F&& f) {
-  sync(matches);
-  int32_t league = -1;
-  if (w.onlyLeague) {
-    const auto it = leagues_.find(m.codmeci.substr(0, std::min<size_t>(4, m.codmeci.size())));
-    if (it == leagues_.end()) return;
-    league = it->second;
-  }
-  const int32_t before = m.date.julian();
-  auto within = [](double v, double centre, double band) { return v >= centre - band && v <= centre + band; };
-  auto similar = [&](const Game& g) {
-    return g.day < before && (league < 0 || g.league == league) &&
-           (!w.homeElo || within(g.eloHome, m.eloHome, w.eloBand)) &&
-           (!w.awayElo || within(g.eloAway, m.eloAway, w.eloBand)) &&
-           (!w.homeForm || within(g.formHome, m.formHome, w.formBand)) &&
-           (!w.awayForm || within(g.formAway, m.formAway, w.formBand));
-  };
-  auto walkLeague = [&](size_t k) {
-    auto first = games_.begin() + ptrdiff_t(leagueStart_[k]);
-    const auto last = games_.begin() + ptrdiff_t(leagueStart_[k + 1]);
-    if (w.homeElo) {
-      first = std::lower_bound(first, last, m.eloHome - w.eloBand,
-                               [](const Game& g, double v) { return g.eloHome < v; });
-      for (; first != last && first->eloHome <= m.eloHome + w.eloBand; ++first)
-        if (similar(*first)) f(*first);
-    } else {
-      for (; first != last; ++first)
-        if (similar(*first)) f(*first);
+void SimilarSample::buildCells() {
+  auto cellOf = [](const Game& g) { return int64_t(std::floor(g.eloHome / kCellWidth)); };
+  cellGames_ = games_;
+  std::sort(cellGames_.begin(), cellGames_.end(), [&](const Game& x, const Game& y) {
+    const int64_t a = cellOf(x), b = cellOf(y);
+    if (a != b) return a < b;
+    return x.eloAway != y.eloAway ? x.eloAway < y.eloAway : x.rec < y.rec;
+  });
+  cellKeys_.clear();
+  cellStart_.clear();
+  for (size_t i = 0; i < cellGames_.size(); ++i)
+    if (cellKeys_.empty() || cellKeys_.back() != cellOf(cellGames_[i])) {
+      cellKeys_.push_back(cellOf(cellGames_[i]));
+      cellStart_.push_back(i);
     }
-  };
-  if (league >= 0) {
-    walkLeague(size_t(league));
-  } else {
-    for (size_t k = 0; k < leagues_.size(); ++k) walkLeague(k);
-  }
+  cellStart_.push_back(cellGames_.size());
+  cellsBuilt_ = true;
 }
 
 SimilarFigures SimilarSample::figures(const Table& matches, const ChosenMatch& m, const SimilarWindows& w) {

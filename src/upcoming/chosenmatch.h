@@ -9,13 +9,17 @@
 // passes 100 %.
 //
 // SimilarSample keeps the played games in memory, by league and within a
-// league by the home rating, built on first use and again when the table
-// changed (its version). A query with the home rating window reads only
-// that stretch of each league it covers, one without it the whole of the
-// leagues; either finds the games a scan of the table would
-// (zzupcomingselected reads them).
+// league in cells of 25 points of the home rating, each cell by the away
+// rating, built on first use and again when the table changed (its
+// version). A query with the home rating window reads only the cells it
+// covers (with the away window only their stretch of away ratings), one
+// without it the whole of the leagues; over every league with both
+// windows it reads the same cells of all leagues together. Each finds the
+// games a scan of the table would (zzupcomingselected reads them).
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -79,6 +83,32 @@ class SimilarSample {
 
   void sync(const Table& matches);
 
+  // The sample's games in the orders a walk visits them, so that a caller
+  // can keep figures of its own beside them, one per position: the league
+  // order (by league, then as the cells below), and for a query of both rating
+  // windows over every league the cells' order (by cell of the home
+  // rating, then away rating), made by prepareCells() or that query.
+  // builds() moves whenever the orders are made anew.
+  enum class Order { Leagues, Cells };
+  size_t positions(Order o) const { return o == Order::Leagues ? games_.size() : cellGames_.size(); }
+  int recordAt(Order o, size_t pos) const { return (o == Order::Leagues ? games_ : cellGames_)[pos].rec; }
+  uint64_t builds() const { return builds_; }
+  void prepareCells(const Table& matches) {
+    sync(matches);
+    if (!cellsBuilt_) buildCells();
+  }
+  // Calls f(order, pos) for each game similar to `m`, the games records()
+  // gives.
+  template <class F>
+  void forEachSimilarPosition(const Table& matches, const ChosenMatch& m, const SimilarWindows& w, F&& f) {
+    forEachSimilar(matches, m, w, [&](const Game& g) {
+      if (!games_.empty() && &g >= games_.data() && &g < games_.data() + games_.size())
+        f(Order::Leagues, size_t(&g - games_.data()));
+      else
+        f(Order::Cells, size_t(&g - cellGames_.data()));
+    });
+  }
+
  private:
   struct Game {
     double eloHome, eloAway, formHome, formAway;
@@ -89,13 +119,87 @@ class SimilarSample {
   template <class F>
   void forEachSimilar(const Table& matches, const ChosenMatch& m, const SimilarWindows& w, F&& f);
   void build(const Table& matches);
+  // Every league's games in cells of the home rating, each cell by the
+  // away rating: a query of both rating windows over every league reads
+  // only the games near both. Made on the first such query.
+  void buildCells();
 
   football::TableStamp stamp_;
   bool built_ = false;
-  std::vector<Game> games_;                          // by league, then home rating
+  uint64_t builds_ = 0;
+  std::vector<Game> games_;                          // by league, cell of the home rating, away rating
   std::vector<size_t> leagueStart_;                  // league k is [start[k], start[k + 1])
   std::unordered_map<std::string, int32_t> leagues_;
+  static constexpr double kCellWidth = 25;
+  bool cellsBuilt_ = false;
+  std::vector<Game> cellGames_;     // the games again, cell after cell, each by away rating
+  std::vector<int64_t> cellKeys_;   // ascending: floor(home rating / width)
+  std::vector<size_t> cellStart_;   // cell k is [start[k], start[k + 1]) of cellGames_
 };
+
+template <class F>
+inline void SimilarSample::forEachSimilar(const Table& matches, const ChosenMatch& m, const SimilarWindows& w, F&& f) {
+  sync(matches);
+  int32_t league = -1;
+  if (w.onlyLeague) {
+    const auto it = leagues_.find(m.codmeci.substr(0, std::min<size_t>(4, m.codmeci.size())));
+    if (it == leagues_.end()) return;
+    league = it->second;
+  }
+  const int32_t before = m.date.julian();
+  auto within = [](double v, double centre, double band) { return v >= centre - band && v <= centre + band; };
+  auto similar = [&](const Game& g) {
+    return g.day < before && (league < 0 || g.league == league) &&
+           (!w.homeElo || within(g.eloHome, m.eloHome, w.eloBand)) &&
+           (!w.awayElo || within(g.eloAway, m.eloAway, w.eloBand)) &&
+           (!w.homeForm || within(g.formHome, m.formHome, w.formBand)) &&
+           (!w.awayForm || within(g.formAway, m.formAway, w.formBand));
+  };
+  // A league's games lie by cell of the home rating, each cell by the
+  // away rating: the home window reads its cells, the away window within
+  // each only the stretch of its ratings.
+  auto cellOf = [](double home) { return int64_t(std::floor(home / kCellWidth)); };
+  const int64_t firstCell = cellOf(m.eloHome - w.eloBand), lastCell = cellOf(m.eloHome + w.eloBand);
+  auto walkLeague = [&](size_t k) {
+    auto first = games_.begin() + ptrdiff_t(leagueStart_[k]);
+    const auto last = games_.begin() + ptrdiff_t(leagueStart_[k + 1]);
+    if (!w.homeElo) {
+      for (; first != last; ++first)
+        if (similar(*first)) f(*first);
+    } else if (!w.awayElo) {
+      first = std::lower_bound(first, last, firstCell, [&](const Game& g, int64_t c) { return cellOf(g.eloHome) < c; });
+      for (; first != last && cellOf(first->eloHome) <= lastCell; ++first)
+        if (similar(*first)) f(*first);
+    } else {
+      for (int64_t c = firstCell; c <= lastCell; ++c) {
+        auto e = std::lower_bound(first, last, std::pair<int64_t, double>(c, m.eloAway - w.eloBand),
+                                  [&](const Game& g, const std::pair<int64_t, double>& v) {
+                                    const int64_t gc = cellOf(g.eloHome);
+                                    return gc != v.first ? gc < v.first : g.eloAway < v.second;
+                                  });
+        for (; e != last && cellOf(e->eloHome) == c && e->eloAway <= m.eloAway + w.eloBand; ++e)
+          if (similar(*e)) f(*e);
+        first = e;
+      }
+    }
+  };
+  if (league >= 0) {
+    walkLeague(size_t(league));
+  } else if (w.homeElo && w.awayElo) {
+    if (!cellsBuilt_) buildCells();
+    auto key = std::lower_bound(cellKeys_.begin(), cellKeys_.end(), firstCell);
+    for (; key != cellKeys_.end() && *key <= lastCell; ++key) {
+      const size_t k = size_t(key - cellKeys_.begin());
+      const auto last = cellGames_.begin() + ptrdiff_t(cellStart_[k + 1]);
+      auto e = std::lower_bound(cellGames_.begin() + ptrdiff_t(cellStart_[k]), last, m.eloAway - w.eloBand,
+                                [](const Game& x, double v) { return x.eloAway < v; });
+      for (; e != last && e->eloAway <= m.eloAway + w.eloBand; ++e)
+        if (similar(*e)) f(*e);
+    }
+  } else {
+    for (size_t k = 0; k < leagues_.size(); ++k) walkLeague(k);
+  }
+}
 
 // Label texts of the Statistics tab.
 struct MarketLabel {

@@ -1,5 +1,6 @@
 #include "upcoming/poissonexport.h"
 
+#include <algorithm>
 #include <string>
 
 #include "football/poisson.h"
@@ -11,37 +12,39 @@ namespace {
 
 std::string two(int n) { return std::to_string(n / 10) + std::to_string(n % 10); }
 
-}  // namespace
-
-Schema poissonSchema() {
-  Schema s = {C("league", 30),    C("date", 21),       C("hometeam", 30), C("awayteam", 30),
-              C("codechipa1", 5), C("codechipa2", 5),  C("codmeci", 10),  N("scor1", 3),
-              N("scor2", 3),      N("scorp1", 3),      N("scorp2", 3)};
-  auto percent = [&](std::string name) { s.push_back(N(std::move(name), 6, 2)); };
-  auto fraction = [&](std::string name) { s.push_back(N(std::move(name), 6, 4)); };
-  for (int g = 0; g < 10; ++g) percent("goalsh" + std::to_string(g));
-  for (int g = 0; g < 10; ++g) percent("goalsa" + std::to_string(g));
-  for (const char* f : {"homewin", "draw", "awaywin"}) percent(f);
-  for (int n = 0; n < 5; ++n) percent("over" + two(n * 10 + 5));
-  for (int n = 0; n < 5; ++n) percent("under" + two(n * 10 + 5));
-  for (const auto& sc : kPoissonScores) percent("scor" + std::to_string(sc[0]) + std::to_string(sc[1]));
-  for (const char* f : {"gg", "ng", "odd", "even"}) fraction(f);
+// The computed figures' fields, in the order fillPoisson computes them.
+std::vector<std::string> figureFields() {
+  std::vector<std::string> names;
+  for (const char* side : {"goalsh", "goalsa"})
+    for (int g = 0; g < 10; ++g) names.push_back(side + std::to_string(g));
+  for (const char* f : {"homewin", "draw", "awaywin"}) names.push_back(f);
+  for (const char* kind : {"over", "under"})
+    for (int n = 0; n < 5; ++n) names.push_back(kind + two(n * 10 + 5));
+  for (const auto& sc : kPoissonScores) names.push_back("scor" + std::to_string(sc[0]) + std::to_string(sc[1]));
+  for (const char* f : {"gg", "ng", "odd", "even"}) names.push_back(f);
   for (const auto& line : football::poisson::handicapLines()) {
-    fraction(std::string(line.homeField));
-    fraction(std::string(line.awayField));
+    names.push_back(std::string(line.homeField));
+    names.push_back(std::string(line.awayField));
   }
-  return s;
+  return names;
 }
 
-void fillPoisson(const Table& list, const std::vector<int>& rows, Table& poisson) {
+}  // namespace
+
+void fillPoisson(const Table& list, const std::vector<int>& rows, Table& target, Progress* progress) {
   namespace fp = football::poisson;
-  poisson.zap();
+  QuietProgress quiet;
+  ProgressRun bar(progress ? *progress : quiet, std::max(1, list.recordCount()));
+  Table poisson = target.emptyCopy("poisson");
   auto in = [&](const char* name) { return list.field(name); };
   const Field league = in("league"), date = in("datamecic"), home = in("txtechipa1"), away = in("txtechipa2"),
               code1 = in("codechipa1"), code2 = in("codechipa2"), code = in("codmeci"), s1 = in("scor1"),
               s2 = in("scor2"), p1 = in("scorp1"), p2 = in("scorp2"), lh = in("customh"), la = in("customa");
   std::vector<Field> out;
-  for (const FieldDef& f : poisson.schema()) out.push_back(poisson.field(f.name));
+  for (const char* name : {"league", "date", "hometeam", "awayteam", "codechipa1", "codechipa2", "codmeci", "scor1",
+                           "scor2", "scorp1", "scorp2"})
+    out.push_back(poisson.field(name));
+  for (const std::string& name : figureFields()) out.push_back(poisson.field(name));
   for (int rec : rows) {
     const football::GoalGrid<double> g = fp::gameGrid(list.num(lh, rec), list.num(la, rec));
     const auto& m = g.sums();
@@ -61,21 +64,24 @@ void fillPoisson(const Table& list, const std::vector<int>& rows, Table& poisson
       numbers.push_back(p.homeShare());
       numbers.push_back(p.awayShare());
     }
-    poisson.appendFilled([&](Table& t, int r) {
-      t.setStr(out[0], r, text::trim(list.str(league, rec)));
-      t.setStr(out[1], r, text::trim(list.str(date, rec)));
-      t.setStr(out[2], r, text::trim(list.str(home, rec)));
-      t.setStr(out[3], r, text::trim(list.str(away, rec)));
-      t.setStr(out[4], r, list.str(code1, rec));
-      t.setStr(out[5], r, list.str(code2, rec));
-      t.setStr(out[6], r, list.str(code, rec));
-      t.setNum(out[7], r, list.num(s1, rec));
-      t.setNum(out[8], r, list.num(s2, rec));
-      t.setNum(out[9], r, list.num(p1, rec));
-      t.setNum(out[10], r, list.num(p2, rec));
-      for (size_t i = 0; i < numbers.size(); ++i) t.setNum(out[11 + i], r, numbers[i]);
-    });
+    // A memory table: each value is set in place, no record copied.
+    Table& t = poisson;
+    const int r = t.append();
+    t.setStr(out[0], r, text::trim(list.str(league, rec)));
+    t.setStr(out[1], r, text::trim(list.str(date, rec)));
+    t.setStr(out[2], r, text::trim(list.str(home, rec)));
+    t.setStr(out[3], r, text::trim(list.str(away, rec)));
+    t.setStr(out[4], r, list.str(code1, rec));
+    t.setStr(out[5], r, list.str(code2, rec));
+    t.setStr(out[6], r, list.str(code, rec));
+    t.setNum(out[7], r, list.num(s1, rec));
+    t.setNum(out[8], r, list.num(s2, rec));
+    t.setNum(out[9], r, list.num(p1, rec));
+    t.setNum(out[10], r, list.num(p2, rec));
+    for (size_t i = 0; i < numbers.size(); ++i) t.setNum(out[11 + i], r, numbers[i]);
+    bar->step(rec);
   }
+  target.replaceContent(poisson);
 }
 
 }  // namespace zelkor::upcoming

@@ -10,16 +10,18 @@
 
 #include <vector>
 
+#include "data/shippedtables.h"
 #include "data/table.h"
+#include "platform/services.h"
 
 namespace zelkor::upcoming {
 
-// The work table's fields, in the spreadsheet's column order.
-Schema poissonSchema();
-
-// `poisson` emptied and refilled from the records `rows` of the list, in
-// that order.
-void fillPoisson(const Table& list, const std::vector<int>& rows, Table& poisson);
+// `poisson` (its layout: data/shippedtables, fields found by name)
+// refilled from the records `rows` of the list, in that order, in one
+// rewrite of the table; `progress` runs from 0 to the list's record count
+// and steps at each game's record number. A failure leaves the table as
+// it was.
+void fillPoisson(const Table& list, const std::vector<int>& rows, Table& poisson, Progress* progress = nullptr);
 
 // The twenty correct scores of the table, home goals first.
 inline constexpr int kPoissonScores[20][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {2, 0}, {2, 1}, {2, 2},

@@ -1,6 +1,7 @@
 #include "upcoming/upcominglist.h"
 
 #include "upcoming/alerts.h"
+#include "upcoming/exporttables.h"
 #include "upcoming/filterslots.h"
 #include "upcoming/highlight.h"
 
@@ -119,6 +120,7 @@ void registerUpcomingLayouts(LayoutRegistry& registry) {
   registry.add(std::string(tbl::upcomingfilters), upcomingfiltersSchema(), false);
   registerAlertLayouts(registry);
   registerFilterSlotLayouts(registry);
+  registerExportTableLayouts(registry);
 }
 
 Table& openUpcomingList(TableStore& store) { return store.open(slot::meciuriupcoming, tbl::meciuriupcoming, true); }

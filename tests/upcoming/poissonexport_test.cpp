@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "data/tableexport.h"
@@ -10,6 +11,7 @@
 #include "support/tempdir.h"
 #include "upcoming/poissonexport.h"
 #include "upcoming/upcominglist.h"
+#include "fixture.h"
 
 namespace zelkor::upcoming {
 namespace {
@@ -85,7 +87,7 @@ TEST(PoissonExport, TheListsRowsInItsOrderAndTheFileThroughXlrd) {
   fillPoisson(list, {2}, out);
   EXPECT_EQ(out.count(), 1);
 
-  testing::TempDir dir("poissonxls");
+  zelkor::testing::TempDir dir("poissonxls");
   auto files = makeRealFiles();
   fillPoisson(list, {3, 1}, out);
   exportTable(*files, out, dir / "ZelkorPoisson.xls");
@@ -96,12 +98,48 @@ TEST(PoissonExport, TheListsRowsInItsOrderAndTheFileThroughXlrd) {
       "print(s.nrows,s.ncols,h[0],h[11],h[-1],s.cell_value(1,h.index('codmeci')),round(s.cell_value(2,h.index('homewin')),2))\n";
   std::ofstream(dir / "read.py") << script;
   int status = 0;
-  const std::string got = testing::runOutput(
+  const std::string got = zelkor::testing::runOutput(
       "/usr/bin/python3 " + (dir / "read.py").string() + " " + (dir / "ZelkorPoisson.xls").string() + " 2>&1", &status);
   ASSERT_EQ(status, 0) << got;
   char expect[160];
   std::snprintf(expect, sizeof expect, "3 102 league goalsh0 ah20a C %.2f\n", at(out, 2, "homewin"));
   EXPECT_EQ(got, expect);
+}
+
+}  // namespace
+}  // namespace zelkor::upcoming
+
+namespace zelkor::upcoming {
+namespace {
+
+TEST(PoissonExport, FieldsFoundByNameInOneRewriteWithTheProgress) {
+  // The shipped layout names the model's handicap lines in their order.
+  std::vector<std::string_view> lines;
+  for (const auto& l : football::poisson::handicapLines()) {
+    lines.push_back(l.homeField);
+    lines.push_back(l.awayField);
+  }
+  EXPECT_TRUE(std::ranges::equal(lines, poissonHandicapFields()));
+
+  // A table whose fields stand in another order gets the same values.
+  const Table list = listOf({{"A", 1.5, 1.0}, {"B", 0.4, 2.2}});
+  Schema reversed = poissonSchema();
+  std::reverse(reversed.begin(), reversed.end());
+  Table inOrder("poisson", poissonSchema()), backwards("poisson", reversed);
+  fillPoisson(list, {2, 1}, inOrder);
+  zelkor::upcoming::testing::RecordingProgress bar;
+  fillPoisson(list, {2, 1}, backwards, &bar);
+  for (const FieldDef& f : inOrder.schema())
+    for (int r = 1; r <= 2; ++r) EXPECT_EQ(inOrder.text(inOrder.field(f.name), r), backwards.text(backwards.field(f.name), r)) << f.name;
+  EXPECT_EQ(bar.begins, std::vector<int>{2});
+  EXPECT_EQ(bar.steps, (std::vector<int>{2, 1}));
+  EXPECT_EQ(bar.ends, 1);
+
+  // A table without the model's fields refuses the refill and keeps its rows.
+  Table other("poisson", {C("league", 30)});
+  other.append();
+  EXPECT_THROW(fillPoisson(list, {1}, other), Failure);
+  EXPECT_EQ(other.count(), 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "data/shippedtables.h"
 #include "football/savedcontrols.h"
 #include "upcoming/alerts.h"
+#include "upcoming/exporttables.h"
 #include "upcoming/filterslots.h"
 
 namespace zelkor::demodata {
@@ -26,6 +27,7 @@ void declareShippedLayouts(LayoutRegistry& registry) {
   registry.add(Layout{"liveadv", liveadvSchema(), freeFormat(), false});
   registry.add(Layout{"wessa_fhg", wessaSchema(), freeFormat(), false});
   registry.add(Layout{"wessa_shg", wessaSchema(), freeFormat(), false});
+  upcoming::registerExportTableLayouts(registry);
   upcoming::registerAlertLayouts(registry);
   betting::registerMyGamesLayouts(registry);
   betting::registerSuggestionLayouts(registry);
@@ -298,6 +300,10 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
   writeTable(files, baze / "liveupdategoals.dbf", liveupdategoalsSchema(), freeFormat());
   writeTable(files, baze / "liveadv.dbf", liveadvSchema(), freeFormat());
   for (const char* name : {"wessa_fhg.dbf", "wessa_shg.dbf"}) writeTable(files, baze / name, wessaSchema(), freeFormat());
+  // The upcoming page's three export tables ship empty as well.
+  writeTable(files, baze / "poisson.dbf", poissonSchema(), freeFormat());
+  writeTable(files, baze / "kuvret.dbf", kuvretSchema(), freeFormat());
+  writeTable(files, baze / "imbrekexport.dbf", imbrekexportSchema(), freeFormat());
 
   // The head-to-head scenario slots: a row per savable control, each slot
   // at the controls' start values, and all 30 slots unnamed.

@@ -10,6 +10,7 @@
 #include "ui/gridview.h"
 #include "upcoming/highlight.h"
 #include "upcoming/valuecolumns.h"
+#include "upcoming/ui/pageexports.h"
 #include "upcoming/ui/configurationbar.h"
 #include "upcoming/ui/customcolumns.h"
 #include "upcoming/ui/filterbox.h"
@@ -65,6 +66,12 @@ QWidget* UpcomingPage::buildHighlight() {
   connect(cmdcustom_, &QPushButton::clicked, this, [this] { cmdcustomClick(); });
   layout->addWidget(filterBox_, 1);
   layout->addSpacing(12);
+  // The goal-timing export of every listed game (pageexports.h), asking nothing first.
+  auto* imbrek = new QPushButton("Private export Imbrek");
+  imbrek->setObjectName("cmdprivateimbrek");
+  connect(imbrek, &QPushButton::clicked, this, [this] { exports_->goalTiming(); });
+  tools_.push_back(imbrek);
+  layout->addWidget(imbrek);
   layout->addWidget(chkcustom_);
   layout->addWidget(cmdcustom_);
   return row;

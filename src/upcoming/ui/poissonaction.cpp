@@ -2,9 +2,11 @@
 
 #include "data/slots.h"
 #include "data/store.h"
-#include "data/tableexport.h"
+#include "export/service.h"
 #include "platform/failure.h"
+#include "upcoming/exporttables.h"
 #include "upcoming/poissonexport.h"
+#include "upcoming/upcominglist.h"
 #include "upcoming/ui/upcomingpage.h"
 
 namespace zelkor::upcoming::ui {
@@ -15,26 +17,24 @@ void poissonExport(Context& ctx, UpcomingPage& page) {
   if (!p.ask("Info.", "This feature will export Poisson values for all games.\n\nContinue?")) return;
   const Table& list = ctx.tables().at(slot::meciuriupcoming);
   const std::vector<int> rows = page.filter().view().rows;
-  // A sheet of Excel 5 holds the header and 16,383 games; a longer list is
-  // refused before anything is computed or written.
-  constexpr int kSheetGames = 16383;
   if (int(rows.size()) > kSheetGames) {
-    p.tell(Icon::Warning, "Export",
-           "The list holds " + std::to_string(rows.size()) +
-               " games; an Excel 5 sheet holds at most 16,383. Narrow the list and export again.");
+    p.tell(Icon::Warning, "Export", tooManyGamesMessage(int(rows.size())));
     return;
   }
-  Table poisson("poisson", poissonSchema());
-  fillPoisson(list, rows, poisson);
-  const std::optional<std::string> file = p.saveFile("Excel file:", "ZelkorPoisson.xls", "XLS");
-  if (!file || file->empty()) return;
+  TableStore& store = ctx.tables();
+  Table* poisson = nullptr;
   try {
-    exportTable(ctx.files(), poisson, Path(*file));
-  } catch (const Failure& f) {
-    p.tell(Icon::Error, "Export", std::string("Please be sure the file where you want to export is not opened!\n") + f.what());
+    poisson = store.isOpen(slot::poisson) ? &store.at(slot::poisson) : &store.open(slot::poisson, "poisson");
+    fillPoisson(list, rows, *poisson, &ctx.progress());
+  } catch (const Failure&) {
+    // The table keeps its last content: the refill is one rewrite.
+    p.tell(Icon::Error, "Info.", "Something went wrong. Please try again!");
     return;
   }
-  p.tell(Icon::Information, "Info", "It seems to be OK.");
+  exporting::ExportJob job = exporting::tableJob(*poisson, "ZelkorPoisson.xls");
+  job.noticeTitle = "Info";
+  job.noticeText = "It seems to be OK.";
+  exporting::runExport(p, ctx.files(), std::move(job));
 }
 
 }  // namespace zelkor::upcoming::ui

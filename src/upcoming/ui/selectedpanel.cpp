@@ -63,7 +63,11 @@ SelectedPanel::SelectedPanel(QWidget* parent) : QFrame(parent) {
   grid->addWidget(spndifferenceform_, 1, 3);
   grid->addWidget(lblform_, 1, 4);
   grid->addWidget(chkselected_, 2, 0, 1, 2);
-  grid->addWidget(refresh_, 2, 2, 1, 3);
+  grid->addWidget(refresh_, 2, 2, 1, 2);
+  // The similar-games export of every listed game, with these windows.
+  cmdexportkuvret_ = new QPushButton("Calculate and export all games ");
+  cmdexportkuvret_->setObjectName("cmdexportkuvret");
+  grid->addWidget(cmdexportkuvret_, 2, 4, Qt::AlignLeft);
   const char* captions[] = {"Validated games:", "Home win:", "Draws:", "Away win:", "Over 2.5:", "Under 2.5:"};
   for (int k = 0; k < 6; ++k) {
     grid->addWidget(new QLabel(captions[k]), 3 + k, 0);

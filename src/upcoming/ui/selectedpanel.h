@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include <array>
@@ -40,6 +41,7 @@ class SelectedPanel : public QFrame {
   QSpinBox* formBand() const { return spndifferenceform_; }
   QCheckBox* onlyLeague() const { return chkselected_; }
   QCheckBox* refresh() const { return refresh_; }
+  QPushButton* exportButton() const { return cmdexportkuvret_; }  // `cmdexportkuvret`
   QLabel* elo() const { return lblelo_; }
   QLabel* form() const { return lblform_; }
   QLabel* totalGames() const { return lbltotalgames_; }
@@ -49,6 +51,7 @@ class SelectedPanel : public QFrame {
  private:
   QCheckBox *opthomeelo_, *optawayelo_, *opthomeform_, *optawayform_, *chkselected_, *refresh_;
   QSpinBox *spndifferenceelo_, *spndifferenceform_;
+  QPushButton* cmdexportkuvret_ = nullptr;
   QLabel *lblelo_, *lblform_, *lbltotalgames_;
   std::array<QLabel*, 5> markets_{};
 };

@@ -18,6 +18,7 @@
 #include "upcoming/toolstrip.h"
 #include "upcoming/ui/chartpanels.h"
 #include "upcoming/ui/configurationbar.h"
+#include "upcoming/ui/pageexports.h"
 #include "upcoming/ui/poissonaction.h"
 #include "upcoming/settings.h"
 #include "upcoming/ui/gridactions.h"
@@ -244,6 +245,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
     selected_->changed = [this] {
       if (zzupcomingselected) zzupcomingselected();
     };
+    connect(selected_->exportButton(), &QPushButton::clicked, this, [this] { exports_->similarGames(); });
     statistics->addWidget(selected_, 1);
     pgf2_->addTab(pag1, "Statistics");
   }
@@ -625,6 +627,9 @@ void UpcomingPage::buildToolStrip(QHBoxLayout& row) {
   row.addWidget(help("Command1", kCountsHelp));
   row.addStretch(1);
   row.addWidget(button("cmdoddsexport", "Export", [this] { oddsExport(); }));
+  // The customer exports; the goal-timing button sits in the filter row,
+  // where the filter box gives it room (pagehighlight.cpp).
+  exports_ = std::make_unique<PageExports>(ctx_, *this);
   cmddelete_ = button("cmddelete", "X", [this] { deleteSavedSlot(); });
   cmddelete_->setToolTip("Delete the configuration stored in the current location.");
   cmddelete_->setEnabled(false);

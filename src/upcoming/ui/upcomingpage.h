@@ -57,6 +57,7 @@ class LastFiveBar;
 class ValueBuilders;
 class ConfigurationBar;
 class UpcomingRefresh;
+class PageExports;
 
 class UpcomingPage : public zelkor::ui::Page {
   Q_OBJECT
@@ -229,6 +230,12 @@ class UpcomingPage : public zelkor::ui::Page {
   void poissonAction();
   QComboBox* poissonFrom() const { return cmbpoisson_; }
 
+  // ---- the customer exports of every listed game (pageexports.h) ----
+  // `cmdexportkuvret` (in `cntselected`) and `cmdprivateimbrek` (the tool
+  // strip) run them; the similar games come from the page's sample.
+  PageExports& exports() { return *exports_; }
+  SimilarSample& similarSample() { return similar_; }
+
   // ---- the private export (pageprivateexport.cpp) ----
   // Asked by REFRESH! (`fromRefreshAll`) and "Refresh" before they
   // compute: true when the export took over the recalculation.
@@ -359,6 +366,8 @@ class UpcomingPage : public zelkor::ui::Page {
   ValueBuilders* builders_ = nullptr;
   ConfigurationBar* configurations_ = nullptr;
   UpcomingRefresh* refreshTools_ = nullptr;
+  // the customer exports
+  std::unique_ptr<PageExports> exports_;
 };
 
 }  // namespace zelkor::upcoming::ui
