@@ -197,9 +197,12 @@ std::string applyFilterTab(FilterBounds& b, FilterTab tab, const FilterTabContro
     if (i >= c.ticked.size() || !c.ticked[i]) continue;
     const FilterBox& box = l.boxes[i];
     const std::string subject = subjectOf(box.subject, c);
-    std::string condition = "(" + subject + " >= " + boundText(b, l.spinners[size_t(box.spinner1)]);
-    if (!box.atLeast) condition += " AND " + subject + " <= " + boundText(b, l.spinners[size_t(box.spinner2)]);
-    condition += ")";
+    // A range reads its subject once: the terms are evaluated over every
+    // row of a season's list at each Apply.
+    const std::string low = boundText(b, l.spinners[size_t(box.spinner1)]);
+    const std::string condition =
+        box.atLeast ? "(" + subject + " >= " + low + ")"
+                    : "between(" + subject + ", " + low + ", " + boundText(b, l.spinners[size_t(box.spinner2)]) + ")";
     if (!term.empty()) term += " AND ";
     term += condition;
   }

@@ -257,6 +257,22 @@ FilterTabsControls FiltersTab::allControls() const {
   return all;
 }
 
+void FiltersTab::together(const std::function<void()>& applies) {
+  ++batch_;
+  try {
+    applies();
+  } catch (...) {
+    if (--batch_ == 0) installPending_ = false;
+    throw;
+  }
+  if (--batch_ == 0 && installPending_) install();
+}
+
+void FiltersTab::install() {
+  installPending_ = batch_ > 0;
+  if (!installPending_ && host_.install) host_.install();
+}
+
 void FiltersTab::apply(FilterTab tab) {
   const FilterTabControls c = controlsOf(tab);
   const std::string term = applyFilterTab(ctx_.state().upcomingFilter, tab, c);
@@ -266,7 +282,7 @@ void FiltersTab::apply(FilterTab tab) {
   const TabCaption caption = filterTabCaption(tab, c.anyTicked(), count, total);
   pgffilters_->setTabText(int(tab), QString::fromStdString(caption.text));
   bar_->setBold(int(tab), caption.bold);
-  if (host_.install) host_.install();
+  install();
 }
 
 void FiltersTab::reset(FilterTab tab) {
@@ -279,7 +295,9 @@ void FiltersTab::reset(FilterTab tab) {
 }
 
 void FiltersTab::resetAll() {
-  for (FilterTab tab : kAllFilterTabs) reset(tab);
+  together([this] {
+    for (FilterTab tab : kAllFilterTabs) reset(tab);
+  });
 }
 
 void FiltersTab::slotChosen(int n) {
@@ -296,9 +314,11 @@ void FiltersTab::loadSlot() {
   const std::optional<LoadedSlot> loaded = loadFilterSlot(ctx_, spnload_->value(), c);
   if (!loaded) return;
   edtfiltersu_->setText(QString::fromStdString(loaded->name));
-  resetAll();
-  for (FilterTab tab : kAllFilterTabs) setControls(tab, c[size_t(tab)]);
-  for (FilterTab tab : kAllFilterTabs) apply(tab);
+  together([&] {
+    resetAll();
+    for (FilterTab tab : kAllFilterTabs) setControls(tab, c[size_t(tab)]);
+    for (FilterTab tab : kAllFilterTabs) apply(tab);
+  });
 }
 
 void FiltersTab::saveSlot() {

@@ -100,6 +100,10 @@ class FiltersTab : public QWidget {
   void enableBox(FilterTab tab, int i);
   void slotChosen(int n);
   FilterTabsControls allControls() const;
+  // Applies run together (the four Resets, a slot's load) install the
+  // list's filter once, at the end: the steps between are never shown.
+  void together(const std::function<void()>& applies);
+  void install();
 
   Context& ctx_;
   FiltersHost host_;
@@ -111,6 +115,8 @@ class FiltersTab : public QWidget {
   QSpinBox *spnload_ = nullptr, *spnsave_ = nullptr;
   QLineEdit* edtfiltersu_ = nullptr;
   QPushButton *cmdload_ = nullptr, *cmdsave_ = nullptr;
+  int batch_ = 0;
+  bool installPending_ = false;
 };
 
 }  // namespace zelkor::upcoming::ui
