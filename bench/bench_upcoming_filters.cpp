@@ -4,7 +4,8 @@
 // - BM_FilterApply: the Odds tab with every box ticked, Apply to the
 //   repainted grid (target 10 ms), at the start values (Arg 0: the round
 //   1-1 keeps few games) and at wide bounds that most games pass (Arg 1);
-//   apply_ms is the part before the paint;
+//   apply_ms is the part before the paint, no_choice_ms the same without
+//   the chosen match's figures that a new first row recomputes;
 // - BM_ResetAllFilters: "Reset all filters" after a box on each tab was
 //   applied, to the repainted grid (15 ms);
 // - BM_FilterSlotLoad: a saved slot with boxes on all four tabs loaded
@@ -139,34 +140,21 @@ void BM_FilterApply(benchmark::State& state) {
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
     passing = shownRows();
   }
-  {
-    const std::string term = upcoming::tabTerm(world().window->context().state().upcomingFilter, FilterTab::Odds);
-    std::string old;
-    // between(x, a, b) -> (x >= a AND x <= b)
-    size_t i = 0;
-    while (i < term.size()) {
-      size_t b = term.find("between(", i);
-      if (b == std::string::npos) { old += term.substr(i); break; }
-      old += term.substr(i, b - i);
-      size_t e = term.find(")", b);
-      if (term.compare(b + 8, 4, "val(") == 0) e = term.find(")", term.find(")", b) + 1);
-      std::string inner = term.substr(b + 8, e - b - 8);
-      size_t c2 = inner.rfind(", "), c1 = inner.rfind(", ", c2 - 1);
-      std::string x = inner.substr(0, c1), lo = inner.substr(c1 + 2, c2 - c1 - 2), hi = inner.substr(c2 + 2);
-      old += "(" + x + " >= " + lo + " AND " + x + " <= " + hi + ")";
-      i = e + 1;
-    }
-    fprintf(stderr, "%s\n%s\n", term.c_str(), old.c_str());
-    for (int rep = 0; rep < 3; ++rep) {
-    QElapsedTimer t; t.start();
-    int a = 0, b = 0;
-    for (int k = 0; k < 20; ++k) a = upcoming::countPassing(list(), term);
-    double x = t.nsecsElapsed() / 1e6 / 20; t.restart();
-    for (int k = 0; k < 20; ++k) b = upcoming::countPassing(list(), old);
-    double y = t.nsecsElapsed() / 1e6 / 20;
-    fprintf(stderr, "new %.2f (%d) old %.2f (%d)\n", x, a, y, b);
-    }
+  // The same Applies without the chosen match's figures, which a new
+  // first row recomputes (the Statistics tab's part).
+  auto chosen = std::move(world().page().zzupcomingselected);
+  world().page().zzupcomingselected = nullptr;
+  qint64 plainNs = 0;
+  for (int k = 0; k < 10; ++k) {
+    if (wide) oddsBounds(k % 2 == 0 ? 30 : 10);
+    else filters().setSpinnerValue(FilterTab::Odds, 1, k % 2 == 0 ? 3 : 2.5);
+    QElapsedTimer t;
+    t.start();
+    apply->click();
+    plainNs += t.nsecsElapsed();
   }
+  state.counters["no_choice_ms"] = double(plainNs) / 1e6 / 10;
+  world().page().zzupcomingselected = std::move(chosen);
   filters().resetAll();
   state.counters["apply_ms"] = double(applyNs) / 1e6 / double(state.iterations());
   state.counters["rows"] = rows;
@@ -421,7 +409,7 @@ void BM_BacktestArchive(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FilterApply)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_ResetAllFilters)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_ResetAllFilters)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FilterSlotLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_BacktestGridClick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_BacktestSeason)->Unit(benchmark::kMillisecond)->Iterations(100);

@@ -10,6 +10,8 @@
 #include <QStylePainter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "platform/text.h"
 #include "ui/spinbox.h"
 
@@ -262,27 +264,48 @@ void FiltersTab::together(const std::function<void()>& applies) {
   try {
     applies();
   } catch (...) {
-    if (--batch_ == 0) installPending_ = false;
+    if (--batch_ == 0) {
+      installPending_ = false;
+      captionPending_ = {};
+    }
     throw;
   }
-  if (--batch_ == 0 && installPending_) install();
+  if (--batch_ > 0 || !installPending_) return;
+  const bool installed = install();
+  for (FilterTab tab : kAllFilterTabs)
+    if (std::exchange(captionPending_[size_t(tab)], false)) writeCaption(tab, true, installed);
 }
 
-void FiltersTab::install() {
+bool FiltersTab::install() {
   installPending_ = batch_ > 0;
-  if (!installPending_ && host_.install) host_.install();
+  if (installPending_ || !host_.install) return false;
+  host_.install();
+  return true;
 }
 
 void FiltersTab::apply(FilterTab tab) {
   const FilterTabControls c = controlsOf(tab);
-  const std::string term = applyFilterTab(ctx_.state().upcomingFilter, tab, c);
+  applyFilterTab(ctx_.state().upcomingFilter, tab, c);
+  // Installed first: the rows the new filter shows pass this tab's term,
+  // so the count evaluates the term only on the others. In a batch the
+  // count waits for the one install at its end.
+  const bool installed = install();
+  captionPending_[size_t(tab)] = !installed && batch_ > 0 && c.anyTicked();
+  if (!captionPending_[size_t(tab)]) writeCaption(tab, c.anyTicked(), installed);
+}
+
+void FiltersTab::writeCaption(FilterTab tab, bool anyTicked, bool installed) {
   const Table* list = host_.list ? host_.list() : nullptr;
   const int total = list ? list->count() : 0;
-  const int count = list && c.anyTicked() ? countPassing(*list, term) : total;
-  const TabCaption caption = filterTabCaption(tab, c.anyTicked(), count, total);
+  int count = total;
+  if (list && anyTicked) {
+    static const std::vector<int> none;
+    count = countPassing(*list, tabTerm(ctx_.state().upcomingFilter, tab),
+                         installed && host_.shown ? host_.shown() : none);
+  }
+  const TabCaption caption = filterTabCaption(tab, anyTicked, count, total);
   pgffilters_->setTabText(int(tab), QString::fromStdString(caption.text));
   bar_->setBold(int(tab), caption.bold);
-  install();
 }
 
 void FiltersTab::reset(FilterTab tab) {

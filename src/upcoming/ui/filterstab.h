@@ -34,6 +34,9 @@ struct FiltersHost {
   // Installs `vpfiltru` AND the highlight filter on the list, writes the
   // game counter and shows the list from its first passing row.
   std::function<void()> install;
+  // The rows the list's filter shows: after install(), rows that pass
+  // every tab's term.
+  std::function<const std::vector<int>&()> shown;
 };
 
 // A tab bar that shows chosen tabs in bold (a tab caption with a count).
@@ -103,7 +106,11 @@ class FiltersTab : public QWidget {
   // Applies run together (the four Resets, a slot's load) install the
   // list's filter once, at the end: the steps between are never shown.
   void together(const std::function<void()>& applies);
-  void install();
+  // Whether the list's filter was installed (not left to a batch's end).
+  bool install();
+  // The tab's caption; its count after the filter's install uses the
+  // rows that filter shows.
+  void writeCaption(FilterTab tab, bool anyTicked, bool installed);
 
   Context& ctx_;
   FiltersHost host_;
@@ -117,6 +124,7 @@ class FiltersTab : public QWidget {
   QPushButton *cmdload_ = nullptr, *cmdsave_ = nullptr;
   int batch_ = 0;
   bool installPending_ = false;
+  std::array<bool, kFilterTabs> captionPending_{};  // a ticked tab applied in a batch
 };
 
 }  // namespace zelkor::upcoming::ui
