@@ -113,6 +113,9 @@ QWidget* FiltersTab::buildPage(FilterTab tab) {
   for (const FilterSpinner& s : l.spinners) {
     QAbstractSpinBox* spin = makeSpinner(s);
     spin->setEnabled(false);
+    // As wide as its longest value: the tab and the slots beside it fit the
+    // band at 1366 pixels.
+    spin->setMaximumWidth(spin->sizeHint().width());
     p.spinners.push_back(spin);
   }
   for (size_t i = 0; i < l.boxes.size(); ++i) {
@@ -135,6 +138,7 @@ QWidget* FiltersTab::buildPage(FilterTab tab) {
     }
     connect(box, &QCheckBox::clicked, this, [this, tab, r] { enableBox(tab, r); });
   }
+  grid->setColumnStretch(4, 1);
   v->addLayout(grid);
   auto* buttons = new QHBoxLayout;
   if (tab == FilterTab::Place) {
@@ -147,8 +151,12 @@ QWidget* FiltersTab::buildPage(FilterTab tab) {
     group->addButton(total_, 1);
     group->addButton(vs_, 2);
     total_->setChecked(true);
-    buttons->addWidget(total_);
-    buttons->addWidget(vs_);
+    // A line of their own, so that the tab stays narrow.
+    auto* tables = new QHBoxLayout;
+    tables->addWidget(total_);
+    tables->addWidget(vs_);
+    tables->addStretch(1);
+    v->addLayout(tables);
   }
   buttons->addStretch(1);
   p.apply = new QPushButton("Apply");
@@ -199,7 +207,7 @@ QWidget* FiltersTab::buildSlots() {
   connect(spnload_, &QSpinBox::valueChanged, this, &FiltersTab::slotChosen);
   connect(spnsave_, &QSpinBox::valueChanged, this, &FiltersTab::slotChosen);
   if (auto name = filterSlotName(ctx_.tables(), 1)) edtfiltersu_->setText(QString::fromStdString(*name));
-  edtfiltersu_->setFixedWidth(edtfiltersu_->fontMetrics().horizontalAdvance("Nothing here  ") + 40);
+  edtfiltersu_->setFixedWidth(edtfiltersu_->fontMetrics().horizontalAdvance("Nothing here  ") + 12);
   return panel;
 }
 

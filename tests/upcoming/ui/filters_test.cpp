@@ -7,6 +7,10 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QTest>
+#include <QScrollBar>
+#include <QScrollArea>
+
+#include <cstdlib>
 
 #include <algorithm>
 
@@ -380,6 +384,43 @@ TEST_F(Filters, TheFirstVisitRestoresTheSidePanels) {
   EXPECT_EQ(scope.advancedStats()->currentText(), "HT/FT results");
   EXPECT_EQ(scope.scope()->currentIndex(), 4);
   EXPECT_EQ(scope.scope()->count(), 120);
+}
+
+// The band's tabs and the scope panel at both screen sizes: the grid keeps
+// most of the page, the Filters tab needs no sideways scroll. With
+// ZK_SHOT_DIR set, each tab and the scope panel are saved there as PNGs.
+TEST_F(Filters, TheTabsFitBothScreens) {
+  pastPeriod();
+  page().advancedPanel()->myAlerts()->click();  // the Alerts tab enabled
+  QTabWidget& band = *page().pgf2();
+  for (QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+    program.window->resize(size);
+    QApplication::processEvents();
+    for (int shown : {0, 1, 2}) {
+      band.setCurrentIndex(shown);
+      QApplication::processEvents();
+      if (const char* dir = std::getenv("ZK_SHOT_DIR")) {
+        const QString name = QString(dir) + "/band-" + QString::number(shown) + "-" + QString::number(size.width());
+        band.grab().save(name + ".png");
+        if (shown == 2)
+          for (int inner = 1; inner < 4; ++inner) {
+            tab().tabs()->setCurrentIndex(inner);
+            QApplication::processEvents();
+            band.grab().save(name + "-" + QString::number(inner) + ".png");
+          }
+        tab().tabs()->setCurrentIndex(0);
+        page().scopePanel()->parentWidget()->parentWidget()->grab().save(name + "-scope.png");
+      }
+    }
+    EXPECT_GT(page().grid()->height(), page().height() / 2) << size.width();
+    // The Filters tab and its saved slots show side by side: they scroll
+    // only up and down.
+    band.setCurrentIndex(2);
+    QApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(tab().parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << size.width();
+  }
 }
 
 }  // namespace
