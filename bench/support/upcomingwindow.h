@@ -21,7 +21,11 @@ struct UpcomingWindow {
   DemoWindow demo;
   std::unique_ptr<app::MainWindow>& window = demo.window;
 
-  explicit UpcomingWindow(int width = 1366, int height = 768) : demo("upcomingui-demo", true, width, height) {
+  // `folder` names a demo folder of its own for a benchmark that writes to
+  // it or runs beside the page's other benchmarks (the folder is locked
+  // while a window has it open).
+  explicit UpcomingWindow(int width = 1366, int height = 768, const std::string& folder = "upcomingui-demo")
+      : demo(folder, true, width, height) {
     auto& s = window->context().state().upcoming;
     s.vpfiltruupcoming[0] = int(upcoming::Range::SevenDays);
     s.vpupcomingstart = 1;

@@ -1,6 +1,8 @@
 #include "football/markets.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "football/goalminutes.h"
 #include "platform/text.h"
@@ -152,9 +154,19 @@ bool pairCondition(int position, double a, double b) {
 bool hasMinuteData(std::string_view mgol) { return text::trimRight(mgol) != "1"; }
 
 std::optional<Side> firstScorer(std::string_view mgolh, std::string_view mgola, SameMinute tie, int from, int to) {
+  // Only the window is looked at, a "1" first and a "D" only before it:
+  // a backtest asks this of every game of the archive.
+  const size_t lo = size_t(std::max(from, 1) - 1);
   auto first = [&](std::string_view s) {
-    const int m = goals::firstGoalMinute(s, from);
-    return m > to ? 0 : m;
+    const size_t hi = std::min({size_t(std::max(to, 0)), size_t(goals::kMinutes), s.size()});
+    if (lo >= hi) return 0;
+    const char* b = s.data() + lo;
+    const size_t n = hi - lo;
+    const void* one = std::memchr(b, '1', n);
+    const size_t upTo = one ? size_t(static_cast<const char*>(one) - b) : n;
+    const void* d = std::memchr(b, 'D', upTo);
+    const size_t at = d ? size_t(static_cast<const char*>(d) - b) : upTo;
+    return at < n ? int(lo + at + 1) : 0;
   };
   const int h = first(mgolh), a = first(mgola);
   if (h == 0 && a == 0) return std::nullopt;

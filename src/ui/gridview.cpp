@@ -331,7 +331,9 @@ void GridView::applyColumns(bool declared) {
     if (keep) {
       int k = kept_[size_t(i)];
       hidden = k < 0;
-      w = hidden ? -k - 1 : k;
+      // A hidden section tells no width: it keeps the declared one.
+      if (!hidden) w = k;
+      else if (k < -1) w = -k - 1;
     }
     w = fittedWidth(i, w);
     setColumnWidth(i, w);
@@ -356,6 +358,9 @@ int GridView::fittedWidth(int column, int width) const {
   // A column already wide enough for the field's widest text needs no
   // look at its numbers: a grid of many rows is reset often.
   if (bound > 0 && needed(bound) <= width) return width;
+  // Nor one wide enough for every record's number, whichever rows show.
+  const int all = model_->widestNumberCharsOfTable(column);
+  if (all == 0 || needed(all) <= width) return width;
   const int chars = model_->widestNumberChars(column);
   if (chars == 0) return width;
   return std::max(width, needed(chars));

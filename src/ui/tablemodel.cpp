@@ -17,6 +17,7 @@ void TableModel::setColumns(std::vector<GridColumn> columns) {
   beginResetModel();
   columns_ = std::move(columns);
   widest_.chars.clear();
+  widestOfTable_.chars.clear();
   for (GridColumn& c : columns_)
     if (c.flags && c.field.empty()) c.field = FieldRef("codsteag");
   try {
@@ -33,7 +34,8 @@ void TableModel::setColumns(std::vector<GridColumn> columns) {
 void TableModel::changeColumn(int column, const std::function<void(GridColumn&)>& change) {
   if (column < 0 || column >= int(columns_.size())) return;
   change(columns_[size_t(column)]);
-  if (size_t(column) < widest_.chars.size()) widest_.chars[size_t(column)] = -1;  // its format may have changed
+  for (WidestCache* w : {&widest_, &widestOfTable_})  // its format may have changed
+    if (size_t(column) < w->chars.size()) w->chars[size_t(column)] = -1;
   emit headerDataChanged(Qt::Horizontal, column, column);
   if (!rows_.empty()) emit dataChanged(index(0, column), index(int(rows_.size()) - 1, column));
 }
@@ -214,12 +216,15 @@ int TableModel::numberCharsBound(int column) const {
   return r.maxChars < 0 ? -1 : r.maxChars + 1;
 }
 
-int TableModel::widestNumberChars(int column) const {
+int TableModel::widestNumberChars(int column) const { return widestIn(widest_, column, &rows_); }
+
+int TableModel::widestNumberCharsOfTable(int column) const { return widestIn(widestOfTable_, column, nullptr); }
+
+int TableModel::widestIn(WidestCache& w, int column, const std::vector<int>* rows) const {
   if (!table_ || column < 0 || column >= int(columns_.size())) return 0;
   const GridColumn& c = columns_[size_t(column)];
   const Resolved& r = resolved_[size_t(column)];
   if (c.text || c.flags || r.kind != Kind::Number) return 0;
-  WidestCache& w = widest_;
   if (w.table != table_ || w.chars.size() != columns_.size()) {
     w.table = table_;
     w.chars.assign(columns_.size(), -1);
@@ -232,11 +237,16 @@ int TableModel::widestNumberChars(int column) const {
   const double* v = table_->numbers(r.field);
   double largest = 0;
   bool negative = false;
-  for (int rec : rows_) {
-    if (rec < 1 || rec > table_->recordCount()) continue;
+  auto look = [&](int rec) {
     const double x = v[rec - 1];
     largest = std::max(largest, std::fabs(x));
     negative = negative || x < 0;
+  };
+  if (rows) {
+    for (int rec : *rows)
+      if (rec >= 1 && rec <= table_->recordCount()) look(rec);
+  } else {
+    for (int rec = 1; rec <= table_->recordCount(); ++rec) look(rec);
   }
   // As QString::number(v, 'f', decimals) writes the largest.
   const QString text = QString::number(largest, 'f', r.decimals);

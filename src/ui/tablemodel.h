@@ -132,6 +132,10 @@ class TableModel : public QAbstractTableModel {
   // An upper bound of widestNumberChars from the field's declared width,
   // without reading the numbers: -1 when the field type has none.
   int numberCharsBound(int column) const;
+  // An upper bound of widestNumberChars that holds whatever rows are bound:
+  // the widest number over every record, counted again only when the field
+  // changes (a filter binds other rows of the same values).
+  int widestNumberCharsOfTable(int column) const;
 
   int recordAt(int row) const;     // 0 outside the rows
   int rowOf(int rec) const;        // -1 when the record is not shown
@@ -171,6 +175,10 @@ class TableModel : public QAbstractTableModel {
   void resolve();
   void dropBinding();
   QString displayText(const GridColumn& c, const Resolved& r, int rec) const;
+  struct WidestCache;
+  // The widest number of a numeric column over `rows`, or over every
+  // record when `rows` is null, kept in `w` for the field's version.
+  int widestIn(WidestCache& w, int column, const std::vector<int>* rows) const;
 
   std::vector<GridColumn> columns_;
   std::vector<Resolved> resolved_;
@@ -189,6 +197,7 @@ class TableModel : public QAbstractTableModel {
     std::vector<uint64_t> versions;  // the field's version when counted
   };
   mutable WidestCache widest_;
+  mutable WidestCache widestOfTable_;  // every record: kept while the rows change
 };
 
 }  // namespace zelkor::ui

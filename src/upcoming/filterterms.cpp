@@ -197,9 +197,12 @@ std::string applyFilterTab(FilterBounds& b, FilterTab tab, const FilterTabContro
     if (i >= c.ticked.size() || !c.ticked[i]) continue;
     const FilterBox& box = l.boxes[i];
     const std::string subject = subjectOf(box.subject, c);
-    std::string condition = "(" + subject + " >= " + boundText(b, l.spinners[size_t(box.spinner1)]);
-    if (!box.atLeast) condition += " AND " + subject + " <= " + boundText(b, l.spinners[size_t(box.spinner2)]);
-    condition += ")";
+    // A range reads its subject once: the terms are evaluated over every
+    // row of a season's list at each Apply.
+    const std::string low = boundText(b, l.spinners[size_t(box.spinner1)]);
+    const std::string condition =
+        box.atLeast ? "(" + subject + " >= " + low + ")"
+                    : "between(" + subject + ", " + low + ", " + boundText(b, l.spinners[size_t(box.spinner2)]) + ")";
     if (!term.empty()) term += " AND ";
     term += condition;
   }
@@ -218,11 +221,14 @@ std::string combinedFilter(const FilterBounds& b) {
   return out;
 }
 
-int countPassing(const Table& list, std::string_view term) {
+int countPassing(const Table& list, std::string_view term, std::span<const int> known) {
   expr::Compiled c = expr::compile(term, expr::TableNames(list), expr::Type::Logical);
   if (!c) throw Failure(err::InvalidArgument, "A filter term cannot be used: " + c.error.text());
+  std::vector<char> passes(size_t(list.recordCount()) + 1, 0);
+  for (int rec : known)
+    if (rec >= 1 && rec <= list.recordCount()) passes[size_t(rec)] = 1;
   int n = 0;
-  list.forEach([&](int rec) { n += c.program->passes(list, rec) ? 1 : 0; });
+  list.forEach([&](int rec) { n += passes[size_t(rec)] || c.program->passes(list, rec) ? 1 : 0; });
   return n;
 }
 

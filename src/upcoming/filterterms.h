@@ -92,9 +92,11 @@ std::string applyFilterTab(FilterBounds& b, FilterTab tab, const FilterTabContro
 std::string combinedFilter(const FilterBounds& b);
 
 // The rows of `list` for which `term` holds, all rows looked at (the
-// tab's count, ignoring every other filter). A term that does not compile
+// tab's count, ignoring every other filter). `known` are records already
+// known to pass, the rows a filter that includes the term shows: they are
+// counted without evaluating the term again. A term that does not compile
 // is a Failure: the terms are ours.
-int countPassing(const Table& list, std::string_view term);
+int countPassing(const Table& list, std::string_view term, std::span<const int> known = {});
 
 // The tab's caption: its name when no box was ticked, else the name, a
 // blank, the count in 3 characters, "/", the total in 3 ("Place  12/240",

@@ -74,6 +74,7 @@ TEST_F(GridViewTest, WidthsAreSyncedBothWaysAndKeptAcrossARefill) {
   frozen->horizontalHeader()->resizeSection(0, 60);
   EXPECT_EQ(grid.columnWidth(0), 60);
   grid.setColumnHidden(5, true);
+  grid.setColumnHidden(3, true);  // a number column
 
   grid.unbind();
   table.zap();
@@ -84,6 +85,11 @@ TEST_F(GridViewTest, WidthsAreSyncedBothWaysAndKeptAcrossARefill) {
   EXPECT_EQ(frozen->columnWidth(1), 140);
   EXPECT_TRUE(grid.isColumnHidden(5));
   EXPECT_TRUE(frozen->isColumnHidden(2));
+  // Hidden across refills, a column comes back at its width, not at the
+  // width of its numbers.
+  grid.bind(table);
+  grid.setColumnHidden(3, false);
+  EXPECT_EQ(grid.columnWidth(3), 90);
 
   // New columns bring their declared widths.
   grid.setColumns(wideColumns());

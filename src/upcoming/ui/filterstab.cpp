@@ -10,6 +10,8 @@
 #include <QStylePainter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "platform/text.h"
 #include "ui/spinbox.h"
 
@@ -111,6 +113,9 @@ QWidget* FiltersTab::buildPage(FilterTab tab) {
   for (const FilterSpinner& s : l.spinners) {
     QAbstractSpinBox* spin = makeSpinner(s);
     spin->setEnabled(false);
+    // As wide as its longest value: the tab and the slots beside it fit the
+    // band at 1366 pixels.
+    spin->setMaximumWidth(spin->sizeHint().width());
     p.spinners.push_back(spin);
   }
   for (size_t i = 0; i < l.boxes.size(); ++i) {
@@ -133,6 +138,7 @@ QWidget* FiltersTab::buildPage(FilterTab tab) {
     }
     connect(box, &QCheckBox::clicked, this, [this, tab, r] { enableBox(tab, r); });
   }
+  grid->setColumnStretch(4, 1);
   v->addLayout(grid);
   auto* buttons = new QHBoxLayout;
   if (tab == FilterTab::Place) {
@@ -145,8 +151,12 @@ QWidget* FiltersTab::buildPage(FilterTab tab) {
     group->addButton(total_, 1);
     group->addButton(vs_, 2);
     total_->setChecked(true);
-    buttons->addWidget(total_);
-    buttons->addWidget(vs_);
+    // A line of their own, so that the tab stays narrow.
+    auto* tables = new QHBoxLayout;
+    tables->addWidget(total_);
+    tables->addWidget(vs_);
+    tables->addStretch(1);
+    v->addLayout(tables);
   }
   buttons->addStretch(1);
   p.apply = new QPushButton("Apply");
@@ -197,7 +207,7 @@ QWidget* FiltersTab::buildSlots() {
   connect(spnload_, &QSpinBox::valueChanged, this, &FiltersTab::slotChosen);
   connect(spnsave_, &QSpinBox::valueChanged, this, &FiltersTab::slotChosen);
   if (auto name = filterSlotName(ctx_.tables(), 1)) edtfiltersu_->setText(QString::fromStdString(*name));
-  edtfiltersu_->setFixedWidth(edtfiltersu_->fontMetrics().horizontalAdvance("Nothing here  ") + 40);
+  edtfiltersu_->setFixedWidth(edtfiltersu_->fontMetrics().horizontalAdvance("Nothing here  ") + 12);
   return panel;
 }
 
@@ -257,16 +267,53 @@ FilterTabsControls FiltersTab::allControls() const {
   return all;
 }
 
+void FiltersTab::together(const std::function<void()>& applies) {
+  ++batch_;
+  try {
+    applies();
+  } catch (...) {
+    if (--batch_ == 0) {
+      installPending_ = false;
+      captionPending_ = {};
+    }
+    throw;
+  }
+  if (--batch_ > 0 || !installPending_) return;
+  const bool installed = install();
+  for (FilterTab tab : kAllFilterTabs)
+    if (std::exchange(captionPending_[size_t(tab)], false)) writeCaption(tab, true, installed);
+}
+
+bool FiltersTab::install() {
+  installPending_ = batch_ > 0;
+  if (installPending_ || !host_.install) return false;
+  host_.install();
+  return true;
+}
+
 void FiltersTab::apply(FilterTab tab) {
   const FilterTabControls c = controlsOf(tab);
-  const std::string term = applyFilterTab(ctx_.state().upcomingFilter, tab, c);
+  applyFilterTab(ctx_.state().upcomingFilter, tab, c);
+  // Installed first: the rows the new filter shows pass this tab's term,
+  // so the count evaluates the term only on the others. In a batch the
+  // count waits for the one install at its end.
+  const bool installed = install();
+  captionPending_[size_t(tab)] = !installed && batch_ > 0 && c.anyTicked();
+  if (!captionPending_[size_t(tab)]) writeCaption(tab, c.anyTicked(), installed);
+}
+
+void FiltersTab::writeCaption(FilterTab tab, bool anyTicked, bool installed) {
   const Table* list = host_.list ? host_.list() : nullptr;
   const int total = list ? list->count() : 0;
-  const int count = list && c.anyTicked() ? countPassing(*list, term) : total;
-  const TabCaption caption = filterTabCaption(tab, c.anyTicked(), count, total);
+  int count = total;
+  if (list && anyTicked) {
+    static const std::vector<int> none;
+    count = countPassing(*list, tabTerm(ctx_.state().upcomingFilter, tab),
+                         installed && host_.shown ? host_.shown() : none);
+  }
+  const TabCaption caption = filterTabCaption(tab, anyTicked, count, total);
   pgffilters_->setTabText(int(tab), QString::fromStdString(caption.text));
   bar_->setBold(int(tab), caption.bold);
-  if (host_.install) host_.install();
 }
 
 void FiltersTab::reset(FilterTab tab) {
@@ -279,7 +326,9 @@ void FiltersTab::reset(FilterTab tab) {
 }
 
 void FiltersTab::resetAll() {
-  for (FilterTab tab : kAllFilterTabs) reset(tab);
+  together([this] {
+    for (FilterTab tab : kAllFilterTabs) reset(tab);
+  });
 }
 
 void FiltersTab::slotChosen(int n) {
@@ -296,9 +345,11 @@ void FiltersTab::loadSlot() {
   const std::optional<LoadedSlot> loaded = loadFilterSlot(ctx_, spnload_->value(), c);
   if (!loaded) return;
   edtfiltersu_->setText(QString::fromStdString(loaded->name));
-  resetAll();
-  for (FilterTab tab : kAllFilterTabs) setControls(tab, c[size_t(tab)]);
-  for (FilterTab tab : kAllFilterTabs) apply(tab);
+  together([&] {
+    resetAll();
+    for (FilterTab tab : kAllFilterTabs) setControls(tab, c[size_t(tab)]);
+    for (FilterTab tab : kAllFilterTabs) apply(tab);
+  });
 }
 
 void FiltersTab::saveSlot() {

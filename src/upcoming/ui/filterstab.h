@@ -34,6 +34,9 @@ struct FiltersHost {
   // Installs `vpfiltru` AND the highlight filter on the list, writes the
   // game counter and shows the list from its first passing row.
   std::function<void()> install;
+  // The rows the list's filter shows: after install(), rows that pass
+  // every tab's term.
+  std::function<const std::vector<int>&()> shown;
 };
 
 // A tab bar that shows chosen tabs in bold (a tab caption with a count).
@@ -100,6 +103,14 @@ class FiltersTab : public QWidget {
   void enableBox(FilterTab tab, int i);
   void slotChosen(int n);
   FilterTabsControls allControls() const;
+  // Applies run together (the four Resets, a slot's load) install the
+  // list's filter once, at the end: the steps between are never shown.
+  void together(const std::function<void()>& applies);
+  // Whether the list's filter was installed (not left to a batch's end).
+  bool install();
+  // The tab's caption; its count after the filter's install uses the
+  // rows that filter shows.
+  void writeCaption(FilterTab tab, bool anyTicked, bool installed);
 
   Context& ctx_;
   FiltersHost host_;
@@ -111,6 +122,9 @@ class FiltersTab : public QWidget {
   QSpinBox *spnload_ = nullptr, *spnsave_ = nullptr;
   QLineEdit* edtfiltersu_ = nullptr;
   QPushButton *cmdload_ = nullptr, *cmdsave_ = nullptr;
+  int batch_ = 0;
+  bool installPending_ = false;
+  std::array<bool, kFilterTabs> captionPending_{};  // a ticked tab applied in a batch
 };
 
 }  // namespace zelkor::upcoming::ui

@@ -25,7 +25,11 @@ QWidget* UpcomingPage::buildFilterTabs() {
   cmdresetall_ = new QPushButton("Reset all filters");
   cmdresetall_->setObjectName("cmdreset");
   auto list = [this]() -> const Table* { return haveList() ? &ctx_.tables().at(slot::meciuriupcoming) : nullptr; };
-  filters_ = new FiltersTab(ctx_, FiltersHost{list, [this] { applyPageFilters(); }});
+  auto shown = [this]() -> const std::vector<int>& {
+    static const std::vector<int> none;
+    return haveList() ? filter_->view().rows : none;
+  };
+  filters_ = new FiltersTab(ctx_, FiltersHost{list, [this] { applyPageFilters(); }, shown});
   // The band keeps little height at 1366x768: the tabs scroll inside it.
   auto scrolled = [](QWidget* w) {
     auto* area = new QScrollArea;
@@ -38,10 +42,7 @@ QWidget* UpcomingPage::buildFilterTabs() {
   pageFilterTerm = [this] { return ctx_.state().upcomingFilter.vpfiltru; };
   BacktestHost bh;
   bh.list = list;
-  bh.shown = [this]() -> const std::vector<int>& {
-    static const std::vector<int> none;
-    return haveList() ? filter_->view().rows : none;
-  };
+  bh.shown = shown;
   backtest_ = new BacktestTab(ctx_, std::move(bh));
   pgf2_->addTab(scrolled(backtest_), "Backtest");
   // Every run ends with the filter tabs empty: only the highlight filter stays.

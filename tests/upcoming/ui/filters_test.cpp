@@ -7,12 +7,22 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QTest>
+#include <QScrollBar>
+#include <QScrollArea>
+
+#include <cstdlib>
+
+#include <algorithm>
+
+#include <map>
 
 #include "data/numfmt.h"
+#include "platform/text.h"
 #include "support/programapplication.h"
 #include "support/programwindow.h"
 #include "upcoming/backtest.h"
 #include "upcoming/filterterms.h"
+#include "upcoming/restore.h"
 #include "upcoming/settings.h"
 #include "upcoming/ui/backtesttab.h"
 #include "upcoming/ui/filterstab.h"
@@ -24,6 +34,7 @@
 #include "app/ui/pageframe.h"
 #include "app/navigation.h"
 #include "app/ui/navigationui.h"
+#include "data/coretables.h"
 #include "ui/gridview.h"
 
 namespace zelkor::upcoming::uitest {
@@ -291,6 +302,125 @@ TEST_F(Filters, SideTabs) {
   adv.myAlerts()->click();
   EXPECT_EQ(page().startRuns(), runs + 1);
   ctx().state().upcoming.vpupcomingrefresh = 2;
+}
+
+// The exclusion selector picked by the user: a league's line leaves that
+// league out of the next run, and the rebuilt list keeps the choice.
+TEST_F(Filters, TheExclusionSelectorLeavesALeagueOut) {
+  pastPeriod();
+  // The league with the most games of the period, and its line: the
+  // leagues follow the 18 fixed lines in the league table's order.
+  std::map<std::string, int> games;
+  for (int rec : list().rows()) ++games[list().str(list().field("codmeci"), rec).substr(0, 4)];
+  const auto most = std::max_element(games.begin(), games.end(), [](auto& a, auto& b) { return a.second < b.second; });
+  const Table& leagues = ctx().tables().at(zelkor::slot::campionate);
+  int line = 0, k = 0;
+  leagues.forEach([&](int r) {
+    ++k;
+    if (std::string(text::trim(leagues.raw(leagues.field("cod"), r))) == most->first) line = 18 + k;
+  });
+  ASSERT_GT(line, 18);
+
+  ui::ScopePanel& scope = *page().scopePanel();
+  // The scope list's separators (positions 2 and 4) cannot be chosen.
+  for (int position : {2, 4})
+    EXPECT_FALSE(scope.scope()->model()->flags(scope.scope()->model()->index(position - 1, 0)) & Qt::ItemIsEnabled);
+  QComboBox& ex = *scope.exclusion();
+  ex.showPopup();  // rebuilt as it opens
+  QAbstractItemView* view = ex.view();
+  const QModelIndex item = ex.model()->index(line - 1, 0);
+  view->scrollTo(item);
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+  QApplication::processEvents();
+  EXPECT_EQ(ex.currentIndex(), line - 1);
+  EXPECT_EQ(page().controls().exclusion, line);
+
+  const int before = list().count();
+  page().run(0);
+  EXPECT_EQ(list().count(), before - most->second);
+  for (int rec : list().rows()) EXPECT_NE(list().str(list().field("codmeci"), rec).substr(0, 4), most->first);
+  EXPECT_EQ(ex.currentIndex(), line - 1) << "the run rebuilt the list around the choice";
+}
+
+// Both "Manage" buttons open the Settings page.
+TEST_F(Filters, ManageOpensTheSettingsPage) {
+  pastPeriod();
+  for (QPushButton* manage : {page().scopePanel()->manage(), page().advancedPanel()->manage()}) {
+    program.window->navigation().navigation().cmdPreview();
+    QApplication::processEvents();
+    ASSERT_EQ(program.window->pgfMain()->activePage(), app::PageFrame::Upcoming);
+    manage->click();
+    QApplication::processEvents();
+    EXPECT_EQ(program.window->pgfMain()->activePage(), app::PageFrame::Settings) << manage->text().toStdString();
+  }
+}
+
+// The first visit puts the last-N rows, the advanced stats and the scope
+// into the state the saved elements describe.
+TEST_F(Filters, TheFirstVisitRestoresTheSidePanels) {
+  auto& e = ctx().state().upcoming.vpfiltruupcoming;
+  e[15] = 2;   // home: "not"
+  e[16] = 3;   // home: the third outcome
+  e[17] = 2;   // home venue "Away"
+  e[18] = 7;   // home: last 7 games
+  e[21] = 3;   // away venue "H+A"
+  e[22] = 12;  // away: last 12 games
+  e[23] = 4;   // advanced stats "HT/FT results"
+  e[24] = 5;   // scope position 5
+  e[25] = 2;   // the home row applied: its button removes
+  e[26] = 1;   // the away row not
+  program.window->navigation().navigation().cmdPreview();
+  QApplication::processEvents();
+  ui::AdvancedPanel& adv = *page().advancedPanel();
+  ui::ScopePanel& scope = *page().scopePanel();
+  EXPECT_EQ(adv.row(true).yes->currentIndex(), 1);
+  EXPECT_EQ(adv.row(true).won->currentIndex(), 2);
+  EXPECT_EQ(adv.row(true).venue->currentText(), "Away");
+  EXPECT_EQ(adv.row(true).games->value(), 7);
+  EXPECT_EQ(adv.row(false).venue->currentText(), "H+A");
+  EXPECT_EQ(adv.row(false).games->value(), 12);
+  EXPECT_EQ(adv.row(true).apply->text().toStdString(), kRemoveFilter);
+  EXPECT_EQ(adv.row(false).apply->text().toStdString(), kApplyFilter);
+  EXPECT_EQ(scope.advancedStats()->currentText(), "HT/FT results");
+  EXPECT_EQ(scope.scope()->currentIndex(), 4);
+  EXPECT_EQ(scope.scope()->count(), 120);
+}
+
+// The band's tabs and the scope panel at both screen sizes: the grid keeps
+// most of the page, the Filters tab needs no sideways scroll. With
+// ZK_SHOT_DIR set, each tab and the scope panel are saved there as PNGs.
+TEST_F(Filters, TheTabsFitBothScreens) {
+  pastPeriod();
+  page().advancedPanel()->myAlerts()->click();  // the Alerts tab enabled
+  QTabWidget& band = *page().pgf2();
+  for (QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+    program.window->resize(size);
+    QApplication::processEvents();
+    for (int shown : {0, 1, 2}) {
+      band.setCurrentIndex(shown);
+      QApplication::processEvents();
+      if (const char* dir = std::getenv("ZK_SHOT_DIR")) {
+        const QString name = QString(dir) + "/band-" + QString::number(shown) + "-" + QString::number(size.width());
+        band.grab().save(name + ".png");
+        if (shown == 2)
+          for (int inner = 1; inner < 4; ++inner) {
+            tab().tabs()->setCurrentIndex(inner);
+            QApplication::processEvents();
+            band.grab().save(name + "-" + QString::number(inner) + ".png");
+          }
+        tab().tabs()->setCurrentIndex(0);
+        page().scopePanel()->parentWidget()->parentWidget()->grab().save(name + "-scope.png");
+      }
+    }
+    EXPECT_GT(page().grid()->height(), page().height() / 2) << size.width();
+    // The Filters tab and its saved slots show side by side: they scroll
+    // only up and down.
+    band.setCurrentIndex(2);
+    QApplication::processEvents();
+    auto* area = qobject_cast<QScrollArea*>(tab().parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << size.width();
+  }
 }
 
 }  // namespace
