@@ -106,8 +106,17 @@ BENCHMARK(BM_RatingvFullLookback)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_RatingvHighlight(benchmark::State& state) {
   World& w = world();
   w.ensureLongList();
+  // As the user edits the panel: the Over band's low bound moves between
+  // two values, so each pass rewrites the five Over flag columns.
   const HighlightSettings s = w.lookBack().highlightSettings();
-  for (auto _ : state) highlightList(w.list(), s);
+  HighlightSettings edited = s;
+  edited.groups[size_t(ValueGroup::Over)].low += 5;
+  bool flip = false;
+  for (auto _ : state) {
+    highlightList(w.list(), flip ? edited : s);
+    flip = !flip;
+  }
+  highlightList(w.list(), s);
   state.counters["rows"] = w.list().count();
 }
 BENCHMARK(BM_RatingvHighlight)->Unit(benchmark::kMillisecond);

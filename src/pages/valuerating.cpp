@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <span>
@@ -18,6 +19,7 @@
 #include "football/matchstate.h"
 #include "pages/valueratinglist.h"
 #include "platform/failure.h"
+#include "platform/parallel.h"
 #include "platform/text.h"
 
 namespace zelkor::pages {
@@ -545,7 +547,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   }
 
   // The pass.
-  const HighlightSettings hs = o.highlightSettings();
+  const HighlightRule rule(o.highlightSettings());
   const bool half = o.optftht == 1;
   Progress& p = ctx_.progress();
   const std::string earlierStatus(text::trim(p.statusText()));
@@ -653,7 +655,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
         fair[m] = priced.stored(f.fair[m], mfig.fair[m]);
         prob[m] = priced.stored(f.prob[m], mfig.prob[m]);
       }
-      const MarketFlags flags = highlightFlags(hs, mfig.validated, offered, fair, prob);
+      const MarketFlags flags = rule.flags(mfig.validated, offered, fair, prob);
       double* v = priced.row(r);
       *v++ = th.total, *v++ = ta.total, *v++ = th.scored, *v++ = ta.scored, *v++ = th.received, *v++ = ta.received;
       *v++ = th.gg, *v++ = ta.gg, *v++ = th.ng, *v++ = ta.ng;
@@ -714,53 +716,53 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
 // ---- over the list ----
 
 // Every one of the 30 flags of every row, hidden rows too, is set from the
-// rule: a flag the rule does not set becomes 0.
+// rule: a flag the rule does not set becomes 0. Column by column: a change
+// of one band moves the flags of its own markets only, and a column that
+// would come out as it stands (found in blocks, reading no more of it than
+// up to its first change) is not written again. The pass is bound by
+// reading memory, so nothing is written that need not be.
 void highlightList(Table& ratingv, const HighlightSettings& s) {
+  const HighlightRule rule(s);
   const ValueRatingFields f(ratingv);
   const size_t n = size_t(ratingv.recordCount());
-  std::array<const double*, kValueMarkets> offered{}, fair{}, pr{}, valueNow{}, probNow{};
-  for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-    offered[m] = ratingv.numbers(f.offered[m]);
-    fair[m] = ratingv.numbers(f.fair[m]);
-    pr[m] = ratingv.numbers(f.prob[m]);
-    valueNow[m] = ratingv.numbers(f.value[m]);
-    probNow[m] = ratingv.numbers(f.probFlag[m]);
-  }
   const double* validated = ratingv.numbers(f.validated);
-  auto flagsOf = [&](size_t i) {
-    std::array<double, kValueMarkets> o{}, fa{}, p{};
-    for (size_t m = 0; m < size_t(kValueMarkets); ++m) o[m] = offered[m][i], fa[m] = fair[m][i], p[m] = pr[m][i];
-    return highlightFlags(s, int(validated[i]), o, fa, p);
-  };
-  // First which flag columns change at all: a change of one band moves
-  // the flags of its own markets only, and a column that comes out as it
-  // stands is not written again.
-  std::array<bool, kValueMarkets> valueMoves{}, probMoves{};
-  for (size_t i = 0; i < n; ++i) {
-    const MarketFlags flags = flagsOf(i);
-    for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-      valueMoves[m] = valueMoves[m] || valueNow[m][i] != flags.value[m];
-      probMoves[m] = probMoves[m] || probNow[m][i] != flags.prob[m];
-    }
+  std::vector<uint8_t> gated;
+  if (s.sampleGate) {
+    gated.resize(n);
+    for (size_t i = 0; i < n; ++i) gated[i] = rule.gated(int(validated[i]));
   }
-  std::vector<int> rows(n);
-  for (size_t i = 0; i < n; ++i) rows[i] = int(i) + 1;
-  std::vector<double> column(n);
-  std::vector<MarketFlags> all;
-  for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-    if (!valueMoves[m] && !probMoves[m]) continue;
-    if (all.empty()) {
-      all.resize(n);
-      for (size_t i = 0; i < n; ++i) all[i] = flagsOf(i);
+  // A flag column's values over rows [from, from + count).
+  auto flagsOf = [&](size_t m, bool prob, size_t from, size_t count, double* out) {
+    const uint8_t* gate = gated.empty() ? nullptr : gated.data() + from;
+    if (prob) rule.probabilityColumn(ratingv.numbers(f.prob[m]) + from, gate, count, out);
+    else rule.valueColumn(int(m), ratingv.numbers(f.offered[m]) + from, ratingv.numbers(f.fair[m]) + from, gate, count, out);
+  };
+  // The 30 columns are looked at on a few threads, each on its own; the
+  // writes, which stamp the table, follow on this one.
+  constexpr size_t kColumns = 2 * size_t(kValueMarkets);
+  auto fieldOf = [&](size_t c) { return c % 2 ? f.probFlag[c / 2] : f.value[c / 2]; };
+  std::array<std::vector<double>, kColumns> moved;
+  parallelFor(kColumns, threadsUpTo(n > 50000 ? 4 : 1), [&](size_t c) {
+    constexpr size_t kBlock = 2048;
+    std::array<double, kBlock> block;
+    const double* now = ratingv.numbers(fieldOf(c));
+    for (size_t from = 0; from < n; from += kBlock) {
+      const size_t count = std::min(kBlock, n - from);
+      flagsOf(c / 2, c % 2, from, count, block.data());
+      // Flags are whole numbers: equal values are equal bytes.
+      if (std::memcmp(block.data(), now + from, count * sizeof(double)) != 0) {
+        moved[c].resize(n);
+        flagsOf(c / 2, c % 2, 0, n, moved[c].data());
+        return;
+      }
     }
-    if (valueMoves[m]) {
-      for (size_t i = 0; i < n; ++i) column[i] = all[i].value[m];
-      ratingv.setNums(f.value[m], rows, column);
-    }
-    if (probMoves[m]) {
-      for (size_t i = 0; i < n; ++i) column[i] = all[i].prob[m];
-      ratingv.setNums(f.probFlag[m], rows, column);
-    }
+  });
+  std::vector<int> rows;
+  for (size_t c = 0; c < kColumns; ++c) {
+    if (moved[c].empty()) continue;
+    if (rows.empty())
+      for (size_t i = 0; i < n; ++i) rows.push_back(int(i) + 1);
+    ratingv.setNums(fieldOf(c), rows, moved[c]);
   }
 }
 
@@ -788,35 +790,54 @@ std::vector<int> viewRows(const Table& t, const RatingvOptions& o, std::string_v
   const bool league = o.cmbleagues >= 13 && !leagueCode.empty();
   const bool odds = o.chkoddsoffered && o.cmboddsoffered >= 1 && o.cmboddsoffered <= kValueMarkets;
 
-  // Read through the columns: the filter reruns at every change of the
-  // show panel over lists of hundreds of thousands of rows.
-  const double* validated = t.numbers(f.validated);
-  const double* homeElo = t.numbers(f.elohomeo);
-  const double* awayElo = t.numbers(f.eloawayo);
-  const double* price = odds ? t.numbers(f.offered[size_t(o.cmboddsoffered - 1)]) : nullptr;
-  std::array<const double*, kValueMarkets> value{};
-  for (size_t m = 0; m < size_t(kValueMarkets); ++m) value[m] = t.numbers(f.value[m]);
-  return t.select([&](int r) {
-    const size_t i = size_t(r - 1);
-    if (league && leagueOf(t.raw(f.codmeci, r)) != leagueCode) return false;
-    if (o.chkvalidated && validated[i] < o.spnvalidated) return false;
-    if (o.chkshowonlyvalue) {
-      bool any = false;
-      for (int m : valueMarkets) any = any || value[size_t(m)][i] == 1;
-      if (!any) return false;
+  // Condition by condition over whole columns into one mark a row: the
+  // filter reruns at every change of the show panel over lists of hundreds
+  // of thousands of rows.
+  const size_t n = size_t(t.recordCount());
+  std::vector<uint8_t> keep(n);
+  for (size_t i = 0; i < n; ++i) keep[i] = !t.isDeleted(int(i) + 1);
+  auto narrow = [&](auto passes) {
+    for (size_t i = 0; i < n; ++i) keep[i] &= uint8_t(passes(i));
+  };
+  if (league)
+    narrow([&](size_t i) { return keep[i] && leagueOf(t.raw(f.codmeci, int(i) + 1)) == leagueCode; });
+  if (o.chkvalidated) {
+    const double* validated = t.numbers(f.validated);
+    narrow([&](size_t i) { return !(validated[i] < o.spnvalidated); });
+  }
+  std::vector<uint8_t> any;
+  // Whether any of the columns holds its flag, OR-ed into `any`.
+  auto anyOf = [&](const std::vector<std::pair<size_t, int>>& flags) {
+    any.assign(n, 0);
+    for (auto [m, flag] : flags) {
+      const double* v = t.numbers(f.value[m]);
+      const double want = flag;
+      for (size_t i = 0; i < n; ++i) any[i] |= uint8_t(v[i] == want);
     }
-    if (o.chkelodiff) {
+    narrow([&](size_t i) { return any[i]; });
+  };
+  if (o.chkshowonlyvalue) {
+    std::vector<std::pair<size_t, int>> back;
+    for (int m : valueMarkets) back.push_back({size_t(m), 1});
+    anyOf(back);
+  }
+  if (o.chkelodiff) {
+    const double* homeElo = t.numbers(f.elohomeo);
+    const double* awayElo = t.numbers(f.eloawayo);
+    narrow([&](size_t i) {
       const double d = std::fabs(homeElo[i] - awayElo[i]);
-      if (d < o.spnelodiff0 || d > o.spnelodiff) return false;
-    }
-    if (odds && (price[i] < o.spn1oddsoffered || price[i] > o.spn2oddsoffered)) return false;
-    if (!wanted.empty()) {
-      bool any = false;
-      for (auto [m, flag] : wanted) any = any || int(value[m][i]) == flag;
-      if (!any) return false;
-    }
-    return true;
-  });
+      return !(d < o.spnelodiff0) & !(d > o.spnelodiff);
+    });
+  }
+  if (odds) {
+    const double* price = t.numbers(f.offered[size_t(o.cmboddsoffered - 1)]);
+    narrow([&](size_t i) { return !(price[i] < o.spn1oddsoffered) & !(price[i] > o.spn2oddsoffered); });
+  }
+  if (!wanted.empty()) anyOf(wanted);
+  std::vector<int> out;
+  for (size_t i = 0; i < n; ++i)
+    if (keep[i]) out.push_back(int(i) + 1);
+  return out;
 }
 
 }  // namespace zelkor::pages
