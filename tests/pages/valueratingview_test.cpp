@@ -86,7 +86,8 @@ TEST(ValueRatingFilter, ConditionsOfTheShowPanelAndTheValueList) {
     EXPECT_EQ(viewRows(t, o, c.league), c.rows);
   }
   // A removed row is never shown.
-  Table removed = listOf({{"0101000001"}, {"0101000002"}, {"0101000003"}});
+  Table removed = listOf({{"0101000001", 1500, 1500, 300, {}, {}}, {"0101000002", 1500, 1500, 300, {}, {}},
+                          {"0101000003", 1500, 1500, 300, {}, {}}});
   removed.remove(2);
   EXPECT_EQ(viewRows(removed, RatingvOptions{}, ""), (std::vector<int>{1, 3}));
 }
