@@ -353,20 +353,63 @@ ValueRatingEngine::~ValueRatingEngine() = default;
 
 namespace {
 
+// Two digits of 0-99 at `out`.
+char* twoDigits(char* out, int v) {
+  out[0] = char('0' + v / 10 % 10);
+  out[1] = char('0' + v % 10);
+  return out + 2;
+}
+
 // "dd/mm/yy HH:MM" of the kick-off in the user's zone.
 std::string localKickOff(Date day, std::string_view orameci, int timezone) {
   const matches::KickOff k = matches::kickOff(day, orameci, timezone);
-  char buf[32];
   const Date d = k.date;
   if (d.empty()) return "";
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%02d ", d.day(), d.month(), d.year() % 100);
-  std::string out = buf;
+  char buf[16];
+  char* p = twoDigits(buf, d.day());
+  *p++ = '/';
+  p = twoDigits(p, d.month());
+  *p++ = '/';
+  p = twoDigits(p, d.year() % 100);
+  *p++ = ' ';
   if (k.valid) {
-    std::snprintf(buf, sizeof buf, "%02d:%02d", k.hour, k.minute);
-    out += buf;
+    p = twoDigits(p, k.hour);
+    *p++ = ':';
+    p = twoDigits(p, k.minute);
   }
-  return out;
+  return std::string(buf, p);
 }
+
+// The texts of one field for many rows, written in one bulk write; a text
+// that is not plain ASCII or is too long goes through setStr, with its
+// encoding and its refusal.
+class TextColumn {
+ public:
+  TextColumn(const Table& t, Field f) : field_(f), width_(size_t(t.def(f).width)) {}
+  void add(int rec, std::string_view text) {
+    const bool plain = text.size() <= width_ && std::all_of(text.begin(), text.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x80;
+    });
+    if (!plain) {
+      others_.emplace_back(rec, std::string(text));
+      return;
+    }
+    recs_.push_back(rec);
+    bytes_.append(text);
+    bytes_.append(width_ - text.size(), ' ');
+  }
+  void write(Table& t) const {
+    if (!recs_.empty()) t.setTexts(field_, recs_, bytes_);
+    for (const auto& [rec, text] : others_) t.setStr(field_, rec, text);
+  }
+
+ private:
+  Field field_;
+  size_t width_;
+  std::vector<int> recs_;
+  std::string bytes_;
+  std::vector<std::pair<int, std::string>> others_;
+};
 
 // The My Leagues list of a league choice; none for the others.
 const std::string* myLeaguesOf(const RatingvWorld& w, int choice) {
@@ -385,10 +428,13 @@ std::vector<std::string> untickedOf(std::string_view selection) {
 }
 
 // The numbers of the priced rows, gathered row by row during the pass and
-// written field by field after it: a list of many games takes some hundred
-// bulk writes instead of a hundred writes a game.
+// written field by field a block of rows at a time: a list of many games
+// takes some hundred bulk writes a block instead of a hundred writes a
+// game, and the block stays in the cache.
 class PricedValues {
  public:
+  static constexpr size_t kBlock = 2048;
+
   PricedValues(const Table& list, const ValueRatingFields& f) {
     for (Field x : {f.totalgh, f.totalga, f.scoredh, f.scoreda, f.receivedh, f.receiveda, f.ggh, f.gga, f.ngh, f.nga,
                     f.totaldiff, f.scodiff, f.recdiff, f.elodiff, f.validated})
@@ -397,7 +443,10 @@ class PricedValues {
       for (Field x : {f.prob[m], f.fair[m], f.offered[m], f.value[m], f.probFlag[m]}) fields_.push_back(x);
     for (size_t k = 0; k < 5; ++k) fields_.push_back(f.gh[k]), fields_.push_back(f.ga[k]);
     score_ = f.score;
+    scoreWidth_ = size_t(list.def(f.score).width);
     defs_ = &list.schema();
+    values_.reserve(kBlock * fields_.size());
+    scores_.reserve(kBlock * scoreWidth_);
   }
   // The value a field will hold for v (its decimals), as the flags must
   // see it; a value too wide is kept and refused by the write.
@@ -406,33 +455,38 @@ class PricedValues {
     double out = v;
     return numfmt::fit(v, d.width, d.decimals, out) ? out : v;
   }
-  // The slots of a new priced row, in the order of the fields above.
-  double* row(int rec) {
+  // The slots of a new priced row, in the order of the fields above, and
+  // its score text; the block before it is written first when full.
+  double* row(Table& list, int rec, std::string_view score) {
+    if (recs_.size() == kBlock) write(list);
     recs_.push_back(rec);
+    scores_.append(score.substr(0, std::min(score.size(), scoreWidth_)));
+    scores_.append(scoreWidth_ - std::min(score.size(), scoreWidth_), ' ');
     values_.resize(values_.size() + fields_.size());
     return values_.data() + values_.size() - fields_.size();
   }
-  std::vector<std::string> scores;  // one per row, padded to the field
-
-  void write(Table& list) const {
+  // Writes the rows gathered so far.
+  void write(Table& list) {
     if (recs_.empty()) return;
-    std::vector<double> column(recs_.size());
+    column_.resize(recs_.size());
     for (size_t j = 0; j < fields_.size(); ++j) {
-      for (size_t i = 0; i < recs_.size(); ++i) column[i] = values_[i * fields_.size() + j];
-      list.setNums(fields_[j], recs_, column);
+      for (size_t i = 0; i < recs_.size(); ++i) column_[i] = values_[i * fields_.size() + j];
+      list.setNums(fields_[j], recs_, column_);
     }
-    std::string texts;
-    texts.reserve(scores.size() * scores.front().size());
-    for (const std::string& t : scores) texts += t;
-    list.setTexts(score_, recs_, texts);
+    list.setTexts(score_, recs_, scores_);
+    recs_.clear();
+    values_.clear();
+    scores_.clear();
   }
 
  private:
   std::vector<Field> fields_;
   Field score_;
+  size_t scoreWidth_ = 0;
   const Schema* defs_ = nullptr;
   std::vector<int> recs_;
-  std::vector<double> values_;
+  std::vector<double> values_, column_;
+  std::string scores_;
 };
 
 std::string_view leagueOf(std::string_view code) { return code.substr(0, std::min<size_t>(4, code.size())); }
@@ -529,21 +583,28 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   const int n = list.recordCount();
   out.selected = n;
 
-  // Display fields and markers.
-  for (int r = 1; r <= n; ++r) {
-    const std::string code(text::trim(list.raw(f.codmeci, r)));
-    list.setStr(f.codsteag, r, code.substr(0, std::min<size_t>(2, code.size())));
-    list.setStr(f.league, r, leagueColumnText(code, w.leaguesType));
-    list.setStr(f.datamecic, r, localKickOff(list.date(f.datameci, r), list.raw(f.orameci, r), w.timezone));
-    if (football::isPlayed(list.raw(f.stare, r)))
-      list.setStr(f.result, r,
-                  valueResultText(int(list.num(f.scor1, r)), int(list.num(f.scor2, r)), int(list.num(f.scorp1, r)),
-                                  int(list.num(f.scorp2, r))));
-    else
-      list.setStr(f.result, r, "N/A");
-    list.setStr(f.place1, r, std::string(text::trim(list.raw(f.place1, r))) + " (" + std::string(text::trim(list.raw(f.place1a, r))) + ")");
-    list.setStr(f.place2, r, std::string(text::trim(list.raw(f.place2, r))) + " (" + std::string(text::trim(list.raw(f.place2d, r))) + ")");
-    if (auto it = markers.find(code); it != markers.end()) list.setStr(f.verif, r, it->second);
+  // Display fields and markers, a field at a time.
+  {
+    TextColumn flag(list, f.codsteag), league(list, f.league), kickOff(list, f.datamecic), result(list, f.result),
+        place1(list, f.place1), place2(list, f.place2);
+    std::string code, text;
+    for (int r = 1; r <= n; ++r) {
+      code = text::trim(list.raw(f.codmeci, r));
+      flag.add(r, std::string_view(code).substr(0, std::min<size_t>(2, code.size())));
+      league.add(r, leagueColumnText(code, w.leaguesType));
+      kickOff.add(r, localKickOff(list.date(f.datameci, r), list.raw(f.orameci, r), w.timezone));
+      if (football::isPlayed(list.raw(f.stare, r)))
+        result.add(r, valueResultText(int(list.num(f.scor1, r)), int(list.num(f.scor2, r)), int(list.num(f.scorp1, r)),
+                                      int(list.num(f.scorp2, r))));
+      else
+        result.add(r, "N/A");
+      text.assign(text::trim(list.raw(f.place1, r))).append(" (").append(text::trim(list.raw(f.place1a, r))).append(")");
+      place1.add(r, text);
+      text.assign(text::trim(list.raw(f.place2, r))).append(" (").append(text::trim(list.raw(f.place2d, r))).append(")");
+      place2.add(r, text);
+      if (auto it = markers.find(code); it != markers.end()) list.setStr(f.verif, r, it->second);
+    }
+    for (const TextColumn* c : {&flag, &league, &kickOff, &result, &place1, &place2}) c->write(list);
   }
 
   // The pass.
@@ -656,7 +717,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
         prob[m] = priced.stored(f.prob[m], mfig.prob[m]);
       }
       const MarketFlags flags = rule.flags(mfig.validated, offered, fair, prob);
-      double* v = priced.row(r);
+      double* v = priced.row(list, r, mfig.score);
       *v++ = th.total, *v++ = ta.total, *v++ = th.scored, *v++ = ta.scored, *v++ = th.received, *v++ = ta.received;
       *v++ = th.gg, *v++ = ta.gg, *v++ = th.ng, *v++ = ta.ng;
       *v++ = th.total - ta.total, *v++ = th.scored - ta.scored, *v++ = th.received - ta.received, *v++ = eh - ea;
@@ -666,8 +727,6 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
         *v++ = flags.value[m], *v++ = flags.prob[m];
       }
       for (size_t k5 = 0; k5 < 5; ++k5) *v++ = mfig.gh[k5], *v++ = mfig.ga[k5];
-      std::string& score = priced.scores.emplace_back(mfig.score);
-      score.resize(size_t(list.def(f.score).width), ' ');
       list.setDate(f.today, r, w.today);
       ++out.priced;
     }

@@ -16,14 +16,31 @@ namespace {
 using Grid = football::GoalGrid<long long>;
 constexpr long long kOne = 1'000'000;  // a cell is t_h × t_a millionths
 
-// "h-a (cc.cc); " with the chance in hundredths of a percent.
-std::string scoreEntry(int h, int a, long long hundredths) {
-  char buf[32];
-  if (hundredths >= 10000)
-    std::snprintf(buf, sizeof buf, "%d-%d (%5.1f); ", h, a, double(hundredths) / 100);
-  else
-    std::snprintf(buf, sizeof buf, "%d-%d (%2lld.%02lld); ", h, a, hundredths / 100, hundredths % 100);
-  return buf;
+// "h-a (cc.cc); " with the chance in hundredths of a percent, added to
+// `out` (a score of the grid has one digit a side; a sure score reads
+// "100.0").
+void addScoreEntry(std::string& out, int h, int a, long long hundredths) {
+  if (h < 0 || h > 9 || a < 0 || a > 9 || hundredths < 0 || hundredths > 10000) {
+    char buf[48];
+    if (hundredths >= 10000) std::snprintf(buf, sizeof buf, "%d-%d (%5.1f); ", h, a, double(hundredths) / 100);
+    else std::snprintf(buf, sizeof buf, "%d-%d (%2lld.%02lld); ", h, a, hundredths / 100, hundredths % 100);
+    out += buf;
+    return;
+  }
+  char buf[16] = {char('0' + h), '-', char('0' + a), ' ', '('};
+  char* p = buf + 5;
+  if (hundredths == 10000) {
+    p = std::copy_n("100.0", 5, p);
+  } else {
+    const int whole = int(hundredths / 100), part = int(hundredths % 100);
+    *p++ = whole >= 10 ? char('0' + whole / 10) : ' ';
+    *p++ = char('0' + whole % 10);
+    *p++ = '.';
+    *p++ = char('0' + part / 10);
+    *p++ = char('0' + part % 10);
+  }
+  p = std::copy_n("); ", 3, p);
+  out.append(buf, p);
 }
 
 // Doubles in their order as integers: the next double up is the next integer.
@@ -112,8 +129,9 @@ MarketFigures priceSample(const SampleGoals& sample) {
     out.ga[k] = ta[k] / 10.0;
   }
   const auto picks = g.likeliest(5);
-  for (const auto& p : picks) out.score += scoreEntry(p.home, p.away, football::roundedQuotient(p.chance, 100));
-  for (size_t i = picks.size(); i < 5; ++i) out.score += scoreEntry(1, 1, 0);
+  out.score.reserve(5 * 13);
+  for (const auto& p : picks) addScoreEntry(out.score, p.home, p.away, football::roundedQuotient(p.chance, 100));
+  for (size_t i = picks.size(); i < 5; ++i) addScoreEntry(out.score, 1, 1, 0);
   return out;
 }
 
