@@ -109,7 +109,9 @@ struct ValueRatingEngine::Samples {
   std::vector<EloEntry> dated, byHomeElo, byAwayElo;  // byXElo: block by block
 
   // `walk` names what the similar sample will read: 0 no window, 1 the
-  // home rating's, 2 the away rating's.
+  // home rating's, 2 the away rating's; 3 and 4 the same read in date
+  // order, for a sample that serves too few games to pay for ordering its
+  // blocks.
   void build(std::vector<SampleGame> g, int walk, int teams) {
     games = std::move(g);
     const size_t n = games.size();
@@ -220,7 +222,7 @@ struct ValueRatingEngine::Samples {
     // rating in [lo, hi], with both sides the away rating in [alo, ahi].
     const size_t whole = size_t(earlierCount) / kBlock * kBlock;
     const std::vector<EloEntry>& byElo = home ? byHomeElo : byAwayElo;
-    for (size_t b = 0; b < whole; b += kBlock) {
+    for (size_t b = 0; b < whole && !byElo.empty(); b += kBlock) {
       const auto first = byElo.begin() + long(b), last = first + long(kBlock);
       auto it = home ? std::lower_bound(first, last, lo, [](const EloEntry& x, double v) { return x.home < v; })
                      : std::lower_bound(first, last, lo, [](const EloEntry& x, double v) { return x.away < v; });
@@ -230,7 +232,7 @@ struct ValueRatingEngine::Samples {
         for (; it != last && it->away <= hi; ++it) take(*it);
       }
     }
-    for (size_t i = whole; i < size_t(earlierCount); ++i) {
+    for (size_t i = byElo.empty() ? 0 : whole; i < size_t(earlierCount); ++i) {
       const EloEntry& g = dated[i];
       const double side = home ? g.home : g.away;
       take(g, (side >= lo) & (side <= hi) & (!both || ((g.away >= alo) & (g.away <= ahi))));
@@ -630,6 +632,8 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   // The sweep enters every game of the sample; for fewer games than a
   // quarter of it (a season's list against all seasons) the walks cost less.
   constexpr int kSweepRun = 64;
+  // Ordering a sample's blocks costs some thirty passes over it.
+  constexpr int kOrderedRun = 32;
   std::vector<SampleGoals> runSimilar;
   int runFirst = 0;
   {
@@ -667,12 +671,14 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
             g.eloAway = eloAway[at];
             games.push_back(g);
           }
-        sample.build(std::move(games), o.opthomeelo ? 1 : o.optawayelo ? 2 : 0, index_.teamCount());
         // The games of this sample that follow in the pass: many of them
-        // take their similar samples in one sweep.
+        // take their similar samples in one sweep, a few walk its games
+        // in date order.
         runFirst = k;
         int end = k;
         while (end < n && sampleKey(end + 1) == std::pair{league, season}) ++end;
+        const int walk = o.opthomeelo ? 1 : o.optawayelo ? 2 : 0;
+        sample.build(std::move(games), walk != 0 && end - k + 1 < kOrderedRun ? walk + 2 : walk, index_.teamCount());
         runSimilar.clear();
         if ((o.opthomeelo || o.optawayelo) && end - k + 1 >= kSweepRun && size_t(end - k + 1) * 4 >= sample.dated.size()) {
           std::vector<int> runEarlier;

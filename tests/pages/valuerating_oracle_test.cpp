@@ -160,5 +160,27 @@ TEST_F(ValueRatingOracle, TheWholeHistoryOfOneLeague) {
   }
 }
 
+// Some weeks of one league against all its seasons: too few games for the
+// sweep, enough to walk the sample's blocks ordered by rating.
+TEST_F(ValueRatingOracle, SomeWeeksOfOneLeagueAgainstItsSeasons) {
+  struct Case {
+    const char* name;
+    bool h, a;
+    int w;
+  };
+  const Case cases[] = {{"home window of 0", true, false, 0}, {"both windows of 50", true, true, 50}, {"away window of 30", false, true, 30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RatingvOptions o;
+    o.optzile = 4;
+    o.date1 = Date::fromYmd(2024, 12, 1);
+    o.date2 = Date::fromYmd(2025, 1, 20);
+    o.cmbleagues = 13;
+    o.cmbseason = 2;
+    o.opthomeelo = c.h, o.optawayelo = c.a, o.spndifferenceelo = c.w;
+    check(o);
+  }
+}
+
 }  // namespace
 }  // namespace zelkor::pages
