@@ -89,6 +89,8 @@ class ValueRatingOracle : public ::testing::Test, public testing::Fixture {
         EXPECT_EQ(list.num(f.value[k], r) * 10 + list.num(f.probFlag[k], r), flags[at++]);
   }
 
+  void checkEachWindow(RatingvOptions o);
+
   ValueRatingEngine engine{ctx()};
   RatingvWorld world;
 };
@@ -138,9 +140,9 @@ TEST_F(ValueRatingOracle, ASeasonOfOneLeagueAndOfAList) {
   check(o);
 }
 
-// A league's whole history is priced in one sweep per league (the look-back
-// path); it must give what the walk and the plain scan give.
-TEST_F(ValueRatingOracle, TheWholeHistoryOfOneLeague) {
+// The rating windows over one league: both sides of 50, away only of 30,
+// home only of 0 (equal ratings).
+void ValueRatingOracle::checkEachWindow(RatingvOptions o) {
   struct Case {
     const char* name;
     bool h, a;
@@ -149,10 +151,6 @@ TEST_F(ValueRatingOracle, TheWholeHistoryOfOneLeague) {
   const Case cases[] = {{"both windows of 50", true, true, 50}, {"away window of 30", false, true, 30}, {"home window of 0", true, false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RatingvOptions o;
-    o.optzile = 5;
-    o.spnseason1 = 2005;
-    o.spnseason2 = 2025;
     o.cmbleagues = 13;
     o.cmbseason = 2;
     o.opthomeelo = c.h, o.optawayelo = c.a, o.spndifferenceelo = c.w;
@@ -160,26 +158,24 @@ TEST_F(ValueRatingOracle, TheWholeHistoryOfOneLeague) {
   }
 }
 
+// A league's whole history is priced in one sweep per league (the look-back
+// path); it must give what the walk and the plain scan give.
+TEST_F(ValueRatingOracle, TheWholeHistoryOfOneLeague) {
+  RatingvOptions o;
+  o.optzile = 5;
+  o.spnseason1 = 2005;
+  o.spnseason2 = 2025;
+  checkEachWindow(o);
+}
+
 // Some weeks of one league against all its seasons: too few games for the
 // sweep, enough to walk the sample's blocks ordered by rating.
 TEST_F(ValueRatingOracle, SomeWeeksOfOneLeagueAgainstItsSeasons) {
-  struct Case {
-    const char* name;
-    bool h, a;
-    int w;
-  };
-  const Case cases[] = {{"home window of 0", true, false, 0}, {"both windows of 50", true, true, 50}, {"away window of 30", false, true, 30}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    RatingvOptions o;
-    o.optzile = 4;
-    o.date1 = Date::fromYmd(2024, 12, 1);
-    o.date2 = Date::fromYmd(2025, 1, 20);
-    o.cmbleagues = 13;
-    o.cmbseason = 2;
-    o.opthomeelo = c.h, o.optawayelo = c.a, o.spndifferenceelo = c.w;
-    check(o);
-  }
+  RatingvOptions o;
+  o.optzile = 4;
+  o.date1 = Date::fromYmd(2024, 12, 1);
+  o.date2 = Date::fromYmd(2025, 1, 20);
+  checkEachWindow(o);
 }
 
 }  // namespace
