@@ -1,8 +1,10 @@
 // The value rating page's engine over the full generated folder,
 // mid-season: the 7-day list with the built-in defaults (warm; the cold
-// first refresh printed beside it), a complete season of every league,
-// the full look-back from 2005, and over that long list the highlight,
-// the view filter and a header sort.
+// first refresh printed beside it, and `reference_ms`, the literal
+// reference's time for the same list, scaled from a spread sample of its
+// games since each is a few full scans of the match table), a complete
+// season of every league, the full look-back from 2005, and over that long
+// list the highlight, the view filter and a header sort.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include "pages/valueratingdefaults.h"
 #include "pages/valueratinglist.h"
 #include "support/democontext.h"
+#include "support/valueratingreference.h"
 
 using namespace zelkor;
 using namespace zelkor::pages;
@@ -60,6 +63,30 @@ struct World {
     return o;
   }
   Table& list() { return ctx->tables().at(pages::slot::ratingv); }
+  // The literal reference over the 7-day list: its choice of games whole,
+  // the figures of a spread sample of them scaled to all (once).
+  double referenceMs = -1;
+  double reference() {
+    if (referenceMs >= 0) return referenceMs;
+    const RatingvOptions o = week();
+    const Table& meciuri = ctx->tables().at(zelkor::slot::meciuri);
+    const ValueRatingReference ref{meciuri, o};
+    auto t0 = std::chrono::steady_clock::now();
+    const std::vector<int> games = ref.games(services.clock.today(), "", "");
+    const double choice = msSince(t0);
+    constexpr size_t kSample = 12;
+    const size_t step = std::max<size_t>(1, games.size() / kSample);
+    size_t taken = 0;
+    double sink = 0;
+    t0 = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < games.size(); i += step, ++taken) {
+      const ValueRatingReference::Figures x = ref.figures(games[i]);
+      sink += priceSample(x.similar).prob[0] + x.totalh;
+    }
+    benchmark::DoNotOptimize(sink);
+    referenceMs = choice + (taken ? msSince(t0) / double(taken) * double(games.size()) : 0);
+    return referenceMs;
+  }
   void ensureLongList() {
     if (longList) return;
     const auto t0 = std::chrono::steady_clock::now();
@@ -80,6 +107,7 @@ void BM_RatingvRefresh7d(benchmark::State& state) {
   for (auto _ : state) o = w.engine.refresh(w.week());
   w.longList = false;
   state.counters["rows"] = o.kept;
+  state.counters["reference_ms"] = w.reference();
 }
 BENCHMARK(BM_RatingvRefresh7d)->Unit(benchmark::kMillisecond);
 
@@ -106,8 +134,17 @@ BENCHMARK(BM_RatingvFullLookback)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_RatingvHighlight(benchmark::State& state) {
   World& w = world();
   w.ensureLongList();
+  // As the user edits the panel: the Over band's low bound moves between
+  // two values, so each pass rewrites the five Over flag columns.
   const HighlightSettings s = w.lookBack().highlightSettings();
-  for (auto _ : state) highlightList(w.list(), s);
+  HighlightSettings edited = s;
+  edited.groups[size_t(ValueGroup::Over)].low += 5;
+  bool flip = false;
+  for (auto _ : state) {
+    highlightList(w.list(), flip ? edited : s);
+    flip = !flip;
+  }
+  highlightList(w.list(), s);
   state.counters["rows"] = w.list().count();
 }
 BENCHMARK(BM_RatingvHighlight)->Unit(benchmark::kMillisecond);

@@ -418,9 +418,14 @@ void Table::setNums(Field f, std::span<const int> recs, std::span<const double> 
   thread_local std::vector<double> buffer;
   std::vector<double>& stored = buffer;
   stored.resize(values.size());
+  // Whole numbers well inside a field without decimals (the flag columns
+  // of long lists) take the bounds once for the call.
+  const bool whole = (d.type == FieldType::Numeric || d.type == FieldType::Float) && d.decimals == 0 && d.width >= 1 && d.width <= 15;
+  const double up = whole ? numfmt::powerOfTen(d.width) : 0, down = whole ? numfmt::powerOfTen(d.width - 1) : 0;
   for (size_t i = 0; i < recs.size(); ++i) {
     check(recs[i]);
-    stored[i] = storedNumber(*this, d, values[i]);
+    const double v = values[i];
+    stored[i] = whole && v == std::floor(v) && v < up && -v < down ? v + 0.0 : storedNumber(*this, d, v);
   }
   touchField(f);
   for (size_t i = 0; i < recs.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <span>
@@ -18,6 +19,7 @@
 #include "football/matchstate.h"
 #include "pages/valueratinglist.h"
 #include "platform/failure.h"
+#include "platform/parallel.h"
 #include "platform/text.h"
 
 namespace zelkor::pages {
@@ -107,7 +109,9 @@ struct ValueRatingEngine::Samples {
   std::vector<EloEntry> dated, byHomeElo, byAwayElo;  // byXElo: block by block
 
   // `walk` names what the similar sample will read: 0 no window, 1 the
-  // home rating's, 2 the away rating's.
+  // home rating's, 2 the away rating's; 3 and 4 the same read in date
+  // order, for a sample that serves too few games to pay for ordering its
+  // blocks.
   void build(std::vector<SampleGame> g, int walk, int teams) {
     games = std::move(g);
     const size_t n = games.size();
@@ -218,7 +222,7 @@ struct ValueRatingEngine::Samples {
     // rating in [lo, hi], with both sides the away rating in [alo, ahi].
     const size_t whole = size_t(earlierCount) / kBlock * kBlock;
     const std::vector<EloEntry>& byElo = home ? byHomeElo : byAwayElo;
-    for (size_t b = 0; b < whole; b += kBlock) {
+    for (size_t b = 0; b < whole && !byElo.empty(); b += kBlock) {
       const auto first = byElo.begin() + long(b), last = first + long(kBlock);
       auto it = home ? std::lower_bound(first, last, lo, [](const EloEntry& x, double v) { return x.home < v; })
                      : std::lower_bound(first, last, lo, [](const EloEntry& x, double v) { return x.away < v; });
@@ -228,7 +232,7 @@ struct ValueRatingEngine::Samples {
         for (; it != last && it->away <= hi; ++it) take(*it);
       }
     }
-    for (size_t i = whole; i < size_t(earlierCount); ++i) {
+    for (size_t i = byElo.empty() ? 0 : whole; i < size_t(earlierCount); ++i) {
       const EloEntry& g = dated[i];
       const double side = home ? g.home : g.away;
       take(g, (side >= lo) & (side <= hi) & (!both || ((g.away >= alo) & (g.away <= ahi))));
@@ -351,20 +355,63 @@ ValueRatingEngine::~ValueRatingEngine() = default;
 
 namespace {
 
+// Two digits of 0-99 at `out`.
+char* twoDigits(char* out, int v) {
+  out[0] = char('0' + v / 10 % 10);
+  out[1] = char('0' + v % 10);
+  return out + 2;
+}
+
 // "dd/mm/yy HH:MM" of the kick-off in the user's zone.
 std::string localKickOff(Date day, std::string_view orameci, int timezone) {
   const matches::KickOff k = matches::kickOff(day, orameci, timezone);
-  char buf[32];
   const Date d = k.date;
   if (d.empty()) return "";
-  std::snprintf(buf, sizeof buf, "%02d/%02d/%02d ", d.day(), d.month(), d.year() % 100);
-  std::string out = buf;
+  char buf[16];
+  char* p = twoDigits(buf, d.day());
+  *p++ = '/';
+  p = twoDigits(p, d.month());
+  *p++ = '/';
+  p = twoDigits(p, d.year() % 100);
+  *p++ = ' ';
   if (k.valid) {
-    std::snprintf(buf, sizeof buf, "%02d:%02d", k.hour, k.minute);
-    out += buf;
+    p = twoDigits(p, k.hour);
+    *p++ = ':';
+    p = twoDigits(p, k.minute);
   }
-  return out;
+  return std::string(buf, p);
 }
+
+// The texts of one field for many rows, written in one bulk write; a text
+// that is not plain ASCII or is too long goes through setStr, with its
+// encoding and its refusal.
+class TextColumn {
+ public:
+  TextColumn(const Table& t, Field f) : field_(f), width_(size_t(t.def(f).width)) {}
+  void add(int rec, std::string_view text) {
+    const bool plain = text.size() <= width_ && std::all_of(text.begin(), text.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x80;
+    });
+    if (!plain) {
+      others_.emplace_back(rec, std::string(text));
+      return;
+    }
+    recs_.push_back(rec);
+    bytes_.append(text);
+    bytes_.append(width_ - text.size(), ' ');
+  }
+  void write(Table& t) const {
+    if (!recs_.empty()) t.setTexts(field_, recs_, bytes_);
+    for (const auto& [rec, text] : others_) t.setStr(field_, rec, text);
+  }
+
+ private:
+  Field field_;
+  size_t width_;
+  std::vector<int> recs_;
+  std::string bytes_;
+  std::vector<std::pair<int, std::string>> others_;
+};
 
 // The My Leagues list of a league choice; none for the others.
 const std::string* myLeaguesOf(const RatingvWorld& w, int choice) {
@@ -383,10 +430,13 @@ std::vector<std::string> untickedOf(std::string_view selection) {
 }
 
 // The numbers of the priced rows, gathered row by row during the pass and
-// written field by field after it: a list of many games takes some hundred
-// bulk writes instead of a hundred writes a game.
+// written field by field a block of rows at a time: a list of many games
+// takes some hundred bulk writes a block instead of a hundred writes a
+// game, and the block stays in the cache.
 class PricedValues {
  public:
+  static constexpr size_t kBlock = 2048;
+
   PricedValues(const Table& list, const ValueRatingFields& f) {
     for (Field x : {f.totalgh, f.totalga, f.scoredh, f.scoreda, f.receivedh, f.receiveda, f.ggh, f.gga, f.ngh, f.nga,
                     f.totaldiff, f.scodiff, f.recdiff, f.elodiff, f.validated})
@@ -395,7 +445,10 @@ class PricedValues {
       for (Field x : {f.prob[m], f.fair[m], f.offered[m], f.value[m], f.probFlag[m]}) fields_.push_back(x);
     for (size_t k = 0; k < 5; ++k) fields_.push_back(f.gh[k]), fields_.push_back(f.ga[k]);
     score_ = f.score;
+    scoreWidth_ = size_t(list.def(f.score).width);
     defs_ = &list.schema();
+    values_.reserve(kBlock * fields_.size());
+    scores_.reserve(kBlock * scoreWidth_);
   }
   // The value a field will hold for v (its decimals), as the flags must
   // see it; a value too wide is kept and refused by the write.
@@ -404,33 +457,38 @@ class PricedValues {
     double out = v;
     return numfmt::fit(v, d.width, d.decimals, out) ? out : v;
   }
-  // The slots of a new priced row, in the order of the fields above.
-  double* row(int rec) {
+  // The slots of a new priced row, in the order of the fields above, and
+  // its score text; the block before it is written first when full.
+  double* row(Table& list, int rec, std::string_view score) {
+    if (recs_.size() == kBlock) write(list);
     recs_.push_back(rec);
+    scores_.append(score.substr(0, std::min(score.size(), scoreWidth_)));
+    scores_.append(scoreWidth_ - std::min(score.size(), scoreWidth_), ' ');
     values_.resize(values_.size() + fields_.size());
     return values_.data() + values_.size() - fields_.size();
   }
-  std::vector<std::string> scores;  // one per row, padded to the field
-
-  void write(Table& list) const {
+  // Writes the rows gathered so far.
+  void write(Table& list) {
     if (recs_.empty()) return;
-    std::vector<double> column(recs_.size());
+    column_.resize(recs_.size());
     for (size_t j = 0; j < fields_.size(); ++j) {
-      for (size_t i = 0; i < recs_.size(); ++i) column[i] = values_[i * fields_.size() + j];
-      list.setNums(fields_[j], recs_, column);
+      for (size_t i = 0; i < recs_.size(); ++i) column_[i] = values_[i * fields_.size() + j];
+      list.setNums(fields_[j], recs_, column_);
     }
-    std::string texts;
-    texts.reserve(scores.size() * scores.front().size());
-    for (const std::string& t : scores) texts += t;
-    list.setTexts(score_, recs_, texts);
+    list.setTexts(score_, recs_, scores_);
+    recs_.clear();
+    values_.clear();
+    scores_.clear();
   }
 
  private:
   std::vector<Field> fields_;
   Field score_;
+  size_t scoreWidth_ = 0;
   const Schema* defs_ = nullptr;
   std::vector<int> recs_;
-  std::vector<double> values_;
+  std::vector<double> values_, column_;
+  std::string scores_;
 };
 
 std::string_view leagueOf(std::string_view code) { return code.substr(0, std::min<size_t>(4, code.size())); }
@@ -527,25 +585,32 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   const int n = list.recordCount();
   out.selected = n;
 
-  // Display fields and markers.
-  for (int r = 1; r <= n; ++r) {
-    const std::string code(text::trim(list.raw(f.codmeci, r)));
-    list.setStr(f.codsteag, r, code.substr(0, std::min<size_t>(2, code.size())));
-    list.setStr(f.league, r, leagueColumnText(code, w.leaguesType));
-    list.setStr(f.datamecic, r, localKickOff(list.date(f.datameci, r), list.raw(f.orameci, r), w.timezone));
-    if (football::isPlayed(list.raw(f.stare, r)))
-      list.setStr(f.result, r,
-                  valueResultText(int(list.num(f.scor1, r)), int(list.num(f.scor2, r)), int(list.num(f.scorp1, r)),
-                                  int(list.num(f.scorp2, r))));
-    else
-      list.setStr(f.result, r, "N/A");
-    list.setStr(f.place1, r, std::string(text::trim(list.raw(f.place1, r))) + " (" + std::string(text::trim(list.raw(f.place1a, r))) + ")");
-    list.setStr(f.place2, r, std::string(text::trim(list.raw(f.place2, r))) + " (" + std::string(text::trim(list.raw(f.place2d, r))) + ")");
-    if (auto it = markers.find(code); it != markers.end()) list.setStr(f.verif, r, it->second);
+  // Display fields and markers, a field at a time.
+  {
+    TextColumn flag(list, f.codsteag), league(list, f.league), kickOff(list, f.datamecic), result(list, f.result),
+        place1(list, f.place1), place2(list, f.place2);
+    std::string code, text;
+    for (int r = 1; r <= n; ++r) {
+      code = text::trim(list.raw(f.codmeci, r));
+      flag.add(r, std::string_view(code).substr(0, std::min<size_t>(2, code.size())));
+      league.add(r, leagueColumnText(code, w.leaguesType));
+      kickOff.add(r, localKickOff(list.date(f.datameci, r), list.raw(f.orameci, r), w.timezone));
+      if (football::isPlayed(list.raw(f.stare, r)))
+        result.add(r, valueResultText(int(list.num(f.scor1, r)), int(list.num(f.scor2, r)), int(list.num(f.scorp1, r)),
+                                      int(list.num(f.scorp2, r))));
+      else
+        result.add(r, "N/A");
+      text.assign(text::trim(list.raw(f.place1, r))).append(" (").append(text::trim(list.raw(f.place1a, r))).append(")");
+      place1.add(r, text);
+      text.assign(text::trim(list.raw(f.place2, r))).append(" (").append(text::trim(list.raw(f.place2d, r))).append(")");
+      place2.add(r, text);
+      if (auto it = markers.find(code); it != markers.end()) list.setStr(f.verif, r, it->second);
+    }
+    for (const TextColumn* c : {&flag, &league, &kickOff, &result, &place1, &place2}) c->write(list);
   }
 
   // The pass.
-  const HighlightSettings hs = o.highlightSettings();
+  const HighlightRule rule(o.highlightSettings());
   const bool half = o.optftht == 1;
   Progress& p = ctx_.progress();
   const std::string earlierStatus(text::trim(p.statusText()));
@@ -567,6 +632,8 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   // The sweep enters every game of the sample; for fewer games than a
   // quarter of it (a season's list against all seasons) the walks cost less.
   constexpr int kSweepRun = 64;
+  // Ordering a sample's blocks costs some thirty passes over it.
+  constexpr int kOrderedRun = 32;
   std::vector<SampleGoals> runSimilar;
   int runFirst = 0;
   {
@@ -604,12 +671,14 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
             g.eloAway = eloAway[at];
             games.push_back(g);
           }
-        sample.build(std::move(games), o.opthomeelo ? 1 : o.optawayelo ? 2 : 0, index_.teamCount());
         // The games of this sample that follow in the pass: many of them
-        // take their similar samples in one sweep.
+        // take their similar samples in one sweep, a few walk its games
+        // in date order.
         runFirst = k;
         int end = k;
         while (end < n && sampleKey(end + 1) == std::pair{league, season}) ++end;
+        const int walk = o.opthomeelo ? 1 : o.optawayelo ? 2 : 0;
+        sample.build(std::move(games), walk != 0 && end - k + 1 < kOrderedRun ? walk + 2 : walk, index_.teamCount());
         runSimilar.clear();
         if ((o.opthomeelo || o.optawayelo) && end - k + 1 >= kSweepRun && size_t(end - k + 1) * 4 >= sample.dated.size()) {
           std::vector<int> runEarlier;
@@ -653,8 +722,8 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
         fair[m] = priced.stored(f.fair[m], mfig.fair[m]);
         prob[m] = priced.stored(f.prob[m], mfig.prob[m]);
       }
-      const MarketFlags flags = highlightFlags(hs, mfig.validated, offered, fair, prob);
-      double* v = priced.row(r);
+      const MarketFlags flags = rule.flags(mfig.validated, offered, fair, prob);
+      double* v = priced.row(list, r, mfig.score);
       *v++ = th.total, *v++ = ta.total, *v++ = th.scored, *v++ = ta.scored, *v++ = th.received, *v++ = ta.received;
       *v++ = th.gg, *v++ = ta.gg, *v++ = th.ng, *v++ = ta.ng;
       *v++ = th.total - ta.total, *v++ = th.scored - ta.scored, *v++ = th.received - ta.received, *v++ = eh - ea;
@@ -664,8 +733,6 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
         *v++ = flags.value[m], *v++ = flags.prob[m];
       }
       for (size_t k5 = 0; k5 < 5; ++k5) *v++ = mfig.gh[k5], *v++ = mfig.ga[k5];
-      std::string& score = priced.scores.emplace_back(mfig.score);
-      score.resize(size_t(list.def(f.score).width), ' ');
       list.setDate(f.today, r, w.today);
       ++out.priced;
     }
@@ -714,53 +781,53 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
 // ---- over the list ----
 
 // Every one of the 30 flags of every row, hidden rows too, is set from the
-// rule: a flag the rule does not set becomes 0.
+// rule: a flag the rule does not set becomes 0. Column by column: a change
+// of one band moves the flags of its own markets only, and a column that
+// would come out as it stands (found in blocks, reading no more of it than
+// up to its first change) is not written again. The pass is bound by
+// reading memory, so nothing is written that need not be.
 void highlightList(Table& ratingv, const HighlightSettings& s) {
+  const HighlightRule rule(s);
   const ValueRatingFields f(ratingv);
   const size_t n = size_t(ratingv.recordCount());
-  std::array<const double*, kValueMarkets> offered{}, fair{}, pr{}, valueNow{}, probNow{};
-  for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-    offered[m] = ratingv.numbers(f.offered[m]);
-    fair[m] = ratingv.numbers(f.fair[m]);
-    pr[m] = ratingv.numbers(f.prob[m]);
-    valueNow[m] = ratingv.numbers(f.value[m]);
-    probNow[m] = ratingv.numbers(f.probFlag[m]);
-  }
   const double* validated = ratingv.numbers(f.validated);
-  auto flagsOf = [&](size_t i) {
-    std::array<double, kValueMarkets> o{}, fa{}, p{};
-    for (size_t m = 0; m < size_t(kValueMarkets); ++m) o[m] = offered[m][i], fa[m] = fair[m][i], p[m] = pr[m][i];
-    return highlightFlags(s, int(validated[i]), o, fa, p);
-  };
-  // First which flag columns change at all: a change of one band moves
-  // the flags of its own markets only, and a column that comes out as it
-  // stands is not written again.
-  std::array<bool, kValueMarkets> valueMoves{}, probMoves{};
-  for (size_t i = 0; i < n; ++i) {
-    const MarketFlags flags = flagsOf(i);
-    for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-      valueMoves[m] = valueMoves[m] || valueNow[m][i] != flags.value[m];
-      probMoves[m] = probMoves[m] || probNow[m][i] != flags.prob[m];
-    }
+  std::vector<uint8_t> gated;
+  if (s.sampleGate) {
+    gated.resize(n);
+    for (size_t i = 0; i < n; ++i) gated[i] = rule.gated(int(validated[i]));
   }
-  std::vector<int> rows(n);
-  for (size_t i = 0; i < n; ++i) rows[i] = int(i) + 1;
-  std::vector<double> column(n);
-  std::vector<MarketFlags> all;
-  for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-    if (!valueMoves[m] && !probMoves[m]) continue;
-    if (all.empty()) {
-      all.resize(n);
-      for (size_t i = 0; i < n; ++i) all[i] = flagsOf(i);
+  // A flag column's values over rows [from, from + count).
+  auto flagsOf = [&](size_t m, bool prob, size_t from, size_t count, double* out) {
+    const uint8_t* gate = gated.empty() ? nullptr : gated.data() + from;
+    if (prob) rule.probabilityColumn(ratingv.numbers(f.prob[m]) + from, gate, count, out);
+    else rule.valueColumn(int(m), ratingv.numbers(f.offered[m]) + from, ratingv.numbers(f.fair[m]) + from, gate, count, out);
+  };
+  // The 30 columns are looked at on a few threads, each on its own; the
+  // writes, which stamp the table, follow on this one.
+  constexpr size_t kColumns = 2 * size_t(kValueMarkets);
+  auto fieldOf = [&](size_t c) { return c % 2 ? f.probFlag[c / 2] : f.value[c / 2]; };
+  std::array<std::vector<double>, kColumns> moved;
+  parallelFor(kColumns, threadsUpTo(n > 50000 ? 4 : 1), [&](size_t c) {
+    constexpr size_t kBlock = 2048;
+    std::array<double, kBlock> block;
+    const double* now = ratingv.numbers(fieldOf(c));
+    for (size_t from = 0; from < n; from += kBlock) {
+      const size_t count = std::min(kBlock, n - from);
+      flagsOf(c / 2, c % 2, from, count, block.data());
+      // Flags are whole numbers: equal values are equal bytes.
+      if (std::memcmp(block.data(), now + from, count * sizeof(double)) != 0) {
+        moved[c].resize(n);
+        flagsOf(c / 2, c % 2, 0, n, moved[c].data());
+        return;
+      }
     }
-    if (valueMoves[m]) {
-      for (size_t i = 0; i < n; ++i) column[i] = all[i].value[m];
-      ratingv.setNums(f.value[m], rows, column);
-    }
-    if (probMoves[m]) {
-      for (size_t i = 0; i < n; ++i) column[i] = all[i].prob[m];
-      ratingv.setNums(f.probFlag[m], rows, column);
-    }
+  });
+  std::vector<int> rows;
+  for (size_t c = 0; c < kColumns; ++c) {
+    if (moved[c].empty()) continue;
+    if (rows.empty())
+      for (size_t i = 0; i < n; ++i) rows.push_back(int(i) + 1);
+    ratingv.setNums(fieldOf(c), rows, moved[c]);
   }
 }
 
@@ -788,35 +855,54 @@ std::vector<int> viewRows(const Table& t, const RatingvOptions& o, std::string_v
   const bool league = o.cmbleagues >= 13 && !leagueCode.empty();
   const bool odds = o.chkoddsoffered && o.cmboddsoffered >= 1 && o.cmboddsoffered <= kValueMarkets;
 
-  // Read through the columns: the filter reruns at every change of the
-  // show panel over lists of hundreds of thousands of rows.
-  const double* validated = t.numbers(f.validated);
-  const double* homeElo = t.numbers(f.elohomeo);
-  const double* awayElo = t.numbers(f.eloawayo);
-  const double* price = odds ? t.numbers(f.offered[size_t(o.cmboddsoffered - 1)]) : nullptr;
-  std::array<const double*, kValueMarkets> value{};
-  for (size_t m = 0; m < size_t(kValueMarkets); ++m) value[m] = t.numbers(f.value[m]);
-  return t.select([&](int r) {
-    const size_t i = size_t(r - 1);
-    if (league && leagueOf(t.raw(f.codmeci, r)) != leagueCode) return false;
-    if (o.chkvalidated && validated[i] < o.spnvalidated) return false;
-    if (o.chkshowonlyvalue) {
-      bool any = false;
-      for (int m : valueMarkets) any = any || value[size_t(m)][i] == 1;
-      if (!any) return false;
+  // Condition by condition over whole columns into one mark a row: the
+  // filter reruns at every change of the show panel over lists of hundreds
+  // of thousands of rows.
+  const size_t n = size_t(t.recordCount());
+  std::vector<uint8_t> keep(n);
+  for (size_t i = 0; i < n; ++i) keep[i] = !t.isDeleted(int(i) + 1);
+  auto narrow = [&](auto passes) {
+    for (size_t i = 0; i < n; ++i) keep[i] &= uint8_t(passes(i));
+  };
+  if (league)
+    narrow([&](size_t i) { return keep[i] && leagueOf(t.raw(f.codmeci, int(i) + 1)) == leagueCode; });
+  if (o.chkvalidated) {
+    const double* validated = t.numbers(f.validated);
+    narrow([&](size_t i) { return !(validated[i] < o.spnvalidated); });
+  }
+  std::vector<uint8_t> any;
+  // Whether any of the columns holds its flag, OR-ed into `any`.
+  auto anyOf = [&](const std::vector<std::pair<size_t, int>>& flags) {
+    any.assign(n, 0);
+    for (auto [m, flag] : flags) {
+      const double* v = t.numbers(f.value[m]);
+      const double want = flag;
+      for (size_t i = 0; i < n; ++i) any[i] |= uint8_t(v[i] == want);
     }
-    if (o.chkelodiff) {
+    narrow([&](size_t i) { return any[i]; });
+  };
+  if (o.chkshowonlyvalue) {
+    std::vector<std::pair<size_t, int>> back;
+    for (int m : valueMarkets) back.push_back({size_t(m), 1});
+    anyOf(back);
+  }
+  if (o.chkelodiff) {
+    const double* homeElo = t.numbers(f.elohomeo);
+    const double* awayElo = t.numbers(f.eloawayo);
+    narrow([&](size_t i) {
       const double d = std::fabs(homeElo[i] - awayElo[i]);
-      if (d < o.spnelodiff0 || d > o.spnelodiff) return false;
-    }
-    if (odds && (price[i] < o.spn1oddsoffered || price[i] > o.spn2oddsoffered)) return false;
-    if (!wanted.empty()) {
-      bool any = false;
-      for (auto [m, flag] : wanted) any = any || int(value[m][i]) == flag;
-      if (!any) return false;
-    }
-    return true;
-  });
+      return !(d < o.spnelodiff0) & !(d > o.spnelodiff);
+    });
+  }
+  if (odds) {
+    const double* price = t.numbers(f.offered[size_t(o.cmboddsoffered - 1)]);
+    narrow([&](size_t i) { return !(price[i] < o.spn1oddsoffered) & !(price[i] > o.spn2oddsoffered); });
+  }
+  if (!wanted.empty()) anyOf(wanted);
+  std::vector<int> out;
+  for (size_t i = 0; i < n; ++i)
+    if (keep[i]) out.push_back(int(i) + 1);
+  return out;
 }
 
 }  // namespace zelkor::pages

@@ -10,6 +10,8 @@
 // 1.5, 3.5 and 4.5.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -64,8 +66,57 @@ struct MarketFlags {
   std::array<int, kValueMarkets> prob{};   // 1 inside the probability band
 };
 
-// The flags of one game. A market without an offered price (1 or below)
-// gets no value flag: there is nothing to back or lay. (the highlight rule)
+// The highlight rule of one panel, made ready for many games: a market is
+// backed when its value percentage 100 (offered - fair) / fair, rounded to
+// millionths, lies in its group's band, laid when the opposite percentage
+// does (lay wins when both do). The rounding is monotone, so each band
+// becomes once the bounds of the unrounded percentage it admits, and a
+// game's flag is a division and two comparisons. A market without an
+// offered price (1 or below) gets no value flag: there is nothing to back
+// or lay.
+class HighlightRule {
+ public:
+  explicit HighlightRule(const HighlightSettings& s);
+  // Below the sample gate a game gets no flag at all.
+  bool gated(int validated) const { return gate_ && validated < leastSample_; }
+  // 0 none, 1 back, 2 lay.
+  // Without branches: over a long list whether a game is backed, laid or
+  // neither is a coin toss the processor cannot predict.
+  int value(int market, double offered, double fair) const {
+    const Bounds& b = bounds_[size_t(market)];
+    const bool priced = b.on & (fair > 0) & (offered > 1);
+    const double by = priced ? fair : 1.0;
+    const double back = 100 * (offered - by) / by, lay = -back;  // exactly 100 (fair - offered) / fair
+    const int isLay = (b.low <= lay) & (lay <= b.high), isBack = (b.low <= back) & (back <= b.high);
+    return int(priced) * (isLay * 2 + (1 - isLay) * isBack);
+  }
+  // The value and probability flags of one market over whole columns, 0
+  // where `gated` (none when there is no gate).
+  void valueColumn(int market, const double* offered, const double* fair, const uint8_t* gated, size_t n,
+                   double* out) const;
+  void probabilityColumn(const double* prob, const uint8_t* gated, size_t n, double* out) const;
+  int probability(double p) const { return int(probOn_ & (p >= probLow_) & (p <= probHigh_)); }
+  MarketFlags flags(int validated, std::span<const double, kValueMarkets> offered,
+                    std::span<const double, kValueMarkets> fair, std::span<const double, kValueMarkets> prob) const;
+
+ private:
+  struct Bounds {
+    bool on = false;
+    double low = 0, high = -1;  // of the unrounded percentage; empty when low > high
+  };
+  std::array<Bounds, kValueMarkets> bounds_{};
+  bool probOn_ = false;
+  double probLow_ = 0, probHigh_ = 0;
+  bool gate_ = false;
+  int leastSample_ = 0;
+};
+
+// The value percentage as the band compares it: rounded to millionths,
+// so that the arithmetic's last bits do not decide a bound (2.40 against
+// 2.00 is 19.999999999999996).
+double steadyPercent(double percent);
+
+// The flags of one game under the panel (the highlight rule).
 MarketFlags highlightFlags(const HighlightSettings& s, int validated, std::span<const double, kValueMarkets> offered,
                            std::span<const double, kValueMarkets> fair, std::span<const double, kValueMarkets> prob);
 

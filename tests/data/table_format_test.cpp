@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <random>
 
 #include "data/table.h"
@@ -151,24 +153,34 @@ TEST(NumberFields, RoundAndRefuseWhatDoesNotFit) {
       {"leading zero may go", 3, 2, 0.5, true, 0.5},
       {"decimals need the point", 4, 2, 10.0, false, 0},
       {"rounded up past the width", 4, 1, 99.96, false, 0},
+      {"one place", 1, 0, 9, true, 9},
+      {"one place, a sign", 1, 0, -1, false, 0},
+      {"not a number", 3, 0, std::nan(""), false, 0},
+      {"infinite", 3, 0, -INFINITY, false, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Table t("n", {N("v", c.width, c.decimals)});
-    int r = t.append();
-    if (c.fits) {
-      t.setNum(t.field("v"), r, c.value);
-      EXPECT_DOUBLE_EQ(t.num(t.field("v"), r), c.stored);
-    } else {
-      try {
-        t.setNum(t.field("v"), r, c.value);
-        ADD_FAILURE() << "no failure";
-      } catch (const Failure& f) {
-        EXPECT_EQ(f.number(), err::NumericOverflow);
-        EXPECT_NE(f.message().find("field v"), std::string::npos) << f.message();
+  // One value at a time and in bulk (which takes whole numbers its own way).
+  for (bool bulk : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (bulk ? ", in bulk" : ""));
+      Table t("n", {N("v", c.width, c.decimals)});
+      int r = t.append();
+      auto write = [&] {
+        if (bulk) t.setNums(t.field("v"), std::vector<int>{r}, std::vector<double>{c.value});
+        else t.setNum(t.field("v"), r, c.value);
+      };
+      if (c.fits) {
+        write();
+        EXPECT_DOUBLE_EQ(t.num(t.field("v"), r), c.stored);
+      } else {
+        try {
+          write();
+          ADD_FAILURE() << "no failure";
+        } catch (const Failure& f) {
+          EXPECT_EQ(f.number(), err::NumericOverflow);
+          EXPECT_NE(f.message().find("field v"), std::string::npos) << f.message();
+        }
       }
     }
-  }
 }
 
 TEST(TextFields, TooLongIsAFailureAndFitCutsOnPurpose) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
 #include <random>
 #include <vector>
 
@@ -161,6 +163,47 @@ TEST(ValueRatingHighlight, GroupsBandAndSampleGate) {
   EXPECT_EQ(flagsOf(s, m, 99).value[kMUnder35], 0);
   EXPECT_EQ(flagsOf(s, m, 99).prob[kMOver15], 0);
   EXPECT_EQ(flagsOf(s, m, 100).value[kMUnder35], 1);
+}
+
+// The rule compares the unrounded percentage with bounds found once per
+// band; the literal rule rounds each percentage to millionths and compares
+// that. Offered prices are stepped a few units in the last place across
+// every place where a band's rounding turns, for fair prices whose
+// percentages are not exact.
+TEST(ValueRatingHighlight, TheBandBoundsAgreeWithTheRoundedPercentages) {
+  auto rounded = [](double percent) { return std::round(percent * 1e6) / 1e6; };
+  auto literal = [&](const HighlightBand& b, double offered, double fair) {
+    if (!(fair > 0) || !(offered > 1)) return 0;
+    int flag = 0;
+    const double back = rounded(100 * (offered - fair) / fair), lay = rounded(100 * (fair - offered) / fair);
+    if (back >= b.low && back <= b.high) flag = 1;
+    if (lay >= b.low && lay <= b.high) flag = 2;
+    return flag;
+  };
+  const HighlightBand bands[] = {{true, 15, 50},  {true, 0, 50},       {true, 20, 20},  {true, 12.5, 33.333333},
+                                 {true, -10, 10}, {true, 0, 0},        {true, 100, 1000}, {true, 50, 15},
+                                 {true, 7.0000005, 7.0000015}};
+  const double fairs[] = {2.0, 1.95, 3.333333, 1.000001, 7.77, 1.23456789};
+  for (const HighlightBand& band : bands) {
+    HighlightSettings s;
+    for (auto& g : s.groups) g = band;
+    const HighlightRule rule(s);
+    for (double fair : fairs)
+      for (double bound : {band.low, band.high, -band.low, -band.high})
+        for (double turn : {bound - 5e-7, bound + 5e-7, bound}) {
+          double offered = fair * (1 + turn / 100);
+          for (int k = 0; k < 64; ++k) offered = std::nextafter(offered, 0.0);
+          for (int k = 0; k < 128; ++k, offered = std::nextafter(offered, INFINITY)) {
+            const int want = literal(band, offered, fair);
+            if (rule.value(kMAway, offered, fair) != want) {
+              ADD_FAILURE() << "band " << band.low << "-" << band.high << ", fair " << fair << ", offered "
+                            << std::setprecision(17) << offered << ": " << rule.value(kMAway, offered, fair)
+                            << " where the rounded rule gives " << want;
+              return;
+            }
+          }
+        }
+  }
 }
 
 }  // namespace

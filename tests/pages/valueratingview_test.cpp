@@ -70,6 +70,14 @@ TEST(ValueRatingFilter, ConditionsOfTheShowPanelAndTheValueList) {
       {"value games, market 2: back only", [](RatingvOptions& o) { o.chkshowonlyvalue = true, o.cmbmarket = 2; }, "",
        {4}},
       {"value games, market 3", [](RatingvOptions& o) { o.chkshowonlyvalue = true, o.cmbmarket = 3; }, "", {}},
+      {"value games and the value list both hold",
+       [](RatingvOptions& o) { o.chkshowonlyvalue = true, o.cmbmarket = 2, o.valueItems = {6, 23}; }, "", {4}},
+      {"every condition at once",
+       [](RatingvOptions& o) {
+         o.cmbleagues = 13, o.chkvalidated = true, o.spnvalidated = 10, o.chkelodiff = true, o.spnelodiff = 60;
+         o.chkoddsoffered = true, o.spn2oddsoffered = 4, o.chkshowonlyvalue = true, o.cmbmarket = 1, o.valueItems = {10};
+       },
+       "0102", {3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -77,6 +85,11 @@ TEST(ValueRatingFilter, ConditionsOfTheShowPanelAndTheValueList) {
     c.set(o);
     EXPECT_EQ(viewRows(t, o, c.league), c.rows);
   }
+  // A removed row is never shown.
+  Table removed = listOf({{"0101000001", 1500, 1500, 300, {}, {}}, {"0101000002", 1500, 1500, 300, {}, {}},
+                          {"0101000003", 1500, 1500, 300, {}, {}}});
+  removed.remove(2);
+  EXPECT_EQ(viewRows(removed, RatingvOptions{}, ""), (std::vector<int>{1, 3}));
 }
 
 TEST(ValueRatingHighlight, TheListPassGivesTheFlagsOfTheRule) {
