@@ -4,15 +4,13 @@
 #include "data/dbfrecord.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
-#include <thread>
 
 #include "data/dbfcommon.h"
 #include "data/numfmt.h"
+#include "platform/parallel.h"
 
 namespace zelkor::detail {
 
@@ -217,32 +215,15 @@ void decodeAll(const Header& h, File& file, std::vector<std::unique_ptr<Column>>
   const size_t len = size_t(h.layout.recordLength);
   const int chunk = std::max(1, int((256u << 10) / len));
   const int chunks = (n + chunk - 1) / chunk;
-  unsigned threads = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 16u);
-  if (uint64_t(n) * len < (8u << 20)) threads = 1;
-  std::atomic<int> next{0};
-  std::exception_ptr failure;
-  std::mutex failureLock;
-  auto work = [&] {
-    std::vector<char> buf(size_t(chunk) * len);
-    try {
-      for (;;) {
-        int k = next.fetch_add(1);
-        if (k >= chunks) return;
-        int from = k * chunk, to = std::min(n, from + chunk);
-        file.read(uint64_t(h.layout.headerLength) + uint64_t(from) * len, buf.data(), size_t(to - from) * len);
-        decodeRange(h, buf.data(), cols, deleted, memoBlocks, from, to);
-      }
-    } catch (...) {
-      std::lock_guard<std::mutex> g(failureLock);
-      if (!failure) failure = std::current_exception();
-      next = chunks;
-    }
-  };
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < std::min<unsigned>(threads, unsigned(chunks)); ++t) pool.emplace_back(work);
-  work();
-  for (auto& t : pool) t.join();
-  if (failure) std::rethrow_exception(failure);
+  unsigned threads = uint64_t(n) * len < (8u << 20) ? 1 : threadsUpTo(16);
+  parallelFor(size_t(chunks), threads, [&](size_t k) {
+    // One buffer per thread, reused by each of its chunks.
+    thread_local std::vector<char> buf;
+    buf.resize(size_t(chunk) * len);
+    int from = int(k) * chunk, to = std::min(n, from + chunk);
+    file.read(uint64_t(h.layout.headerLength) + uint64_t(from) * len, buf.data(), size_t(to - from) * len);
+    decodeRange(h, buf.data(), cols, deleted, memoBlocks, from, to);
+  });
 }
 
 }  // namespace zelkor::detail

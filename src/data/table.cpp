@@ -14,6 +14,7 @@
 //     rewrite failed) is refused before memory changes.
 
 #include "data/table.h"
+#include "platform/parallel.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -22,9 +23,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <cstring>
-#include <mutex>
 #include <numeric>
-#include <thread>
 
 #include "data/codepage.h"
 #include "data/dbf.h"
@@ -865,25 +864,8 @@ struct TableAccess {
     t.touch();
     size_t rowBytes = 0;
     for (const auto& cp : t.cols_) rowBytes += cp->kind == Kind::Text ? size_t(cp->width) : 8;
-    unsigned threads = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8u);
-    if (order.size() * rowBytes < (32u << 20)) threads = 1;
-    std::atomic<size_t> next{0};
-    std::exception_ptr failure;
-    std::mutex failureLock;
-    auto work = [&] {
-      try {
-        for (size_t k; (k = next.fetch_add(1)) < t.cols_.size();) permuteColumn(*t.cols_[k], order);
-      } catch (...) {
-        std::lock_guard<std::mutex> g(failureLock);
-        if (!failure) failure = std::current_exception();
-        next = t.cols_.size();
-      }
-    };
-    std::vector<std::thread> pool;
-    for (unsigned k = 1; k < threads; ++k) pool.emplace_back(work);
-    work();
-    for (auto& th : pool) th.join();
-    if (failure) std::rethrow_exception(failure);
+    unsigned threads = order.size() * rowBytes < (32u << 20) ? 1 : threadsUpTo(8);
+    parallelFor(t.cols_.size(), threads, [&](size_t k) { permuteColumn(*t.cols_[k], order); });
     std::vector<uint8_t> del(order.size());
     int deleted = 0;
     for (size_t i = 0; i < order.size(); ++i) deleted += (del[i] = t.deleted_[size_t(order[i] - 1)]) != 0;
