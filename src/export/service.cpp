@@ -189,7 +189,7 @@ class TextSheet : public Sheet {
   void records(const std::vector<SheetColumn>& columns, const std::vector<int>& recs) override {
     // The numbers and the text bytes of a block of records are copied
     // column by column into rows of their own, then written row by row.
-    constexpr size_t kBlock = 256;
+    constexpr size_t kBlock = 512;
     enum class Kind : uint8_t { Number, Text, Other };
     std::vector<Kind> kinds(columns.size(), Kind::Other);
     std::vector<size_t> at(columns.size(), 0);  // a number's index or the text's offset in a row

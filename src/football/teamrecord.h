@@ -86,8 +86,11 @@ class TeamRecord {
   };
   struct Team : Lines {
     std::unordered_map<std::string, Lines> seasons;  // by the trimmed `sezonul`
+    bool wholeLines = false;  // lines of every season made (lines[Any].games always is)
   };
-  const Team& teamOf(const Table& matches, std::string_view team);
+  Team& teamOf(const Table& matches, std::string_view team);
+  static const Line& lineOf(Team& t, TeamVenue venue);
+  static void addUp(Line& line);
   static int countBefore(const Line& line, Date day);
   static TeamTotals sumBefore(const Line& line, Date day, int lastN);
 
