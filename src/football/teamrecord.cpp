@@ -27,6 +27,11 @@ int venueOf(const TeamRecord::Game& g) { return int(g.home ? TeamVenue::Home : T
 
 }  // namespace
 
+const TeamRecord::Line& TeamRecord::summed(Line& line) {
+  if (line.sums.empty()) addUp(line);  // made on first use: every line has one sum more than games
+  return line;
+}
+
 void TeamRecord::addUp(Line& line) {
   line.sums.assign(line.games.size() + 1, TeamTotals{});
   for (size_t i = 0; i < line.games.size(); ++i) {
@@ -46,9 +51,9 @@ void TeamRecord::addUp(Line& line) {
   }
 }
 
-// The team's games of the set, oldest first, and its lines of each season;
-// the lines of every season come on their first use (lineOf), as many
-// users ask only the one or the other. Each line is made at its final
+// The team's games of the set, oldest first, and its games of each season;
+// the lines of every season come on their first use (lineOf) and each
+// line's sums on theirs (summed), as most users ask only some of them. Each line is made at its final
 // size: the records of every team are made at once by a large export.
 TeamRecord::Team& TeamRecord::teamOf(const Table& matches, std::string_view team) {
   const TableStamp now = stampOf(matches);
@@ -101,13 +106,11 @@ TeamRecord::Team& TeamRecord::teamOf(const Table& matches, std::string_view team
     season.lines[int(TeamVenue::Any)].games.push_back(games[i]);
     season.lines[venueOf(games[i])].games.push_back(games[i]);
   }
-  for (auto& [name, season] : t.seasons)
-    for (Line& line : season.lines) addUp(line);
   t.lines[int(TeamVenue::Any)].games = std::move(games);
   return teams_.emplace(std::string(code), std::move(t)).first->second;
 }
 
-const TeamRecord::Line& TeamRecord::lineOf(Team& t, TeamVenue venue) {
+TeamRecord::Line& TeamRecord::lineOf(Team& t, TeamVenue venue) {
   if (!t.wholeLines) {
     const std::vector<Game>& all = t.lines[int(TeamVenue::Any)].games;
     size_t atHome = 0;
@@ -115,7 +118,6 @@ const TeamRecord::Line& TeamRecord::lineOf(Team& t, TeamVenue venue) {
     t.lines[int(TeamVenue::Home)].games.reserve(atHome);
     t.lines[int(TeamVenue::Away)].games.reserve(all.size() - atHome);
     for (const Game& g : all) t.lines[venueOf(g)].games.push_back(g);
-    for (Line& line : t.lines) addUp(line);
     t.wholeLines = true;
   }
   return t.lines[int(venue)];
@@ -154,15 +156,15 @@ TeamTotals TeamRecord::sumBefore(const Line& line, Date day, int lastN) {
 }
 
 TeamTotals TeamRecord::before(const Table& matches, std::string_view team, Date day, TeamVenue venue, int lastN) {
-  return sumBefore(lineOf(teamOf(matches, team), venue), day, lastN);
+  return sumBefore(summed(lineOf(teamOf(matches, team), venue)), day, lastN);
 }
 
 TeamTotals TeamRecord::beforeInSeason(const Table& matches, std::string_view team, std::string_view season,
                                       Date day, TeamVenue venue) {
-  const Team& t = teamOf(matches, team);
+  Team& t = teamOf(matches, team);
   const auto it = t.seasons.find(std::string(text::trim(season)));
   if (it == t.seasons.end()) return {};
-  return sumBefore(it->second.lines[int(venue)], day, -1);
+  return sumBefore(summed(it->second.lines[int(venue)]), day, -1);
 }
 
 std::vector<TeamRecord::Game> TeamRecord::lastGames(const Table& matches, std::string_view team, Date day,

@@ -79,7 +79,7 @@ class TeamRecord {
  private:
   struct Line {
     std::vector<Game> games;
-    std::vector<TeamTotals> sums;  // sums[i]: the first i games; size games + 1
+    std::vector<TeamTotals> sums;  // sums[i]: the first i games; size games + 1 once made
   };
   struct Lines {
     Line lines[3];  // by TeamVenue
@@ -89,7 +89,8 @@ class TeamRecord {
     bool wholeLines = false;  // lines of every season made (lines[Any].games always is)
   };
   Team& teamOf(const Table& matches, std::string_view team);
-  static const Line& lineOf(Team& t, TeamVenue venue);
+  static Line& lineOf(Team& t, TeamVenue venue);
+  static const Line& summed(Line& line);
   static void addUp(Line& line);
   static int countBefore(const Line& line, Date day);
   static TeamTotals sumBefore(const Line& line, Date day, int lastN);
