@@ -444,7 +444,9 @@ void writeDbf(Files& files, const Path& path, const Table& t, const TableFormat&
   out.write(0, header.data(), header.size());
 
   const size_t len = size_t(layout.recordLength);
-  const size_t batch = std::max<size_t>(1, (4u << 20) / len);
+  // Without memos the batch is encoded field by field and kept small
+  // enough to stay in the cache while each field passes over it.
+  const size_t batch = std::max<size_t>(1, (layout.memo == RecordLayout::Memo::None ? 256u << 10 : 4u << 20) / len);
   std::vector<char> buf;
   uint64_t at = header.size();
   uint64_t memoAt = memoWriter ? uint64_t(memoWriter->firstBlock()) * uint64_t(memoWriter->blockSize()) : 0;
@@ -452,6 +454,18 @@ void writeDbf(Files& files, const Path& path, const Table& t, const TableFormat&
   for (size_t start = 0; start < rows.size(); start += batch) {
     size_t n = std::min(batch, rows.size() - start);
     buf.assign(n * len, ' ');
+    if (!memoWriter) {
+      // Field by field over the batch: each column is read in order, not
+      // one value of every column per record (the same bytes).
+      for (size_t k = 0; k < n; ++k) buf[k * len] = t.isDeleted(rows[start + k]) ? '*' : ' ';
+      for (size_t i = 0; i < schema.size(); ++i)
+        for (size_t k = 0; k < n; ++k)
+          codec.encodeField(t, *cs[i], i, rows[start + k], buf.data() + k * len + layout.offsets[i], 0);
+      for (size_t k = 0; k < n; ++k) codec.encodeNullFlags(cs, rows[start + k], buf.data() + k * len);
+      out.write(at, buf.data(), buf.size());
+      at += buf.size();
+      continue;
+    }
     for (size_t k = 0; k < n; ++k) {
       int rec = rows[start + k];
       char* dst = buf.data() + k * len;

@@ -23,6 +23,23 @@ double roundScaled(double s) {
   const double hair = std::min(s * 1e-14, 1e-3);
   return s - whole >= 0.5 - hair ? whole + 1 : whole;
 }
+// q scaled by 10^decimals split into its whole part and its decimals; the
+// usual widths divide by a constant, which is many times faster than by a
+// variable (every number of a table written goes through here).
+void splitScaled(uint64_t q, int decimals, uint64_t& ip, uint64_t& fp) {
+  switch (decimals) {
+    case 0: ip = q; fp = 0; return;
+    case 1: ip = q / 10; fp = q % 10; return;
+    case 2: ip = q / 100; fp = q % 100; return;
+    case 3: ip = q / 1000; fp = q % 1000; return;
+    case 4: ip = q / 10000; fp = q % 10000; return;
+    default: {
+      const uint64_t p = uint64_t(pow10(decimals));
+      ip = q / p;
+      fp = q % p;
+    }
+  }
+}
 }  // namespace
 
 double powerOfTen(int d) { return pow10(d); }
@@ -42,7 +59,8 @@ bool fit(double v, int width, int decimals, double& stored) {
   const double s = roundScaled(std::fabs(v) * p);
   if (s >= 1.8e19) return false;
   const uint64_t q = uint64_t(s);
-  const uint64_t ip = decimals > 0 ? q / uint64_t(p) : q;
+  uint64_t ip = 0, fp = 0;
+  splitScaled(q, decimals > 0 ? decimals : 0, ip, fp);
   int digits = 1;
   for (uint64_t x = ip; x >= 10; x /= 10) ++digits;
   const bool negative = v < 0 && q != 0;
@@ -56,43 +74,33 @@ bool fit(double v, int width, int decimals, double& stored) {
 
 bool format(double v, int width, int decimals, char* out) {
   if (!std::isfinite(v) || width <= 0) return false;
-  double p = pow10(decimals);
-  double s = roundScaled(std::fabs(v) * p);
+  const double s = roundScaled(std::fabs(v) * pow10(decimals));
+  if (decimals < 0) decimals = 0;
   if (s >= 1.8e19) return false;
-  uint64_t q = uint64_t(s);
-  uint64_t ip = decimals > 0 ? q / uint64_t(p) : q;
-  uint64_t fp = decimals > 0 ? q % uint64_t(p) : 0;
-  char buf[48];
-  int n = 0;
-  // Integer part, backwards.
-  char digits[24];
-  int nd = 0;
-  do {
-    digits[nd++] = char('0' + ip % 10);
-    ip /= 10;
-  } while (ip);
-  bool negative = v < 0 && q != 0;
-  int fracLen = decimals > 0 ? decimals + 1 : 0;
-  int need = nd + fracLen + (negative ? 1 : 0);
-  bool dropLeadingZero = false;
-  if (need > width && decimals > 0 && nd == 1 && digits[0] == '0') {
-    dropLeadingZero = true;  // ".50" where "0.50" does not fit
-    --need;
-  }
+  const uint64_t q = uint64_t(s);
+  uint64_t ip = 0, fp = 0;
+  splitScaled(q, decimals, ip, fp);
+  int nd = 1;
+  for (uint64_t x = ip; x >= 10; x /= 10) ++nd;
+  const bool negative = v < 0 && q != 0;
+  int need = nd + (decimals > 0 ? decimals + 1 : 0) + (negative ? 1 : 0);
+  // ".50" where "0.50" does not fit.
+  const bool dropLeadingZero = need > width && decimals > 0 && ip == 0;
+  if (dropLeadingZero) --need;
   if (need > width) return false;
-  if (negative) buf[n++] = '-';
-  if (!dropLeadingZero)
-    while (nd) buf[n++] = digits[--nd];
-  if (decimals > 0) {
-    buf[n++] = '.';
-    for (int k = decimals - 1; k >= 0; --k) {
-      buf[n + k] = char('0' + fp % 10);
-      fp /= 10;
-    }
-    n += decimals;
+  // Written from the field's end backwards, blanks in front.
+  char* p = out + width;
+  for (int k = 0; k < decimals; ++k) {
+    *--p = char('0' + fp % 10);
+    fp /= 10;
   }
-  std::memset(out, ' ', size_t(width - n));
-  std::memcpy(out + (width - n), buf, size_t(n));
+  if (decimals > 0) *--p = '.';
+  if (!dropLeadingZero) do {
+      *--p = char('0' + ip % 10);
+      ip /= 10;
+    } while (ip);
+  if (negative) *--p = '-';
+  while (p > out) *--p = ' ';
   return true;
 }
 

@@ -1,25 +1,15 @@
 #include "export/columns.h"
 
+
 #include "data/coretables.h"
 #include "platform/text.h"
 
 namespace zelkor::exporting {
 
-Cell cellOf(const Table& t, Field f, int rec) {
-  switch (t.def(f).type) {
-    case FieldType::Character:
-    case FieldType::Memo: return Cell::of(t.str(f, rec));
-    case FieldType::Date: return Cell::of(t.date(f, rec));
-    case FieldType::DateTime: return Cell::of(t.dateTime(f, rec));
-    case FieldType::Logical: return Cell::flag(t.flag(f, rec));
-    default: return Cell::of(t.num(f, rec));
-  }
-}
-
 OutColumn fieldColumn(const Table& t, std::string_view field, std::string heading) {
   const Field f = t.field(field);
   if (heading.empty()) heading = std::string(field);
-  return {std::move(heading), [&t, f](int rec) { return cellOf(t, f, rec); }};
+  return OutColumn(std::move(heading), t, f);
 }
 
 std::vector<OutColumn> fieldColumns(const Table& t, const std::vector<std::string_view>& fields) {
@@ -34,11 +24,18 @@ void writeRows(Sheet& sheet, const std::vector<OutColumn>& columns, const std::v
   names.reserve(columns.size());
   for (const OutColumn& c : columns) names.push_back(c.heading);
   sheet.header(names);
-  std::vector<Cell> cells(columns.size());
-  for (int rec : rows) {
-    for (size_t i = 0; i < columns.size(); ++i) cells[i] = columns[i].value(rec);
-    sheet.row(cells);
+  // The fields resolved once; the made columns give cells.
+  std::vector<SheetColumn> cols;
+  cols.reserve(columns.size());
+  for (const OutColumn& c : columns) {
+    SheetColumn sc;
+    if (c.source)
+      sc.field.emplace(*c.source, c.field);
+    else
+      sc.made = c.value;
+    cols.push_back(std::move(sc));
   }
+  sheet.records(cols, rows);
 }
 
 std::string padded(int n, int width) {

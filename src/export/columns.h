@@ -17,13 +17,16 @@
 namespace zelkor::exporting {
 
 struct OutColumn {
+  OutColumn(std::string h, std::function<Cell(int rec)> v) : heading(std::move(h)), value(std::move(v)) {}
+  // Field f of t read at the record itself: the sheet writes it directly.
+  OutColumn(std::string h, const Table& t, Field f)
+      : heading(std::move(h)), value([&t, f](int rec) { return cellOf(t, f, rec); }), source(&t), field(f) {}
+
   std::string heading;
   std::function<Cell(int rec)> value;
+  const Table* source = nullptr;  // set for a field of a table
+  Field field;
 };
-
-// A field's value as a cell: numbers as numbers, dates as dates, logicals
-// as TRUE/FALSE, text without its padding.
-Cell cellOf(const Table& t, Field f, int rec);
 // A field of `t` under its own name or `heading`. Failure naming the field
 // when the table has none of that name.
 OutColumn fieldColumn(const Table& t, std::string_view field, std::string heading = "");

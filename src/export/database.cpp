@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <numeric>
 
 #include "data/coretables.h"
 #include "export/columns.h"
@@ -78,6 +77,48 @@ std::vector<uint8_t> flagsOf(const Table& m, const std::vector<int>& recs) {
     if (football::isPlayed(m.raw(stare, r))) f[size_t(r)] = 1;
   return f;
 }
+
+// Values of many records of a table gathered field by field and written a
+// field at a time: a table's columns all begin on the same boundary, so
+// setting every field of one record after another misses the caches at
+// each value.
+class FieldBatch {
+ public:
+  explicit FieldBatch(Table& t) : t_(t), fields_(size_t(t.fieldCount())) {}
+  void num(Field f, int rec, double v) {
+    Pending& p = fields_[size_t(f.index)];
+    p.recs.push_back(rec);
+    p.nums.push_back(v);
+  }
+  // A one-character ASCII text of a field one character wide.
+  void letter(Field f, int rec, char c) {
+    Pending& p = fields_[size_t(f.index)];
+    p.recs.push_back(rec);
+    p.text.push_back(c);
+  }
+  void flush() {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      Pending& p = fields_[i];
+      if (p.recs.empty()) continue;
+      if (p.text.empty())
+        t_.setNums(Field{int(i)}, p.recs, p.nums);
+      else
+        t_.setTexts(Field{int(i)}, p.recs, p.text);
+      p.recs.clear();
+      p.nums.clear();
+      p.text.clear();
+    }
+  }
+
+ private:
+  struct Pending {
+    std::vector<int> recs;
+    std::vector<double> nums;
+    std::string text;
+  };
+  Table& t_;
+  std::vector<Pending> fields_;
+};
 
 constexpr const char* kInformation = "Information";
 
@@ -309,53 +350,50 @@ ExportResult DatabaseExporter::exportDatabase(const DataSelection& s) {
     }
   }
 
-  // The columns read row i of the export: record set.rows[i].
-  const std::vector<int>& recs = set.rows;
+  // The columns read a record; the made ones find it by its place in the
+  // export.
+  std::vector<int> place(size_t(m.recordCount()) + 1, 0);
+  for (size_t i = 0; i < n; ++i) place[size_t(set.rows[i])] = int(i);
   const Field codmeci = m.field("codmeci");
   std::vector<OutColumn> cols;
-  auto matchColumn = [&](std::string_view name) {
-    const Field f = m.field(name);
-    cols.push_back({std::string(name), [&m, &recs, f](int i) { return cellOf(m, f, recs[size_t(i)]); }});
-  };
   for (const OutGroup& g : outGroups()) {
     if (!s.column(g.box)) continue;
     for (std::string_view name : g.fields) {
       if (name == "country") {
-        cols.push_back({"country", [&m, &recs, codmeci](int i) {
-                          const int box = leagueBoxOf(m.raw(codmeci, recs[size_t(i)]).substr(0, 4));
+        cols.push_back({"country", [&m, codmeci](int rec) {
+                          const int box = leagueBoxOf(m.raw(codmeci, rec).substr(0, 4));
                           return Cell::of(box < 0 ? std::string() : leagueBoxes()[size_t(box)].shortCode);
                         }});
       } else if (g.box >= 32 && g.box <= 35) {
         const int which = g.box - 32;
-        cols.push_back({std::string(name), [&figures, which](int i) {
-                          const GoalFigures& f = figures[size_t(i)];
+        cols.push_back({std::string(name), [&figures, &place, which](int rec) {
+                          const GoalFigures& f = figures[size_t(place[size_t(rec)])];
                           const double v[4] = {f.homeScored, f.homeConceded, f.awayScored, f.awayConceded};
                           return Cell::of(v[which]);
                         }});
       } else {
-        matchColumn(name);
+        cols.push_back(fieldColumn(m, name));
       }
     }
   }
   if (s.column(36)) {
     for (int side = 0; side < 2; ++side) {
       const std::vector<std::string>& lists = side == 0 ? homeLists : awayLists;
-      cols.push_back({side == 0 ? "mgolh" : "mgola", [&lists](int i) { return Cell::of(lists[size_t(i)]); }});
+      cols.push_back({side == 0 ? "mgolh" : "mgola",
+                      [&lists, &place](int rec) { return Cell::of(lists[size_t(place[size_t(rec)])]); }});
       if (!s.column(43)) continue;
       for (int k = 0; k < 9; ++k)
-        cols.push_back({std::string(side == 0 ? "gh" : "ga") + std::to_string(k + 1), [&lists, k](int i) {
-                          return Cell::of(goals::firstNineMinutes(lists[size_t(i)])[size_t(k)]);
+        cols.push_back({std::string(side == 0 ? "gh" : "ga") + std::to_string(k + 1), [&lists, &place, k](int rec) {
+                          return Cell::of(goals::firstNineMinutes(lists[size_t(place[size_t(rec)])])[size_t(k)]);
                         }});
     }
   }
-  for (std::string_view name : kAlways) matchColumn(name);
+  for (std::string_view name : kAlways) cols.push_back(fieldColumn(m, name));
 
-  std::vector<int> order(n);
-  std::iota(order.begin(), order.end(), 0);
   ExportJob job = databaseJob(s, prompter);
   job.rows = int(n);
   job.columns = int(cols.size());
-  job.write = [&cols, &order](Sheet& sheet) { writeRows(sheet, cols, order); };
+  job.write = [&cols, &set](Sheet& sheet) { writeRows(sheet, cols, set.rows); };
   return runExport(prompter, ctx_.files(), std::move(job));
 }
 
@@ -367,25 +405,41 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   const Table& m = matches();
   const MatchFields mf(m);
 
-  // `meciuri_felk`: the history, written whole.
-  Table history(std::string(tbl::meciuriFelk), meciuriFelkSchema(), freeFormat());
-  history.appendRecords(m, set.history);
-  const Field hc = history.field("codmeci"), hcountry = history.field("country");
-  history.forEach([&](int r) {
-    const std::string league(history.raw(hc, r).substr(0, 4));
-    const int box = leagueBoxOf(league);
-    history.setStr(hc, r, league);
-    if (box >= 0) history.setStr(hcountry, r, leagueBoxes()[size_t(box)].shortCode);
-  });
   if (set.rows.empty()) {
     tellNothing(prompter);
     return {};
   }
+  auto notWritten = [&prompter](const std::exception& e) {
+    prompter.tell(Icon::Error, "Export", std::string("The customer tables could not be written.\n") + e.what());
+    ExportResult failed;
+    failed.outcome = Outcome::Failed;
+    return failed;
+  };
 
   std::vector<GoalFigures> figures;
   if (anyGoalFigure(s)) {
     ProgressRun run(ctx_.progress(), int(set.rows.size()) + 1);
     figures = *goalFigures(set.rows, set.rows, s, nullptr);  // the working set's own earlier games
+  }
+
+  // `meciuri_felk`: the history, written whole and let go before `felk`
+  // is made, so the two large tables are never in memory together. Each
+  // table is one atomic rewrite: a failure leaves its old file.
+  {
+    Table history(std::string(tbl::meciuriFelk), meciuriFelkSchema(), freeFormat());
+    history.appendRecords(m, set.history);
+    const Field hc = history.field("codmeci"), hcountry = history.field("country");
+    history.forEach([&](int r) {
+      const std::string league(history.raw(hc, r).substr(0, 4));
+      const int box = leagueBoxOf(league);
+      history.setStr(hc, r, league);
+      if (box >= 0) history.setStr(hcountry, r, leagueBoxes()[size_t(box)].shortCode);
+    });
+    try {
+      history.saveAs(ctx_.files(), ctx_.tables().pathFor(tbl::meciuriFelk));
+    } catch (const std::exception& e) {
+      return notWritten(e);
+    }
   }
 
   Table felk(std::string(tbl::felk), felkSchema(), freeFormat());
@@ -439,8 +493,9 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   };
   const SideFields home = sideFields("home", "h"), away = sideFields("away", "a");
   auto letter = [](const football::TeamRecord::Game& g) {
-    return g.scored > g.conceded ? "W" : g.scored == g.conceded ? "D" : "L";
+    return g.scored > g.conceded ? 'W' : g.scored == g.conceded ? 'D' : 'L';
   };
+  FieldBatch batch(felk);
   auto fill = [&](int r, std::string_view team, std::string_view season, Date day, const SideFields& f,
                   football::TeamVenue venue) {
     const football::TeamTotals t[2] = {record.beforeInSeason(m, team, season, day, football::TeamVenue::Any),
@@ -448,19 +503,19 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     for (int v = 0; v < 2; ++v) {
       const std::array<Field, 5>& out = v == 0 ? f.all : f.venue;
       const int values[5] = {t[v].wins, t[v].draws, t[v].losses, t[v].scored, t[v].conceded};
-      for (size_t k = 0; k < 5; ++k) felk.setNum(out[k], r, values[k]);
+      for (size_t k = 0; k < 5; ++k) batch.num(out[k], r, values[k]);
     }
     const std::vector<football::TeamRecord::Game> ten = record.lastGames(m, team, day, football::TeamVenue::Any, 10);
     for (size_t k = 0; k < ten.size(); ++k) {
       const football::TeamRecord::Game& g = ten[k];
-      felk.setStr(f.result[k], r, letter(g));
-      felk.setStr(f.ou[k], r, g.scored + g.conceded > 2 ? "O" : "U");
-      felk.setNum(f.win[k], r, m.num(g.home ? mf.cotaa : mf.cotad, g.rec));
-      felk.setNum(f.draw[k], r, m.num(mf.cotae, g.rec));
-      felk.setNum(f.under[k], r, m.num(mf.cotau, g.rec));
+      batch.letter(f.result[k], r, letter(g));
+      batch.letter(f.ou[k], r, g.scored + g.conceded > 2 ? 'O' : 'U');
+      batch.num(f.win[k], r, m.num(g.home ? mf.cotaa : mf.cotad, g.rec));
+      batch.num(f.draw[k], r, m.num(mf.cotae, g.rec));
+      batch.num(f.under[k], r, m.num(mf.cotau, g.rec));
     }
     const std::vector<football::TeamRecord::Game> five = record.lastGames(m, team, day, venue, 5);
-    for (size_t k = 0; k < five.size(); ++k) felk.setStr(f.lastVenue[k], r, letter(five[k]));
+    for (size_t k = 0; k < five.size(); ++k) batch.letter(f.lastVenue[k], r, letter(five[k]));
   };
   {
     const Field stare = felk.field("stare");
@@ -471,26 +526,25 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     for (size_t i = 0; i < set.rows.size(); ++i) {
       const int r = int(i) + 1, src = set.rows[i];
       if (!football::isPlayed(felk.raw(stare, r))) continue;
-      if ((++done & 1023) == 0) run->step(done);
+      if ((++done & 1023) == 0) {
+        batch.flush();
+        run->step(done);
+      }
       const std::string_view season = text::trim(m.raw(mf.sezonul, src));
       const Date day = m.date(mf.datameci, src);
       fill(r, text::trim(m.raw(mf.codechipa1, src)), season, day, home, football::TeamVenue::Home);
       fill(r, text::trim(m.raw(mf.codechipa2, src)), season, day, away, football::TeamVenue::Away);
     }
+    batch.flush();
   }
 
-  // Both tables go into the data folder whole; a failure leaves the old files.
   try {
-    history.saveAs(ctx_.files(), ctx_.tables().pathFor(tbl::meciuriFelk));
     felk.saveAs(ctx_.files(), ctx_.tables().pathFor(tbl::felk));
   } catch (const std::exception& e) {
-    prompter.tell(Icon::Error, "Export",
-                  std::string("The customer tables could not be written.\n") + e.what());
-    ExportResult failed;
-    failed.outcome = Outcome::Failed;
-    return failed;
+    return notWritten(e);
   }
-  return writeTable(ctx_, databaseJob(s, prompter), felk);
+  auto rr = writeTable(ctx_, databaseJob(s, prompter), felk);
+  return rr;
 }
 
 }  // namespace zelkor::exporting

@@ -1,8 +1,10 @@
 #include "export/service.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "data/tableexport.h"
 #include "platform/csv.h"
@@ -17,6 +19,90 @@ void Sheet::header(const std::vector<std::string>& names) {
   cells.reserve(names.size());
   for (const std::string& n : names) cells.push_back(Cell::of(n));
   row(cells);
+}
+
+void Sheet::endRow() {
+  row(pending_);
+  pending_.clear();
+}
+
+void Sheet::records(const std::vector<SheetColumn>& columns, const std::vector<int>& recs) {
+  for (int rec : recs) {
+    for (const SheetColumn& c : columns) {
+      if (c.field)
+        putField(*c.field, rec);
+      else
+        put(c.made(rec));
+    }
+    endRow();
+  }
+}
+
+Cell cellOf(const Table& t, Field f, int rec) {
+  switch (t.def(f).type) {
+    case FieldType::Character:
+    case FieldType::Memo: return Cell::of(t.str(f, rec));
+    case FieldType::Date: return Cell::of(t.date(f, rec));
+    case FieldType::DateTime: return Cell::of(t.dateTime(f, rec));
+    case FieldType::Logical: return Cell::flag(t.flag(f, rec));
+    default: return Cell::of(t.num(f, rec));
+  }
+}
+
+StoredField::StoredField(const Table& table, Field field) : t(&table), f(field), type(table.def(field).type) {
+  switch (type) {
+    case FieldType::Character:
+      width = table.def(field).width;
+      if (table.recordCount() > 0) chars = table.chars(field);
+      break;
+    case FieldType::Numeric:
+    case FieldType::Float:
+    case FieldType::Integer:
+    case FieldType::Double:
+    case FieldType::Currency:
+      if (table.recordCount() > 0) numbers = table.numbers(field);
+      break;
+    default: break;
+  }
+}
+
+std::string_view numberText(double v, char* out) {
+  static constexpr double kPow10[5] = {1, 1e1, 1e2, 1e3, 1e4};
+  if (v == 0) {  // most cells of a match export
+    out[0] = '0';
+    return {out, 1};
+  }
+  if (std::fabs(v) < 1e10) {
+    if (v == std::floor(v)) {
+      const auto end = std::to_chars(out, out + 32, static_cast<long long>(v)).ptr;
+      return {out, size_t(end - out)};
+    }
+    // v is k / 10^d when it equals that quotient, the double nearest to
+    // it; with at most ten digits in k, "%.10g" writes k's digits.
+    for (int d = 1; d <= 4; ++d) {
+      const double k = std::nearbyint(v * kPow10[d]);
+      if (k / kPow10[d] != v) continue;
+      if (std::fabs(k) >= 1e10) break;
+      unsigned long long q = static_cast<unsigned long long>(std::fabs(k));
+      char digits[24];
+      int n = 0;
+      for (int i = 0; i < d || q != 0; ++i) {
+        digits[n++] = char('0' + q % 10);
+        q /= 10;
+      }
+      int skip = 0;  // trailing zeros of the decimals
+      while (skip < d - 1 && digits[skip] == '0') ++skip;
+      char* p = out;
+      if (v < 0) *p++ = '-';
+      if (n == d) *p++ = '0';
+      for (int i = n - 1; i >= d; --i) *p++ = digits[i];
+      *p++ = '.';
+      for (int i = d - 1; i >= skip; --i) *p++ = digits[i];
+      return {out, size_t(p - out)};
+    }
+  }
+  const int n = std::snprintf(out, 32, "%.10g", v);
+  return {out, size_t(n)};
 }
 
 void guarded(Prompter& prompter, const std::function<void()>& run) {
@@ -80,40 +166,139 @@ class TextSheet : public Sheet {
   TextSheet(Files& files, const Path& p, TextFormat f, bool compactDates)
       : w_(files, p, f), compactDates_(compactDates) {}
   void row(const std::vector<Cell>& cells) override {
-    for (const Cell& c : cells) {
-      switch (c.kind) {
-        case Cell::Kind::Text: w_.text(c.text); break;
-        case Cell::Kind::Empty: w_.plain(""); break;
-        case Cell::Kind::Date: w_.plain(compactDates_ ? compact(c.when.date) : c.when.date.toDmy()); break;
-        case Cell::Kind::DateTime: w_.plain(c.when.toString()); break;
-        case Cell::Kind::Bool: w_.plain(c.number != 0 ? "T" : "F"); break;
-        case Cell::Kind::Number: {
-          char b[64];
-          // Whole numbers (most cells of a match export) without the
-          // formatter, written as "%.10g" writes them.
-          const double v = c.number;
-          if (v == std::floor(v) && std::fabs(v) < 1e10) {
-            const auto end = std::to_chars(b, b + sizeof b, static_cast<long long>(v)).ptr;
-            w_.plain(std::string_view(b, size_t(end - b)));
-          } else {
-            std::snprintf(b, sizeof b, "%.10g", v);
-            w_.plain(b);
-          }
-          break;
-        }
-      }
-    }
+    for (const Cell& c : cells) put(c);
     w_.endRow();
   }
+  void put(const Cell& c) override {
+    switch (c.kind) {
+      case Cell::Kind::Text: w_.text(c.text); break;
+      case Cell::Kind::Empty: w_.plain(""); break;
+      case Cell::Kind::Date: date(c.when.date); break;
+      case Cell::Kind::DateTime: w_.plain(c.when.toString()); break;
+      case Cell::Kind::Bool: w_.plain(c.number != 0 ? "T" : "F"); break;
+      case Cell::Kind::Number: number(c.number); break;
+    }
+  }
+  // The cell cellOf() would make, written from the stored value: text
+  // without its padding is copied when it is plain ASCII (the same bytes
+  // in every code page), anything else goes through the table's reading.
+  void putField(const StoredField& f, int rec) override {
+    switch (f.type) {
+      case FieldType::Character:
+        text(f, rec, {f.chars + size_t(rec - 1) * size_t(f.width), size_t(f.width)});
+        break;
+      case FieldType::Numeric:
+      case FieldType::Float:
+      case FieldType::Integer:
+      case FieldType::Double:
+      case FieldType::Currency: number(f.numbers[rec - 1]); break;
+      case FieldType::Date: {
+        const Date d = f.t->date(f.f, rec);
+        if (d.empty())
+          w_.plain("");
+        else
+          date(d);
+        break;
+      }
+      default: put(cellOf(*f.t, f.f, rec)); break;
+    }
+  }
+  void endRow() override { w_.endRow(); }
+
+  void records(const std::vector<SheetColumn>& columns, const std::vector<int>& recs) override {
+    // The numbers and the text bytes of a block of records are copied
+    // column by column into rows of their own, then written row by row.
+    constexpr size_t kBlock = 512;
+    enum class Kind : uint8_t { Number, Text, Other };
+    std::vector<Kind> kinds(columns.size(), Kind::Other);
+    std::vector<size_t> at(columns.size(), 0);  // a number's index or the text's offset in a row
+    size_t numbers = 0, textBytes = 0;
+    for (size_t c = 0; c < columns.size(); ++c) {
+      const std::optional<StoredField>& f = columns[c].field;
+      if (f && f->numbers) {
+        kinds[c] = Kind::Number;
+        at[c] = numbers++;
+      } else if (f && f->chars) {
+        kinds[c] = Kind::Text;
+        at[c] = textBytes;
+        textBytes += size_t(f->width);
+      }
+    }
+    std::vector<double> nums(kBlock * numbers);
+    std::string chars(kBlock * textBytes, ' ');
+    for (size_t start = 0; start < recs.size(); start += kBlock) {
+      const size_t n = std::min(kBlock, recs.size() - start);
+      for (size_t c = 0; c < columns.size(); ++c) {
+        if (kinds[c] == Kind::Number) {
+          const double* src = columns[c].field->numbers;
+          for (size_t k = 0; k < n; ++k) nums[k * numbers + at[c]] = src[recs[start + k] - 1];
+        } else if (kinds[c] == Kind::Text) {
+          const size_t w = size_t(columns[c].field->width);
+          const char* src = columns[c].field->chars;
+          for (size_t k = 0; k < n; ++k)
+            std::memcpy(&chars[k * textBytes + at[c]], src + size_t(recs[start + k] - 1) * w, w);
+        }
+      }
+      for (size_t k = 0; k < n; ++k) {
+        const int rec = recs[start + k];
+        for (size_t c = 0; c < columns.size(); ++c) {
+          switch (kinds[c]) {
+            case Kind::Number: number(nums[k * numbers + at[c]]); break;
+            case Kind::Text:
+              text(*columns[c].field, rec,
+                   std::string_view(&chars[k * textBytes + at[c]], size_t(columns[c].field->width)));
+              break;
+            case Kind::Other:
+              if (columns[c].field)
+                putField(*columns[c].field, rec);
+              else
+                put(columns[c].made(rec));
+              break;
+          }
+        }
+        w_.endRow();
+      }
+    }
+  }
+
   void commit() { w_.commit(); }
 
  private:
-  static std::string compact(Date d) {
+  // A text field's stored bytes without their padding when they are
+  // plain ASCII (the same in every code page), else the table's reading.
+  void text(const StoredField& f, int rec, std::string_view stored) {
+    const std::string_view bytes = text::trimRight(stored);
+    for (unsigned char b : bytes)
+      if (b >= 0x80) {
+        w_.text(f.t->str(f.f, rec));
+        return;
+      }
+    w_.text(bytes);
+  }
+  void number(double v) {
+    char b[32];
+    w_.plain(numberText(v, b));
+  }
+  void date(Date d) {
+    if (!compactDates_) {
+      w_.plain(d.toDmy());
+      return;
+    }
     int y = 0, m = 0, day = 0;
     d.ymd(y, m, day);
     char b[16];
-    std::snprintf(b, sizeof b, "%04d%02d%02d", y, m, day);
-    return b;
+    if (y < 0 || y > 9999 || m < 0 || m > 99 || day < 0 || day > 99) {
+      std::snprintf(b, sizeof b, "%04d%02d%02d", y, m, day);
+      w_.plain(b);
+      return;
+    }
+    auto digits = [&b](int at, int width, int v) {
+      for (int k = at + width - 1; k >= at; --k, v /= 10) b[k] = char('0' + v % 10);
+    };
+    digits(0, 4, y);
+    digits(4, 2, m);
+    digits(6, 2, day);
+    w_.plain(std::string_view(b, 8));
   }
   DelimitedWriter w_;
   bool compactDates_;

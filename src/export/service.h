@@ -28,6 +28,28 @@ namespace zelkor::exporting {
 
 enum class Format { Xls, Csv, Txt };
 
+// A field's value as a cell: numbers as numbers, dates as dates, logicals
+// as TRUE/FALSE, text without its padding.
+Cell cellOf(const Table& t, Field f, int rec);
+
+// A field of a table resolved once for writing many of its records: its
+// type and its stored values.
+struct StoredField {
+  StoredField(const Table& table, Field field);
+  const Table* t;
+  Field f;
+  FieldType type;
+  const char* chars = nullptr;      // Character: width bytes per record
+  int width = 0;
+  const double* numbers = nullptr;  // numeric types
+};
+
+// One column of a bulk write: a stored field, or a cell made per record.
+struct SheetColumn {
+  std::optional<StoredField> field;
+  std::function<Cell(int rec)> made;
+};
+
 // Rows handed to the export's writer, whatever the format.
 class Sheet {
  public:
@@ -37,9 +59,29 @@ class Sheet {
   void header(const std::vector<std::string>& names);
   void setHeaderRow(bool on) { headerRow_ = on; }
 
+  // A row cell by cell, for large exports: each cell, then endRow(). A
+  // field of a table goes out as its cellOf() would; the text forms write
+  // it from the stored value without making a cell.
+  virtual void put(const Cell& cell) { pending_.push_back(cell); }
+  virtual void putField(const StoredField& f, int rec) { pending_.push_back(cellOf(*f.t, f.f, rec)); }
+  virtual void endRow();
+  // One row per record of `recs`, a cell per column: what put(),
+  // putField() and endRow() would write, record by record. The text form
+  // reads the stored values in blocks of records, column by column: a
+  // table's columns all begin on the same boundary, so reading one value
+  // of every column per record makes each read a miss of the caches.
+  virtual void records(const std::vector<SheetColumn>& columns, const std::vector<int>& recs);
+
  private:
   bool headerRow_ = true;
+  std::vector<Cell> pending_;
 };
+
+// A number as the text forms write it, the way "%.10g" writes it; `out`
+// holds at least 32 characters. Whole numbers and numbers of up to four
+// decimals (every value a field of up to four decimals holds) are written
+// digit by digit, the rest by the formatter.
+std::string_view numberText(double v, char* out);
 
 struct ExportJob {
   Format format = Format::Xls;

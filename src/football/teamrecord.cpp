@@ -1,6 +1,7 @@
 #include "football/teamrecord.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/text.h"
 
@@ -20,7 +21,41 @@ void TeamRecord::invalidate() {
   teams_.clear();
 }
 
-const TeamRecord::Team& TeamRecord::teamOf(const Table& matches, std::string_view team) {
+namespace {
+
+int venueOf(const TeamRecord::Game& g) { return int(g.home ? TeamVenue::Home : TeamVenue::Away); }
+
+}  // namespace
+
+const TeamRecord::Line& TeamRecord::summed(Line& line) {
+  if (line.sums.empty()) addUp(line);  // made on first use: every line has one sum more than games
+  return line;
+}
+
+void TeamRecord::addUp(Line& line) {
+  line.sums.assign(line.games.size() + 1, TeamTotals{});
+  for (size_t i = 0; i < line.games.size(); ++i) {
+    const Game& g = line.games[i];
+    TeamTotals s = line.sums[i];
+    ++s.games;
+    const bool won = g.scored > g.conceded, drawn = g.scored == g.conceded;
+    s.points += won ? 3 : drawn ? 1 : 0;
+    s.wins += won;
+    s.draws += drawn;
+    s.losses += !won && !drawn;
+    s.scored += g.scored;
+    s.conceded += g.conceded;
+    s.scoredCapped += std::min<int>(g.scored, 3);
+    s.concededCapped += std::min<int>(g.conceded, 3);
+    line.sums[i + 1] = s;
+  }
+}
+
+// The team's games of the set, oldest first, and its games of each season;
+// the lines of every season come on their first use (lineOf) and each
+// line's sums on theirs (summed), as most users ask only some of them. Each line is made at its final
+// size: the records of every team are made at once by a large export.
+TeamRecord::Team& TeamRecord::teamOf(const Table& matches, std::string_view team) {
   const TableStamp now = stampOf(matches);
   if (!(now == stamp_)) {
     teams_.clear();
@@ -35,42 +70,57 @@ const TeamRecord::Team& TeamRecord::teamOf(const Table& matches, std::string_vie
   const Field sezonul = matches.field("sezonul");
   Team t;
   const std::span<const int> newestFirst = index_.games(matches, code);
+  std::vector<Game> games;
+  std::vector<uint32_t> seasonOf;  // an index into `seasons`
+  std::vector<Lines*> seasons;
+  games.reserve(newestFirst.size());
+  seasonOf.reserve(newestFirst.size());
+  std::string_view lastName;  // a team's games of one season mostly come together
   for (auto r = newestFirst.rbegin(); r != newestFirst.rend(); ++r) {
     const int rec = *r;
     if (!inSet_(matches, rec)) continue;
     const bool atHome = text::trim(matches.raw(home, rec)) == code;
     const Score s = goalsOf_ ? goalsOf_(matches, rec) : Score{matches.num(scor1, rec), matches.num(scor2, rec)};
     const uint8_t h = goals(s.home), a = goals(s.away);
-    const Game g{rec, matches.date(datameci, rec).julian(), atHome, atHome ? h : a, atHome ? a : h};
-    const TeamVenue venue = atHome ? TeamVenue::Home : TeamVenue::Away;
-    t.lines[int(TeamVenue::Any)].games.push_back(g);
-    t.lines[int(venue)].games.push_back(g);
-    Lines& season = t.seasons[std::string(text::trim(matches.raw(sezonul, rec)))];
-    season.lines[int(TeamVenue::Any)].games.push_back(g);
-    season.lines[int(venue)].games.push_back(g);
-  }
-  const auto addUp = [](Line& line) {
-    line.sums.assign(line.games.size() + 1, TeamTotals{});
-    for (size_t i = 0; i < line.games.size(); ++i) {
-      const Game& g = line.games[i];
-      TeamTotals s = line.sums[i];
-      ++s.games;
-      const bool won = g.scored > g.conceded, drawn = g.scored == g.conceded;
-      s.points += won ? 3 : drawn ? 1 : 0;
-      s.wins += won;
-      s.draws += drawn;
-      s.losses += !won && !drawn;
-      s.scored += g.scored;
-      s.conceded += g.conceded;
-      s.scoredCapped += std::min<int>(g.scored, 3);
-      s.concededCapped += std::min<int>(g.conceded, 3);
-      line.sums[i + 1] = s;
+    games.push_back(Game{rec, matches.date(datameci, rec).julian(), atHome, atHome ? h : a, atHome ? a : h});
+    const std::string_view name = text::trim(matches.raw(sezonul, rec));
+    if (seasons.empty() || name != lastName) {
+      Lines* ls = &t.seasons[std::string(name)];
+      const size_t known = size_t(std::find(seasons.begin(), seasons.end(), ls) - seasons.begin());
+      if (known == seasons.size()) seasons.push_back(ls);
+      seasonOf.push_back(uint32_t(known));
+      lastName = name;
+    } else {
+      seasonOf.push_back(seasonOf.back());
     }
-  };
-  for (Line& line : t.lines) addUp(line);
-  for (auto& [name, season] : t.seasons)
-    for (Line& line : season.lines) addUp(line);
+  }
+  std::vector<std::array<size_t, 3>> counts(seasons.size(), {0, 0, 0});
+  for (size_t i = 0; i < games.size(); ++i) {
+    ++counts[seasonOf[i]][size_t(TeamVenue::Any)];
+    ++counts[seasonOf[i]][size_t(venueOf(games[i]))];
+  }
+  for (size_t k = 0; k < seasons.size(); ++k)
+    for (size_t v = 0; v < 3; ++v) seasons[k]->lines[v].games.reserve(counts[k][v]);
+  for (size_t i = 0; i < games.size(); ++i) {
+    Lines& season = *seasons[seasonOf[i]];
+    season.lines[int(TeamVenue::Any)].games.push_back(games[i]);
+    season.lines[venueOf(games[i])].games.push_back(games[i]);
+  }
+  t.lines[int(TeamVenue::Any)].games = std::move(games);
   return teams_.emplace(std::string(code), std::move(t)).first->second;
+}
+
+TeamRecord::Line& TeamRecord::lineOf(Team& t, TeamVenue venue) {
+  if (!t.wholeLines) {
+    const std::vector<Game>& all = t.lines[int(TeamVenue::Any)].games;
+    size_t atHome = 0;
+    for (const Game& g : all) atHome += g.home ? 1 : 0;
+    t.lines[int(TeamVenue::Home)].games.reserve(atHome);
+    t.lines[int(TeamVenue::Away)].games.reserve(all.size() - atHome);
+    for (const Game& g : all) t.lines[venueOf(g)].games.push_back(g);
+    t.wholeLines = true;
+  }
+  return t.lines[int(venue)];
 }
 
 // How many games of `line` are dated before `day`.
@@ -82,7 +132,7 @@ int TeamRecord::countBefore(const Line& line, Date day) {
 
 std::span<const TeamRecord::Game> TeamRecord::gamesBefore(const Table& matches, std::string_view team, Date day,
                                                           TeamVenue venue) {
-  const Line& line = teamOf(matches, team).lines[int(venue)];
+  const Line& line = lineOf(teamOf(matches, team), venue);
   const int end = countBefore(line, day);
   return {line.games.data(), size_t(end)};
 }
@@ -106,15 +156,15 @@ TeamTotals TeamRecord::sumBefore(const Line& line, Date day, int lastN) {
 }
 
 TeamTotals TeamRecord::before(const Table& matches, std::string_view team, Date day, TeamVenue venue, int lastN) {
-  return sumBefore(teamOf(matches, team).lines[int(venue)], day, lastN);
+  return sumBefore(summed(lineOf(teamOf(matches, team), venue)), day, lastN);
 }
 
 TeamTotals TeamRecord::beforeInSeason(const Table& matches, std::string_view team, std::string_view season,
                                       Date day, TeamVenue venue) {
-  const Team& t = teamOf(matches, team);
+  Team& t = teamOf(matches, team);
   const auto it = t.seasons.find(std::string(text::trim(season)));
   if (it == t.seasons.end()) return {};
-  return sumBefore(it->second.lines[int(venue)], day, -1);
+  return sumBefore(summed(it->second.lines[int(venue)]), day, -1);
 }
 
 std::vector<TeamRecord::Game> TeamRecord::lastGames(const Table& matches, std::string_view team, Date day,

@@ -79,15 +79,19 @@ class TeamRecord {
  private:
   struct Line {
     std::vector<Game> games;
-    std::vector<TeamTotals> sums;  // sums[i]: the first i games; size games + 1
+    std::vector<TeamTotals> sums;  // sums[i]: the first i games; size games + 1 once made
   };
   struct Lines {
     Line lines[3];  // by TeamVenue
   };
   struct Team : Lines {
     std::unordered_map<std::string, Lines> seasons;  // by the trimmed `sezonul`
+    bool wholeLines = false;  // lines of every season made (lines[Any].games always is)
   };
-  const Team& teamOf(const Table& matches, std::string_view team);
+  Team& teamOf(const Table& matches, std::string_view team);
+  static Line& lineOf(Team& t, TeamVenue venue);
+  static const Line& summed(Line& line);
+  static void addUp(Line& line);
   static int countBefore(const Line& line, Date day);
   static TeamTotals sumBefore(const Line& line, Date day, int lastN);
 

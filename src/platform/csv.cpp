@@ -1,5 +1,7 @@
 #include "platform/csv.h"
 
+#include <cstring>
+
 #include "platform/failure.h"
 
 namespace zelkor {
@@ -101,40 +103,75 @@ std::string fromCp1252(std::string_view bytes) {
 TextFormat csvFormat() { return TextFormat{',', Quoting::Minimal, TextEncoding::Cp1252}; }
 TextFormat tabFormat() { return TextFormat{'\t', Quoting::AllText, TextEncoding::Cp1252}; }
 
+namespace {
+constexpr size_t kFlushAt = 1u << 20;
+}  // namespace
+
 DelimitedWriter::DelimitedWriter(Files& files, Path target, TextFormat format)
-    : format_(format), out_(std::make_unique<AtomicFile>(files, std::move(target))) {}
+    : format_(format), out_(std::make_unique<AtomicFile>(files, std::move(target))) {
+  buffer_.resize(kFlushAt + 4096);
+}
 
 DelimitedWriter::~DelimitedWriter() = default;
 
-void DelimitedWriter::field(std::string_view value, bool isText) {
-  if (rowStarted_) buffer_ += format_.separator;
-  rowStarted_ = true;
-  std::string bytes = format_.encoding == TextEncoding::Cp1252 ? toCp1252(value) : std::string(value);
-  bool quote = isText && format_.quoting == Quoting::AllText;
-  if (!quote)
-    for (char c : bytes)
-      if (c == format_.separator || c == '"' || c == '\r' || c == '\n') {
-        quote = true;
-        break;
-      }
-  if (!quote) {
-    buffer_ += bytes;
-  } else {
-    buffer_ += '"';
-    for (char c : bytes) {
-      if (c == '"') buffer_ += '"';
-      buffer_ += c;
-    }
-    buffer_ += '"';
+char* DelimitedWriter::room(size_t n) {
+  if (used_ + n > buffer_.size()) {
+    flush();
+    if (n > buffer_.size()) buffer_.resize(n);
   }
-  if (buffer_.size() >= (1u << 20)) flush();
+  return buffer_.data() + used_;
+}
+
+void DelimitedWriter::field(std::string_view value, bool isText) {
+  // One look at the value: plain ASCII (the same in both encodings) needs
+  // no conversion; the separator, a quote, CR or LF need quotes.
+  bool ascii = true, special = false, quotes = false;
+  auto scan = [&](std::string_view bytes) {
+    for (unsigned char c : bytes) {
+      if (c >= 0x80) {
+        ascii = false;
+      } else if (c == static_cast<unsigned char>(format_.separator) || c == '"' || c == '\r' || c == '\n') {
+        special = true;
+        quotes = quotes || c == '"';
+      }
+    }
+  };
+  scan(value);
+  const bool convert = !ascii && format_.encoding == TextEncoding::Cp1252;
+  const std::string converted = convert ? toCp1252(value) : std::string();
+  const std::string_view bytes = convert ? std::string_view(converted) : value;
+  if (convert) {
+    special = quotes = false;
+    scan(bytes);
+  }
+  const bool quote = special || (isText && format_.quoting == Quoting::AllText);
+  char* p = room(bytes.size() * (quotes ? 2 : 1) + 3);
+  char* const start = p;
+  if (rowStarted_) *p++ = format_.separator;
+  rowStarted_ = true;
+  if (quote) *p++ = '"';
+  if (!quotes) {
+    std::memcpy(p, bytes.data(), bytes.size());
+    p += bytes.size();
+  } else {
+    for (char c : bytes) {
+      if (c == '"') *p++ = '"';
+      *p++ = c;
+    }
+  }
+  if (quote) *p++ = '"';
+  used_ += size_t(p - start);
+  if (used_ >= kFlushAt) flush();
 }
 
 void DelimitedWriter::text(std::string_view value) { field(value, true); }
 void DelimitedWriter::plain(std::string_view value) { field(value, false); }
 
 void DelimitedWriter::endRow() {
-  buffer_ += "\r\n";
+  char* p = room(2);
+  p[0] = '\r';
+  p[1] = '\n';
+  used_ += 2;
   rowStarted_ = false;
 }
 
@@ -144,8 +181,8 @@ void DelimitedWriter::row(const std::vector<std::string>& texts) {
 }
 
 void DelimitedWriter::flush() {
-  out_->write(buffer_);
-  buffer_.clear();
+  if (used_ > 0) out_->write(std::string_view(buffer_.data(), used_));
+  used_ = 0;
 }
 
 void DelimitedWriter::commit() {

@@ -61,11 +61,13 @@ class DelimitedWriter {
 
  private:
   void field(std::string_view value, bool isText);
+  char* room(size_t n);  // where n more bytes go; used_ moves when they are written
   void flush();
 
   TextFormat format_;
   std::unique_ptr<AtomicFile> out_;
-  std::string buffer_;
+  std::string buffer_;  // the bytes not yet written: [0, used_)
+  size_t used_ = 0;
   bool rowStarted_ = false;
 };
 

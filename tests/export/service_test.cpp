@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <utility>
 #include <vector>
 
+#include "export/columns.h"
 #include "export/service.h"
 #include "platform/failure.h"
 #include "support/fakes.h"
@@ -143,6 +146,115 @@ TEST(ExportService, AFailureBeforeTheWriteIsToldAndStaysHere) {
   EXPECT_EQ(p.toldLines(), std::vector<std::string>{
                                "Export: The export could not be made.\nTable slot 38 (tablestatistics) is not open"});
   EXPECT_EQ(p.told()[0].icon, Icon::Error);
+}
+
+}  // namespace
+
+namespace {
+
+std::string formatted(double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.10g", v);
+  return b;
+}
+
+// The text forms write numbers digit by digit where they can; every value
+// must come out as the formatter writes it.
+TEST(ExportService, NumbersInTextAreWrittenAsTheFormatterWritesThem) {
+  auto same = [](double v) {
+    char b[32];
+    const std::string_view got = numberText(v, b);
+    if (got != formatted(v)) ADD_FAILURE() << "value " << formatted(v) << " (" << v << ") written as " << got;
+  };
+  for (double v : {0.5, -0.5, 1.1, 2.675, 0.0001, 0.00015, 0.00001, 1e-7, 123456789.1, 123456789.12, 999999999.99,
+                   9999999999.0, 9999999999.5, 1e10, -1e10, 12345678901.0, 1e15, 1.7976931348623157e308, 4.9e-324,
+                   0.1 + 0.2, 1.0 / 3, std::nextafter(1.1, 2.0), std::nextafter(2.5, 0.0)})
+    same(v);
+  // Every value of fields of one to four decimals over a wide range.
+  for (int d = 1; d <= 4; ++d) {
+    const double p = std::pow(10.0, d);
+    for (long long k = -200000; k <= 200000; k += 7) same(double(k) / p);
+    for (long long k = 99999990000LL; k < 100000010000LL; k += 997) same(double(k) / p);
+  }
+  // Values of no such form.
+  uint64_t x = 88172645463325252ULL;
+  for (int i = 0; i < 100000; ++i) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    const double unit = double(x >> 11) / double(1ULL << 53);
+    same((unit - 0.5) * std::pow(10.0, int(x % 24) - 8));
+  }
+  // Whole numbers keep the writer's form: no "-0".
+  char b[32];
+  EXPECT_EQ(numberText(-0.0, b), "0");
+  EXPECT_EQ(numberText(-42.0, b), "-42");
+}
+
+// What the text forms write of a table's fields, written from the stored
+// values in blocks of records, equals the rows of their cells: every type,
+// text to convert and to quote, records out of order and over several
+// blocks, made columns between the fields.
+TEST(ExportService, TheTextFormsWriteTableFieldsAsTheirCells) {
+  Table t("things", {C("name", 12), N("price", 8, 2), N("goals", 4), D("day"), L("done"), T("stamp"), M("note"),
+                     I("count"), B("ratio", 3)});
+  const Field name = t.field("name"), price = t.field("price"), goals = t.field("goals"), day = t.field("day"),
+              done = t.field("done"), stamp = t.field("stamp"), note = t.field("note"), count = t.field("count"),
+              ratio = t.field("ratio");
+  const char* names[] = {"Arsenal", "Şüêñé €", "say \"hi\"", "", "tab\there", "  lead"};
+  for (int i = 0; i < 700; ++i) {
+    const int r = t.append();
+    t.setStr(name, r, names[i % 6]);
+    t.setNum(price, r, (i % 9 == 0) ? 0 : i * 1.37 - 300);
+    t.setNum(goals, r, i % 11);
+    if (i % 5) t.setDate(day, r, Date::fromYmd(2020 + i % 4, 1 + i % 12, 1 + i % 28));
+    t.setFlag(done, r, i % 3 == 0);
+    if (i % 7) t.setDateTime(stamp, r, DateTime{Date::fromYmd(2024, 2, 29), (i % 24) * 3600000});
+    if (i % 4 == 0) t.setStr(note, r, "a note, \"quoted\"");
+    t.setNum(count, r, i * 1000);
+    t.setNum(ratio, r, i / 7.0);
+  }
+  t.remove(10);
+  std::vector<int> recs;
+  for (int r = 700; r >= 1; r -= 3)
+    if (r != 10) recs.push_back(r);
+  for (int r = 2; r <= 700; r += 5) recs.push_back(r);
+
+  std::vector<OutColumn> cols;
+  for (std::string_view f : {"name", "price", "goals", "day"}) cols.push_back(fieldColumn(t, f));
+  cols.push_back(OutColumn("made", [](int rec) { return Cell::of(rec % 2 ? "odd" : "even"); }));
+  for (std::string_view f : {"done", "stamp", "note", "count", "ratio"}) cols.push_back(fieldColumn(t, f));
+
+  auto files = makeRealFiles();
+  zelkor::testing::TempDir dir("exporttext");
+  for (const Format format : {Format::Txt, Format::Csv}) {
+    for (const bool compact : {false, true}) {
+      SCOPED_TRACE(std::string(extensionOf(format)) + (compact ? " compact dates" : ""));
+      auto write = [&](const Path& file, std::function<void(Sheet&)> body) {
+        zelkor::testing::ScriptedPrompter p;
+        p.saves.push_back(file.string());
+        ExportJob j;
+        j.format = format;
+        j.compactDates = compact;
+        j.rows = int(recs.size());
+        j.columns = int(cols.size());
+        j.write = std::move(body);
+        EXPECT_EQ(runExport(p, *files, std::move(j)).outcome, Outcome::Written);
+        return files->readAll(file);
+      };
+      const std::string fast = write(dir / "fast.txt", [&](Sheet& s) { writeRows(s, cols, recs); });
+      const std::string cells = write(dir / "cells.txt", [&](Sheet& s) {
+        std::vector<std::string> headings;
+        for (const OutColumn& c : cols) headings.push_back(c.heading);
+        s.header(headings);
+        for (int rec : recs) {
+          std::vector<Cell> row;
+          for (const OutColumn& c : cols) row.push_back(c.value(rec));
+          s.row(row);
+        }
+      });
+      EXPECT_EQ(fast, cells);
+      EXPECT_NE(fast.find("\xfc\xea\xf1\xe9 \x80"), std::string::npos) << "cp1252 bytes";
+    }
+  }
 }
 
 }  // namespace

@@ -128,6 +128,23 @@ TEST(Csv, ReaderEdgeCases) {
   EXPECT_THROW(parseCsv("a,\"open\r\nnever closed"), Failure);
 }
 
+// Fields much longer than the writer's buffer, with quotes to double and
+// text to convert, between short ones.
+TEST(Csv, FieldsLongerThanTheBufferAreWrittenWhole) {
+  TempDir dir("zk-csv");
+  auto files = makeRealFiles();
+  std::string longText(3u << 20, 'x');
+  for (size_t i = 0; i < longText.size(); i += 1000) longText[i] = '"';
+  const std::string accented = std::string(1u << 20, 'a') + "\xc3\xa9";  // ends in an e acute
+  const std::vector<std::vector<std::string>> rows = {{"a", longText, "b"}, {accented, "c"}, {"d"}};
+  {
+    DelimitedWriter w(*files, dir / "long.csv");
+    for (const auto& r : rows) w.row(r);
+    w.commit();
+  }
+  EXPECT_EQ(readCsv(*files, dir / "long.csv"), rows);
+}
+
 TEST(Csv, FailedWriteLeavesTheOldFile) {
   TempDir dir("zk-csv");
   auto real = makeRealFiles();

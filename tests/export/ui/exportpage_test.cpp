@@ -1,7 +1,8 @@
 // The data export page in the program's main window over a small
 // generated folder, offscreen: the boxes and their rules, Save As Default
 // and Load Default, the My leagues lists, and both exports written and read
-// back. A picture at 1366x768 goes under $ZK_GRAB_DIR.
+// back. Pictures of the page and the choosers at 1920x1080 and 1366x768
+// go under $ZK_GRAB_DIR.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/ui/mainwindow.h"
@@ -76,7 +79,6 @@ TEST_F(DataExportPage, TheHomePagesExportOpensItWithItsStartValues) {
   EXPECT_EQ(window->pgfMain()->currentIndex() + 1, int(app::PageFrame::Reports));
   EXPECT_EQ(window->context().state().pages.vpbutonactiv, "Home");
   EXPECT_TRUE(prompter.prompts.empty());
-  zelkor::testing::keepPicture(window->grab(), "export-page-1366.png");
 
   EXPECT_EQ(box("lg0203")->text(), "Italy 3A");
   EXPECT_EQ(box("lg0506")->text(), "Germany NE");
@@ -240,7 +242,6 @@ TEST_F(DataExportPage, TheUpcomingChooserRenamesOnlyValidHeadings) {
   EXPECT_EQ(d.exported(), "09" "111");
   ASSERT_TRUE(d.upcomingChoice());
   EXPECT_EQ(d.upcomingChoice()->headings[8], "host");
-  zelkor::testing::keepPicture(d.grab(), "export-chooser.png");
 }
 
 TEST_F(DataExportPage, TheToolbarsExportOfTheValueRatingListThroughItsChooser) {
@@ -263,6 +264,54 @@ TEST_F(DataExportPage, TheToolbarsExportOfTheValueRatingListThroughItsChooser) {
   EXPECT_EQ(sheet.text(0, 0), "country");
   EXPECT_EQ(sheet.rows, 1 + int(static_cast<pages::ui::ValueRatingPage*>(
                                     window->pgfMain()->page(app::PageFrame::RatingV))->shownRows().size()));
+}
+
+// The page and both choosers as the user sees them at both screen sizes:
+// every button whole and inside its window, the page scrolling down only,
+// and the chooser's slot spinners showing their slot. (A spinner writes
+// its digit when it is first shown, so the choosers are looked at open.)
+TEST(DataExportPageLook, ThePageAndBothChoosersAtBothScreenSizes) {
+  for (const QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
+    const std::string wide = std::to_string(size.width());
+    SCOPED_TRACE(wide);
+    zelkor::testing::ProgramWindow program("zk-exportlook", QSize(size.width(), size.height() - 70));
+    program.window->context().state().pages.vpbutonactiv = "Home";
+    QTest::mouseClick(program.window->findChild<app::PictureButton*>("cmdReports"), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* page = static_cast<ui::DataExportPage*>(program.window->pgfMain()->page(app::PageFrame::Reports));
+    auto* scroll = page->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
+      if (!b->isVisibleTo(page)) continue;
+      EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->objectName().toStdString();
+      const QRect r(b->mapTo(scroll->widget(), QPoint(0, 0)), b->size());
+      EXPECT_TRUE(scroll->widget()->rect().contains(r)) << b->objectName().toStdString();
+    }
+    zelkor::testing::keepPicture(program.window->grab(), "export-page-" + wide + ".png");
+
+    for (const FieldChooser::Kind kind : {FieldChooser::Kind::Upcoming, FieldChooser::Kind::Ratingv}) {
+      ui::FieldChooserDialog d(kind, program.window->context(), program.window.get());
+      d.show();
+      QApplication::processEvents();
+      SCOPED_TRACE(d.objectName().toStdString());
+      const QRect screen(QPoint(0, 0), size);
+      EXPECT_TRUE(screen.contains(QRect(QPoint(0, 0), d.frameSize())));
+      for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(&d)) continue;
+        EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->objectName().toStdString();
+        EXPECT_TRUE(d.rect().contains(QRect(b->mapTo(&d, QPoint(0, 0)), b->size()))) << b->objectName().toStdString();
+      }
+      for (QSpinBox* spin : d.findChildren<QSpinBox*>()) {
+        EXPECT_EQ(spin->text(), "0") << spin->objectName().toStdString();
+        auto* edit = spin->findChild<QLineEdit*>();
+        ASSERT_TRUE(edit);
+        EXPECT_GE(edit->width(), edit->fontMetrics().horizontalAdvance("9")) << spin->objectName().toStdString();
+      }
+      EXPECT_EQ(d.findChildren<QSpinBox*>().size(), kind == FieldChooser::Kind::Upcoming ? 2 : 0);
+      zelkor::testing::keepPicture(d.grab(), d.objectName().toStdString() + "-" + wide + ".png");
+    }
+  }
 }
 
 }  // namespace
