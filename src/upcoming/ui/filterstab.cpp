@@ -258,6 +258,13 @@ FilterTabsControls FiltersTab::allControls() const {
 }
 
 void FiltersTab::apply(FilterTab tab) {
+  applyTerm(tab);
+  if (host_.install) host_.install();
+}
+
+// The tab's bounds captured, its term built and its caption written; the
+// page installs the terms afterwards.
+void FiltersTab::applyTerm(FilterTab tab) {
   const FilterTabControls c = controlsOf(tab);
   const std::string term = applyFilterTab(ctx_.state().upcomingFilter, tab, c);
   const Table* list = host_.list ? host_.list() : nullptr;
@@ -266,20 +273,27 @@ void FiltersTab::apply(FilterTab tab) {
   const TabCaption caption = filterTabCaption(tab, c.anyTicked(), count, total);
   pgffilters_->setTabText(int(tab), QString::fromStdString(caption.text));
   bar_->setBold(int(tab), caption.bold);
-  if (host_.install) host_.install();
 }
 
 void FiltersTab::reset(FilterTab tab) {
+  resetTerm(tab);
+  if (host_.install) host_.install();
+}
+
+void FiltersTab::resetTerm(FilterTab tab) {
   FilterTabControls c = controlsOf(tab);
   std::fill(c.ticked.begin(), c.ticked.end(), false);
   c.overLine = c.underLine = kStartLine;  // the lines back to "2.5"
   setControls(tab, c);
   tabTerm(ctx_.state().upcomingFilter, tab) = ".t.";
-  apply(tab);
+  applyTerm(tab);
 }
 
+// Every run ends here: the four terms go, and the list is filtered and
+// bound once, not once per tab.
 void FiltersTab::resetAll() {
-  for (FilterTab tab : kAllFilterTabs) reset(tab);
+  for (FilterTab tab : kAllFilterTabs) resetTerm(tab);
+  if (host_.install) host_.install();
 }
 
 void FiltersTab::slotChosen(int n) {

@@ -98,6 +98,9 @@ class FiltersTab : public QWidget {
   QWidget* buildPage(FilterTab tab);
   QWidget* buildSlots();
   void enableBox(FilterTab tab, int i);
+  // Apply and Reset without the page's install (`resetAll` installs once).
+  void applyTerm(FilterTab tab);
+  void resetTerm(FilterTab tab);
   void slotChosen(int n);
   FilterTabsControls allControls() const;
 
