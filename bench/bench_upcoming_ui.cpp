@@ -249,6 +249,11 @@ void BM_RefreshAllColumns(benchmark::State& state) {
   model.dropRun();
   b.sync();
   b.calculateAll = true;
+  // REFRESH! first offers the private export, whose eight runs
+  // BM_WessaExport times; here the answer is no, so the five column runs
+  // are timed.
+  const auto offer = w.page().privateExportOffer;
+  w.page().privateExportOffer = nullptr;
   int runs = 0;
   for (auto _ : state) {
     QApplication::processEvents();
@@ -261,6 +266,7 @@ void BM_RefreshAllColumns(benchmark::State& state) {
     runs = w.page().startRuns() - before;
   }
   b.calculateAll = false;
+  w.page().privateExportOffer = offer;
   for (bool home : {true, false}) model.switchChanged(home, false);
   model.dropRun();
   b.sync();
