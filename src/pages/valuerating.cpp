@@ -1,6 +1,12 @@
 #include "pages/valuerating.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -585,6 +591,8 @@ class PricedValues {
     values_.resize(values_.size() + fields_.size());
     return values_.data() + values_.size() - fields_.size();
   }
+  size_t width() const { return fields_.size(); }
+  size_t scoreWidth() const { return scoreWidth_; }
   // Writes the rows gathered so far.
   void write(Table& list) {
     if (recs_.empty()) return;
@@ -756,123 +764,114 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   const double* goalsAway = meciuri.numbers(half ? mf.scorp2 : mf.scor2);
   const double* eloHome = meciuri.numbers(mf.elohomeo);
   const double* eloAway = meciuri.numbers(mf.eloawayo);
-  Samples sample;
-  int sampleLeague = -2;
-  std::string sampleSeason;
-  // Only the last-X and current-season choices make the sample depend on
-  // the game's season.
-  auto sampleKey = [&](int r) {
-    return std::pair{football::leagueKey(list.raw(f.codmeci, r)),
-                     o.cmbseason == 1 || o.cmbseason == 3 ? std::string(text::trim(list.raw(f.sezonul, r))) : std::string()};
+  // The list's inputs by column, read alone while rows are priced: the
+  // pass writes only the columns it fills, and a row's offered prices
+  // once that row is done.
+  const int32_t* listDays = list.days(f.datameci);
+  const double* listHome = list.numbers(f.elohomeo);
+  const double* listAway = list.numbers(f.eloawayo);
+  std::array<const double*, kValueMarkets> listOffered{};
+  for (size_t m = 0; m < size_t(kValueMarkets); ++m) listOffered[m] = list.numbers(f.offered[m]);
+  std::vector<int> teamHome(size_t(n) + 1), teamAway(size_t(n) + 1);
+  // The runs of games sharing a sample (their league and, for the last-X
+  // and current-season choices, their season), in list order.
+  struct Run {
+    int first, last, league;
+    std::string season;
   };
-  std::vector<SampleGoals> runSimilar;
-  std::vector<int32_t> samplePlace;
-  int runFirst = 0;
-  {
-    ProgressRun run(p, n + 1);
-    p.step(0);
-    for (int k = 1; k <= n; ++k) {
+  std::vector<Run> runs;
+  for (int r = 1; r <= n; ++r) {
+    teamHome[size_t(r)] = index_.teamOf(list.raw(f.codechipa1, r));
+    teamAway[size_t(r)] = index_.teamOf(list.raw(f.codechipa2, r));
+    const int league = football::leagueKey(list.raw(f.codmeci, r));
+    std::string season =
+        o.cmbseason == 1 || o.cmbseason == 3 ? std::string(text::trim(list.raw(f.sezonul, r))) : std::string();
+    if (!runs.empty() && runs.back().league == league && runs.back().season == season) runs.back().last = r;
+    else runs.push_back({r, r, league, std::move(season)});
+  }
+  std::mutex ordersLock;
+
+  // Prices the games of a run: before(k) says whether game k is still
+  // wanted, row(k, score) gives the slots of a priced one.
+  struct Scratch {
+    Samples sample;
+    std::vector<SampleGoals> similar;
+    std::vector<int32_t> place;
+  };
+  auto priceRun = [&](const Run& run, Scratch& s, auto&& before, auto&& row) {
+    Samples& sample = s.sample;
+    const int sv = codes::value(run.season);
+    std::vector<SampleGame> games;
+    const auto leagueGames = run.league >= 0 ? index_.dated().league(run.league) : football::DatedRecords::List();
+    // Each league game's place in the sample, -1 for one left out.
+    s.place.assign(leagueGames.size(), -1);
+    for (size_t j = 0; j < leagueGames.size(); ++j) {
+      const int m = leagueGames.records()[j];
+      if (!complete_[size_t(m - 1)]) continue;
+      const int ms = index_.seasonValue(m);
+      if (o.cmbseason == 1 && !(ms >= sv - o.spnLast)) continue;
+      if (o.cmbseason == 3 && ms != sv) continue;
+      const size_t at = size_t(m - 1);
+      s.place[j] = int32_t(games.size());
+      SampleGame g;
+      g.day = days[at];
+      g.home = index_.homeTeam(m);
+      g.away = index_.awayTeam(m);
+      g.hg = int(goalsHome[at]);
+      g.ag = int(goalsAway[at]);
+      g.eloHome = eloHome[at];
+      g.eloAway = eloAway[at];
+      games.push_back(g);
+    }
+    // Many games of a sample take their similar samples in one sweep, a
+    // few walk its games in date order.
+    const int k0 = run.first, end = run.last;
+    const int walk = o.opthomeelo ? 1 : o.optawayelo ? 2 : 0;
+    const size_t runSize = size_t(end - k0 + 1);
+    const bool swept = walk != 0 && runSize >= counting_.sweepRun;
+    sample.build(std::move(games), walk != 0 && (runSize < counting_.orderedRun || swept) ? walk + 2 : walk,
+                 index_.teamCount());
+    s.similar.clear();
+    if (swept) {
+      std::vector<int> runEarlier;
+      for (int q = k0; q <= end; ++q) runEarlier.push_back(sample.earlier(listDays[q - 1]));
+      const std::span<const double> runHome(listHome + (k0 - 1), runSize), runAway(listAway + (k0 - 1), runSize);
+      if (runSize * counting_.wholeShare >= sample.dated.size())
+        sample.similarMany(runEarlier, runHome, runAway, o.opthomeelo, o.optawayelo, o.spndifferenceelo, s.similar);
+      else {
+        std::array<std::vector<int32_t>, 2> byElo;
+        {
+          std::lock_guard<std::mutex> g(ordersLock);
+          const LeagueOrders& orders = leagueOrders(run.league, eloHome, eloAway);
+          for (size_t side = 0; side < 2; ++side)
+            for (int32_t j : side ? orders.away : orders.home)
+              if (s.place[size_t(j)] >= 0) byElo[side].push_back(s.place[size_t(j)]);
+        }
+        sample.similarStretched(runEarlier, runHome, runAway, o.opthomeelo, o.optawayelo, o.spndifferenceelo,
+                                counting_.stretch, byElo[0], byElo[1], s.similar);
+      }
+    }
+    for (int k = k0; k <= end; ++k) {
       const int r = k;
-      p.step(k);
-      if (!p.keepGoing()) {
-        out.stopped = true;
-        break;
-      }
-      p.status("Processing game no " + std::to_string(k + 1) + " out of " + std::to_string(n + 1) +
-               ". Press ESC to interrupt the process!");
-      const auto [league, season] = sampleKey(r);
-      if (league != sampleLeague || season != sampleSeason) {
-        sampleLeague = league;
-        sampleSeason = season;
-        const int sv = codes::value(season);
-        std::vector<SampleGame> games;
-        const auto leagueGames = league >= 0 ? index_.dated().league(league) : football::DatedRecords::List();
-        // Each league game's place in the sample, -1 for one left out.
-        samplePlace.assign(leagueGames.size(), -1);
-        for (size_t j = 0; j < leagueGames.size(); ++j) {
-            const int m = leagueGames.records()[j];
-            if (!complete_[size_t(m - 1)]) continue;
-            const int ms = index_.seasonValue(m);
-            if (o.cmbseason == 1 && !(ms >= sv - o.spnLast)) continue;
-            if (o.cmbseason == 3 && ms != sv) continue;
-            const size_t at = size_t(m - 1);
-            samplePlace[j] = int32_t(games.size());
-            SampleGame g;
-            g.day = days[at];
-            g.home = index_.homeTeam(m);
-            g.away = index_.awayTeam(m);
-            g.hg = int(goalsHome[at]);
-            g.ag = int(goalsAway[at]);
-            g.eloHome = eloHome[at];
-            g.eloAway = eloAway[at];
-            games.push_back(g);
-          }
-        // The games of this sample that follow in the pass: many of them
-        // take their similar samples in one sweep, a few walk its games
-        // in date order.
-        runFirst = k;
-        int end = k;
-        while (end < n && sampleKey(end + 1) == std::pair{league, season}) ++end;
-        const int walk = o.opthomeelo ? 1 : o.optawayelo ? 2 : 0;
-        const size_t runSize = size_t(end - k + 1);
-        const bool swept = walk != 0 && runSize >= counting_.sweepRun;
-        sample.build(std::move(games), walk != 0 && (runSize < counting_.orderedRun || swept) ? walk + 2 : walk,
-                     index_.teamCount());
-        runSimilar.clear();
-        if (swept) {
-          std::vector<int> runEarlier;
-          std::vector<double> runHome, runAway;
-          for (int q = k; q <= end; ++q) {
-            const int rq = q;
-            runEarlier.push_back(sample.earlier(list.date(f.datameci, rq).julian()));
-            runHome.push_back(list.num(f.elohomeo, rq));
-            runAway.push_back(list.num(f.eloawayo, rq));
-          }
-          if (runSize * counting_.wholeShare >= sample.dated.size())
-            sample.similarMany(runEarlier, runHome, runAway, o.opthomeelo, o.optawayelo, o.spndifferenceelo, runSimilar);
-          else {
-            const LeagueOrders& orders = leagueOrders(league, eloHome, eloAway);
-            std::array<std::vector<int32_t>, 2> byElo;
-            for (size_t side = 0; side < 2; ++side)
-              for (int32_t j : side ? orders.away : orders.home)
-                if (samplePlace[size_t(j)] >= 0) byElo[side].push_back(samplePlace[size_t(j)]);
-            sample.similarStretched(runEarlier, runHome, runAway, o.opthomeelo, o.optawayelo, o.spndifferenceelo,
-                                    counting_.stretch, byElo[0], byElo[1], runSimilar);
-          }
-        }
-      }
-      const int earlier = sample.earlier(list.date(f.datameci, r).julian());
-      const TeamFigures th = sample.team(index_.teamOf(list.raw(f.codechipa1, r)), earlier);
-      const TeamFigures ta = sample.team(index_.teamOf(list.raw(f.codechipa2, r)), earlier);
-
-      if (o.cmbmyalerts != 3) {
-        football::AlertGame g;
-        for (size_t m = 0; m < 5; ++m) g.prices[m] = list.num(f.offered[m], r);
-        for (size_t v = 0; v < 3; ++v) {
-          g.home[0][v] = list.raw(f.streaks[v], r);
-          g.away[0][v] = list.raw(f.streaks[3 + v], r);
-          g.home[1][v] = list.raw(f.streaks[6 + v], r);
-          g.away[1][v] = list.raw(f.streaks[9 + v], r);
-        }
-        const std::string met = football::alertNumbers(alerts, g, !w.missingPriceShown);
-        if (!met.empty()) list.setStr(f.alert, r, met);
-      }
-
-      const double eh = list.num(f.elohomeo, r), ea = list.num(f.eloawayo, r);
-      const SampleGoals similar = runSimilar.empty()
+      if (!before(k)) return false;
+      const int earlier = sample.earlier(listDays[r - 1]);
+      const double eh = listHome[r - 1], ea = listAway[r - 1];
+      const SampleGoals similar = s.similar.empty()
                                       ? sample.similar(earlier, o.opthomeelo, o.optawayelo, eh, ea, o.spndifferenceelo)
-                                      : runSimilar[size_t(k - runFirst)];
+                                      : s.similar[size_t(k - k0)];
       if (o.chkvalidated && similar.games < o.spnvalidated) continue;
+      const TeamFigures th = sample.team(teamHome[size_t(r)], earlier);
+      const TeamFigures ta = sample.team(teamAway[size_t(r)], earlier);
 
       const MarketFigures mfig = priceSample(similar);
       std::array<double, kValueMarkets> offered{}, fair{}, prob{};
       for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-        offered[m] = half ? 0 : list.num(f.offered[m], r);
+        offered[m] = half ? 0 : listOffered[m][r - 1];
         fair[m] = priced.stored(f.fair[m], mfig.fair[m]);
         prob[m] = priced.stored(f.prob[m], mfig.prob[m]);
       }
       const MarketFlags flags = rule.flags(mfig.validated, offered, fair, prob);
-      double* v = priced.row(list, r, mfig.score);
+      double* v = row(r, mfig.score);
       *v++ = th.total, *v++ = ta.total, *v++ = th.scored, *v++ = ta.scored, *v++ = th.received, *v++ = ta.received;
       *v++ = th.gg, *v++ = ta.gg, *v++ = th.ng, *v++ = ta.ng;
       *v++ = th.total - ta.total, *v++ = th.scored - ta.scored, *v++ = th.received - ta.received, *v++ = eh - ea;
@@ -882,8 +881,130 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
         *v++ = flags.value[m], *v++ = flags.prob[m];
       }
       for (size_t k5 = 0; k5 < 5; ++k5) *v++ = mfig.gh[k5], *v++ = mfig.ga[k5];
-      list.setDate(f.today, r, w.today);
-      ++out.priced;
+    }
+    return true;
+  };
+  // A game's alert numbers, set on the window's thread.
+  auto alertOf = [&](int r) {
+    if (o.cmbmyalerts == 3) return;
+    football::AlertGame g;
+    for (size_t m = 0; m < 5; ++m) g.prices[m] = list.num(f.offered[m], r);
+    for (size_t v = 0; v < 3; ++v) {
+      g.home[0][v] = list.raw(f.streaks[v], r);
+      g.away[0][v] = list.raw(f.streaks[3 + v], r);
+      g.home[1][v] = list.raw(f.streaks[6 + v], r);
+      g.away[1][v] = list.raw(f.streaks[9 + v], r);
+    }
+    const std::string met = football::alertNumbers(alerts, g, !w.missingPriceShown);
+    if (!met.empty()) list.setStr(f.alert, r, met);
+  };
+  auto keep = [&](int r) {
+    list.setDate(f.today, r, w.today);
+    ++out.priced;
+  };
+  {
+    ProgressRun progress(p, n + 1);
+    p.step(0);
+    const unsigned threads = size_t(n) >= counting_.parallelFrom ? threadsUpTo(counting_.threads) : 1;
+    if (threads <= 1) {
+      // Game by game on this thread, Esc read before each.
+      Scratch s;
+      for (const Run& run : runs) {
+        const bool whole = priceRun(
+            run, s,
+            [&](int k) {
+              p.step(k);
+              if (!p.keepGoing()) return false;
+              p.status("Processing game no " + std::to_string(k + 1) + " out of " + std::to_string(n + 1) +
+                       ". Press ESC to interrupt the process!");
+              alertOf(k);
+              return true;
+            },
+            [&](int r, std::string_view score) {
+              keep(r);
+              return priced.row(list, r, score);
+            });
+        if (!whole) {
+          out.stopped = true;
+          break;
+        }
+      }
+    } else {
+      // A long list: the runs are priced on several threads, each run's
+      // rows handed to this thread when it is done, which writes them,
+      // keeps the progress and reads Esc; a stop lets no run start after it.
+      struct Done {
+        size_t run;
+        std::vector<int> recs;
+        std::vector<double> values;
+        std::string scores;
+      };
+      const size_t width = priced.width(), scoreWidth = priced.scoreWidth();
+      std::mutex lock;
+      std::condition_variable ready;
+      std::vector<Done> finished;
+      std::atomic<bool> stop{false};
+      bool over = false;
+      std::exception_ptr failure;
+      std::thread pool([&] {
+        try {
+          parallelFor(runs.size(), threads, [&](size_t i) {
+            if (stop) return;
+            Scratch s;
+            Done d{i, {}, {}, {}};
+            priceRun(
+                runs[i], s, [&](int) { return !stop.load(std::memory_order_relaxed); },
+                [&](int r, std::string_view score) {
+                  d.recs.push_back(r);
+                  d.scores.append(score.substr(0, std::min(score.size(), scoreWidth)));
+                  d.scores.append(scoreWidth - std::min(score.size(), scoreWidth), ' ');
+                  d.values.resize(d.values.size() + width);
+                  return d.values.data() + d.values.size() - width;
+                });
+            if (stop) return;
+            std::lock_guard<std::mutex> g(lock);
+            finished.push_back(std::move(d));
+            ready.notify_one();
+          });
+        } catch (...) {
+          failure = std::current_exception();
+        }
+        std::lock_guard<std::mutex> g(lock);
+        over = true;
+        ready.notify_one();
+      });
+      int done = 0;
+      std::vector<Done> taken;
+      for (bool last = false; !last;) {
+        {
+          std::unique_lock<std::mutex> g(lock);
+          ready.wait_for(g, std::chrono::milliseconds(50), [&] { return over || !finished.empty(); });
+          taken.swap(finished);
+          last = over && taken.empty();
+        }
+        for (Done& d : taken) {
+          const Run& run = runs[d.run];
+          for (int r = run.first; r <= run.last; ++r) alertOf(r);
+          for (size_t i = 0; i < d.recs.size(); ++i) {
+            keep(d.recs[i]);
+            const std::string_view score(d.scores.data() + i * scoreWidth, scoreWidth);
+            std::copy_n(d.values.data() + i * width, width, priced.row(list, d.recs[i], score));
+          }
+          done += run.last - run.first + 1;
+        }
+        taken.clear();
+        if (stop) continue;
+        p.step(done);
+        if (!p.keepGoing()) {
+          stop = true;
+          out.stopped = true;
+          continue;
+        }
+        p.status("Processing game no " + std::to_string(done + 1) + " out of " + std::to_string(n + 1) +
+                 ". Press ESC to interrupt the process!");
+      }
+      pool.join();
+      if (failure) std::rethrow_exception(failure);
     }
   }
   p.status(earlierStatus);

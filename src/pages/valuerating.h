@@ -90,9 +90,13 @@ class ValueRatingEngine {
   // and otherwise (a season against all seasons) is counted in stretches
   // of `stretch` sample games. Ordering a sample's blocks costs some thirty
   // passes over it, the whole-history sweep enters every game of it. The
-  // tests narrow them to reach every way on a small folder.
+  // tests narrow them to reach every way on a small folder. A list of
+  // `parallelFrom` games or more is priced a run at a time on up to
+  // `threads` threads; a shorter one game by game on the caller's.
   struct Counting {
     size_t sweepRun = 64, orderedRun = 32, wholeShare = 4, stretch = 1024;
+    size_t parallelFrom = 20000;
+    unsigned threads = 8;
   };
   explicit ValueRatingEngine(Context& ctx) : ctx_(ctx) {}
   ValueRatingEngine(Context& ctx, Counting counting) : ctx_(ctx), counting_(counting) {}

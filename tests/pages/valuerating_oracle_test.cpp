@@ -94,6 +94,9 @@ class ValueRatingOracle : public ::testing::Test, public testing::Fixture {
   ValueRatingEngine engine{ctx()};
   // Every run of 64 games or more counted in stretches of 100 sample games.
   ValueRatingEngine stretched{ctx(), {64, 32, 0, 100}};
+  // Any list priced a run at a time on four threads.
+  ValueRatingEngine threaded{ctx(), {64, 32, 4, 1024, 1, 4}};
+  ValueRatingEngine threadedStretched{ctx(), {64, 32, 0, 100, 1, 4}};
   ValueRatingEngine* running = &engine;
   RatingvWorld world;
 };
@@ -190,6 +193,24 @@ TEST_F(ValueRatingOracle, ASeasonOfOneLeagueCountedInStretches) {
   o.optzile = 5;
   o.spnseason1 = o.spnseason2 = 2023;
   checkEachWindow(o);
+}
+
+// A look-back over every league on several threads, each run handed back
+// whole: the same rows as game by game, the stretched count too.
+TEST_F(ValueRatingOracle, AllLeaguesOnSeveralThreads) {
+  RatingvOptions o;
+  o.optzile = 5;
+  o.spnseason1 = o.spnseason2 = 2025;
+  o.cmbseason = 2;
+  for (ValueRatingEngine* e : {&threaded, &threadedStretched}) {
+    running = e;
+    check(o);
+    o.optftht = 1, o.opthomeelo = false;
+    check(o);
+    o.optftht = 2, o.opthomeelo = true, o.cmbseason = 1, o.spnLast = 2;
+    check(o);
+    o.cmbseason = 2;
+  }
 }
 
 }  // namespace
