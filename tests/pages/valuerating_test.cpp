@@ -309,6 +309,22 @@ TEST_F(ValueRatingList, EscAtTheThirdGameLeavesTheRestUnpriced) {
   EXPECT_EQ(run(o).kept, 2);
 }
 
+// On several threads Esc is read between finished runs: the runs handed
+// back are priced whole, and no run starts after it.
+TEST_F(ValueRatingList, EscOnSeveralThreadsKeepsWholeRunsOnly) {
+  played("2024-09-01", 1, 0);
+  for (int i = 0; i < 10; ++i) coming("2025-01-20");
+  for (int i = 0; i < 10; ++i) coming("2025-01-20", 1500, 1500, "0102");
+  ValueRatingEngine threaded{ctx(), {64, 32, 4, 1024, 1, 2}};
+  progress.stopAt = 1;
+  const RatingvOutcome out = threaded.refresh(onDay("2025-01-20"));
+  EXPECT_TRUE(out.stopped);
+  EXPECT_EQ(out.kept, 20);
+  EXPECT_EQ(out.priced % 10, 0);
+  progress.stopAt = 0;
+  EXPECT_EQ(threaded.refresh(onDay("2025-01-20")).priced, 20);
+}
+
 TEST_F(ValueRatingList, KickOffInTheUsersZoneSortsOnGmt) {
   coming("2025-03-01", 1500, 1500, "0101", "S", "2330");
   coming("2025-03-01", 1500, 1500, "0101", "S", "0100");
