@@ -195,14 +195,15 @@ double pruneThreshold(Date today) {
 int pruneHistory(Table& odds, Date today) {
   Field lastchange = odds.field("lastchange");
   double threshold = pruneThreshold(today);
-  int removed = 0;
+  // The rows that stay replace the table in one rewrite: marking each old
+  // row deleted first would write the file once per row before the pack.
+  std::vector<int> kept;
+  kept.reserve(size_t(odds.count()));
   odds.forEach([&](int r) {
-    if (odds.num(lastchange, r) < threshold) {
-      odds.remove(r);
-      ++removed;
-    }
+    if (!(odds.num(lastchange, r) < threshold)) kept.push_back(r);
   });
-  if (removed) odds.pack();
+  const int removed = odds.count() - int(kept.size());
+  if (removed) odds.replaceContent(odds.copyRows(odds.name(), kept));
   return removed;
 }
 

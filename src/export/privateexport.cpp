@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "data/coretables.h"
 #include "data/shippedtables.h"
@@ -87,12 +88,15 @@ class PrivateExport {
   }
 
   // The table's rows: one per list row, in list order, with the first
-  // run's values and scores.
+  // run's values and scores. They are gathered in memory and replace the
+  // table's content in one rewrite: a file append per row syncs the disk
+  // for every row, most of the export's time.
   void fill(Table& t) {
     rows_.clear();
-    const Field value1h = t.field("set1h"), value1a = t.field("set1a");
+    Table rows(t.name(), t.schema(), t.format());
+    const Field value1h = rows.field("set1h"), value1a = rows.field("set1a");
     list_.forEach([&](int r) {
-      const int rec = t.appendFilled([&](Table& w, int n) {
+      const int rec = rows.appendFilled([&](Table& w, int n) {
         w.setStr(w.field("country"), n, w.fit(w.field("country"), list_.str(f_.country, r)));
         w.setStr(w.field("league"), n, w.fit(w.field("league"), list_.str(f_.league, r)));
         w.setDate(w.field("date"), n, list_.date(f_.datameci, r));
@@ -111,17 +115,24 @@ class PrivateExport {
       });
       rows_.emplace(std::string(text::trim(list_.raw(f_.codmeci, r))), rec);
     });
+    t.replaceContent(rows);  // the records keep their numbers: 1..n in list order
   }
 
-  // Run k's values into `setkh` / `setka` of the rows of the same games.
+  // Run k's values into `setkh` / `setka` of the rows of the same games,
+  // one bulk write per field.
   void values(Table& t, int k) {
     const Field h = t.field("set" + std::to_string(k) + "h"), a = t.field("set" + std::to_string(k) + "a");
+    std::vector<int> recs;
+    std::vector<double> home, away;
     list_.forEach([&](int r) {
       auto it = rows_.find(std::string(text::trim(list_.raw(f_.codmeci, r))));
       if (it == rows_.end()) return;
-      t.setNum(h, it->second, activeValue(r, true));
-      t.setNum(a, it->second, activeValue(r, false));
+      recs.push_back(it->second);
+      home.push_back(activeValue(r, true));
+      away.push_back(activeValue(r, false));
     });
+    t.setNums(h, recs, home);
+    t.setNums(a, recs, away);
   }
 
   // The value of the side's active column, as the run computed it.

@@ -53,13 +53,18 @@ struct ValueNotStored {};
 namespace {
 
 // Ends the run's visible state on every way out: the wait window closes
-// (before any message of the caller), the grid is attached, the progress
-// ends when it began and the kept status text is back.
+// (before any message of the caller), the progress ends when it began, the
+// grid is attached and the kept status text is back.
+//
+// The wait window and the progress paint the window at once; the grid is
+// detached before the first and attached after the second, so neither
+// paints a grid the run is about to change (a full repaint of a long list
+// each time).
 class RunGuard {
  public:
   RunGuard(Context& ctx, RunView& view) : ctx_(ctx), view_(view), status_(ctx.progress().statusText()) {
-    view_.openWait();
     view_.detachGrid();
+    view_.openWait();
   }
   ~RunGuard() { finish(); }
   void beginProgress(int maximum) {
@@ -75,8 +80,8 @@ class RunGuard {
     if (finished_) return;
     finished_ = true;
     closeWait();
-    view_.attachGrid();
     if (begun_) ctx_.progress().end();
+    view_.attachGrid();
     ctx_.progress().status(status_);
   }
   const std::string& keptStatus() const { return status_; }

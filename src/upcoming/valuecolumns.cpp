@@ -105,4 +105,13 @@ void zeroCustomColumns(Table& list) {
   for (const char* name : {"customh", "customa", "custom3", "custom4"}) zeroField(list, name);
 }
 
+bool holdsCustomValues(const Table& list) {
+  for (const char* name : {"customh", "customa", "custom3", "custom4"}) {
+    const zelkor::Field f = list.field(name);
+    for (int rec = 1; rec <= list.recordCount(); ++rec)
+      if (list.num(f, rec) != 0) return true;
+  }
+  return false;
+}
+
 }  // namespace zelkor::upcoming

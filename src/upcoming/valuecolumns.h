@@ -96,5 +96,8 @@ namespace zelkor::upcoming {
 void zeroValueColumn(Table& list, bool home, int column);
 // `customh`, `customa`, `custom3`, `custom4` set to 0 on every record.
 void zeroCustomColumns(Table& list);
+// Whether a record holds a custom value other than 0 (the zeroing would
+// change something).
+bool holdsCustomValues(const Table& list);
 
 }  // namespace zelkor::upcoming

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "data/odds.h"
+#include "platform/files.h"
+#include "support/tempdir.h"
 
 using namespace zelkor;
 using namespace zelkor::odds;
@@ -83,6 +85,31 @@ TEST_F(History, PruningKeepsTodayAndTheSixDaysBefore) {
   EXPECT_EQ(pruneHistory(t, today), 1);
   EXPECT_EQ(t.count(), 2);
   EXPECT_EQ(t.str(f.codmeci, kept - 1), "b");
+}
+
+// On the history file: the rows that stay, in their order, are what the
+// file holds when opened again; a row already deleted goes too, and a
+// prune that removes nothing leaves the file as it was.
+TEST_F(History, PruningRewritesTheFileWithTheRowsThatStay) {
+  zelkor::testing::TempDir dir;
+  auto files = makeRealFiles();
+  const Date today = Date::fromYmd(2025, 3, 8);
+  for (const char* game : {"a", "b", "c", "d", "e"})
+    add(game, "365", "line", 2, 3, 4, *game % 2 ? 20250302000000 : 20250301000000);  // b and d are old
+  t.saveAs(*files, dir / "odds.dbf");
+  {
+    Table file = Table::open(*files, dir / "odds.dbf");
+    file.remove(5);
+    EXPECT_EQ(pruneHistory(file, today), 2);
+    const std::string bytes = files->readAll(dir / "odds.dbf");
+    EXPECT_EQ(pruneHistory(file, today), 0);
+    EXPECT_EQ(files->readAll(dir / "odds.dbf"), bytes);
+  }
+  const Table again = Table::open(*files, dir / "odds.dbf");
+  const OddsFields g(again);
+  ASSERT_EQ(again.recordCount(), 2);
+  EXPECT_EQ(again.str(g.codmeci, 1), "a");
+  EXPECT_EQ(again.str(g.codmeci, 2), "c");
 }
 
 TEST_F(History, ImplausibleTotalsBecomeNoPrice) {

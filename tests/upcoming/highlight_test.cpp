@@ -228,6 +228,11 @@ TEST(CustomColumns, ClearingAndFillingReachEveryRow) {
   }
   ListFilter filter(l.t);
   filter.install([](const Table&, int rec) { return rec == 1; });
+  EXPECT_TRUE(holdsCustomValues(l.t));
+  zeroCustomColumns(l.t);
+  EXPECT_FALSE(holdsCustomValues(l.t));
+  l.t.setNum(l.f.custom4, 4, -0.5);  // the last field of the last row counts too
+  EXPECT_TRUE(holdsCustomValues(l.t));
   zeroCustomColumns(l.t);
   for (int r = 1; r <= 4; ++r)
     for (Field c : {l.f.customh, l.f.customa, l.f.custom3, l.f.custom4}) EXPECT_EQ(l.t.num(c, r), 0);

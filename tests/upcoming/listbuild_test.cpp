@@ -237,7 +237,7 @@ TEST(UpcomingList, AMalformedTableEndsTheRunAndKeepsTheList) {
     EXPECT_EQ(out.end, RunOutcome::End::Failed);
     EXPECT_NE(out.message.find(std::string("(") + which + ")"), std::string::npos) << out.message;
     EXPECT_EQ(fx.list().count(), 1);
-    EXPECT_EQ(fx.view.calls, (std::vector<std::string>{"openWait@0", "detachGrid@0", "closeWait@0", "attachGrid@1"}));
+    EXPECT_EQ(fx.view.calls, (std::vector<std::string>{"detachGrid@0", "openWait@0", "closeWait@0", "attachGrid@1"}));
   }
 }
 

@@ -40,7 +40,7 @@ TEST(UpcomingRun, StatusLineAndBarOverTenRows) {
   EXPECT_EQ(fx.recording.steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(fx.recording.ends, 1);
   EXPECT_EQ(out.totalGames, "Total games:    10/   10");
-  EXPECT_EQ(fx.view.calls, (Codes{"openWait@0", "detachGrid@0", "closeWait@0", "attachGrid@0"}));
+  EXPECT_EQ(fx.view.calls, (Codes{"detachGrid@0", "openWait@0", "closeWait@0", "attachGrid@0"}));
 }
 
 // Esc before the 3rd game answered No: that game is processed; Esc before

@@ -198,7 +198,7 @@ TEST(UpcomingSettings, ChecksStopTheRunBeforeAnythingChanges) {
     ASSERT_EQ(fx.prompter.prompts.size(), 1u);
     EXPECT_EQ(fx.prompter.prompts[0].line(), std::string("Info.: ") + c.message);
     EXPECT_EQ(fx.prompter.prompts[0].icon, Icon::Stop);
-    EXPECT_EQ(fx.view.calls, (std::vector<std::string>{"openWait@0", "detachGrid@0", "closeWait@0", "attachGrid@1"}));
+    EXPECT_EQ(fx.view.calls, (std::vector<std::string>{"detachGrid@0", "openWait@0", "closeWait@0", "attachGrid@1"}));
     EXPECT_EQ(list.count(), 1);
     EXPECT_EQ(st.upcoming.vpupcomingleagues, 1);
     EXPECT_EQ(st.upcoming.vpupcomingtoday, fx.clock.today());

@@ -37,10 +37,16 @@ QStringList comparisonItems() {
   return items;
 }
 
+// An option change reloads the lists on every click, mostly onto the scale
+// they hold already: a list keeps its items then and only takes the position.
 void loadItems(QComboBox* c, ValueScale scale, int position) {
   QSignalBlocker b(c);
-  c->clear();
-  for (const std::string& s : valueListItems(scale)) c->addItem(QString::fromStdString(s));
+  const QVariant held = c->property("valueScale");
+  if (!held.isValid() || held.toInt() != int(scale)) {
+    c->clear();
+    for (const std::string& s : valueListItems(scale)) c->addItem(QString::fromStdString(s));
+    c->setProperty("valueScale", int(scale));
+  }
   c->setCurrentIndex(std::clamp(position, 1, c->count()) - 1);
 }
 

@@ -4,12 +4,14 @@
 // grid's backtest hook, "Refresh on click" and the "? Forum" link.
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "data/coretables.h"
+#include "ui/gridview.h"
 #include "upcoming/ui/backtesttab.h"
 #include "upcoming/ui/filterstab.h"
 #include "upcoming/ui/gridactions.h"
@@ -47,11 +49,16 @@ QWidget* UpcomingPage::buildFilterTabs() {
   pgf2_->addTab(scrolled(backtest_), "Backtest");
   // Every run ends with the filter tabs empty: only the highlight filter stays.
   afterRun.push_back([this](const RunOutcome&) {
-    // The run has cleared the chosen match's figures: moving to the first
-    // row here is no new choice of a match.
+    // The reset is no new choice of a match. A row chosen by the run's
+    // earlier steps (the highlight's refresh after a computed column) stays
+    // current with the figures it has; otherwise no row is chosen yet, as
+    // the run cleared the chosen match's figures. Keeping the row also
+    // spares the next action a second computation of the same match.
+    const int chosen = grid_->currentRecord();
     const QSignalBlocker quiet(grid_);
-    filters_->resetAll();
-    bindGrid();  // the grid as the run left it, with no row chosen yet
+    filters_->resetAll();  // binds the grid on its first row
+    if (chosen) grid_->setCurrentRecord(chosen);
+    else grid_->selectionModel()->clear();
     if (const Table* leagues = ctx_.tables().find(zelkor::slot::campionate)) backtest_->fillLeagues(*leagues);
   });
   connect(cmdresetall_, &QPushButton::clicked, filters_, &FiltersTab::resetAll);

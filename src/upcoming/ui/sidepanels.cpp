@@ -38,8 +38,20 @@ QSpinBox* spinner(const QString& name, int low, int high, int start) {
 constexpr std::string_view kVenueNote =
     "In order to obtain correct results, this selection has to be the same with the venue selection on the right panel";
 
-// The items of a list with its separators, which cannot be chosen.
+bool shows(const QComboBox& box, const std::vector<ScopeItem>& items) {
+  if (box.count() != int(items.size())) return false;
+  for (int k = 0; k < box.count(); ++k) {
+    const ScopeItem& i = items[size_t(k)];
+    const bool separator = box.itemData(k, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator");
+    if (separator != i.separator || (!separator && box.itemText(k) != QString::fromStdString(i.text))) return false;
+  }
+  return true;
+}
+
+// The items of a list with its separators, which cannot be chosen. Every
+// run rebuilds the lists; one that shows the same items is left as it is.
 void fill(QComboBox& box, const std::vector<ScopeItem>& items) {
+  if (shows(box, items)) return;
   const int kept = box.currentIndex();
   const QSignalBlocker b(&box);
   box.clear();

@@ -179,9 +179,13 @@ void ValueBuilders::customColumnsOff(bool hide) {
     if (onCustomBoxCleared) onCustomBoxCleared();
   }
   if (!ctx_.tables().isOpen(slot::meciuriupcoming)) return;
+  // Every slot and option change comes here; with the columns already at 0
+  // there is nothing to write and the filter needs no second evaluation.
+  Table& list = ctx_.tables().at(slot::meciuriupcoming);
+  if (!holdsCustomValues(list)) return;
   {
     auto lifted = page_.filter().lift();
-    zeroCustomColumns(ctx_.tables().at(slot::meciuriupcoming));
+    zeroCustomColumns(list);
   }
   page_.grid()->viewport()->update();
 }

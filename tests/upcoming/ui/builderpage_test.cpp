@@ -29,6 +29,7 @@
 #include "upcoming/ui/builderpanel.h"
 #include "upcoming/ui/configurationbar.h"
 #include "upcoming/ui/rangetabs.h"
+#include "upcoming/ui/selectedpanel.h"
 #include "upcoming/ui/upcomingpage.h"
 #include "upcoming/ui/valuebuilders.h"
 #include "upcoming/upcominglist.h"
@@ -109,6 +110,36 @@ TEST_F(BuilderPage, AutomaticModeRunsOncePerUserClick) {
   range(true).addLastSeason->click();
   EXPECT_EQ(runs(), before) << "odds choosers and the box never run";
   EXPECT_EQ(outcomes.back().homeComputed, true);
+}
+
+// The run's closing steps: the highlight's refresh after a computed column
+// chooses the first row and computes its match; the filter reset after it
+// keeps that row, so the figures shown are the current row's and the next
+// click computes the match once, in its run. A run that computes no column
+// leaves no row chosen and the Statistics tab empty.
+TEST_F(BuilderPage, ARunKeepsTheRowItsHighlightChose) {
+  int chosen = 0;
+  const auto choose = page().zzupcomingselected;
+  page().zzupcomingselected = [&] {
+    ++chosen;
+    choose();
+  };
+  ASSERT_TRUE(page().selectedPanel()->refreshOnClick());
+  page().run(0);
+  EXPECT_EQ(page().grid()->currentRecord(), 0);
+  EXPECT_EQ(page().selectedPanel()->totalGames()->text(), "");
+  EXPECT_EQ(chosen, 0);
+
+  panel(true).valueSwitch->click();
+  automatic();
+  for (int n : {7, 8}) {
+    chosen = 0;
+    option(true, n);
+    ASSERT_FALSE(page().filter().view().rows.empty());
+    EXPECT_EQ(page().grid()->currentRecord(), page().filter().view().rows.front()) << "option " << n;
+    EXPECT_NE(page().selectedPanel()->totalGames()->text(), "") << "option " << n;
+    EXPECT_EQ(chosen, 1) << "option " << n;
+  }
 }
 
 TEST_F(BuilderPage, CalculateAllRunsEveryHomeColumnWithArgumentOne) {

@@ -138,6 +138,37 @@ TEST_F(HighlightPage, TheSecondListAndTheLoadScope) {
   EXPECT_EQ(state().upcomingColumns.vpfiltruhighlight, "selectat1");
 }
 
+// The value lists follow the scale asked at every reload, also after a
+// reload onto the scale they already hold, which moves only the positions.
+TEST_F(HighlightPage, ValueListsFollowTheScaleOfEachReload) {
+  auto& home = frame().side(true, 2);
+  auto items = [](QComboBox* c) {
+    std::vector<std::string> out;
+    for (int i = 0; i < c->count(); ++i) out.push_back(c->itemText(i).toStdString());
+    return out;
+  };
+  struct Case {
+    ValueScale scale;
+    int lower, upper, shownLower, shownUpper;  // stored and shown positions
+  };
+  const Case cases[] = {
+      {ValueScale::Decimal, 30, 5, 30, 5},
+      {ValueScale::Percent, 30, 5, 1, 5},  // above 20 reads 1 on the percent scale
+      {ValueScale::Percent, 7, 12, 7, 12},
+      {ValueScale::Decimal, 40, 12, 40, 12},
+  };
+  HighlightColumn& row = state().upcomingColumns.vphighcolh[1];
+  for (const Case& c : cases) {
+    row.lowerStep = c.lower;
+    row.upperStep = c.upper;
+    frame().reloadValueLists(true, 2, c.scale);
+    EXPECT_EQ(items(home.cmbvalue), valueListItems(c.scale)) << c.lower;
+    EXPECT_EQ(items(home.cmbvalue2), valueListItems(c.scale)) << c.lower;
+    EXPECT_EQ(home.cmbvalue->currentIndex(), c.shownLower - 1) << c.lower;
+    EXPECT_EQ(home.cmbvalue2->currentIndex(), c.shownUpper - 1) << c.lower;
+  }
+}
+
 TEST_F(HighlightPage, AllNoneAndMinimums) {
   tickHome(1, 1, 1);  // every game with at least 5%
   auto& away = frame().side(false, 1);
