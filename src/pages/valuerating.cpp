@@ -973,6 +973,16 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
         over = true;
         ready.notify_one();
       });
+      // A failure on this thread (a value the list refuses) stops the
+      // workers before it leaves.
+      struct Joined {
+        std::thread& pool;
+        std::atomic<bool>& stop;
+        ~Joined() {
+          stop = true;
+          if (pool.joinable()) pool.join();
+        }
+      } joined{pool, stop};
       int done = 0;
       std::vector<Done> taken;
       for (bool last = false; !last;) {
