@@ -89,6 +89,7 @@ class HighlightFrame : public QTabWidget {
   // to the holder, which shows them once at its end (a configuration's
   // load, whose handlers would otherwise refilter the list many times).
   void holdListRefresh(bool hold) { held_ = hold; }
+  bool listRefreshHeld() const { return held_; }
   // A switch enabled or disabled and unticked by code.
   void resetSwitch(bool home, int k, bool enabled);
   CriterionSide& side(bool home, int k) { return (home ? home_ : away_)[size_t(k - 1)]; }
