@@ -309,13 +309,17 @@ void HighlightFrame::applyCriterion(bool home, int k) {
   // filter needs no lifting; it is evaluated again once the flags stand.
   setHighlightFlags(*list, criterionMember(UpcomingFields(*list), home, k), test);
   if (batch_ || held_) return;
-  const bool refresh = cols.vpcmdexecute == 0;
-  if (refresh) refreshFilters();  // binds the grid on its first passing game
-  else filter->refresh();
+  showFlags(cols.vpcmdexecute == 0);
+}
+
+void HighlightFrame::showFlags(bool install) {
+  ListFilter* filter = host_.filter ? host_.filter() : nullptr;
+  if (install) refreshFilters();  // binds the grid on its first passing game
+  else if (filter) filter->refresh();
   // Counted under the filter as it stands again, so the statistics
   // describe the games shown.
   if (host_.alerts) host_.alerts();
-  if (!refresh && host_.firstRowRepaint) host_.firstRowRepaint();
+  if (!install && host_.firstRowRepaint) host_.firstRowRepaint();
 }
 
 void HighlightFrame::comparisonChanged(bool home, int k, int position) {
@@ -474,12 +478,7 @@ void HighlightFrame::afterRun(const RunOutcome& out) {
   if (out.awayComputed) computed(false, out.awayColumn);
   held_ = wasHeld;
   if (held_ || (!out.homeComputed && !out.awayComputed)) return;
-  const bool install = out.awayComputed || ctx_.state().upcomingColumns.vpcmdexecute == 0;
-  ListFilter* filter = host_.filter ? host_.filter() : nullptr;
-  if (install) refreshFilters();  // binds the grid on its first passing game
-  else if (filter) filter->refresh();
-  if (host_.alerts) host_.alerts();
-  if (!install && host_.firstRowRepaint) host_.firstRowRepaint();
+  showFlags(out.awayComputed || ctx_.state().upcomingColumns.vpcmdexecute == 0);
 }
 
 }  // namespace zelkor::upcoming::ui

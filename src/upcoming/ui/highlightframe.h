@@ -134,6 +134,10 @@ class HighlightFrame : public QTabWidget {
   void customLimitChanged(int c);
   void help(const char* text);
   HighlightColumn& criterionRow(bool home, int k);
+  // The flags just set shown: the page filters installed again (`install`)
+  // or the filter evaluated again and the first row painted, then the
+  // alert statistics counted.
+  void showFlags(bool install);
 
   Context& ctx_;
   HighlightHost host_;
