@@ -115,8 +115,16 @@ void BM_RatingvSeasonList(benchmark::State& state) {
   World& w = world();
   RatingvOptions opt = w.lookBack();
   opt.spnseason1 = opt.spnseason2 = 2000 + w.current - 1;
+  // The first one also orders each league's games by rating, kept while
+  // the match table stands.
+  static const double first = [&] {
+    const auto t0 = std::chrono::steady_clock::now();
+    w.engine.refresh(opt);
+    return msSince(t0);
+  }();
   RatingvOutcome o;
   for (auto _ : state) o = w.engine.refresh(opt);
+  state.counters["first_ms"] = first;
   w.longList = false;
   state.counters["rows"] = o.kept;
 }

@@ -1,6 +1,7 @@
 #include "data/numfmt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,8 @@ void splitScaled(uint64_t q, int decimals, uint64_t& ip, uint64_t& fp) {
     case 2: ip = q / 100; fp = q % 100; return;
     case 3: ip = q / 1000; fp = q % 1000; return;
     case 4: ip = q / 10000; fp = q % 10000; return;
+    case 6: ip = q / 1000000; fp = q % 1000000; return;
+    case 10: ip = q / 10000000000ull; fp = q % 10000000000ull; return;
     default: {
       const uint64_t p = uint64_t(pow10(decimals));
       ip = q / p;
@@ -61,12 +64,18 @@ bool fit(double v, int width, int decimals, double& stored) {
   const uint64_t q = uint64_t(s);
   uint64_t ip = 0, fp = 0;
   splitScaled(q, decimals > 0 ? decimals : 0, ip, fp);
-  int digits = 1;
-  for (uint64_t x = ip; x >= 10; x /= 10) ++digits;
   const bool negative = v < 0 && q != 0;
-  int need = digits + (decimals > 0 ? decimals + 1 : 0) + (negative ? 1 : 0);
-  if (need > width && decimals > 0 && ip == 0) --need;  // ".50" without its zero
-  if (need > width) return false;
+  // The digits the whole part has room for; ".50" drops its zero. Compared
+  // rather than counted: every number written to a table comes through here.
+  const int room = width - (decimals > 0 ? decimals + 1 : 0) - (negative ? 1 : 0);
+  static constexpr std::array<uint64_t, 20> kLimits = [] {
+    std::array<uint64_t, 20> a{};
+    uint64_t x = 1;
+    for (uint64_t& l : a) l = x, x *= 10;
+    return a;
+  }();
+  const bool fits = (room >= 1 && (room >= 20 || ip < kLimits[size_t(room)])) || (room == 0 && decimals > 0 && ip == 0);
+  if (!fits) return false;
   const double r = s / p;
   stored = negative ? -r : r;
   return true;

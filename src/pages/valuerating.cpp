@@ -347,6 +347,124 @@ struct ValueRatingEngine::Samples {
       for (size_t k = 0; k < 11; ++k) s.games += acc[k];
     }
   }
+
+  // The similar samples of a run of games that lie close together in a
+  // long sample (a season against all the league's seasons), equal to
+  // similar() game by game. The run is cut into stretches of at most
+  // `span` games of the sample. A stretch's games share the earlier games
+  // before its first one: those are counted for all of them in one sweep
+  // up the limiting side's rating, entering each game into a Fenwick tree
+  // over the away rating's ranks (a single sum without the away window),
+  // each window being the difference of two prefixes read as the sweep
+  // passes its two ends. The few games between the stretch's start and a
+  // game are counted one by one.
+  // `byHome` and `byAway` hold the sample's positions ordered by each
+  // side's rating (the engine keeps each league's orders while the match
+  // table stands, a sort per league being most of the work otherwise).
+  void similarStretched(std::span<const int> earlier, std::span<const double> eh, std::span<const double> ea, bool home,
+                        bool away, double w, size_t span, std::span<const int32_t> byHome,
+                        std::span<const int32_t> byAway, std::vector<SampleGoals>& out) const {
+    using Counts = std::array<int32_t, 22>;  // home goals 0-10, then away goals 0-10
+    const size_t n = dated.size();
+    const bool both = home && away;
+    auto primary = [&](const EloEntry& e) { return home ? e.home : e.away; };
+    const std::span<const int32_t> byPrimary = home ? byHome : byAway;
+    // The away ranks (1-based tree positions) when both windows count.
+    std::vector<int32_t> awayRank(n, 1);
+    std::vector<double> sortedAway;
+    if (both) {
+      sortedAway.resize(n);
+      for (size_t i = 0; i < n; ++i) {
+        sortedAway[i] = dated[size_t(byAway[i])].away;
+        awayRank[size_t(byAway[i])] = int32_t(i + 1);
+      }
+    }
+    const size_t treeSize = both ? n : 1;
+    std::vector<Counts> tree(treeSize + 1);
+
+    std::vector<size_t> queries(earlier.size());
+    for (size_t q = 0; q < queries.size(); ++q) queries[q] = q;
+    std::stable_sort(queries.begin(), queries.end(), [&](size_t a, size_t b) { return earlier[a] < earlier[b]; });
+    out.assign(earlier.size(), SampleGoals{});
+    std::vector<Counts> acc(earlier.size());
+    // The away window of each game as tree ranks (l, u]; (0, 1] without one.
+    std::vector<std::pair<size_t, size_t>> awayWindow(earlier.size(), {0, 1});
+    if (both)
+      for (size_t q = 0; q < earlier.size(); ++q) {
+        const size_t l = size_t(std::lower_bound(sortedAway.begin(), sortedAway.end(), ea[q] - w) - sortedAway.begin());
+        const size_t u = size_t(std::upper_bound(sortedAway.begin(), sortedAway.end(), ea[q] + w) - sortedAway.begin());
+        awayWindow[q] = {l, std::max(l, u)};
+      }
+    struct Event {
+      size_t entered;  // games of the stretch's earlier part in the sweep
+      size_t query;
+      int sign;
+    };
+    std::vector<int32_t> stretch;  // its earlier games by the limiting rating
+    std::vector<double> stretchPrimary;
+    std::vector<Event> events;
+    for (size_t c0 = 0; c0 < queries.size();) {
+      const int start = earlier[queries[c0]];
+      size_t c1 = c0 + 1;
+      while (c1 < queries.size() && size_t(earlier[queries[c1]] - start) <= span) ++c1;
+
+      stretch.clear();
+      stretchPrimary.clear();
+      for (int32_t pos : byPrimary)
+        if (pos < start) {
+          stretch.push_back(pos);
+          stretchPrimary.push_back(primary(dated[size_t(pos)]));
+        }
+      events.clear();
+      for (size_t c = c0; c < c1; ++c) {
+        const size_t q = queries[c];
+        const double centre = home ? eh[q] : ea[q];
+        const size_t a = size_t(std::lower_bound(stretchPrimary.begin(), stretchPrimary.end(), centre - w) - stretchPrimary.begin());
+        const size_t b = size_t(std::upper_bound(stretchPrimary.begin(), stretchPrimary.end(), centre + w) - stretchPrimary.begin());
+        if (b <= a || awayWindow[q].second == awayWindow[q].first) continue;
+        events.push_back({a, q, -1});
+        events.push_back({b, q, 1});
+      }
+      std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.entered < y.entered; });
+      std::fill(tree.begin(), tree.end(), Counts{});
+      size_t entered = 0;
+      auto prefix = [&](size_t upto, Counts& into, int sign) {
+        for (size_t j = upto; j > 0; j -= j & (~j + 1))
+          for (size_t i = 0; i < 22; ++i) into[i] += sign * tree[j][i];
+      };
+      for (const Event& e : events) {
+        for (; entered < e.entered; ++entered) {
+          const EloEntry& g = dated[size_t(stretch[entered])];
+          for (size_t j = size_t(awayRank[size_t(stretch[entered])]); j <= treeSize; j += j & (~j + 1)) {
+            ++tree[j][g.hg];
+            ++tree[j][11 + size_t(g.ag)];
+          }
+        }
+        prefix(awayWindow[e.query].second, acc[e.query], e.sign);
+        prefix(awayWindow[e.query].first, acc[e.query], -e.sign);
+      }
+      // The games from the stretch's start to each game, one by one.
+      for (size_t c = c0; c < c1; ++c) {
+        const size_t q = queries[c];
+        const double lo = (home ? eh[q] : ea[q]) - w, hi = (home ? eh[q] : ea[q]) + w;
+        const double alo = ea[q] - w, ahi = ea[q] + w;
+        Counts& into = acc[q];
+        for (size_t i = size_t(start); i < size_t(earlier[q]); ++i) {
+          const EloEntry& g = dated[i];
+          const double side = primary(g);
+          const int pass = (side >= lo) & (side <= hi) & (!both || ((g.away >= alo) & (g.away <= ahi)));
+          into[g.hg] += pass;
+          into[11 + size_t(g.ag)] += pass;
+        }
+      }
+      c0 = c1;
+    }
+    for (size_t q = 0; q < earlier.size(); ++q) {
+      SampleGoals& s = out[q];
+      for (size_t k = 0; k < 10; ++k) s.home[k] = acc[q][k], s.away[k] = acc[q][11 + k];
+      for (size_t k = 0; k < 11; ++k) s.games += acc[q][k];
+    }
+  }
 };
 
 ValueRatingEngine::~ValueRatingEngine() = default;
@@ -495,6 +613,23 @@ std::string_view leagueOf(std::string_view code) { return code.substr(0, std::mi
 
 }  // namespace
 
+const ValueRatingEngine::LeagueOrders& ValueRatingEngine::leagueOrders(int league, const double* eloHome,
+                                                                       const double* eloAway) {
+  auto [it, added] = orders_.try_emplace(league);
+  if (!added) return it->second;
+  const std::span<const int> games = index_.dated().league(league).records();
+  // Sorted as (rating, place) pairs, read in place rather than through the places.
+  std::vector<std::pair<double, int32_t>> keyed(games.size());
+  for (const double* elo : {eloHome, eloAway}) {
+    for (size_t j = 0; j < games.size(); ++j) keyed[j] = {elo[games[j] - 1], int32_t(j)};
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<int32_t>& out = elo == eloHome ? it->second.home : it->second.away;
+    out.resize(keyed.size());
+    for (size_t j = 0; j < keyed.size(); ++j) out[j] = keyed[j].second;
+  }
+  return it->second;
+}
+
 RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o) { return refresh(o, RatingvWorld::of(ctx_)); }
 
 RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const RatingvWorld& w) {
@@ -527,6 +662,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
     });
     checked_ = &meciuri;
     checkedVersion_ = meciuri.version();
+    orders_.clear();
   }
   index_.updateColumns(meciuri);
   index_.updateDated(meciuri);
@@ -629,12 +765,8 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
     return std::pair{football::leagueKey(list.raw(f.codmeci, r)),
                      o.cmbseason == 1 || o.cmbseason == 3 ? std::string(text::trim(list.raw(f.sezonul, r))) : std::string()};
   };
-  // The sweep enters every game of the sample; for fewer games than a
-  // quarter of it (a season's list against all seasons) the walks cost less.
-  constexpr int kSweepRun = 64;
-  // Ordering a sample's blocks costs some thirty passes over it.
-  constexpr int kOrderedRun = 32;
   std::vector<SampleGoals> runSimilar;
+  std::vector<int32_t> samplePlace;
   int runFirst = 0;
   {
     ProgressRun run(p, n + 1);
@@ -654,13 +786,17 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
         sampleSeason = season;
         const int sv = codes::value(season);
         std::vector<SampleGame> games;
-        if (league >= 0)
-          for (int m : index_.dated().league(league)) {
+        const auto leagueGames = league >= 0 ? index_.dated().league(league) : football::DatedRecords::List();
+        // Each league game's place in the sample, -1 for one left out.
+        samplePlace.assign(leagueGames.size(), -1);
+        for (size_t j = 0; j < leagueGames.size(); ++j) {
+            const int m = leagueGames.records()[j];
             if (!complete_[size_t(m - 1)]) continue;
             const int ms = index_.seasonValue(m);
             if (o.cmbseason == 1 && !(ms >= sv - o.spnLast)) continue;
             if (o.cmbseason == 3 && ms != sv) continue;
             const size_t at = size_t(m - 1);
+            samplePlace[j] = int32_t(games.size());
             SampleGame g;
             g.day = days[at];
             g.home = index_.homeTeam(m);
@@ -678,9 +814,12 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
         int end = k;
         while (end < n && sampleKey(end + 1) == std::pair{league, season}) ++end;
         const int walk = o.opthomeelo ? 1 : o.optawayelo ? 2 : 0;
-        sample.build(std::move(games), walk != 0 && end - k + 1 < kOrderedRun ? walk + 2 : walk, index_.teamCount());
+        const size_t runSize = size_t(end - k + 1);
+        const bool swept = walk != 0 && runSize >= counting_.sweepRun;
+        sample.build(std::move(games), walk != 0 && (runSize < counting_.orderedRun || swept) ? walk + 2 : walk,
+                     index_.teamCount());
         runSimilar.clear();
-        if ((o.opthomeelo || o.optawayelo) && end - k + 1 >= kSweepRun && size_t(end - k + 1) * 4 >= sample.dated.size()) {
+        if (swept) {
           std::vector<int> runEarlier;
           std::vector<double> runHome, runAway;
           for (int q = k; q <= end; ++q) {
@@ -689,7 +828,17 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
             runHome.push_back(list.num(f.elohomeo, rq));
             runAway.push_back(list.num(f.eloawayo, rq));
           }
-          sample.similarMany(runEarlier, runHome, runAway, o.opthomeelo, o.optawayelo, o.spndifferenceelo, runSimilar);
+          if (runSize * counting_.wholeShare >= sample.dated.size())
+            sample.similarMany(runEarlier, runHome, runAway, o.opthomeelo, o.optawayelo, o.spndifferenceelo, runSimilar);
+          else {
+            const LeagueOrders& orders = leagueOrders(league, eloHome, eloAway);
+            std::array<std::vector<int32_t>, 2> byElo;
+            for (size_t side = 0; side < 2; ++side)
+              for (int32_t j : side ? orders.away : orders.home)
+                if (samplePlace[size_t(j)] >= 0) byElo[side].push_back(samplePlace[size_t(j)]);
+            sample.similarStretched(runEarlier, runHome, runAway, o.opthomeelo, o.optawayelo, o.spndifferenceelo,
+                                    counting_.stretch, byElo[0], byElo[1], runSimilar);
+          }
         }
       }
       const int earlier = sample.earlier(list.date(f.datameci, r).julian());

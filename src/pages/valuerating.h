@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/context.h"
@@ -81,7 +82,20 @@ struct RatingvOutcome {
 
 class ValueRatingEngine {
  public:
+  // How the similar samples of a league's run of games (its games next to
+  // each other in the list, sharing a sample) are counted: a run shorter
+  // than `sweepRun` walks the sample per game (in rating blocks from
+  // `orderedRun` games); a longer one takes one sweep over the sample's
+  // whole history when `wholeShare` times its length reaches the sample,
+  // and otherwise (a season against all seasons) is counted in stretches
+  // of `stretch` sample games. Ordering a sample's blocks costs some thirty
+  // passes over it, the whole-history sweep enters every game of it. The
+  // tests narrow them to reach every way on a small folder.
+  struct Counting {
+    size_t sweepRun = 64, orderedRun = 32, wholeShare = 4, stretch = 1024;
+  };
   explicit ValueRatingEngine(Context& ctx) : ctx_(ctx) {}
+  ValueRatingEngine(Context& ctx, Counting counting) : ctx_(ctx), counting_(counting) {}
   ~ValueRatingEngine();
 
   // Refills slot 302 from the options (zz_ratingv). A malformed `mygames`
@@ -92,10 +106,18 @@ class ValueRatingEngine {
  private:
   struct Samples;
   Context& ctx_;
+  Counting counting_;
   football::MatchIndex index_;
   const Table* checked_ = nullptr;
   uint64_t checkedVersion_ = 0;
   std::vector<uint8_t> complete_;  // per record: played and its goal strings add up
+  // Per league, the places of its games in date order ordered by the home
+  // and by the away rating; made on first use while the match table stands.
+  struct LeagueOrders {
+    std::vector<int32_t> home, away;
+  };
+  std::unordered_map<int, LeagueOrders> orders_;
+  const LeagueOrders& leagueOrders(int league, const double* eloHome, const double* eloAway);
 };
 
 // ---- over the list ----

@@ -45,10 +45,21 @@ void fillPoisson(const Table& list, const std::vector<int>& rows, Table& target,
                            "scor2", "scorp1", "scorp2"})
     out.push_back(poisson.field(name));
   for (const std::string& name : figureFields()) out.push_back(poisson.field(name));
-  for (int rec : rows) {
+  // The records are appended first and each number field is then written
+  // in one bulk write: a season list has some 26,000 rows of 90 figures.
+  Table& t = poisson;
+  std::vector<int> recs;
+  recs.reserve(rows.size());
+  for (size_t k = 0; k < rows.size(); ++k) recs.push_back(t.append());
+  const size_t numberFields = out.size() - 7;
+  std::vector<std::vector<double>> columns(numberFields, std::vector<double>(rows.size()));
+  std::vector<double> numbers;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    const int rec = rows[k], r = recs[k];
     const football::GoalGrid<double> g = fp::gameGrid(list.num(lh, rec), list.num(la, rec));
     const auto& m = g.sums();
-    std::vector<double> numbers;
+    numbers.clear();
+    for (Field f : {s1, s2, p1, p2}) numbers.push_back(list.num(f, rec));
     for (double p : g.home()) numbers.push_back(100 * p);
     for (double p : g.away()) numbers.push_back(100 * p);
     for (double p : {m.home, m.draw, m.away}) numbers.push_back(100 * p);
@@ -64,9 +75,7 @@ void fillPoisson(const Table& list, const std::vector<int>& rows, Table& target,
       numbers.push_back(p.homeShare());
       numbers.push_back(p.awayShare());
     }
-    // A memory table: each value is set in place, no record copied.
-    Table& t = poisson;
-    const int r = t.append();
+    for (size_t i = 0; i < numberFields; ++i) columns[i][k] = numbers[i];
     t.setStr(out[0], r, text::trim(list.str(league, rec)));
     t.setStr(out[1], r, text::trim(list.str(date, rec)));
     t.setStr(out[2], r, text::trim(list.str(home, rec)));
@@ -74,13 +83,9 @@ void fillPoisson(const Table& list, const std::vector<int>& rows, Table& target,
     t.setStr(out[4], r, list.str(code1, rec));
     t.setStr(out[5], r, list.str(code2, rec));
     t.setStr(out[6], r, list.str(code, rec));
-    t.setNum(out[7], r, list.num(s1, rec));
-    t.setNum(out[8], r, list.num(s2, rec));
-    t.setNum(out[9], r, list.num(p1, rec));
-    t.setNum(out[10], r, list.num(p2, rec));
-    for (size_t i = 0; i < numbers.size(); ++i) t.setNum(out[11 + i], r, numbers[i]);
     bar->step(rec);
   }
+  for (size_t i = 0; i < numberFields; ++i) t.setNums(out[7 + i], recs, columns[i]);
   target.replaceContent(poisson);
 }
 

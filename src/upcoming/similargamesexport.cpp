@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/tableexport.h"
-#include "football/stakes.h"
 #include "platform/text.h"
 #include "upcoming/upcominglist.h"
 
@@ -13,24 +12,8 @@ namespace zelkor::upcoming {
 
 namespace {
 
-// The groups: their first bet and their prices, one per bet.
-struct Group {
-  int firstBet;
-  int bets;
-  int line;  // over/under: the total's goals that are still under; -1 1X2, -2 both score
-};
-constexpr std::array<Group, kKuvretGroups> kGroups = {{
-    {0, 3, -1}, {3, 2, 2}, {5, 2, 0}, {7, 2, 1}, {9, 2, 3}, {11, 2, 4}, {13, 2, -2}}};
-constexpr std::array<const char*, kKuvretBets> kBetPrices = {"cotaa",  "cotae",  "cotad",  "cotao",  "cotau",
-                                                             "cotao0", "cotau0", "cotao1", "cotau1", "cotao3",
-                                                             "cotau3", "cotao4", "cotau4", "gg",     "ng"};
-
-// The bet of the group that the score wins, counted from the group's first.
-int winnerOf(const Group& g, int home, int away) {
-  if (g.line == -1) return home > away ? 0 : home == away ? 1 : 2;
-  if (g.line == -2) return home > 0 && away > 0 ? 0 : 1;
-  return home + away > g.line ? 0 : 1;
-}
+// The first bet of each group, one more at the end.
+constexpr std::array<int, kKuvretGroups + 1> kFirstBet = {0, 3, 5, 7, 9, 11, 13, kKuvretBets};
 
 }  // namespace
 
@@ -46,46 +29,41 @@ double SimilarMarketCounts::profit(int bet) const {
 
 int groupOfBet(int bet) {
   for (int g = kKuvretGroups - 1; g >= 0; --g)
-    if (bet >= kGroups[size_t(g)].firstBet) return g;
+    if (bet >= kFirstBet[size_t(g)]) return g;
   return 0;
 }
 
 void SimilarMarkets::sync(const Table& matches, SimilarSample& sample, SimilarSample::Order order) {
   std::vector<Outcome>& outcomes = outcomes_[size_t(order)];
   if (builds_[size_t(order)] == sample.builds() && outcomes.size() == sample.positions(order)) return;
-  std::array<const double*, kKuvretBets> price{};
-  for (int b = 0; b < kKuvretBets; ++b) price[size_t(b)] = matches.numbers(matches.field(kBetPrices[size_t(b)]));
+  const std::array<const double*, kKuvretBets> price = betPriceColumns(matches);
   const double* scor1 = matches.numbers(matches.field("scor1"));
   const double* scor2 = matches.numbers(matches.field("scor2"));
-  outcomes.assign(sample.positions(order), Outcome{});
-  for (size_t pos = 0; pos < outcomes.size(); ++pos) {
-    const size_t r = size_t(sample.recordAt(order, pos) - 1);
-    const int home = int(scor1[r]), away = int(scor2[r]);
-    Outcome& o = outcomes[pos];
-    for (int g = 0; g < kKuvretGroups; ++g) {
-      const Group& group = kGroups[size_t(g)];
-      bool priced = true;
-      for (int b = group.firstBet; b < group.firstBet + group.bets; ++b)
-        priced = priced && football::hasPrice(price[size_t(b)][r]);
-      if (!priced) continue;
-      const int bet = group.firstBet + winnerOf(group, home, away);
-      o.priced = uint8_t(o.priced | (1u << g));
-      o.winner[size_t(g)] = uint8_t(bet);
-      o.price[size_t(g)] = int32_t(std::llround(price[size_t(bet)][r] * 1000));
-    }
-  }
+  outcomes.resize(sample.positions(order));
+  for (size_t pos = 0; pos < outcomes.size(); ++pos)
+    outcomes[pos] = similarOutcome(price, scor1, scor2, sample.recordAt(order, pos));
   builds_[size_t(order)] = sample.builds();
 }
 
 SimilarMarketCounts SimilarMarkets::count(const Table& matches, SimilarSample& sample, const ChosenMatch& m,
                                           const SimilarWindows& w) {
+  SimilarMarketCounts c;
+  if (sums_.prepare(matches, w.onlyLeague)) {
+    std::array<int64_t, SimilarSums::kLanes> lanes;
+    sums_.count(m, w, lanes);
+    for (int b = 0; b < kKuvretBets; ++b) {
+      c.wins[size_t(b)] = int(lanes[size_t(b)]);
+      c.returns[size_t(b)] = lanes[size_t(kKuvretBets + b)];
+      c.games[size_t(groupOfBet(b))] += c.wins[size_t(b)];
+    }
+    return c;
+  }
   sample.sync(matches);
   sync(matches, sample, SimilarSample::Order::Leagues);
   if (!w.onlyLeague && w.homeElo && w.awayElo) {
     sample.prepareCells(matches);
     sync(matches, sample, SimilarSample::Order::Cells);
   }
-  SimilarMarketCounts c;
   sample.forEachSimilarPosition(matches, m, w, [&](SimilarSample::Order order, size_t pos) {
     const Outcome& o = outcomes_[size_t(order)][pos];
     for (int g = 0; g < kKuvretGroups; ++g) {
@@ -114,21 +92,42 @@ void fillKuvret(const Table& list, const Table& matches, SimilarSample& sample, 
   // The list's fields copied in one pass, matched by name once.
   const std::vector<int> rows = list.rows();
   out.appendRecords(list, rows);
+  // The games with both ratings, counted in the order the sums lie in
+  // (league, form values, home rating), so that neighbours read the same
+  // stretch of them; the rows are written in the list's order after.
+  struct Query {
+    ChosenMatch match;
+    int row;  // of `out`
+  };
+  std::vector<Query> queries;
   for (size_t i = 0; i < rows.size(); ++i) {
-    const int r = rows[i], n = int(i) + 1;
-    const ChosenMatch m{std::string(text::trim(list.raw(f.codmeci, r))), list.date(f.datameci, r),
-                        list.num(f.elohomeo, r), list.num(f.eloawayo, r), list.num(f.formah, r),
-                        list.num(f.formaa, r)};
-    if (m.eloHome != 0 && m.eloAway != 0) {
-      const SimilarMarketCounts c = markets.count(matches, sample, m, w);
-      for (int g = 0; g < kKuvretGroups; ++g) out.setNum(games[size_t(g)], n, c.games[size_t(g)]);
-      for (int b = 0; b < kKuvretBets; ++b) {
-        out.setNum(bets[size_t(b)][0], n, c.wins[size_t(b)]);
-        out.setNum(bets[size_t(b)][1], n, c.rate(b));
-        out.setNum(bets[size_t(b)][2], n, c.profit(b));
-      }
+    const int r = rows[i];
+    ChosenMatch m{std::string(text::trim(list.raw(f.codmeci, r))), list.date(f.datameci, r), list.num(f.elohomeo, r),
+                  list.num(f.eloawayo, r),  list.num(f.formah, r),  list.num(f.formaa, r)};
+    if (m.eloHome != 0 && m.eloAway != 0) queries.push_back({std::move(m), int(i) + 1});
+  }
+  std::sort(queries.begin(), queries.end(), [&](const Query& a, const Query& b) {
+    if (w.onlyLeague) {
+      const int c = a.match.codmeci.compare(0, 4, b.match.codmeci, 0, 4);
+      if (c != 0) return c < 0;
     }
-    bar->step(r);
+    const ChosenMatch &x = a.match, &y = b.match;
+    if (x.formHome != y.formHome) return x.formHome < y.formHome;
+    if (x.formAway != y.formAway) return x.formAway < y.formAway;
+    if (x.eloHome != y.eloHome) return x.eloHome < y.eloHome;
+    return a.row < b.row;
+  });
+  int done = 0;
+  for (const Query& q : queries) {
+    const SimilarMarketCounts c = markets.count(matches, sample, q.match, w);
+    const int n = q.row;
+    for (int g = 0; g < kKuvretGroups; ++g) out.setNum(games[size_t(g)], n, c.games[size_t(g)]);
+    for (int b = 0; b < kKuvretBets; ++b) {
+      out.setNum(bets[size_t(b)][0], n, c.wins[size_t(b)]);
+      out.setNum(bets[size_t(b)][1], n, c.rate(b));
+      out.setNum(bets[size_t(b)][2], n, c.profit(b));
+    }
+    bar->step(++done);
   }
   kuvret.replaceContent(out);
 }

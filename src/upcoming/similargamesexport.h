@@ -26,6 +26,7 @@
 #include "platform/services.h"
 #include "platform/xls.h"
 #include "upcoming/chosenmatch.h"
+#include "upcoming/similarsums.h"
 
 namespace zelkor::upcoming {
 
@@ -54,15 +55,13 @@ class SimilarMarkets {
                             const SimilarWindows& w);
 
  private:
-  struct Outcome {
-    uint8_t priced = 0;                 // bit g: every price of group g above 1
-    std::array<uint8_t, kKuvretGroups> winner{};  // the winning bet of each group
-    std::array<int32_t, kKuvretGroups> price{};   // its price in thousandths
-  };
+  using Outcome = SimilarOutcome;
   // The outcomes of one of the sample's orders, made when stale.
   void sync(const Table& matches, SimilarSample& sample, SimilarSample::Order order);
 
-  // One per sample position, in each order.
+  // The running sums, when they serve the table; else the walk over the
+  // sample with one outcome per sample position, in each order.
+  SimilarSums sums_;
   std::array<uint64_t, 2> builds_{};
   std::array<std::vector<Outcome>, 2> outcomes_;
 };

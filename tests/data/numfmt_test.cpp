@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "data/numfmt.h"
 
 namespace zelkor {
@@ -62,6 +64,22 @@ TEST(NumberText, StoredValuesRoundAsTypedAndKeepWholeNumbers) {
     EXPECT_EQ(numfmt::roundTo(c.v, c.decimals), c.stored);
     EXPECT_EQ(numfmt::text(c.v, c.width, c.decimals), c.text);
   }
+}
+
+// Whether a value fits its field is decided without writing its text; it
+// must agree with the text's own writer at every edge of the width.
+TEST(NumberText, FitAgreesWithTheWrittenTextAtEveryWidth) {
+  const double values[] = {0,       0.5,    0.004, 9.995,  -9.995, 99.99,  100,    -0.5,   999999.5,
+                           1e15 - 1, 1e16 - 1, 12345678901234567.0, -1e9, 0.25, 1e6,   -1e6,   7.3};
+  char out[40];
+  for (double v : values)
+    for (int width = 1; width <= 20; ++width)
+      for (int decimals : {0, 1, 2, 4, 6, 10}) {
+        if (decimals >= width) continue;
+        SCOPED_TRACE(std::to_string(v) + " in " + std::to_string(width) + "," + std::to_string(decimals));
+        double stored = 0;
+        EXPECT_EQ(numfmt::fit(v, width, decimals, stored), numfmt::format(v, width, decimals, out));
+      }
 }
 
 }  // namespace

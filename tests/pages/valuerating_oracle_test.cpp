@@ -33,7 +33,7 @@ class ValueRatingOracle : public ::testing::Test, public testing::Fixture {
   void check(const RatingvOptions& o) {
     const Table& m = matches();
     Table& list = ctx().tables().at(slot::ratingv);
-    const RatingvOutcome out = engine.refresh(o, world);
+    const RatingvOutcome out = running->refresh(o, world);
     const ValueRatingReference ref{m, o};
     const std::string single = o.cmbleagues >= 13 ? "0101" : "";
     const std::vector<int> games = ref.games(world.today, single, o.cmbleagues == 3 ? world.myLeagues[0] : "");
@@ -92,6 +92,9 @@ class ValueRatingOracle : public ::testing::Test, public testing::Fixture {
   void checkEachWindow(RatingvOptions o);
 
   ValueRatingEngine engine{ctx()};
+  // Every run of 64 games or more counted in stretches of 100 sample games.
+  ValueRatingEngine stretched{ctx(), {64, 32, 0, 100}};
+  ValueRatingEngine* running = &engine;
   RatingvWorld world;
 };
 
@@ -175,6 +178,17 @@ TEST_F(ValueRatingOracle, SomeWeeksOfOneLeagueAgainstItsSeasons) {
   o.optzile = 4;
   o.date1 = Date::fromYmd(2024, 12, 1);
   o.date2 = Date::fromYmd(2025, 1, 20);
+  checkEachWindow(o);
+}
+
+// A season of one league against all its seasons is counted from the
+// games before each stretch of it, then the few since one by one; here
+// with stretches short enough that a season takes several.
+TEST_F(ValueRatingOracle, ASeasonOfOneLeagueCountedInStretches) {
+  running = &stretched;
+  RatingvOptions o;
+  o.optzile = 5;
+  o.spnseason1 = o.spnseason2 = 2023;
   checkEachWindow(o);
 }
 

@@ -68,18 +68,16 @@ ChosenMatch gameOf(const Table& list, int r) {
           list.num(f.formah, r), list.num(f.formaa, r)};
 }
 
-TEST(SimilarGamesExport, EveryGameAgainstALiteralPassWithRandomWindows) {
-  const Table matches = zelkor::testing::smallDemoMatches();
-  std::mt19937 rng(29141);
-  // Listed games taken from the table itself, played or not.
-  Table list("meciuriupcoming", meciuriupcomingSchema());
-  std::uniform_int_distribution<int> anyRecord(1, matches.recordCount());
-  for (int k = 0; k < 24; ++k) list.appendRecord(matches, anyRecord(rng));
+// Every row of `list` exported over `matches` in `rounds` rounds of random
+// windows, each row's figures against the literal pass; the number of rows
+// whose sample was not empty.
+int compareWithLiteralPass(const Table& matches, const Table& list, int rounds, unsigned seed) {
+  std::mt19937 rng(seed);
   SimilarSample sample;
   SimilarMarkets markets;
   Table kuvret("kuvret", kuvretSchema());
   int compared = 0;
-  for (int round = 0; round < 6; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     SimilarWindows w;
     std::bernoulli_distribution on(0.6);
     do {
@@ -91,7 +89,7 @@ TEST(SimilarGamesExport, EveryGameAgainstALiteralPassWithRandomWindows) {
     w.formBand = std::uniform_int_distribution<int>(1, 15)(rng);
     w.onlyLeague = round % 2 == 0;
     fillKuvret(list, matches, sample, markets, w, kuvret);
-    ASSERT_EQ(kuvret.count(), list.count());
+    EXPECT_EQ(kuvret.count(), list.count());
     for (int r = 1; r <= list.count(); ++r) {
       SCOPED_TRACE("round " + std::to_string(round) + " row " + std::to_string(r));
       const ChosenMatch g = gameOf(list, r);
@@ -115,7 +113,40 @@ TEST(SimilarGamesExport, EveryGameAgainstALiteralPassWithRandomWindows) {
       compared += want.games[0] > 0;
     }
   }
-  EXPECT_GT(compared, 20);  // the windows found similar games, not only empty samples
+  return compared;
+}
+
+// Listed games taken from the table itself, played or not, so that their
+// dates fall anywhere in its history.
+Table listFrom(const Table& matches, unsigned seed) {
+  std::mt19937 rng(seed);
+  Table list("meciuriupcoming", meciuriupcomingSchema());
+  std::uniform_int_distribution<int> anyRecord(1, matches.recordCount());
+  for (int k = 0; k < 24; ++k) list.appendRecord(matches, anyRecord(rng));
+  return list;
+}
+
+TEST(SimilarGamesExport, EveryGameAgainstALiteralPassWithRandomWindows) {
+  const Table matches = zelkor::testing::smallDemoMatches();
+  EXPECT_GT(compareWithLiteralPass(matches, listFrom(matches, 29141), 6, 29141), 20);
+}
+
+// Ratings or form values with decimals cannot key the running sums: the
+// export walks the similar games instead, with the same figures.
+TEST(SimilarGamesExport, RatingsWithDecimalsAgainstTheLiteralPass) {
+  const Table demo = zelkor::testing::smallDemoMatches();
+  Schema schema = meciuriSchema();
+  for (FieldDef& d : schema)
+    if (d.name == "elohomeo" || d.name == "eloawayo" || d.name == "formah" || d.name == "formaa")
+      d.width += 2, d.decimals = 1;
+  Table matches("meciuri", schema);
+  matches.appendFrom(demo);
+  const Field elohomeo = matches.field("elohomeo"), formaa = matches.field("formaa");
+  for (int r = 1; r <= matches.recordCount(); r += 7) {
+    matches.setNum(elohomeo, r, matches.num(elohomeo, r) + 0.5);
+    matches.setNum(formaa, r, matches.num(formaa, r) - 0.5);
+  }
+  EXPECT_GT(compareWithLiteralPass(matches, listFrom(matches, 29142), 4, 29142), 10);
 }
 
 class SimilarGamesCases : public ::testing::Test {
@@ -179,6 +210,23 @@ TEST_F(SimilarGamesCases, WindowsDatesAndPrices) {
   EXPECT_EQ(byForm.games[0], 2);  // the far-rated game joins: an away win
   EXPECT_EQ(byForm.wins[2], 1);
   EXPECT_DOUBLE_EQ(byForm.rate(0), 50);
+}
+
+// Winning prices that add up past 32 bits of thousandths are counted in
+// full, by league and over every league.
+TEST_F(SimilarGamesCases, ReturnsPast32Bits) {
+  constexpr int kGames = 4400;  // 4,400 x 999,999 thousandths > 2^32
+  for (int k = 0; k < kGames; ++k) add({1 + k % 30, 1500, 1400, 8, 6, 1, 0, 999.999, 3.0, 4.0});
+  add({2, 1510, 1390, 8, 6, 0, 1, 2.0, 3.0, 4.0, 0, 0, "0202"});
+  for (bool onlyLeague : {true, false}) {
+    SimilarWindows w;
+    w.onlyLeague = onlyLeague;
+    const SimilarMarketCounts c = count(w);
+    EXPECT_EQ(c.games[0], kGames + (onlyLeague ? 0 : 1));
+    EXPECT_EQ(c.wins[0], kGames);
+    EXPECT_EQ(c.returns[0], int64_t(kGames) * 999999);
+    EXPECT_EQ(c.wins[2], onlyLeague ? 0 : 1);
+  }
 }
 
 TEST_F(SimilarGamesCases, AGameWithoutRatingsStaysWithBlankStatisticsAndTheSheetThroughXlrd) {
