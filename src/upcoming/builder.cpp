@@ -344,10 +344,11 @@ void Builder::optionChanged(bool home) {
     setElement(lastOption, option);
     s.columns.set(k, ValueField::Option, option);
     host_->headerNotComputed(home, k, columnHeader(k, option));
-    host_->highlightOff(home, k);
-    if (!host_->saveTable()) host_->zeroColumn(home, k);
     // Both sides rebuild the highlight filter without the reset column.
-    host_->refreshHighlightFilter();
+    host_->refilterOnce([&] {
+      host_->highlightOff(home, k);
+      if (!host_->saveTable()) host_->zeroColumn(home, k);
+    });
   }
   loadDetails(s, option, k);
   for (int n = 1; n <= kOptionCount; ++n) {

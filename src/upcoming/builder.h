@@ -14,6 +14,7 @@
 // (takeRun()), so one click never runs it twice.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,13 @@ class BuilderHost {
   virtual void highlightOff(bool home, int column) { (void)home, (void)column; }
   // The "Filters" tab's Refresh (the highlight filter rebuilt).
   virtual void refreshHighlightFilter() {}
+  // `steps` run with the list's refilters held, then the highlight filter
+  // rebuilt once: what a column's reset changes (its highlight switch off,
+  // its values zeroed) is shown by one install instead of one per step.
+  virtual void refilterOnce(const std::function<void()>& steps) {
+    steps();
+    refreshHighlightFilter();
+  }
   // The two highlight limit lists of column k refilled.
   virtual void reloadValueLists(bool home, int column, ValueScale scale) { (void)home, (void)column, (void)scale; }
   // The highlight tab shown: 0 "Filters", k "Ck".

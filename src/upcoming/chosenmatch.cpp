@@ -90,12 +90,15 @@ SimilarFigures SimilarSample::figures(const Table& matches, const ChosenMatch& m
   const Field scor1 = matches.field("scor1"), scor2 = matches.field("scor2"), cotaa = matches.field("cotaa"),
               cotae = matches.field("cotae"), cotad = matches.field("cotad"), cotao = matches.field("cotao"),
               cotau = matches.field("cotau");
+  sync(matches);
+  if (last_ && last_->stamp == stamp_ && last_->match == m && last_->windows == w) return last_->figures;
   SimilarFigures out;
   forEachSimilar(matches, m, w, [&](const Game& g) {
     const int r = g.rec;
     addGame(out, int(matches.num(scor1, r)), int(matches.num(scor2, r)), matches.num(cotaa, r),
             matches.num(cotae, r), matches.num(cotad, r), matches.num(cotao, r), matches.num(cotau, r));
   });
+  last_ = LastFigures{stamp_, m, w, out};
   return out;
 }
 

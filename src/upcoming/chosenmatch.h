@@ -42,6 +42,7 @@ struct ChosenMatch {
   Date date;
   double eloHome = 0, eloAway = 0;    // `elohomeo`, `eloawayo`
   double formHome = 0, formAway = 0;  // `formah`, `formaa`
+  friend bool operator==(const ChosenMatch&, const ChosenMatch&) = default;
 };
 
 // The windows of the Statistics tab, at their start values.
@@ -52,6 +53,7 @@ struct SimilarWindows {
   bool onlyLeague = true;  // only games of the match's league (first four characters of the code)
 
   bool anyTicked() const { return homeElo || awayElo || homeForm || awayForm; }
+  friend bool operator==(const SimilarWindows&, const SimilarWindows&) = default;
 };
 
 // One outcome: the hits among the staked games and their flat stakes.
@@ -126,6 +128,16 @@ class SimilarSample {
 
   football::TableStamp stamp_;
   bool built_ = false;
+  // The last figures asked: a refresh that lands on the same game again
+  // (each run of a REFRESH! chooses the first row anew) reads them back
+  // while the table, the match and the windows are the same.
+  struct LastFigures {
+    football::TableStamp stamp;
+    ChosenMatch match;
+    SimilarWindows windows;
+    SimilarFigures figures;
+  };
+  std::optional<LastFigures> last_;
   uint64_t builds_ = 0;
   std::vector<Game> games_;                          // by league, cell of the home rating, away rating
   std::vector<size_t> leagueStart_;                  // league k is [start[k], start[k + 1])

@@ -122,6 +122,30 @@ TEST_F(ChosenMatchFigures, HitsCountOnlyInsideTheirMarketsPricedSet) {
   EXPECT_EQ(marketLabel(alone.over).text, "   1, (100.0%),     90.00% profit");
 }
 
+// The figures asked again for the same game are kept; a changed score or
+// price, another game or other windows are counted afresh.
+TEST_F(ChosenMatchFigures, FiguresAskedAgainFollowTheTableTheGameAndTheWindows) {
+  const Date d = day_.addDays(-1);
+  const int won = add({"0101000001", d, 1500, 1400, 8, 6, 3, 0, 2.0, 3.0, 4.0, 1.8, 2.0});
+  add({"0101000002", d, 1500, 1400, 8, 6, 1, 1, 2.5, 3.2, 3.0, 2.1, 1.7});
+  EXPECT_EQ(index_.figures(matches_, chosen_, {}).home.hits, 1);
+  EXPECT_EQ(index_.figures(matches_, chosen_, {}).home.hits, 1);
+
+  matches_.setNum(matches_.field("scor1"), won, 0);  // now 0-2
+  matches_.setNum(matches_.field("scor2"), won, 2);
+  EXPECT_EQ(index_.figures(matches_, chosen_, {}).home.hits, 0);
+  EXPECT_DOUBLE_EQ(index_.figures(matches_, chosen_, {}).away.stake.returns, 4.0);
+  matches_.setNum(matches_.field("cotad"), won, 5.0);
+  EXPECT_DOUBLE_EQ(index_.figures(matches_, chosen_, {}).away.stake.returns, 5.0);
+
+  ChosenMatch far = chosen_;
+  far.eloHome = 1700;
+  EXPECT_EQ(index_.figures(matches_, far, {}).n1, 0);
+  SimilarWindows anyRating;
+  anyRating.homeElo = false;
+  EXPECT_EQ(index_.figures(matches_, far, anyRating).n1, 2);
+}
+
 TEST_F(ChosenMatchFigures, LabelTexts) {
   auto outcome = [](int hits, int stakes, double returns) {
     OutcomeFigures o;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include <QRegularExpression>
@@ -37,16 +38,25 @@ QStringList comparisonItems() {
   return items;
 }
 
-// An option change reloads the lists on every click, mostly onto the scale
-// they hold already: a list keeps its items then and only takes the position.
-void loadItems(QComboBox* c, ValueScale scale, int position) {
+// The value lists of one scale, shared by every list of the frame: an
+// option change that switches scale points a list at the other model
+// instead of refilling it item by item.
+QAbstractItemModel* scaleItems(QObject* owner, ValueScale scale) {
+  const char* name = scale == ValueScale::Decimal ? "decimalItems" : "percentItems";
+  if (auto* m = owner->findChild<QStringListModel*>(name, Qt::FindDirectChildrenOnly)) return m;
+  QStringList items;
+  for (const std::string& s : valueListItems(scale)) items << QString::fromStdString(s);
+  auto* m = new QStringListModel(items, owner);
+  m->setObjectName(name);
+  return m;
+}
+
+// A list keeps its model while it is on the scale asked and only takes the
+// position.
+void loadItems(QObject* owner, QComboBox* c, ValueScale scale, int position) {
   QSignalBlocker b(c);
-  const QVariant held = c->property("valueScale");
-  if (!held.isValid() || held.toInt() != int(scale)) {
-    c->clear();
-    for (const std::string& s : valueListItems(scale)) c->addItem(QString::fromStdString(s));
-    c->setProperty("valueScale", int(scale));
-  }
+  QAbstractItemModel* items = scaleItems(owner, scale);
+  if (c->model() != items) c->setModel(items);
   c->setCurrentIndex(std::clamp(position, 1, c->count()) - 1);
 }
 
@@ -197,8 +207,8 @@ QWidget* HighlightFrame::buildCriteria(int k) {
     side.cmbmore->setCurrentIndex(std::clamp(row.moreLess, 1, 4) - 1);
     side.cmbvalue = comboOf(home ? "cmbvaluehome" : "cmbvalueaway", {});
     side.cmbvalue2 = comboOf(home ? "cmbvaluehome2" : "cmbvalueaway2", {});
-    loadItems(side.cmbvalue, ValueScale::Percent, row.lowerStep);
-    loadItems(side.cmbvalue2, ValueScale::Percent, row.upperStep);
+    loadItems(this, side.cmbvalue, ValueScale::Percent, row.lowerStep);
+    loadItems(this, side.cmbvalue2, ValueScale::Percent, row.upperStep);
     for (QWidget* w : std::initializer_list<QWidget*>{side.chk, side.cmbmore, side.cmbvalue, side.cmbvalue2})
       w->setEnabled(false);
     side.cmbvalue2->setVisible(false);
@@ -299,13 +309,17 @@ void HighlightFrame::applyCriterion(bool home, int k) {
   // filter needs no lifting; it is evaluated again once the flags stand.
   setHighlightFlags(*list, criterionMember(UpcomingFields(*list), home, k), test);
   if (batch_ || held_) return;
-  const bool refresh = cols.vpcmdexecute == 0;
-  if (refresh) refreshFilters();  // binds the grid on its first passing game
-  else filter->refresh();
+  showFlags(cols.vpcmdexecute == 0);
+}
+
+void HighlightFrame::showFlags(bool install) {
+  ListFilter* filter = host_.filter ? host_.filter() : nullptr;
+  if (install) refreshFilters();  // binds the grid on its first passing game
+  else if (filter) filter->refresh();
   // Counted under the filter as it stands again, so the statistics
   // describe the games shown.
   if (host_.alerts) host_.alerts();
-  if (!refresh && host_.firstRowRepaint) host_.firstRowRepaint();
+  if (!install && host_.firstRowRepaint) host_.firstRowRepaint();
 }
 
 void HighlightFrame::comparisonChanged(bool home, int k, int position) {
@@ -325,8 +339,8 @@ void HighlightFrame::reloadValueLists(bool home, int k, std::optional<ValueScale
   const ValueScale scale = given ? *given : valueScale((home ? cols.vpvaluesh : cols.vpvaluesa)[size_t(k - 1)]);
   const HighlightColumn& row = criterionRow(home, k);
   auto position = [&](int stored) { return scale == ValueScale::Decimal || stored <= 20 ? stored : 1; };
-  loadItems(side(home, k).cmbvalue, scale, position(row.lowerStep));
-  loadItems(side(home, k).cmbvalue2, scale, position(row.upperStep));
+  loadItems(this, side(home, k).cmbvalue, scale, position(row.lowerStep));
+  loadItems(this, side(home, k).cmbvalue2, scale, position(row.upperStep));
 }
 
 void HighlightFrame::setCriterion(bool home, int k, const HighlightColumn& row) {
@@ -456,11 +470,15 @@ void HighlightFrame::afterRun(const RunOutcome& out) {
     setBox(home ? k - 1 : 4 + k, false, true);
     applyCriterion(home, k);
   };
+  // The passes set the flags of each computed side; the list is filtered
+  // and counted once they all stand.
+  const bool wasHeld = held_;
+  held_ = true;
   if (out.homeComputed) computed(true, out.homeColumn);
-  if (out.awayComputed) {
-    computed(false, out.awayColumn);
-    refreshFilters();
-  }
+  if (out.awayComputed) computed(false, out.awayColumn);
+  held_ = wasHeld;
+  if (held_ || (!out.homeComputed && !out.awayComputed)) return;
+  showFlags(out.awayComputed || ctx_.state().upcomingColumns.vpcmdexecute == 0);
 }
 
 }  // namespace zelkor::upcoming::ui

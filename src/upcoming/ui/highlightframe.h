@@ -89,6 +89,7 @@ class HighlightFrame : public QTabWidget {
   // to the holder, which shows them once at its end (a configuration's
   // load, whose handlers would otherwise refilter the list many times).
   void holdListRefresh(bool hold) { held_ = hold; }
+  bool listRefreshHeld() const { return held_; }
   // A switch enabled or disabled and unticked by code.
   void resetSwitch(bool home, int k, bool enabled);
   CriterionSide& side(bool home, int k) { return (home ? home_ : away_)[size_t(k - 1)]; }
@@ -133,6 +134,10 @@ class HighlightFrame : public QTabWidget {
   void customLimitChanged(int c);
   void help(const char* text);
   HighlightColumn& criterionRow(bool home, int k);
+  // The flags just set shown: the page filters installed again (`install`)
+  // or the filter evaluated again and the first row painted, then the
+  // alert statistics counted.
+  void showFlags(bool install);
 
   Context& ctx_;
   HighlightHost host_;

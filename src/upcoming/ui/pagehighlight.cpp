@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 
+#include <memory>
+
 #include "platform/failure.h"
 #include "ui/gridview.h"
 #include "upcoming/highlight.h"
@@ -86,6 +88,15 @@ void UpcomingPage::wireHighlight() {
     f->setBox(home ? k - 1 : 4 + k, false, false);
   };
   b.onRefreshHighlightFilter = [f] { f->refreshFilters(); };
+  // A builder's batch inside a hold of the frame's own (a configuration's
+  // load) leaves the hold and the statistics to that holder.
+  b.onHoldListRefresh = [f, outer = std::make_shared<bool>(false)](bool hold) {
+    if (hold) *outer = f->listRefreshHeld();
+    f->holdListRefresh(hold || *outer);
+  };
+  b.onAlertStatistics = [this, f] {
+    if (!f->listRefreshHeld()) alertStatistics();
+  };
   b.onReloadValueLists = [f](bool home, int k, ValueScale scale) { f->reloadValueLists(home, k, scale); };
   b.onShowHighlightTab = [f](int tab) { f->setCurrentIndex(tab); };
   b.onAverageOff = [f](bool home) { f->avg(home)->setChecked(false); };  // its change runs

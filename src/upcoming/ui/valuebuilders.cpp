@@ -148,10 +148,11 @@ void ValueBuilders::headerEmpty(bool home, int column, bool clearCaption) {
 
 void ValueBuilders::zeroColumn(bool home, int column) {
   if (!ctx_.tables().isOpen(slot::meciuriupcoming)) return;
-  {
-    auto lifted = page_.filter().lift();
-    zeroValueColumn(ctx_.tables().at(slot::meciuriupcoming), home, column);
-  }
+  // The zeroing writes every record whatever the filter shows; the filter
+  // is evaluated again on the new values, by the held batch's install when
+  // there is one.
+  zeroValueColumn(ctx_.tables().at(slot::meciuriupcoming), home, column);
+  if (!refilterHeld_) page_.filter().refresh();
   page_.grid()->viewport()->update();
 }
 
@@ -160,6 +161,30 @@ void ValueBuilders::highlightOff(bool home, int column) {
 }
 void ValueBuilders::refreshHighlightFilter() {
   if (onRefreshHighlightFilter) onRefreshHighlightFilter();
+}
+void ValueBuilders::refilterOnce(const std::function<void()>& steps) {
+  struct Hold {
+    ValueBuilders& b;
+    bool was;
+    explicit Hold(ValueBuilders& v) : b(v), was(v.refilterHeld_) {
+      b.refilterHeld_ = true;
+      if (b.onHoldListRefresh) b.onHoldListRefresh(true);
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() {
+      b.refilterHeld_ = was;
+      if (!was && b.onHoldListRefresh) b.onHoldListRefresh(false);
+    }
+  };
+  {
+    Hold hold(*this);
+    steps();
+  }
+  if (refilterHeld_) return;  // an outer batch installs at its end
+  refreshHighlightFilter();
+  // The statistics describe the games the new filter shows.
+  if (onAlertStatistics) onAlertStatistics();
 }
 void ValueBuilders::reloadValueLists(bool home, int column, ValueScale scale) {
   if (onReloadValueLists) onReloadValueLists(home, column, scale);

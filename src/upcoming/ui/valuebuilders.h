@@ -50,6 +50,10 @@ class ValueBuilders : public QWidget, public BuilderHost {
   // ---- hooks of the neighbours (none set: nothing happens) ----
   std::function<void(bool home, int column)> onHighlightOff;
   std::function<void()> onRefreshHighlightFilter;
+  // Holds the highlight frame's refilters (true) or lets them go (false).
+  std::function<void(bool hold)> onHoldListRefresh;
+  // The alert statistics counted over the list as its filter shows it.
+  std::function<void()> onAlertStatistics;
   std::function<void(bool home, int column, ValueScale)> onReloadValueLists;
   std::function<void(int page)> onShowHighlightTab;
   std::function<void(bool home)> onAverageOff;
@@ -64,6 +68,7 @@ class ValueBuilders : public QWidget, public BuilderHost {
   void zeroColumn(bool home, int column) override;
   void highlightOff(bool home, int column) override;
   void refreshHighlightFilter() override;
+  void refilterOnce(const std::function<void()>& steps) override;
   void reloadValueLists(bool home, int column, ValueScale scale) override;
   void showHighlightTab(int page) override;
   void valueColumnsVisible() override;
@@ -88,6 +93,7 @@ class ValueBuilders : public QWidget, public BuilderHost {
   BuilderPanel* away_ = nullptr;
   RangeTabs* tabs_ = nullptr;
   bool inAction_ = false;
+  bool refilterHeld_ = false;  // inside refilterOnce: a zeroed column leaves the filter to its end
 };
 
 }  // namespace zelkor::upcoming::ui
