@@ -47,8 +47,32 @@ std::vector<int> HistorySampler::candidates(const HistoryQuery& q) {
     // A team's few hundred games, newest first (of one day the later
     // record first): reversed, they are in (`datameci`, record) order.
     // Whichever list is shorter is read.
-    const std::span<const int> games = index_.teamGames(t_, q.team);
-    if (games.size() <= rows.size()) return {games.rbegin(), games.rend()};
+    std::span<const int> games = index_.teamGames(t_, q.team);
+    if (games.size() <= rows.size()) {
+      // A kept game lies in the dated lists of the query's seasons: only
+      // the team's games inside their span of days are read, not every
+      // season it played (codes of more than two characters have no list).
+      auto listed = [](const std::string& code) { return text::trimRight(code).size() <= 2; };
+      if (q.seasons && std::ranges::all_of(*q.seasons, listed)) {
+        Date first, last;
+        bool any = false;
+        for (const std::string& season : *q.seasons) {
+          const DatedRecords::List of = q.league >= 0 ? d.leagueSeason(q.league, season) : d.season(season);
+          const std::span<const int> in = q.before.empty() || ownGameOfTheDay(q) ? of.records() : of.before(q.before);
+          if (in.empty()) continue;
+          const Date a = t_.date(f_.datameci, in.front()), b = t_.date(f_.datameci, in.back());
+          first = any ? std::min(first, a) : a;
+          last = any ? std::max(last, b) : b;
+          any = true;
+        }
+        if (!any) return {};
+        auto day = [&](int r) { return t_.date(f_.datameci, r); };
+        const auto newest = std::ranges::partition_point(games, [&](int r) { return day(r) > last; });
+        const auto oldest = std::partition_point(newest, games.end(), [&](int r) { return day(r) >= first; });
+        games = {newest, oldest};
+      }
+      return {games.rbegin(), games.rend()};
+    }
   }
   return {rows.begin(), rows.end()};
 }

@@ -117,22 +117,40 @@ std::string LongRun::statusText() const {
 
 // Puts the latest text and value on the controls; `paintNow` paints them
 // before returning (a loop that is not polling still shows its progress).
+// A control that shows the same as at its last paint here is not painted
+// again: a paint now paints whatever else the window has waiting too.
 void LongRun::show(bool paintNow) {
   sinceShow_.start();
   dirty_ = false;
   if (label_) {
-    if (label_->text() != text_) label_->setText(text_);
+    bool changed = false;
+    if (label_->text() != text_) {
+      label_->setText(text_);
+      changed = true;
+    }
     if (label_->font().bold() != bold_) {
       QFont f = label_->font();
       f.setBold(bold_);
       label_->setFont(f);
+      changed = true;
     }
-    if (paintNow && label_->isVisible()) label_->repaint();
+    if (changed) labelPainted_ = false;
+    if (paintNow && !labelPainted_ && label_->isVisible()) {
+      label_->repaint();
+      labelPainted_ = true;
+    }
   }
   if (bar_) {
+    // The bar draws its share of the range: an empty bar of 15 steps looks
+    // like one of 1,000.
+    const bool sameShare = bar_->minimum() == 0 && qint64(bar_->value()) * maximum_ == qint64(value_) * bar_->maximum();
     if (bar_->maximum() != maximum_) bar_->setRange(0, maximum_);
     bar_->setValue(value_);
-    if (paintNow && bar_->isVisible()) bar_->repaint();
+    if (!sameShare) barPainted_ = false;
+    if (paintNow && !barPainted_ && bar_->isVisible()) {
+      bar_->repaint();
+      barPainted_ = true;
+    }
   }
 }
 

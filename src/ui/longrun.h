@@ -83,6 +83,8 @@ class LongRun : public QObject, public Progress {
   int maximum_ = 1;
   int value_ = 0;
   bool dirty_ = false;
+  // What the controls show was painted by show(true).
+  bool labelPainted_ = false, barPainted_ = false;
   int interval_ = 20;
   QElapsedTimer sincePoll_;
   QElapsedTimer sinceShow_;

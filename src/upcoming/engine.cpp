@@ -332,7 +332,7 @@ std::vector<int> Engine::sample(const EngineSettings& s, const ListedGame& game,
 }
 
 std::vector<SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
-                                        std::vector<SampleRow>* leagueRows, bool everyVenue, bool* widens) {
+                                        LeagueRows* leagueRows, bool everyVenue, bool* widens) {
   MatchReader& reader = this->reader();
   const Table& m = *reader.table;
   const MatchFields& f = reader.fields;
@@ -369,8 +369,17 @@ std::vector<SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGam
   if (widens) *widens = wider;
   if (everyVenue && wider) q.venue = football::Venue::All;
   std::vector<SampleRow> rows = rowsOf(q, settings, team);
-  if (leagueRows && needsLeague(settings) && league >= 0)
-    *leagueRows = rowsOf(leagueQuery(s, game, homeSide, seasons), settings, team);
+  if (leagueRows && needsLeague(settings) && league >= 0) {
+    // A baseline over the league's every team reads a stretch of its
+    // season table in place.
+    const football::HistoryQuery lq = leagueQuery(s, game, homeSide, seasons);
+    if (lq.team.empty()) {
+      leagueRows->rows = scopes_.get(m, f, index_.dated(), scopeKey(lq, settings)).leagueRows(lq, leagueRows->copy);
+    } else {
+      leagueRows->copy = rowsOf(lq, settings, team);
+      leagueRows->rows = leagueRows->copy;
+    }
+  }
   return rows;
 }
 
@@ -438,10 +447,10 @@ GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game,
     std::vector<SampleRow> rows;
     bool widened = true;
     if (computes) {
-      std::vector<SampleRow> league;
+      LeagueRows league;
       rows = sideRows(s, game, homeSide, &league, false, &widened);
       (homeSide ? out.home : out.away) =
-          sideFigures(rows, league, side, homeSide, s.averageOption, ppg ? &ppg : nullptr);
+          sideFigures(rows, league.rows, side, homeSide, s.averageOption, ppg ? &ppg : nullptr);
     }
     if (!side.filterOn) continue;
     // The filter reads the side's sample as it stands, which over a

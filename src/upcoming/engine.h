@@ -49,6 +49,7 @@
 #include <climits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "data/context.h"
@@ -157,8 +158,12 @@ class Engine {
   // The side's sample rows (and, when `leagueRows`, its league rows);
   // `everyVenue`: the team's games at every venue where the sample is a
   // season table; `widens` tells whether that gives other rows.
+  struct LeagueRows {
+    std::span<const SampleRow> rows;  // into a kept season table or `copy`, until the next sample
+    std::vector<SampleRow> copy;
+  };
   std::vector<SampleRow> sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
-                                  std::vector<SampleRow>* leagueRows, bool everyVenue, bool* widens);
+                                  LeagueRows* leagueRows, bool everyVenue, bool* widens);
   PointsPerGame pointsPerGame(const EngineSettings& s, const ListedGame& game);
   void outputs(Run& run, const ListedGame& game);
   void alertText(Run& run, const ListedGame& game);

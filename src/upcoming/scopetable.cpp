@@ -54,16 +54,37 @@ ScopeTable::ScopeTable(const Table& t, const MatchFields& f, const football::Dat
     const int position = int(games_.size());
     teams_[g.home].push_back(position);
     if (g.away != g.home) teams_[g.away].push_back(position);
+    codes_[g.code].push_back(position);
     games_.push_back(g);
     rows_.push_back(sampleRow(t, f, r, g.home, mode));
   }
 }
 
+std::vector<int> ScopeTable::leftOut(const football::HistoryQuery& q) const {
+  std::vector<int> out;
+  if (q.leaveOutCode.empty()) return out;
+  const auto it = codes_.find(text::trimRight(q.leaveOutCode));
+  if (it == codes_.end()) return out;
+  for (int p : it->second)
+    if (football::leftOut(q, games_[size_t(p)].code, games_[size_t(p)].season)) out.push_back(p);
+  return out;
+}
+
+size_t ScopeTable::endBefore(const football::HistoryQuery& q) const {
+  if (q.before.empty()) return games_.size();
+  const bool ofTheDay = q.last != football::LastCut::None && q.lastCount == 0;
+  return size_t(std::ranges::partition_point(games_, [&](const Game& g) {
+                  return ofTheDay ? g.day <= q.before : g.day < q.before;
+                }) -
+                games_.begin());
+}
+
 std::vector<int> ScopeTable::positions(const football::HistoryQuery& q) const {
   std::vector<int> out;
+  const std::vector<int> left = leftOut(q);
   auto consider = [&](int p) {
     const Game& g = games_[size_t(p)];
-    if (!football::dateCondition(q, g.day) || football::leftOut(q, g.code, g.season)) return;
+    if (!football::dateCondition(q, g.day) || std::ranges::find(left, p) != left.end()) return;
     if (!football::teamCondition(q, g.home, g.away, g.eloHome, g.eloAway)) return;
     out.push_back(p);
   };
@@ -74,13 +95,7 @@ std::vector<int> ScopeTable::positions(const football::HistoryQuery& q) const {
   } else {
     // Every game before the day (or on it, N = 0): with the days in
     // order the scan stops there.
-    size_t end = games_.size();
-    const bool ofTheDay = q.last != football::LastCut::None && q.lastCount == 0;
-    if (sorted_ && !q.before.empty())
-      end = size_t(std::ranges::partition_point(games_, [&](const Game& g) {
-                     return ofTheDay ? g.day <= q.before : g.day < q.before;
-                   }) -
-                   games_.begin());
+    const size_t end = sorted_ ? endBefore(q) : games_.size();
     out.reserve(end);
     for (size_t p = 0; p < end; ++p) consider(int(p));
   }
@@ -104,6 +119,18 @@ std::vector<SampleRow> ScopeTable::select(const football::HistoryQuery& q, std::
   return out;
 }
 
+std::span<const SampleRow> ScopeTable::leagueRows(const football::HistoryQuery& q, std::vector<SampleRow>& copy) const {
+  const bool stretch = q.team.empty() && sorted_ && q.last == football::LastCut::None &&
+                       std::ranges::all_of(q.prices, [](const football::PriceWindow& w) { return w.none(); });
+  if (stretch) {
+    const size_t end = endBefore(q);
+    const std::vector<int> left = leftOut(q);
+    if (std::ranges::none_of(left, [&](int p) { return size_t(p) < end; })) return {rows_.data(), end};
+  }
+  copy = select(q, q.team);
+  return copy;
+}
+
 std::vector<int> ScopeTable::records(const football::HistoryQuery& q) const {
   std::vector<int> out;
   for (int p : positions(q)) out.push_back(games_[size_t(p)].record);
@@ -112,7 +139,8 @@ std::vector<int> ScopeTable::records(const football::HistoryQuery& q) const {
 
 size_t ScopeTable::bytes() const {
   size_t n = games_.capacity() * sizeof(Game) + rows_.capacity() * sizeof(SampleRow);
-  for (const auto& [team, list] : teams_) n += sizeof(team) + sizeof(list) + list.capacity() * sizeof(int) + 16;
+  for (const auto* map : {&teams_, &codes_})
+    for (const auto& [key, list] : *map) n += sizeof(key) + sizeof(list) + list.capacity() * sizeof(int) + 16;
   return n;
 }
 

@@ -15,6 +15,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,6 +48,12 @@ class ScopeTable {
   // team, as sampleRow takes it). The query's league, seasons and minute
   // condition are the key's.
   std::vector<SampleRow> select(const football::HistoryQuery& q, std::string_view team) const;
+  // The rows of a league figure (a baseline: it reads no team's side, so
+  // the rows' `team` is left as the home side sees them). Every team's
+  // games before the day, without price windows or a cut, are a stretch
+  // of the table's own rows and nothing is copied; any other query's rows
+  // go into `copy`. Valid while the table stands.
+  std::span<const SampleRow> leagueRows(const football::HistoryQuery& q, std::vector<SampleRow>& copy) const;
   // The records the query keeps, in (`datameci`, record) order.
   std::vector<int> records(const football::HistoryQuery& q) const;
   size_t bytes() const;
@@ -61,10 +68,17 @@ class ScopeTable {
     std::array<double, football::kPriceKinds> prices{};
   };
   std::vector<int> positions(const football::HistoryQuery& q) const;
+  // The positions of the game the query leaves out (a code may be stored
+  // twice); none mostly.
+  std::vector<int> leftOut(const football::HistoryQuery& q) const;
+  // With the days in order: the end of the games dated before the query's
+  // day (or on it, for the team's game of the day).
+  size_t endBefore(const football::HistoryQuery& q) const;
 
   std::vector<Game> games_;
   std::vector<SampleRow> rows_;  // seen from the home team
   std::unordered_map<std::string_view, std::vector<int>> teams_;  // a team's positions, ascending
+  std::unordered_map<std::string_view, std::vector<int>> codes_;  // a game code's positions
   bool sorted_ = true;  // days ascending (the undated first)
 };
 

@@ -38,7 +38,7 @@ TEST_F(ScopeTables, SelectionsEqualTheSampler) {
   ScopeCache cache;
   const std::vector<std::string> allSeasons = index_.dated().seasons();
   std::mt19937 rng(21);
-  int rounds = 0, nonEmpty = 0;
+  int rounds = 0, nonEmpty = 0, copied = 0;
   while (rounds < 400) {
     HistoryQuery q = zelkor::testing::randomHistoryQuery(t_, f_, played_, allSeasons, rng);
     if (q.league < 0) continue;
@@ -69,8 +69,22 @@ TEST_F(ScopeTables, SelectionsEqualTheSampler) {
       EXPECT_EQ(rows[i].eloAwayAfter, want.eloAwayAfter);
     }
     nonEmpty += !expected.empty();
+
+    // A league baseline's query: every team's games, no cut, no prices.
+    // Read in place or copied (its own game left out inside the stretch),
+    // the rows are the sampler's.
+    HistoryQuery league = q;
+    league.team.clear();
+    league.last = football::LastCut::None;
+    league.prices = {};
+    std::vector<SampleRow> copy;
+    std::vector<int> read;
+    for (const SampleRow& row : table.leagueRows(league, copy)) read.push_back(row.record);
+    ASSERT_EQ(read, sampler.sample(league));
+    copied += !copy.empty();
   }
   EXPECT_GT(nonEmpty, rounds / 4);
+  EXPECT_GT(copied, 0);
 }
 
 TEST_F(ScopeTables, TheCacheKeepsReusesAndDropsItsTables) {

@@ -330,6 +330,9 @@ void ConfigurationBar::reset() {
 }
 
 void ConfigurationBar::loadAndRun() {
+  // The list shows once, at the end: the load's list, each column's run
+  // and the highlights' passes paint no grid in between.
+  UpcomingPage::GridPaintHold hold(page_);
   load();  // goes on after No or "Nothing found here!" with the page as it is
   HighlightFrame& h = *page_.highlightFrame();
   // Each run clears the computed column's highlight switch and its tick on

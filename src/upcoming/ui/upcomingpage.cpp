@@ -78,8 +78,16 @@ class UpcomingPage::View : public RunView {
   explicit View(UpcomingPage& p) : p_(p) {}
   void openWait() override { p_.wait_->open(); }
   void closeWait() override { p_.wait_->release(); }
-  void detachGrid() override { p_.grid_->unbind(); }
-  void attachGrid() override { p_.bindGrid(); }
+  // The detached grid paints nothing while the run lasts: every paint of
+  // the wait window and the progress would draw it again otherwise.
+  void detachGrid() override {
+    p_.holdGridPaint(true);
+    p_.grid_->unbind();
+  }
+  void attachGrid() override {
+    p_.bindGrid();
+    p_.holdGridPaint(false);
+  }
 
  private:
   UpcomingPage& p_;
@@ -435,6 +443,11 @@ void UpcomingPage::bindGrid() {
   filter_->refresh();
   grid_->bind(filter_->view());
   lbltotalgames_->setText(QString::fromStdString(filter_->totalText()));
+}
+
+void UpcomingPage::holdGridPaint(bool on) {
+  if (!grid_) return;
+  if (on ? gridPaintHolds_++ == 0 : --gridPaintHolds_ == 0) grid_->setUpdatesEnabled(!on);
 }
 
 void UpcomingPage::rebindGrid() {

@@ -252,6 +252,19 @@ class UpcomingPage : public zelkor::ui::Page {
   UpcomingRefresh* refreshTools() const { return refreshTools_; }
   // The grid bound to the list again (the filter evaluated anew).
   void rebindGrid();
+  // While one stands the grid paints nothing: a run's detached grid, and
+  // REFRESH!'s column loop, whose list is painted once after its last run
+  // instead of once per column. The last one gone paints the grid.
+  class GridPaintHold {
+   public:
+    explicit GridPaintHold(UpcomingPage& page) : page_(page) { page_.holdGridPaint(true); }
+    ~GridPaintHold() { page_.holdGridPaint(false); }
+    GridPaintHold(const GridPaintHold&) = delete;
+    GridPaintHold& operator=(const GridPaintHold&) = delete;
+
+   private:
+    UpcomingPage& page_;
+  };
 
   // ---- for tests ----
   zelkor::ui::GridView* grid() const { return grid_; }
@@ -277,6 +290,7 @@ class UpcomingPage : public zelkor::ui::Page {
   // opened it; false before.
   bool haveList();
   void bindGrid();
+  void holdGridPaint(bool on);
   void applyMask();
   void headerClicked(int logical);
   void multiLook(bool on);
@@ -358,6 +372,7 @@ class UpcomingPage : public zelkor::ui::Page {
   std::vector<QPushButton*> helpButtons_;
   std::vector<QPushButton*> tools_;  // the strip's buttons
   int runs_ = 0;
+  int gridPaintHolds_ = 0;
   // highlight tabs, typed filter and custom columns
   HighlightFrame* highlightFrame_ = nullptr;
   FilterBox* filterBox_ = nullptr;

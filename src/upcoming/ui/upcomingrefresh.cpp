@@ -8,6 +8,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <optional>
+
 #include "data/odds.h"
 #include "data/servers.h"
 #include "data/shippedtables.h"
@@ -360,8 +362,17 @@ RefreshOutcome UpcomingRefresh::refreshAll() {
 
 RefreshOutcome UpcomingRefresh::runRefreshAll() {
   const auto& cols = ctx_.state().upcomingColumns;
+  // The column loop's runs paint the list once, after the last: the hold
+  // begins at the first run, after the view reset and the export's offer.
+  std::optional<UpcomingPage::GridPaintHold> hold;
+  RefreshSteps s = steps(true);
+  s.run = [&hold, this, run = std::move(s.run)] {
+    if (!hold) hold.emplace(page_);
+    return run();
+  };
   const RefreshOutcome out =
-      fullRefresh(steps(true), cols.vpcolumnsh, cols.vpcolumnsa, page_.builders() && page_.builders()->calculateAll);
+      fullRefresh(s, cols.vpcolumnsh, cols.vpcolumnsa, page_.builders() && page_.builders()->calculateAll);
+  hold.reset();
   if (out.viewResetFailed)
     ctx_.prompter().tell(Icon::Warning, std::string(kViewResetFailedTitle), kViewResetFailed);
   return out;
