@@ -208,6 +208,7 @@ RunOutcome Engine::run(int refresh, const PageControls& controls, RunView& view)
     out.advancedFilterOn = s.filterOn();
     out.myAlerts = s.myAlerts == 1;
 
+    samples_.nextRun();
     const BuiltList built = buildList(ctx_, matches(), *run.list, *run.f, s, inputs);
     out.n = built.n;
     out.rebuilt = built.rebuilt;
@@ -343,7 +344,7 @@ std::vector<SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGam
   // already; a team's games over more seasons are fewer to read from its
   // own list than a table to build. The away side's own settings (every
   // competition) ask the sampler too.
-  auto rowsOf = [&](const football::HistoryQuery& q, const SideSettings& settings, const std::string& team) {
+  auto selected = [&](const football::HistoryQuery& q, const SideSettings& settings, const std::string& team) {
     if (q.league >= 0) {
       const ScopeKey key = scopeKey(q, settings);
       const bool small = key.seasons && key.seasons->size() <= 2;
@@ -352,6 +353,15 @@ std::vector<SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGam
     }
     std::vector<SampleRow> rows;
     for (int r : reader.sampler.sample(q)) rows.push_back(sampleRow(m, f, r, team, settings));
+    return rows;
+  };
+  // The run before may have read the same sample (another column of
+  // "Calculate all columns").
+  auto rowsOf = [&](const football::HistoryQuery& q, const SideSettings& settings, const std::string& team) {
+    std::string key = SampleMemo::key(q, settings, team);
+    if (const std::vector<SampleRow>* kept = samples_.find(m, key)) return *kept;
+    std::vector<SampleRow> rows = selected(q, settings, team);
+    samples_.keep(m, std::move(key), rows);
     return rows;
   };
   const SideSettings& settings = homeSide ? s.home : s.away;

@@ -59,6 +59,7 @@
 #include "upcoming/controls.h"
 #include "upcoming/listbuild.h"
 #include "upcoming/matchsource.h"
+#include "upcoming/samplememo.h"
 #include "upcoming/scopetable.h"
 #include "upcoming/settings.h"
 #include "upcoming/upcominglist.h"
@@ -184,6 +185,7 @@ class Engine {
   football::SimilarGames similar_{INT_MIN};
   std::unique_ptr<MatchReader> reader_;
   ScopeCache scopes_;
+  SampleMemo samples_;
   // Option 29's team records over the home season table of `key`, and
   // the answers given, by meeting record and the opponent's venue in it
   // (kUnknown: not asked yet; below 0: no earlier game).

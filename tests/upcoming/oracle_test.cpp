@@ -195,6 +195,49 @@ TEST_F(UpcomingOracle, FiguresEqualTheLiteralReference) {
   EXPECT_GT(flagged, compared / 20);
 }
 
+// "Calculate all columns" computes the list once per column: a column
+// that differs only in its statistic reads the samples of the run before,
+// one scored by another half mode or minute window reads its own.
+TEST_F(UpcomingOracle, LaterColumnsOfOneListEqualTheReference) {
+  const Table& m = ctx_->tables().at(zelkor::slot::meciuri);
+  Reference reference(m);
+  std::mt19937 rng(29);
+  std::vector<ListedGame> list = games(true);
+  list.resize(std::min<size_t>(list.size(), 25));
+  auto scoredBy = [](EngineSettings s, int halfMode, int minute1, int minute2) {
+    for (SideSettings* side : {&s.home, &s.away}) {
+      side->halfMode = halfMode;
+      side->minute1 = minute1;
+      side->minute2 = minute2;
+    }
+    return s;
+  };
+  int nonEmpty = 0;
+  for (int round = 0; round < 6; ++round) {
+    EngineSettings first = drawn(rng);
+    // Every opponent, no price window: samples wide enough to tell.
+    for (SideSettings* side : {&first.home, &first.away}) side->similar = 1, side->odds1x2 = 1, side->oddsOu = 1;
+    first = scoredBy(first, 1, 1, 90);
+    EngineSettings statistic = first;
+    for (SideSettings* side : {&statistic.home, &statistic.away}) side->option = side->option % 28 + 1;
+    const std::vector<EngineSettings> columns = {first, statistic, scoredBy(first, 2, 1, 90),
+                                                 scoredBy(first, 4, 1, 45), scoredBy(first, 4, 46, 90),
+                                                 scoredBy(first, 4, 1, 90)};
+    for (size_t c = 0; c < columns.size(); ++c) {
+      const EngineSettings& s = columns[c];
+      for (const ListedGame& g : list) {
+        SCOPED_TRACE("round " + std::to_string(round) + " column " + std::to_string(c) + " game " + g.code);
+        const GameFigures got = engine_->computeGame(s, g, true, true);
+        expectSame(got.home, reference.side(s, g, true));
+        expectSame(got.away, reference.side(s, g, false));
+        nonEmpty += got.home.games > 0 && got.away.games > 0;
+        if (HasFailure()) return;
+      }
+    }
+  }
+  EXPECT_GT(nonEmpty, 300);
+}
+
 // The "Advanced stats" texts of a list against a full scan of the match
 // table per listed game, every step and venue style.
 std::string scannedText(const Table& m, const ListedGame& g, Date day, int choice, int style, int* sampleClass) {
