@@ -152,7 +152,7 @@ TEST(PoissonExport, ALongListPricedInBlocksAsEachGameOnItsOwn) {
   list.appendBlank(n);
   for (int r = 1; r <= n; ++r) {
     list.setStr(list.field("codmeci"), r, std::to_string(100000 + r));
-    list.setStr(list.field("txtechipa1"), r, r % 7 ? "Home " + std::to_string(r) : "  München " + std::to_string(r));
+    list.setStr(list.field("txtechipa1"), r, (r % 7 ? r % 5 ? "Home " : "  Home " : "  München ") + std::to_string(r));
     list.setStr(list.field("league"), r, r % 3 ? "League" : "Léague ");
     list.setNum(list.field("scor1"), r, r % 4);
     list.setNum(list.field("customh"), r, (r % 37) / 10.0);
@@ -177,6 +177,7 @@ TEST(PoissonExport, ALongListPricedInBlocksAsEachGameOnItsOwn) {
   EXPECT_EQ(out.str(out.field("hometeam"), seventh), "München 21");
   EXPECT_EQ(out.str(out.field("league"), seventh), "Léague");
   EXPECT_EQ(out.str(out.field("league"), seventh + 1), "League");
+  EXPECT_EQ(out.str(out.field("hometeam"), seventh - 3), "Home 15");
 }
 
 }  // namespace
