@@ -22,12 +22,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 
 #include "data/codepage.h"
 #include "data/dbfcommon.h"
 #include "data/dbfheader.h"
 #include "data/dbfmemo.h"
 #include "data/dbfrecord.h"
+#include "platform/parallel.h"
 #include "platform/text.h"
 
 namespace zelkor {
@@ -417,6 +419,62 @@ Table openDbf(Files& files, const Path& path, const OpenOptions& options) {
 
 // ---- writing a whole file ----
 
+namespace {
+
+// Records rows[0..count) of a table without memos into dst, field by
+// field. Each thread works on its own copy of the codec: the caller's lies
+// on a stack whose lines another thread writes.
+void encodeBatch(const Codec& shared, const Table& t, const std::vector<const Column*>& cs, const int* rows,
+                 size_t count, char* dst) {
+  const Codec codec = shared;
+  const size_t len = size_t(codec.layout.recordLength), fields = codec.schema.size();
+  for (size_t k = 0; k < count; ++k) dst[k * len] = t.isDeleted(rows[k]) ? '*' : ' ';
+  for (size_t i = 0; i < fields; ++i) {
+    const Column& c = *cs[i];
+    char* at = dst + codec.layout.offsets[i];
+    for (size_t k = 0; k < count; ++k) codec.encodeField(t, c, i, rows[k], at + k * len, 0);
+  }
+  for (size_t k = 0; k < count; ++k) codec.encodeNullFlags(cs, rows[k], dst + k * len);
+}
+
+// The records `rows` of a table without memos, from `at` on (which ends
+// after them). Each batch is encoded field by field and kept small enough
+// to stay in the cache while each field passes over it: each column is
+// read in order, not one value of every column per record. A large table
+// encodes a round of batches on several threads, then writes the round in
+// one write; a failure is the one the first failing batch would give.
+void writeRecordsWithoutMemos(File& out, uint64_t& at, const Codec& codec, const Table& t,
+                              const std::vector<const Column*>& cs, const std::vector<int>& rows) {
+  const size_t len = size_t(codec.layout.recordLength);
+  const size_t batch = std::max<size_t>(1, (256u << 10) / len);
+  const size_t batches = (rows.size() + batch - 1) / batch;
+  const unsigned threads = rows.size() * len < (size_t(4) << 20) ? 1 : threadsUpTo(8);
+  const size_t perRound = threads * 4;
+  std::vector<char> buf;
+  std::vector<std::exception_ptr> failures(perRound);
+  for (size_t first = 0; first < batches; first += perRound) {
+    const size_t round = std::min(perRound, batches - first);
+    const size_t start = first * batch, n = std::min(round * batch, rows.size() - start);
+    buf.assign(n * len, ' ');
+    parallelFor(round, threads, [&](size_t j) {
+      const size_t from = (first + j) * batch;
+      try {
+        encodeBatch(codec, t, cs, rows.data() + from, std::min(batch, rows.size() - from),
+                    buf.data() + (from - start) * len);
+      } catch (...) {
+        failures[j] = std::current_exception();
+      }
+    });
+    for (size_t j = 0; j < round; ++j)
+      if (failures[j]) std::rethrow_exception(failures[j]);
+    out.write(at, buf.data(), buf.size());
+    out.startWriteback(at, buf.size());
+    at += buf.size();
+  }
+}
+
+}  // namespace
+
 void writeDbf(Files& files, const Path& path, const Table& t, const TableFormat& format, const std::vector<int>& rows) {
   const Schema schema = schemaFor(t.schema(), format);
   RecordLayout layout = layoutOf(schema, format);
@@ -444,28 +502,21 @@ void writeDbf(Files& files, const Path& path, const Table& t, const TableFormat&
   out.write(0, header.data(), header.size());
 
   const size_t len = size_t(layout.recordLength);
-  // Without memos the batch is encoded field by field and kept small
-  // enough to stay in the cache while each field passes over it.
-  const size_t batch = std::max<size_t>(1, (layout.memo == RecordLayout::Memo::None ? 256u << 10 : 4u << 20) / len);
-  std::vector<char> buf;
   uint64_t at = header.size();
-  uint64_t memoAt = memoWriter ? uint64_t(memoWriter->firstBlock()) * uint64_t(memoWriter->blockSize()) : 0;
+  if (!memoWriter) {
+    writeRecordsWithoutMemos(out, at, codec, t, cs, rows);
+    char eof = kEof;
+    out.write(at, &eof, 1);
+    group.commit();
+    return;
+  }
+  const size_t batch = std::max<size_t>(1, (4u << 20) / len);
+  std::vector<char> buf;
+  uint64_t memoAt = uint64_t(memoWriter->firstBlock()) * uint64_t(memoWriter->blockSize());
   std::string memoBuf;
   for (size_t start = 0; start < rows.size(); start += batch) {
     size_t n = std::min(batch, rows.size() - start);
     buf.assign(n * len, ' ');
-    if (!memoWriter) {
-      // Field by field over the batch: each column is read in order, not
-      // one value of every column per record (the same bytes).
-      for (size_t k = 0; k < n; ++k) buf[k * len] = t.isDeleted(rows[start + k]) ? '*' : ' ';
-      for (size_t i = 0; i < schema.size(); ++i)
-        for (size_t k = 0; k < n; ++k)
-          codec.encodeField(t, *cs[i], i, rows[start + k], buf.data() + k * len + layout.offsets[i], 0);
-      for (size_t k = 0; k < n; ++k) codec.encodeNullFlags(cs, rows[start + k], buf.data() + k * len);
-      out.write(at, buf.data(), buf.size());
-      at += buf.size();
-      continue;
-    }
     for (size_t k = 0; k < n; ++k) {
       int rec = rows[start + k];
       char* dst = buf.data() + k * len;
@@ -490,11 +541,9 @@ void writeDbf(Files& files, const Path& path, const Table& t, const TableFormat&
   }
   char eof = kEof;
   out.write(at, &eof, 1);
-  if (memoOut) {
-    if (!memoBuf.empty()) memoOut->write(memoAt, memoBuf.data(), memoBuf.size());
-    std::string mh = memoWriter->header();
-    memoOut->write(0, mh.data(), mh.size());
-  }
+  if (!memoBuf.empty()) memoOut->write(memoAt, memoBuf.data(), memoBuf.size());
+  std::string mh = memoWriter->header();
+  memoOut->write(0, mh.data(), mh.size());
   group.commit();
 }
 

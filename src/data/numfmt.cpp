@@ -24,6 +24,44 @@ double roundScaled(double s) {
   const double hair = std::min(s * 1e-14, 1e-3);
   return s - whole >= 0.5 - hair ? whole + 1 : whole;
 }
+// roundScaled for the writers: the scaled value's rounded whole number in
+// q, false when it is 1.8e19 or more (no field holds that many digits).
+// The whole part is taken by a conversion, not floor(): the same number
+// for a non-negative value, at a fraction of the cost.
+bool roundedScaled(double s, uint64_t& q) {
+  if (!(s < 1.8e19)) return false;
+  const uint64_t whole = uint64_t(s);
+  const double hair = std::min(s * 1e-14, 1e-3);
+  q = whole + uint64_t(s - double(whole) >= 0.5 - hair);  // no branch: halves up come at random
+  return true;
+}
+
+constexpr std::array<uint64_t, 20> kLimits = [] {
+  std::array<uint64_t, 20> a{};
+  uint64_t x = 1;
+  for (uint64_t& l : a) l = x, x *= 10;
+  return a;
+}();
+
+// "00" to "99", for writing two digits at a time.
+constexpr std::array<char, 200> kPairs = [] {
+  std::array<char, 200> a{};
+  for (int i = 0; i < 100; ++i) a[size_t(2 * i)] = char('0' + i / 10), a[size_t(2 * i + 1)] = char('0' + i % 10);
+  return a;
+}();
+
+// Writes the last `digits` digits of x backwards, ending before p; the new
+// start.
+char* digitsBack(char* p, uint64_t x, int digits) {
+  for (; digits >= 2; digits -= 2) {
+    p -= 2;
+    std::memcpy(p, kPairs.data() + 2 * (x % 100), 2);
+    x /= 100;
+  }
+  if (digits) *--p = char('0' + x % 10);
+  return p;
+}
+
 // q scaled by 10^decimals split into its whole part and its decimals; the
 // usual widths divide by a constant, which is many times faster than by a
 // variable (every number of a table written goes through here).
@@ -59,38 +97,32 @@ double roundTo(double v, int decimals) {
 bool fit(double v, int width, int decimals, double& stored) {
   if (!std::isfinite(v) || width <= 0) return false;
   const double p = pow10(decimals);
-  const double s = roundScaled(std::fabs(v) * p);
-  if (s >= 1.8e19) return false;
-  const uint64_t q = uint64_t(s);
-  uint64_t ip = 0, fp = 0;
-  splitScaled(q, decimals > 0 ? decimals : 0, ip, fp);
+  uint64_t q = 0;
+  if (!roundedScaled(std::fabs(v) * p, q)) return false;
   const bool negative = v < 0 && q != 0;
   // The digits the whole part has room for; ".50" drops its zero. Compared
-  // rather than counted: every number written to a table comes through here.
-  const int room = width - (decimals > 0 ? decimals + 1 : 0) - (negative ? 1 : 0);
-  static constexpr std::array<uint64_t, 20> kLimits = [] {
-    std::array<uint64_t, 20> a{};
-    uint64_t x = 1;
-    for (uint64_t& l : a) l = x, x *= 10;
-    return a;
-  }();
-  const bool fits = (room >= 1 && (room >= 20 || ip < kLimits[size_t(room)])) || (room == 0 && decimals > 0 && ip == 0);
+  // rather than counted, and on the scaled value (the whole part is below
+  // 10^room when the scaled value is below 10^(room + decimals)): every
+  // number written to a table comes through here.
+  const int places = decimals > 0 ? decimals : 0;
+  const int room = width - (places > 0 ? places + 1 : 0) - (negative ? 1 : 0);
+  auto below = [&](int digits) { return digits >= 20 || q < kLimits[size_t(digits)]; };
+  const bool fits = room >= 1 ? below(room + places) : room == 0 && places > 0 && below(places);
   if (!fits) return false;
-  const double r = s / p;
+  const double r = double(q) / p;
   stored = negative ? -r : r;
   return true;
 }
 
 bool format(double v, int width, int decimals, char* out) {
   if (!std::isfinite(v) || width <= 0) return false;
-  const double s = roundScaled(std::fabs(v) * pow10(decimals));
+  uint64_t q = 0;
+  if (!roundedScaled(std::fabs(v) * pow10(decimals), q)) return false;
   if (decimals < 0) decimals = 0;
-  if (s >= 1.8e19) return false;
-  const uint64_t q = uint64_t(s);
   uint64_t ip = 0, fp = 0;
   splitScaled(q, decimals, ip, fp);
   int nd = 1;
-  for (uint64_t x = ip; x >= 10; x /= 10) ++nd;
+  while (nd < 20 && ip >= kLimits[size_t(nd)]) ++nd;
   const bool negative = v < 0 && q != 0;
   int need = nd + (decimals > 0 ? decimals + 1 : 0) + (negative ? 1 : 0);
   // ".50" where "0.50" does not fit.
@@ -98,18 +130,11 @@ bool format(double v, int width, int decimals, char* out) {
   if (dropLeadingZero) --need;
   if (need > width) return false;
   // Written from the field's end backwards, blanks in front.
-  char* p = out + width;
-  for (int k = 0; k < decimals; ++k) {
-    *--p = char('0' + fp % 10);
-    fp /= 10;
-  }
+  char* p = digitsBack(out + width, fp, decimals);
   if (decimals > 0) *--p = '.';
-  if (!dropLeadingZero) do {
-      *--p = char('0' + ip % 10);
-      ip /= 10;
-    } while (ip);
+  if (!dropLeadingZero) p = digitsBack(p, ip, nd);
   if (negative) *--p = '-';
-  while (p > out) *--p = ' ';
+  std::memset(out, ' ', size_t(p - out));
   return true;
 }
 

@@ -404,28 +404,53 @@ void Table::setNum(Field f, int rec, double v) {
   writeField(f, rec);
 }
 
+namespace {
+// The values a number field stores for `values`, in turn, to `store(i,
+// stored)`; the Failure of the first that does not fit.
+template <class Store>
+void storedNumbers(const Table& t, const FieldDef& d, std::span<const double> values, Store&& store) {
+  // Whole numbers well inside a field without decimals (the flag columns
+  // of long lists) take the bounds once for the call.
+  const bool whole = (d.type == FieldType::Numeric || d.type == FieldType::Float) && d.decimals == 0 && d.width >= 1 && d.width <= 15;
+  const double up = whole ? numfmt::powerOfTen(d.width) : 0, down = whole ? numfmt::powerOfTen(d.width - 1) : 0;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const double v = values[i];
+    store(i, whole && v == std::floor(v) && v < up && -v < down ? v + 0.0 : storedNumber(t, d, v));
+  }
+}
+
+// Stores the checked values of a field: values[i] (as stored) in
+// number[recs[i] - 1], its null flag cleared. Everything through
+// parameters: the caller's locals lie on a stack whose lines another
+// thread writes.
+void storeNumbers(const Table& t, const FieldDef& d, std::span<const double> values, const int* recs, double* number,
+                  uint8_t* null) {
+  storedNumbers(t, d, values, [=](size_t i, double v) {
+    const size_t at = size_t(recs[i] - 1);
+    number[at] = v;
+    if (null) null[at] = 0;
+  });
+}
+
+void countsAgree(const std::string& table, size_t recs, size_t values) {
+  if (recs != values)
+    throw Failure(err::InvalidArgument, "Table " + table + ": " + std::to_string(recs) + " records but " +
+                                            std::to_string(values) + " values");
+}
+}  // namespace
+
 void Table::setNums(Field f, std::span<const int> recs, std::span<const double> values) {
-  if (recs.size() != values.size())
-    throw Failure(err::InvalidArgument, "Table " + name_ + ": " + std::to_string(recs.size()) + " records but " +
-                                            std::to_string(values.size()) + " values");
+  countsAgree(name_, recs.size(), values.size());
   writable();
   Column& c = col(f);
   if (c.kind != Kind::Number) badType(f, "a number");
-  const FieldDef& d = def(f);
+  for (int r : recs) check(r);
   // Every value is checked before any is stored; the buffer stays with the
   // thread, so calls over large lists do not fault in fresh pages each time.
   thread_local std::vector<double> buffer;
   std::vector<double>& stored = buffer;
   stored.resize(values.size());
-  // Whole numbers well inside a field without decimals (the flag columns
-  // of long lists) take the bounds once for the call.
-  const bool whole = (d.type == FieldType::Numeric || d.type == FieldType::Float) && d.decimals == 0 && d.width >= 1 && d.width <= 15;
-  const double up = whole ? numfmt::powerOfTen(d.width) : 0, down = whole ? numfmt::powerOfTen(d.width - 1) : 0;
-  for (size_t i = 0; i < recs.size(); ++i) {
-    check(recs[i]);
-    const double v = values[i];
-    stored[i] = whole && v == std::floor(v) && v < up && -v < down ? v + 0.0 : storedNumber(*this, d, v);
-  }
+  storedNumbers(*this, def(f), values, [&](size_t i, double v) { stored[i] = v; });
   touchField(f);
   for (size_t i = 0; i < recs.size(); ++i) {
     const size_t at = size_t(recs[i] - 1);
@@ -433,6 +458,44 @@ void Table::setNums(Field f, std::span<const int> recs, std::span<const double> 
     if (!c.null.empty()) c.null[at] = 0;
     if (backing_) backing_->writeField(*this, f, recs[i]);
   }
+}
+
+void Table::setNums(std::span<const Field> fields, std::span<const int> recs,
+                    std::span<const std::span<const double>> columns) {
+  if (fields.size() != columns.size())
+    throw Failure(err::InvalidArgument, "Table " + name_ + ": " + std::to_string(fields.size()) + " fields but " +
+                                            std::to_string(columns.size()) + " columns");
+  for (const auto& values : columns) countsAgree(name_, recs.size(), values.size());
+  writable();
+  for (size_t j = 0; j < fields.size(); ++j) {
+    if (col(fields[j]).kind != Kind::Number) badType(fields[j], "a number");
+    for (size_t k = 0; k < j; ++k)
+      if (fields[k] == fields[j])
+        throw Failure(err::InvalidArgument, "Table " + name_ + ": field " + def(fields[j]).name + " is given twice");
+  }
+  for (int r : recs) check(r);
+  // Each field is checked on its own (another thread's, when the call is
+  // large); the first field in the given order that fails is the one told.
+  const unsigned threads = fields.size() * recs.size() < (size_t(1) << 16) ? 1 : threadsUpTo(8);
+  std::vector<std::exception_ptr> failures(fields.size());
+  parallelFor(fields.size(), threads, [&](size_t j) {
+    try {
+      storedNumbers(*this, def(fields[j]), columns[j], [](size_t, double) {});
+    } catch (...) {
+      failures[j] = std::current_exception();
+    }
+  });
+  for (const std::exception_ptr& e : failures)
+    if (e) std::rethrow_exception(e);
+  for (Field f : fields) touchField(f);
+  // Checked: the same work again stores them, each field in its own column.
+  parallelFor(fields.size(), threads, [&](size_t j) {
+    Column& c = *cols_[size_t(fields[j].index)];
+    storeNumbers(*this, def(fields[j]), columns[j], recs.data(), c.number.data(), c.null.empty() ? nullptr : c.null.data());
+  });
+  if (backing_)
+    for (Field f : fields)
+      for (int r : recs) backing_->writeField(*this, f, r);
 }
 
 void Table::setTexts(Field f, std::span<const int> recs, std::string_view bytes) {
@@ -917,6 +980,23 @@ int Table::append() {
   return n_;
 }
 
+int Table::appendBlank(int count) {
+  if (count < 0) throw Failure(err::InvalidArgument, "Table " + name_ + ": " + std::to_string(count) + " records to append");
+  writable();
+  const int first = n_ + 1;
+  if (count == 0) return first;
+  growBy(count);
+  if (backing_) {
+    try {
+      backing_->appended(*this, first, count);
+    } catch (...) {
+      TableAccess::truncate(*this, first - 1);
+      throw;
+    }
+  }
+  return first;
+}
+
 int Table::appendFilled(const std::function<void(Table&, int)>& fill) {
   writable();
   Table record = emptyCopy(name_);
@@ -1029,6 +1109,39 @@ void Table::replaceContent(const Table& src) {
     TableAccess::truncate(t, 0);
     TableAccess::appendRows(t, src, rows);
   });
+}
+
+namespace {
+bool sameSchema(const Schema& a, const Schema& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const FieldDef& x, const FieldDef& y) {
+    return x.name == y.name && x.type == y.type && x.width == y.width && x.decimals == y.decimals &&
+           x.nullable == y.nullable && x.binary == y.binary;
+  });
+}
+}  // namespace
+
+void Table::replaceContent(Table&& src) {
+  if (&src == this) {
+    pack();
+    return;
+  }
+  if (src.backing_ || src.deletedCount_ != 0 || codePageOf(src.format_) != codePageOf(format_) ||
+      !sameSchema(src.schema_, schema_)) {
+    replaceContent(static_cast<const Table&>(src));
+    return;
+  }
+  writable();
+  // The records go to the file as this table's: failures name it.
+  src.name_ = name_;
+  // On a failure the backing refuses every later change: the files hold
+  // the old table or the new one, and memory the old.
+  if (backing_) backing_->rewrite(src);
+  cols_.swap(src.cols_);
+  deleted_.swap(src.deleted_);
+  std::swap(n_, src.n_);
+  std::swap(deletedCount_, src.deletedCount_);
+  touch();
+  TableAccess::truncate(src, 0);
 }
 
 // ---- order and copies ----

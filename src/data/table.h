@@ -276,6 +276,13 @@ class Table {
   // recs[i] takes values[i], each checked as setNum checks it (a value too
   // wide stops the call before anything changes).
   void setNums(Field f, std::span<const int> recs, std::span<const double> values);
+  // The same for several fields of the same records: fields[j] of record
+  // recs[i] takes columns[j][i]. Every value of every field is checked
+  // before any is stored (a value too wide is the Failure of the first
+  // such field); a large call checks and stores the fields on several
+  // threads.
+  void setNums(std::span<const Field> fields, std::span<const int> recs,
+               std::span<const std::span<const double>> columns);
   // Text field f of record recs[i] takes the i-th run of the field's width
   // in `bytes`: plain ASCII, blank-padded by the caller.
   void setTexts(Field f, std::span<const int> recs, std::string_view bytes);
@@ -284,6 +291,9 @@ class Table {
 
   // ---- changing records ----
   int append();                          // a blank record; its number
+  // `count` blank records in one write (a file-backed table writes them
+  // as append() does, all or none); the first one's number.
+  int appendBlank(int count);
   // One record whose values `fill` sets on a blank record in memory
   // (through the handles of this table), appended in one write: a crash
   // leaves the whole record or none, never a blank or half-filled one. A
@@ -314,6 +324,10 @@ class Table {
   // Replaces every record by the visible records of src (same schema
   // names), as one whole-table rewrite.
   void replaceContent(const Table& src);
+  // The same from a table made for it: when src has this table's schema
+  // and code page and no deleted records, its columns are taken rather
+  // than copied, and src is left empty.
+  void replaceContent(Table&& src);
 
   // ---- copies and order ----
   // Visible records in the order of the keys; stable, so ties keep record

@@ -132,6 +132,15 @@ class PosixFile : public File {
     if (::fdatasync(fd_) != 0) fail(errnoNumber(errno), "Cannot sync", path_, errno);
   }
 
+  void startWriteback(uint64_t off, uint64_t n) override {
+#ifdef SYNC_FILE_RANGE_WRITE
+    // A hint only: the sync that follows tells of any failure.
+    (void)::sync_file_range(fd_, off_t(off), off_t(n), SYNC_FILE_RANGE_WRITE);
+#else
+    (void)off, (void)n;
+#endif
+  }
+
   std::unique_ptr<View> view() override {
     uint64_t n = size();
     if (n == 0) return std::make_unique<BufferView>(std::string());

@@ -31,6 +31,9 @@ class File {
   virtual void write(uint64_t off, const void* buf, size_t n) = 0;
   virtual void truncate(uint64_t n) = 0;
   virtual void sync() = 0;
+  // A hint that bytes [off, off + n) are written: the system may start
+  // putting them on the disk, so that a sync to come waits less.
+  virtual void startWriteback(uint64_t /*off*/, uint64_t /*n*/) {}
   // The whole content for reading; memory-mapped where the file allows it.
   // release() tells that a byte range will not be read again (a hint).
   class View {

@@ -1,9 +1,14 @@
 #include "upcoming/poissonexport.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <span>
 #include <string>
 
 #include "football/poisson.h"
+#include "platform/parallel.h"
 #include "platform/text.h"
 
 namespace zelkor::upcoming {
@@ -29,64 +34,144 @@ std::vector<std::string> figureFields() {
   return names;
 }
 
+// The text fields copied from the list, in the table's field order: the
+// first four trimmed at both ends, the codes as they are.
+constexpr const char* kTextFrom[] = {"league", "datamecic", "txtechipa1", "txtechipa2", "codechipa1", "codechipa2", "codmeci"};
+constexpr const char* kTextTo[] = {"league", "date", "hometeam", "awayteam", "codechipa1", "codechipa2", "codmeci"};
+constexpr size_t kTexts = std::size(kTextFrom), kTrimmedTexts = 4;
+
+// The number fields of one game, in figureFields' order after the four
+// scores: the figures of the grid of its two expected-goal values.
+void figuresOf(double lambdaHome, double lambdaAway, double* to) {
+  namespace fp = football::poisson;
+  const football::GoalGrid<double> g = fp::gameGrid(lambdaHome, lambdaAway);
+  const auto& m = g.sums();
+  auto put = [&](double v) { *to++ = v; };
+  for (double p : g.home()) put(100 * p);
+  for (double p : g.away()) put(100 * p);
+  for (double p : {m.home, m.draw, m.away}) put(100 * p);
+  for (int n = 0; n < 5; ++n) put(100 * g.over(n));
+  for (int n = 0; n < 5; ++n) put(100 * g.under(n));
+  for (const auto& sc : kPoissonScores) put(100 * g.cell(sc[0], sc[1]));
+  double even = 0;
+  for (int h = 0; h < football::kGridGoals; ++h)
+    for (int a = 0; a < football::kGridGoals; ++a)
+      if ((h + a) % 2 == 0) even += g.cell(h, a);
+  for (double p : {g.bothScore(), g.notBothScore(), 1 - even, even}) put(p);
+  for (const fp::HandicapPrices& p : fp::handicapPrices(m)) {
+    put(p.homeShare());
+    put(p.awayShare());
+  }
+}
+
+bool ascii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// The number fields: the four scores, then the figures.
+constexpr size_t kNumbers = 4 + 2 * football::kGridGoals + 3 + 10 + std::size(kPoissonScores) + 4 +
+                            2 * size_t(football::poisson::kHandicapLines);
+
+// What the threads pricing the rows read and where they write.
+struct Pricing {
+  const Table* list;
+  const int* rows;  // the list's records
+  size_t n;         // how many
+  Field lh, la, scores[4], textFrom[kTexts];
+  size_t widths[kTexts];  // of the table's text fields
+  double* values;         // field j of row k at [j * n + k]
+  char* texts[kTexts];    // widths[j] bytes a row
+  uint8_t* slow;          // text j of row k at [j * n + k]: not copied
+};
+
+// Rows [from, to) of the list: a few at a time into a buffer of their own,
+// one row after another, then out to the fields' columns, so that a row
+// does not touch a page of every field. The caller's Pricing is copied:
+// it lies on a stack whose lines another thread writes.
+void priceRows(const Pricing& shared, size_t from, size_t to) {
+  const Pricing p = shared;
+  constexpr size_t kFew = 32;
+  double few[kFew][kNumbers];
+  for (size_t at = from; at < to; at += kFew) {
+    const size_t count = std::min(kFew, to - at);
+    for (size_t i = 0; i < count; ++i) {
+      const size_t k = at + i;
+      const int rec = p.rows[k];
+      for (size_t j = 0; j < 4; ++j) few[i][j] = p.list->num(p.scores[j], rec);
+      figuresOf(p.list->num(p.lh, rec), p.list->num(p.la, rec), &few[i][4]);
+      for (size_t j = 0; j < kTexts; ++j) {
+        const std::string_view raw = p.list->raw(p.textFrom[j], rec);
+        const std::string_view v = j < kTrimmedTexts ? text::trim(raw) : text::trimRight(raw);
+        if (v.size() <= p.widths[j] && ascii(v)) std::memcpy(p.texts[j] + k * p.widths[j], v.data(), v.size());
+        else p.slow[j * p.n + k] = 1;
+      }
+    }
+    for (size_t j = 0; j < kNumbers; ++j)
+      for (size_t i = 0; i < count; ++i) p.values[j * p.n + at + i] = few[i][j];
+  }
+}
+
 }  // namespace
 
 void fillPoisson(const Table& list, const std::vector<int>& rows, Table& target, Progress* progress) {
-  namespace fp = football::poisson;
   QuietProgress quiet;
   ProgressRun bar(progress ? *progress : quiet, std::max(1, list.recordCount()));
   Table poisson = target.emptyCopy("poisson");
-  auto in = [&](const char* name) { return list.field(name); };
-  const Field league = in("league"), date = in("datamecic"), home = in("txtechipa1"), away = in("txtechipa2"),
-              code1 = in("codechipa1"), code2 = in("codechipa2"), code = in("codmeci"), s1 = in("scor1"),
-              s2 = in("scor2"), p1 = in("scorp1"), p2 = in("scorp2"), lh = in("customh"), la = in("customa");
-  std::vector<Field> out;
-  for (const char* name : {"league", "date", "hometeam", "awayteam", "codechipa1", "codechipa2", "codmeci", "scor1",
-                           "scor2", "scorp1", "scorp2"})
-    out.push_back(poisson.field(name));
-  for (const std::string& name : figureFields()) out.push_back(poisson.field(name));
-  // The records are appended first and each number field is then written
-  // in one bulk write: a season list has some 26,000 rows of 90 figures.
-  Table& t = poisson;
-  std::vector<int> recs;
-  recs.reserve(rows.size());
-  for (size_t k = 0; k < rows.size(); ++k) recs.push_back(t.append());
-  const size_t numberFields = out.size() - 7;
-  std::vector<std::vector<double>> columns(numberFields, std::vector<double>(rows.size()));
-  std::vector<double> numbers;
-  for (size_t k = 0; k < rows.size(); ++k) {
-    const int rec = rows[k], r = recs[k];
-    const football::GoalGrid<double> g = fp::gameGrid(list.num(lh, rec), list.num(la, rec));
-    const auto& m = g.sums();
-    numbers.clear();
-    for (Field f : {s1, s2, p1, p2}) numbers.push_back(list.num(f, rec));
-    for (double p : g.home()) numbers.push_back(100 * p);
-    for (double p : g.away()) numbers.push_back(100 * p);
-    for (double p : {m.home, m.draw, m.away}) numbers.push_back(100 * p);
-    for (int n = 0; n < 5; ++n) numbers.push_back(100 * g.over(n));
-    for (int n = 0; n < 5; ++n) numbers.push_back(100 * g.under(n));
-    for (const auto& sc : kPoissonScores) numbers.push_back(100 * g.cell(sc[0], sc[1]));
-    double even = 0;
-    for (int h = 0; h < football::kGridGoals; ++h)
-      for (int a = 0; a < football::kGridGoals; ++a)
-        if ((h + a) % 2 == 0) even += g.cell(h, a);
-    for (double p : {g.bothScore(), g.notBothScore(), 1 - even, even}) numbers.push_back(p);
-    for (const fp::HandicapPrices& p : fp::handicapPrices(m)) {
-      numbers.push_back(p.homeShare());
-      numbers.push_back(p.awayShare());
-    }
-    for (size_t i = 0; i < numberFields; ++i) columns[i][k] = numbers[i];
-    t.setStr(out[0], r, text::trim(list.str(league, rec)));
-    t.setStr(out[1], r, text::trim(list.str(date, rec)));
-    t.setStr(out[2], r, text::trim(list.str(home, rec)));
-    t.setStr(out[3], r, text::trim(list.str(away, rec)));
-    t.setStr(out[4], r, list.str(code1, rec));
-    t.setStr(out[5], r, list.str(code2, rec));
-    t.setStr(out[6], r, list.str(code, rec));
-    bar->step(rec);
+  const size_t n = rows.size();
+  // Field j of row k at [j * n + k]; the pages are first touched by the
+  // thread that prices the row.
+  const std::unique_ptr<double[]> values(new double[kNumbers * n]);
+  // The texts as the table stores them, where they are plain ASCII that
+  // fits; the others (marked) go through setStr, which tells what is wrong.
+  std::string texts[kTexts];
+  std::vector<uint8_t> slow(kTexts * n, 0);
+  Pricing pricing{&list, rows.data(), n, list.field("customh"), list.field("customa"), {}, {}, {}, values.get(), {},
+                  slow.data()};
+  const char* const scoreFields[4] = {"scor1", "scor2", "scorp1", "scorp2"};
+  std::vector<Field> numbers;
+  for (size_t j = 0; j < 4; ++j) {
+    pricing.scores[j] = list.field(scoreFields[j]);
+    numbers.push_back(poisson.field(scoreFields[j]));
   }
-  for (size_t i = 0; i < numberFields; ++i) t.setNums(out[7 + i], recs, columns[i]);
-  target.replaceContent(poisson);
+  for (const std::string& name : figureFields()) numbers.push_back(poisson.field(name));
+  Field textTo[kTexts];
+  for (size_t j = 0; j < kTexts; ++j) {
+    pricing.textFrom[j] = list.field(kTextFrom[j]);
+    textTo[j] = poisson.field(kTextTo[j]);
+    pricing.widths[j] = size_t(poisson.def(textTo[j]).width);
+    texts[j].assign(n * pricing.widths[j], ' ');
+    pricing.texts[j] = texts[j].data();
+  }
+
+  // The blank records first, then each field in one bulk write: a season
+  // list has some 26,000 rows of 95 numbers. The rows are priced in blocks
+  // on several threads, a stretch of the list at a time so the bar moves.
+  const int first = poisson.appendBlank(int(n));
+  std::vector<int> recs(n);
+  for (size_t k = 0; k < n; ++k) recs[k] = first + int(k);
+  constexpr size_t kBlock = 256, kStretch = 16 * kBlock;
+  const unsigned threads = n < 2 * kBlock ? 1 : threadsUpTo(8);
+  for (size_t from = 0; from < n; from += kStretch) {
+    const size_t to = std::min(n, from + kStretch);
+    parallelFor((to - from + kBlock - 1) / kBlock, threads, [&](size_t b) {
+      priceRows(pricing, from + b * kBlock, std::min(to, from + (b + 1) * kBlock));
+    });
+    for (size_t k = from; k < to; ++k) bar->step(rows[k]);
+  }
+
+  for (size_t j = 0; j < kTexts; ++j) poisson.setTexts(textTo[j], recs, texts[j]);
+  for (size_t k = 0; k < n; ++k)
+    for (size_t j = 0; j < kTexts; ++j)
+      if (slow[j * n + k]) {
+        const std::string s = list.str(pricing.textFrom[j], rows[k]);
+        poisson.setStr(textTo[j], recs[k], j < kTrimmedTexts ? text::trim(s) : std::string_view(s));
+      }
+  std::vector<std::span<const double>> columns;
+  for (size_t j = 0; j < kNumbers; ++j) columns.emplace_back(&values[j * n], n);
+  poisson.setNums(numbers, recs, columns);
+  target.replaceContent(std::move(poisson));
 }
 
 }  // namespace zelkor::upcoming

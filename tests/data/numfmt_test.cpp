@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <random>
 #include <string>
 
 #include "data/numfmt.h"
@@ -80,6 +84,40 @@ TEST(NumberText, FitAgreesWithTheWrittenTextAtEveryWidth) {
         double stored = 0;
         EXPECT_EQ(numfmt::fit(v, width, decimals, stored), numfmt::format(v, width, decimals, out));
       }
+}
+
+// The field writer takes digits two at a time and rounds without floor();
+// it must write what the plain way writes: the value rounded as roundTo()
+// rounds, printed by the C library, a sign for a value not rounded to 0,
+// "0." shortened to "." when that makes it fit, right-aligned.
+TEST(NumberText, TheFieldWriterAgreesWithThePlainWayAtEveryWidth) {
+  auto plain = [](double v, int width, int decimals) -> std::optional<std::string> {
+    const double r = numfmt::roundTo(v, decimals);
+    char digits[64];
+    std::snprintf(digits, sizeof digits, "%.*f", decimals, std::fabs(r));
+    std::string text = std::string(r != 0 && v < 0 ? "-" : "") + digits;
+    const size_t zero = text.find("0.");
+    if (int(text.size()) > width && decimals > 0 && (zero == 0 || (zero == 1 && text[0] == '-'))) text.erase(zero, 1);
+    if (int(text.size()) > width) return std::nullopt;
+    return std::string(size_t(width - int(text.size())), ' ') + text;
+  };
+  std::mt19937_64 rng(140);
+  char out[40];
+  for (int i = 0; i < 200000; ++i) {
+    const int decimals = int(rng() % 7), width = 1 + int(rng() % 18);
+    // Magnitudes up to some 67 millions, where printing is exact; some on a half.
+    double v = std::ldexp(double(rng() % (1u << 30)), int(rng() % 37) - 40) * (rng() % 2 ? 1 : -1);
+    if (i % 5 == 0) v = (std::floor(v * std::pow(10, decimals)) + 0.5) / std::pow(10, decimals);
+    const std::optional<std::string> expect = plain(v, width, decimals);
+    const bool fits = numfmt::format(v, width, decimals, out);
+    double stored = 0;
+    ASSERT_EQ(numfmt::fit(v, width, decimals, stored), fits) << v << " in " << width << "," << decimals;
+    ASSERT_EQ(fits, expect.has_value()) << v << " in " << width << "," << decimals;
+    if (!fits) continue;
+    ASSERT_EQ(std::string(out, size_t(width)), *expect) << v << " in " << width << "," << decimals;
+    const double r = numfmt::roundTo(v, decimals);
+    ASSERT_EQ(stored, r == 0 ? 0.0 : r) << v << " in " << width << "," << decimals;
+  }
 }
 
 }  // namespace

@@ -76,6 +76,12 @@ const Change kChanges[] = {
        fillTable(other, 7, 500);
        t.replaceContent(other);
      }},
+    {"replace content by a table made for it", nothing,
+     [](Table& t) {
+       Table other = t.emptyCopy("other");
+       fillTable(other, 7, 500);
+       t.replaceContent(std::move(other));
+     }},
 };
 
 TEST(Faults, EveryFailedStepOfAWholeTableChangeLeavesOldOrNew) {

@@ -158,19 +158,29 @@ TEST(NumberFields, RoundAndRefuseWhatDoesNotFit) {
       {"not a number", 3, 0, std::nan(""), false, 0},
       {"infinite", 3, 0, -INFINITY, false, 0},
   };
-  // One value at a time and in bulk (which takes whole numbers its own way).
-  for (bool bulk : {false, true})
+  // One value at a time, in bulk (which takes whole numbers its own way),
+  // and in bulk after another field of the same call, which keeps its old
+  // value when this one fails.
+  for (int bulk : {0, 1, 2})
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + (bulk ? ", in bulk" : ""));
-      Table t("n", {N("v", c.width, c.decimals)});
+      SCOPED_TRACE(std::string(c.name) + (bulk == 1 ? ", in bulk" : bulk == 2 ? ", in bulk with another field" : ""));
+      Table t("n", {N("w", 6, 2), N("v", c.width, c.decimals)});
       int r = t.append();
       auto write = [&] {
-        if (bulk) t.setNums(t.field("v"), std::vector<int>{r}, std::vector<double>{c.value});
-        else t.setNum(t.field("v"), r, c.value);
+        if (bulk == 2) {
+          const std::vector<double> w{1.5}, v{c.value};
+          const std::span<const double> columns[] = {w, v};
+          t.setNums(std::vector<Field>{t.field("w"), t.field("v")}, std::vector<int>{r}, columns);
+        } else if (bulk == 1) {
+          t.setNums(t.field("v"), std::vector<int>{r}, std::vector<double>{c.value});
+        } else {
+          t.setNum(t.field("v"), r, c.value);
+        }
       };
       if (c.fits) {
         write();
         EXPECT_DOUBLE_EQ(t.num(t.field("v"), r), c.stored);
+        EXPECT_EQ(t.num(t.field("w"), r), bulk == 2 ? 1.5 : 0);
       } else {
         try {
           write();
@@ -179,6 +189,7 @@ TEST(NumberFields, RoundAndRefuseWhatDoesNotFit) {
           EXPECT_EQ(f.number(), err::NumericOverflow);
           EXPECT_NE(f.message().find("field v"), std::string::npos) << f.message();
         }
+        EXPECT_EQ(t.num(t.field("w"), r), 0);
       }
     }
 }

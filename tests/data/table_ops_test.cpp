@@ -230,12 +230,17 @@ TEST(Version, MovesWithEveryChangeOfTheRecords) {
       {"setStr", [&](Table& x) { x.setStr(x.field("sezonul"), 2, "19"); }},
       {"setDate", [&](Table& x) { x.setDate(x.field("datameci"), 3, Date::fromYmd(2021, 5, 5)); }},
       {"append", [](Table& x) { x.append(); }},
+      {"appendBlank", [](Table& x) { x.appendBlank(2); }},
       {"appendFrom", [](Table& x) { x.appendRecords(x, {1}); }},
       {"remove", [](Table& x) { x.remove(2); }},
       {"recall", [](Table& x) { x.recall(2); }},
       {"pack", [](Table& x) { x.remove(1); x.pack(); }},
       {"sort", [&](Table& x) { x.sort({{score, true}}); }},
       {"replaceContent", [](Table& x) { x.replaceContent(matches(3, 9)); }},
+      {"replaceContent from a copy", [](Table& x) {
+         const Table other = matches(4, 9);
+         x.replaceContent(other);
+       }},
       {"zap", [](Table& x) { x.zap(); }},
   };
   for (const Change& c : changes) {
@@ -257,6 +262,11 @@ TEST(Version, MovesWithEveryChangeOfTheRecords) {
   const FieldChange fieldChanges[] = {
       {"setNum", [&](Table& x) { x.setNum(score, 1, 2); }, false},
       {"setNums", [&](Table& x) { x.setNums(score, std::vector<int>{1}, std::vector<double>{3}); }, false},
+      {"setNums of several fields", [&](Table& x) {
+         const std::vector<double> v{4};
+         const std::span<const double> columns[] = {v, v};
+         x.setNums(std::vector<Field>{score, x.field("cotaa")}, std::vector<int>{1}, columns);
+       }, false},
       {"setTexts on another field", [&](Table& x) { x.setTexts(x.field("sezonul"), std::vector<int>{1}, "21"); }, false},
       {"append", [](Table& x) { x.append(); }, true},
       {"sort", [&](Table& x) { x.sort({{scor2, true}}); }, true},

@@ -142,5 +142,43 @@ TEST(PoissonExport, FieldsFoundByNameInOneRewriteWithTheProgress) {
   EXPECT_EQ(other.count(), 1);
 }
 
+// A list long enough to be priced on several threads, a stretch at a time:
+// every row lands in the list's order with the figures it has on its own,
+// names outside ASCII and blanks at both ends included, and the bar steps
+// at every row.
+TEST(PoissonExport, ALongListPricedInBlocksAsEachGameOnItsOwn) {
+  Table list("meciuriupcoming", meciuriupcomingSchema());
+  const int n = 5000;
+  list.appendBlank(n);
+  for (int r = 1; r <= n; ++r) {
+    list.setStr(list.field("codmeci"), r, std::to_string(100000 + r));
+    list.setStr(list.field("txtechipa1"), r, (r % 7 ? r % 5 ? "Home " : "  Home " : "  München ") + std::to_string(r));
+    list.setStr(list.field("league"), r, r % 3 ? "League" : "Léague ");
+    list.setNum(list.field("scor1"), r, r % 4);
+    list.setNum(list.field("customh"), r, (r % 37) / 10.0);
+    list.setNum(list.field("customa"), r, (r % 23) / 7.0);
+  }
+  std::vector<int> rows;
+  for (int r = n; r >= 1; r -= 2) rows.push_back(r);
+  for (int r = 1; r <= n; r += 2) rows.push_back(r);
+  Table out("poisson", poissonSchema());
+  zelkor::upcoming::testing::RecordingProgress bar;
+  fillPoisson(list, rows, out, &bar);
+  ASSERT_EQ(out.count(), n);
+  EXPECT_EQ(bar.steps, rows);
+  for (size_t k = 0; k < rows.size(); k += 97) {
+    SCOPED_TRACE(rows[k]);
+    Table alone("poisson", poissonSchema());
+    fillPoisson(list, {rows[k]}, alone);
+    for (const FieldDef& f : out.schema())
+      EXPECT_EQ(out.text(out.field(f.name), int(k) + 1), alone.text(alone.field(f.name), 1)) << f.name;
+  }
+  const int seventh = int(std::find(rows.begin(), rows.end(), 21) - rows.begin()) + 1;
+  EXPECT_EQ(out.str(out.field("hometeam"), seventh), "München 21");
+  EXPECT_EQ(out.str(out.field("league"), seventh), "Léague");
+  EXPECT_EQ(out.str(out.field("league"), seventh + 1), "League");
+  EXPECT_EQ(out.str(out.field("hometeam"), seventh - 3), "Home 15");
+}
+
 }  // namespace
 }  // namespace zelkor::upcoming

@@ -1,0 +1,220 @@
+// Writes of many values at once: several number fields in one call, many
+// blank records in one append, a table's content taken from another table
+// whole, and large files encoded on several threads, each against the
+// plain way of doing the same.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "data/table.h"
+#include "support/faultyfiles.h"
+#include "support/tempdir.h"
+
+using namespace zelkor;
+using zelkor::testing::FaultyFiles;
+using zelkor::testing::TempDir;
+
+namespace {
+
+std::vector<int> firstRecords(int n) {
+  std::vector<int> recs(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) recs[size_t(i)] = i + 1;
+  return recs;
+}
+
+std::vector<double> columnOf(const Table& t, std::string_view field) {
+  std::vector<double> out;
+  t.forEach([&](int r) { out.push_back(t.num(t.field(field), r)); });
+  return out;
+}
+
+// Large enough for the several threads (some 100,000 values).
+TEST(SetNumsOfSeveralFields, AgreeWithOneFieldAtATimeAndTellTheFirstFieldThatFails) {
+  const Schema schema = {N("a", 6, 2), N("b", 8, 4), N("c", 5), F("d", 10, 3)};
+  const int n = 30000;
+  std::mt19937 rng(29);
+  std::uniform_real_distribution<double> u(-99, 99);
+  std::vector<std::vector<double>> values(schema.size(), std::vector<double>(size_t(n)));
+  for (auto& column : values)
+    for (double& v : column) v = rng() % 4 == 0 ? std::round(u(rng)) : u(rng);
+  Table one("one", schema), many("many", schema);
+  one.appendBlank(n);
+  many.appendBlank(n);
+  const std::vector<int> recs = firstRecords(n);
+  std::vector<Field> fields;
+  std::vector<std::span<const double>> columns;
+  for (size_t j = 0; j < schema.size(); ++j) {
+    fields.push_back(one.field(schema[j].name));
+    columns.emplace_back(values[j]);
+    one.setNums(fields.back(), recs, values[j]);
+  }
+  many.setNums(fields, recs, columns);
+  for (const FieldDef& f : schema) EXPECT_EQ(columnOf(many, f.name), columnOf(one, f.name)) << f.name;
+
+  // Two fields fail, the later one given first, at an earlier record: the
+  // failure names the one given first, and no field changed.
+  const Table before = many.clone("before");
+  values[3][100] = 1e9;  // d: 10,3 holds up to 999999.999
+  values[1][20000] = 1e6;  // b: 8,4 holds up to 999.9999
+  std::swap(fields[1], fields[3]);
+  std::swap(columns[1], columns[3]);
+  try {
+    many.setNums(fields, recs, columns);
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.number(), err::NumericOverflow);
+    EXPECT_NE(f.message().find("field d "), std::string::npos) << f.message();
+  }
+  for (const FieldDef& f : schema) EXPECT_EQ(columnOf(many, f.name), columnOf(before, f.name)) << f.name;
+
+  // What the call cannot take.
+  const std::vector<double> few(3, 1.0);
+  const std::span<const double> short1[] = {few};
+  const std::span<const double> twice[] = {few, few};
+  const std::vector<int> three = firstRecords(3);
+  struct Bad {
+    const char* name;
+    std::function<void()> call;
+  } bad[] = {
+      {"fewer values than records", [&] { many.setNums(std::vector<Field>{fields[0]}, std::vector<int>{1, 2, 3, 4}, short1); }},
+      {"fewer columns than fields", [&] { many.setNums(std::vector<Field>{fields[0], fields[1]}, three, short1); }},
+      {"a field given twice", [&] { many.setNums(std::vector<Field>{fields[0], fields[0]}, three, twice); }},
+      {"a record beyond the table", [&] { many.setNums(std::vector<Field>{fields[0]}, std::vector<int>{1, 2, n + 1}, short1); }},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.name);
+    EXPECT_THROW(b.call(), Failure);
+    EXPECT_EQ(columnOf(many, "a"), columnOf(before, "a"));
+  }
+}
+
+TEST(SetNumsOfSeveralFields, AreWrittenThroughToTheFile) {
+  TempDir dir;
+  auto files = makeRealFiles();
+  Table t = Table::create(*files, dir / "t.dbf", {C("code", 4), N("a", 6, 2), N("b", 3)});
+  t.appendBlank(3);
+  const std::vector<double> a{1.234, 2.5, -3}, b{7, 8, 9};
+  const std::span<const double> columns[] = {a, b};
+  t.setNums(std::vector<Field>{t.field("a"), t.field("b")}, firstRecords(3), columns);
+  const Table back = Table::open(*files, dir / "t.dbf");
+  EXPECT_EQ(columnOf(back, "a"), (std::vector<double>{1.23, 2.5, -3}));
+  EXPECT_EQ(columnOf(back, "b"), b);
+}
+
+TEST(AppendBlank, AppendsManyBlankRecordsAsSingleAppendsWould) {
+  TempDir dir;
+  auto files = makeRealFiles();
+  const Schema schema = {C("code", 4), N("a", 6, 2), D("day"), L("yes")};
+  Table many = Table::create(*files, dir / "many.dbf", schema);
+  Table single = Table::create(*files, dir / "single.dbf", schema);
+  EXPECT_EQ(many.appendBlank(0), 1);
+  EXPECT_EQ(many.recordCount(), 0);
+  EXPECT_EQ(many.appendBlank(3), 1);
+  EXPECT_EQ(many.appendBlank(2), 4);
+  for (int i = 0; i < 5; ++i) single.append();
+  EXPECT_EQ(files->readAll(dir / "many.dbf"), files->readAll(dir / "single.dbf"));
+  const Table back = Table::open(*files, dir / "many.dbf");
+  ASSERT_EQ(back.count(), 5);
+  EXPECT_EQ(back.str(back.field("code"), 5), "");
+  EXPECT_EQ(back.num(back.field("a"), 5), 0);
+  EXPECT_THROW(many.appendBlank(-1), Failure);
+
+  // A failed write appends nothing, in memory or in the file.
+  FaultyFiles faulty(*files);
+  Table t = Table::create(faulty, dir / "t.dbf", schema);
+  t.appendBlank(2);
+  faulty.failWrite(1);
+  EXPECT_THROW(t.appendBlank(4), Failure);
+  EXPECT_EQ(t.recordCount(), 2);
+  EXPECT_EQ(Table::open(*files, dir / "t.dbf").recordCount(), 2);
+}
+
+Table numbered(const Table& like, int n, int base) {
+  Table t = like.emptyCopy("other");
+  for (int i = 0; i < n; ++i) {
+    const int r = t.append();
+    t.setStr(t.field("code"), r, std::to_string(base + i));
+    t.setNum(t.field("a"), r, (base + i) / 8.0);
+  }
+  return t;
+}
+
+TEST(ReplaceContent, TakesATableMadeForItWholeAndCopiesAnyOther) {
+  TempDir dir;
+  auto files = makeRealFiles();
+  const Schema schema = {C("code", 6), N("a", 8, 3)};
+  Table taken = Table::create(*files, dir / "taken.dbf", schema);
+  Table copied = Table::create(*files, dir / "copied.dbf", schema);
+  taken.appendFrom(numbered(taken, 4, 0));
+  copied.appendFrom(numbered(copied, 4, 0));
+
+  Table source = numbered(taken, 6, 100);
+  const uint64_t before = taken.version();
+  taken.replaceContent(std::move(source));
+  const Table copy = numbered(copied, 6, 100);
+  copied.replaceContent(copy);
+  EXPECT_EQ(source.recordCount(), 0) << "the source is left empty";
+  EXPECT_NE(taken.version(), before);
+  EXPECT_EQ(taken.str(taken.field("code"), 6), "105");
+  EXPECT_EQ(files->readAll(dir / "taken.dbf"), files->readAll(dir / "copied.dbf"));
+  // The table goes on writing to its new file.
+  taken.setNum(taken.field("a"), 1, 42);
+  EXPECT_EQ(Table::open(*files, dir / "taken.dbf").num(taken.field("a"), 1), 42);
+
+  // Another layout, deleted records, a file-backed source: copied by name.
+  Table reversed("other", {N("a", 8, 3), C("code", 6)});
+  reversed.setStr(reversed.field("code"), reversed.append(), "r1");
+  reversed.setStr(reversed.field("code"), reversed.append(), "r2");
+  reversed.remove(1);
+  taken.replaceContent(std::move(reversed));
+  ASSERT_EQ(taken.count(), 1);
+  EXPECT_EQ(taken.str(taken.field("code"), 1), "r2");
+  EXPECT_EQ(Table::open(*files, dir / "taken.dbf").str(taken.field("code"), 1), "r2");
+  Table onDisk = Table::open(*files, dir / "copied.dbf");
+  taken.replaceContent(std::move(onDisk));
+  EXPECT_EQ(taken.count(), 6);
+  EXPECT_EQ(onDisk.count(), 6) << "a file-backed source keeps its records";
+}
+
+// A table of more than a few megabytes without memos is encoded on several
+// threads: the file is the one that records written one by one make, with
+// deleted records and null flags.
+TEST(LargeFiles, AreWrittenOnSeveralThreadsByteForByteAsRecordByRecord) {
+  TempDir dir;
+  auto files = makeRealFiles();
+  FieldDef maybe = N("maybe", 5, 1);
+  maybe.nullable = true;
+  const Schema schema = {C("code", 10), N("a", 6, 2), N("b", 9, 4), D("day"), L("yes"), I("count"), maybe,
+                         C("pad", 120)};
+  const int n = 30000;  // some 4.7 megabytes
+  Table memory("big", schema, TableFormat{});
+  memory.appendBlank(n);
+  std::mt19937 rng(7);
+  for (int r = 1; r <= n; ++r) {
+    memory.setStr(memory.field("code"), r, std::to_string(rng()));
+    memory.setNum(memory.field("a"), r, double(rng() % 100000) / 1000 - 50);
+    memory.setNum(memory.field("b"), r, double(rng() % 100000000) / 1e5);
+    memory.setDate(memory.field("day"), r, Date::fromYmd(2000, 1, 1).addDays(int(rng() % 9000)));
+    if (r % 3) memory.setFlag(memory.field("yes"), r, r % 2);
+    memory.setNum(memory.field("count"), r, int(rng() % 2000) - 1000);
+    if (r % 5 == 0) memory.setNull(memory.field("maybe"), r);
+    else memory.setNum(memory.field("maybe"), r, r % 999);
+    memory.setStr(memory.field("pad"), r, std::string(size_t(r % 120), 'x'));
+  }
+  // Record by record: one append writes every record through.
+  Table t = Table::create(*files, dir / "t.dbf", schema);
+  t.appendFrom(memory);
+  for (int r = 17; r <= n; r += 1013) t.remove(r);
+  const std::string byRecords = files->readAll(dir / "t.dbf");
+  // The same records, deleted ones too, in one rewrite of the file.
+  t.reorder(firstRecords(n));
+  EXPECT_TRUE(files->readAll(dir / "t.dbf") == byRecords) << "the rewritten file differs";
+  // The visible ones only, into a new file.
+  t.saveAs(*files, dir / "saved.dbf");
+  Table visible = Table::create(*files, dir / "visible.dbf", schema);
+  visible.appendFrom(t);
+  EXPECT_TRUE(files->readAll(dir / "saved.dbf") == files->readAll(dir / "visible.dbf")) << "the saved file differs";
+}
+
+}  // namespace
