@@ -135,23 +135,31 @@ void LongRun::show(bool paintNow) {
       changed = true;
     }
     if (changed) labelPainted_ = false;
-    if (paintNow && !labelPainted_ && label_->isVisible()) {
-      label_->repaint();
-      labelPainted_ = true;
-    }
   }
   if (bar_) {
-    // The bar draws its share of the range: an empty bar of 15 steps looks
-    // like one of 1,000.
+    // A new value that shows QProgressBar paints at once itself; a new
+    // range under the same value needs a paint only when the bar's share
+    // changed (an empty bar of 15 steps looks like one of 1,000).
+    const bool moved = bar_->value() != value_;
     const bool sameShare = bar_->minimum() == 0 && qint64(bar_->value()) * maximum_ == qint64(value_) * bar_->maximum();
     if (bar_->maximum() != maximum_) bar_->setRange(0, maximum_);
     bar_->setValue(value_);
-    if (!sameShare) barPainted_ = false;
-    if (paintNow && !barPainted_ && bar_->isVisible()) {
-      bar_->repaint();
-      barPainted_ = true;
-    }
+    if (moved) barPainted_ = true;
+    else if (!sameShare) barPainted_ = false;
   }
+  if (!paintNow) return;
+  const bool paintLabel = label_ && !labelPainted_ && label_->isVisible();
+  const bool paintBar = bar_ && !barPainted_ && bar_->isVisible();
+  if (paintLabel && paintBar && label_->window() == bar_->window()) {
+    // One paint of the window for both.
+    bar_->update();
+    label_->repaint();
+  } else {
+    if (paintLabel) label_->repaint();
+    if (paintBar) bar_->repaint();
+  }
+  if (paintLabel) labelPainted_ = true;
+  if (paintBar) barPainted_ = true;
 }
 
 bool LongRun::keepGoing() {

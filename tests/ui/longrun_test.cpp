@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "support/fakes.h"
+#include "support/paintcounter.h"
 #include "ui/longrun.h"
 #include "ui/prompter.h"
 #include "ui/uitest.h"
@@ -213,6 +214,33 @@ TEST_F(LongRunTest, ThrottledWritesStillShowTheLastOnesAtTheEnd) {
     run.status(" Select a team or sort the table with a click on the header");
   }
   EXPECT_EQ(label->text(), " Select a team or sort the table with a click on the header");
+  EXPECT_EQ(bar->value(), 0);
+}
+
+// A paint now paints the label and the bar when what they show changed,
+// before it returns, and not again while they show the same: it would
+// paint whatever else of the window waits too.
+TEST_F(LongRunTest, APaintNowPaintsWhatChangedOnly) {
+  LongRun run(label, bar, prompter, true);
+  run.setPollInterval(0);
+  QApplication::processEvents();
+  zelkor::testing::PaintCounter labelPaints(label), barPaints(bar);
+  run.begin(15);
+  EXPECT_EQ(labelPaints.count, 1);
+  EXPECT_EQ(barPaints.count, 1);
+  run.end();
+  run.begin(1000);  // an empty bar of another length looks the same
+  EXPECT_EQ(labelPaints.count, 1);
+  EXPECT_EQ(barPaints.count, 1);
+  run.step(500);
+  EXPECT_EQ(barPaints.count, 2);
+  EXPECT_EQ(labelPaints.count, 1);
+  run.status("Processing game no 2 out of 11. Press ESC to cancel!");
+  EXPECT_EQ(labelPaints.count, 2);
+  run.status("Processing game no 2 out of 11. Press ESC to cancel!", true);  // bold
+  EXPECT_EQ(labelPaints.count, 3);
+  run.end();
+  EXPECT_EQ(barPaints.count, 3);
   EXPECT_EQ(bar->value(), 0);
 }
 

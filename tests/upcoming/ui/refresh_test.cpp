@@ -21,9 +21,11 @@
 #include "platform/text.h"
 #include "support/ftpserver.h"
 #include "support/netfolder.h"
+#include "support/paintcounter.h"
 #include "support/programapplication.h"
 #include "support/programwindow.h"
 #include "support/tempdir.h"
+#include "upcoming/builder.h"
 #include "upcoming/ui/upcomingpage.h"
 #include "upcoming/ui/upcomingrefresh.h"
 #include "upcoming/ui/valuebuilders.h"
@@ -247,6 +249,36 @@ TEST_F(PageRunDrive, RefreshButtonsRunTheEngineAndFollowTheSetting) {
   ctx().state().upcoming.vpupcomingrefresh = 2;
   tools().applyRefreshMode();
   EXPECT_TRUE(all->isEnabled());
+}
+
+// REFRESH! with "Calculate all columns": the progress paints at every run,
+// the grid paints none of the runs' lists, only the last one after them.
+TEST_F(PageRunDrive, CalculateAllColumnsPaintsTheGridOnceAfterItsLastRun) {
+  page().privateExportOffer = nullptr;
+  Builder& model = page().builders()->model();
+  for (bool home : {true, false}) model.switchChanged(home, true);
+  model.slotChanged(true, 3);
+  model.plusMinusClicked(true);
+  model.dropRun();
+  page().builders()->sync();
+  page().builders()->calculateAll = true;
+  QApplication::processEvents();
+  QWidget* grid = page().grid()->viewport();
+  QWidget* bar = w.window->findChild<QWidget*>("Oleprogressbar");
+  ASSERT_NE(bar, nullptr);
+  zelkor::testing::PaintCounter gridPaints(grid), barPaints(bar);
+  std::vector<int> atRunEnd;
+  page().afterRun.push_back([&](const RunOutcome&) { atRunEnd.push_back(gridPaints.count); });
+  const int runs = page().startRuns();
+  QTest::mouseClick(page().refreshButton(), Qt::LeftButton);
+  EXPECT_EQ(page().startRuns(), runs + 2);
+  EXPECT_EQ(atRunEnd, (std::vector<int>{0, 0}));
+  EXPECT_GE(barPaints.count, 2);
+  EXPECT_EQ(gridPaints.count, 0);
+  QApplication::processEvents();
+  EXPECT_TRUE(grid->updatesEnabled());
+  EXPECT_GT(gridPaints.count, 0);
+  page().afterRun.pop_back();
 }
 
 TEST_F(PageRunDrive, MarketColumnsAndTheStreakThreshold) {
