@@ -1,6 +1,7 @@
 #include "upcoming/chosenmatch.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/numfmt.h"
 #include "data/coretables.h"
@@ -32,6 +33,23 @@ void addGame(SimilarFigures& f, int scor1, int scor2, double cotaa, double cotae
   }
 }
 
+int32_t SimilarSample::storedCell(double eloHome) {
+  const double c = std::floor(eloHome / kCellWidth);
+  if (!(c > double(std::numeric_limits<int32_t>::min()))) return std::numeric_limits<int32_t>::min();
+  if (!(c < double(std::numeric_limits<int32_t>::max()))) return std::numeric_limits<int32_t>::max();
+  return int32_t(c);
+}
+
+// By cell of the home rating, then away rating, then record.
+bool SimilarSample::byCell(const Game& x, const Game& y) {
+  if (x.cell != y.cell) return x.cell < y.cell;
+  if (x.cell == std::numeric_limits<int32_t>::min() || x.cell == std::numeric_limits<int32_t>::max()) {
+    const int64_t a = int64_t(std::floor(x.eloHome / kCellWidth)), b = int64_t(std::floor(y.eloHome / kCellWidth));
+    if (a != b) return a < b;
+  }
+  return x.eloAway != y.eloAway ? x.eloAway < y.eloAway : x.rec < y.rec;
+}
+
 void SimilarSample::sync(const Table& matches) {
   if (built_ && stamp_ == football::stampOf(matches)) return;
   build(matches);
@@ -43,21 +61,20 @@ void SimilarSample::build(const Table& matches) {
               eloawayo = matches.field("eloawayo"), formah = matches.field("formah"),
               formaa = matches.field("formaa");
   games_.clear();
+  games_.reserve(size_t(matches.count()));
   leagues_.clear();
   matches.forEach([&](int r) {
     if (!football::isPlayed(matches.raw(stare, r))) return;
     const std::string_view code = matches.raw(codmeci, r);
     const std::string league(code.substr(0, std::min<size_t>(4, code.size())));
     const auto [it, added] = leagues_.try_emplace(league, int32_t(leagues_.size()));
-    games_.push_back({matches.num(elohomeo, r), matches.num(eloawayo, r), matches.num(formah, r),
-                      matches.num(formaa, r), matches.date(datameci, r).julian(), it->second, r});
+    const double eloHome = matches.num(elohomeo, r);
+    games_.push_back({eloHome, matches.num(eloawayo, r), matches.num(formah, r), matches.num(formaa, r),
+                      matches.date(datameci, r).julian(), it->second, r, storedCell(eloHome)});
   });
-  auto cellOf = [](const Game& g) { return int64_t(std::floor(g.eloHome / kCellWidth)); };
-  std::sort(games_.begin(), games_.end(), [&](const Game& x, const Game& y) {
+  std::sort(games_.begin(), games_.end(), [](const Game& x, const Game& y) {
     if (x.league != y.league) return x.league < y.league;
-    const int64_t a = cellOf(x), b = cellOf(y);
-    if (a != b) return a < b;
-    return x.eloAway != y.eloAway ? x.eloAway < y.eloAway : x.rec < y.rec;
+    return byCell(x, y);
   });
   leagueStart_.assign(leagues_.size() + 1, games_.size());
   for (size_t k = games_.size(); k-- > 0;) leagueStart_[size_t(games_[k].league)] = k;
@@ -70,11 +87,7 @@ void SimilarSample::build(const Table& matches) {
 void SimilarSample::buildCells() {
   auto cellOf = [](const Game& g) { return int64_t(std::floor(g.eloHome / kCellWidth)); };
   cellGames_ = games_;
-  std::sort(cellGames_.begin(), cellGames_.end(), [&](const Game& x, const Game& y) {
-    const int64_t a = cellOf(x), b = cellOf(y);
-    if (a != b) return a < b;
-    return x.eloAway != y.eloAway ? x.eloAway < y.eloAway : x.rec < y.rec;
-  });
+  std::sort(cellGames_.begin(), cellGames_.end(), byCell);
   cellKeys_.clear();
   cellStart_.clear();
   for (size_t i = 0; i < cellGames_.size(); ++i)

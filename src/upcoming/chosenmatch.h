@@ -117,10 +117,16 @@ class SimilarSample {
     int32_t day;
     int32_t league;  // index into leagues_
     int32_t rec;
+    // The cell of the home rating, kept for the sorts (in the padding the
+    // struct has anyway); past 32 bits it stands at the bound and the
+    // sorts ask the rating itself.
+    int32_t cell;
   };
   template <class F>
   void forEachSimilar(const Table& matches, const ChosenMatch& m, const SimilarWindows& w, F&& f);
   void build(const Table& matches);
+  static int32_t storedCell(double eloHome);
+  static bool byCell(const Game& x, const Game& y);
   // Every league's games in cells of the home rating, each cell by the
   // away rating: a query of both rating windows over every league reads
   // only the games near both. Made on the first such query.
