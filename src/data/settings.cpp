@@ -17,12 +17,6 @@ namespace {
 
 using text::trim;
 
-bool isAscii(std::string_view s) {
-  for (unsigned char ch : s)
-    if (ch >= 0x80) return false;
-  return true;
-}
-
 bool containsNoCase(std::string_view hay, std::string_view needle) {
   if (needle.empty()) return true;
   if (hay.size() < needle.size()) return false;
@@ -180,7 +174,7 @@ int SettingsStore::find(std::string_view key) const {
   key = trim(key);
   const Table& t = table();
   Field nume = t.field("nume");
-  if (isAscii(key)) {
+  if (text::isAscii(key)) {
     // Keys are plain ASCII: compare the stored bytes, no conversion.
     return t.locate([&](int r) { return trim(t.raw(nume, r)) == key; });
   }

@@ -268,11 +268,10 @@ class TextSheet : public Sheet {
   // plain ASCII (the same in every code page), else the table's reading.
   void text(const StoredField& f, int rec, std::string_view stored) {
     const std::string_view bytes = text::trimRight(stored);
-    for (unsigned char b : bytes)
-      if (b >= 0x80) {
-        w_.text(f.t->str(f.f, rec));
-        return;
-      }
+    if (!text::isAscii(bytes)) {
+      w_.text(f.t->str(f.f, rec));
+      return;
+    }
     w_.text(bytes);
   }
   void number(double v) {

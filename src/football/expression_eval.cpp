@@ -248,13 +248,7 @@ struct TableRow {
   }
   bool text(int f, Registers& R, uint16_t dst) const {
     const std::string_view bytes = text::trimRight(table.raw(Field{f}, rec));
-    bool ascii = true;
-    for (char c : bytes)
-      if (static_cast<unsigned char>(c) >= 0x80) {
-        ascii = false;
-        break;
-      }
-    if (ascii || table.def(Field{f}).binary) {
+    if (text::isAscii(bytes) || table.def(Field{f}).binary) {
       R.text[dst] = bytes;
       return true;
     }

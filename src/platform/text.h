@@ -30,6 +30,14 @@ inline bool equalsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Plain ASCII: the same bytes in every code page the tables use, so a
+// text of them needs no conversion.
+inline bool isAscii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 // Blanks (and the NUL bytes some writers pad with) at the ends.
 inline bool isPad(char c) { return c == ' ' || c == '\0'; }
 

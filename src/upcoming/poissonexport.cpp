@@ -64,12 +64,6 @@ void figuresOf(double lambdaHome, double lambdaAway, double* to) {
   }
 }
 
-bool ascii(std::string_view s) {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
-}
-
 // The number fields: the four scores, then the figures.
 constexpr size_t kNumbers = 4 + 2 * football::kGridGoals + 3 + 10 + std::size(kPoissonScores) + 4 +
                             2 * size_t(football::poisson::kHandicapLines);
@@ -104,7 +98,7 @@ void priceRows(const Pricing& shared, size_t from, size_t to) {
       for (size_t j = 0; j < kTexts; ++j) {
         const std::string_view raw = p.list->raw(p.textFrom[j], rec);
         const std::string_view v = j < kTrimmedTexts ? text::trim(raw) : text::trimRight(raw);
-        if (v.size() <= p.widths[j] && ascii(v)) std::memcpy(p.texts[j] + k * p.widths[j], v.data(), v.size());
+        if (v.size() <= p.widths[j] && text::isAscii(v)) std::memcpy(p.texts[j] + k * p.widths[j], v.data(), v.size());
         else p.slow[j * p.n + k] = 1;
       }
     }
