@@ -11,6 +11,7 @@
 #include "data/settings.h"
 #include "data/shippedtables.h"
 #include "football/savedcontrols.h"
+#include "ratingmaker/tables.h"
 #include "upcoming/alerts.h"
 #include "upcoming/exporttables.h"
 #include "upcoming/filterslots.h"
@@ -31,6 +32,7 @@ void declareShippedLayouts(LayoutRegistry& registry) {
   upcoming::registerAlertLayouts(registry);
   betting::registerMyGamesLayouts(registry);
   betting::registerSuggestionLayouts(registry);
+  ratingmaker::registerRatingMakerLayouts(registry);
 }
 
 std::string virtualCopies(const World& w) {
@@ -304,6 +306,11 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
   writeTable(files, baze / "poisson.dbf", poissonSchema(), freeFormat());
   writeTable(files, baze / "kuvret.dbf", kuvretSchema(), freeFormat());
   writeTable(files, baze / "imbrekexport.dbf", imbrekexportSchema(), freeFormat());
+
+  // The rating maker's market table with its rows, figures 0.
+  if (const Layout* l = registry.find(ratingmaker::tbl::rating))
+    writeTable(files, baze / "rating.dbf", l->schema, l->format,
+               [](Table& t) { ratingmaker::writeShippedRatingRows(t); });
 
   // The head-to-head scenario slots: a row per savable control, each slot
   // at the controls' start values, and all 30 slots unnamed.
