@@ -78,8 +78,8 @@ const std::vector<RatingRow>& shippedRatingRows() {
     };
     const Group groups[] = {
         {" + Match result", " - Match result", kHomeWin, 3, true},
-        {" + Goals: under and over", " - Goals: under and over", kUnder05, 10, true},
-        {" + Both teams to score, odd or even", " - Both teams to score, odd or even", kGG, 4, true},
+        {" + Under and over", " - Under and over", kUnder05, 10, true},
+        {" + GG/NG and odd/even", " - GG/NG and odd/even", kGG, 4, true},
         {" + Asian handicap", " - Asian handicap", kHandicap, kHandicapRows, false},
         {" + Correct score", " - Correct score", kScores, 26, true},
     };
