@@ -54,7 +54,7 @@ DistributionPanel::DistributionPanel(QWidget* parent) : QWidget(parent) {
       s->setSingleStep(0.1);
       s->setAlignment(Qt::AlignRight);
       s->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-      s->setMinimumWidth(s->fontMetrics().horizontalAdvance("100.0") + 28);
+      s->setMinimumWidth(s->fontMetrics().horizontalAdvance("100.0") + 22);
       spinners_[size_t(row)][size_t(k)] = s;
       g->addWidget(s, 2 + row, 1 + k);
       connect(s, &zelkor::ui::DoubleSpinBox::userChanged, this,

@@ -23,18 +23,18 @@ std::vector<GridColumn> marketColumns() {
   std::vector<GridColumn> c(4);
   c[0].field = f.market;
   c[0].caption = "Market";
-  c[0].width = 220;
+  c[0].width = 190;
   c[1].field = prob;
   c[1].caption = "Probability (%)";
-  c[1].width = 110;
+  c[1].width = 100;
   c[1].format.decimals = 2;
   c[2].field = fair;
   c[2].caption = " Calculated Odds";
-  c[2].width = 115;
+  c[2].width = 110;
   c[2].format.decimals = 2;
   c[3].field = odds;
   c[3].caption = "Offered Odds";
-  c[3].width = 100;
+  c[3].width = 95;
   c[3].format.decimals = 2;
   c[3].background = [odds, fair](const Table& t, int r) { return offeredColour(t.num(odds, r), t.num(fair, r)); };
   for (size_t i = 0; i < c.size(); ++i) {

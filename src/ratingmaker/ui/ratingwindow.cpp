@@ -115,6 +115,7 @@ RatingMakerWindow::RatingMakerWindow(Context& ctx, RatingMakerCache& cache, cons
   bar_->setObjectName("cntprogressbar");
   bar_->setRange(0, 100);
   bar_->setValue(0);
+  bar_->setTextVisible(false);
   bar_->setMaximumWidth(260);
   sh->addWidget(bar_);
   v->addWidget(statusBar);
@@ -192,21 +193,29 @@ QWidget* RatingMakerWindow::buildPageOne() {
   auto* page = new QWidget(this);
   page->setObjectName("page1");
   auto* h = new QHBoxLayout(page);
-  auto* left = new QVBoxLayout;
-  sample_ = new SamplePanel(page);
+  // The controls keep their own width; the grid takes what is left.
+  auto* controls = new QWidget(page);
+  controls->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+  auto* left = new QVBoxLayout(controls);
+  left->setContentsMargins(0, 0, 0, 0);
+  sample_ = new SamplePanel(controls);
   left->addWidget(sample_);
-  goals_ = new DistributionPanel(page);
+  goals_ = new DistributionPanel(controls);
   left->addWidget(goals_);
   left->addStretch(1);
-  h->addLayout(left);
+  h->addWidget(controls);
   grid_ = new zelkor::ui::GridView(page);
   grid_->setObjectName("grdRating");
   grid_->setColumns(marketColumns());
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setMinimumWidth(560);
-  h->addWidget(grid_, 1);
+  // Every column shows, with room for the scroll bar; a larger window
+  // gives the grid more rows, not blank columns.
+  grid_->setFixedWidth(grid_->columnsWidth(0, 4) + grid_->verticalScrollBar()->sizeHint().width() +
+                       2 * grid_->frameWidth() + 2);
+  h->addWidget(grid_);
+  h->addStretch(1);
 
   connect(sample_, &SamplePanel::refreshClicked, this, &RatingMakerWindow::computeSample);
   connect(goals_, &DistributionPanel::edited, this, [this](int row, int k, int tenths) {
