@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "data/coretables.h"
 #include "data/numfmt.h"
 #include "football/matchstate.h"
 #include "football/score.h"
@@ -109,6 +110,29 @@ RatingMakerState openRatingMaker(Context& ctx, const OpeningArgs& a) {
   s.caption = gameCaption(s.home, s.away, s.vpstare, s.vpscor1, s.vpscor2, s.vpscorp1, s.vpscorp2);
   s.eloLabel = eloLabel(s.vpelohomeo, s.vpeloawayo);
   return s;
+}
+
+OpeningArgs matchArgs(const Table& m, int rec, int upcoming) {
+  const MatchFields f(m);
+  OpeningArgs a;
+  a.vlcodmeci = m.str(f.codmeci, rec);
+  a.vlsezonul = m.str(f.sezonul, rec);
+  a.vltxtechipa1 = m.str(f.txtechipa1, rec);
+  a.vltxtechipa2 = m.str(f.txtechipa2, rec);
+  a.vlcodechipa1 = m.str(f.codechipa1, rec);
+  a.vlcodechipa2 = m.str(f.codechipa2, rec);
+  a.vlelohomeo = int(m.num(f.elohomeo, rec));
+  a.vleloawayo = int(m.num(f.eloawayo, rec));
+  a.vlformah = int(m.num(f.formah, rec));
+  a.vlformaa = int(m.num(f.formaa, rec));
+  a.vldatameci = m.date(f.datameci, rec);
+  a.vlscor1 = int(m.num(f.scor1, rec));
+  a.vlscor2 = int(m.num(f.scor2, rec));
+  a.vlscorp1 = int(m.num(f.scorp1, rec));
+  a.vlscorp2 = int(m.num(f.scorp2, rec));
+  a.vlstare = m.str(f.stare, rec);
+  a.vlupcoming = upcoming;
+  return a;
 }
 
 void returnRatingMaker(Context& ctx) {

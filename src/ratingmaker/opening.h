@@ -31,6 +31,11 @@ namespace zelkor::ratingmaker {
 RatingMakerState openRatingMaker(Context& ctx, const OpeningArgs& args);
 void returnRatingMaker(Context& ctx);
 
+// The arguments of match `rec` of the match table as the upcoming grid
+// passes them: its code, season, names, ratings, date, scores and state,
+// the sample choices at their defaults, and the upcoming flag.
+OpeningArgs matchArgs(const Table& meciuri, int rec, int upcoming = 1);
+
 // "Home - Away", and for a played match two blanks and its result
 // ("  2-1 (1-0)", football::resultText).
 std::string gameCaption(std::string_view home, std::string_view away, std::string_view stare, int scor1, int scor2,

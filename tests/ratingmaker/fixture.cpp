@@ -57,23 +57,7 @@ int Fixture::add(const Game& g) {
 }
 
 OpeningArgs Fixture::argsFor(int rec, int upcoming) const {
-  const Table& m = const_cast<Fixture*>(this)->matches();
-  const MatchFields f(m);
-  OpeningArgs a;
-  a.vlcodmeci = m.str(f.codmeci, rec);
-  a.vlsezonul = m.str(f.sezonul, rec);
-  a.vltxtechipa1 = m.str(f.txtechipa1, rec);
-  a.vltxtechipa2 = m.str(f.txtechipa2, rec);
-  a.vlelohomeo = int(m.num(f.elohomeo, rec));
-  a.vleloawayo = int(m.num(f.eloawayo, rec));
-  a.vldatameci = m.date(f.datameci, rec);
-  a.vlscor1 = int(m.num(f.scor1, rec));
-  a.vlscor2 = int(m.num(f.scor2, rec));
-  a.vlscorp1 = int(m.num(f.scorp1, rec));
-  a.vlscorp2 = int(m.num(f.scorp2, rec));
-  a.vlstare = m.str(f.stare, rec);
-  a.vlupcoming = upcoming;
-  return a;
+  return matchArgs(const_cast<Fixture*>(this)->matches(), rec, upcoming);
 }
 
 SampleOptions Fixture::options(const RatingMakerState& s, SampleSettings settings) const {
