@@ -6,6 +6,7 @@
 #include "data/gamelists.h"
 #include "export/database.h"
 #include "export/privateexport.h"
+#include "goaltiming/bandtable.h"
 #include "headtohead/gamelist.h"
 #include "pages/goals.h"
 #include "pages/ratinglist.h"
@@ -32,6 +33,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   pages::registerValueRatingLayouts(registry);
   exporting::registerPrivateExportLayouts(registry);
   exporting::registerExportLayouts(registry);
+  goaltiming::registerGoalTimingLayouts(registry);
 }
 
 }  // namespace zelkor::app
