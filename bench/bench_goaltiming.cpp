@@ -3,6 +3,8 @@
 //
 //   work                                                          target
 //   BM_GoalSummaryBuild: the compact goal record of every match   400 ms
+//   BM_GoalTimingFirstRun: the window's opening result with a
+//     fresh engine (its indexes built first)                      (none)
 //   BM_GoalTimingSelectAll: all leagues, six seasons              30 ms
 //   BM_GoalTimingTeamsAllLeagues: first goals per team, all
 //     leagues, Home+Away, teams by their code                     100 ms
@@ -120,8 +122,21 @@ void BM_GoalSummaryBuild(benchmark::State& state) {
     s.update(w.matches());
   });
   state.counters["matches"] = w.matches().recordCount();
+  football::GoalSummary s;
+  s.update(w.matches());
+  state.counters["summary_MB"] = double(s.bytes()) / (1 << 20);
 }
 BENCHMARK(BM_GoalSummaryBuild)->Unit(benchmark::kMillisecond);
+
+void BM_GoalTimingFirstRun(benchmark::State& state) {
+  World& w = world();
+  const GoalTimingOptions o;
+  for (auto _ : state) {
+    GoalTimingEngine fresh;
+    fresh.refresh(*w.ctx, o);
+  }
+}
+BENCHMARK(BM_GoalTimingFirstRun)->Unit(benchmark::kMillisecond);
 
 void BM_GoalTimingSelectAll(benchmark::State& state) {
   World& w = world();

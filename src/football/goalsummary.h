@@ -62,6 +62,11 @@ class GoalSummary {
   bool current(const Table& meciuri) const { return built_ && stamp_ == stampOf(meciuri); }
   // The records summarised (the table's record count when built).
   int records() const { return int(flags_.size()); }
+  // The memory it holds.
+  size_t bytes() const {
+    return flags_.capacity() + first_.capacity() + bands_.capacity() + start_.capacity() * sizeof(uint32_t) +
+           marks_.capacity() * sizeof(GoalMark);
+  }
 
   bool played(int rec) const { return flags_[size_t(rec - 1)] & kPlayed; }
   // Both strings add up to the stored score.

@@ -181,9 +181,13 @@ Selection GoalTimingEngine::selectGames(Context& ctx, const GoalTimingOptions& o
 }
 
 GoalTimingResult GoalTimingEngine::refresh(Context& ctx, const GoalTimingOptions& o) {
-  if (o.level == Level::Teams)
-    return o.kind == GoalKind::AllGoals ? allGoalsPerTeam(ctx, o) : firstGoalsPerTeam(ctx, o);
-  return o.kind == GoalKind::AllGoals ? allGoalsPerLeague(ctx, o) : firstGoalsPerLeague(ctx, o);
+  GoalTimingResult r = o.level == Level::Teams
+                           ? (o.kind == GoalKind::AllGoals ? allGoalsPerTeam(ctx, o) : firstGoalsPerTeam(ctx, o))
+                           : (o.kind == GoalKind::AllGoals ? allGoalsPerLeague(ctx, o) : firstGoalsPerLeague(ctx, o));
+  // Whatever the computation did, a follow-up shown before belonged to
+  // the earlier result.
+  nextGoalsTable(ctx).zap();
+  return r;
 }
 
 namespace {

@@ -14,7 +14,8 @@
 //
 // One computation, in order:
 //  1. With "All leagues" the question "Please be aware! ... Continue?"
-//     (title "Info", Yes/No); No returns NotRun and touches nothing.
+//     (title "Info", Yes/No); No returns NotRun and leaves the result
+//     table as it was.
 //  2. `goalspage1g` (slot 70) is emptied; the covered leagues and listed
 //     teams are taken (selection.h); the progress runs over the teams (the
 //     leagues at league level).
@@ -80,7 +81,8 @@ struct NextGoalsRun {
 
 class GoalTimingEngine {
  public:
-  // REFRESH: the computation of the options' level and kind.
+  // REFRESH: the computation of the options' level and kind; then
+  // `goalsnextpage1` is emptied, also when the computation did not run.
   GoalTimingResult refresh(Context& ctx, const GoalTimingOptions& o);
   // `zz_allgoalsteams`: the goals scored and conceded in the counted games
   // of every listed team.

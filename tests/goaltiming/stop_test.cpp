@@ -70,7 +70,7 @@ TEST(GoalTimingStop, NoToTheAllLeaguesQuestion) {
             std::vector<std::string>{"Info: Please be aware!\n\nYou selected all leagues and this may take a few "
                                      "minutes.\n\nContinue?"});
   EXPECT_EQ(fx.bands().count(), before);
-  EXPECT_EQ(fx.next().count(), 2);
+  EXPECT_EQ(fx.next().count(), 0);  // REFRESH empties the follow-up all the same
   EXPECT_EQ(fx.progress.passes, passes);
 }
 
