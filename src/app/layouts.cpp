@@ -7,10 +7,10 @@
 #include "export/database.h"
 #include "export/privateexport.h"
 #include "headtohead/gamelist.h"
-#include "pages/goals.h"
-#include "pages/ratinglist.h"
-#include "pages/statistics.h"
-#include "pages/valueratinglist.h"
+#include "goals/goals.h"
+#include "rating/ratinglist.h"
+#include "statistics/statistics.h"
+#include "valuerating/valueratinglist.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
 #include "upcoming/upcominglist.h"
@@ -26,10 +26,10 @@ void registerAllLayouts(LayoutRegistry& registry) {
   headtohead::registerHeadToHeadLayouts(registry);
   upcoming::registerUpcomingLayouts(registry);
   betting::registerBetsLayouts(registry);
-  pages::registerGoalsLayouts(registry);
-  pages::registerStatisticsLayouts(registry);
-  pages::registerRatingLayouts(registry);
-  pages::registerValueRatingLayouts(registry);
+  goals::registerGoalsLayouts(registry);
+  statistics::registerStatisticsLayouts(registry);
+  rating::registerRatingLayouts(registry);
+  valuerating::registerValueRatingLayouts(registry);
   exporting::registerPrivateExportLayouts(registry);
   exporting::registerExportLayouts(registry);
 }

@@ -7,7 +7,7 @@
 #include "upcoming/liveadv.h"
 #include "upcoming/livescores.h"
 #include "fixture.h"
-#include "pages/livefile.h"
+#include "support/livefile.h"
 
 namespace zelkor::upcoming {
 namespace {
@@ -44,9 +44,9 @@ class LiveScoresList : public ::testing::Test {
   std::vector<std::string> codes() { return fx.codes(); }
   std::string cell(const std::string& code, const std::string& field) { return fx.cell(code, field); }
   testing::Fixture fx;
-  Path liveFile(const std::vector<pages::testing::LiveLine>& rows) {
+  Path liveFile(const std::vector<testing::LiveLine>& rows) {
     realFiles().createDirectories(ctx().folders().baze);
-    return pages::testing::writeLiveFile(realFiles(), ctx().folders().baze / "liveupdategoals.dbf", rows);
+    return testing::writeLiveFile(realFiles(), ctx().folders().baze / "liveupdategoals.dbf", rows);
   }
   std::string result(const std::string& code) { return cell(code, "result"); }
   int liveRows() {

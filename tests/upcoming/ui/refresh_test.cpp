@@ -17,7 +17,7 @@
 #include "app/ui/navigationui.h"
 #include "data/coretables.h"
 #include "data/shippedtables.h"
-#include "pages/livefile.h"
+#include "support/livefile.h"
 #include "platform/text.h"
 #include "support/ftpserver.h"
 #include "support/netfolder.h"
@@ -102,8 +102,8 @@ class PageRunDrive : public ::testing::Test {
                                    "' odds.dbf >/dev/null"),
               0);
   }
-  void serveLive(const std::vector<pages::testing::LiveLine>& rows) {
-    pages::testing::writeLiveFile(ctx().files(), served.path() / "liveupdate.dbf", rows);
+  void serveLive(const std::vector<testing::LiveLine>& rows) {
+    testing::writeLiveFile(ctx().files(), served.path() / "liveupdate.dbf", rows);
   }
   // Clicks and waits for the end of the download and its steps.
   bool clickOdds(QWidget* what = nullptr) {
