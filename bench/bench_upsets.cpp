@@ -24,10 +24,10 @@
 #include "data/release.h"
 #include "football/matchindex.h"
 #include "football/teamgames.h"
-#include "upsets/patternfilters.h"
-#include "upsets/upsets.h"
 #include "platform/text.h"
 #include "support/democontext.h"
+#include "upsets/patternfilters.h"
+#include "upsets/upsets.h"
 
 using namespace zelkor;
 using namespace zelkor::upsets;

@@ -12,11 +12,11 @@
 #include <cstdio>
 
 #include "data/release.h"
+#include "support/democontext.h"
+#include "support/valueratingreference.h"
 #include "valuerating/valuerating.h"
 #include "valuerating/valueratingdefaults.h"
 #include "valuerating/valueratinglist.h"
-#include "support/democontext.h"
-#include "support/valueratingreference.h"
 
 using namespace zelkor;
 using namespace zelkor::valuerating;

@@ -23,12 +23,12 @@
 
 #include "app/ui/pageframe.h"
 #include "app/ui/picturebutton.h"
-#include "valuerating/ui/valueratingpage.h"
-#include "valuerating/valueratinglist.h"
 #include "support/benchmain.h"
 #include "support/demowindow.h"
 #include "ui/gridview.h"
 #include "ui/spinbox.h"
+#include "valuerating/ui/valueratingpage.h"
+#include "valuerating/valueratinglist.h"
 
 using namespace zelkor;
 

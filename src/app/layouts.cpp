@@ -4,16 +4,17 @@
 #include "betting/store.h"
 #include "data/coretables.h"
 #include "data/gamelists.h"
+#include "data/upcominglist.h"
 #include "export/database.h"
 #include "export/privateexport.h"
-#include "headtohead/gamelist.h"
 #include "goals/goals.h"
+#include "headtohead/gamelist.h"
 #include "rating/ratinglist.h"
 #include "statistics/statistics.h"
-#include "valuerating/valueratinglist.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
-#include "upcoming/upcominglist.h"
+#include "upcoming/tables/layouts.h"
+#include "valuerating/valueratinglist.h"
 
 namespace zelkor::app {
 

@@ -9,18 +9,18 @@
 #include "data/coretables.h"
 #include "data/gamelists.h"
 #include "data/matches.h"
+#include "data/upcominglist.h"
 #include "export/columns.h"
 #include "football/goalminutes.h"
 #include "football/matchstate.h"
 #include "headtohead/gamelist.h"
+#include "platform/text.h"
 #include "rating/ratinglist.h"
 #include "statistics/statistics.h"
-#include "valuerating/valueratinglist.h"
-#include "platform/text.h"
 #include "tables/subpagetables.h"
 #include "tables/subtables.h"
 #include "tables/worktables.h"
-#include "upcoming/upcominglist.h"
+#include "valuerating/valueratinglist.h"
 
 namespace zelkor::exporting {
 

@@ -8,11 +8,11 @@
 
 #include "data/codes.h"
 #include "data/coretables.h"
+#include "data/liveadv.h"
 #include "data/shippedtables.h"
 #include "football/matchstate.h"
 #include "football/scorelines.h"
 #include "platform/text.h"
-#include "upcoming/liveadv.h"
 
 namespace zelkor::goals {
 
@@ -21,7 +21,7 @@ using football::Score;
 
 void registerGoalsLayouts(LayoutRegistry& registry) {
   registry.add(Layout{"grdgoals", grdgoalsSchema(), freeFormat(), false});
-  upcoming::registerLiveListLayout(registry);
+  registerLiveListLayout(registry);
 }
 
 Table& openGoalsTable(Context& ctx) {

@@ -5,10 +5,10 @@
 #include <unordered_map>
 
 #include "data/coretables.h"
+#include "data/liveadv.h"
 #include "data/servers.h"
 #include "data/shippedtables.h"
 #include "platform/text.h"
-#include "upcoming/liveadv.h"
 
 namespace zelkor::goals {
 
@@ -81,10 +81,10 @@ LiveList rebuildLiveList(Context& ctx, const Path& file) {
   const auto leagues = leaguePositions(campionate);
   const int afterLast = campionate.recordCount() + 1;
 
-  Table& live = store.open(upcoming::slot::liveadv, upcoming::tbl::liveadv);
+  Table& live = store.open(zelkor::slot::liveadv, zelkor::tbl::liveadv);
   struct Closer {
     TableStore& s;
-    ~Closer() { s.close(upcoming::slot::liveadv); }
+    ~Closer() { s.close(zelkor::slot::liveadv); }
   } closer{store};
   // Built in memory and put in place in one rewrite.
   Table fresh = live.emptyCopy("liveadv_new");
@@ -123,10 +123,10 @@ LiveList rebuildLiveList(Context& ctx, const Path& file) {
 
 std::optional<LiveRow> readLiveRow(Context& ctx, std::string_view code) {
   TableStore& store = ctx.tables();
-  const Table& live = store.open(upcoming::slot::liveadv, upcoming::tbl::liveadv);
+  const Table& live = store.open(zelkor::slot::liveadv, zelkor::tbl::liveadv);
   struct Closer {
     TableStore& s;
-    ~Closer() { s.close(upcoming::slot::liveadv); }
+    ~Closer() { s.close(zelkor::slot::liveadv); }
   } closer{store};
   const Field f = live.field("codmeci");
   const std::string_view want = text::trim(code);

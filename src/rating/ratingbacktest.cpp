@@ -9,9 +9,9 @@
 #include <map>
 #include <set>
 
+#include "platform/text.h"
 #include "rating/ratinghighlight.h"
 #include "rating/ratinglist.h"
-#include "platform/text.h"
 
 namespace zelkor::rating {
 

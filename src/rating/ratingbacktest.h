@@ -15,8 +15,8 @@
 
 #include "data/table.h"
 #include "football/stakes.h"
-#include "rating/ratingfilter.h"
 #include "platform/services.h"
+#include "rating/ratingfilter.h"
 
 namespace zelkor::rating {
 

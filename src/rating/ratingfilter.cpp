@@ -4,9 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/text.h"
 #include "rating/ratinghighlight.h"
 #include "rating/ratinglist.h"
-#include "platform/text.h"
 
 namespace zelkor::rating {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "data/coretables.h"
-#include "rating/ratingfilter.h"
 #include "platform/text.h"
+#include "rating/ratingfilter.h"
 
 namespace zelkor::rating {
 

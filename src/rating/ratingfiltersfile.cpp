@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "rating/ratingfilter.h"
 #include "platform/text.h"
+#include "rating/ratingfilter.h"
 
 namespace zelkor::rating {
 

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "data/table.h"
-#include "rating/ratingfilterset.h"
 #include "platform/xls.h"
 #include "platform/xlsread.h"
+#include "rating/ratingfilterset.h"
 
 namespace zelkor::rating {
 

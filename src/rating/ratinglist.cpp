@@ -4,9 +4,9 @@
 
 #include "data/codes.h"
 #include "data/coretables.h"
-#include "rating/ratingfilter.h"
 #include "platform/failure.h"
 #include "platform/text.h"
+#include "rating/ratingfilter.h"
 
 namespace zelkor::rating {
 

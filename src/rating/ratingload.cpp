@@ -7,8 +7,8 @@
 #include "data/codes.h"
 #include "football/matchindex.h"
 #include "football/matchstate.h"
-#include "rating/ratinglist.h"
 #include "platform/text.h"
+#include "rating/ratinglist.h"
 
 namespace zelkor::rating {
 

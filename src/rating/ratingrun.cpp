@@ -5,9 +5,9 @@
 
 #include "data/coretables.h"
 #include "data/mainservices.h"
+#include "platform/text.h"
 #include "rating/ratingfilter.h"
 #include "rating/ratinglist.h"
-#include "platform/text.h"
 
 namespace zelkor::rating {
 

@@ -8,8 +8,8 @@
 #include "data/coretables.h"
 #include "data/release.h"
 #include "football/lists.h"
-#include "statistics/statistics.h"
 #include "platform/text.h"
+#include "statistics/statistics.h"
 
 namespace zelkor::statistics {
 

@@ -9,8 +9,8 @@
 #include "data/mainservices.h"
 #include "football/goalminutes.h"
 #include "football/runs.h"
-#include "statistics/statistics.h"
 #include "platform/text.h"
+#include "statistics/statistics.h"
 
 namespace zelkor::statistics {
 

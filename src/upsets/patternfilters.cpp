@@ -11,8 +11,8 @@
 #include "football/goalminutes.h"
 #include "football/markets.h"
 #include "football/matchstate.h"
-#include "upsets/gamelist.h"
 #include "platform/text.h"
+#include "upsets/gamelist.h"
 
 namespace zelkor::upsets {
 

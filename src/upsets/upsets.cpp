@@ -11,8 +11,8 @@
 #include "data/release.h"
 #include "football/markets.h"
 #include "football/matchstate.h"
-#include "upsets/gamelist.h"
 #include "platform/text.h"
+#include "upsets/gamelist.h"
 
 namespace zelkor::upsets {
 

@@ -23,10 +23,10 @@
 #include "football/alerts.h"
 #include "football/goalminutes.h"
 #include "football/matchstate.h"
-#include "valuerating/valueratinglist.h"
 #include "platform/failure.h"
 #include "platform/parallel.h"
 #include "platform/text.h"
+#include "valuerating/valueratinglist.h"
 
 namespace zelkor::valuerating {
 

@@ -22,8 +22,8 @@
 
 #include "data/context.h"
 #include "football/matchindex.h"
-#include "valuerating/valueratingmodel.h"
 #include "platform/date.h"
+#include "valuerating/valueratingmodel.h"
 
 namespace zelkor::valuerating {
 

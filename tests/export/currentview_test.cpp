@@ -5,16 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "data/gamelists.h"
+#include "data/upcominglist.h"
 #include "export/currentview.h"
 #include "fixture.h"
 #include "headtohead/gamelist.h"
 #include "rating/ratinglist.h"
 #include "statistics/statistics.h"
-#include "valuerating/valueratinglist.h"
 #include "tables/subpagetables.h"
 #include "tables/subtables.h"
 #include "tables/worktables.h"
-#include "upcoming/upcominglist.h"
+#include "valuerating/valueratinglist.h"
 
 using namespace zelkor;
 using namespace zelkor::exporting;

@@ -6,16 +6,17 @@
 #include "data/coretables.h"
 #include "data/gamelists.h"
 #include "data/release.h"
+#include "data/upcominglist.h"
+#include "export/database.h"
 #include "headtohead/gamelist.h"
+#include "platform/xlsread.h"
 #include "rating/ratinglist.h"
 #include "statistics/statistics.h"
-#include "valuerating/valueratinglist.h"
-#include "platform/xlsread.h"
 #include "tables/subpagetables.h"
 #include "tables/subtables.h"
 #include "tables/worktables.h"
-#include "upcoming/upcominglist.h"
-#include "export/database.h"
+#include "upcoming/tables/layouts.h"
+#include "valuerating/valueratinglist.h"
 
 namespace zelkor::exporting::testing {
 

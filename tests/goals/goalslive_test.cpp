@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "data/coretables.h"
-#include "goalsfixture.h"
-#include "livefile.h"
+#include "data/liveadv.h"
 #include "goals/goalslive.h"
-#include "upcoming/liveadv.h"
+#include "goalsfixture.h"
+#include "support/livefile.h"
 
 namespace zelkor::goals::testing {
 namespace {
+
+using zelkor::testing::LiveLine;
+using zelkor::testing::writeLiveFile;
 
 class GoalsLive : public GoalsFixture {
  protected:
@@ -44,11 +47,11 @@ TEST_F(GoalsLive, TheListIsSortedAndNamed) {
                               "0101000001 |   FT Alder - Birch  2   - 1  ",
                           }));
   EXPECT_EQ(list.select, 1);
-  const Table& live = ctx().tables().open(upcoming::slot::liveadv, upcoming::tbl::liveadv);
+  const Table& live = ctx().tables().open(zelkor::slot::liveadv, zelkor::tbl::liveadv);
   EXPECT_EQ(live.count(), 5);
   EXPECT_EQ(live.num(live.field("league"), 2), 2 + 4);    // 0102: the second league
   EXPECT_EQ(live.num(live.field("league"), 4), 5 + 4);    // unknown: after the last
-  ctx().tables().close(upcoming::slot::liveadv);
+  ctx().tables().close(zelkor::slot::liveadv);
   ctx().state().goals.vpcodmecigoal = "0101000004";
   EXPECT_EQ(rebuildLiveList(ctx(), file({{"0101000001", "FT", "2", "1"}, {"0101000004", "80'", "3", "0"}})).select, 2);
 }
@@ -61,17 +64,17 @@ TEST_F(GoalsLive, AFileOfAnotherStructureChangesNothing) {
   EXPECT_FALSE(list.readable);
   EXPECT_EQ(list.entries.size(), 1u);
   EXPECT_THROW(liveFileCheck(realFiles(), other), Failure);
-  const Table& live = ctx().tables().open(upcoming::slot::liveadv, upcoming::tbl::liveadv);
+  const Table& live = ctx().tables().open(zelkor::slot::liveadv, zelkor::tbl::liveadv);
   EXPECT_EQ(live.count(), 1);
 }
 
 TEST_F(GoalsLive, ARowTakesItsLeagueFromItsCode) {
   rebuildLiveList(ctx(), file({{"0102000002", "55'", "1", "0"}, {"0101000001", "20'", "0", "1"}}));
   // Another writer's rows: positions of its own numbering, or none.
-  Table& live = ctx().tables().open(upcoming::slot::liveadv, upcoming::tbl::liveadv);
+  Table& live = ctx().tables().open(zelkor::slot::liveadv, zelkor::tbl::liveadv);
   for (int r : live.rows()) live.setNum(live.field("league"), r, r == 1 ? 0 : 2 + 19);
   live.setStr(live.field("txtechipa1"), 1, "");
-  ctx().tables().close(upcoming::slot::liveadv);
+  ctx().tables().close(zelkor::slot::liveadv);
   const std::optional<LiveRow> a = readLiveRow(ctx(), "0101000001");
   const std::optional<LiveRow> b = readLiveRow(ctx(), "0102000002");
   ASSERT_TRUE(a && b);
@@ -82,7 +85,7 @@ TEST_F(GoalsLive, ARowTakesItsLeagueFromItsCode) {
   EXPECT_EQ(b->homeCode, "01002");
   EXPECT_EQ(b->awayCode, "01001");
   EXPECT_FALSE(readLiveRow(ctx(), "0101000099"));
-  EXPECT_FALSE(ctx().tables().isOpen(upcoming::slot::liveadv));
+  EXPECT_FALSE(ctx().tables().isOpen(zelkor::slot::liveadv));
 }
 
 }  // namespace

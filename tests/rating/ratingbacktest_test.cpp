@@ -14,9 +14,9 @@
 #include "rating/ratingfilterset.h"
 #include "rating/ratinghighlight.h"
 #include "rating/ratinglist.h"
-#include "support/fakes.h"
 #include "support/backtestreference.h"
 #include "support/demotemplate.h"
+#include "support/fakes.h"
 #include "support/tempdir.h"
 
 namespace zelkor::rating {

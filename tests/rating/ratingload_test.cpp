@@ -5,10 +5,10 @@
 
 #include "data/catalogue.h"
 #include "data/coretables.h"
-#include "rating/ratingload.h"
 #include "football/matchindex.h"
-#include "rating/ratinglist.h"
 #include "platform/text.h"
+#include "rating/ratinglist.h"
+#include "rating/ratingload.h"
 
 namespace zelkor::rating {
 namespace {

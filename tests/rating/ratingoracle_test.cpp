@@ -8,10 +8,10 @@
 #include <map>
 
 #include "data/coretables.h"
-#include "rating/ratingcalc.h"
-#include "rating/ratingload.h"
-#include "rating/ratinglist.h"
 #include "platform/text.h"
+#include "rating/ratingcalc.h"
+#include "rating/ratinglist.h"
+#include "rating/ratingload.h"
 #include "support/demotemplate.h"
 #include "support/ratingreference.h"
 

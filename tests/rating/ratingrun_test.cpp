@@ -11,11 +11,11 @@
 
 #include "data/coretables.h"
 #include "data/settings.h"
-#include "support/gamesfixture.h"
+#include "platform/text.h"
 #include "rating/ratingfilter.h"
 #include "rating/ratinglist.h"
 #include "rating/ratingrun.h"
-#include "platform/text.h"
+#include "support/gamesfixture.h"
 
 namespace zelkor::rating {
 namespace {

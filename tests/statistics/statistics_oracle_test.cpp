@@ -11,11 +11,11 @@
 #include <cmath>
 #include <map>
 
-#include "data/coretables.h"
 #include "data/codes.h"
+#include "data/coretables.h"
 #include "demodata/demodata.h"
-#include "statistics/statistics.h"
 #include "platform/text.h"
+#include "statistics/statistics.h"
 #include "support/fakes.h"
 #include "support/tempdir.h"
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "data/table.h"
+#include "platform/text.h"
 #include "rating/ratingfilter.h"
 #include "rating/ratingfilterset.h"
-#include "platform/text.h"
 
 namespace zelkor::rating {
 

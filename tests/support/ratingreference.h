@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "data/coretables.h"
-#include "rating/ratingcalc.h"
 #include "platform/text.h"
+#include "rating/ratingcalc.h"
 
 namespace zelkor::rating {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "data/coretables.h"
+#include "platform/text.h"
 #include "valuerating/valuerating.h"
 #include "valuerating/valueratingmodel.h"
-#include "platform/text.h"
 
 namespace zelkor::valuerating {
 

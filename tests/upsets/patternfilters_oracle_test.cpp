@@ -11,10 +11,10 @@
 #include "data/gamelists.h"
 #include "data/release.h"
 #include "demodata/demodata.h"
-#include "upsets/patternfilters.h"
 #include "platform/text.h"
 #include "support/demotemplate.h"
 #include "support/testcontext.h"
+#include "upsets/patternfilters.h"
 
 namespace zelkor::upsets {
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "data/coretables.h"
-#include "support/gamesfixture.h"
-#include "valuerating/valuerating.h"
-#include "valuerating/valueratinglist.h"
 #include "platform/text.h"
 #include "support/demotemplate.h"
+#include "support/gamesfixture.h"
 #include "support/valueratingreference.h"
+#include "valuerating/valuerating.h"
+#include "valuerating/valueratinglist.h"
 
 namespace zelkor::valuerating {
 namespace {

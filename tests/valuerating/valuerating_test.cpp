@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/coretables.h"
-#include "support/gamesfixture.h"
 #include "football/alerts.h"
+#include "support/gamesfixture.h"
 #include "valuerating/valuerating.h"
 #include "valuerating/valueratinglist.h"
 

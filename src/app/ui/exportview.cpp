@@ -7,16 +7,16 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
+#include "data/upcominglist.h"
 #include "export/currentview.h"
 #include "export/ui/exportpage.h"
 #include "export/ui/fieldchooserdialog.h"
 #include "rating/ui/ratingpage.h"
-#include "valuerating/ui/valueratingpage.h"
-#include "valuerating/valueratinglist.h"
 #include "ui/gridview.h"
 #include "ui/windowregistry.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/upcominglist.h"
+#include "valuerating/ui/valueratingpage.h"
+#include "valuerating/valueratinglist.h"
 
 namespace zelkor::app {
 

@@ -22,17 +22,17 @@
 #include <cstdio>
 
 #include "data/coretables.h"
+#include "data/manifest.h"
 #include "data/servers.h"
+#include "data/upcominglist.h"
+#include "platform/text.h"
 #include "rating/ratinglist.h"
 #include "rating/ratingodds.h"
-#include "settings/manifest.h"
-#include "ui/backgroundtransfer.h"
 #include "rating/ui/ratingfilterspanel.h"
 #include "rating/ui/ratinggrid.h"
-#include "platform/text.h"
+#include "ui/backgroundtransfer.h"
 #include "ui/gridview.h"
 #include "ui/spinbox.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::rating::ui {
 
@@ -749,7 +749,7 @@ void RatingPage::refreshOdds() {
           TransferOptions m = options;
           m.timeouts = manifestTimeouts;
           try {
-            settings::fetchManifest(*transfer, *files, server, manifest, m);
+            zelkor::fetchManifest(*transfer, *files, server, manifest, m);
           } catch (const TransferFailure& f) {
             if (f.kind() == TransferError::Cancelled) throw;
             // The manifest is only fetched here; the update check reports on it.

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "data/context.h"
-#include "data/table.h"
 #include "data/odds.h"
-#include "rating/ratingrun.h"
+#include "data/table.h"
 #include "platform/transfer.h"
+#include "rating/ratingrun.h"
 #include "ui/page.h"
 
 class QButtonGroup;

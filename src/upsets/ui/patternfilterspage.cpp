@@ -13,9 +13,9 @@
 #include "data/catalogue.h"
 #include "data/coretables.h"
 #include "data/gamelists.h"
-#include "upsets/ui/gamelistgrid.h"
 #include "ui/gridview.h"
 #include "ui/spinbox.h"
+#include "upsets/ui/gamelistgrid.h"
 
 namespace zelkor::upsets::ui {
 

@@ -11,8 +11,8 @@
 
 #include "data/context.h"
 #include "football/teamgames.h"
-#include "upsets/patternfilters.h"
 #include "ui/page.h"
+#include "upsets/patternfilters.h"
 
 class QComboBox;
 class QLabel;

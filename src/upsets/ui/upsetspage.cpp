@@ -16,11 +16,11 @@
 #include "data/coretables.h"
 #include "data/gamelists.h"
 #include "data/release.h"
-#include "upsets/ui/gamelistgrid.h"
-#include "upsets/upsetsdefault.h"
 #include "platform/text.h"
 #include "ui/gridview.h"
 #include "ui/spinbox.h"
+#include "upsets/ui/gamelistgrid.h"
+#include "upsets/upsetsdefault.h"
 
 namespace zelkor::upsets::ui {
 

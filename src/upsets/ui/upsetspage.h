@@ -15,8 +15,8 @@
 
 #include "data/context.h"
 #include "football/matchindex.h"
-#include "upsets/upsets.h"
 #include "ui/page.h"
+#include "upsets/upsets.h"
 
 class QCheckBox;
 class QComboBox;

@@ -22,14 +22,14 @@
 #include "data/catalogue.h"
 #include "data/codes.h"
 #include "data/coretables.h"
-#include "valuerating/ui/valueratinggrid.h"
-#include "valuerating/valueratingdefaults.h"
-#include "valuerating/valueratinglist.h"
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "ui/flagpictures.h"
 #include "ui/gridview.h"
 #include "ui/spinbox.h"
+#include "valuerating/ui/valueratinggrid.h"
+#include "valuerating/valueratingdefaults.h"
+#include "valuerating/valueratinglist.h"
 
 namespace zelkor::valuerating::ui {
 

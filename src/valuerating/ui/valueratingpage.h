@@ -19,9 +19,9 @@
 #include <string>
 
 #include "data/context.h"
-#include "valuerating/valuerating.h"
 #include "ui/page.h"
 #include "ui/windowregistry.h"
+#include "valuerating/valuerating.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -20,10 +20,10 @@
 #include "app/ui/pageframe.h"
 #include "app/ui/picturebutton.h"
 #include "data/catalogue.h"
-#include "valuerating/ui/valueratingpage.h"
-#include "platform/xlsread.h"
 #include "export/ui/exportpage.h"
 #include "export/ui/fieldchooserdialog.h"
+#include "platform/xlsread.h"
+#include "valuerating/ui/valueratingpage.h"
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTimer>

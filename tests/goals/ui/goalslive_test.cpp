@@ -15,18 +15,18 @@
 #include <sstream>
 
 #include "data/coretables.h"
-#include "support/livefile.h"
-#include "goalsui.h"
+#include "data/liveadv.h"
 #include "goals/goalslive.h"
+#include "goalsui.h"
 #include "support/ftpserver.h"
+#include "support/livefile.h"
 #include "support/netfolder.h"
 #include "support/tempdir.h"
-#include "upcoming/liveadv.h"
 
 namespace zelkor::goals::uitest {
 namespace {
 
-using testing::LiveLine;
+using zelkor::testing::LiveLine;
 
 class GoalsLiveWindow : public ::testing::Test {
  protected:
@@ -48,7 +48,7 @@ class GoalsLiveWindow : public ::testing::Test {
 
   // The server's file, from games of the folder's first league.
   void serve(const std::vector<LiveLine>& lines) {
-    testing::writeLiveFile(w.ctx().files(), served.path() / "liveupdate.dbf", lines);
+    zelkor::testing::writeLiveFile(w.ctx().files(), served.path() / "liveupdate.dbf", lines);
   }
   std::string game(int nth, const std::string& league) {
     const Table& m = w.ctx().tables().at(zelkor::slot::meciuri);
@@ -182,9 +182,9 @@ TEST_F(GoalsLiveWindow, AFileOfAnotherStructureIsRedAndKeepsTheOldOne) {
   ASSERT_TRUE(waitFor([&] { return refresh()->property("face").toString() == "red"; }, 20000));
   EXPECT_EQ(list()->count(), 1);
   EXPECT_EQ(std::filesystem::file_size(local), before);
-  const Table& live = w.ctx().tables().open(upcoming::slot::liveadv, "liveadv");
+  const Table& live = w.ctx().tables().open(zelkor::slot::liveadv, "liveadv");
   EXPECT_EQ(live.count(), 1);
-  w.ctx().tables().close(upcoming::slot::liveadv);
+  w.ctx().tables().close(zelkor::slot::liveadv);
 }
 
 TEST_F(GoalsLiveWindow, AWrongPasswordTellsWithoutTheSecret) {

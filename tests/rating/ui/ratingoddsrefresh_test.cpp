@@ -32,7 +32,7 @@ namespace zelkor::rating::uitest {
 namespace {
 
 ::testing::Environment* const env =
-    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_pages_ui"));
+    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_rating_ui"));
 
 const Date kToday = Date::fromYmd(2025, 3, 1);
 

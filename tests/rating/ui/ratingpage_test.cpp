@@ -40,7 +40,7 @@ namespace zelkor::rating::uitest {
 namespace {
 
 ::testing::Environment* const env =
-    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_pages_ui"));
+    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_rating_ui"));
 
 using zelkor::ui::SpinBox;
 namespace colour = ui::ratingcolour;

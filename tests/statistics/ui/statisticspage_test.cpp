@@ -32,7 +32,7 @@ namespace zelkor::statistics::uitest {
 namespace {
 
 ::testing::Environment* const env =
-    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_pages_ui"));
+    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_statistics_ui"));
 
 // The names and times of the files of the program folder.
 std::set<std::string> folderState(const Path& root) {

@@ -27,20 +27,20 @@
 #include "data/gamelists.h"
 #include "data/programstate.h"
 #include "demodata/demodata.h"
-#include "upsets/ui/patternfilterspage.h"
-#include "upsets/ui/upsetspage.h"
-#include "upsets/upsetsdefault.h"
 #include "support/demotemplate.h"
 #include "support/fakes.h"
 #include "support/programapplication.h"
 #include "support/programwindow.h"
 #include "ui/gridview.h"
+#include "upsets/ui/patternfilterspage.h"
+#include "upsets/ui/upsetspage.h"
+#include "upsets/upsetsdefault.h"
 
 namespace zelkor::upsets::ui {
 namespace {
 
 ::testing::Environment* const env =
-    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_pages_ui"));
+    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_upsets_ui"));
 
 class InWindow : public zelkor::testing::ProgramWindow {
  public:

@@ -19,14 +19,14 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/pageframe.h"
 #include "app/ui/picturebutton.h"
-#include "valuerating/ui/valueratingpage.h"
-#include "valuerating/valueratinglist.h"
 #include "platform/text.h"
 #include "support/pictures.h"
 #include "support/programapplication.h"
 #include "support/programwindow.h"
 #include "ui/gridview.h"
 #include "ui/spinbox.h"
+#include "valuerating/ui/valueratingpage.h"
+#include "valuerating/valueratinglist.h"
 
 namespace zelkor::valuerating::uitest {
 namespace {
