@@ -4,8 +4,9 @@
 // records between tables, fields matched by name and moved column by
 // column (appendRecords, appendFrom, and the appends inside copyTo and
 // replaceContent). Each call keeps invariants 2 and 3 (tablerecords.cpp)
-// as a whole: every value is checked before any is stored, and an append
-// that the file refuses is taken back whole.
+// as a whole: a value that does not fit changes nothing (setNums and
+// setTexts check every value before any is stored, an append of copies is
+// taken back whole), nor does an append that the file refuses.
 
 #include "data/table.h"
 #include "platform/parallel.h"

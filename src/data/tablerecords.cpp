@@ -1,8 +1,8 @@
 // The table engine in memory: record and field access. The values of one
 // record are read and written here by field handle, a value is copied
 // from one table's record to another's (TableAccess::copyValue), and one
-// record is appended, changed as a whole, removed or recalled. Where the
-// columns come from: table.cpp.
+// record is appended, changed as a whole, removed or recalled. The
+// columns themselves are laid out in table.cpp.
 //
 // Invariants (1 is in table.cpp, 4 in tablerewrite.cpp; the bulk writes of
 // tablebulk.cpp keep 2 and 3 for a whole call):

@@ -3,13 +3,14 @@
 // the sorted copies use (sortedRows).
 //
 // Invariant (1 to 3 are in table.cpp and tablerecords.cpp):
-//  4. A whole-table change of a file-backed table is made on a copy of
-//     every record, deleted ones too, written as a new file renamed into
-//     place (dbf.cpp), and only then taken by memory. When the rewrite
-//     fails memory keeps the old records, and the file side refuses every
-//     later change until the table is opened again. A change refused
-//     before it starts (read-only, an earlier rewrite failed) leaves
-//     memory as it was.
+//  4. A whole-table change of a file-backed table is made apart from it
+//     (on a copy of every record, deleted ones too, or in the table handed
+//     to replaceContent), written as a new file renamed into place
+//     (dbf.cpp), and only then taken by memory. When the rewrite fails,
+//     memory keeps the old records and the file side refuses every later
+//     change until the table is opened again. A change refused before it
+//     starts (read-only, an earlier rewrite failed) leaves memory as it
+//     was.
 
 #include "data/table.h"
 #include "platform/parallel.h"
@@ -151,7 +152,7 @@ void Table::replaceContent(Table&& src) {
   TableAccess::truncate(src, 0);
 }
 
-// ---- order and copies ----
+// ---- order ----
 
 std::vector<int> Table::sortedRows(const std::vector<SortKey>& keys) const { return sortedRows(keys, rows()); }
 
