@@ -11,9 +11,9 @@
 #include "data/settings.h"
 #include "data/shippedtables.h"
 #include "football/savedcontrols.h"
-#include "upcoming/alerts.h"
-#include "upcoming/exporttables.h"
-#include "upcoming/filterslots.h"
+#include "upcoming/alerts/alerts.h"
+#include "upcoming/exports/exporttables.h"
+#include "upcoming/filters/filterslots.h"
 
 namespace zelkor::demodata {
 
