@@ -8,6 +8,7 @@
 #include "export/database.h"
 #include "export/privateexport.h"
 #include "goals/goals.h"
+#include "goaltiming/bandtable.h"
 #include "headtohead/gamelist.h"
 #include "rating/ratinglist.h"
 #include "statistics/statistics.h"
@@ -33,6 +34,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   valuerating::registerValueRatingLayouts(registry);
   exporting::registerPrivateExportLayouts(registry);
   exporting::registerExportLayouts(registry);
+  goaltiming::registerGoalTimingLayouts(registry);
 }
 
 }  // namespace zelkor::app
