@@ -12,9 +12,9 @@
 #include "data/shippedtables.h"
 #include "football/savedcontrols.h"
 #include "ratingmaker/tables.h"
-#include "upcoming/alerts.h"
-#include "upcoming/exporttables.h"
-#include "upcoming/filterslots.h"
+#include "upcoming/alerts/alerts.h"
+#include "upcoming/exports/exporttables.h"
+#include "upcoming/filters/filterslots.h"
 
 namespace zelkor::demodata {
 

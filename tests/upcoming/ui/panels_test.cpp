@@ -16,13 +16,14 @@
 #include "app/navigation.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
+#include "betting/ui/whenopen.h"
 #include "data/coretables.h"
+#include "data/upcominglist.h"
 #include "support/pictures.h"
 #include "support/programwindow.h"
-#include "upcoming/ui/chartpanels.h"
-#include "upcoming/ui/gridactions.h"
+#include "upcoming/ui/panels/chartpanels.h"
+#include "upcoming/ui/panels/gridactions.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::uitest {
 namespace {
@@ -153,6 +154,8 @@ TEST_F(UpcomingPanels, ARightClickAndActionSevenDrawTheRowUnderThePointer) {
   const QRect cell = page().grid()->visualRect(page().grid()->currentIndex());
   ASSERT_TRUE(cell.isValid());
   QTest::mouseClick(cells, Qt::LeftButton, {}, cell.center());
+  // The double click also opens the rating maker on the game: Return.
+  zelkor::testing::whenOpen(window->windows(), "frmrating", [](QWidget* w) { w->close(); });
   QTest::mouseDClick(cells, Qt::LeftButton, {}, cell.center());
   EXPECT_NE(list().flag(pick, rec), before);
 }
