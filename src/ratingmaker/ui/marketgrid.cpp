@@ -40,7 +40,12 @@ std::vector<GridColumn> marketColumns() {
   for (size_t i = 0; i < c.size(); ++i) {
     c[i].bold = header;
     c[i].movable = false;
-    if (i > 0) c[i].foreground = numberText;
+    if (i == 0) continue;
+    c[i].foreground = numberText;
+    // A header row's zeros stay hidden on the selection's colour too.
+    const Field f = c[i].field.handle;
+    c[i].text = [header, f](const Table& t, int r) { return header(t, r) ? QString() : QString::number(t.num(f, r), 'f', 2); };
+    c[i].align = Qt::AlignRight | Qt::AlignVCenter;
   }
   c[0].foreground = [](const Table&, int) { return QColor(0, 0, 0); };
   return c;

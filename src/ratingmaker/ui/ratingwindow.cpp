@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/coretables.h"
@@ -128,7 +129,8 @@ RatingMakerWindow::RatingMakerWindow(Context& ctx, RatingMakerCache& cache, cons
   rebindGrid();
 
   const QRect screen = (parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
-  resize(QSize(1180, 700).boundedTo(screen.size()));
+  // As tall as the screen allows, up to a height that shows most markets.
+  resize(QSize(1180, std::min(900, screen.height() - 40)).boundedTo(screen.size()));
 }
 
 RatingMakerWindow::~RatingMakerWindow() {
@@ -169,6 +171,9 @@ QWidget* RatingMakerWindow::buildToolbar() {
   games_ = new QComboBox(bar);
   games_->setObjectName("cmbgames");
   games_->setMaxVisibleItems(15);
+  // A list of 15 rows under the box, in every style (some styles lay the
+  // whole list over the screen instead).
+  games_->setStyleSheet("QComboBox { combobox-popup: 0; }");
   games_->setMinimumContentsLength(34);
   games_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   games_->addItem(q(kSelectAGame));
