@@ -11,6 +11,7 @@
 #include "pages/ratinglist.h"
 #include "pages/statistics.h"
 #include "pages/valueratinglist.h"
+#include "private/screentables.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
 #include "upcoming/upcominglist.h"
@@ -32,6 +33,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   pages::registerValueRatingLayouts(registry);
   exporting::registerPrivateExportLayouts(registry);
   exporting::registerExportLayouts(registry);
+  privatescreens::registerPrivateLayouts(registry);
 }
 
 }  // namespace zelkor::app
