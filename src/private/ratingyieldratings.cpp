@@ -17,6 +17,19 @@ Table numbered(const Table& like, const Table& src, const std::vector<int>& orde
   return next;
 }
 
+// The two tables of one schema hold the same values, record by record.
+bool sameContent(const Table& a, const Table& b) {
+  if (a.count() != b.count()) return false;
+  const std::vector<int> ra = a.rows(), rb = b.rows();
+  for (int f = 0; f < a.fieldCount(); ++f) {
+    const Field field{f};
+    const bool text = a.def(field).type == FieldType::Character;
+    for (size_t i = 0; i < ra.size(); ++i)
+      if (text ? a.raw(field, ra[i]) != b.raw(field, rb[i]) : a.num(field, ra[i]) != b.num(field, rb[i])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<RatingRow> computeMyRatings(Context& ctx, const SelectionChoice& choice, football::MatchIndex& index) {
@@ -67,7 +80,9 @@ std::vector<int> ratingsInRanges(const Table& t, const RatingRanges& g) {
 }
 
 void filterRatings(const Table& marvok0, Table& marvok1, const RatingRanges& ranges) {
-  marvok1.replaceContent(numbered(marvok1, marvok0, ratingsInRanges(marvok0, ranges)));
+  Table next = numbered(marvok1, marvok0, ratingsInRanges(marvok0, ranges));
+  // Most steps of a spinner leave the list as it is: no rewrite of its file then.
+  if (!sameContent(marvok1, next)) marvok1.replaceContent(std::move(next));
 }
 
 std::optional<RatingSort> ratingSortOfColumn(int column) {

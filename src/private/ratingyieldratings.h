@@ -46,7 +46,8 @@ struct RatingRanges {
 // The records of `marvok0`, in its order, whose seven stored measures lie
 // in their ranges.
 std::vector<int> ratingsInRanges(const Table& marvok0, const RatingRanges& ranges);
-// `zz_filter`: `marvok1` rewritten with those rows, `pl` from 1.
+// `zz_filter`: `marvok1` rewritten with those rows, `pl` from 1 (not
+// written when it holds them already).
 void filterRatings(const Table& marvok0, Table& marvok1, const RatingRanges& ranges);
 
 // ---- header sorts of the shown list ----
