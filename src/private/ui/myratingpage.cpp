@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "private/ratingyieldtables.h"
@@ -67,16 +66,8 @@ GridColumn column(const char* field, const char* caption, int width, int decimal
 
 }  // namespace
 
-MyRatingPage::MyRatingPage(RatingYieldWindow& screen, QWidget* page) : QObject(page), screen_(screen) {
-  const ScreenParams& p = screen.params();
-  auto* v = new QVBoxLayout(page);
-  v->setContentsMargins(6, 6, 6, 6);
-  v->setSpacing(6);
-  choices_ = new RatingYieldChoices(page, screen.leagues(),
-                                    seasonPlan(p, screen.currentSeason(), p.ratingRoster), p.ratingOpening,
-                                    p.excludedCountries);
-  v->addLayout(choices_->row());
-
+MyRatingPage::MyRatingPage(RatingYieldWindow& screen, QWidget* page)
+    : RatingYieldPage(screen, page, screen.params().ratingRoster, screen.params().ratingOpening) {
   auto* filters = new QHBoxLayout;
   filters->setSpacing(14);
   auto* heading = new QLabel("Filters:", page);
@@ -103,42 +94,20 @@ MyRatingPage::MyRatingPage(RatingYieldWindow& screen, QWidget* page) : QObject(p
     filters->addLayout(cell);
   }
   filters->addStretch(1);
-  v->addLayout(filters);
+  layout()->addLayout(filters);
 
-  auto* actions = new QHBoxLayout;
-  actions->setSpacing(6);
-  const PageButtons buttons = makePageButtons(page);
-  actions->addWidget(makeHint(page));
-  actions->addSpacing(20);
-  actions->addWidget(buttons.calculate);
-  actions->addWidget(buttons.cancel);
-  actions->addWidget(buttons.exportButton);
-  actions->addStretch(1);
-  v->addLayout(actions);
+  RatingYieldTables* t = screen.tables();
+  finish({column("pl", "Pl.", 50), column("team", "Team", 200), column("league", " League", 260),
+          column("games", "Games", 60), column("tsr", "TSR", 80, 3), column("tsotr", "TSOTR", 80, 3),
+          column("tgr", "TGR", 80, 3), column("xtgr", "XTGR", 80, 3), column("lb", "LB", 90, 3),
+          column("pdo", "PDO", 90, 3), column("bposs", "% Poss", 80, 3)},
+         t ? &*t->shown : nullptr);
 
-  wait_ = new WaitLabels(screen.context().prompter(), page);
-  auto* labels = new QHBoxLayout;
-  labels->addWidget(wait_->waitLabel());
-  labels->addWidget(wait_->progressLabel(), 1);
-  v->addLayout(labels);
-
-  grid_ = makeResultGrid(page);
-  grid_->setColumns({column("pl", "Pl.", 50), column("team", "Team", 200), column("league", " League", 260),
-                     column("games", "Games", 60), column("tsr", "TSR", 80, 3), column("tsotr", "TSOTR", 80, 3),
-                     column("tgr", "TGR", 80, 3), column("xtgr", "XTGR", 80, 3), column("lb", "LB", 90, 3),
-                     column("pdo", "PDO", 90, 3), column("bposs", "% Poss", 80, 3)});
-  if (RatingYieldTables* t = screen.tables()) grid_->bind(*t->shown);
-  v->addWidget(grid_, 1);
-
-  connect(choices_, &RatingYieldChoices::changedByUser, this, &MyRatingPage::discard);
   for (zelkor::ui::SpinBox* s : bounds_) connect(s, &QSpinBox::valueChanged, this, &MyRatingPage::filter);
   for (size_t i = 0; i < columnBoxes_.size(); ++i)
     connect(columnBoxes_[i], &QCheckBox::toggled, this,
             [this, i](bool on) { grid_->setColumnHidden(kMeasures[i].column, !on); });
   connect(grid_, &zelkor::ui::GridView::headerClicked, this, &MyRatingPage::sortBy);
-  connect(buttons.calculate, &QPushButton::clicked, this, &MyRatingPage::calculate);
-  connect(buttons.cancel, &QPushButton::clicked, this, &MyRatingPage::returnClicked);
-  connect(buttons.exportButton, &QPushButton::clicked, this, &MyRatingPage::exportTable);
 }
 
 SelectionChoice MyRatingPage::choice() const { return choices_->choice(); }

@@ -11,27 +11,20 @@
 //   over the stored rows; a shared choice empties both tables; a box
 //   changes no table, and the export writes hidden columns too.
 
-#include <QObject>
-
 #include <array>
 
 #include "private/ratingyieldratings.h"
+#include "private/ui/ratingyieldpage.h"
 
 class QCheckBox;
-class QWidget;
 
 namespace zelkor::ui {
-class GridView;
 class SpinBox;
-}  // namespace zelkor::ui
+}
 
 namespace zelkor::privatescreens::ui {
 
-class RatingYieldChoices;
-class RatingYieldWindow;
-class WaitLabels;
-
-class MyRatingPage : public QObject {
+class MyRatingPage : public RatingYieldPage {
   Q_OBJECT
 
  public:
@@ -39,29 +32,19 @@ class MyRatingPage : public QObject {
 
   SelectionChoice choice() const;
   RatingRanges ranges() const;
-  // `cmdCalculate`: `marvok0` rated, then `zz_filter`.
-  void calculate();
+  // `marvok0` rated, then `zz_filter`.
+  void calculate() override;
   // `zz_filter`: `marvok1` from `marvok0` under the ranges, the grid bound.
   void filter();
   // A header click: `marvok1` reordered by the column, when it sorts.
   void sortBy(int column);
-  void exportTable();
-  // A shared choice changed: both tables emptied.
-  void discard();
-
-  zelkor::ui::GridView* grid() const { return grid_; }
-  WaitLabels* waitLabels() const { return wait_; }
-
- signals:
-  void returnClicked();
+  void exportTable() override;
+  // Both tables emptied.
+  void discard() override;
 
  private:
-  RatingYieldWindow& screen_;
-  RatingYieldChoices* choices_;
   std::array<zelkor::ui::SpinBox*, 14> bounds_{};
   std::array<QCheckBox*, 7> columnBoxes_{};
-  WaitLabels* wait_;
-  zelkor::ui::GridView* grid_;
 };
 
 }  // namespace zelkor::privatescreens::ui

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "private/ratingyieldtables.h"
@@ -57,16 +56,8 @@ GridColumn column(const char* field, const char* caption, int width) {
 
 }  // namespace
 
-MyYieldPage::MyYieldPage(RatingYieldWindow& screen, QWidget* page) : QObject(page), screen_(screen) {
-  const ScreenParams& p = screen.params();
-  auto* v = new QVBoxLayout(page);
-  v->setContentsMargins(6, 6, 6, 6);
-  v->setSpacing(6);
-  choices_ = new RatingYieldChoices(page, screen.leagues(),
-                                    seasonPlan(p, screen.currentSeason(), p.yieldRoster), p.yieldOpening,
-                                    p.excludedCountries);
-  v->addLayout(choices_->row());
-
+MyYieldPage::MyYieldPage(RatingYieldWindow& screen, QWidget* page)
+    : RatingYieldPage(screen, page, screen.params().yieldRoster, screen.params().yieldOpening) {
   auto* own = new QHBoxLayout;
   own->setSpacing(6);
   cmbmarket_ = new QComboBox(page);
@@ -90,40 +81,18 @@ MyYieldPage::MyYieldPage(RatingYieldWindow& screen, QWidget* page) : QObject(pag
   own->addWidget(new QLabel("Games >", page));
   own->addWidget(spngames_);
   own->addStretch(1);
-  v->addLayout(own);
+  layout()->addLayout(own);
 
-  auto* actions = new QHBoxLayout;
-  actions->setSpacing(6);
-  const PageButtons buttons = makePageButtons(page);
-  actions->addWidget(makeHint(page));
-  actions->addSpacing(20);
-  actions->addWidget(buttons.calculate);
-  actions->addWidget(buttons.cancel);
-  actions->addWidget(buttons.exportButton);
-  actions->addStretch(1);
-  v->addLayout(actions);
-
-  wait_ = new WaitLabels(screen.context().prompter(), page);
-  auto* labels = new QHBoxLayout;
-  labels->addWidget(wait_->waitLabel());
-  labels->addWidget(wait_->progressLabel(), 1);
-  v->addLayout(labels);
-
-  grid_ = makeResultGrid(page);
-  grid_->setColumns({column("pl", "Pl.", 50), column("team", "Team", 220), column("league", " League", 300),
-                     column("games", "Games", 60), column("yield", "Yield (%)", 90)});
+  RatingYieldTables* t = screen.tables();
+  finish({column("pl", "Pl.", 50), column("team", "Team", 220), column("league", " League", 300),
+          column("games", "Games", 60), column("yield", "Yield (%)", 90)},
+         t ? &*t->yield : nullptr);
   grid_->horizontalHeader()->setSectionsClickable(false);
-  if (RatingYieldTables* t = screen.tables()) grid_->bind(*t->yield);
-  v->addWidget(grid_, 1);
 
-  connect(choices_, &RatingYieldChoices::changedByUser, this, &MyYieldPage::discard);
   connect(cmbmarket_, &QComboBox::activated, this, &MyYieldPage::discard);
   for (zelkor::ui::DoubleSpinBox* s : {spnodd1_, spnodd2_})
     connect(s, &zelkor::ui::DoubleSpinBox::userChanged, this, &MyYieldPage::discard);
   for (zelkor::ui::SpinBox* s : {spnyield_, spngames_}) connect(s, &QSpinBox::valueChanged, this, &MyYieldPage::discard);
-  connect(buttons.calculate, &QPushButton::clicked, this, &MyYieldPage::calculate);
-  connect(buttons.cancel, &QPushButton::clicked, this, &MyYieldPage::returnClicked);
-  connect(buttons.exportButton, &QPushButton::clicked, this, &MyYieldPage::exportTable);
 }
 
 MyYieldOptions MyYieldPage::options() const {

@@ -16,7 +16,6 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/navigation.h"
 #include "app/ui/homepage.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
@@ -114,7 +113,9 @@ class MarvokScreen : public ::testing::Test {
       act(*screen);
       if (screen->isVisible()) click(screen->page(0), "cmdcancel");
     });
-    window().navigation().navigation().cmdHome();
+    QWidget* home = window().findChild<QWidget*>("cmdHome");
+    ASSERT_TRUE(home);
+    QTest::mouseClick(home, Qt::LeftButton);
     auto* button = qobject_cast<QAbstractButton*>(window().navigation().home()->control("cmdexport"));
     ASSERT_TRUE(button);
     button->click();
