@@ -26,6 +26,7 @@
 #include "private/ui/myratingpage.h"
 #include "private/ui/myyieldpage.h"
 #include "private/ui/ratingyieldwindow.h"
+#include "private/ui/waitlabels.h"
 #include "support/pictures.h"
 #include "support/programapplication.h"
 #include "support/programwindow.h"
@@ -160,6 +161,15 @@ TEST_F(MarvokScreen, FromTheHomePageBothPagesCalculateAndExport) {
     look(&w, two, "frmmarvok_rating");
     pgf->setCurrentIndex(0);
     look(&w, one, "frmmarvok_yield");
+    {
+      // How the wait labels read while a run stands.
+      const ui::WaitLabels::Shown shown = w.yieldPage()->waitLabels()->show(ctx());
+      ctx().progress().status("England-Premier League.   Processing team no 7 out of 20");
+      ctx().progress().keepGoing();
+      EXPECT_TRUE(child<QLabel>(one, "lblwait")->isVisible());
+      expectWhole(one, "wait labels");
+      zelkor::testing::keepPicture(w.grab(), "frmmarvok_wait.png");
+    }
 
     // A user's change of page 1's market empties page 1 only; Calculate fills it again.
     auto* market = child<QComboBox>(one, "cmbmarket");
