@@ -22,12 +22,13 @@
 
 #include "data/coretables.h"
 #include "data/release.h"
+#include "data/upcominglist.h"
 #include "export/currentview.h"
 #include "export/database.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 #include "support/democontext.h"
-#include "upcoming/upcominglist.h"
+#include "upcoming/tables/layouts.h"
 
 using namespace zelkor;
 using namespace zelkor::exporting;

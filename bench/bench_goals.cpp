@@ -20,12 +20,12 @@
 #include "data/release.h"
 #include "data/shippedtables.h"
 #include "football/scorelines.h"
-#include "pages/goals.h"
+#include "goals/goals.h"
 #include "support/democontext.h"
 #include "support/services.h"
 
 using namespace zelkor;
-using namespace zelkor::pages;
+using namespace zelkor::goals;
 
 namespace {
 
@@ -41,7 +41,7 @@ struct World : bench::BenchServices {
                                   {zelkor::slot::echipe, "echipe"},
                                   {zelkor::slot::campionate, "campionate"}});
     TableStore& store = ctx->tables();
-    store.put(pages::slot::grdgoals, Table("grdgoals", grdgoalsSchema()));
+    store.put(goals::slot::grdgoals, Table("grdgoals", grdgoalsSchema()));
     openGoalsTable(*ctx);
     ctx->state().begin(clock.today(), readRelease(*files, ctx->folders().baze));
     // The league with the most games, and its first club this season.

@@ -20,7 +20,7 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
-#include "pages/ui/goalspage.h"
+#include "goals/ui/goalspage.h"
 #include "support/benchmain.h"
 #include "support/demofolder.h"
 #include "support/demowindow.h"
@@ -36,8 +36,8 @@ struct World : bench::DemoWindow {
     QApplication::processEvents();
   }
 
-  pages::ui::GoalsPage& page() {
-    return *static_cast<pages::ui::GoalsPage*>(window->pgfMain()->page(app::PageFrame::Goals));
+  goals::ui::GoalsPage& page() {
+    return *static_cast<goals::ui::GoalsPage*>(window->pgfMain()->page(app::PageFrame::Goals));
   }
 };
 

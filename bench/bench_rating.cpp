@@ -30,25 +30,25 @@
 #include "data/codes.h"
 #include "data/context.h"
 #include "data/coretables.h"
+#include "data/odds.h"
 #include "data/release.h"
 #include "football/matchindex.h"
-#include "data/odds.h"
-#include "pages/ratingbacktest.h"
-#include "pages/ratingcalc.h"
-#include "pages/ratingfilter.h"
-#include "pages/ratingfilterset.h"
-#include "pages/ratingfiltersfile.h"
-#include "pages/ratingodds.h"
-#include "pages/ratinghighlight.h"
-#include "pages/ratingload.h"
-#include "pages/ratinglist.h"
 #include "platform/text.h"
-#include "support/demofolder.h"
+#include "rating/ratingbacktest.h"
+#include "rating/ratingcalc.h"
+#include "rating/ratingfilter.h"
+#include "rating/ratingfilterset.h"
+#include "rating/ratingfiltersfile.h"
+#include "rating/ratinghighlight.h"
+#include "rating/ratinglist.h"
+#include "rating/ratingload.h"
+#include "rating/ratingodds.h"
 #include "support/backtestreference.h"
+#include "support/demofolder.h"
 #include "support/ratingreference.h"
 
 using namespace zelkor;
-using namespace zelkor::pages;
+using namespace zelkor::rating;
 
 namespace {
 

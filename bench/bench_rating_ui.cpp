@@ -22,16 +22,16 @@
 #include "app/ui/pageframe.h"
 #include "data/codes.h"
 #include "data/coretables.h"
-#include "pages/ratinglist.h"
-#include "pages/ratingload.h"
-#include "pages/ui/ratingpage.h"
 #include "platform/text.h"
+#include "rating/ratinglist.h"
+#include "rating/ratingload.h"
+#include "rating/ui/ratingpage.h"
 #include "support/benchmain.h"
 #include "support/demowindow.h"
 #include "ui/gridview.h"
 
 using namespace zelkor;
-using namespace zelkor::pages;
+using namespace zelkor::rating;
 
 namespace {
 
@@ -57,8 +57,8 @@ struct World : bench::DemoWindow {
       if (leagues->itemData(i).toString().toStdString() == biggest) biggestEntry = i;
   }
 
-  pages::ui::RatingPage& page() {
-    return *static_cast<pages::ui::RatingPage*>(window->pgfMain()->page(app::PageFrame::Rating));
+  rating::ui::RatingPage& page() {
+    return *static_cast<rating::ui::RatingPage*>(window->pgfMain()->page(app::PageFrame::Rating));
   }
   QComboBox* combo(const char* name) { return page().findChild<QComboBox*>(name); }
   void enter() {

@@ -28,11 +28,11 @@
 #include "data/coretables.h"
 #include "demodata/demodata.h"
 #include "football/goalminutes.h"
-#include "pages/statistics.h"
+#include "statistics/statistics.h"
 #include "support/democontext.h"
 
 using namespace zelkor;
-using namespace zelkor::pages;
+using namespace zelkor::statistics;
 
 namespace {
 
@@ -44,7 +44,7 @@ struct World {
 
   World() {
     registerStatisticsLayouts(ctx->layouts());
-    ctx->tables().open(pages::slot::tablestatistics, pages::tbl::tablestatistics, true);
+    ctx->tables().open(statistics::slot::tablestatistics, statistics::tbl::tablestatistics, true);
     ctx->state().begin(demo.clock.today(), demodata::releaseFor(demo.clock.today()));
     sqliteCopy();
   }
@@ -171,8 +171,8 @@ void BM_StatisticsTwoLeaguesCurrentSeason(benchmark::State& state) {
   computeStatistics(*w.ctx, c, w.ix);  // the index, built once per session
   for (auto _ : state) computeStatistics(*w.ctx, c, w.ix);
   target(state, 2, [&] { computeStatistics(*w.ctx, c, w.ix); });
-  state.counters["games"] = w.ctx->tables().at(pages::slot::tablestatistics).num(
-      w.ctx->tables().at(pages::slot::tablestatistics).field("games"), 1);
+  state.counters["games"] = w.ctx->tables().at(statistics::slot::tablestatistics).num(
+      w.ctx->tables().at(statistics::slot::tablestatistics).field("games"), 1);
 }
 BENCHMARK(BM_StatisticsTwoLeaguesCurrentSeason)->Unit(benchmark::kMillisecond);
 
@@ -187,7 +187,7 @@ void BM_StatisticsAllLeaguesAllSeasons(benchmark::State& state) {
   state.counters["sqlite_ms"] = sqliteAllSeasons(w, current - c.lastSeasons, current, 3);
   state.counters["literal_over_ours"] = state.counters["literal_ms"] / ours;
   state.counters["sqlite_over_ours"] = state.counters["sqlite_ms"] / ours;
-  state.counters["rows"] = w.ctx->tables().at(pages::slot::tablestatistics).count();
+  state.counters["rows"] = w.ctx->tables().at(statistics::slot::tablestatistics).count();
 }
 BENCHMARK(BM_StatisticsAllLeaguesAllSeasons)->Unit(benchmark::kMillisecond);
 

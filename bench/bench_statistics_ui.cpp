@@ -18,7 +18,7 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
-#include "pages/ui/statisticspage.h"
+#include "statistics/ui/statisticspage.h"
 #include "support/benchmain.h"
 #include "support/demowindow.h"
 #include "ui/gridview.h"
@@ -36,8 +36,8 @@ struct World {
     QApplication::processEvents();
   }
 
-  pages::ui::StatisticsPage& page() {
-    return *static_cast<pages::ui::StatisticsPage*>(window->pgfMain()->page(app::PageFrame::Stat));
+  statistics::ui::StatisticsPage& page() {
+    return *static_cast<statistics::ui::StatisticsPage*>(window->pgfMain()->page(app::PageFrame::Stat));
   }
   template <class W> W* find(const char* name) { return page().findChild<W*>(name); }
   void refreshOnce() {

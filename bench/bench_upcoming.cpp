@@ -47,19 +47,20 @@
 
 #include "data/context.h"
 #include "data/coretables.h"
+#include "data/matches.h"
 #include "data/release.h"
+#include "data/upcominglist.h"
 #include "football/alerts.h"
 #include "football/expression.h"
-#include "football/similar.h"
 #include "football/matchindex.h"
 #include "football/matchstate.h"
-#include "data/matches.h"
+#include "football/similar.h"
 #include "support/demofolder.h"
 #include "support/services.h"
 #include "support/upcomingreference.h"
 #include "upcoming/engine.h"
 #include "upcoming/headtohead.h"
-#include "upcoming/upcominglist.h"
+#include "upcoming/tables/layouts.h"
 
 using namespace zelkor;
 using namespace zelkor::upcoming;

@@ -21,8 +21,8 @@
 
 #include "support/benchmain.h"
 #include "support/upcomingwindow.h"
-#include "upcoming/configuration.h"
-#include "upcoming/configurationslots.h"
+#include "upcoming/configurations/configuration.h"
+#include "upcoming/configurations/configurationslots.h"
 #include "upcoming/ui/configurationbar.h"
 
 using namespace zelkor;

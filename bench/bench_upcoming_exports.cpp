@@ -24,14 +24,14 @@
 #include <random>
 
 #include "data/coretables.h"
+#include "data/upcominglist.h"
 #include "export/service.h"
 #include "support/benchmain.h"
 #include "support/upcomingwindow.h"
-#include "upcoming/exporttables.h"
-#include "upcoming/goaltimingexport.h"
-#include "upcoming/poissonexport.h"
-#include "upcoming/similargamesexport.h"
-#include "upcoming/upcominglist.h"
+#include "upcoming/exports/exporttables.h"
+#include "upcoming/exports/goaltimingexport.h"
+#include "upcoming/exports/poissonexport.h"
+#include "upcoming/exports/similargamesexport.h"
 
 using namespace zelkor;
 

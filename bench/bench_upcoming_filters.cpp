@@ -40,17 +40,17 @@
 
 #include "app/ui/application.h"
 #include "data/coretables.h"
+#include "data/upcominglist.h"
 #include "football/matchstate.h"
 #include "support/benchmain.h"
 #include "support/sqlite.h"
 #include "support/upcomingwindow.h"
-#include "upcoming/backtest.h"
-#include "upcoming/filterslots.h"
-#include "upcoming/filterterms.h"
-#include "upcoming/ui/backtesttab.h"
-#include "upcoming/ui/filterstab.h"
+#include "upcoming/filters/backtest.h"
+#include "upcoming/filters/filterslots.h"
+#include "upcoming/filters/filterterms.h"
+#include "upcoming/ui/filters/backtesttab.h"
+#include "upcoming/ui/filters/filterstab.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/upcominglist.h"
 
 using namespace zelkor;
 using upcoming::FilterTab;

@@ -41,12 +41,12 @@
 #include "app/ui/application.h"
 #include "support/benchmain.h"
 #include "support/upcomingwindow.h"
-#include "upcoming/ui/highlightframe.h"
 #include "ui/spinbox.h"
-#include "upcoming/ui/builderpanel.h"
-#include "upcoming/ui/chartpanels.h"
-#include "upcoming/ui/selectedpanel.h"
-#include "upcoming/ui/valuebuilders.h"
+#include "upcoming/ui/builders/builderpanel.h"
+#include "upcoming/ui/builders/valuebuilders.h"
+#include "upcoming/ui/highlight/highlightframe.h"
+#include "upcoming/ui/panels/chartpanels.h"
+#include "upcoming/ui/panels/selectedpanel.h"
 
 using namespace zelkor;
 

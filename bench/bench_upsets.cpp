@@ -24,13 +24,13 @@
 #include "data/release.h"
 #include "football/matchindex.h"
 #include "football/teamgames.h"
-#include "pages/patternfilters.h"
-#include "pages/upsets.h"
 #include "platform/text.h"
 #include "support/democontext.h"
+#include "upsets/patternfilters.h"
+#include "upsets/upsets.h"
 
 using namespace zelkor;
-using namespace zelkor::pages;
+using namespace zelkor::upsets;
 
 namespace {
 

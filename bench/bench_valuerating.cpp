@@ -12,14 +12,14 @@
 #include <cstdio>
 
 #include "data/release.h"
-#include "pages/valuerating.h"
-#include "pages/valueratingdefaults.h"
-#include "pages/valueratinglist.h"
 #include "support/democontext.h"
 #include "support/valueratingreference.h"
+#include "valuerating/valuerating.h"
+#include "valuerating/valueratingdefaults.h"
+#include "valuerating/valueratinglist.h"
 
 using namespace zelkor;
-using namespace zelkor::pages;
+using namespace zelkor::valuerating;
 
 namespace {
 
@@ -37,7 +37,7 @@ struct World {
   bool longList = false;
 
   World() {
-    ctx->tables().put(pages::slot::ratingv, Table("ratingv", valueRatingSchema()));
+    ctx->tables().put(valuerating::slot::ratingv, Table("ratingv", valueRatingSchema()));
     current = readRelease(ctx->files(), ctx->folders().baze).vpsezoncurentnr;
     ctx->state().begin(services.clock.today(), Release::of(current, current, 1));
     int bytes = 0;
@@ -62,7 +62,7 @@ struct World {
     o.opthomeelo = o.optawayelo = true;
     return o;
   }
-  Table& list() { return ctx->tables().at(pages::slot::ratingv); }
+  Table& list() { return ctx->tables().at(valuerating::slot::ratingv); }
   // The literal reference over the 7-day list: its choice of games whole,
   // the figures of a spread sample of them scaled to all (once).
   double referenceMs = -1;

@@ -23,12 +23,12 @@
 
 #include "app/ui/pageframe.h"
 #include "app/ui/picturebutton.h"
-#include "pages/ui/valueratingpage.h"
-#include "pages/valueratinglist.h"
 #include "support/benchmain.h"
 #include "support/demowindow.h"
 #include "ui/gridview.h"
 #include "ui/spinbox.h"
+#include "valuerating/ui/valueratingpage.h"
+#include "valuerating/valueratinglist.h"
 
 using namespace zelkor;
 
@@ -42,8 +42,8 @@ struct World : bench::DemoWindow {
     b->click();
     QApplication::processEvents();
   }
-  pages::ui::ValueRatingPage& page() {
-    return *static_cast<pages::ui::ValueRatingPage*>(window->pgfMain()->page(app::PageFrame::RatingV));
+  valuerating::ui::ValueRatingPage& page() {
+    return *static_cast<valuerating::ui::ValueRatingPage*>(window->pgfMain()->page(app::PageFrame::RatingV));
   }
   template <class W> W* find(const char* name) {
     W* w = page().findChild<W*>(name);

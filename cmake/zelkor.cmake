@@ -1,10 +1,16 @@
 # One library per folder: every .cpp of the folder (not of its sub-folders)
 # goes into it, so adding a file needs no edit here. EXCLUDE names files of
-# the folder that belong elsewhere (an executable's main).
-#   zk_folder_library(<target> <folder> [QT] DEPS <targets...> [EXCLUDE <names...>])
+# the folder that belong elsewhere (an executable's main); ROOMS names
+# sub-folders whose files belong to the same library (a large subsystem
+# groups its files by what they serve, for people, not for the linker).
+#   zk_folder_library(<target> <folder> [QT] DEPS <targets...> [EXCLUDE <names...>] [ROOMS <sub-folders...>])
 function(zk_folder_library target folder)
-  cmake_parse_arguments(ARG "QT" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "DEPS;EXCLUDE;ROOMS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.c)
+  foreach(room ${ARG_ROOMS})
+    file(GLOB room_sources CONFIGURE_DEPENDS ${folder}/${room}/*.cpp)
+    list(APPEND sources ${room_sources})
+  endforeach()
   foreach(name ${ARG_EXCLUDE})
     list(REMOVE_ITEM sources ${folder}/${name})
   endforeach()
@@ -23,16 +29,17 @@ function(zk_folder_library target folder)
 endfunction()
 
 # A subsystem folder: its engine library zk_<name> and, when it has a ui/
-# folder, its widgets library zk_<name>_ui.
+# folder, its widgets library zk_<name>_ui. ROOMS are the engine's
+# sub-folders, UI_ROOMS those of ui/.
 function(zk_subsystem name)
-  cmake_parse_arguments(ARG "" "" "DEPS;UI_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;UI_DEPS;ROOMS;UI_ROOMS" ${ARGN})
   set(dir ${PROJECT_SOURCE_DIR}/src/${name})
   if(NOT EXISTS ${dir})
     return()
   endif()
-  zk_folder_library(zk_${name} ${dir} DEPS ${ARG_DEPS})
+  zk_folder_library(zk_${name} ${dir} DEPS ${ARG_DEPS} ROOMS ${ARG_ROOMS})
   if(EXISTS ${dir}/ui)
-    zk_folder_library(zk_${name}_ui ${dir}/ui QT DEPS zk_${name} zk_ui ${ARG_UI_DEPS})
+    zk_folder_library(zk_${name}_ui ${dir}/ui QT DEPS zk_${name} zk_ui ${ARG_UI_DEPS} ROOMS ${ARG_UI_ROOMS})
     set_property(GLOBAL APPEND PROPERTY ZK_UI_LIBS zk_${name}_ui)
   endif()
   set_property(GLOBAL APPEND PROPERTY ZK_ENGINE_LIBS zk_${name})

@@ -4,17 +4,18 @@
 #include "betting/store.h"
 #include "data/coretables.h"
 #include "data/gamelists.h"
+#include "data/upcominglist.h"
 #include "export/database.h"
 #include "export/privateexport.h"
+#include "goals/goals.h"
 #include "headtohead/gamelist.h"
-#include "pages/goals.h"
-#include "pages/ratinglist.h"
-#include "pages/statistics.h"
-#include "pages/valueratinglist.h"
 #include "private/screentables.h"
+#include "rating/ratinglist.h"
+#include "statistics/statistics.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
-#include "upcoming/upcominglist.h"
+#include "upcoming/tables/layouts.h"
+#include "valuerating/valueratinglist.h"
 
 namespace zelkor::app {
 
@@ -27,10 +28,10 @@ void registerAllLayouts(LayoutRegistry& registry) {
   headtohead::registerHeadToHeadLayouts(registry);
   upcoming::registerUpcomingLayouts(registry);
   betting::registerBetsLayouts(registry);
-  pages::registerGoalsLayouts(registry);
-  pages::registerStatisticsLayouts(registry);
-  pages::registerRatingLayouts(registry);
-  pages::registerValueRatingLayouts(registry);
+  goals::registerGoalsLayouts(registry);
+  statistics::registerStatisticsLayouts(registry);
+  rating::registerRatingLayouts(registry);
+  valuerating::registerValueRatingLayouts(registry);
   exporting::registerPrivateExportLayouts(registry);
   exporting::registerExportLayouts(registry);
   privatescreens::registerPrivateLayouts(registry);

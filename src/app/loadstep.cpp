@@ -10,7 +10,7 @@
 #include "platform/fileswap.h"
 #include "platform/text.h"
 #include "settings/teamnames.h"
-#include "upcoming/alerts.h"
+#include "upcoming/alerts/alerts.h"
 
 namespace zelkor::app {
 

@@ -20,7 +20,7 @@ constexpr TransferLimits kManualLimits{1800, 60, 1};
 constexpr Timeouts kFirstTimeouts{60, 60};
 constexpr TransferLimits kFirstLimits{300, 60, 1};
 
-using settings::ManifestFields;
+using zelkor::ManifestFields;
 
 struct Comparison {
   std::vector<int> waiting;  // server records, in order
@@ -42,7 +42,7 @@ Comparison compareManifests(Table& server, Table& local, bool addMissing) {
     const std::string dest = ManifestFields::textOf(server, sf.dest, r);
     const std::string kind = ManifestFields::textOf(server, sf.kind, r);
     const std::string transport = ManifestFields::textOf(server, sf.transport, r);
-    if (std::string why = settings::manifestRowRefusal(local, lf, name, dest, transport); !why.empty()) {
+    if (std::string why = zelkor::manifestRowRefusal(local, lf, name, dest, transport); !why.empty()) {
       c.refused.push_back(why);
       return;
     }

@@ -26,17 +26,13 @@
 #include <vector>
 
 #include "data/context.h"
+#include "data/manifest.h"
 #include "platform/transfer.h"
-#include "settings/manifest.h"
 
 namespace zelkor::app {
 
 inline constexpr int kServerManifestSlot = 99;
 inline constexpr int kLocalManifestSlot = 98;
-using settings::kServerManifest;
-using settings::serverManifestPath;
-using settings::fetchManifest;
-namespace updatetext = settings::updatetext;
 
 // ---- the update panel `cntregistered` ----
 struct UpdatePanelState {

@@ -1,7 +1,8 @@
 #pragma once
 // dBASE III/IV, FoxPro 2 and Visual FoxPro files behind a Table: the
 // header, the records, the memo files, and the write-through of changes.
-// Table (table.h) is the interface; this header is what table.cpp needs.
+// Table (table.h) is the interface; this header is what the table engine's
+// files (table.cpp and its tablerecords, tablebulk, tablerewrite) need.
 // The file's parts have their own files: dbfheader (the header), dbfmemo
 // (memo files), dbfrecord (record bytes).
 

@@ -9,18 +9,18 @@
 #include "data/coretables.h"
 #include "data/gamelists.h"
 #include "data/matches.h"
+#include "data/upcominglist.h"
 #include "export/columns.h"
 #include "football/goalminutes.h"
 #include "football/matchstate.h"
 #include "headtohead/gamelist.h"
-#include "pages/ratinglist.h"
-#include "pages/statistics.h"
-#include "pages/valueratinglist.h"
 #include "platform/text.h"
+#include "rating/ratinglist.h"
+#include "statistics/statistics.h"
 #include "tables/subpagetables.h"
 #include "tables/subtables.h"
 #include "tables/worktables.h"
-#include "upcoming/upcominglist.h"
+#include "valuerating/valueratinglist.h"
 
 namespace zelkor::exporting {
 
@@ -252,7 +252,7 @@ void ViewExporter::exportStandings(bool leagueCodes) {
 }
 
 void ViewExporter::exportStatistics(const ViewHost& host) {
-  const Table& t = ctx_.tables().at(pages::slot::tablestatistics);
+  const Table& t = ctx_.tables().at(statistics::slot::tablestatistics);
   const CoreLookups core = coreOf(ctx_);
   const Field flag = t.field("codsteag"), code = t.field("codmeci");
   std::vector<OutColumn> cols;
@@ -267,12 +267,12 @@ void ViewExporter::exportStatistics(const ViewHost& host) {
       cols.push_back(fieldColumn(t, f));
   }
   write(ctx_, jobOf("ZelkorStatistics.xls", "This option will export current Statistics table to an Excel file!", false),
-        std::move(cols), rowsOf(host, pages::slot::tablestatistics, t));
+        std::move(cols), rowsOf(host, statistics::slot::tablestatistics, t));
 }
 
 void ViewExporter::exportRating(const ViewHost& host) {
-  Table& t = ctx_.tables().at(pages::slot::meciurirating);
-  const std::vector<int> shown = rowsOf(host, pages::slot::meciurirating, t);
+  Table& t = ctx_.tables().at(rating::slot::meciurirating);
+  const std::vector<int> shown = rowsOf(host, rating::slot::meciurirating, t);
   writeCountries(t, coreOf(ctx_), t.rows());
   static constexpr const char* kMarkets[5] = {"1", "x", "2", "o", "u"};
   static constexpr const char* kOdds[5] = {"cotaa", "cotae", "cotad", "cotao", "cotau"};
@@ -447,12 +447,12 @@ void ViewExporter::exportRatingv(const ViewHost& host) {
   if (!ctx_.prompter().okCancel("Export", "This option will export current RatingV table to an Excel file!",
                                 Icon::Warning))
     return;
-  Table& list = ctx_.tables().at(pages::slot::ratingv);
+  Table& list = ctx_.tables().at(valuerating::slot::ratingv);
   writeCountries(list, coreOf(ctx_), list.rows());
   if (!host.chooseRatingv) return;
   const std::vector<int> chosen = parseIndexRun(host.chooseRatingv(), kRatingvEntries);
   if (chosen.empty()) return;
-  const std::vector<int> rows = rowsOf(host, pages::slot::ratingv, list);
+  const std::vector<int> rows = rowsOf(host, valuerating::slot::ratingv, list);
   const std::span<const CatalogueEntry> cat = ratingvCatalogue();
   const Field code = list.field("codmeci"), home = list.field("codechipa1");
   const Field datameci = list.field("datameci"), orameci = list.field("orameci");

@@ -7,9 +7,9 @@
 #include "data/coretables.h"
 #include "data/shippedtables.h"
 #include "data/tableexport.h"
+#include "data/upcominglist.h"
 #include "export/service.h"
 #include "platform/text.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::exporting {
 

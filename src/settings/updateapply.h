@@ -33,9 +33,9 @@
 #include <vector>
 
 #include "data/context.h"
+#include "data/manifest.h"
 #include "platform/archiver.h"
 #include "platform/transfer.h"
-#include "settings/manifest.h"
 
 namespace zelkor::settings {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "data/coretables.h"
-#include "data/matches.h"
 #include "data/mainservices.h"
+#include "data/matches.h"
 #include "football/alerts.h"
 #include "football/markets.h"
 #include "football/matchstate.h"
@@ -14,8 +14,8 @@
 #include "upcoming/sample.h"
 #include "upcoming/scopetable.h"
 #include "upcoming/streakfilter.h"
+#include "upcoming/strengthpair.h"
 #include "upcoming/values.h"
-#include "upcoming/views.h"
 
 namespace zelkor::upcoming {
 

@@ -53,6 +53,7 @@
 #include <string>
 
 #include "data/context.h"
+#include "data/upcominglist.h"
 #include "football/expression.h"
 #include "football/history.h"
 #include "football/similar.h"
@@ -62,7 +63,6 @@
 #include "upcoming/samplememo.h"
 #include "upcoming/scopetable.h"
 #include "upcoming/settings.h"
-#include "upcoming/upcominglist.h"
 #include "upcoming/values.h"
 
 namespace zelkor::upcoming {

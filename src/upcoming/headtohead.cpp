@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "data/coretables.h"
+#include "data/upcominglist.h"
 #include "football/matchstate.h"
 #include "football/scoregrid.h"
 #include "platform/text.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming {
 

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "data/context.h"
+#include "data/upcominglist.h"
 #include "upcoming/matchsource.h"
 #include "upcoming/selection.h"
 #include "upcoming/settings.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming {
 

@@ -25,8 +25,8 @@
 #include "data/programstate.h"
 #include "data/store.h"
 #include "data/table.h"
+#include "data/upcominglist.h"
 #include "platform/services.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming {
 

@@ -12,8 +12,8 @@
 
 #include "data/coretables.h"
 #include "data/settings.h"
-#include "pages/ratingcalc.h"
-#include "pages/ratinglist.h"
+#include "rating/ratingcalc.h"
+#include "rating/ratinglist.h"
 #include "smallfolder.h"
 
 namespace zelkor::demodata::testing {
@@ -48,7 +48,7 @@ TEST(DemoRatingArchive, ReadsBackAndEqualsAFreshRatingWithTheFactorySettings) {
   const Table settings = openTable("baze/settings.dbf");
   ASSERT_GT(archive.count(), 0);
 
-  const pages::RatingListFields af(archive);
+  const rating::RatingListFields af(archive);
   const Release release = releaseFor(f.today);
   std::set<int> seasons;
   archive.forEach([&](int r) {
@@ -78,14 +78,14 @@ TEST(DemoRatingArchive, ReadsBackAndEqualsAFreshRatingWithTheFactorySettings) {
       zelkor::testing::runOutput("/usr/bin/python3 " + script.string() + " " + f.root.string() + " 2>&1", &status);
   ASSERT_EQ(status, 0) << out;
 
-  pages::RatingSettings s;
+  rating::RatingSettings s;
   s.band = factory(settings, "DiferentaRatingD");
   s.minSimilar = int(factory(settings, "NrMinMeciuriRatingD"));
   s.seasonsBack = int(factory(settings, "SezoaneBackD"));
   s.gamesBack = int(factory(settings, "MeciuriBackD"));
   s.eloWeight = factory(settings, "RatingProcent1D") / 100;
   s.formWeight = factory(settings, "RatingProcent2D") / 100;
-  pages::RatingCalculator calc(meciuri);
+  rating::RatingCalculator calc(meciuri);
   std::map<std::string, int> recOf;
   archive.forEach([&](int r) { recOf[archive.str(af.codmeci, r)] = r; });
 
@@ -104,7 +104,7 @@ TEST(DemoRatingArchive, ReadsBackAndEqualsAFreshRatingWithTheFactorySettings) {
     lines >> p[0] >> p[1] >> p[2] >> p[3] >> p[4] >> trust;
     SCOPED_TRACE(code);
     ASSERT_TRUE(recOf.count(code));
-    const pages::RatingFigures fresh = calc.rate(pages::ratedGameOf(archive, af, recOf[code]), s, false);
+    const rating::RatingFigures fresh = calc.rate(rating::ratedGameOf(archive, af, recOf[code]), s, false);
     const double want[5] = {fresh.p1, fresh.px, fresh.p2, fresh.po, fresh.pu};
     for (int m = 0; m < 5; ++m) EXPECT_NEAR(p[m], want[m], 1e-9) << m;
     EXPECT_EQ(trust, fresh.trust);

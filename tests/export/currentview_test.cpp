@@ -5,16 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "data/gamelists.h"
+#include "data/upcominglist.h"
 #include "export/currentview.h"
 #include "fixture.h"
 #include "headtohead/gamelist.h"
-#include "pages/ratinglist.h"
-#include "pages/statistics.h"
-#include "pages/valueratinglist.h"
+#include "rating/ratinglist.h"
+#include "statistics/statistics.h"
 #include "tables/subpagetables.h"
 #include "tables/subtables.h"
 #include "tables/worktables.h"
-#include "upcoming/upcominglist.h"
+#include "valuerating/valueratinglist.h"
 
 using namespace zelkor;
 using namespace zelkor::exporting;
@@ -104,7 +104,7 @@ TEST(CurrentViewExport, EachModuleWritesItsListUnderItsName) {
     fx.game(wc);
     for (int slot : {zelkor::slot::filtersgrid, zelkor::slot::upsetsgrid, tables::slot::clsgridtables2,
                      tables::slot::clsgridtables, tables::slot::yield, tables::slot::meciurigridtables,
-                     pages::slot::tablestatistics, pages::slot::meciurirating})
+                     statistics::slot::tablestatistics, rating::slot::meciurirating})
       fillRow(fx.table(slot));
     fx.ctx().state().pages.vpbutonactiv = c.module;
     fx.ctx().state().selection.vptara = c.country;
@@ -205,7 +205,7 @@ TEST(CurrentViewExport, StandingsCarryRatingsOrTheSidesLeagueCodes) {
 TEST(CurrentViewExport, StatisticsRowsNameTheirCountryAndRating) {
   Fixture fx;
   fx.team("02007", 1710);
-  Table& t = fx.table(pages::slot::tablestatistics);
+  Table& t = fx.table(statistics::slot::tablestatistics);
   for (const auto& [flag, code] : {std::pair{"02", "02007"}, std::pair{"01", "0101"}}) {
     const int r = t.append();
     setText(t, r, "codsteag", flag);
@@ -223,7 +223,7 @@ TEST(CurrentViewExport, StatisticsRowsNameTheirCountryAndRating) {
 
 TEST(CurrentViewExport, TheRatingPagesShowChoiceDecidesTheRows) {
   Fixture fx;
-  Table& t = fx.table(pages::slot::meciurirating);
+  Table& t = fx.table(rating::slot::meciurirating);
   // Rows: nothing set, a probability, odds, a filter with odds of another
   // market, a filter with the odds of its market.
   const std::vector<std::vector<std::string>> flags = {{}, {"mp1"}, {"mcotao"}, {"filtrux", "mcotaa"}, {"filtru2", "mcotad"}};
@@ -287,7 +287,7 @@ class ListExport : public ::testing::Test {
 };
 
 TEST_F(ListExport, TheValueRatingListShiftsTheKickOffAndListsTheMinutes) {
-  Table& list = fx.table(pages::slot::ratingv);
+  Table& list = fx.table(valuerating::slot::ratingv);
   listRow(list);
   fx.ctx().state().pages.vpbutonactiv = "vrating";
   ViewHost host;

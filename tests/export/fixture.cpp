@@ -6,16 +6,17 @@
 #include "data/coretables.h"
 #include "data/gamelists.h"
 #include "data/release.h"
+#include "data/upcominglist.h"
+#include "export/database.h"
 #include "headtohead/gamelist.h"
-#include "pages/ratinglist.h"
-#include "pages/statistics.h"
-#include "pages/valueratinglist.h"
 #include "platform/xlsread.h"
+#include "rating/ratinglist.h"
+#include "statistics/statistics.h"
 #include "tables/subpagetables.h"
 #include "tables/subtables.h"
 #include "tables/worktables.h"
-#include "upcoming/upcominglist.h"
-#include "export/database.h"
+#include "upcoming/tables/layouts.h"
+#include "valuerating/valueratinglist.h"
 
 namespace zelkor::exporting::testing {
 
@@ -30,9 +31,9 @@ Fixture::Fixture() : TestContext("zk-export", zelkor::testing::FixedClock(Date::
   tables::registerSubPageLayouts(l);
   headtohead::registerHeadToHeadLayouts(l);
   upcoming::registerUpcomingLayouts(l);
-  pages::registerStatisticsLayouts(l);
-  pages::registerRatingLayouts(l);
-  pages::registerValueRatingLayouts(l);
+  statistics::registerStatisticsLayouts(l);
+  rating::registerRatingLayouts(l);
+  valuerating::registerValueRatingLayouts(l);
   registerExportLayouts(l);
   TableStore& store = c.tables();
   store.put(zelkor::slot::meciuri, Table("meciuri", meciuriSchema()));
@@ -49,9 +50,9 @@ Fixture::Fixture() : TestContext("zk-export", zelkor::testing::FixedClock(Date::
            {headtohead::slot::meciurigridh2hhome, headtohead::tbl::meciurigridh2hhome},
            {headtohead::slot::meciurigridh2haway, headtohead::tbl::meciurigridh2haway},
            {upcoming::slot::meciuriupcoming, "meciuriupcoming"},
-           {pages::slot::tablestatistics, pages::tbl::tablestatistics},
-           {pages::slot::meciurirating, "meciurirating"},
-           {pages::slot::ratingv, pages::tbl::ratingv}})
+           {statistics::slot::tablestatistics, statistics::tbl::tablestatistics},
+           {rating::slot::meciurirating, "meciurirating"},
+           {valuerating::slot::ratingv, valuerating::tbl::ratingv}})
     store.put(slot, Table(std::string(name), l.find(name)->schema));
   // The leagues of the catalogue, as the shipped table holds them.
   Table& leagues = store.at(zelkor::slot::campionate);

@@ -9,11 +9,12 @@
 
 #include "data/coretables.h"
 #include "data/shippedtables.h"
+#include "data/upcominglist.h"
 #include "export/privateexport.h"
 #include "support/faultyfiles.h"
 #include "support/tempdir.h"
 #include "support/testcontext.h"
-#include "upcoming/upcominglist.h"
+#include "upcoming/tables/layouts.h"
 
 namespace zelkor::exporting {
 namespace {

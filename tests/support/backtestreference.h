@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "data/table.h"
-#include "pages/ratingfilter.h"
-#include "pages/ratingfilterset.h"
 #include "platform/text.h"
+#include "rating/ratingfilter.h"
+#include "rating/ratingfilterset.h"
 
-namespace zelkor::pages {
+namespace zelkor::rating {
 
 struct BacktestReferenceFigures {
   int games = 0;
@@ -120,4 +120,4 @@ inline Table randomSavedFilters(const Table& archive, int n, size_t leagues, boo
   return filters;
 }
 
-}  // namespace zelkor::pages
+}  // namespace zelkor::rating

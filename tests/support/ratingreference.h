@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "data/coretables.h"
-#include "pages/ratingcalc.h"
 #include "platform/text.h"
+#include "rating/ratingcalc.h"
 
-namespace zelkor::pages {
+namespace zelkor::rating {
 
 struct RatingReference {
   const Table& m;
@@ -128,4 +128,4 @@ struct RatingReference {
   }
 };
 
-}  // namespace zelkor::pages
+}  // namespace zelkor::rating

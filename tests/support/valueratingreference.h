@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "data/coretables.h"
-#include "pages/valuerating.h"
-#include "pages/valueratingmodel.h"
 #include "platform/text.h"
+#include "valuerating/valuerating.h"
+#include "valuerating/valueratingmodel.h"
 
-namespace zelkor::pages {
+namespace zelkor::valuerating {
 
 struct ValueRatingReference {
   const Table& m;
@@ -116,4 +116,4 @@ struct ValueRatingReference {
   }
 };
 
-}  // namespace zelkor::pages
+}  // namespace zelkor::valuerating

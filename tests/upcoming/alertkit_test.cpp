@@ -7,12 +7,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/upcominglist.h"
 #include "platform/failure.h"
 #include "support/faultyfiles.h"
 #include "support/tempdir.h"
-#include "upcoming/alerts.h"
-#include "upcoming/alertstats.h"
-#include "upcoming/upcominglist.h"
+#include "upcoming/alerts/alerts.h"
+#include "upcoming/alerts/alertstats.h"
 
 namespace zelkor::upcoming {
 namespace {

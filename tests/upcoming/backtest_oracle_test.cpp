@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "data/upcominglist.h"
 #include "football/expression.h"
 #include "support/demotemplate.h"
-#include "upcoming/backtest.h"
+#include "upcoming/filters/backtest.h"
 #include "upcoming/listfilter.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::testing {
 namespace {

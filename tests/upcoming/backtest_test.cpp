@@ -5,10 +5,10 @@
 #include <cctype>
 #include <sstream>
 
+#include "data/upcominglist.h"
 #include "football/expression.h"
-#include "upcoming/backtest.h"
+#include "upcoming/filters/backtest.h"
 #include "upcoming/listfilter.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::testing {
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/failure.h"
 #include "support/fakes.h"
 #include "support/tempdir.h"
-#include "upcoming/builder.h"
-#include "upcoming/seasonlist.h"
+#include "upcoming/builders/builder.h"
+#include "upcoming/builders/seasonlist.h"
 
 namespace zelkor::upcoming {
 namespace {

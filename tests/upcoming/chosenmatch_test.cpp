@@ -7,12 +7,12 @@
 #include <random>
 
 #include "data/coretables.h"
+#include "data/upcominglist.h"
+#include "fixture.h"
 #include "football/matchstate.h"
 #include "support/demotemplate.h"
 #include "support/fakes.h"
-#include "upcoming/chosenmatch.h"
-#include "upcoming/upcominglist.h"
-#include "fixture.h"
+#include "upcoming/panels/chosenmatch.h"
 
 namespace zelkor::upcoming {
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <set>
 
-#include "upcoming/columns.h"
-#include "upcoming/upcominglist.h"
+#include "data/upcominglist.h"
+#include "upcoming/grid/columns.h"
 
 namespace zelkor::upcoming {
 namespace {

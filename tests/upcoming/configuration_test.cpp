@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "upcoming/configuration.h"
+#include "upcoming/configurations/configuration.h"
 
 namespace zelkor::upcoming {
 namespace {

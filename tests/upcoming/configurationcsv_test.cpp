@@ -10,8 +10,8 @@
 #include "data/store.h"
 #include "support/faultyfiles.h"
 #include "support/tempdir.h"
-#include "upcoming/configurationslots.h"
-#include "upcoming/toolstrip.h"
+#include "upcoming/configurations/configurationslots.h"
+#include "upcoming/panels/toolstrip.h"
 
 namespace zelkor::upcoming {
 namespace {

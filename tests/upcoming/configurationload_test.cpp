@@ -7,10 +7,10 @@
 #include "data/coretables.h"
 #include "data/settings.h"
 #include "data/store.h"
+#include "data/upcominglist.h"
 #include "support/fakes.h"
 #include "support/tempdir.h"
-#include "upcoming/configurationload.h"
-#include "upcoming/upcominglist.h"
+#include "upcoming/configurations/configurationload.h"
 
 namespace zelkor::upcoming {
 namespace {

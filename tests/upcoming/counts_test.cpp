@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "upcoming/counts.h"
+#include "data/upcominglist.h"
+#include "upcoming/grid/counts.h"
 #include "upcoming/listfilter.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming {
 namespace {

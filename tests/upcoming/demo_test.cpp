@@ -14,6 +14,7 @@
 #include "support/demotemplate.h"
 #include "support/testcontext.h"
 #include "upcoming/engine.h"
+#include "upcoming/tables/layouts.h"
 
 namespace zelkor::upcoming::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/text.h"
 #include "support/faultyfiles.h"
 #include "support/testcontext.h"
-#include "upcoming/filterslots.h"
+#include "upcoming/filters/filterslots.h"
 
 namespace zelkor::upcoming::testing {
 namespace {

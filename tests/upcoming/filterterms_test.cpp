@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "upcoming/filterterms.h"
-#include "upcoming/upcominglist.h"
+#include "data/upcominglist.h"
+#include "upcoming/filters/filterterms.h"
 
 namespace zelkor::upcoming::testing {
 namespace {

@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "data/numfmt.h"
+#include "data/upcominglist.h"
 #include "platform/text.h"
 #include "support/tempdir.h"
-#include "upcoming/filtertext.h"
-#include "upcoming/upcominglist.h"
+#include "upcoming/highlight/filtertext.h"
 
 namespace zelkor::upcoming {
 namespace {

@@ -6,6 +6,7 @@
 #include "data/catalogue.h"
 #include "data/coretables.h"
 #include "data/release.h"
+#include "upcoming/tables/layouts.h"
 
 namespace zelkor::upcoming::testing {
 

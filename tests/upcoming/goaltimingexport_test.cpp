@@ -9,10 +9,10 @@
 
 #include "data/coretables.h"
 #include "data/shippedtables.h"
+#include "data/upcominglist.h"
 #include "football/matchstate.h"
 #include "support/demotemplate.h"
-#include "upcoming/goaltimingexport.h"
-#include "upcoming/upcominglist.h"
+#include "upcoming/exports/goaltimingexport.h"
 
 namespace zelkor::upcoming {
 namespace {

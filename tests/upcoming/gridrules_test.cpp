@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "upcoming/gridrules.h"
-#include "upcoming/upcominglist.h"
+#include "data/upcominglist.h"
+#include "upcoming/grid/gridrules.h"
 
 namespace zelkor::upcoming {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "upcoming/headersorts.h"
-#include "upcoming/upcominglist.h"
+#include "data/upcominglist.h"
+#include "upcoming/grid/headersorts.h"
 
 namespace zelkor::upcoming {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "support/faultyfiles.h"
 #include "support/tempdir.h"
-#include "upcoming/filtertext.h"
-#include "upcoming/highlight.h"
-#include "upcoming/valuecolumns.h"
+#include "upcoming/builders/valuecolumns.h"
+#include "upcoming/highlight/filtertext.h"
+#include "upcoming/highlight/highlight.h"
 
 namespace zelkor::upcoming {
 namespace {

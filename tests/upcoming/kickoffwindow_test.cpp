@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/upcominglist.h"
 #include "upcoming/listbuild.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming {
 namespace {

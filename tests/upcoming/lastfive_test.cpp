@@ -8,10 +8,10 @@
 #include <random>
 
 #include "data/coretables.h"
-#include "support/fakes.h"
-#include "upcoming/lastfive.h"
-#include "upcoming/upcominglist.h"
+#include "data/upcominglist.h"
 #include "fixture.h"
+#include "support/fakes.h"
+#include "upcoming/panels/lastfive.h"
 
 namespace zelkor::upcoming {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "data/liveadv.h"
 #include "data/shippedtables.h"
-#include "upcoming/liveadv.h"
-#include "upcoming/livescores.h"
 #include "fixture.h"
-#include "pages/livefile.h"
+#include "support/livefile.h"
+#include "upcoming/refresh/livescores.h"
 
 namespace zelkor::upcoming {
 namespace {
@@ -44,14 +44,14 @@ class LiveScoresList : public ::testing::Test {
   std::vector<std::string> codes() { return fx.codes(); }
   std::string cell(const std::string& code, const std::string& field) { return fx.cell(code, field); }
   testing::Fixture fx;
-  Path liveFile(const std::vector<pages::testing::LiveLine>& rows) {
+  Path liveFile(const std::vector<zelkor::testing::LiveLine>& rows) {
     realFiles().createDirectories(ctx().folders().baze);
-    return pages::testing::writeLiveFile(realFiles(), ctx().folders().baze / "liveupdategoals.dbf", rows);
+    return zelkor::testing::writeLiveFile(realFiles(), ctx().folders().baze / "liveupdategoals.dbf", rows);
   }
   std::string result(const std::string& code) { return cell(code, "result"); }
   int liveRows() {
-    const int n = ctx().tables().open(slot::liveadv, tbl::liveadv).count();
-    ctx().tables().close(slot::liveadv);
+    const int n = ctx().tables().open(zelkor::slot::liveadv, zelkor::tbl::liveadv).count();
+    ctx().tables().close(zelkor::slot::liveadv);
     return n;
   }
 };
@@ -70,7 +70,7 @@ TEST_F(LiveScoresList, ResultsOfListedGamesAndEveryRowIntoTheLiveList) {
   EXPECT_EQ(out.written, 2);
   EXPECT_EQ(result("0101000001"), "1-0 67'");
   EXPECT_EQ(result("0101000002"), "2-2(Fin)");
-  EXPECT_FALSE(ctx().tables().find(slot::liveadv));  // closed again
+  EXPECT_FALSE(ctx().tables().find(zelkor::slot::liveadv));  // closed again
   EXPECT_EQ(liveRows(), 3);
   // The live list is emptied before each copy.
   applyLiveScores(ctx(), liveFile({{"0101000001", "Finished", "1", "0"}}));

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "upcoming/matchactions.h"
+#include "upcoming/panels/matchactions.h"
 
 namespace zelkor::upcoming {
 namespace {

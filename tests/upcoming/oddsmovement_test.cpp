@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/coretables.h"
-#include "upcoming/oddsmovement.h"
+#include "upcoming/panels/oddsmovement.h"
 
 namespace zelkor::upcoming {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/coretables.h"
-#include "upcoming/oddsrefresh.h"
-#include "upcoming/upcominglist.h"
+#include "data/upcominglist.h"
+#include "upcoming/refresh/oddsrefresh.h"
 
 namespace zelkor::upcoming {
 namespace {

@@ -15,13 +15,13 @@
 
 #include "data/coretables.h"
 #include "data/release.h"
+#include "data/upcominglist.h"
 #include "football/alerts.h"
 #include "support/demotemplate.h"
 #include "support/testcontext.h"
 #include "support/upcomingreference.h"
 #include "upcoming/engine.h"
 #include "upcoming/headtohead.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::testing {
 namespace {

@@ -7,11 +7,11 @@
 #include <fstream>
 
 #include "data/tableexport.h"
+#include "data/upcominglist.h"
+#include "fixture.h"
 #include "football/poisson.h"
 #include "support/tempdir.h"
-#include "upcoming/poissonexport.h"
-#include "upcoming/upcominglist.h"
-#include "fixture.h"
+#include "upcoming/exports/poissonexport.h"
 
 namespace zelkor::upcoming {
 namespace {

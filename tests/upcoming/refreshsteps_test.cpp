@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "upcoming/refreshsteps.h"
+#include "upcoming/refresh/refreshsteps.h"
 
 namespace zelkor::upcoming {
 namespace {

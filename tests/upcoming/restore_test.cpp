@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "data/programstate.h"
-#include "upcoming/restore.h"
+#include "upcoming/grid/restore.h"
 
 namespace zelkor::upcoming {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "data/settings.h"
 #include "fixture.h"
-#include "upcoming/advancedfilters.h"
-#include "upcoming/scope.h"
+#include "upcoming/filters/advancedfilters.h"
+#include "upcoming/filters/scope.h"
 
 namespace zelkor::upcoming::testing {
 namespace {

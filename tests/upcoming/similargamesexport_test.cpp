@@ -11,10 +11,10 @@
 
 #include "data/coretables.h"
 #include "data/shippedtables.h"
+#include "data/upcominglist.h"
 #include "support/demotemplate.h"
 #include "support/tempdir.h"
-#include "upcoming/similargamesexport.h"
-#include "upcoming/upcominglist.h"
+#include "upcoming/exports/similargamesexport.h"
 
 namespace zelkor::upcoming {
 namespace {

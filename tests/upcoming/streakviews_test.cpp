@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "upcoming/streakviews.h"
-#include "upcoming/upcominglist.h"
+#include "data/upcominglist.h"
+#include "upcoming/refresh/streakviews.h"
 
 namespace zelkor::upcoming {
 namespace {

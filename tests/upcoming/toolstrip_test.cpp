@@ -6,11 +6,11 @@
 
 #include "data/coretables.h"
 #include "data/store.h"
+#include "data/upcominglist.h"
 #include "support/fakes.h"
 #include "support/faultyfiles.h"
 #include "support/tempdir.h"
-#include "upcoming/toolstrip.h"
-#include "upcoming/upcominglist.h"
+#include "upcoming/panels/toolstrip.h"
 
 namespace zelkor::upcoming {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/coretables.h"
-#include "upcoming/trend.h"
+#include "upcoming/panels/trend.h"
 
 namespace zelkor::upcoming {
 namespace {

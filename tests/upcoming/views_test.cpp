@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "upcoming/upcominglist.h"
-#include "upcoming/views.h"
+#include "data/upcominglist.h"
+#include "upcoming/grid/views.h"
 
 namespace zelkor::upcoming {
 namespace {

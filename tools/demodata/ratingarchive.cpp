@@ -5,10 +5,10 @@
 
 #include "data/settings.h"
 #include "data/table.h"
-#include "pages/ratingfilter.h"
-#include "pages/ratingfilterset.h"
-#include "pages/ratinglist.h"
-#include "pages/ratingload.h"
+#include "rating/ratingfilter.h"
+#include "rating/ratingfilterset.h"
+#include "rating/ratinglist.h"
+#include "rating/ratingload.h"
 
 namespace zelkor::demodata {
 
@@ -21,8 +21,8 @@ double shipped(std::string_view key) {
   return 0;
 }
 
-pages::RatingSettings factorySettings() {
-  pages::RatingSettings s;
+rating::RatingSettings factorySettings() {
+  rating::RatingSettings s;
   s.band = shipped("DiferentaRatingD");
   s.minSimilar = int(shipped("NrMinMeciuriRatingD"));
   s.seasonsBack = int(shipped("SezoaneBackD"));
@@ -39,30 +39,30 @@ pages::RatingSettings factorySettings() {
 
 int writeRatingArchive(Files& files, const Path& baze, const Release& release, Date today) {
   const Table meciuri = Table::open(files, baze / "meciuri.dbf", OpenOptions{true, false});
-  const Table none(std::string(pages::tbl::ratingarchive), pages::ratingArchiveSchema());
-  Table archive(std::string(pages::tbl::ratingarchive), pages::ratingArchiveSchema());
-  Table list(std::string(pages::tbl::meciurirating), pages::ratingListSchema());
-  pages::RatingCalculator calc(meciuri);
-  const pages::RatingSettings settings = factorySettings();
+  const Table none(std::string(rating::tbl::ratingarchive), rating::ratingArchiveSchema());
+  Table archive(std::string(rating::tbl::ratingarchive), rating::ratingArchiveSchema());
+  Table list(std::string(rating::tbl::meciurirating), rating::ratingListSchema());
+  rating::RatingCalculator calc(meciuri);
+  const rating::RatingSettings settings = factorySettings();
   const Date last = today.addDays(-14);
   const Field day = list.field("datameci");
 
   // The oldest season first, so that the archive is in date order.
   for (int back = 4; back >= 0; --back) {
-    pages::RatingChoice c;
-    c.period = pages::kSeasonNow + back;
+    rating::RatingChoice c;
+    c.period = rating::kSeasonNow + back;
     c.today = today;
     c.currentSeason = release.vpsezoncurentnr;
     c.factorySettings = false;  // every game from the match table
-    pages::loadRatingList(list, meciuri, none, c);
+    rating::loadRatingList(list, meciuri, none, c);
     if (back == 0) {
       for (int r : list.select([&](int r) { return list.date(day, r) > last; })) list.remove(r);
       list.pack();
     }
-    pages::rateRows(list, calc, settings, false);
+    rating::rateRows(list, calc, settings, false);
     archive.appendFrom(list);
   }
-  archive.saveAs(files, baze / (std::string(pages::tbl::ratingarchive) + ".dbf"));
+  archive.saveAs(files, baze / (std::string(rating::tbl::ratingarchive) + ".dbf"));
   return archive.count();
 }
 
@@ -93,15 +93,15 @@ void writeRatingFilters(Files& files, const Path& baze) {
       {"9999", false, "Over 2.5", 65, 100, 1.50, 2.20, true, 20, "All games", 300},
   };
   // Each filter names its league as the editor's list shows it.
-  const std::vector<pages::LeagueItem> leagues =
-      pages::leagueItems(Table::open(files, baze / "campionate.dbf", OpenOptions{true, false}));
+  const std::vector<rating::LeagueItem> leagues =
+      rating::leagueItems(Table::open(files, baze / "campionate.dbf", OpenOptions{true, false}));
   const auto leagueText = [&](std::string_view code) {
-    if (code == "9999") return std::string(pages::kAllLeaguesText);
-    for (const pages::LeagueItem& l : leagues)
+    if (code == "9999") return std::string(rating::kAllLeaguesText);
+    for (const rating::LeagueItem& l : leagues)
       if (l.code == code) return l.text;
     return std::string();
   };
-  Table t(std::string(pages::tbl::filterrating), pages::filterratingSchema());
+  Table t(std::string(rating::tbl::filterrating), rating::filterratingSchema());
   const Field text = t.field("league");
   const Field league = t.field("codleague"), flag = t.field("codsteag"), activ = t.field("activ"), bet = t.field("bet"),
               low = t.field("probabilit"), high = t.field("probabili2"), odds = t.field("odds"),
@@ -123,7 +123,7 @@ void writeRatingFilters(Files& files, const Path& baze) {
     t.setStr(gametype, r, f.gameType);
     t.setNum(trust, r, f.trust);
   }
-  t.saveAs(files, baze / (std::string(pages::tbl::filterrating) + ".dbf"));
+  t.saveAs(files, baze / (std::string(rating::tbl::filterrating) + ".dbf"));
 }
 
 }  // namespace zelkor::demodata

@@ -14,9 +14,9 @@
 #include "private/ratingyieldparams.h"
 #include "private/ratingyieldtables.h"
 #include "private/screentables.h"
-#include "upcoming/alerts.h"
-#include "upcoming/exporttables.h"
-#include "upcoming/filterslots.h"
+#include "upcoming/alerts/alerts.h"
+#include "upcoming/exports/exporttables.h"
+#include "upcoming/filters/filterslots.h"
 
 namespace zelkor::demodata {
 

@@ -7,16 +7,16 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
+#include "data/upcominglist.h"
 #include "export/currentview.h"
 #include "export/ui/exportpage.h"
 #include "export/ui/fieldchooserdialog.h"
-#include "pages/ui/ratingpage.h"
-#include "pages/ui/valueratingpage.h"
-#include "pages/valueratinglist.h"
+#include "rating/ui/ratingpage.h"
 #include "ui/gridview.h"
 #include "ui/windowregistry.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/upcominglist.h"
+#include "valuerating/ui/valueratingpage.h"
+#include "valuerating/valueratinglist.h"
 
 namespace zelkor::app {
 
@@ -51,8 +51,8 @@ void wireExportView(MainWindow& window) {
       return show ? show->currentIndex() + 1 : 1;
     };
     host.shownRows = [w](int slot) -> std::optional<std::vector<int>> {
-      if (slot == pages::slot::ratingv)
-        return static_cast<pages::ui::ValueRatingPage*>(w->pgfMain()->page(PageFrame::RatingV))->shownRows();
+      if (slot == valuerating::slot::ratingv)
+        return static_cast<valuerating::ui::ValueRatingPage*>(w->pgfMain()->page(PageFrame::RatingV))->shownRows();
       if (slot == upcoming::slot::meciuriupcoming)
         if (const ui::GridView* g = static_cast<upcoming::ui::UpcomingPage*>(w->pgfMain()->page(PageFrame::Upcoming))->grid())
           if (g->tableModel().table()) return gridRows(*g);

@@ -3,9 +3,12 @@
 #include <optional>
 
 
+#include "app/jumps.h"
+#include "app/links.h"
 #include "app/morebuttons.h"
 #include "app/navigation.h"
 #include "app/ui/exportview.h"
+#include "app/ui/framecontrols.h"
 #include "app/ui/leaguetreeview.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/morepopup.h"
@@ -13,24 +16,21 @@
 #include "app/ui/pageframe.h"
 #include "app/ui/selectionheader.h"
 #include "app/ui/toolbar.h"
-#include "app/jumps.h"
-#include "app/links.h"
 #include "betting/store.h"
+#include "goals/ui/goalspage.h"
 #include "headtohead/ui/headtoheadpage.h"
-#include "pages/ui/goalspage.h"
-#include "pages/ui/patternfilterspage.h"
-#include "pages/ui/ratingpage.h"
-#include "pages/ui/upsetspage.h"
-#include "pages/ui/statisticspage.h"
-#include "pages/ui/valueratingpage.h"
+#include "rating/ui/ratingpage.h"
 #include "settings/ui/settingspage.h"
+#include "statistics/ui/statisticspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/windowregistry.h"
-#include "upcoming/ui/alertstab.h"
-#include "upcoming/ui/customcolumns.h"
-#include "upcoming/ui/gridactions.h"
+#include "upcoming/ui/alerts/alertstab.h"
+#include "upcoming/ui/highlight/customcolumns.h"
+#include "upcoming/ui/panels/gridactions.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "app/ui/framecontrols.h"
+#include "upsets/ui/patternfilterspage.h"
+#include "upsets/ui/upsetspage.h"
+#include "valuerating/ui/valueratingpage.h"
 
 namespace zelkor::app {
 
@@ -73,18 +73,18 @@ void installPages(MainWindow& window) {
   window.pgfMain()->install(PageFrame::H2h, new headtohead::ui::HeadToHeadPage(window.context()));
   window.pgfMain()->install(PageFrame::Upcoming, new upcoming::ui::UpcomingPage(window.context()));
 
-  pages::ui::GoalsPageHost goals;
+  goals::ui::GoalsPageHost goals;
   goals.downloadProgress = [&window](quint64 soFar, quint64 total) { window.showDownloadProgress(soFar, total); };
   goals.openWindow = [&window](const std::string& name) { window.navigation().openWindow(name, {}, {}); };
-  window.pgfMain()->install(PageFrame::Goals, new pages::ui::GoalsPage(window.context(), goals));
+  window.pgfMain()->install(PageFrame::Goals, new goals::ui::GoalsPage(window.context(), goals));
   // The upsets page computes only through its buttons and the More
   // popup's Upsets (the navigation's `zzupsets`, which recomputes it).
-  window.pgfMain()->install(PageFrame::Upsets, new pages::ui::UpsetsPage(window.context()));
-  pages::ui::PatternFiltersPageHost filters;
+  window.pgfMain()->install(PageFrame::Upsets, new upsets::ui::UpsetsPage(window.context()));
+  upsets::ui::PatternFiltersPageHost filters;
   filters.waitWindow = tables.waitWindow;
-  window.pgfMain()->install(PageFrame::Filters, new pages::ui::PatternFiltersPage(window.context(), filters));
+  window.pgfMain()->install(PageFrame::Filters, new upsets::ui::PatternFiltersPage(window.context(), filters));
 
-  pages::ui::StatisticsPageHost stat;
+  statistics::ui::StatisticsPageHost stat;
   stat.status = [&window](const QString& text) { window.setStatus(text); };
   stat.headToHead = [&window](const std::string& game, const std::string& home, const std::string& away) {
     // The jump keeps `vpliga`: the page shows another league's game.
@@ -92,9 +92,9 @@ void installPages(MainWindow& window) {
     window.navigation().navigation().cmdCompare();
   };
   stat.customColumns = [&window] { window.navigation().openWindow("frmcustomstats"); };
-  window.pgfMain()->install(PageFrame::Stat, new pages::ui::StatisticsPage(window.context(), stat));
+  window.pgfMain()->install(PageFrame::Stat, new statistics::ui::StatisticsPage(window.context(), stat));
 
-  pages::ui::ValueRatingPageHost ratingv;
+  valuerating::ui::ValueRatingPageHost ratingv;
   ratingv.compare = [&window] { window.navigation().navigation().cmdCompare(); };
   // The list's action menu: the upcoming page's action window offering
   // the actions a value row has.
@@ -113,11 +113,11 @@ void installPages(MainWindow& window) {
   ratingv.isOpen = [&window](const std::string& name) { return window.windows().isOpen(name); };
   ratingv.status = [&window](const QString& text) { window.setStatus(text); };
   ratingv.openSettings = [&window] { window.navigation().navigation().cmdSettings(""); };
-  auto* ratingvPage = new pages::ui::ValueRatingPage(window.context(), ratingv);
+  auto* ratingvPage = new valuerating::ui::ValueRatingPage(window.context(), ratingv);
   window.pgfMain()->install(PageFrame::RatingV, ratingvPage);
   // The first visit's "Load": silent, since `vpratingv` is still false then.
   window.pgfMain()->setLoader(PageFrame::RatingV, [ratingvPage] { ratingvPage->loadDefault(); });
-  pages::ui::RatingPageHost rating;
+  rating::ui::RatingPageHost rating;
   rating.status = stat.status;
   rating.headToHead = stat.headToHead;
   rating.openSettings = tables.openSettings;
@@ -137,7 +137,7 @@ void installPages(MainWindow& window) {
     up->run(0);
   };
   rating.downloadProgress = goals.downloadProgress;
-  window.pgfMain()->install(PageFrame::Rating, new pages::ui::RatingPage(window.context(), rating));
+  window.pgfMain()->install(PageFrame::Rating, new rating::ui::RatingPage(window.context(), rating));
 
   installExportPage(window);
 
@@ -213,14 +213,14 @@ void wirePages(MainWindow& window) {
   };
   auto* s = static_cast<settings::ui::SettingsPage*>(window.pgfMain()->page(PageFrame::Settings));
   h.settingsSubPage = [s](int position) { s->setTab(position); };
-  auto* g = static_cast<pages::ui::GoalsPage*>(window.pgfMain()->page(PageFrame::Goals));
+  auto* g = static_cast<goals::ui::GoalsPage*>(window.pgfMain()->page(PageFrame::Goals));
   h.goalsOdds = [g](const OddsWindows& w) {
     g->presetOdds({{{w[0].from, w[0].to}, {w[1].from, w[1].to}, {w[2].from, w[2].to}}});
   };
   h.zzgraficgoals1 = [g] { g->compute(); };
-  auto* stat = static_cast<pages::ui::StatisticsPage*>(window.pgfMain()->page(PageFrame::Stat));
+  auto* stat = static_cast<statistics::ui::StatisticsPage*>(window.pgfMain()->page(PageFrame::Stat));
   h.zzstatistics = [stat] { stat->setUp(); };
-  auto* rating = static_cast<pages::ui::RatingPage*>(window.pgfMain()->page(PageFrame::Rating));
+  auto* rating = static_cast<rating::ui::RatingPage*>(window.pgfMain()->page(PageFrame::Rating));
   h.zzsettingsdefault = [rating] { rating->settingsCheck(); };
   wireExportView(window);
 }

@@ -15,14 +15,14 @@
 #include "data/store.h"
 #include "platform/failure.h"
 #include "ui/spinbox.h"
-#include "upcoming/configurationload.h"
-#include "upcoming/configurationslots.h"
-#include "upcoming/highlight.h"
-#include "upcoming/ui/filterbox.h"
-#include "upcoming/ui/highlightframe.h"
+#include "upcoming/builders/valuecolumns.h"
+#include "upcoming/configurations/configurationload.h"
+#include "upcoming/configurations/configurationslots.h"
+#include "upcoming/highlight/highlight.h"
+#include "upcoming/ui/builders/valuebuilders.h"
+#include "upcoming/ui/filters/filterbox.h"
+#include "upcoming/ui/highlight/highlightframe.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/ui/valuebuilders.h"
-#include "upcoming/valuecolumns.h"
 
 namespace zelkor::upcoming::ui {
 

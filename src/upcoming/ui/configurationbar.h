@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "data/context.h"
-#include "upcoming/configuration.h"
+#include "upcoming/configurations/configuration.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -6,11 +6,11 @@
 
 #include "data/coretables.h"
 #include "data/release.h"
+#include "data/upcominglist.h"
 #include "platform/text.h"
-#include "upcoming/matchactions.h"
-#include "upcoming/ui/gridactions.h"
+#include "upcoming/panels/matchactions.h"
+#include "upcoming/ui/panels/gridactions.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::ui {
 

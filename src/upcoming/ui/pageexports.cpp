@@ -2,12 +2,12 @@
 
 #include "data/coretables.h"
 #include "data/shippedtables.h"
+#include "data/upcominglist.h"
 #include "export/service.h"
-#include "upcoming/exporttables.h"
-#include "upcoming/ui/selectedpanel.h"
+#include "upcoming/exports/exporttables.h"
+#include "upcoming/ui/builders/valuebuilders.h"
+#include "upcoming/ui/panels/selectedpanel.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/ui/valuebuilders.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::ui {
 

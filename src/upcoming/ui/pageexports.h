@@ -7,8 +7,8 @@
 // keeps what it reads of the match table between runs.
 
 #include "data/context.h"
-#include "upcoming/goaltimingexport.h"
-#include "upcoming/similargamesexport.h"
+#include "upcoming/exports/goaltimingexport.h"
+#include "upcoming/exports/similargamesexport.h"
 
 namespace zelkor::upcoming::ui {
 

@@ -12,13 +12,13 @@
 
 #include "data/coretables.h"
 #include "ui/gridview.h"
-#include "upcoming/ui/backtesttab.h"
-#include "upcoming/ui/filterstab.h"
-#include "upcoming/ui/gridactions.h"
-#include "upcoming/ui/selectedpanel.h"
-#include "upcoming/ui/sidepanels.h"
-#include "upcoming/ui/daterangebar.h"
-#include "upcoming/ui/valuebuilders.h"
+#include "upcoming/ui/builders/daterangebar.h"
+#include "upcoming/ui/builders/valuebuilders.h"
+#include "upcoming/ui/filters/backtesttab.h"
+#include "upcoming/ui/filters/filterstab.h"
+#include "upcoming/ui/filters/sidepanels.h"
+#include "upcoming/ui/panels/gridactions.h"
+#include "upcoming/ui/panels/selectedpanel.h"
 #include "upcoming/ui/upcomingpage.h"
 
 namespace zelkor::upcoming::ui {

@@ -18,13 +18,14 @@
 #include <QSpinBox>
 
 #include "data/coretables.h"
+#include "data/upcominglist.h"
 #include "platform/text.h"
-#include "upcoming/matchactions.h"
-#include "upcoming/streakviews.h"
-#include "upcoming/ui/gridactions.h"
-#include "upcoming/ui/sidepanels.h"
+#include "upcoming/panels/matchactions.h"
+#include "upcoming/refresh/streakviews.h"
+#include "upcoming/strengthpair.h"
+#include "upcoming/ui/filters/sidepanels.h"
+#include "upcoming/ui/panels/gridactions.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::ui {
 

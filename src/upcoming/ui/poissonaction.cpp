@@ -2,11 +2,11 @@
 
 #include "data/slots.h"
 #include "data/store.h"
+#include "data/upcominglist.h"
 #include "export/service.h"
 #include "platform/failure.h"
-#include "upcoming/exporttables.h"
-#include "upcoming/poissonexport.h"
-#include "upcoming/upcominglist.h"
+#include "upcoming/exports/exporttables.h"
+#include "upcoming/exports/poissonexport.h"
 #include "upcoming/ui/upcomingpage.h"
 
 namespace zelkor::upcoming::ui {

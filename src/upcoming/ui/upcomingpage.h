@@ -23,14 +23,15 @@
 #include "data/context.h"
 #include "ui/gridview.h"
 #include "ui/page.h"
-#include "upcoming/chosenmatch.h"
-#include "upcoming/counts.h"
 #include "upcoming/engine.h"
-#include "upcoming/gridrules.h"
-#include "upcoming/headersorts.h"
+#include "upcoming/grid/counts.h"
+#include "upcoming/grid/gridrules.h"
+#include "upcoming/grid/headersorts.h"
+#include "upcoming/grid/restore.h"
+#include "upcoming/grid/views.h"
 #include "upcoming/listfilter.h"
-#include "upcoming/restore.h"
-#include "upcoming/views.h"
+#include "upcoming/panels/chosenmatch.h"
+#include "upcoming/ui/builders/valuebuilders.h"
 
 class QHBoxLayout;
 class QSpinBox;
@@ -54,12 +55,11 @@ class OddsPanel;
 class TrendPanel;
 class GridActions;
 class LastFiveBar;
-class ValueBuilders;
 class ConfigurationBar;
 class UpcomingRefresh;
 class PageExports;
 
-class UpcomingPage : public zelkor::ui::Page {
+class UpcomingPage : public zelkor::ui::Page, public BuildersPage {
   Q_OBJECT
 
  public:
@@ -70,16 +70,16 @@ class UpcomingPage : public zelkor::ui::Page {
   // list computed when "UpcomingStart" is 1.
   void enter();
   // The one entry of every refresh: 0 both sides, 1 home, 2 away.
-  RunOutcome run(int side);
+  RunOutcome run(int side) override;
 
   // `zz_columnorder_upcoming`: the odds panel closed, all 83 columns in
   // the standard order. `zz_upcoming_col_visible`: the value columns by
   // the two flag texts.
-  void standardColumnOrder();
-  void valueColumnsVisible();
+  void standardColumnOrder() override;
+  void valueColumnsVisible() override;
   // A value column's cells show grey until the engine has computed it
   // again (an option change or an empty slot makes it pale).
-  void setValueColumnComputed(bool home, int column, bool computed);
+  void setValueColumnComputed(bool home, int column, bool computed) override;
   // `zz_resetcolours`' part here: the grid set up again from the colours.
   void resetColours();
   // The enlarge buttons: the band hidden; "wide" also the right column.
@@ -114,13 +114,16 @@ class UpcomingPage : public zelkor::ui::Page {
   std::function<void(const std::string& name, const std::vector<std::string>& args)> openWindow;
 
   // ---- what later pages fill ----
-  PageControls& controls() { return controls_; }
-  RestoreTargets& restoreTargets() { return targets_; }
-  ListFilter& filter();
+  PageControls& controls() override { return controls_; }
+  RestoreTargets& restoreTargets() override { return targets_; }
+  ListFilter& filter() override;
   Engine& engine() { return engine_; }
   HeaderSorts& sorts() { return sorts_; }
   std::function<void()> closeOddsPanel;       // Part of the odds panel's page
   std::function<void()> zzupcomingselected;   // the chosen match changed (chooseCurrent() at start)
+  void chosenMatchChanged() override {
+    if (zzupcomingselected) zzupcomingselected();
+  }
   // The current row taken as the chosen match: its hand-over, captions and figures.
   void chooseCurrent();
   SelectedPanel* selectedPanel() const { return selected_; }
@@ -173,9 +176,10 @@ class UpcomingPage : public zelkor::ui::Page {
   // Writes what the builders' controls show into the run's controls, at
   // the start of every run.
   std::function<void(PageControls&)> beforeRun;
+  void setBeforeRun(std::function<void(PageControls&)> step) override { beforeRun = std::move(step); }
   ValueBuilders* builders() const { return builders_; }
   // The multi-selection switched off with its off look.
-  void multiSelectionOff();
+  void multiSelectionOff() override;
 
   // ---- the list as it is: views, selection, marks (pageviews.cpp) ----
   // "N", "Stats", "+ S", "- S": the odds panel closed; unless no row
@@ -267,7 +271,7 @@ class UpcomingPage : public zelkor::ui::Page {
   };
 
   // ---- for tests ----
-  zelkor::ui::GridView* grid() const { return grid_; }
+  zelkor::ui::GridView* grid() const override { return grid_; }
   QLabel* totalGames() const { return lbltotalgames_; }
   QLabel* homeGames() const { return label1_; }
   QLabel* awayGames() const { return label4_; }

@@ -13,17 +13,17 @@
 #include "data/odds.h"
 #include "data/servers.h"
 #include "data/shippedtables.h"
+#include "data/upcominglist.h"
 #include "platform/archiver.h"
 #include "platform/text.h"
 #include "ui/backgroundtransfer.h"
 #include "ui/spinbox.h"
-#include "upcoming/columns.h"
-#include "upcoming/livescores.h"
-#include "upcoming/oddsrefresh.h"
-#include "upcoming/ui/lastfivebar.h"
+#include "upcoming/grid/columns.h"
+#include "upcoming/refresh/livescores.h"
+#include "upcoming/refresh/oddsrefresh.h"
+#include "upcoming/ui/builders/valuebuilders.h"
+#include "upcoming/ui/panels/lastfivebar.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/ui/valuebuilders.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::ui {
 

@@ -18,7 +18,7 @@
 
 #include "data/context.h"
 #include "platform/transfer.h"
-#include "upcoming/refreshsteps.h"
+#include "upcoming/refresh/refreshsteps.h"
 
 class QComboBox;
 class QPushButton;

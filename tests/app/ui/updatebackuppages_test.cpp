@@ -27,10 +27,10 @@
 #include "app/ui/updatepanel.h"
 #include "app/ui/updatespage.h"
 #include "appui.h"
-#include "support/fakes.h"
 #include "data/table.h"
 #include "settings/ui/backuptab.h"
 #include "settings/ui/settingspage.h"
+#include "support/fakes.h"
 #include "support/netfolder.h"
 
 namespace zelkor::app {
@@ -174,7 +174,7 @@ TEST_F(UpdateBackupPages, AFailedApplyGoesHomeAndTheProgramGoesOn) {
   ASSERT_TRUE(uitest::waitFor([&] { return done; }, 10000));
   EXPECT_EQ(panel->lblchecking()->text(), "There are some problems...please retry later");
   EXPECT_FALSE(panel->lblerror()->isHidden());
-  EXPECT_EQ(told(), (std::vector<std::string>{std::string("It is not OK!: ") + std::string(settings::updatetext::notOk)}));
+  EXPECT_EQ(told(), (std::vector<std::string>{std::string("It is not OK!: ") + std::string(zelkor::updatetext::notOk)}));
   EXPECT_EQ(lw.window().pgfMain()->activePage(), PageFrame::Home);
   EXPECT_TRUE(lw.quits.empty());
   EXPECT_FALSE(lw.ctx().files().exists(lw.ctx().folders().updates / "fupdateu.dbf"));

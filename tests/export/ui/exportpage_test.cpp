@@ -20,10 +20,10 @@
 #include "app/ui/pageframe.h"
 #include "app/ui/picturebutton.h"
 #include "data/catalogue.h"
-#include "pages/ui/valueratingpage.h"
-#include "platform/xlsread.h"
 #include "export/ui/exportpage.h"
 #include "export/ui/fieldchooserdialog.h"
+#include "platform/xlsread.h"
+#include "valuerating/ui/valueratingpage.h"
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTimer>
@@ -262,7 +262,7 @@ TEST_F(DataExportPage, TheToolbarsExportOfTheValueRatingListThroughItsChooser) {
   const zelkor::Sheet sheet = readFirstSheet(file);
   EXPECT_EQ(sheet.columns, 63);
   EXPECT_EQ(sheet.text(0, 0), "country");
-  EXPECT_EQ(sheet.rows, 1 + int(static_cast<pages::ui::ValueRatingPage*>(
+  EXPECT_EQ(sheet.rows, 1 + int(static_cast<valuerating::ui::ValueRatingPage*>(
                                     window->pgfMain()->page(app::PageFrame::RatingV))->shownRows().size()));
 }
 

@@ -16,14 +16,14 @@
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
 #include "data/numfmt.h"
+#include "data/upcominglist.h"
 #include "football/alerts.h"
 #include "support/pictures.h"
 #include "support/programwindow.h"
-#include "upcoming/alerts.h"
-#include "upcoming/ui/alertspanel.h"
-#include "upcoming/ui/alertstab.h"
+#include "upcoming/alerts/alerts.h"
+#include "upcoming/ui/alerts/alertspanel.h"
+#include "upcoming/ui/alerts/alertstab.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::uitest {
 namespace {

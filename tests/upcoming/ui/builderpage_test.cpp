@@ -21,18 +21,18 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
+#include "data/upcominglist.h"
 #include "support/programapplication.h"
 #include "support/programwindow.h"
 #include "ui/spinbox.h"
 #include "upcoming/engine.h"
 #include "upcoming/settings.h"
-#include "upcoming/ui/builderpanel.h"
+#include "upcoming/ui/builders/builderpanel.h"
+#include "upcoming/ui/builders/rangetabs.h"
+#include "upcoming/ui/builders/valuebuilders.h"
 #include "upcoming/ui/configurationbar.h"
-#include "upcoming/ui/rangetabs.h"
-#include "upcoming/ui/selectedpanel.h"
+#include "upcoming/ui/panels/selectedpanel.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/ui/valuebuilders.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::uitest {
 namespace {

@@ -13,12 +13,12 @@
 #include "app/navigation.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
+#include "data/upcominglist.h"
 #include "support/pictures.h"
 #include "support/programwindow.h"
-#include "upcoming/chosenmatch.h"
-#include "upcoming/ui/selectedpanel.h"
+#include "upcoming/panels/chosenmatch.h"
+#include "upcoming/ui/panels/selectedpanel.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::uitest {
 namespace {

@@ -17,14 +17,14 @@
 #include "app/ui/pageframe.h"
 #include "data/coretables.h"
 #include "data/shippedtables.h"
+#include "data/upcominglist.h"
 #include "support/pictures.h"
 #include "support/programapplication.h"
 #include "support/programwindow.h"
 #include "support/tempdir.h"
-#include "upcoming/exporttables.h"
-#include "upcoming/ui/selectedpanel.h"
+#include "upcoming/exports/exporttables.h"
+#include "upcoming/ui/panels/selectedpanel.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::uitest {
 namespace {

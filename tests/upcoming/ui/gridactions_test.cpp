@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "data/upcominglist.h"
 #include "support/testcontext.h"
-#include "upcoming/ui/gridactions.h"
-#include "upcoming/upcominglist.h"
+#include "upcoming/ui/panels/gridactions.h"
 
 namespace zelkor::upcoming::uitest {
 namespace {

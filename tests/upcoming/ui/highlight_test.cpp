@@ -12,15 +12,15 @@
 #include "app/navigation.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
+#include "data/upcominglist.h"
 #include "support/programapplication.h"
 #include "support/programwindow.h"
 #include "ui/spinbox.h"
-#include "upcoming/highlight.h"
-#include "upcoming/ui/customcolumns.h"
-#include "upcoming/ui/filterbox.h"
-#include "upcoming/ui/highlightframe.h"
+#include "upcoming/highlight/highlight.h"
+#include "upcoming/ui/filters/filterbox.h"
+#include "upcoming/ui/highlight/customcolumns.h"
+#include "upcoming/ui/highlight/highlightframe.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::uitest {
 namespace {

@@ -14,12 +14,12 @@
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
 #include "data/coretables.h"
+#include "data/upcominglist.h"
 #include "support/pictures.h"
 #include "support/programwindow.h"
-#include "upcoming/lastfive.h"
-#include "upcoming/ui/lastfivebar.h"
+#include "upcoming/panels/lastfive.h"
+#include "upcoming/ui/panels/lastfivebar.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::uitest {
 namespace {

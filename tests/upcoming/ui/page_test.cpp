@@ -20,15 +20,15 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
+#include "data/upcominglist.h"
 #include "support/demotemplate.h"
 #include "support/fakes.h"
 #include "support/programapplication.h"
 #include "ui/tooltiplabel.h"
 #include "ui/windowregistry.h"
-#include "upcoming/toolstrip.h"
-#include "upcoming/columns.h"
+#include "upcoming/grid/columns.h"
+#include "upcoming/panels/toolstrip.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::uitest {
 namespace {

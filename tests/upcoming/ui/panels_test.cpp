@@ -17,12 +17,12 @@
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
 #include "data/coretables.h"
+#include "data/upcominglist.h"
 #include "support/pictures.h"
 #include "support/programwindow.h"
-#include "upcoming/ui/chartpanels.h"
-#include "upcoming/ui/gridactions.h"
+#include "upcoming/ui/panels/chartpanels.h"
+#include "upcoming/ui/panels/gridactions.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::uitest {
 namespace {

@@ -12,24 +12,24 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "app/ui/pageframe.h"
 #include "app/navigation.h"
 #include "app/ui/navigationui.h"
+#include "app/ui/pageframe.h"
 #include "data/coretables.h"
 #include "data/shippedtables.h"
-#include "pages/livefile.h"
+#include "data/upcominglist.h"
 #include "platform/text.h"
 #include "support/ftpserver.h"
+#include "support/livefile.h"
 #include "support/netfolder.h"
 #include "support/paintcounter.h"
 #include "support/programapplication.h"
 #include "support/programwindow.h"
 #include "support/tempdir.h"
-#include "upcoming/builder.h"
+#include "upcoming/builders/builder.h"
+#include "upcoming/ui/builders/valuebuilders.h"
 #include "upcoming/ui/upcomingpage.h"
 #include "upcoming/ui/upcomingrefresh.h"
-#include "upcoming/ui/valuebuilders.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::uitest {
 namespace {
@@ -102,8 +102,8 @@ class PageRunDrive : public ::testing::Test {
                                    "' odds.dbf >/dev/null"),
               0);
   }
-  void serveLive(const std::vector<pages::testing::LiveLine>& rows) {
-    pages::testing::writeLiveFile(ctx().files(), served.path() / "liveupdate.dbf", rows);
+  void serveLive(const std::vector<zelkor::testing::LiveLine>& rows) {
+    zelkor::testing::writeLiveFile(ctx().files(), served.path() / "liveupdate.dbf", rows);
   }
   // Clicks and waits for the end of the download and its steps.
   bool clickOdds(QWidget* what = nullptr) {

@@ -21,11 +21,11 @@
 #include "app/ui/pageframe.h"
 #include "betting/store.h"
 #include "data/coretables.h"
+#include "data/upcominglist.h"
 #include "support/programwindow.h"
-#include "upcoming/columns.h"
-#include "upcoming/ui/gridactions.h"
+#include "upcoming/grid/columns.h"
+#include "upcoming/ui/panels/gridactions.h"
 #include "upcoming/ui/upcomingpage.h"
-#include "upcoming/upcominglist.h"
 
 namespace zelkor::upcoming::uitest {
 namespace {

@@ -1,0 +1,323 @@
+// The table engine in memory: bulk writes, for the loops over long lists.
+// The numbers or texts of many records in one call (setNums, setTexts),
+// many blank records in one append (appendBlank), and the copies of many
+// records between tables, fields matched by name and moved column by
+// column (appendRecords, appendFrom, and the appends inside copyTo and
+// replaceContent). Each call keeps invariants 2 and 3 (tablerecords.cpp)
+// as a whole: a value that does not fit changes nothing (setNums and
+// setTexts check every value before any is stored, an append of copies is
+// taken back whole), nor does an append that the file refuses.
+
+#include "data/table.h"
+#include "platform/parallel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <exception>
+
+#include "data/dbf.h"
+#include "data/numfmt.h"
+#include "data/tablecommon.h"
+
+namespace zelkor {
+
+using detail::Column;
+using detail::codePageOf;
+using detail::storedNumber;
+using Kind = detail::Column::Kind;
+
+namespace {
+// The values a number field stores for `values`, in turn, to `store(i,
+// stored)`; the Failure of the first that does not fit.
+template <class Store>
+void storedNumbers(const Table& t, const FieldDef& d, std::span<const double> values, Store&& store) {
+  // Whole numbers well inside a field without decimals (the flag columns
+  // of long lists) take the bounds once for the call.
+  const bool whole = (d.type == FieldType::Numeric || d.type == FieldType::Float) && d.decimals == 0 && d.width >= 1 && d.width <= 15;
+  const double up = whole ? numfmt::powerOfTen(d.width) : 0, down = whole ? numfmt::powerOfTen(d.width - 1) : 0;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const double v = values[i];
+    store(i, whole && v == std::floor(v) && v < up && -v < down ? v + 0.0 : storedNumber(t, d, v));
+  }
+}
+
+// Stores the checked values of a field: values[i] (as stored) in
+// number[recs[i] - 1], its null flag cleared. Everything through
+// parameters: the caller's locals lie on a stack whose lines another
+// thread writes.
+void storeNumbers(const Table& t, const FieldDef& d, std::span<const double> values, const int* recs, double* number,
+                  uint8_t* null) {
+  storedNumbers(t, d, values, [=](size_t i, double v) {
+    const size_t at = size_t(recs[i] - 1);
+    number[at] = v;
+    if (null) null[at] = 0;
+  });
+}
+
+void countsAgree(const std::string& table, size_t recs, size_t values) {
+  if (recs != values)
+    throw Failure(err::InvalidArgument, "Table " + table + ": " + std::to_string(recs) + " records but " +
+                                            std::to_string(values) + " values");
+}
+}  // namespace
+
+void Table::setNums(Field f, std::span<const int> recs, std::span<const double> values) {
+  countsAgree(name_, recs.size(), values.size());
+  writable();
+  Column& c = col(f);
+  if (c.kind != Kind::Number) badType(f, "a number");
+  for (int r : recs) check(r);
+  // Every value is checked before any is stored; the buffer stays with the
+  // thread, so calls over large lists do not fault in fresh pages each time.
+  thread_local std::vector<double> buffer;
+  std::vector<double>& stored = buffer;
+  stored.resize(values.size());
+  storedNumbers(*this, def(f), values, [&](size_t i, double v) { stored[i] = v; });
+  touchField(f);
+  for (size_t i = 0; i < recs.size(); ++i) {
+    const size_t at = size_t(recs[i] - 1);
+    c.number[at] = stored[i];
+    if (!c.null.empty()) c.null[at] = 0;
+    if (backing_) backing_->writeField(*this, f, recs[i]);
+  }
+}
+
+void Table::setNums(std::span<const Field> fields, std::span<const int> recs,
+                    std::span<const std::span<const double>> columns) {
+  if (fields.size() != columns.size())
+    throw Failure(err::InvalidArgument, "Table " + name_ + ": " + std::to_string(fields.size()) + " fields but " +
+                                            std::to_string(columns.size()) + " columns");
+  for (const auto& values : columns) countsAgree(name_, recs.size(), values.size());
+  writable();
+  for (size_t j = 0; j < fields.size(); ++j) {
+    if (col(fields[j]).kind != Kind::Number) badType(fields[j], "a number");
+    for (size_t k = 0; k < j; ++k)
+      if (fields[k] == fields[j])
+        throw Failure(err::InvalidArgument, "Table " + name_ + ": field " + def(fields[j]).name + " is given twice");
+  }
+  for (int r : recs) check(r);
+  // Each field is checked on its own (another thread's, when the call is
+  // large); the first field in the given order that fails is the one told.
+  const unsigned threads = fields.size() * recs.size() < (size_t(1) << 16) ? 1 : threadsUpTo(8);
+  std::vector<std::exception_ptr> failures(fields.size());
+  parallelFor(fields.size(), threads, [&](size_t j) {
+    try {
+      storedNumbers(*this, def(fields[j]), columns[j], [](size_t, double) {});
+    } catch (...) {
+      failures[j] = std::current_exception();
+    }
+  });
+  for (const std::exception_ptr& e : failures)
+    if (e) std::rethrow_exception(e);
+  for (Field f : fields) touchField(f);
+  // Checked: the same work again stores them, each field in its own column.
+  parallelFor(fields.size(), threads, [&](size_t j) {
+    Column& c = *cols_[size_t(fields[j].index)];
+    storeNumbers(*this, def(fields[j]), columns[j], recs.data(), c.number.data(), c.null.empty() ? nullptr : c.null.data());
+  });
+  if (backing_)
+    for (Field f : fields)
+      for (int r : recs) backing_->writeField(*this, f, r);
+}
+
+void Table::setTexts(Field f, std::span<const int> recs, std::string_view bytes) {
+  writable();
+  Column& c = col(f);
+  if (c.kind != Kind::Text) badType(f, "a text");
+  const size_t w = size_t(c.width);
+  if (bytes.size() != recs.size() * w)
+    throw Failure(err::InvalidArgument, "Table " + name_ + ": the texts for field " + def(f).name + " are not " +
+                                            std::to_string(w) + " bytes each");
+  for (int r : recs) check(r);
+  for (char ch : bytes)
+    if (static_cast<unsigned char>(ch) >= 0x80)
+      throw Failure(err::InvalidArgument, "Table " + name_ + ": the texts for field " + def(f).name + " are not ASCII");
+  touchField(f);
+  for (size_t i = 0; i < recs.size(); ++i) {
+    const size_t at = size_t(recs[i] - 1);
+    std::memcpy(c.text.data() + at * w, bytes.data() + i * w, w);
+    if (!c.null.empty()) c.null[at] = 0;
+    if (backing_) backing_->writeField(*this, f, recs[i]);
+  }
+}
+
+namespace {
+// How the fields of a source map onto a target's fields, by name.
+struct FieldMap {
+  std::vector<std::pair<Field, Field>> pairs;  // target, source
+};
+
+FieldMap mapFields(const Table& dst, const Table& src) {
+  FieldMap m;
+  for (int i = 0; i < dst.fieldCount(); ++i)
+    if (auto s = src.findField(dst.schema()[size_t(i)].name)) m.pairs.push_back({Field{i}, *s});
+  return m;
+}
+}  // namespace
+
+// The runs of consecutive record numbers in rows, as (index into rows,
+// length): matches of one league lie together, so most copies are a few
+// long blocks; a list in another order is many short ones.
+TableAccess::Runs TableAccess::runsOf(const std::vector<int>& rows) {
+  Runs runs;
+  size_t i = 0;
+  while (i < rows.size()) {
+    size_t j = i + 1;
+    while (j < rows.size() && rows[j] == rows[j - 1] + 1) ++j;
+    runs.emplace_back(i, j - i);
+    i = j;
+  }
+  return runs;
+}
+
+// Element by element where the runs are short, block by block where they
+// are long.
+template <class T>
+void TableAccess::gather(T* to, const T* from, size_t width, const std::vector<int>& rows, const Runs& runs) {
+  if (runs.size() * 4 > rows.size()) {
+    if (width == 1) {
+      for (size_t i = 0; i < rows.size(); ++i) to[i] = from[size_t(rows[i] - 1)];
+    } else {
+      for (size_t i = 0; i < rows.size(); ++i) std::memcpy(to + i * width, from + size_t(rows[i] - 1) * width, width * sizeof(T));
+    }
+    return;
+  }
+  for (auto [at, len] : runs) std::memcpy(to + at * width, from + size_t(rows[at] - 1) * width, len * width * sizeof(T));
+}
+
+// One field of many records, column by column: the common cases (same
+// kind, same code page, same number layout) copy without conversions.
+void TableAccess::copyColumn(Table& dst, Field df, int first, const Table& src, Field sf, const std::vector<int>& rows,
+                             const Runs& runs) {
+  Column& d = dst.col(df);
+  const Column& s = src.col(sf);
+  const FieldDef& dd = dst.def(df);
+  const FieldDef& sd = src.def(sf);
+  const bool sameNulls = d.null.empty() || s.null.empty();
+  if (d.kind == s.kind && sameNulls) {
+    const size_t base = size_t(first - 1);
+    switch (d.kind) {
+      case Kind::Text:
+        if (codePageOf(dst.format_) == codePageOf(src.format_) || dd.binary || sd.binary) {
+          const size_t dw = size_t(d.width), sw = size_t(s.width), n = std::min(dw, sw);
+          char* to = d.text.data() + base * dw;
+          if (dw == sw) {
+            gather(to, s.text.data(), dw, rows, runs);
+            return;
+          }
+          for (int r : rows) {
+            std::memcpy(to, s.text.data() + size_t(r - 1) * sw, n);
+            if (dw > n) std::memset(to + n, ' ', dw - n);
+            to += dw;
+          }
+          return;
+        }
+        break;
+      case Kind::Number:
+        if (dd.type == sd.type && dd.width >= sd.width && dd.decimals == sd.decimals) {
+          gather(d.number.data() + base, s.number.data(), 1, rows, runs);
+          return;
+        }
+        break;
+      case Kind::Day:
+        gather(d.day.data() + base, s.day.data(), 1, rows, runs);
+        return;
+      default: break;
+    }
+  }
+  int at = first;
+  for (int r : rows) copyValue(dst, df, at++, src, sf, r);
+}
+
+void TableAccess::writeRecords(Table& t, int first, int count) {
+  if (t.backing_ && count > 0) t.backing_->appended(t, first, count);
+}
+
+// Appends records of src in memory (all or none), then writes them.
+int TableAccess::appendRows(Table& dst, const Table& src, const std::vector<int>& rows,
+                            const std::vector<Field>& blank) {
+  if (rows.empty()) return 0;
+  dst.writable();
+  FieldMap m = mapFields(dst, src);
+  if (!blank.empty())
+    std::erase_if(m.pairs, [&](const std::pair<Field, Field>& p) {
+      return std::find(blank.begin(), blank.end(), p.first) != blank.end();
+    });
+  int first = dst.n_ + 1;
+  std::unique_ptr<detail::Backing> keep = std::move(dst.backing_);
+  try {
+    std::vector<bool> filled(size_t(dst.fieldCount()), false);
+    for (auto [df, sf] : m.pairs) filled[size_t(df.index)] = true;
+    dst.growBy(int(rows.size()), &filled);
+    const Runs runs = runsOf(rows);
+    for (auto [df, sf] : m.pairs) copyColumn(dst, df, first, src, sf, rows, runs);
+  } catch (...) {
+    truncate(dst, first - 1);
+    dst.backing_ = std::move(keep);
+    throw;
+  }
+  dst.backing_ = std::move(keep);
+  dst.touch();
+  try {
+    writeRecords(dst, first, int(rows.size()));
+  } catch (...) {
+    truncate(dst, first - 1);
+    throw;
+  }
+  return int(rows.size());
+}
+
+int Table::appendBlank(int count) {
+  if (count < 0) throw Failure(err::InvalidArgument, "Table " + name_ + ": " + std::to_string(count) + " records to append");
+  writable();
+  const int first = n_ + 1;
+  if (count == 0) return first;
+  growBy(count);
+  if (backing_) {
+    try {
+      backing_->appended(*this, first, count);
+    } catch (...) {
+      TableAccess::truncate(*this, first - 1);
+      throw;
+    }
+  }
+  return first;
+}
+
+int Table::appendRecords(const Table& src, const std::vector<int>& rows) {
+  for (int r : rows) src.check(r);
+  if (&src == this) {
+    Table copy = copyRows(name_, rows);
+    return TableAccess::appendRows(*this, copy, copy.rows());
+  }
+  return TableAccess::appendRows(*this, src, rows);
+}
+
+int Table::appendRecords(const Table& src, const std::vector<int>& rows, const std::vector<Field>& blank) {
+  for (int r : rows) src.check(r);
+  if (&src == this) {
+    Table copy = copyRows(name_, rows);
+    return TableAccess::appendRows(*this, copy, copy.rows(), blank);
+  }
+  return TableAccess::appendRows(*this, src, rows, blank);
+}
+
+int Table::appendFrom(const Table& src) {
+  if (&src == this) {
+    Table copy = clone(name_);
+    return TableAccess::appendRows(*this, copy, copy.rows());
+  }
+  return TableAccess::appendRows(*this, src, src.rows());
+}
+
+int Table::appendFrom(const Table& src, const std::function<bool(int)>& keep) {
+  std::vector<int> rows = src.select(keep);
+  if (&src == this) {
+    Table copy = copyRows(name_, rows);
+    return TableAccess::appendRows(*this, copy, copy.rows());
+  }
+  return TableAccess::appendRows(*this, src, rows);
+}
+
+}  // namespace zelkor

@@ -1,0 +1,472 @@
+// The table engine in memory: record and field access. The values of one
+// record are read and written here by field handle, a value is copied
+// from one table's record to another's (TableAccess::copyValue), and one
+// record is appended, changed as a whole, removed or recalled. The
+// columns themselves are laid out in table.cpp.
+//
+// Invariants (1 is in table.cpp, 4 in tablerewrite.cpp; the bulk writes of
+// tablebulk.cpp keep 2 and 3 for a whole call):
+//  2. A value is stored as the file would give it back: numbers rounded to
+//     their decimals, text in the table's code page padded to its width.
+//     A value that does not fit is refused before anything changes.
+//  3. In a file-backed table every change reaches the file before the call
+//     returns: a value is set in memory and then written to its record; an
+//     append that cannot be written is taken back from memory. A change the
+//     file refuses (read-only, or a table whose rewrite failed) is refused
+//     before memory changes.
+
+#include "data/table.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "data/codepage.h"
+#include "data/dbf.h"
+#include "data/numfmt.h"
+#include "data/tablecommon.h"
+
+namespace zelkor {
+
+using detail::Column;
+using detail::codePageOf;
+using detail::storedNumber;
+using Kind = detail::Column::Kind;
+
+// ---- reading ----
+
+std::string Table::str(Field f, int rec) const {
+  check(rec);
+  const Column& c = col(f);
+  if (c.kind == Kind::Text) {
+    std::string_view bytes =
+        text::trimRight({c.text.data() + size_t(rec - 1) * size_t(c.width), size_t(c.width)});
+    if (def(f).binary) return std::string(bytes);
+    return CodePage(codePageOf(format_)).decode(bytes);
+  }
+  if (c.kind == Kind::Memo) return std::string(text::trimRight(detail::memoText(c.memo[size_t(rec - 1)])));
+  badType(f, "a text");
+}
+
+Date Table::date(Field f, int rec) const {
+  check(rec);
+  const Column& c = col(f);
+  if (c.kind == Kind::Day) return Date::fromJulian(c.day[size_t(rec - 1)]);
+  if (c.kind == Kind::Stamp) return c.stamp[size_t(rec - 1)].date;
+  badType(f, "a date");
+}
+
+DateTime Table::dateTime(Field f, int rec) const {
+  check(rec);
+  const Column& c = col(f);
+  if (c.kind == Kind::Stamp) return c.stamp[size_t(rec - 1)];
+  if (c.kind == Kind::Day) return DateTime{Date::fromJulian(c.day[size_t(rec - 1)]), 0};
+  badType(f, "a date and time");
+}
+
+bool Table::flag(Field f, int rec) const {
+  check(rec);
+  const Column& c = col(f);
+  if (c.kind != Kind::Logic) badType(f, "a logical");
+  return c.logic[size_t(rec - 1)] == 1;
+}
+
+bool Table::isNull(Field f, int rec) const {
+  check(rec);
+  const Column& c = col(f);
+  return !c.null.empty() && c.null[size_t(rec - 1)] != 0;
+}
+
+Value Table::get(Field f, int rec) const {
+  if (isNull(f, rec)) return std::monostate{};
+  switch (col(f).kind) {
+    case Kind::Text:
+    case Kind::Memo: return str(f, rec);
+    case Kind::Number: return num(f, rec);
+    case Kind::Day: return date(f, rec);
+    case Kind::Stamp: return dateTime(f, rec);
+    case Kind::Logic: return flag(f, rec);
+  }
+  return std::monostate{};
+}
+
+std::string Table::text(Field f, int rec) const {
+  if (isNull(f, rec)) return ".NULL.";
+  const FieldDef& d = def(f);
+  switch (col(f).kind) {
+    case Kind::Text:
+    case Kind::Memo: return str(f, rec);
+    case Kind::Number: return numfmt::text(num(f, rec), d.type == FieldType::Numeric || d.type == FieldType::Float ? d.width : 20, d.decimals);
+    case Kind::Day: return date(f, rec).toDmy();
+    case Kind::Stamp: return dateTime(f, rec).toString();
+    case Kind::Logic: {
+      int8_t v = col(f).logic[size_t(rec - 1)];
+      return v == 1 ? "T" : v == 0 ? "F" : "";
+    }
+  }
+  return {};
+}
+
+const double* Table::numbers(Field f) const {
+  const Column& c = col(f);
+  if (c.kind != Kind::Number) badType(f, "a number");
+  return c.number.data();
+}
+
+const char* Table::chars(Field f) const {
+  const Column& c = col(f);
+  if (c.kind != Kind::Text) badType(f, "a text");
+  return c.text.data();
+}
+
+const int32_t* Table::days(Field f) const {
+  const Column& c = col(f);
+  if (c.kind != Kind::Day) badType(f, "a date");
+  return c.day.data();
+}
+
+// ---- writing ----
+
+void Table::writable() const {
+  if (backing_) backing_->checkWritable();
+}
+
+void Table::writeField(Field f, int rec) {
+  touchField(f);
+  if (backing_) backing_->writeField(*this, f, rec);
+}
+
+void Table::setNum(Field f, int rec, double v) {
+  check(rec);
+  writable();
+  Column& c = col(f);
+  if (c.kind != Kind::Number) badType(f, "a number");
+  c.number[size_t(rec - 1)] = storedNumber(*this, def(f), v);
+  if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
+  writeField(f, rec);
+}
+
+std::string Table::fit(Field f, std::string_view utf8) const {
+  const Column& c = col(f);
+  if (c.kind != Kind::Text) return std::string(utf8);
+  if (def(f).binary) return std::string(utf8.substr(0, std::min(utf8.size(), size_t(c.width))));
+  CodePage cp(codePageOf(format_));
+  std::string encoded = cp.encode(utf8);
+  if (encoded.size() > size_t(c.width)) encoded.resize(size_t(c.width));
+  return cp.decode(encoded);
+}
+
+void Table::setStr(Field f, int rec, std::string_view utf8) {
+  check(rec);
+  writable();
+  Column& c = col(f);
+  if (c.kind == Kind::Memo) {
+    c.memo[size_t(rec - 1)] = utf8.empty() ? nullptr : std::make_shared<const std::string>(utf8);
+    if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
+    writeField(f, rec);
+    return;
+  }
+  if (c.kind != Kind::Text) badType(f, "a text");
+  // ASCII reads the same in every code page: no conversion needed.
+  bool ascii = true;
+  for (char ch : utf8)
+    if (static_cast<unsigned char>(ch) >= 0x80) {
+      ascii = false;
+      break;
+    }
+  std::string converted;
+  std::string_view encoded = utf8;
+  if (!ascii && !def(f).binary) {
+    converted = CodePage(codePageOf(format_)).encode(utf8);
+    encoded = converted;
+  }
+  size_t n = encoded.size();
+  while (n > size_t(c.width) && encoded[n - 1] == ' ') --n;  // trailing blanks may go
+  if (n > size_t(c.width))
+    throw Failure(err::TextTooLong, "The text \"" + std::string(utf8) + "\" is too long for field " + def(f).name +
+                                        " of table " + name_ + " (" + std::to_string(c.width) + " characters)");
+  char* dst = c.text.data() + size_t(rec - 1) * size_t(c.width);
+  std::memcpy(dst, encoded.data(), n);
+  std::memset(dst + n, ' ', size_t(c.width) - n);
+  if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
+  writeField(f, rec);
+}
+
+void Table::setDate(Field f, int rec, Date d) {
+  check(rec);
+  writable();
+  Column& c = col(f);
+  if (c.kind == Kind::Day) {
+    c.day[size_t(rec - 1)] = d.julian();
+  } else if (c.kind == Kind::Stamp) {
+    c.stamp[size_t(rec - 1)] = DateTime{d, 0};
+  } else {
+    badType(f, "a date");
+  }
+  if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
+  writeField(f, rec);
+}
+
+void Table::setDateTime(Field f, int rec, DateTime t) {
+  check(rec);
+  writable();
+  Column& c = col(f);
+  if (c.kind == Kind::Stamp) {
+    c.stamp[size_t(rec - 1)] = t;
+  } else if (c.kind == Kind::Day) {
+    c.day[size_t(rec - 1)] = t.date.julian();
+  } else {
+    badType(f, "a date and time");
+  }
+  if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
+  writeField(f, rec);
+}
+
+void Table::setFlag(Field f, int rec, bool v) {
+  check(rec);
+  writable();
+  Column& c = col(f);
+  if (c.kind != Kind::Logic) badType(f, "a logical");
+  c.logic[size_t(rec - 1)] = v ? 1 : 0;
+  if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
+  writeField(f, rec);
+}
+
+void Table::setNull(Field f, int rec, bool isNull) {
+  check(rec);
+  writable();
+  Column& c = col(f);
+  if (!def(f).nullable) {
+    if (!isNull) return;
+    throw Failure(err::DataTypeMismatch, "Field " + def(f).name + " of table " + name_ + " does not accept .NULL.");
+  }
+  c.null[size_t(rec - 1)] = isNull ? 1 : 0;
+  writeField(f, rec);
+}
+
+namespace {
+double toNumber(const Value& v) {
+  if (auto d = std::get_if<double>(&v)) return *d;
+  if (auto s = std::get_if<std::string>(&v)) return numfmt::parse(s->data(), int(s->size()));
+  if (auto b = std::get_if<bool>(&v)) return *b ? 1 : 0;
+  return 0;
+}
+std::string toText(const Value& v) {
+  if (auto s = std::get_if<std::string>(&v)) return *s;
+  if (auto d = std::get_if<double>(&v)) return numfmt::text(*d, 20, std::floor(*d) == *d ? 0 : 4);
+  if (auto d = std::get_if<Date>(&v)) return d->toDmy();
+  if (auto t = std::get_if<DateTime>(&v)) return t->toString();
+  if (auto b = std::get_if<bool>(&v)) return *b ? "T" : "F";
+  return {};
+}
+}  // namespace
+
+void Table::set(Field f, int rec, const Value& v) {
+  if (std::holds_alternative<std::monostate>(v) && def(f).nullable) {
+    setNull(f, rec, true);
+    return;
+  }
+  switch (col(f).kind) {
+    case Kind::Text:
+    case Kind::Memo: setStr(f, rec, toText(v)); break;
+    case Kind::Number: setNum(f, rec, toNumber(v)); break;
+    case Kind::Day:
+      if (auto d = std::get_if<Date>(&v)) setDate(f, rec, *d);
+      else if (auto t = std::get_if<DateTime>(&v)) setDate(f, rec, t->date);
+      else if (auto s = std::get_if<std::string>(&v)) setDate(f, rec, Date::parseDmy(*s).value_or(Date::fromDbf(*s)));
+      else setDate(f, rec, Date());
+      break;
+    case Kind::Stamp:
+      if (auto t = std::get_if<DateTime>(&v)) setDateTime(f, rec, *t);
+      else if (auto d = std::get_if<Date>(&v)) setDateTime(f, rec, DateTime{*d, 0});
+      else setDateTime(f, rec, DateTime{});
+      break;
+    case Kind::Logic:
+      if (auto b = std::get_if<bool>(&v)) setFlag(f, rec, *b);
+      else if (auto s = std::get_if<std::string>(&v)) setFlag(f, rec, !s->empty() && (s->front() == 'T' || s->front() == 't' || s->front() == 'Y' || s->front() == 'y'));
+      else setFlag(f, rec, toNumber(v) != 0);
+      break;
+  }
+}
+
+// ---- records ----
+
+void Table::growBy(int n, const std::vector<bool>* unset) {
+  touch();
+  size_t total = size_t(n_) + size_t(n);
+  for (size_t i = 0; i < cols_.size(); ++i) {
+    Column& c = *cols_[i];
+    // Columns the caller fills in full need no blanks first.
+    if (unset && (*unset)[i] && c.kind != Kind::Memo) {
+      switch (c.kind) {
+        case Kind::Text: c.text.resize(total * size_t(c.width)); break;
+        case Kind::Number: c.number.resize(total); break;
+        case Kind::Day: c.day.resize(total); break;
+        case Kind::Stamp: c.stamp.resize(total); break;
+        case Kind::Logic: c.logic.resize(total); break;
+        case Kind::Memo: break;
+      }
+      continue;
+    }
+    switch (c.kind) {
+      case Kind::Text: c.text.resize(total * size_t(c.width), ' '); break;
+      case Kind::Number: c.number.resize(total, 0.0); break;
+      case Kind::Day: c.day.resize(total, 0); break;
+      case Kind::Stamp: c.stamp.resize(total); break;
+      case Kind::Logic: c.logic.resize(total, 2); break;
+      case Kind::Memo: c.memo.resize(total); break;
+    }
+  }
+  for (size_t i = 0; i < schema_.size(); ++i)
+    if (schema_[i].nullable) cols_[i]->null.resize(total, 0);
+  deleted_.resize(total, 0);
+  n_ = int(total);
+}
+
+// Copies one value between tables, text cut or padded to the target, with
+// the number check of the target. Memory only: the caller writes the record.
+void TableAccess::copyValue(Table& dst, Field df, int drec, const Table& src, Field sf, int srec) {
+  Column& d = dst.col(df);
+  const Column& s = src.col(sf);
+  const size_t di = size_t(drec - 1), si = size_t(srec - 1);
+  if (!d.null.empty()) d.null[di] = s.null.empty() ? 0 : s.null[si];
+  if (d.kind == s.kind) {
+    switch (d.kind) {
+      case Kind::Text: {
+        const char* from = s.text.data() + si * size_t(s.width);
+        char* to = d.text.data() + di * size_t(d.width);
+        if (codePageOf(dst.format_) == codePageOf(src.format_) || dst.def(df).binary || src.def(sf).binary) {
+          size_t n = std::min(s.width, d.width);
+          std::memcpy(to, from, n);
+          std::memset(to + n, ' ', size_t(d.width) - n);
+        } else {
+          std::string utf8 = src.str(sf, srec);
+          std::string enc = CodePage(codePageOf(dst.format_)).encode(utf8);
+          size_t n = std::min(enc.size(), size_t(d.width));
+          std::memcpy(to, enc.data(), n);
+          std::memset(to + n, ' ', size_t(d.width) - n);
+        }
+        return;
+      }
+      case Kind::Number: {
+        const FieldDef& dd = dst.def(df);
+        const FieldDef& sd = src.def(sf);
+        double v = s.number[si];
+        if (dd.type == sd.type && dd.width == sd.width && dd.decimals == sd.decimals) d.number[di] = v;
+        else d.number[di] = storedNumber(dst, dd, v);
+        return;
+      }
+      case Kind::Day: d.day[di] = s.day[si]; return;
+      case Kind::Stamp: d.stamp[di] = s.stamp[si]; return;
+      case Kind::Logic: d.logic[di] = s.logic[si]; return;
+      case Kind::Memo: d.memo[di] = s.memo[si]; return;
+    }
+  }
+  // Different kinds: through a value, text cut to the target.
+  Value v = src.get(sf, srec);
+  std::unique_ptr<detail::Backing> keep = std::move(dst.backing_);
+  try {
+    if (d.kind == Kind::Text) v = dst.fit(df, toText(v));
+    dst.set(df, drec, v);
+  } catch (...) {
+    dst.backing_ = std::move(keep);
+    throw;
+  }
+  dst.backing_ = std::move(keep);
+}
+
+void TableAccess::truncate(Table& t, int n) {
+  t.touch();
+  for (auto& cp : t.cols_) {
+    Column& c = *cp;
+    switch (c.kind) {
+      case Kind::Text: c.text.resize(size_t(n) * size_t(c.width)); break;
+      case Kind::Number: c.number.resize(size_t(n)); break;
+      case Kind::Day: c.day.resize(size_t(n)); break;
+      case Kind::Stamp: c.stamp.resize(size_t(n)); break;
+      case Kind::Logic: c.logic.resize(size_t(n)); break;
+      case Kind::Memo: c.memo.resize(size_t(n)); break;
+    }
+    if (!c.null.empty()) c.null.resize(size_t(n));
+  }
+  int gone = 0;
+  for (size_t i = size_t(n); i < t.deleted_.size(); ++i) gone += t.deleted_[i] != 0;
+  t.deleted_.resize(size_t(n));
+  t.deletedCount_ -= gone;
+  t.n_ = n;
+}
+
+int Table::append() {
+  writable();
+  growBy(1);
+  if (backing_) {
+    try {
+      backing_->appended(*this, n_, 1);
+    } catch (...) {
+      // Memory follows the file: without the record on disk it is gone.
+      TableAccess::truncate(*this, n_ - 1);
+      throw;
+    }
+  }
+  return n_;
+}
+
+int Table::appendFilled(const std::function<void(Table&, int)>& fill) {
+  writable();
+  Table record = emptyCopy(name_);
+  const int r = record.append();
+  fill(record, r);
+  return appendRecord(record, r);
+}
+
+void Table::updateRecord(int rec, const std::function<void(Table&, int)>& fill) {
+  check(rec);
+  writable();
+  Table changed = copyRows(name_, {rec});
+  fill(changed, 1);
+  Table old = copyRows(name_, {rec});
+  auto copyBack = [&](const Table& from) {
+    for (int i = 0; i < fieldCount(); ++i) TableAccess::copyValue(*this, Field{i}, rec, from, Field{i}, 1);
+  };
+  std::unique_ptr<detail::Backing> keep = std::move(backing_);
+  copyBack(changed);
+  backing_ = std::move(keep);
+  touch();
+  if (!backing_) return;
+  try {
+    backing_->writeRecord(*this, rec);
+  } catch (...) {
+    keep = std::move(backing_);
+    copyBack(old);
+    backing_ = std::move(keep);
+    throw;
+  }
+}
+
+int Table::appendRecord(const Table& src, int srcRec) {
+  src.check(srcRec);
+  return TableAccess::appendRows(*this, src, {srcRec}) ? n_ : 0;
+}
+
+void Table::remove(int rec) {
+  check(rec);
+  if (deleted_[size_t(rec - 1)]) return;
+  writable();
+  if (backing_) backing_->writeDeleted(rec, true);
+  deleted_[size_t(rec - 1)] = 1;
+  ++deletedCount_;
+  touch();
+}
+
+void Table::recall(int rec) {
+  check(rec);
+  if (!deleted_[size_t(rec - 1)]) return;
+  writable();
+  if (backing_) backing_->writeDeleted(rec, false);
+  deleted_[size_t(rec - 1)] = 0;
+  --deletedCount_;
+  touch();
+}
+
+}  // namespace zelkor

@@ -1,0 +1,163 @@
+#include "goals/goalslive.h"
+
+#include <cctype>
+#include <charconv>
+#include <unordered_map>
+
+#include "data/coretables.h"
+#include "data/liveadv.h"
+#include "data/servers.h"
+#include "data/shippedtables.h"
+#include "platform/text.h"
+
+namespace zelkor::goals {
+
+int liveSortKey(std::string_view state) {
+  const std::string_view s = text::trim(state);
+  if (const size_t q = s.find('\''); q != std::string_view::npos) {
+    // The number written before the apostrophe: "67'" 67, "90+3'" 90.
+    size_t i = 0;
+    while (i < q && (s[i] == ' ')) ++i;
+    int v = 0;
+    const char* b = s.data() + i;
+    std::from_chars(b, s.data() + q, v);
+    return v;
+  }
+  for (size_t i = 0; i + 1 < s.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(s[i])) == 'H' && std::toupper(static_cast<unsigned char>(s[i + 1])) == 'T')
+      return 45;
+  if (s.find(':') != std::string_view::npos) return 100;
+  return 200;
+}
+
+void liveFileCheck(Files& files, const Path& file) { checkLiveScoreFile(files, file); }
+
+std::optional<FtpServer> liveServer(Context& ctx, std::string* remoteName) {
+  FtpServer out = liveDataServer(ctx, remoteName);
+  if (out.host.empty() || text::trim(ctx.state().server.vpsursalivegoals).empty()) return std::nullopt;
+  return out;
+}
+
+namespace {
+
+std::string trimmed(const Table& t, Field f, int r) { return std::string(text::trim(t.str(f, r))); }
+
+// The records of `campionate` by league code, and of `meciuri` by game code.
+std::unordered_map<std::string, int> leaguePositions(const Table& campionate) {
+  const Field cod = campionate.field("cod");
+  std::unordered_map<std::string, int> out;
+  for (int r = 1; r <= campionate.recordCount(); ++r)
+    if (!campionate.isDeleted(r)) out.emplace(trimmed(campionate, cod, r), r);
+  return out;
+}
+
+int matchRecord(const Table& meciuri, std::string_view code) {
+  const Field f = meciuri.field("codmeci");
+  const std::string_view want = text::trim(code);
+  if (want.empty()) return 0;
+  return meciuri.locate([&](int r) { return text::trim(meciuri.raw(f, r)) == want; });
+}
+
+}  // namespace
+
+LiveList rebuildLiveList(Context& ctx, const Path& file) {
+  LiveList out;
+  out.entries.push_back(std::string(kLivePrompt));
+  std::optional<Table> source;
+  try {
+    liveFileCheck(ctx.files(), file);
+    source.emplace(Table::open(ctx.files(), file, OpenOptions{true, false}));
+  } catch (const Failure&) {
+    return out;
+  }
+  out.readable = true;
+
+  TableStore& store = ctx.tables();
+  const Table& meciuri = store.at(zelkor::slot::meciuri);
+  const Table& campionate = store.at(zelkor::slot::campionate);
+  const MatchFields mf(meciuri);
+  std::unordered_map<std::string, int> byCode;
+  meciuri.forEach([&](int r) { byCode.emplace(std::string(text::trim(meciuri.raw(mf.codmeci, r))), r); });
+  const auto leagues = leaguePositions(campionate);
+  const int afterLast = campionate.recordCount() + 1;
+
+  Table& live = store.open(zelkor::slot::liveadv, zelkor::tbl::liveadv);
+  struct Closer {
+    TableStore& s;
+    ~Closer() { s.close(zelkor::slot::liveadv); }
+  } closer{store};
+  // Built in memory and put in place in one rewrite.
+  Table fresh = live.emptyCopy("liveadv_new");
+  fresh.appendFrom(*source);
+  const Field code = fresh.field("codmeci"), state = fresh.field("state");
+  const Field t1 = fresh.field("txtechipa1"), t2 = fresh.field("txtechipa2");
+  const Field league = fresh.field("league"), sortare = fresh.field("sortare");
+  for (int r : fresh.rows()) {
+    const std::string c = trimmed(fresh, code, r);
+    if (auto it = byCode.find(c); it != byCode.end()) {
+      fresh.setStr(t1, r, fresh.fit(t1, trimmed(meciuri, mf.txtechipa1, it->second)));
+      fresh.setStr(t2, r, fresh.fit(t2, trimmed(meciuri, mf.txtechipa2, it->second)));
+    }
+    const auto lg = leagues.find(c.substr(0, 4));
+    fresh.setNum(league, r, (lg == leagues.end() ? afterLast : lg->second) + 4);
+    fresh.setNum(sortare, r, liveSortKey(fresh.str(state, r)));
+  }
+  fresh.sort({SortKey{sortare, false}});
+  live.replaceContent(fresh);
+
+  const std::string& remembered = ctx.state().goals.vpcodmecigoal;
+  const Field s1 = live.field("scor1"), s2 = live.field("scor2");
+  int n = 1;
+  for (int r : live.rows()) {
+    ++n;
+    const std::string c = live.str(code, r);
+    std::string entry = c.substr(0, 10);
+    entry.resize(10, ' ');
+    entry += " |   " + trimmed(live, state, r) + " " + trimmed(live, t1, r) + " - " + trimmed(live, t2, r) + "  " +
+             std::string(live.raw(s1, r)) + " - " + std::string(live.raw(s2, r));
+    out.entries.push_back(std::move(entry));
+    if (!remembered.empty() && c == remembered && out.select == 1) out.select = n;
+  }
+  return out;
+}
+
+std::optional<LiveRow> readLiveRow(Context& ctx, std::string_view code) {
+  TableStore& store = ctx.tables();
+  const Table& live = store.open(zelkor::slot::liveadv, zelkor::tbl::liveadv);
+  struct Closer {
+    TableStore& s;
+    ~Closer() { s.close(zelkor::slot::liveadv); }
+  } closer{store};
+  const Field f = live.field("codmeci");
+  const std::string_view want = text::trim(code);
+  const int r = live.locate([&](int rec) { return text::trim(live.raw(f, rec)) == want; });
+  if (!r || want.empty()) return std::nullopt;
+  LiveRow row;
+  row.code = std::string(want);
+  row.sortare = int(live.num(live.field("sortare"), r));
+  auto goals = [&](std::string_view field) {
+    const std::string s = trimmed(live, live.field(field), r);
+    int v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+  };
+  row.scoreHome = goals("scor1");
+  row.scoreAway = goals("scor2");
+  row.homeName = trimmed(live, live.field("txtechipa1"), r);
+  row.awayName = trimmed(live, live.field("txtechipa2"), r);
+  // The league from the code itself: the other writers of the list store
+  // no position, or one of their own numbering.
+  const auto leagues = leaguePositions(store.at(zelkor::slot::campionate));
+  if (auto it = leagues.find(row.code.substr(0, 4)); it != leagues.end()) row.league = it->second;
+  const Table& meciuri = store.at(zelkor::slot::meciuri);
+  if (const int m = matchRecord(meciuri, row.code)) {
+    const MatchFields mf(meciuri);
+    row.homeCode = trimmed(meciuri, mf.codechipa1, m);
+    row.awayCode = trimmed(meciuri, mf.codechipa2, m);
+    if (row.homeName.empty()) row.homeName = trimmed(meciuri, mf.txtechipa1, m);
+    if (row.awayName.empty()) row.awayName = trimmed(meciuri, mf.txtechipa2, m);
+  }
+  return row;
+}
+
+}  // namespace zelkor::goals

@@ -1,0 +1,134 @@
+#include "rating/ratingcalc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "football/matchstate.h"
+#include "football/poisson.h"
+
+namespace zelkor::rating {
+
+using football::TeamVenue;
+
+RatingSettings ratingSettingsOf(const ProgramState::Rating& r) {
+  RatingSettings s;
+  s.band = r.vpdiferentarating;
+  s.minSimilar = r.vpnrminmeciurirating;
+  s.seasonsBack = r.vpsezoaneback;
+  s.gamesBack = r.vpmeciuriback;
+  s.eloWeight = r.vpratingprocent1;
+  s.formWeight = r.vpratingprocent2;
+  s.formLarge = r.vpdifratingcolor1;
+  s.formMiddle = r.vpdifratingcolor2;
+  s.formSmall = r.vpdifratingcolor3;
+  return s;
+}
+
+int formMark(double change, const RatingSettings& s) {
+  if (change < -s.formLarge) return 7;
+  if (change < -s.formMiddle) return 6;
+  if (change < -s.formSmall) return 5;
+  if (change < s.formSmall) return 4;
+  if (change < s.formMiddle) return 3;
+  if (change < s.formLarge) return 2;
+  return 1;
+}
+
+RatingCalculator::RatingCalculator(const Table& meciuri)
+    : meciuri_(meciuri),
+      elohomeo_(meciuri.field("elohomeo")),
+      eloawayo_(meciuri.field("eloawayo")),
+      elohomen_(meciuri.field("elohomen")),
+      eloawayn_(meciuri.field("eloawayn")),
+      played_(teams_, [stare = meciuri.field("stare")](const Table& t, int r) {
+        return football::isPlayed(t.raw(stare, r));
+      }) {}
+
+void RatingCalculator::invalidate() {
+  teams_.invalidate();
+  played_.invalidate();
+  similar_.invalidate();
+  leagues_.invalidate();
+}
+
+std::array<int, 5> RatingCalculator::formOf(const std::string& team, Date day, const RatingSettings& s) {
+  std::array<int, 5> marks{};
+  const auto games = played_.gamesBefore(meciuri_, team, day, TeamVenue::Any);
+  for (size_t i = 0; i < marks.size() && i < games.size(); ++i) {
+    const football::TeamRecord::Game& g = games[games.size() - 1 - i];
+    const double change = g.home ? meciuri_.num(elohomen_, g.rec) - meciuri_.num(elohomeo_, g.rec)
+                                 : meciuri_.num(eloawayn_, g.rec) - meciuri_.num(eloawayo_, g.rec);
+    marks[i] = formMark(change, s);
+  }
+  return marks;
+}
+
+RatingFigures RatingCalculator::rate(const RatedGame& game, const RatingSettings& s, bool formMarks) {
+  RatingFigures out;
+  const std::string league = game.codmeci.substr(0, std::min<size_t>(4, game.codmeci.size()));
+
+  // A. The league's averages over its season window.
+  const auto totals = leagues_.before(meciuri_, league, game.season - s.seasonsBack, game.season, game.day);
+  const double lh = totals.games ? double(totals.homeGoals) / double(totals.games) : 0;
+  const double la = totals.games ? double(totals.awayGoals) / double(totals.games) : 0;
+  auto ratio = [](double v, double by) { return by != 0 ? v / by : 1.0; };
+
+  // B. The league's earlier games between sides of similar ELO. Too few of
+  // them is its own condition: a sample of nothing but home wins still counts.
+  const auto similar = similar_.count(meciuri_, league, game.day, game.eloHome, game.eloAway, s.band);
+  out.trust = similar.n;
+  const bool enough = similar.n > s.minSimilar;
+  double eh = lh, ea = la, rh = 0, ra = 0, ro = 0;
+  if (enough) {
+    const double n = similar.n;
+    eh = similar.homeGoals / n;
+    ea = similar.awayGoals / n;
+    rh = similar.homeWins / n;
+    ra = similar.awayWins / n;
+    ro = similar.overs / n;
+  }
+  const double fh = ratio(eh, lh), fa = ratio(ea, la);
+
+  // C and D. The teams' latest home (away) games, scores capped at 3.
+  const auto home = played_.before(meciuri_, game.home, game.day, TeamVenue::Home, s.gamesBack);
+  const auto away = played_.before(meciuri_, game.away, game.day, TeamVenue::Away, s.gamesBack);
+  if (formMarks) {
+    out.homeForm = formOf(game.home, game.day, s);
+    out.awayForm = formOf(game.away, game.day, s);
+  }
+  // A team without an earlier game of its kind has nothing to average:
+  // its row's chances stay 0.
+  if (home.games == 0 || away.games == 0) return out;
+  double sh = double(home.scoredCapped) / home.games, ch = double(home.concededCapped) / home.games;
+  if (sh == 0) sh = lh;
+  if (ch == 0) ch = la;
+  double ca = double(away.concededCapped) / away.games, sa = double(away.scoredCapped) / away.games;
+  if (ca == 0) ca = lh;
+  if (sa == 0) sa = la;
+  const double ah = ratio(sh, lh), dh = ratio(ch, la), da = ratio(ca, lh), aa = ratio(sa, la);
+
+  // E to G. Expected goals and the Poisson outcomes.
+  const double lambdaHome = lh * ah * da * fh, lambdaAway = la * aa * dh * fa;
+  const auto ph = football::poisson::goalChances(lambdaHome, 5, football::poisson::kRatingTail);
+  const auto pa = football::poisson::goalChances(lambdaAway, 5, football::poisson::kRatingTail);
+  const auto poisson = football::poisson::outcomes(ph, pa, 2.5);
+
+  // H. The blend.
+  double h = poisson.home, a = poisson.away, o = poisson.over;
+  if (enough) {
+    h = s.eloWeight * rh + s.formWeight * poisson.home;
+    a = s.eloWeight * ra + s.formWeight * poisson.away;
+    o = s.eloWeight * ro + s.formWeight * poisson.over;
+  }
+  const double figures[] = {100 * h, 100 * (1 - h - a), 100 * a, 100 * o, 100 * (1 - o)};
+  for (double f : figures)
+    if (!std::isfinite(f)) return out;
+  out.p1 = figures[0];
+  out.px = figures[1];
+  out.p2 = figures[2];
+  out.po = figures[3];
+  out.pu = figures[4];
+  return out;
+}
+
+}  // namespace zelkor::rating

@@ -1,0 +1,66 @@
+#include "upcoming/alerts/alertstats.h"
+
+#include <charconv>
+
+#include "data/numfmt.h"
+#include "football/matchstate.h"
+#include "platform/text.h"
+
+namespace zelkor::upcoming {
+
+bool alertSelects(std::string_view alert, int n) {
+  alert = text::trim(alert);
+  if (alert.empty()) return false;
+  if (n == 0) return true;
+  while (true) {
+    const size_t sep = alert.find(';');
+    const std::string_view part = text::trim(alert.substr(0, sep));
+    int v = 0;
+    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
+    if (ec == std::errc() && end == part.data() + part.size() && !part.empty() && v == n) return true;
+    if (sep == std::string_view::npos) return false;
+    alert.remove_prefix(sep + 1);
+  }
+}
+
+AlertStats countAlertStats(const Table& list, const TableView& rows, const AlertStatsChoice& choice) {
+  AlertStats s;
+  const Field stare = list.field("stare"), codmeci = list.field("codmeci"), alert = list.field("alert"),
+              scor1 = list.field("scor1"), scor2 = list.field("scor2");
+  const std::array<Field, kAlertStatMarkets> prices = {list.field("cotaa"), list.field("cotae"), list.field("cotad"),
+                                                       list.field("cotao"), list.field("cotau")};
+  for (int r : rows.rows) {
+    if (list.isDeleted(r)) continue;
+    const std::string_view st = list.raw(stare, r);
+    if (!football::isPlayed(st)) continue;
+    if (!choice.league.empty() && list.raw(codmeci, r).substr(0, 4) != choice.league) continue;
+    if (!alertSelects(list.raw(alert, r), choice.alert)) continue;
+    ++s.games;
+    const double h = list.num(scor1, r), a = list.num(scor2, r);
+    const std::array<bool, kAlertStatMarkets> won = {h > a, h == a, h < a, h + a > 2, h + a < 3};
+    for (size_t m = 0; m < won.size(); ++m) {
+      if (won[m]) ++s.hits[m];
+      s.stakes[m].bet(list.num(prices[m], r), won[m]);
+    }
+  }
+  return s;
+}
+
+namespace {
+
+// A count in four characters; one of five digits or more (a season of
+// alerted games) is written whole rather than as asterisks.
+std::string count(int n) { return n < 10000 ? numfmt::str(n, 4) : std::to_string(n); }
+
+}  // namespace
+
+AlertStatsCaptions alertStatsCaptions(const AlertStats& s) {
+  AlertStatsCaptions c;
+  c.games = count(s.games);
+  for (int m = 0; m < kAlertStatMarkets; ++m)
+    c.markets[size_t(m)] = count(s.hits[size_t(m)]) + ", (" + numfmt::str(s.rate(m), 5, 2) + "%)," +
+                           "     " + numfmt::str(s.profit(m), 5, 2) + "% profit";
+  return c;
+}
+
+}  // namespace zelkor::upcoming

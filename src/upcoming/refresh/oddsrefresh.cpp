@@ -1,0 +1,146 @@
+#include "upcoming/refresh/oddsrefresh.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "data/coretables.h"
+#include "data/upcominglist.h"
+#include "football/matchstate.h"
+#include "platform/text.h"
+
+namespace zelkor::upcoming {
+
+int oddsMovementCode(std::span<const double> prices) {
+  std::array<double, 4> p = {1, 1, 1, 1};
+  for (size_t i = 0; i < p.size() && i < prices.size(); ++i) p[i] = prices[i];
+  if (!odds::usable(p[0])) return 0;
+  // The length of the rising and the falling run from p0, every price usable.
+  int rising = 0, falling = 0;
+  for (size_t i = 1; i < p.size() && odds::usable(p[i]); ++i) {
+    if (rising == int(i) - 1 && p[i] > p[i - 1]) rising = int(i);
+    if (falling == int(i) - 1 && p[i] < p[i - 1]) falling = int(i);
+  }
+  if (rising) return 3 + rising;
+  if (falling) return falling;
+  return 0;
+}
+
+void cleanOddsHistory(Table& odds, Date today) {
+  odds::pruneHistory(odds, today);
+  odds::clearImplausibleTotals(odds);
+}
+
+std::string updatingGameText(int position, int total) {
+  return "Updatating game no " + std::to_string(position) + " out of " + std::to_string(total);
+}
+
+std::string updatingListText(int position, int total) {
+  return "Updatating upcoming table.." + std::to_string(position) + " out of " + std::to_string(total);
+}
+
+int copyOddsIntoMatches(Table& meciuri, const Table& odds, const odds::OddsIndex& index,
+                        const OddsChoice& choice, Date today, const RefreshProgress& progress) {
+  MatchFields f(meciuri);
+  const Date from = today.addDays(-1), to = today.addDays(14);
+  std::vector<int> recs;
+  meciuri.forEach([&](int r) {
+    Date d = meciuri.date(f.datameci, r);
+    if (d.empty() || d - from < 0 || to - d < 0) return;
+    if (football::isPostponed(meciuri.raw(f.stare, r))) return;
+    recs.push_back(r);
+  });
+  const int total = int(recs.size()) + 1;
+  for (size_t i = 0; i < recs.size(); ++i) {
+    const int r = recs[i];
+    std::span<const int> rows = index.rows(meciuri.raw(f.codmeci, r));
+    if (!rows.empty()) odds::writePrices(meciuri, f, r, odds::choosePrices(odds, rows, choice.bookie, choice.order));
+    if (progress) progress(int(i) + 1, total);
+  }
+  return int(recs.size());
+}
+
+void copyOddsIntoList(Table& list, const Table& odds, const odds::OddsIndex& index, const OddsChoice& choice,
+                      const RefreshProgress& progress) {
+  UpcomingFields u(list);
+  OddsFields of(odds);
+  list.forEach([&](int r) {
+    for (Field m : u.movement) list.setNum(m, r, 0);
+  });
+  const int total = list.count() + 1;
+  int position = 0;
+  list.forEach([&](int r) {
+    // p0-p3 of the five prices: home, draw, away, over 2.5, under 2.5.
+    std::array<std::array<double, 4>, 5> p;
+    for (auto& a : p) a = {1, 1, 1, 1};
+    int lines = 0, totals = 0;
+    std::span<const int> rows = index.rows(list.raw(u.codmeci, r));
+    for (int o : odds::orderedRows(odds, rows, choice.bookie, choice.order)) {
+      std::string_view market = text::trim(odds.raw(of.bettype, o));
+      if (market == "line" && lines < 4) {
+        p[0][size_t(lines)] = odds.num(of.oddhome, o);
+        p[1][size_t(lines)] = odds.num(of.odddraw, o);
+        p[2][size_t(lines)] = odds.num(of.oddaway, o);
+        ++lines;
+      } else if (market == "totals" && totals < 4 && std::abs(odds.num(of.odddraw, o) - 2.5) < 1e-6) {
+        p[3][size_t(totals)] = odds.num(of.oddhome, o);
+        p[4][size_t(totals)] = odds.num(of.oddaway, o);
+        ++totals;
+      }
+      if (lines == 4 && totals == 4) break;
+    }
+    const std::array<Field, 5> price = {u.cotaa, u.cotae, u.cotad, u.cotao, u.cotau};
+    for (size_t k = 0; k < price.size(); ++k) {
+      if (!odds::usable(p[k][0])) continue;
+      list.setNum(price[k], r, p[k][0]);
+      list.setNum(u.movement[k], r, oddsMovementCode(p[k]));
+    }
+    if (progress) progress(++position, total);
+  });
+}
+
+OddsChoice oddsChoiceOf(const ProgramState& state) {
+  return OddsChoice{std::string(text::trim(state.upcoming.vpbookie)), odds::orderOf(text::trim(state.upcoming.vpoddsorder))};
+}
+
+OddsTablesOutcome refreshOddsTables(Context& ctx) {
+  TableStore& store = ctx.tables();
+  Progress& progress = ctx.progress();
+  OddsTablesOutcome out;
+  Table& history = store.open(zelkor::slot::odds, std::string("baze/") + std::string(zelkor::tbl::odds));
+  struct Closer {
+    TableStore& s;
+    ~Closer() { s.close(zelkor::slot::odds); }
+  } closer{store};
+  const Date today = ctx.clock().today();
+  cleanOddsHistory(history, today);
+  const odds::OddsIndex index(history);
+  const OddsChoice choice = oddsChoiceOf(ctx.state());
+
+  // One copy with the bar from 0 to its count plus one and its own status
+  // texts; the status line shows what it showed before once it ends.
+  auto copy = [&](auto&& body, std::string (*text)(int, int)) {
+    const std::string kept = progress.statusText();
+    int shown = -1;
+    ProgressRun run(progress, 1);
+    body([&](int position, int total) {
+      if (shown < 0) progress.begin(total);
+      shown = position;
+      progress.status(text(position, total));
+      progress.step(position);
+    });
+    progress.step(0);
+    progress.status(kept);
+  };
+  if (ctx.state().upcoming.vpoddsrefreshbutton == 2) {
+    copy([&](const RefreshProgress& p) {
+      out.matches = copyOddsIntoMatches(store.at(zelkor::slot::meciuri), history, index, choice, today, p);
+    }, updatingGameText);
+  }
+  Table& list = store.at(slot::meciuriupcoming);
+  out.listRows = list.count();
+  copy([&](const RefreshProgress& p) { copyOddsIntoList(list, history, index, choice, p); }, updatingListText);
+  return out;
+}
+
+}  // namespace zelkor::upcoming

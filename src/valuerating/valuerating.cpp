@@ -1,0 +1,1188 @@
+#include "valuerating/valuerating.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <span>
+#include <unordered_map>
+
+#include "data/catalogue.h"
+#include "data/codes.h"
+#include "data/coretables.h"
+#include "data/matches.h"
+#include "data/numfmt.h"
+#include "football/alerts.h"
+#include "football/goalminutes.h"
+#include "football/matchstate.h"
+#include "platform/failure.h"
+#include "platform/parallel.h"
+#include "platform/text.h"
+#include "valuerating/valueratinglist.h"
+
+namespace zelkor::valuerating {
+
+HighlightSettings RatingvOptions::highlightSettings() const {
+  HighlightSettings s = highlight;
+  s.sampleGate = chkvalidated;
+  s.leastSample = spnvalidated;
+  return s;
+}
+
+RatingvWorld RatingvWorld::of(Context& ctx) {
+  const ProgramState& s = ctx.state();
+  RatingvWorld w;
+  w.today = ctx.clock().today();
+  w.timezone = s.display.vptimezone;
+  w.leaguesType = s.options.vpleaguestype;
+  w.myLeagues = s.lists.vpmyleagues;
+  w.missingPriceShown = s.options.chkconditie;
+  return w;
+}
+
+std::string valueResultText(int home, int away, int homeHalf, int awayHalf) {
+  auto one = [](int n) { return n >= 10 ? std::string("*") : std::to_string(n < 0 ? 0 : n); };
+  return one(home) + "-" + one(away) + " (" + one(homeHalf) + "-" + one(awayHalf) + ")";
+}
+
+std::string chosenLeagueCode(const Table& campionate, int choice) {
+  if (choice < 13) return "";
+  const std::vector<int> rows = campionate.rows();
+  const size_t at = size_t(choice - 13);
+  if (at >= rows.size()) return "";
+  return std::string(text::trim(campionate.raw(campionate.field("cod"), rows[at])));
+}
+
+// ---- the league sample ----
+
+namespace {
+
+struct SampleGame {
+  int32_t day = 0;
+  int home = -1, away = -1;  // team ids of the match index
+  int hg = 0, ag = 0;        // goals that count (half time in HT mode)
+  double eloHome = 0, eloAway = 0;
+};
+
+// A team's figures over its first k games of the sample.
+struct TeamSums {
+  int games = 0;
+  long long goals = 0, scored = 0, conceded = 0;
+  int gg = 0, ng = 0;
+};
+
+struct TeamFigures {
+  double total = 0, scored = 0, received = 0, gg = 0, ng = 0;
+};
+
+}  // namespace
+
+// A game of the sample as the similar-sample walk reads it: both ratings,
+// its place in date order and its goals (10 for ten or more), side by side
+// so that a walk reads memory in order.
+struct EloEntry {
+  double home = 0, away = 0;
+  int32_t pos = 0;
+  uint8_t hg = 0, ag = 0;
+};
+
+struct ValueRatingEngine::Samples {
+  // Games in date order cut into blocks of this many; inside each block a
+  // copy ordered by each side's rating. A game's earlier games are the
+  // whole blocks before it and the start of its own block, so a walk over
+  // a rating window reads only earlier games (and at most one block more).
+  static constexpr size_t kBlock = 256;
+
+  std::vector<SampleGame> games;  // date order
+  std::vector<int32_t> days;
+  // Prefix counts of each side's goals (0-9, 10 for more) over the games,
+  // for the walk without a rating window.
+  std::array<std::vector<int>, 11> homeGoals, awayGoals;
+  // Per team (id + 1, so a blank team is 0): its run in `teamPos` and
+  // `teamSums`, the positions of its games and the sums before each (one
+  // more sum than games).
+  std::vector<int> teamStart;
+  std::vector<int> teamPos;
+  std::vector<TeamSums> teamSums;
+  std::vector<EloEntry> dated, byHomeElo, byAwayElo;  // byXElo: block by block
+
+  // `walk` names what the similar sample will read: 0 no window, 1 the
+  // home rating's, 2 the away rating's; 3 and 4 the same read in date
+  // order, for a sample that serves too few games to pay for ordering its
+  // blocks.
+  void build(std::vector<SampleGame> g, int walk, int teams) {
+    games = std::move(g);
+    const size_t n = games.size();
+    days.resize(n);
+    dated.resize(n);
+    for (auto& v : homeGoals) v.clear();
+    for (auto& v : awayGoals) v.clear();
+    if (walk == 0) {
+      for (auto& v : homeGoals) v.assign(n + 1, 0);
+      for (auto& v : awayGoals) v.assign(n + 1, 0);
+    }
+    // Teams as runs: count, place, then the sums along each run.
+    teamStart.assign(size_t(teams) + 2, 0);
+    for (const SampleGame& x : games) {
+      ++teamStart[size_t(x.home + 1) + 1];
+      if (x.away != x.home) ++teamStart[size_t(x.away + 1) + 1];
+    }
+    for (size_t t = 1; t < teamStart.size(); ++t) teamStart[t] += teamStart[t - 1];
+    teamPos.resize(size_t(teamStart.back()));
+    std::vector<int> fill(teamStart.begin(), teamStart.end() - 1);
+    for (size_t i = 0; i < n; ++i) {
+      const SampleGame& x = games[i];
+      days[i] = x.day;
+      teamPos[size_t(fill[size_t(x.home + 1)]++)] = int(i);
+      if (x.away != x.home) teamPos[size_t(fill[size_t(x.away + 1)]++)] = int(i);
+      if (walk == 0) {
+        for (size_t k = 0; k < 11; ++k) {
+          homeGoals[k][i + 1] = homeGoals[k][i];
+          awayGoals[k][i + 1] = awayGoals[k][i];
+        }
+        ++homeGoals[size_t(std::min(x.hg, 10))][i + 1];
+        ++awayGoals[size_t(std::min(x.ag, 10))][i + 1];
+      }
+      dated[i] = {x.eloHome, x.eloAway, int32_t(i), uint8_t(std::clamp(x.hg, 0, 10)), uint8_t(std::clamp(x.ag, 0, 10))};
+    }
+    teamSums.resize(teamPos.size() + size_t(teams) + 1);
+    for (size_t t = 0; t + 1 < teamStart.size(); ++t) {
+      TeamSums sum;
+      TeamSums* out = teamSums.data() + size_t(teamStart[t]) + t;
+      *out++ = sum;
+      const int id = int(t) - 1;
+      for (int k = teamStart[t]; k < teamStart[t + 1]; ++k) {
+        const SampleGame& x = games[size_t(teamPos[size_t(k)])];
+        const bool atHome = x.home == id;
+        const int scored = atHome ? x.hg : x.ag, conceded = atHome ? x.ag : x.hg;
+        ++sum.games;
+        sum.goals += scored + conceded;
+        sum.scored += scored;
+        sum.conceded += conceded;
+        if (scored > 0 && conceded > 0) ++sum.gg;
+        else ++sum.ng;
+        *out++ = sum;
+      }
+    }
+    auto blocks = [&](std::vector<EloEntry>& v, auto less) {
+      v = dated;
+      for (size_t b = 0; b < n; b += kBlock) std::sort(v.begin() + long(b), v.begin() + long(std::min(n, b + kBlock)), less);
+    };
+    byHomeElo.clear();
+    byAwayElo.clear();
+    if (walk == 1) blocks(byHomeElo, [](const EloEntry& x, const EloEntry& y) { return x.home < y.home; });
+    if (walk == 2) blocks(byAwayElo, [](const EloEntry& x, const EloEntry& y) { return x.away < y.away; });
+  }
+
+  // The games dated strictly before `day`: the first `earlier` of them.
+  int earlier(int32_t day) const { return int(std::lower_bound(days.begin(), days.end(), day) - days.begin()); }
+
+  TeamFigures team(int id, int earlierCount) const {
+    TeamFigures f;
+    if (id + 1 < 0 || size_t(id + 1) + 1 >= teamStart.size()) return f;
+    const size_t t = size_t(id + 1);
+    const auto first = teamPos.begin() + teamStart[t], last = teamPos.begin() + teamStart[t + 1];
+    const size_t k = size_t(std::lower_bound(first, last, earlierCount) - first);
+    const TeamSums& sum = teamSums[size_t(teamStart[t]) + t + k];
+    if (sum.games == 0) return f;
+    const double g = sum.games;
+    f.total = double(sum.goals) / g;
+    f.scored = double(sum.scored) / g;
+    f.received = double(sum.conceded) / g;
+    f.gg = 100.0 * sum.gg / g;
+    f.ng = 100.0 * sum.ng / g;
+    return f;
+  }
+
+  SampleGoals similar(int earlierCount, bool home, bool away, double eh, double ea, double w) const {
+    SampleGoals s;
+    if (!home && !away) {
+      for (size_t k = 0; k < 10; ++k) {
+        s.home[k] = homeGoals[k][size_t(earlierCount)];
+        s.away[k] = awayGoals[k][size_t(earlierCount)];
+      }
+      s.games = earlierCount;
+      return s;
+    }
+    std::array<int, 11> hc{}, ac{};
+    int n = 0;
+    const bool both = home && away;
+    const double lo = (home ? eh : ea) - w, hi = (home ? eh : ea) + w;
+    const double alo = ea - w, ahi = ea + w;
+    // Counted without a branch: whether a game of the window passes the
+    // other side's test is a coin toss the processor cannot predict.
+    auto take = [&](const EloEntry& g, int pass = 1) {
+      hc[g.hg] += pass;
+      ac[g.ag] += pass;
+      n += pass;
+    };
+    // The walks test exactly what a plain scan tests: the limiting side's
+    // rating in [lo, hi], with both sides the away rating in [alo, ahi].
+    const size_t whole = size_t(earlierCount) / kBlock * kBlock;
+    const std::vector<EloEntry>& byElo = home ? byHomeElo : byAwayElo;
+    for (size_t b = 0; b < whole && !byElo.empty(); b += kBlock) {
+      const auto first = byElo.begin() + long(b), last = first + long(kBlock);
+      auto it = home ? std::lower_bound(first, last, lo, [](const EloEntry& x, double v) { return x.home < v; })
+                     : std::lower_bound(first, last, lo, [](const EloEntry& x, double v) { return x.away < v; });
+      if (home) {
+        for (; it != last && it->home <= hi; ++it) take(*it, !both || ((it->away >= alo) & (it->away <= ahi)));
+      } else {
+        for (; it != last && it->away <= hi; ++it) take(*it);
+      }
+    }
+    for (size_t i = byElo.empty() ? 0 : whole; i < size_t(earlierCount); ++i) {
+      const EloEntry& g = dated[i];
+      const double side = home ? g.home : g.away;
+      take(g, (side >= lo) & (side <= hi) & (!both || ((g.away >= alo) & (g.away <= ahi))));
+    }
+    std::copy_n(hc.begin(), 10, s.home.begin());
+    std::copy_n(ac.begin(), 10, s.away.begin());
+    s.games = n;
+    return s;
+  }
+
+  // The similar samples of many games of this sample at once, equal to
+  // similar() game by game: the games enter in date order a tree over the
+  // limiting side's rating whose nodes hold their games ordered by the
+  // other side's rating with running goal counts, and each game reads its
+  // windows when the games before it are in. A game costs a few hundred
+  // steps where a walk costs its window, which on a season list is most
+  // of the league.
+  void similarMany(std::span<const int> earlier, std::span<const double> eh, std::span<const double> ea, bool home,
+                   bool away, double w, std::vector<SampleGoals>& out) const {
+    using Counts = std::array<int32_t, 22>;  // home goals 0-10, then away goals 0-10
+    const size_t n = dated.size();
+    const bool both = home && away;
+    auto primary = [&](const EloEntry& e) { return home ? e.home : e.away; };
+    std::vector<int> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = int(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+      const double x = primary(dated[size_t(a)]), y = primary(dated[size_t(b)]);
+      return x < y || (x == y && a < b);
+    });
+    std::vector<double> sortedPrimary(n);
+    std::vector<int> rank(n);
+    for (size_t i = 0; i < n; ++i) {
+      sortedPrimary[i] = primary(dated[size_t(order[i])]);
+      rank[size_t(order[i])] = int(i);
+    }
+    // Node j (1 to n) holds ranks j - lowbit(j) to j - 1, by away rating.
+    std::vector<size_t> start(n + 2, 0);
+    for (size_t j = 1; j <= n; ++j) start[j + 1] = start[j] + (j & (~j + 1));
+    std::vector<std::pair<double, int>> inner(start[n + 1]);
+    for (size_t j = 1; j <= n; ++j) {
+      const size_t lb = j & (~j + 1);
+      for (size_t t = 0; t < lb; ++t) {
+        const int pos = order[j - lb + t];
+        inner[start[j] + t] = {dated[size_t(pos)].away, pos};
+      }
+      if (both) std::sort(inner.begin() + long(start[j]), inner.begin() + long(start[j] + lb));
+    }
+    std::vector<Counts> tree(inner.size(), Counts{});
+    auto insert = [&](int pos) {
+      const EloEntry& e = dated[size_t(pos)];
+      for (size_t j = size_t(rank[size_t(pos)]) + 1; j <= n; j += j & (~j + 1)) {
+        const size_t lb = j & (~j + 1);
+        const auto first = inner.begin() + long(start[j]);
+        size_t t = 0;
+        if (both) t = size_t(std::lower_bound(first, first + long(lb), std::pair{e.away, pos}) - first);
+        else
+          t = size_t(rank[size_t(pos)]) + lb - j;  // unsorted nodes keep rank order
+        for (size_t k = t + 1; k <= lb; k += k & (~k + 1)) {
+          Counts& c = tree[start[j] + k - 1];
+          ++c[e.hg];
+          ++c[11 + size_t(e.ag)];
+        }
+      }
+    };
+    auto addPrefix = [&](size_t j, size_t upto, Counts& acc, int sign) {
+      for (size_t k = upto; k > 0; k -= k & (~k + 1)) {
+        const Counts& c = tree[start[j] + k - 1];
+        for (size_t i = 0; i < 22; ++i) acc[i] += sign * c[i];
+      }
+    };
+    // One node's games with, when both sides count, the away rating in [alo, ahi].
+    auto node = [&](size_t j, double alo, double ahi, Counts& acc, int sign) {
+      const size_t lb = j & (~j + 1);
+      if (!both) {
+        addPrefix(j, lb, acc, sign);
+        return;
+      }
+      const auto first = inner.begin() + long(start[j]), last = first + long(lb);
+      const size_t l = size_t(std::lower_bound(first, last, alo, [](const auto& e, double v) { return e.first < v; }) - first);
+      const size_t u = size_t(std::upper_bound(first, last, ahi, [](double v, const auto& e) { return v < e.first; }) - first);
+      if (u <= l) return;
+      addPrefix(j, u, acc, sign);
+      addPrefix(j, l, acc, -sign);
+    };
+    // Ranks [a, b): the nodes down from b less those down from a, the
+    // nodes both reach left out.
+    auto rankRange = [&](size_t a, size_t b, double alo, double ahi, Counts& acc) {
+      while (a != b) {
+        if (b > a) {
+          node(b, alo, ahi, acc, 1);
+          b -= b & (~b + 1);
+        } else {
+          node(a, alo, ahi, acc, -1);
+          a -= a & (~a + 1);
+        }
+      }
+    };
+    std::vector<size_t> queries(earlier.size());
+    for (size_t q = 0; q < queries.size(); ++q) queries[q] = q;
+    std::stable_sort(queries.begin(), queries.end(), [&](size_t a, size_t b) { return earlier[a] < earlier[b]; });
+    out.assign(earlier.size(), SampleGoals{});
+    int in = 0;
+    for (size_t q : queries) {
+      while (in < earlier[q]) insert(in++);
+      const double centre = home ? eh[q] : ea[q];
+      const size_t a = size_t(std::lower_bound(sortedPrimary.begin(), sortedPrimary.end(), centre - w) - sortedPrimary.begin());
+      const size_t b = size_t(std::upper_bound(sortedPrimary.begin(), sortedPrimary.end(), centre + w) - sortedPrimary.begin());
+      Counts acc{};
+      if (b > a) rankRange(a, b, ea[q] - w, ea[q] + w, acc);
+      SampleGoals& s = out[q];
+      for (size_t k = 0; k < 10; ++k) s.home[k] = acc[k], s.away[k] = acc[11 + k];
+      for (size_t k = 0; k < 11; ++k) s.games += acc[k];
+    }
+  }
+
+  // The similar samples of a run of games that lie close together in a
+  // long sample (a season against all the league's seasons), equal to
+  // similar() game by game. The run is cut into stretches of at most
+  // `span` games of the sample. A stretch's games share the earlier games
+  // before its first one: those are counted for all of them in one sweep
+  // up the limiting side's rating, entering each game into a Fenwick tree
+  // over the away rating's ranks (a single sum without the away window),
+  // each window being the difference of two prefixes read as the sweep
+  // passes its two ends. The few games between the stretch's start and a
+  // game are counted one by one.
+  // `byHome` and `byAway` hold the sample's positions ordered by each
+  // side's rating (the engine keeps each league's orders while the match
+  // table stands, a sort per league being most of the work otherwise).
+  void similarStretched(std::span<const int> earlier, std::span<const double> eh, std::span<const double> ea, bool home,
+                        bool away, double w, size_t span, std::span<const int32_t> byHome,
+                        std::span<const int32_t> byAway, std::vector<SampleGoals>& out) const {
+    using Counts = std::array<int32_t, 22>;  // home goals 0-10, then away goals 0-10
+    const size_t n = dated.size();
+    const bool both = home && away;
+    auto primary = [&](const EloEntry& e) { return home ? e.home : e.away; };
+    const std::span<const int32_t> byPrimary = home ? byHome : byAway;
+    // The away ranks (1-based tree positions) when both windows count.
+    std::vector<int32_t> awayRank(n, 1);
+    std::vector<double> sortedAway;
+    if (both) {
+      sortedAway.resize(n);
+      for (size_t i = 0; i < n; ++i) {
+        sortedAway[i] = dated[size_t(byAway[i])].away;
+        awayRank[size_t(byAway[i])] = int32_t(i + 1);
+      }
+    }
+    const size_t treeSize = both ? n : 1;
+    std::vector<Counts> tree(treeSize + 1);
+
+    std::vector<size_t> queries(earlier.size());
+    for (size_t q = 0; q < queries.size(); ++q) queries[q] = q;
+    std::stable_sort(queries.begin(), queries.end(), [&](size_t a, size_t b) { return earlier[a] < earlier[b]; });
+    out.assign(earlier.size(), SampleGoals{});
+    std::vector<Counts> acc(earlier.size());
+    // The away window of each game as tree ranks (l, u]; (0, 1] without one.
+    std::vector<std::pair<size_t, size_t>> awayWindow(earlier.size(), {0, 1});
+    if (both)
+      for (size_t q = 0; q < earlier.size(); ++q) {
+        const size_t l = size_t(std::lower_bound(sortedAway.begin(), sortedAway.end(), ea[q] - w) - sortedAway.begin());
+        const size_t u = size_t(std::upper_bound(sortedAway.begin(), sortedAway.end(), ea[q] + w) - sortedAway.begin());
+        awayWindow[q] = {l, std::max(l, u)};
+      }
+    struct Event {
+      size_t entered;  // games of the stretch's earlier part in the sweep
+      size_t query;
+      int sign;
+    };
+    std::vector<int32_t> stretch;  // its earlier games by the limiting rating
+    std::vector<double> stretchPrimary;
+    std::vector<Event> events;
+    for (size_t c0 = 0; c0 < queries.size();) {
+      const int start = earlier[queries[c0]];
+      size_t c1 = c0 + 1;
+      while (c1 < queries.size() && size_t(earlier[queries[c1]] - start) <= span) ++c1;
+
+      stretch.clear();
+      stretchPrimary.clear();
+      for (int32_t pos : byPrimary)
+        if (pos < start) {
+          stretch.push_back(pos);
+          stretchPrimary.push_back(primary(dated[size_t(pos)]));
+        }
+      events.clear();
+      for (size_t c = c0; c < c1; ++c) {
+        const size_t q = queries[c];
+        const double centre = home ? eh[q] : ea[q];
+        const size_t a = size_t(std::lower_bound(stretchPrimary.begin(), stretchPrimary.end(), centre - w) - stretchPrimary.begin());
+        const size_t b = size_t(std::upper_bound(stretchPrimary.begin(), stretchPrimary.end(), centre + w) - stretchPrimary.begin());
+        if (b <= a || awayWindow[q].second == awayWindow[q].first) continue;
+        events.push_back({a, q, -1});
+        events.push_back({b, q, 1});
+      }
+      std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.entered < y.entered; });
+      std::fill(tree.begin(), tree.end(), Counts{});
+      size_t entered = 0;
+      auto prefix = [&](size_t upto, Counts& into, int sign) {
+        for (size_t j = upto; j > 0; j -= j & (~j + 1))
+          for (size_t i = 0; i < 22; ++i) into[i] += sign * tree[j][i];
+      };
+      for (const Event& e : events) {
+        for (; entered < e.entered; ++entered) {
+          const EloEntry& g = dated[size_t(stretch[entered])];
+          for (size_t j = size_t(awayRank[size_t(stretch[entered])]); j <= treeSize; j += j & (~j + 1)) {
+            ++tree[j][g.hg];
+            ++tree[j][11 + size_t(g.ag)];
+          }
+        }
+        prefix(awayWindow[e.query].second, acc[e.query], e.sign);
+        prefix(awayWindow[e.query].first, acc[e.query], -e.sign);
+      }
+      // The games from the stretch's start to each game, one by one.
+      for (size_t c = c0; c < c1; ++c) {
+        const size_t q = queries[c];
+        const double lo = (home ? eh[q] : ea[q]) - w, hi = (home ? eh[q] : ea[q]) + w;
+        const double alo = ea[q] - w, ahi = ea[q] + w;
+        Counts& into = acc[q];
+        for (size_t i = size_t(start); i < size_t(earlier[q]); ++i) {
+          const EloEntry& g = dated[i];
+          const double side = primary(g);
+          const int pass = (side >= lo) & (side <= hi) & (!both || ((g.away >= alo) & (g.away <= ahi)));
+          into[g.hg] += pass;
+          into[11 + size_t(g.ag)] += pass;
+        }
+      }
+      c0 = c1;
+    }
+    for (size_t q = 0; q < earlier.size(); ++q) {
+      SampleGoals& s = out[q];
+      for (size_t k = 0; k < 10; ++k) s.home[k] = acc[q][k], s.away[k] = acc[q][11 + k];
+      for (size_t k = 0; k < 11; ++k) s.games += acc[q][k];
+    }
+  }
+};
+
+ValueRatingEngine::~ValueRatingEngine() = default;
+
+// ---- the refresh ----
+
+namespace {
+
+// Two digits of 0-99 at `out`.
+char* twoDigits(char* out, int v) {
+  out[0] = char('0' + v / 10 % 10);
+  out[1] = char('0' + v % 10);
+  return out + 2;
+}
+
+// "dd/mm/yy HH:MM" of the kick-off in the user's zone.
+std::string localKickOff(Date day, std::string_view orameci, int timezone) {
+  const matches::KickOff k = matches::kickOff(day, orameci, timezone);
+  const Date d = k.date;
+  if (d.empty()) return "";
+  char buf[16];
+  char* p = twoDigits(buf, d.day());
+  *p++ = '/';
+  p = twoDigits(p, d.month());
+  *p++ = '/';
+  p = twoDigits(p, d.year() % 100);
+  *p++ = ' ';
+  if (k.valid) {
+    p = twoDigits(p, k.hour);
+    *p++ = ':';
+    p = twoDigits(p, k.minute);
+  }
+  return std::string(buf, p);
+}
+
+// The texts of one field for many rows, written in one bulk write; a text
+// that is not plain ASCII or is too long goes through setStr, with its
+// encoding and its refusal.
+class TextColumn {
+ public:
+  TextColumn(const Table& t, Field f) : field_(f), width_(size_t(t.def(f).width)) {}
+  void add(int rec, std::string_view text) {
+    const bool plain = text.size() <= width_ && std::all_of(text.begin(), text.end(), [](char c) {
+      return static_cast<unsigned char>(c) < 0x80;
+    });
+    if (!plain) {
+      others_.emplace_back(rec, std::string(text));
+      return;
+    }
+    recs_.push_back(rec);
+    bytes_.append(text);
+    bytes_.append(width_ - text.size(), ' ');
+  }
+  void write(Table& t) const {
+    if (!recs_.empty()) t.setTexts(field_, recs_, bytes_);
+    for (const auto& [rec, text] : others_) t.setStr(field_, rec, text);
+  }
+
+ private:
+  Field field_;
+  size_t width_;
+  std::vector<int> recs_;
+  std::string bytes_;
+  std::vector<std::pair<int, std::string>> others_;
+};
+
+// The My Leagues list of a league choice; none for the others.
+const std::string* myLeaguesOf(const RatingvWorld& w, int choice) {
+  if (choice >= 3 && choice <= 11) return &w.myLeagues[size_t(choice - 3)];
+  return nullptr;
+}
+
+// The leagues a LeagueSelectionString leaves out: its entries not ticked.
+std::vector<std::string> untickedOf(std::string_view selection) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i + 4 <= selection.size(); i += 4) {
+    const std::string_view e = selection.substr(i, 4);
+    if (e[2] != 'T') out.push_back(std::string(e.substr(0, 2)) + "0" + e[3]);
+  }
+  return out;
+}
+
+// The numbers of the priced rows, gathered row by row during the pass and
+// written field by field a block of rows at a time: a list of many games
+// takes some hundred bulk writes a block instead of a hundred writes a
+// game, and the block stays in the cache.
+class PricedValues {
+ public:
+  static constexpr size_t kBlock = 2048;
+
+  PricedValues(const Table& list, const ValueRatingFields& f) {
+    for (Field x : {f.totalgh, f.totalga, f.scoredh, f.scoreda, f.receivedh, f.receiveda, f.ggh, f.gga, f.ngh, f.nga,
+                    f.totaldiff, f.scodiff, f.recdiff, f.elodiff, f.validated})
+      fields_.push_back(x);
+    for (size_t m = 0; m < size_t(kValueMarkets); ++m)
+      for (Field x : {f.prob[m], f.fair[m], f.offered[m], f.value[m], f.probFlag[m]}) fields_.push_back(x);
+    for (size_t k = 0; k < 5; ++k) fields_.push_back(f.gh[k]), fields_.push_back(f.ga[k]);
+    score_ = f.score;
+    scoreWidth_ = size_t(list.def(f.score).width);
+    defs_ = &list.schema();
+    values_.reserve(kBlock * fields_.size());
+    scores_.reserve(kBlock * scoreWidth_);
+  }
+  // The value a field will hold for v (its decimals), as the flags must
+  // see it; a value too wide is kept and refused by the write.
+  double stored(Field x, double v) const {
+    const FieldDef& d = (*defs_)[size_t(x.index)];
+    double out = v;
+    return numfmt::fit(v, d.width, d.decimals, out) ? out : v;
+  }
+  // The slots of a new priced row, in the order of the fields above, and
+  // its score text; the block before it is written first when full.
+  double* row(Table& list, int rec, std::string_view score) {
+    if (recs_.size() == kBlock) write(list);
+    recs_.push_back(rec);
+    scores_.append(score.substr(0, std::min(score.size(), scoreWidth_)));
+    scores_.append(scoreWidth_ - std::min(score.size(), scoreWidth_), ' ');
+    values_.resize(values_.size() + fields_.size());
+    return values_.data() + values_.size() - fields_.size();
+  }
+  size_t width() const { return fields_.size(); }
+  size_t scoreWidth() const { return scoreWidth_; }
+  // Writes the rows gathered so far.
+  void write(Table& list) {
+    if (recs_.empty()) return;
+    column_.resize(recs_.size());
+    for (size_t j = 0; j < fields_.size(); ++j) {
+      for (size_t i = 0; i < recs_.size(); ++i) column_[i] = values_[i * fields_.size() + j];
+      list.setNums(fields_[j], recs_, column_);
+    }
+    list.setTexts(score_, recs_, scores_);
+    recs_.clear();
+    values_.clear();
+    scores_.clear();
+  }
+
+ private:
+  std::vector<Field> fields_;
+  Field score_;
+  size_t scoreWidth_ = 0;
+  const Schema* defs_ = nullptr;
+  std::vector<int> recs_;
+  std::vector<double> values_, column_;
+  std::string scores_;
+};
+
+std::string_view leagueOf(std::string_view code) { return code.substr(0, std::min<size_t>(4, code.size())); }
+
+}  // namespace
+
+const ValueRatingEngine::LeagueOrders& ValueRatingEngine::leagueOrders(int league, const double* eloHome,
+                                                                       const double* eloAway) {
+  auto [it, added] = orders_.try_emplace(league);
+  if (!added) return it->second;
+  const std::span<const int> games = index_.dated().league(league).records();
+  // Sorted as (rating, place) pairs, read in place rather than through the places.
+  std::vector<std::pair<double, int32_t>> keyed(games.size());
+  for (const double* elo : {eloHome, eloAway}) {
+    for (size_t j = 0; j < games.size(); ++j) keyed[j] = {elo[games[j] - 1], int32_t(j)};
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<int32_t>& out = elo == eloHome ? it->second.home : it->second.away;
+    out.resize(keyed.size());
+    for (size_t j = 0; j < keyed.size(); ++j) out[j] = keyed[j].second;
+  }
+  return it->second;
+}
+
+RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o) { return refresh(o, RatingvWorld::of(ctx_)); }
+
+RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const RatingvWorld& w) {
+  TableStore& store = ctx_.tables();
+  const Table& meciuri = store.at(zelkor::slot::meciuri);
+  Table& list = store.at(slot::ratingv);
+  RatingvOutcome out;
+
+  // Everything that can fail on the user's tables is read before the list changes.
+  std::map<std::string, std::string> markers;
+  if (Table* mg = store.find(slot::mygames)) {
+    const auto code = mg->findField("codmeci"), verif = mg->findField("verif");
+    if (!code || !verif)
+      throw Failure(err::NotFound, "The table " + mg->name() + " has no field " + (code ? "verif" : "codmeci"));
+    mg->forEach([&](int r) { markers[std::string(text::trim(mg->raw(*code, r)))] = std::string(text::trim(mg->str(*verif, r))); });
+  }
+  std::vector<football::AlertDefinition> alerts;
+  if (o.cmbmyalerts != 3) {
+    const Table* a = store.find(slot::alerts);
+    const Table* p = store.find(slot::alertPrices);
+    if (a && p) alerts = football::readAlerts(*a, *p);
+  }
+
+  // Complete games, once per version of the match table.
+  if (checked_ != &meciuri || checkedVersion_ != meciuri.version()) {
+    complete_ = goals::goalCheckColumn(meciuri);
+    const Field stare = meciuri.field("stare");
+    meciuri.forEach([&](int r) {
+      if (!football::isPlayed(meciuri.raw(stare, r))) complete_[size_t(r - 1)] = 0;
+    });
+    checked_ = &meciuri;
+    checkedVersion_ = meciuri.version();
+    orders_.clear();
+  }
+  index_.updateColumns(meciuri);
+  index_.updateDated(meciuri);
+
+  const Table* campionate = store.find(zelkor::slot::campionate);
+  const std::string single = campionate ? chosenLeagueCode(*campionate, o.cmbleagues) : "";
+  const int singleKey = single.empty() ? -1 : football::leagueKey(single);
+
+  // The games of the range, by game code.
+  const MatchFields mf(meciuri);
+  std::vector<int> picked;
+  auto take = [&](int r) {
+    if (singleKey >= 0 && football::leagueKey(meciuri.raw(mf.codmeci, r)) != singleKey) return;
+    picked.push_back(r);
+  };
+  if (o.optzile == 5) {
+    const int from = o.spnseason1 - 2000, to = o.spnseason2 - 2000;
+    meciuri.forEach([&](int r) {
+      const int s = index_.seasonValue(r);
+      if (s >= from && s <= to) take(r);
+    });
+  } else {
+    Date first = w.today, last = w.today;
+    if (o.optzile == 1) last = w.today.addDays(7);
+    else if (o.optzile == 2) last = w.today.addDays(3);
+    else if (o.optzile == 3) first = last = o.date0;
+    else first = o.date1, last = o.date2;
+    if (!first.empty() && !(last < first)) {
+      const auto dated = singleKey >= 0 ? index_.dated().league(singleKey) : index_.dated().all();
+      for (int r : dated.between(first, last))
+        if (!football::isPostponed(meciuri.raw(mf.stare, r))) take(r);
+    }
+  }
+  const bool keepToday = o.chktoday || o.date0 == w.today || (!(w.today < o.date1) && !(o.date2 < w.today));
+  if (!keepToday)
+    std::erase_if(picked, [&](int r) { return meciuri.date(mf.datameci, r) == w.today; });
+  if (const std::string* selection = myLeaguesOf(w, o.cmbleagues)) {
+    const std::vector<std::string> unticked = untickedOf(*selection);
+    std::erase_if(picked, [&](int r) {
+      return std::find(unticked.begin(), unticked.end(), leagueOf(meciuri.raw(mf.codmeci, r))) != unticked.end();
+    });
+  }
+  std::stable_sort(picked.begin(), picked.end(), [&](int a, int b) {
+    return meciuri.raw(mf.codmeci, a) < meciuri.raw(mf.codmeci, b);
+  });
+
+  // The games are priced and stored in code order (a league's games
+  // together, so its sample is built once, and each row's fields read in
+  // the order they lie in memory); the list is sorted by day and kick-off
+  // at the end.
+  const std::vector<int>& stored = picked;
+  list.zap();
+  if (Table* twin = store.find(slot::ratingv1)) twin->zap();
+  list.appendRecords(meciuri, stored);
+  const ValueRatingFields f(list);
+  const int n = list.recordCount();
+  out.selected = n;
+
+  // Display fields and markers, a field at a time.
+  {
+    TextColumn flag(list, f.codsteag), league(list, f.league), kickOff(list, f.datamecic), result(list, f.result),
+        place1(list, f.place1), place2(list, f.place2);
+    std::string code, text;
+    for (int r = 1; r <= n; ++r) {
+      code = text::trim(list.raw(f.codmeci, r));
+      flag.add(r, std::string_view(code).substr(0, std::min<size_t>(2, code.size())));
+      league.add(r, leagueColumnText(code, w.leaguesType));
+      kickOff.add(r, localKickOff(list.date(f.datameci, r), list.raw(f.orameci, r), w.timezone));
+      if (football::isPlayed(list.raw(f.stare, r)))
+        result.add(r, valueResultText(int(list.num(f.scor1, r)), int(list.num(f.scor2, r)), int(list.num(f.scorp1, r)),
+                                      int(list.num(f.scorp2, r))));
+      else
+        result.add(r, "N/A");
+      text.assign(text::trim(list.raw(f.place1, r))).append(" (").append(text::trim(list.raw(f.place1a, r))).append(")");
+      place1.add(r, text);
+      text.assign(text::trim(list.raw(f.place2, r))).append(" (").append(text::trim(list.raw(f.place2d, r))).append(")");
+      place2.add(r, text);
+      if (auto it = markers.find(code); it != markers.end()) list.setStr(f.verif, r, it->second);
+    }
+    for (const TextColumn* c : {&flag, &league, &kickOff, &result, &place1, &place2}) c->write(list);
+  }
+
+  // The pass.
+  const HighlightRule rule(o.highlightSettings());
+  const bool half = o.optftht == 1;
+  Progress& p = ctx_.progress();
+  const std::string earlierStatus(text::trim(p.statusText()));
+  PricedValues priced(list, f);
+  const int32_t* days = meciuri.days(mf.datameci);
+  const double* goalsHome = meciuri.numbers(half ? mf.scorp1 : mf.scor1);
+  const double* goalsAway = meciuri.numbers(half ? mf.scorp2 : mf.scor2);
+  const double* eloHome = meciuri.numbers(mf.elohomeo);
+  const double* eloAway = meciuri.numbers(mf.eloawayo);
+  // The list's inputs by column, read alone while rows are priced: the
+  // pass writes only the columns it fills, and a row's offered prices
+  // once that row is done.
+  const int32_t* listDays = list.days(f.datameci);
+  const double* listHome = list.numbers(f.elohomeo);
+  const double* listAway = list.numbers(f.eloawayo);
+  std::array<const double*, kValueMarkets> listOffered{};
+  for (size_t m = 0; m < size_t(kValueMarkets); ++m) listOffered[m] = list.numbers(f.offered[m]);
+  std::vector<int> teamHome(size_t(n) + 1), teamAway(size_t(n) + 1);
+  // The runs of games sharing a sample (their league and, for the last-X
+  // and current-season choices, their season), in list order.
+  struct Run {
+    int first, last, league;
+    std::string season;
+  };
+  std::vector<Run> runs;
+  for (int r = 1; r <= n; ++r) {
+    teamHome[size_t(r)] = index_.teamOf(list.raw(f.codechipa1, r));
+    teamAway[size_t(r)] = index_.teamOf(list.raw(f.codechipa2, r));
+    const int league = football::leagueKey(list.raw(f.codmeci, r));
+    std::string season =
+        o.cmbseason == 1 || o.cmbseason == 3 ? std::string(text::trim(list.raw(f.sezonul, r))) : std::string();
+    if (!runs.empty() && runs.back().league == league && runs.back().season == season) runs.back().last = r;
+    else runs.push_back({r, r, league, std::move(season)});
+  }
+  std::mutex ordersLock;
+
+  // Prices the games of a run: before(k) says whether game k is still
+  // wanted, row(k, score) gives the slots of a priced one.
+  struct Scratch {
+    Samples sample;
+    std::vector<SampleGoals> similar;
+    std::vector<int32_t> place;
+  };
+  auto priceRun = [&](const Run& run, Scratch& s, auto&& before, auto&& row) {
+    Samples& sample = s.sample;
+    const int sv = codes::value(run.season);
+    std::vector<SampleGame> games;
+    const auto leagueGames = run.league >= 0 ? index_.dated().league(run.league) : football::DatedRecords::List();
+    // Each league game's place in the sample, -1 for one left out.
+    s.place.assign(leagueGames.size(), -1);
+    for (size_t j = 0; j < leagueGames.size(); ++j) {
+      const int m = leagueGames.records()[j];
+      if (!complete_[size_t(m - 1)]) continue;
+      const int ms = index_.seasonValue(m);
+      if (o.cmbseason == 1 && !(ms >= sv - o.spnLast)) continue;
+      if (o.cmbseason == 3 && ms != sv) continue;
+      const size_t at = size_t(m - 1);
+      s.place[j] = int32_t(games.size());
+      SampleGame g;
+      g.day = days[at];
+      g.home = index_.homeTeam(m);
+      g.away = index_.awayTeam(m);
+      g.hg = int(goalsHome[at]);
+      g.ag = int(goalsAway[at]);
+      g.eloHome = eloHome[at];
+      g.eloAway = eloAway[at];
+      games.push_back(g);
+    }
+    // Many games of a sample take their similar samples in one sweep, a
+    // few walk its games in date order.
+    const int k0 = run.first, end = run.last;
+    const int walk = o.opthomeelo ? 1 : o.optawayelo ? 2 : 0;
+    const size_t runSize = size_t(end - k0 + 1);
+    const bool swept = walk != 0 && runSize >= counting_.sweepRun;
+    sample.build(std::move(games), walk != 0 && (runSize < counting_.orderedRun || swept) ? walk + 2 : walk,
+                 index_.teamCount());
+    s.similar.clear();
+    if (swept) {
+      std::vector<int> runEarlier;
+      for (int q = k0; q <= end; ++q) runEarlier.push_back(sample.earlier(listDays[q - 1]));
+      const std::span<const double> runHome(listHome + (k0 - 1), runSize), runAway(listAway + (k0 - 1), runSize);
+      if (runSize * counting_.wholeShare >= sample.dated.size())
+        sample.similarMany(runEarlier, runHome, runAway, o.opthomeelo, o.optawayelo, o.spndifferenceelo, s.similar);
+      else {
+        std::array<std::vector<int32_t>, 2> byElo;
+        {
+          std::lock_guard<std::mutex> g(ordersLock);
+          const LeagueOrders& orders = leagueOrders(run.league, eloHome, eloAway);
+          for (size_t side = 0; side < 2; ++side)
+            for (int32_t j : side ? orders.away : orders.home)
+              if (s.place[size_t(j)] >= 0) byElo[side].push_back(s.place[size_t(j)]);
+        }
+        sample.similarStretched(runEarlier, runHome, runAway, o.opthomeelo, o.optawayelo, o.spndifferenceelo,
+                                counting_.stretch, byElo[0], byElo[1], s.similar);
+      }
+    }
+    for (int k = k0; k <= end; ++k) {
+      const int r = k;
+      if (!before(k)) return false;
+      const int earlier = sample.earlier(listDays[r - 1]);
+      const double eh = listHome[r - 1], ea = listAway[r - 1];
+      const SampleGoals similar = s.similar.empty()
+                                      ? sample.similar(earlier, o.opthomeelo, o.optawayelo, eh, ea, o.spndifferenceelo)
+                                      : s.similar[size_t(k - k0)];
+      if (o.chkvalidated && similar.games < o.spnvalidated) continue;
+      const TeamFigures th = sample.team(teamHome[size_t(r)], earlier);
+      const TeamFigures ta = sample.team(teamAway[size_t(r)], earlier);
+
+      const MarketFigures mfig = priceSample(similar);
+      std::array<double, kValueMarkets> offered{}, fair{}, prob{};
+      for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
+        offered[m] = half ? 0 : listOffered[m][r - 1];
+        fair[m] = priced.stored(f.fair[m], mfig.fair[m]);
+        prob[m] = priced.stored(f.prob[m], mfig.prob[m]);
+      }
+      const MarketFlags flags = rule.flags(mfig.validated, offered, fair, prob);
+      double* v = row(r, mfig.score);
+      *v++ = th.total, *v++ = ta.total, *v++ = th.scored, *v++ = ta.scored, *v++ = th.received, *v++ = ta.received;
+      *v++ = th.gg, *v++ = ta.gg, *v++ = th.ng, *v++ = ta.ng;
+      *v++ = th.total - ta.total, *v++ = th.scored - ta.scored, *v++ = th.received - ta.received, *v++ = eh - ea;
+      *v++ = mfig.validated;
+      for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
+        *v++ = mfig.prob[m], *v++ = mfig.fair[m], *v++ = offered[m];
+        *v++ = flags.value[m], *v++ = flags.prob[m];
+      }
+      for (size_t k5 = 0; k5 < 5; ++k5) *v++ = mfig.gh[k5], *v++ = mfig.ga[k5];
+    }
+    return true;
+  };
+  // A game's alert numbers, set on the window's thread.
+  auto alertOf = [&](int r) {
+    if (o.cmbmyalerts == 3) return;
+    football::AlertGame g;
+    for (size_t m = 0; m < 5; ++m) g.prices[m] = list.num(f.offered[m], r);
+    for (size_t v = 0; v < 3; ++v) {
+      g.home[0][v] = list.raw(f.streaks[v], r);
+      g.away[0][v] = list.raw(f.streaks[3 + v], r);
+      g.home[1][v] = list.raw(f.streaks[6 + v], r);
+      g.away[1][v] = list.raw(f.streaks[9 + v], r);
+    }
+    const std::string met = football::alertNumbers(alerts, g, !w.missingPriceShown);
+    if (!met.empty()) list.setStr(f.alert, r, met);
+  };
+  auto keep = [&](int r) {
+    list.setDate(f.today, r, w.today);
+    ++out.priced;
+  };
+  {
+    ProgressRun progress(p, n + 1);
+    p.step(0);
+    const unsigned threads = size_t(n) >= counting_.parallelFrom ? threadsUpTo(counting_.threads) : 1;
+    if (threads <= 1) {
+      // Game by game on this thread, Esc read before each.
+      Scratch s;
+      for (const Run& run : runs) {
+        const bool whole = priceRun(
+            run, s,
+            [&](int k) {
+              p.step(k);
+              if (!p.keepGoing()) return false;
+              p.status("Processing game no " + std::to_string(k + 1) + " out of " + std::to_string(n + 1) +
+                       ". Press ESC to interrupt the process!");
+              alertOf(k);
+              return true;
+            },
+            [&](int r, std::string_view score) {
+              keep(r);
+              return priced.row(list, r, score);
+            });
+        if (!whole) {
+          out.stopped = true;
+          break;
+        }
+      }
+    } else {
+      // A long list: the runs are priced on several threads, each run's
+      // rows handed to this thread when it is done, which writes them,
+      // keeps the progress and reads Esc; a stop lets no run start after it.
+      struct Done {
+        size_t run;
+        std::vector<int> recs;
+        std::vector<double> values;
+        std::string scores;
+      };
+      const size_t width = priced.width(), scoreWidth = priced.scoreWidth();
+      std::mutex lock;
+      std::condition_variable ready;
+      std::vector<Done> finished;
+      std::atomic<bool> stop{false};
+      bool over = false;
+      std::exception_ptr failure;
+      std::thread pool([&] {
+        try {
+          parallelFor(runs.size(), threads, [&](size_t i) {
+            if (stop) return;
+            Scratch s;
+            Done d{i, {}, {}, {}};
+            priceRun(
+                runs[i], s, [&](int) { return !stop.load(std::memory_order_relaxed); },
+                [&](int r, std::string_view score) {
+                  d.recs.push_back(r);
+                  d.scores.append(score.substr(0, std::min(score.size(), scoreWidth)));
+                  d.scores.append(scoreWidth - std::min(score.size(), scoreWidth), ' ');
+                  d.values.resize(d.values.size() + width);
+                  return d.values.data() + d.values.size() - width;
+                });
+            if (stop) return;
+            std::lock_guard<std::mutex> g(lock);
+            finished.push_back(std::move(d));
+            ready.notify_one();
+          });
+        } catch (...) {
+          failure = std::current_exception();
+        }
+        std::lock_guard<std::mutex> g(lock);
+        over = true;
+        ready.notify_one();
+      });
+      // A failure on this thread (a value the list refuses) stops the
+      // workers before it leaves.
+      struct Joined {
+        std::thread& pool;
+        std::atomic<bool>& stop;
+        ~Joined() {
+          stop = true;
+          if (pool.joinable()) pool.join();
+        }
+      } joined{pool, stop};
+      int done = 0;
+      std::vector<Done> taken;
+      for (bool last = false; !last;) {
+        {
+          std::unique_lock<std::mutex> g(lock);
+          ready.wait_for(g, std::chrono::milliseconds(50), [&] { return over || !finished.empty(); });
+          taken.swap(finished);
+          last = over && taken.empty();
+        }
+        for (Done& d : taken) {
+          const Run& run = runs[d.run];
+          for (int r = run.first; r <= run.last; ++r) alertOf(r);
+          for (size_t i = 0; i < d.recs.size(); ++i) {
+            keep(d.recs[i]);
+            const std::string_view score(d.scores.data() + i * scoreWidth, scoreWidth);
+            std::copy_n(d.values.data() + i * width, width, priced.row(list, d.recs[i], score));
+          }
+          done += run.last - run.first + 1;
+        }
+        taken.clear();
+        if (stop) continue;
+        p.step(done);
+        if (!p.keepGoing()) {
+          stop = true;
+          out.stopped = true;
+          continue;
+        }
+        p.status("Processing game no " + std::to_string(done + 1) + " out of " + std::to_string(n + 1) +
+                 ". Press ESC to interrupt the process!");
+      }
+      pool.join();
+      if (failure) std::rethrow_exception(failure);
+    }
+  }
+  p.status(earlierStatus);
+  priced.write(list);
+
+  // The removals, in their order, then the sort.
+  auto removeIf = [&](auto&& test) {
+    for (int r : list.select([&](int r) { return test(r); })) list.remove(r);
+  };
+  if (o.cmbmyalerts == 2) removeIf([&](int r) { return text::trim(list.raw(f.alert, r)).empty(); });
+  if (o.chkvalidated) removeIf([&](int r) { return list.num(f.validated, r) < o.spnvalidated; });
+  if (o.chkshowonlyvalue) {
+    auto none = [&](int r, std::initializer_list<int> markets) {
+      for (int m : markets)
+        if (list.num(f.value[size_t(m)], r) != 0) return false;
+      return true;
+    };
+    if (o.cmbmarket == 1) removeIf([&](int r) { return none(r, {kMOver25, kMUnder25}); });
+    else if (o.cmbmarket == 2) removeIf([&](int r) { return none(r, {kMHome, kMDraw, kMAway}); });
+    else if (o.cmbmarket == 3) removeIf([&](int r) { return none(r, {kMGG, kMNG}); });
+  }
+  if (o.chkelodiff)
+    removeIf([&](int r) {
+      const double d = std::fabs(list.num(f.elodiff, r));
+      return d < o.spnelodiff0 || d > o.spnelodiff;
+    });
+  if (o.chkoddsoffered && o.cmboddsoffered >= 1 && o.cmboddsoffered <= kValueMarkets)
+    removeIf([&](int r) {
+      const double price = list.num(f.offered[size_t(o.cmboddsoffered - 1)], r);
+      return price < o.spn1oddsoffered || price > o.spn2oddsoffered;
+    });
+  if (o.chkoddscalculated)
+    removeIf([&](int r) {
+      for (size_t m = 0; m < size_t(kValueMarkets); ++m)
+        if (list.num(f.fair[m], r) <= 1) return true;
+      return false;
+    });
+  list.pack();
+  list.sort({{f.datameci}, {f.orameci}});
+  out.kept = list.count();
+  return out;
+}
+
+// ---- over the list ----
+
+// Every one of the 30 flags of every row, hidden rows too, is set from the
+// rule: a flag the rule does not set becomes 0. Column by column: a change
+// of one band moves the flags of its own markets only, and a column that
+// would come out as it stands (found in blocks, reading no more of it than
+// up to its first change) is not written again. The pass is bound by
+// reading memory, so nothing is written that need not be.
+void highlightList(Table& ratingv, const HighlightSettings& s) {
+  const HighlightRule rule(s);
+  const ValueRatingFields f(ratingv);
+  const size_t n = size_t(ratingv.recordCount());
+  const double* validated = ratingv.numbers(f.validated);
+  std::vector<uint8_t> gated;
+  if (s.sampleGate) {
+    gated.resize(n);
+    for (size_t i = 0; i < n; ++i) gated[i] = rule.gated(int(validated[i]));
+  }
+  // A flag column's values over rows [from, from + count).
+  auto flagsOf = [&](size_t m, bool prob, size_t from, size_t count, double* out) {
+    const uint8_t* gate = gated.empty() ? nullptr : gated.data() + from;
+    if (prob) rule.probabilityColumn(ratingv.numbers(f.prob[m]) + from, gate, count, out);
+    else rule.valueColumn(int(m), ratingv.numbers(f.offered[m]) + from, ratingv.numbers(f.fair[m]) + from, gate, count, out);
+  };
+  // The 30 columns are looked at on a few threads, each on its own; the
+  // writes, which stamp the table, follow on this one.
+  constexpr size_t kColumns = 2 * size_t(kValueMarkets);
+  auto fieldOf = [&](size_t c) { return c % 2 ? f.probFlag[c / 2] : f.value[c / 2]; };
+  std::array<std::vector<double>, kColumns> moved;
+  parallelFor(kColumns, threadsUpTo(n > 50000 ? 4 : 1), [&](size_t c) {
+    constexpr size_t kBlock = 2048;
+    std::array<double, kBlock> block;
+    const double* now = ratingv.numbers(fieldOf(c));
+    for (size_t from = 0; from < n; from += kBlock) {
+      const size_t count = std::min(kBlock, n - from);
+      flagsOf(c / 2, c % 2, from, count, block.data());
+      // Flags are whole numbers: equal values are equal bytes.
+      if (std::memcmp(block.data(), now + from, count * sizeof(double)) != 0) {
+        moved[c].resize(n);
+        flagsOf(c / 2, c % 2, 0, n, moved[c].data());
+        return;
+      }
+    }
+  });
+  std::vector<int> rows;
+  for (size_t c = 0; c < kColumns; ++c) {
+    if (moved[c].empty()) continue;
+    if (rows.empty())
+      for (size_t i = 0; i < n; ++i) rows.push_back(int(i) + 1);
+    ratingv.setNums(fieldOf(c), rows, moved[c]);
+  }
+}
+
+void sortValueList(Table& t, std::string_view field, bool descending) {
+  const Field key = t.field(field);
+  if (sameName(field, "datameci")) t.sort({{key, descending}, {t.field("orameci"), false}});
+  else t.sort({{key, descending}});
+}
+
+std::vector<int> viewRows(const Table& t, const RatingvOptions& o, std::string_view leagueCode) {
+  const ValueRatingFields f(t);
+  // The value list: item k from 3 to 17 backs market k - 3, from 19 to 33 lays market k - 19.
+  std::vector<std::pair<size_t, int>> wanted;
+  const bool noFilter = o.valueItems.empty() || std::find(o.valueItems.begin(), o.valueItems.end(), 1) != o.valueItems.end();
+  if (!noFilter)
+    for (int item : o.valueItems) {
+      if (item >= 3 && item <= 17) wanted.push_back({size_t(item - 3), 1});
+      else if (item >= 19 && item <= 33) wanted.push_back({size_t(item - 19), 2});
+    }
+  std::vector<int> valueMarkets;
+  if (o.cmbmarket == 1)
+    valueMarkets = {kMOver25, kMUnder25, kMOver05, kMUnder05, kMOver15, kMUnder15, kMOver35, kMUnder35, kMOver45, kMUnder45};
+  else if (o.cmbmarket == 2) valueMarkets = {kMHome, kMDraw, kMAway};
+  else if (o.cmbmarket == 3) valueMarkets = {kMGG, kMNG};
+  const bool league = o.cmbleagues >= 13 && !leagueCode.empty();
+  const bool odds = o.chkoddsoffered && o.cmboddsoffered >= 1 && o.cmboddsoffered <= kValueMarkets;
+
+  // Condition by condition over whole columns into one mark a row: the
+  // filter reruns at every change of the show panel over lists of hundreds
+  // of thousands of rows.
+  const size_t n = size_t(t.recordCount());
+  std::vector<uint8_t> keep(n);
+  for (size_t i = 0; i < n; ++i) keep[i] = !t.isDeleted(int(i) + 1);
+  auto narrow = [&](auto passes) {
+    for (size_t i = 0; i < n; ++i) keep[i] &= uint8_t(passes(i));
+  };
+  if (league)
+    narrow([&](size_t i) { return keep[i] && leagueOf(t.raw(f.codmeci, int(i) + 1)) == leagueCode; });
+  if (o.chkvalidated) {
+    const double* validated = t.numbers(f.validated);
+    narrow([&](size_t i) { return !(validated[i] < o.spnvalidated); });
+  }
+  std::vector<uint8_t> any;
+  // Whether any of the columns holds its flag, OR-ed into `any`.
+  auto anyOf = [&](const std::vector<std::pair<size_t, int>>& flags) {
+    any.assign(n, 0);
+    for (auto [m, flag] : flags) {
+      const double* v = t.numbers(f.value[m]);
+      const double want = flag;
+      for (size_t i = 0; i < n; ++i) any[i] |= uint8_t(v[i] == want);
+    }
+    narrow([&](size_t i) { return any[i]; });
+  };
+  if (o.chkshowonlyvalue) {
+    std::vector<std::pair<size_t, int>> back;
+    for (int m : valueMarkets) back.push_back({size_t(m), 1});
+    anyOf(back);
+  }
+  if (o.chkelodiff) {
+    const double* homeElo = t.numbers(f.elohomeo);
+    const double* awayElo = t.numbers(f.eloawayo);
+    narrow([&](size_t i) {
+      const double d = std::fabs(homeElo[i] - awayElo[i]);
+      return !(d < o.spnelodiff0) & !(d > o.spnelodiff);
+    });
+  }
+  if (odds) {
+    const double* price = t.numbers(f.offered[size_t(o.cmboddsoffered - 1)]);
+    narrow([&](size_t i) { return !(price[i] < o.spn1oddsoffered) & !(price[i] > o.spn2oddsoffered); });
+  }
+  if (!wanted.empty()) anyOf(wanted);
+  std::vector<int> out;
+  for (size_t i = 0; i < n; ++i)
+    if (keep[i]) out.push_back(int(i) + 1);
+  return out;
+}
+
+}  // namespace zelkor::valuerating

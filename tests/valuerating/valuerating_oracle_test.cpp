@@ -1,0 +1,217 @@
+// The value rating list against its literal reference over the small
+// generated folder.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/coretables.h"
+#include "platform/text.h"
+#include "support/demotemplate.h"
+#include "support/gamesfixture.h"
+#include "support/valueratingreference.h"
+#include "valuerating/valuerating.h"
+#include "valuerating/valueratinglist.h"
+
+namespace zelkor::valuerating {
+namespace {
+
+class ValueRatingOracle : public ::testing::Test, public testing::Fixture {
+ protected:
+  ValueRatingOracle() {
+    TableStore& s = ctx().tables();
+    s.put(zelkor::slot::meciuri, zelkor::testing::smallDemoMatches());
+    s.put(slot::ratingv, Table("ratingv", valueRatingSchema()));
+    league("0101");
+    world.today = Date::fromYmd(2025, 3, 1);
+    world.myLeagues[0] = "01T101F202T1";
+  }
+
+  void check(const RatingvOptions& o) {
+    const Table& m = matches();
+    Table& list = ctx().tables().at(slot::ratingv);
+    const RatingvOutcome out = running->refresh(o, world);
+    const ValueRatingReference ref{m, o};
+    const std::string single = o.cmbleagues >= 13 ? "0101" : "";
+    const std::vector<int> games = ref.games(world.today, single, o.cmbleagues == 3 ? world.myLeagues[0] : "");
+    ASSERT_GT(games.size(), 5u);
+    ASSERT_EQ(list.count(), int(games.size()));
+    EXPECT_EQ(out.priced, int(games.size()));
+    const ValueRatingFields f(list);
+    // The model's rounding in the table, applied to the reference alike.
+    Table expected = list.emptyCopy("expected");
+    for (size_t i = 0; i < games.size(); ++i) {
+      const int row = int(i) + 1, g = games[i];
+      SCOPED_TRACE(ref.code(g));
+      ASSERT_EQ(std::string(text::trim(list.raw(f.codmeci, row))), ref.code(g));
+      const ValueRatingReference::Figures x = ref.figures(g);
+      const MarketFigures mk = priceSample(x.similar);
+      const int e = expected.append();
+      auto near = [&](Field fl, double v) {
+        expected.setNum(fl, e, v);
+        EXPECT_NEAR(list.num(fl, row), expected.num(fl, e), 1e-9) << list.def(fl).name;
+      };
+      near(f.totalgh, x.totalh);
+      near(f.totalga, x.totala);
+      near(f.scoredh, x.scoredh);
+      near(f.scoreda, x.scoreda);
+      near(f.receivedh, x.recvh);
+      near(f.receiveda, x.recva);
+      near(f.ggh, x.ggh);
+      near(f.gga, x.gga);
+      near(f.ngh, x.ngh);
+      near(f.nga, x.nga);
+      near(f.validated, x.similar.games);
+      for (size_t k = 0; k < size_t(kValueMarkets); ++k) {
+        near(f.prob[k], mk.prob[k]);
+        near(f.fair[k], mk.fair[k]);
+      }
+      for (size_t k = 0; k < 5; ++k) {
+        near(f.gh[k], mk.gh[k]);
+        near(f.ga[k], mk.ga[k]);
+      }
+      EXPECT_EQ(std::string(list.str(f.score, row)), text::trim(mk.score));
+      if (o.optftht == 1) {
+        for (size_t k = 0; k < size_t(kValueMarkets); ++k) EXPECT_EQ(list.num(f.offered[k], row), 0);
+      }
+    }
+    // A pass of the highlight over the list gives the flags the refresh set.
+    std::vector<double> flags;
+    for (int r = 1; r <= list.recordCount(); ++r)
+      for (size_t k = 0; k < size_t(kValueMarkets); ++k) flags.push_back(list.num(f.value[k], r) * 10 + list.num(f.probFlag[k], r));
+    highlightList(list, o.highlightSettings());
+    size_t at = 0;
+    for (int r = 1; r <= list.recordCount(); ++r)
+      for (size_t k = 0; k < size_t(kValueMarkets); ++k)
+        EXPECT_EQ(list.num(f.value[k], r) * 10 + list.num(f.probFlag[k], r), flags[at++]);
+  }
+
+  void checkEachWindow(RatingvOptions o);
+
+  ValueRatingEngine engine{ctx()};
+  // Every run of 64 games or more counted in stretches of 100 sample games.
+  ValueRatingEngine stretched{ctx(), {64, 32, 0, 100}};
+  // Any list priced a run at a time on four threads.
+  ValueRatingEngine threaded{ctx(), {64, 32, 4, 1024, 1, 4}};
+  ValueRatingEngine threadedStretched{ctx(), {64, 32, 0, 100, 1, 4}};
+  ValueRatingEngine* running = &engine;
+  RatingvWorld world;
+};
+
+RatingvOptions sevenDays() {
+  RatingvOptions o;
+  o.optzile = 1;
+  o.chktoday = true;
+  return o;
+}
+
+TEST_F(ValueRatingOracle, SevenDaysAcrossTheDataSettings) {
+  struct Case {
+    const char* name;
+    int cmbseason, lastX;
+    bool h, a;
+    int w, ftht;
+  };
+  const Case cases[] = {
+      {"last 5 seasons, both windows of 50", 1, 5, true, true, 50, 2},
+      {"last season, no window", 1, 1, false, false, 50, 2},
+      {"all seasons, home window of 0", 2, 5, true, false, 0, 2},
+      {"current season, away window of 100, half time", 3, 5, false, true, 100, 1},
+      {"all seasons, both windows of 100, half time", 2, 5, true, true, 100, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RatingvOptions o = sevenDays();
+    o.cmbseason = c.cmbseason, o.spnLast = c.lastX, o.opthomeelo = c.h, o.optawayelo = c.a;
+    o.spndifferenceelo = c.w, o.optftht = c.ftht;
+    check(o);
+  }
+}
+
+TEST_F(ValueRatingOracle, ASeasonOfOneLeagueAndOfAList) {
+  RatingvOptions o;
+  o.optzile = 5;
+  o.spnseason1 = o.spnseason2 = 2024;
+  o.cmbleagues = 13;
+  o.spnLast = 1;
+  check(o);
+  o.cmbleagues = 3;
+  o.spnseason1 = o.spnseason2 = 2025;
+  o.cmbseason = 2;
+  o.optftht = 1;
+  o.opthomeelo = false;
+  check(o);
+}
+
+// The rating windows over one league: both sides of 50, away only of 30,
+// home only of 0 (equal ratings).
+void ValueRatingOracle::checkEachWindow(RatingvOptions o) {
+  struct Case {
+    const char* name;
+    bool h, a;
+    int w;
+  };
+  const Case cases[] = {{"both windows of 50", true, true, 50}, {"away window of 30", false, true, 30}, {"home window of 0", true, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    o.cmbleagues = 13;
+    o.cmbseason = 2;
+    o.opthomeelo = c.h, o.optawayelo = c.a, o.spndifferenceelo = c.w;
+    check(o);
+  }
+}
+
+// A league's whole history is priced in one sweep per league (the look-back
+// path); it must give what the walk and the plain scan give.
+TEST_F(ValueRatingOracle, TheWholeHistoryOfOneLeague) {
+  RatingvOptions o;
+  o.optzile = 5;
+  o.spnseason1 = 2005;
+  o.spnseason2 = 2025;
+  checkEachWindow(o);
+}
+
+// Some weeks of one league against all its seasons: too few games for the
+// sweep, enough to walk the sample's blocks ordered by rating.
+TEST_F(ValueRatingOracle, SomeWeeksOfOneLeagueAgainstItsSeasons) {
+  RatingvOptions o;
+  o.optzile = 4;
+  o.date1 = Date::fromYmd(2024, 12, 1);
+  o.date2 = Date::fromYmd(2025, 1, 20);
+  checkEachWindow(o);
+}
+
+// A season of one league against all its seasons is counted from the
+// games before each stretch of it, then the few since one by one; here
+// with stretches short enough that a season takes several.
+TEST_F(ValueRatingOracle, ASeasonOfOneLeagueCountedInStretches) {
+  running = &stretched;
+  RatingvOptions o;
+  o.optzile = 5;
+  o.spnseason1 = o.spnseason2 = 2023;
+  checkEachWindow(o);
+}
+
+// A look-back over every league on several threads, each run handed back
+// whole: the same rows as game by game, the stretched count too.
+TEST_F(ValueRatingOracle, AllLeaguesOnSeveralThreads) {
+  RatingvOptions o;
+  o.optzile = 5;
+  o.spnseason1 = o.spnseason2 = 2025;
+  o.cmbseason = 2;
+  for (ValueRatingEngine* e : {&threaded, &threadedStretched}) {
+    running = e;
+    check(o);
+    o.optftht = 1, o.opthomeelo = false;
+    check(o);
+    o.optftht = 2, o.opthomeelo = true, o.cmbseason = 1, o.spnLast = 2;
+    check(o);
+    o.cmbseason = 2;
+  }
+}
+
+}  // namespace
+}  // namespace zelkor::valuerating
