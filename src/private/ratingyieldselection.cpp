@@ -8,6 +8,7 @@
 #include "data/coretables.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
+#include "private/leaguechoice.h"
 #include "private/progresscaptions.h"
 
 namespace zelkor::privatescreens {
@@ -160,10 +161,7 @@ bool walkTeams(Context& ctx, const SelectionChoice& choice, const MatchSet& set,
         const std::string_view seasons = echipe.raw(tf.sezoane, tr);
         if (size_t(roster) <= seasons.size() && seasons[size_t(roster - 1)] == division) members.push_back(tr);
       }
-    const std::string league = [&] {
-      return std::string(text::trim(campionate.str(lf.tara, lr))) + "-" +
-             std::string(text::trim(campionate.str(lf.denumire, lr)));
-    }();
+    const std::string league = leagueDisplayName(campionate, lr);
     const int n = int(members.size());
     int i = 0;
     for (int tr : members) {
