@@ -47,6 +47,14 @@ void PrivateScreenWindow::setVisible(bool visible) {
     QTimer::singleShot(0, this, &QObject::deleteLater);
     return;
   }
+  if (visible && options_.maximised && !placed_) {
+    // The whole screen also where no window manager maximises it; one
+    // that does keeps this as the restored size.
+    placed_ = true;
+    QScreen* s = parentWidget() ? parentWidget()->screen() : screen();
+    if (s) setGeometry(s->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+  }
   QDialog::setVisible(visible);
 }
 
