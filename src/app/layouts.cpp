@@ -8,6 +8,7 @@
 #include "export/database.h"
 #include "export/privateexport.h"
 #include "goals/goals.h"
+#include "goaltiming/bandtable.h"
 #include "headtohead/gamelist.h"
 #include "private/screentables.h"
 #include "rating/ratinglist.h"
@@ -34,6 +35,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   valuerating::registerValueRatingLayouts(registry);
   exporting::registerPrivateExportLayouts(registry);
   exporting::registerExportLayouts(registry);
+  goaltiming::registerGoalTimingLayouts(registry);
   privatescreens::registerPrivateLayouts(registry);
 }
 
