@@ -10,6 +10,7 @@
 #include "goals/goals.h"
 #include "goaltiming/bandtable.h"
 #include "headtohead/gamelist.h"
+#include "private/screentables.h"
 #include "rating/ratinglist.h"
 #include "statistics/statistics.h"
 #include "tables/subpagetables.h"
@@ -35,6 +36,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   exporting::registerPrivateExportLayouts(registry);
   exporting::registerExportLayouts(registry);
   goaltiming::registerGoalTimingLayouts(registry);
+  privatescreens::registerPrivateLayouts(registry);
 }
 
 }  // namespace zelkor::app
