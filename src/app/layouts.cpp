@@ -10,6 +10,7 @@
 #include "goals/goals.h"
 #include "goaltiming/bandtable.h"
 #include "headtohead/gamelist.h"
+#include "private/screentables.h"
 #include "rating/ratinglist.h"
 #include "ratingmaker/tables.h"
 #include "statistics/statistics.h"
@@ -36,6 +37,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   exporting::registerPrivateExportLayouts(registry);
   exporting::registerExportLayouts(registry);
   goaltiming::registerGoalTimingLayouts(registry);
+  privatescreens::registerPrivateLayouts(registry);
   ratingmaker::registerRatingMakerLayouts(registry);
 }
 
