@@ -10,6 +10,7 @@
 #include "goals/goals.h"
 #include "goaltiming/bandtable.h"
 #include "headtohead/gamelist.h"
+#include "live/livetables.h"
 #include "private/screentables.h"
 #include "rating/ratinglist.h"
 #include "ratingmaker/tables.h"
@@ -39,6 +40,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   goaltiming::registerGoalTimingLayouts(registry);
   privatescreens::registerPrivateLayouts(registry);
   ratingmaker::registerRatingMakerLayouts(registry);
+  live::registerLiveLayouts(registry);
 }
 
 }  // namespace zelkor::app
