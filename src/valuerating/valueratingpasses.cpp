@@ -12,8 +12,6 @@
 
 namespace zelkor::valuerating {
 
-// ---- over the list ----
-
 // Every one of the 30 flags of every row, hidden rows too, is set from the
 // rule: a flag the rule does not set becomes 0. Column by column: a change
 // of one band moves the flags of its own markets only, and a column that
