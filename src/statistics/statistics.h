@@ -5,10 +5,10 @@
 // result table `tablestatistics` (slot 38); the teams list the page
 // offers; and the grid's sorts.
 //
-//   pages::StatisticsIndexes ix;                 // kept by the page
-//   pages::StatisticsControls c = ...;           // the options and the lists
-//   c.teams = pages::teamsList(ctx, c, ix);      // items carry team codes
-//   pages::computeStatistics(ctx, c, ix);        // fills slot 38
+//   statistics::StatisticsIndexes ix;            // kept by the page
+//   statistics::StatisticsControls c = ...;      // the options and the lists
+//   c.teams = statistics::teamsList(ctx, c, ix); // items carry team codes
+//   statistics::computeStatistics(ctx, c, ix);   // fills slot 38
 //
 // The selection is a list of match records with the goals that count, not
 // a copy of the match table; no file of the program folder is made. Goal
