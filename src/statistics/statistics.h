@@ -15,6 +15,11 @@
 // strings that do not add up to the stored score are left out wherever
 // goals are counted by minute (a window other than 1-90, a score state,
 // the first goals); at 1-90 the rates take every game's stored score.
+// The league seasons (current season, last seasons) and the games in date
+// order (the day ranges and the period) come from the match index; a
+// team's row reads its games from the index's team index, newest first,
+// keeping those of the selection, and its next game is its earliest
+// record dated today or later.
 
 #include <array>
 #include <cstdint>
