@@ -87,7 +87,9 @@ class Frame {
 
 // The parts of other subsystems' pages that the navigation runs. An empty
 // hook does nothing: the page of a subsystem not built yet shows its empty
-// state, which is all there is to show.
+// state, which is all there is to show. The hooks keep the traditional
+// names of the services they stand for (`zzafiseazatables` ...), as the
+// interface to pages that are not all built yet.
 struct PageHooks {
   // Tables page (standings).
   std::function<void()> zzresetcontroale;

@@ -66,8 +66,10 @@ struct TreeClick {
 };
 // What a click on a node sets (the frame's part, the flag, the header and
 // the Tables page, is the caller's): the kept node, the header text, the
-// Tables page options and, for a season node, the new selection with the
-// pages to compute again.
+// Tables page options (all games, the whole game, every period, no minute
+// window, no chosen team) and, for a season node, the new selection
+// (`vptara`, `vpcampionat`, `vpsezon`, `vpalegerecorecta`), the places 1-30
+// and the pages to compute again (`vptables`, `vpechipeselectate` false).
 TreeClick applyTreeClick(ProgramState& state, std::string_view key);
 
 }  // namespace zelkor::app

@@ -3,7 +3,7 @@
 // rows hold, as one plain struct, and the rows' fixed-position layouts.
 //
 // Slot N (1-99) keeps row r (1-9) under the key `upcomingcontrols` + r +
-// NN (slotKeys of upcoming/toolstrip.h). Rows 1 and 2 hold the page-wide settings with the home and the away
+// NN (slotKeys of upcoming/panels/toolstrip.h). Rows 1 and 2 hold the page-wide settings with the home and the away
 // side and end with the name; rows 3 and 4 the second half of each side's
 // value-column settings; row 5 the custom columns' highlights and ticks
 // and the team choices; rows 6-9 the four custom definitions padded to
