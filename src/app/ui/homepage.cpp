@@ -27,6 +27,7 @@ constexpr const char* kSettings = "Click SETTINGS to set your preferences.";
 constexpr const char* kExport = "Export database in custom format";
 constexpr const char* kToday = "Suggestions for today ! ";
 constexpr const char* kPoisson = "Poisson Calculator";
+constexpr const char* kTracker = "Bets Tracker";
 
 // Hover colours: the launcher's buttons, the link buttons, the banner's
 // labels.
@@ -79,6 +80,7 @@ HomePage::HomePage(Context& ctx, QWidget* parent) : ui::Page(Refresh::FirstVisit
     l->hide();
     centre->addWidget(l, 0, Qt::AlignHCenter);
   }
+  centre->addWidget(buildTrackerBox(), 0, Qt::AlignHCenter);
   centre->addStretch(1);
   grid->addLayout(centre, 1, 0);
 
@@ -169,16 +171,29 @@ QFrame* HomePage::buildLauncher() {
   row->setContentsMargins(0, 0, 0, 0);
   for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
            {"cmdratingmaker", "Zelkor Rating Maker"}, {"cmdexport", kExport}, {"cmdtoday", kToday},
-           {"cmdPoisson", kPoisson}}) {
-    auto* b = new QPushButton(caption, box);
-    b->setObjectName(name);
-    b->setMinimumHeight(36);
-    b->setStyleSheet(kLauncherRest);
-    b->setProperty(kHoverProperty, int(Hover::Launcher));
-    b->installEventFilter(this);
-    connect(b, &QPushButton::clicked, this, [this, b] { report(b); });
-    row->addWidget(b, 1);
-  }
+           {"cmdPoisson", kPoisson}, {"cmdPortfolio", kTracker}})
+    row->addWidget(launcherButton(name, caption, box), 1);
+  return box;
+}
+
+QPushButton* HomePage::launcherButton(const char* name, const char* caption, QWidget* parent) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setMinimumHeight(36);
+  b->setStyleSheet(kLauncherRest);
+  b->setProperty(kHoverProperty, int(Hover::Launcher));
+  b->installEventFilter(this);
+  connect(b, &QPushButton::clicked, this, [this, b] { report(b); });
+  return b;
+}
+
+// The tracker's second way in, under the banner.
+QFrame* HomePage::buildTrackerBox() {
+  QFrame* box = frame("Container1", this);
+  box->setFrameShape(QFrame::NoFrame);
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(launcherButton("cmdPortfolio", kTracker, box));
   return box;
 }
 

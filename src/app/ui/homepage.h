@@ -41,8 +41,9 @@ class HomePage : public ui::Page {
   bool sidePanelShown() const;
 
   // The launcher's and the side panel's buttons by name (cmdratingmaker,
-  // cmdexport, cmdtoday, cmdPoisson, cmdlivestats, Command2, Command3,
-  // cmdcheckalerts, Label12, cmdpeall, cmdpe01 .. cmdpe20).
+  // cmdexport, cmdtoday, cmdPoisson, cmdPortfolio (two: the launcher's and
+  // `Container1`'s), cmdlivestats, Command2, Command3, cmdcheckalerts,
+  // Label12, cmdpeall, cmdpe01 .. cmdpe20).
   QWidget* control(const QString& name) const;
   std::vector<QPushButton*> launcherButtons() const;
   std::vector<QToolButton*> linkButtons() const;
@@ -62,6 +63,8 @@ class HomePage : public ui::Page {
   QFrame* buildBanner();
   QFrame* buildLinks();
   QFrame* buildLauncher();
+  QFrame* buildTrackerBox();
+  QPushButton* launcherButton(const char* name, const char* caption, QWidget* parent);
   QWidget* buildSidePanel();
   QString picture(const char* file) const;
   void report(QWidget* control);
