@@ -8,8 +8,11 @@
 #include "export/database.h"
 #include "export/privateexport.h"
 #include "goals/goals.h"
+#include "goaltiming/bandtable.h"
 #include "headtohead/gamelist.h"
+#include "private/screentables.h"
 #include "rating/ratinglist.h"
+#include "ratingmaker/tables.h"
 #include "statistics/statistics.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
@@ -33,6 +36,9 @@ void registerAllLayouts(LayoutRegistry& registry) {
   valuerating::registerValueRatingLayouts(registry);
   exporting::registerPrivateExportLayouts(registry);
   exporting::registerExportLayouts(registry);
+  goaltiming::registerGoalTimingLayouts(registry);
+  privatescreens::registerPrivateLayouts(registry);
+  ratingmaker::registerRatingMakerLayouts(registry);
 }
 
 }  // namespace zelkor::app

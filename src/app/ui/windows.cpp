@@ -4,6 +4,8 @@
 
 #include "app/ui/mainwindow.h"
 #include "betting/ui/windows.h"
+#include "private/ui/windows.h"
+#include "ratingmaker/ui/windows.h"
 #include "ui/notice.h"
 #include "ui/waitwindow.h"
 
@@ -33,6 +35,12 @@ void registerWindows(MainWindow& w) {
 
   // The bets tracker and its dialogs.
   betting::ui::registerBetsWindows(reg, ctx);
+
+  // The customer screens.
+  privatescreens::ui::registerPrivateWindows(reg, ctx);
+
+  // The rating maker.
+  ratingmaker::ui::registerRatingMakerWindows(reg, ctx);
 
   // The wait window of long computations.
   ui::addWaitWindow(reg);
