@@ -165,14 +165,22 @@ QFrame* HomePage::buildLinks() {
 }
 
 QFrame* HomePage::buildLauncher() {
-  QFrame* box = frame("cntextra", this);
+  return launcherRow("cntextra", {{"cmdratingmaker", "Zelkor Rating Maker"},
+                                  {"cmdexport", kExport},
+                                  {"cmdtoday", kToday},
+                                  {"cmdPoisson", kPoisson},
+                                  {"cmdPortfolio", kTracker}});
+}
+
+// The tracker's second way in, under the banner.
+QFrame* HomePage::buildTrackerBox() { return launcherRow("Container1", {{"cmdPortfolio", kTracker}}); }
+
+QFrame* HomePage::launcherRow(const char* name, std::initializer_list<std::pair<const char*, const char*>> buttons) {
+  QFrame* box = frame(name, this);
   box->setFrameShape(QFrame::NoFrame);
   auto* row = new QHBoxLayout(box);
   row->setContentsMargins(0, 0, 0, 0);
-  for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"cmdratingmaker", "Zelkor Rating Maker"}, {"cmdexport", kExport}, {"cmdtoday", kToday},
-           {"cmdPoisson", kPoisson}, {"cmdPortfolio", kTracker}})
-    row->addWidget(launcherButton(name, caption, box), 1);
+  for (const auto& [button, caption] : buttons) row->addWidget(launcherButton(button, caption, box), 1);
   return box;
 }
 
@@ -185,16 +193,6 @@ QPushButton* HomePage::launcherButton(const char* name, const char* caption, QWi
   b->installEventFilter(this);
   connect(b, &QPushButton::clicked, this, [this, b] { report(b); });
   return b;
-}
-
-// The tracker's second way in, under the banner.
-QFrame* HomePage::buildTrackerBox() {
-  QFrame* box = frame("Container1", this);
-  box->setFrameShape(QFrame::NoFrame);
-  auto* row = new QHBoxLayout(box);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(launcherButton("cmdPortfolio", kTracker, box));
-  return box;
 }
 
 QWidget* HomePage::buildSidePanel() {

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "ui/page.h"
@@ -64,6 +66,8 @@ class HomePage : public ui::Page {
   QFrame* buildLinks();
   QFrame* buildLauncher();
   QFrame* buildTrackerBox();
+  // A frame of launcher buttons (name, caption) in a row.
+  QFrame* launcherRow(const char* name, std::initializer_list<std::pair<const char*, const char*>> buttons);
   QPushButton* launcherButton(const char* name, const char* caption, QWidget* parent);
   QWidget* buildSidePanel();
   QString picture(const char* file) const;
