@@ -33,6 +33,10 @@ class CellPainter : public QStyledItemDelegate {
  protected:
   QStyle* prepare(QStyleOptionViewItem& o, const QModelIndex& index) const {
     initStyleOption(&o, index);
+    // A grid without a row highlight paints a selected cell as any other:
+    // the style would fill it with the highlight, not the row's colour.
+    if (auto* grid = qobject_cast<const GridView*>(parent()); grid && !grid->rowHighlight())
+      o.state &= ~QStyle::State_Selected;
     return o.widget ? o.widget->style() : QApplication::style();
   }
 };
@@ -293,6 +297,13 @@ void GridView::setCurrentRecord(int rec) {
   selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   scrollTo(i);
   horizontalScrollBar()->setValue(sideways);
+}
+
+void GridView::setRowHighlight(bool on) {
+  if (rowHighlight_ == on) return;
+  rowHighlight_ = on;
+  viewport()->update();
+  frozenView_->viewport()->update();
 }
 
 void GridView::setRowHeight(int pixels) {

@@ -67,6 +67,11 @@ class GridView : public QTableView {
   void setCurrentRecord(int rec);
   // Row height in pixels, for both views.
   void setRowHeight(int pixels);
+  // The current row and any selection in the highlight colour (the
+  // default), or off: every row keeps its own colours, for a grid whose
+  // row colour is what it tells (the upsets list).
+  void setRowHighlight(bool on);
+  bool rowHighlight() const { return rowHighlight_; }
 
  signals:
   void headerClicked(int column);
@@ -103,6 +108,7 @@ class GridView : public QTableView {
   QWidget* edge_ = nullptr;  // the line at the frozen part's right edge
   int frozen_ = 0;
   bool syncing_ = false;
+  bool rowHighlight_ = true;
   int hovered_ = -1;  // the header under the pointer
   std::vector<int> kept_;  // widths before a reset; -(w+1) = hidden
 };

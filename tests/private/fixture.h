@@ -15,15 +15,8 @@
 
 namespace zelkor::privatescreens::testing {
 
-// Every status text, in order.
-class RecordingProgress : public QuietProgress {
- public:
-  void status(std::string_view text, bool bold) override {
-    QuietProgress::status(text, bold);
-    texts.emplace_back(text);
-  }
-  std::vector<std::string> texts;
-};
+// Every status text, in order, and every run held to its end.
+using RecordingProgress = zelkor::testing::RecordingProgress;
 
 struct GameSpec {
   std::string label;     // how the tests name it

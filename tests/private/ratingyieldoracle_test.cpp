@@ -101,7 +101,7 @@ class Oracle : public ::testing::Test {
   std::unique_ptr<Files> files;
   zelkor::testing::FixedClock clock{Date::fromYmd(2024, 3, 1)};
   zelkor::testing::ScriptedPrompter prompter;
-  QuietProgress progress;
+  zelkor::testing::RecordingProgress progress;
   std::unique_ptr<Context> ctx;
   football::MatchIndex index;
   std::string myLeagues, myTeams;

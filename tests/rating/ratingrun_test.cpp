@@ -24,17 +24,14 @@ using testing::Game;
 
 // Keeps every status text with its weight and every bar position; stops
 // from pass `stopAt` on (1-based; never when 0).
-class RecordingProgress : public QuietProgress {
+class RecordingProgress : public zelkor::testing::RecordingProgress {
  public:
-  void begin(int maximum) override { maxima.push_back(maximum); }
-  void step(int value) override { steps.push_back(value); }
   void status(std::string_view text, bool bold) override {
     statuses.emplace_back(std::string(text), bold);
-    QuietProgress::status(text, bold);
+    zelkor::testing::RecordingProgress::status(text, bold);
   }
   bool keepGoing() override { return stopAt == 0 || ++passes < stopAt; }
   int stopAt = 0, passes = 0;
-  std::vector<int> maxima, steps;
   std::vector<std::pair<std::string, bool>> statuses;
 };
 
@@ -101,7 +98,7 @@ TEST_F(RatingRun, PricesEveryRowWithABoldStatusThenBeepsAndHighlights) {
             std::make_pair(std::string("Record no 1 out of 3 . Press ESC key to cancel the procedure!"), true));
   EXPECT_EQ(progress.statuses[2].first, "Record no 3 out of 3 . Press ESC key to cancel the procedure!");
   EXPECT_EQ(progress.statuses.back(), std::make_pair(std::string(), false));
-  EXPECT_EQ(progress.maxima, std::vector<int>{3});
+  EXPECT_EQ(progress.begins, std::vector<int>{3});
   EXPECT_EQ(progress.steps, (std::vector<int>{0, 1, 2, 3, 0}));
   EXPECT_EQ(sound.tones.size(), 4u);
   const RatingListFields f(list());
@@ -154,7 +151,7 @@ TEST_F(RatingRun, AnEmptyListNeitherBeepsNorTouchesTheStatus) {
   EXPECT_EQ(out.worked, 0);
   EXPECT_TRUE(sound.tones.empty());
   EXPECT_TRUE(progress.statuses.empty());
-  EXPECT_TRUE(progress.maxima.empty());
+  EXPECT_TRUE(progress.begins.empty());
 }
 
 TEST_F(RatingRun, NoBeepWhenTheOptionIsOff) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "app/layouts.h"
 #include "betting/mygames.h"
 #include "betting/store.h"
 #include "betting/suggestions.h"
@@ -22,6 +23,10 @@
 namespace zelkor::demodata {
 
 void declareShippedLayouts(LayoutRegistry& registry) {
+  // Every table the program declares ships, so that each one it opens from
+  // baze is there (a table a page opens only while it runs, such as the
+  // head-to-head scenario slots, has no other way to come).
+  app::registerAllLayouts(registry);
   registerGameListLayouts(registry);
   registry.add(Layout{"fupdate", fupdateSchema(), freeFormat(), false});
   registry.add(Layout{"langres", langresSchema(), freeFormat(), false});

@@ -20,6 +20,7 @@
 #include "upcoming/ui/configurationbar.h"
 #include "upcoming/ui/filters/backtesttab.h"
 #include "upcoming/ui/filters/sidepanels.h"
+#include "upcoming/ui/highlight/highlightframe.h"
 #include "upcoming/ui/pageexports.h"
 #include "upcoming/ui/panels/chartpanels.h"
 #include "upcoming/ui/panels/gridactions.h"
@@ -346,6 +347,9 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
       ctx_.prompter().info("This action is not built yet.");
     };
     host.backtestCalculate = [this] { backtest_->calculate(); };  // pagefilters.cpp's tab
+    // The league the list shows, as the scope list names it: the played
+    // games sent to another window carry it.
+    host.leagueScopeText = [this] { return scope_->scope()->currentText().toStdString(); };
     actions_ = std::make_unique<GridActions>(ctx_, std::move(rows), std::move(host));
     attachGridActions(*grid_, *actions_);
   }
@@ -673,11 +677,22 @@ QPushButton* UpcomingPage::toolButton(const char* name) const {
 void UpcomingPage::showHelpButtons() {
   const bool on = ctx_.state().options.vphelpbutton == 1;
   for (QPushButton* b : helpButtons_) b->setVisible(on);
+  // The parts built before the load step read the option follow it too.
+  if (builders_) builders_->showHelp(on);
+  if (highlightFrame_) highlightFrame_->showHelp(on);
+}
+
+void UpcomingPage::setAverageCaption(const QString& caption) {
+  setCaption(49, caption);
+  setCaption(50, caption);
 }
 
 void UpcomingPage::showEvent(QShowEvent* event) {
   showHelpButtons();  // the option may have changed on the Settings page
   refreshTools_->applyRefreshMode();
+  // The options as the load step read them, before the Settings page
+  // was ever visited.
+  setAverageCaption(ctx_.state().upcoming.vplavgoption == 2 ? "avg" : "%avg");
   Page::showEvent(event);
 }
 
