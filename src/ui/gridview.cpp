@@ -178,7 +178,9 @@ GridView::GridView(QWidget* parent)
   f->setItemDelegate(cells);
   f->setSelectionModel(selectionModel());
   f->setSelectionBehavior(SelectRows);
-  f->setSelectionMode(SingleSelection);
+  // The selection is the grid's to keep (selectCurrentRow): a click here
+  // only moves the current row, as a click beside it does.
+  f->setSelectionMode(NoSelection);
   f->setFocusPolicy(Qt::NoFocus);
   f->setWordWrap(false);
   f->setVerticalScrollMode(ScrollPerItem);
@@ -234,8 +236,13 @@ GridView::GridView(QWidget* parent)
           [this](const QPoint& p) { menuRequested(frozenView_, p); });
   connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {
+            selectCurrentRow();
             emit currentRecordChanged(current.isValid() ? model_->recordAt(current.row()) : 0);
           });
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectCurrentRow(); });
+  // Either header may grow (a bold or coloured caption): both take the
+  // taller height, so the rows of both parts stay in line.
+  connect(f->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { updateGeometries(); });
   // A reset (a refill) clears the headers: the widths and hidden columns
   // the grid had before come back, with the frozen part.
   connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
@@ -246,7 +253,13 @@ GridView::GridView(QWidget* parent)
   connect(model_, &QAbstractItemModel::modelReset, this, [this] { applyColumns(false); });
 }
 
-GridView::~GridView() = default;
+// The overlay goes with the widget's children, after this object is no
+// longer a GridView: what it tells on its way out reaches nothing here.
+GridView::~GridView() {
+  frozenView_->horizontalHeader()->disconnect(this);
+  frozenView_->disconnect(this);
+  selectionModel()->disconnect(this);
+}
 
 void GridView::setColumns(std::vector<GridColumn> columns) {
   model_->setColumns(std::move(columns));
@@ -290,7 +303,8 @@ void GridView::setCurrentRecord(int rec) {
     column = horizontalHeader()->logicalIndex(std::min(still, model_->columnCount() - 1));
   QModelIndex i = model_->index(row, std::max(0, column));
   const int sideways = horizontalScrollBar()->value();
-  selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+  selectCurrentRow();
   scrollTo(i);
   horizontalScrollBar()->setValue(sideways);
 }
@@ -331,8 +345,9 @@ void GridView::applyColumns(bool declared) {
     if (keep) {
       int k = kept_[size_t(i)];
       hidden = k < 0;
-      // A hidden section tells no width: it keeps the declared one.
-      if (!hidden) w = k;
+      // A hidden section tells no width: it keeps the declared one; nor
+      // does a shown one squeezed to nothing.
+      if (!hidden && k > 0) w = k;
       else if (k < -1) w = -k - 1;
     }
     w = fittedWidth(i, w);
@@ -389,10 +404,19 @@ int GridView::frozenShown() const {
   return shown;
 }
 
+// Hiding a section resizes it to 0 and showing it gives it back the width
+// it had when hidden: neither is a width of the grid's, so neither is
+// copied to the main view, and a section shown again takes the main
+// view's width.
 void GridView::applyFrozen() {
   const int n = frozenShown();
-  for (int i = 0; i < model_->columnCount(); ++i)
-    frozenView_->setColumnHidden(i, isColumnHidden(i) || horizontalHeader()->visualIndex(i) >= n);
+  const bool wasSyncing = std::exchange(syncing_, true);
+  for (int i = 0; i < model_->columnCount(); ++i) {
+    const bool hide = isColumnHidden(i) || horizontalHeader()->visualIndex(i) >= n;
+    frozenView_->setColumnHidden(i, hide);
+    if (!hide && frozenView_->columnWidth(i) != columnWidth(i)) frozenView_->setColumnWidth(i, columnWidth(i));
+  }
+  syncing_ = wasSyncing;
   frozenView_->setVisible(n > 0);
   placeFrozen();
 }
@@ -494,7 +518,7 @@ void GridView::placeFrozen() {
 }
 
 void GridView::widthChanged(QHeaderView* from, int logical, int newSize) {
-  if (syncing_) return;
+  if (syncing_ || from->isSectionHidden(logical)) return;
   syncing_ = true;
   if (from == horizontalHeader()) frozenView_->setColumnWidth(logical, newSize);
   else setColumnWidth(logical, newSize);
@@ -527,9 +551,49 @@ void GridView::paintEvent(QPaintEvent* event) {
   QTableView::paintEvent(&beside);
 }
 
+// Also after a column of this view was hidden or shown (the view lays
+// itself out again then): the frozen part follows.
 void GridView::updateGeometries() {
+  syncHeights();
   QTableView::updateGeometries();
-  placeFrozen();
+  applyFrozen();
+}
+
+// A view puts its first row below the taller of its header's least height
+// and the height its captions ask: both headers get the same fixed height,
+// at least what either asks, and both parts the same row height.
+void GridView::syncHeights() {
+  QHeaderView* main = horizontalHeader();
+  QHeaderView* still = frozenView_->horizontalHeader();
+  const int h = std::max({main->minimumHeight(), main->sizeHint().height(), still->sizeHint().height()});
+  for (QHeaderView* header : {main, still})
+    if (header->minimumHeight() != h || header->maximumHeight() != h) {
+      header->setFixedHeight(h);
+      // The overlay puts its rows below its header only when it lays
+      // itself out.
+      if (header == still) QMetaObject::invokeMethod(frozenView_, "updateGeometries");
+    }
+  QHeaderView* rows = frozenView_->verticalHeader();
+  if (rows->defaultSectionSize() != verticalHeader()->defaultSectionSize()) {
+    rows->setMinimumSectionSize(verticalHeader()->minimumSectionSize());
+    rows->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+  }
+}
+
+// The current row is the selected one, in both parts; a grid that selects
+// nothing highlights no row in either.
+void GridView::selectCurrentRow() {
+  if (selecting_) return;
+  QItemSelectionModel* s = selectionModel();
+  const QModelIndex current = s->currentIndex();
+  const bool none = selectionMode() == NoSelection || !current.isValid();
+  if (none ? !s->hasSelection()
+           : s->selection().size() == 1 && s->isRowSelected(current.row(), current.parent()))
+    return;
+  selecting_ = true;
+  if (none) s->clearSelection();
+  else s->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  selecting_ = false;
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {

@@ -3,10 +3,15 @@
 // frozen leading columns and a few signals of its own.
 //
 // Frozen columns are a second view laid over the left edge of this one. It
-// shares the model and the selection model, so the current row and the
-// selection are one; its column widths and its vertical scroll follow this
-// view's (and the other way round when the user drags in it), while this
-// view scrolls sideways beneath it.
+// shares the model and the selection model, so the current row is one; its
+// column widths and its vertical scroll follow this view's (and the other
+// way round when the user drags in it), while this view scrolls sideways
+// beneath it. Both headers have one height and both parts one row height,
+// so their rows stay in line. The selection is the current row's, in both
+// parts, however the row became current (a click in either part, a key, a
+// row chosen from code); a grid set to select nothing highlights no row.
+// Hiding or showing a column in the overlay (as the frozen part grows or
+// shrinks with the viewport) never changes a width of the grid's.
 
 #include <QHeaderView>
 #include <QTableView>
@@ -92,6 +97,8 @@ class GridView : public QTableView {
   int fittedWidth(int column, int width) const;
   void applyFrozen();
   void placeFrozen();
+  void syncHeights();
+  void selectCurrentRow();
   int frozenWidth() const;
   void widthChanged(QHeaderView* from, int logical, int newSize);
   void menuRequested(QTableView* view, const QPoint& pos);
@@ -103,6 +110,7 @@ class GridView : public QTableView {
   QWidget* edge_ = nullptr;  // the line at the frozen part's right edge
   int frozen_ = 0;
   bool syncing_ = false;
+  bool selecting_ = false;
   int hovered_ = -1;  // the header under the pointer
   std::vector<int> kept_;  // widths before a reset; -(w+1) = hidden
 };
