@@ -602,7 +602,9 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     emit recordActivated(currentRecord());
     return;
   }
+  const bool wasKeyMove = std::exchange(keyMove_, true);
   QTableView::keyPressEvent(event);
+  keyMove_ = wasKeyMove;
 }
 
 // Moving left into a column hidden under the frozen part scrolls it out.
@@ -615,10 +617,12 @@ QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
   return current;
 }
 
+// A row is what a click or a run chooses: only the rows move then, so the
+// columns beside the frozen part (the teams of a narrow grid) stay where
+// the user put them. Only the keyboard moves the grid sideways to a cell.
 void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
   if (!index.isValid()) return;
-  if (horizontalHeader()->visualIndex(index.column()) < frozenShown()) {
-    // Only the rows move: the frozen cell is always in sight.
+  if (!keyMove_ || horizontalHeader()->visualIndex(index.column()) < frozenShown()) {
     int h = horizontalScrollBar()->value();
     QTableView::scrollTo(index, hint);
     horizontalScrollBar()->setValue(h);

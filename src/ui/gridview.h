@@ -11,7 +11,9 @@
 // parts, however the row became current (a click in either part, a key, a
 // row chosen from code); a grid set to select nothing highlights no row.
 // Hiding or showing a column in the overlay (as the frozen part grows or
-// shrinks with the viewport) never changes a width of the grid's.
+// shrinks with the viewport) never changes a width of the grid's. A click
+// or a row chosen from code scrolls only the rows; the keyboard alone
+// moves the grid sideways to its cell.
 
 #include <QHeaderView>
 #include <QTableView>
@@ -111,6 +113,7 @@ class GridView : public QTableView {
   int frozen_ = 0;
   bool syncing_ = false;
   bool selecting_ = false;
+  bool keyMove_ = false;  // the keyboard moves the current cell
   int hovered_ = -1;  // the header under the pointer
   std::vector<int> kept_;  // widths before a reset; -(w+1) = hidden
 };

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -195,7 +196,7 @@ namespace {
 // given, the frozen part shows the same width for its columns and nothing
 // else, both parts have one header height and row height with their rows
 // in line, and a click in either part makes that row current and paints
-// it highlighted in both parts.
+// it highlighted in both parts without moving the grid sideways.
 class GridSequences : public ::testing::Test {
  protected:
   using Step = std::pair<const char*, std::function<void()>>;
@@ -280,20 +281,43 @@ class GridSequences : public ::testing::Test {
     EXPECT_EQ(frozen->rowHeight(0), grid->rowHeight(0));
     const auto rowTop = [&](QTableView* v, int row) { return v->viewport()->mapTo(grid.get(), QPoint(0, v->rowViewportPosition(row))).y(); };
     EXPECT_EQ(rowTop(frozen, 3), rowTop(grid.get(), 3));
-    clickAndLook(frozen, 3);
-    clickAndLook(grid.get(), 5);
+    clickAndLook(frozen, 3, 4);
+    clickAndLook(grid.get(), 5, grid->frozenView()->width() + 6);
+  }
+  // A click on a cell the right edge of a narrow grid cuts; a view
+  // scrolls to a clicked cell only after the double-click time, so the
+  // check waits for it.
+  void clickAtTheEdge() {
+    grid->resize(420, 320);
+    QApplication::processEvents();
+    int edge = 0;  // the last column's right edge, or the viewport's
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+      if (!grid->isColumnHidden(c)) edge = std::max(edge, grid->columnViewportPosition(c) + grid->columnWidth(c));
+    const int doubleClick = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(20);
+    clickAndLook(grid.get(), 6, std::min(edge, grid->viewport()->width()) - 3, 300);
+    QApplication::setDoubleClickInterval(doubleClick);
+    // The keyboard does move it sideways, to the cell it goes to.
+    const int sideways = grid->horizontalScrollBar()->value();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(grid.get(), Qt::Key_Right);
+    EXPECT_GT(grid->horizontalScrollBar()->value(), sideways);
+    EXPECT_GE(grid->visualRect(grid->currentIndex()).left(), grid->frozenView()->width() - 1);
+    EXPECT_LE(grid->visualRect(grid->currentIndex()).right(), grid->viewport()->width());
   }
 
-  // A click on `row` in `part`; then the row is the grid's current record
-  // and the one painted highlighted, in both parts.
-  void clickAndLook(QTableView* part, int row) {
+  // A click on `row` at `x` in `part`; then the row is the grid's current
+  // record and the one painted highlighted, in both parts, and the grid
+  // did not move sideways.
+  void clickAndLook(QTableView* part, int row, int x, int settleMs = 0) {
     QTableView* frozen = grid->frozenView();
-    const int x = part == frozen ? 4 : grid->frozenView()->width() + 6;
     const int y = part->rowViewportPosition(row) + part->rowHeight(row) / 2;
     ASSERT_GE(part->columnAt(x), 0);
+    const int sideways = grid->horizontalScrollBar()->value();
     QTest::mouseClick(part->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+    if (settleMs) QTest::qWait(settleMs);
     QApplication::processEvents();
     EXPECT_EQ(grid->currentRecord(), grid->tableModel().recordAt(row)) << (part == frozen ? "frozen" : "main");
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), sideways) << "x " << x;
     const QImage still = frozen->viewport()->grab().toImage();
     const QImage beside = grid->viewport()->grab().toImage();
     // The highlight, give or take the shade the style gives the focused
@@ -368,6 +392,7 @@ TEST_F(GridSequences, EveryColumnKeepsItsWidthAndBothPartsStayInLine) {
     SCOPED_TRACE(name);
     SetUp();
     play(steps);
+    clickAtTheEdge();
   }
 }
 
