@@ -25,16 +25,33 @@ namespace {
 // The narrowest a column can be dragged, unless one is declared narrower.
 constexpr int kMinimumColumnWidth = 8;
 
-// The cell's option filled from the model, and the style that draws it.
+// The cell's option filled from the model, and the style that draws it;
+// the frame of the highlighted row when the grid asks for one.
 class CellPainter : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  explicit CellPainter(GridView* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
  protected:
   QStyle* prepare(QStyleOptionViewItem& o, const QModelIndex& index) const {
     initStyleOption(&o, index);
     return o.widget ? o.widget->style() : QApplication::style();
   }
+  // The row's frame is drawn cell by cell: a line along the top and the
+  // bottom of each, and at the ends of the row, in either part, its sides.
+  void frame(QPainter* painter, const QStyleOptionViewItem& o, const QModelIndex& index) const {
+    const int width = grid_->currentRowFrame();
+    if (width <= 0 || !(o.state & QStyle::State_Selected)) return;
+    const QRect r = o.rect;
+    const QColor colour = o.palette.color(QPalette::Text);
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    painter->fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+    const auto [first, last] = grid_->shownEnds();
+    if (index.column() == first) painter->fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+    if (index.column() == last) painter->fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+  }
+
+ private:
+  const GridView* grid_;
 };
 
 // Draws a flag column: the cell's background and selection as usual, the
@@ -58,6 +75,7 @@ class FlagDelegate : public CellPainter {
       size = size.scaled(o.rect.width() - 2, o.rect.height() - 2, Qt::KeepAspectRatio);
     QRect r = QStyle::alignedRect(o.direction, Qt::AlignCenter, size, o.rect);
     painter->drawPixmap(r, pm);
+    frame(painter, o, index);
   }
 };
 
@@ -78,6 +96,7 @@ class CellDelegate : public CellPainter {
                        !(o.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing));
     if (!plain) {
       style->drawControl(QStyle::CE_ItemViewItem, &o, painter, w);
+      frame(painter, o, index);
       return;
     }
     const int margin = textMargin(style, w);
@@ -240,8 +259,8 @@ GridView::GridView(QWidget* parent)
             emit currentRecordChanged(current.isValid() ? model_->recordAt(current.row()) : 0);
           });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectCurrentRow(); });
-  // Either header may grow (a bold or coloured caption): both take the
-  // taller height, so the rows of both parts stay in line.
+  // A caption may grow (a bold or bigger font): the rows of both parts
+  // move down together.
   connect(f->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { updateGeometries(); });
   // A reset (a refill) clears the headers: the widths and hidden columns
   // the grid had before come back, with the frozen part.
@@ -307,6 +326,12 @@ void GridView::setCurrentRecord(int rec) {
   selectCurrentRow();
   scrollTo(i);
   horizontalScrollBar()->setValue(sideways);
+}
+
+void GridView::setCurrentRowFrame(int pixels) {
+  rowFrame_ = std::max(0, pixels);
+  viewport()->update();
+  frozenView_->viewport()->update();
 }
 
 void GridView::setRowHeight(int pixels) {
@@ -410,6 +435,13 @@ int GridView::frozenShown() const {
 // view's width.
 void GridView::applyFrozen() {
   const int n = frozenShown();
+  ends_ = {-1, -1};
+  for (int p = 0; p < model_->columnCount(); ++p) {
+    const int logical = horizontalHeader()->logicalIndex(p);
+    if (isColumnHidden(logical)) continue;
+    if (ends_.first < 0) ends_.first = logical;
+    ends_.second = logical;
+  }
   const bool wasSyncing = std::exchange(syncing_, true);
   for (int i = 0; i < model_->columnCount(); ++i) {
     const bool hide = isColumnHidden(i) || horizontalHeader()->visualIndex(i) >= n;
@@ -554,25 +586,24 @@ void GridView::paintEvent(QPaintEvent* event) {
 // Also after a column of this view was hidden or shown (the view lays
 // itself out again then): the frozen part follows.
 void GridView::updateGeometries() {
-  syncHeights();
   QTableView::updateGeometries();
+  syncHeights();
   applyFrozen();
 }
 
 // A view puts its first row below the taller of its header's least height
-// and the height its captions ask: both headers get the same fixed height,
-// at least what either asks, and both parts the same row height.
+// and the height its captions ask (this header asks for the frozen part's
+// captions too): the overlay's header is fixed at this view's room above
+// its rows, so the rows of both parts stand in line; both parts have one
+// row height.
 void GridView::syncHeights() {
-  QHeaderView* main = horizontalHeader();
   QHeaderView* still = frozenView_->horizontalHeader();
-  const int h = std::max({main->minimumHeight(), main->sizeHint().height(), still->sizeHint().height()});
-  for (QHeaderView* header : {main, still})
-    if (header->minimumHeight() != h || header->maximumHeight() != h) {
-      header->setFixedHeight(h);
-      // The overlay puts its rows below its header only when it lays
-      // itself out.
-      if (header == still) QMetaObject::invokeMethod(frozenView_, "updateGeometries");
-    }
+  const int top = viewportMargins().top();
+  if (top > 0 && (still->minimumHeight() != top || still->maximumHeight() != top)) {
+    still->setFixedHeight(top);
+    // The overlay puts its rows below its header when it lays itself out.
+    QMetaObject::invokeMethod(frozenView_, "updateGeometries");
+  }
   QHeaderView* rows = frozenView_->verticalHeader();
   if (rows->defaultSectionSize() != verticalHeader()->defaultSectionSize()) {
     rows->setMinimumSectionSize(verticalHeader()->minimumSectionSize());

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <utility>
 #include <vector>
 
 #include "ui/tablemodel.h"
@@ -74,6 +75,12 @@ class GridView : public QTableView {
   void setCurrentRecord(int rec);
   // Row height in pixels, for both views.
   void setRowHeight(int pixels);
+  // A line of `pixels` around the highlighted row, across both parts (0,
+  // the start: none).
+  void setCurrentRowFrame(int pixels);
+  int currentRowFrame() const { return rowFrame_; }
+  // The logical columns shown first and last in display order (-1: none).
+  std::pair<int, int> shownEnds() const { return ends_; }
 
  signals:
   void headerClicked(int column);
@@ -114,6 +121,8 @@ class GridView : public QTableView {
   bool syncing_ = false;
   bool selecting_ = false;
   bool keyMove_ = false;  // the keyboard moves the current cell
+  int rowFrame_ = 0;
+  std::pair<int, int> ends_{-1, -1};
   int hovered_ = -1;  // the header under the pointer
   std::vector<int> kept_;  // widths before a reset; -(w+1) = hidden
 };
