@@ -126,15 +126,39 @@ class FileBacking : public Backing {
       // The memo reaches the disk before the record points at it.
       if (block) memo_->sync();
     }
+    // The field's bytes and, for a nullable field, the record's null
+    // flags: where each goes and what it holds now.
+    struct Part {
+      uint64_t at;
+      std::string bytes, before;
+    };
+    std::vector<Part> parts;
     const int w = schema_[size_t(f.index)].width;
     char buf[256];
     codec.encodeField(t, c, size_t(f.index), rec, buf, block);
-    dbf_->write(recordOffset(rec) + uint64_t(layout_.offsets[size_t(f.index)]), buf, size_t(w));
+    parts.push_back({recordOffset(rec) + uint64_t(layout_.offsets[size_t(f.index)]), std::string(buf, size_t(w)), {}});
     if (layout_.nullBit[size_t(f.index)] >= 0) {
       std::vector<char> rec0(size_t(layout_.recordLength));
       codec.encodeNullFlags(columnsOf(cols), rec, rec0.data());
-      dbf_->write(recordOffset(rec) + uint64_t(layout_.nullFlagsOffset), rec0.data() + layout_.nullFlagsOffset,
-                  size_t(layout_.nullFlagsWidth));
+      parts.push_back({recordOffset(rec) + uint64_t(layout_.nullFlagsOffset),
+                       std::string(rec0.data() + layout_.nullFlagsOffset, size_t(layout_.nullFlagsWidth)), {}});
+    }
+    // A write that fails part-way would leave a torn value: the old bytes
+    // go back, or the table takes no more changes.
+    for (Part& p : parts) {
+      p.before.resize(p.bytes.size());
+      dbf_->read(p.at, p.before.data(), p.before.size());
+    }
+    try {
+      for (const Part& p : parts) dbf_->write(p.at, p.bytes.data(), p.bytes.size());
+    } catch (const Failure& failure) {
+      try {
+        for (const Part& p : parts) dbf_->write(p.at, p.before.data(), p.before.size());
+      } catch (const Failure&) {
+        refusal_ = "field " + schema_[size_t(f.index)].name + " of record " + std::to_string(rec) +
+                   " could not be written (" + failure.message() + ")";
+      }
+      throw;
     }
   }
 
