@@ -8,7 +8,9 @@
 #include "export/database.h"
 #include "export/privateexport.h"
 #include "goals/goals.h"
+#include "goaltiming/bandtable.h"
 #include "headtohead/gamelist.h"
+#include "private/screentables.h"
 #include "rating/ratinglist.h"
 #include "statistics/statistics.h"
 #include "tables/subpagetables.h"
@@ -33,6 +35,8 @@ void registerAllLayouts(LayoutRegistry& registry) {
   valuerating::registerValueRatingLayouts(registry);
   exporting::registerPrivateExportLayouts(registry);
   exporting::registerExportLayouts(registry);
+  goaltiming::registerGoalTimingLayouts(registry);
+  privatescreens::registerPrivateLayouts(registry);
 }
 
 }  // namespace zelkor::app
