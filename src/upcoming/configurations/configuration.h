@@ -10,9 +10,11 @@
 // 250 characters. A slot is in use when its rows 1 and 2 exist; rows 3-9
 // may be missing and then read their defaults.
 //
-// Two-digit fields hold 0-99; the ELO window (up to 100) and the league
-// selector's list position (past 99 for the later leagues) also take the
-// letter form of football/slotcodec ("A0" = 100).
+// Two-digit fields hold 0-99; the ELO window (up to 100), the league
+// selector's list position (past 99 for the later leagues) and the
+// positions of the highlight limits (the decimal list's 501, past 99 above
+// 4.90) also take the letter form of football/slotcodec ("A0" = 100,
+// "a0" = 360).
 
 #include <array>
 #include <optional>
