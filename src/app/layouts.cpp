@@ -1,5 +1,6 @@
 #include "app/layouts.h"
 
+#include "advancedgoals/tables.h"
 #include "app/errorlog.h"
 #include "betting/store.h"
 #include "data/coretables.h"
@@ -33,6 +34,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   valuerating::registerValueRatingLayouts(registry);
   exporting::registerPrivateExportLayouts(registry);
   exporting::registerExportLayouts(registry);
+  advancedgoals::registerAdvancedGoalsLayouts(registry);
 }
 
 }  // namespace zelkor::app
