@@ -216,13 +216,17 @@ BaseSetResult BaseSetBuilder::build(Context& ctx, const AgsSourceOptions& o, con
     for (const StatisticFilter& f : o.statistics)
       if (f.on()) tests.stats.push_back(&f);
 
+    const Membership member = membershipOf(source, ctx.state(), prompter);
+
     // The records the tests look at: the whole source, or what the indexes
     // narrow it to, in record order (newest first for "Last games 1").
     const bool newestFirst = o.lastGamesFirst();
     const std::string chosen = !tests.team.empty() ? tests.team : !o.homeTeam.empty() ? o.homeTeam : o.awayTeam;
     const bool byTeam = o.elo == EloFilter::Teams && !chosen.empty();
     std::vector<int> candidates;
-    if (next.from != BaseSet::From::Matches) {
+    if (member.kind == Membership::Kind::None) {
+      // No game is the source's own: nothing to look at.
+    } else if (next.from != BaseSet::From::Matches) {
       candidates = t->rows();
       if (newestFirst)
         std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) {
@@ -239,8 +243,16 @@ BaseSetResult BaseSetBuilder::build(Context& ctx, const AgsSourceOptions& o, con
         const std::span<const int> all = index_.dated().all().records();
         candidates.assign(all.rbegin(), all.rend());
       } else {
+        // The league and season groups the source and the seasons name:
+        // whatever a group of another league holds is none of the
+        // source's own games.
         const int lo = tests.seasonFrom, hi = tests.seasonTo;
-        candidates = index_.games().select([&](int, std::string_view season) {
+        std::unordered_set<int> dropped;
+        for (const std::string& l : member.droppedLeagues) dropped.insert(football::leagueKey(l));
+        const int league = member.kind == Membership::Kind::League ? football::leagueKey(member.league) : -2;
+        candidates = index_.games().select([&](int key, std::string_view season) {
+          if (member.kind == Membership::Kind::League && key != league) return false;
+          if (member.kind == Membership::Kind::Leagues && dropped.count(key)) return false;
           const int v = numfmt::integerOf(season);
           return v >= lo && v <= hi;
         });
@@ -248,7 +260,6 @@ BaseSetResult BaseSetBuilder::build(Context& ctx, const AgsSourceOptions& o, con
     }
 
     // 3 and 4. The games that pass, the newest-first cut, the source's own.
-    const Membership member = membershipOf(source, ctx.state(), prompter);
     int taken = 0;
     for (int r : candidates) {
       if (!tests.passes(r)) continue;
