@@ -6,8 +6,9 @@
 // - BM_AgsBaseSetOneLeague: the largest league over every season (target
 //   2 ms);
 // - BM_AgsAnytimeStates: six anytime conditions over the played games of
-//   2019-2025 (some 250,000), the event form against the walk of every
-//   minute of each window (target: at least 5 times faster).
+//   2019-2025, each game's goal and card minutes read once, the event form
+//   against the walk of every minute of each window (target: at least 5
+//   times faster).
 
 #include <benchmark/benchmark.h>
 
@@ -165,12 +166,12 @@ void BM_AgsAnytimeStates(benchmark::State& st) {
     int holds = 0;
     for (int r : w.recent) {
       const std::string_view h = m.raw(f.mgolh, r), a = m.raw(f.mgola, r);
-      const std::string_view rh = m.raw(*f.redhm, r), ra = m.raw(*f.redam, r);
+      const football::InPlayGame game(h, a, m.raw(*f.redhm, r), m.raw(*f.redam, r));
       for (int i = 0; i < 6; ++i) {
         const Condition& c = kConditions[i];
-        const football::InPlayArgs args{c.position, list[size_t(c.position - 1)].caption, previousEnd(i), c.s, c.e,
-                                        h, a, rh, ra};
-        holds += football::resultConditionTestAnytime(args) == football::kStateHolds;
+        const football::InPlayCondition condition{c.position, list[size_t(c.position - 1)].caption, previousEnd(i),
+                                                  c.s, c.e};
+        holds += football::resultConditionTestAnytime(condition, game) == football::kStateHolds;
       }
     }
     return holds;

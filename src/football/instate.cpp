@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "football/goalminutes.h"
-#include "football/markets.h"
 
 namespace zelkor::football {
 
@@ -272,11 +275,6 @@ bool isFirstGoalItem(const InPlayItem& item) {
   return item.test == T::HomeScoredFirst || item.test == T::AwayScoredFirst;
 }
 
-bool firstGoalHolds(const InPlayItem& item, const InPlayArgs& x) {
-  const std::optional<Side> first = firstScorer(x.mgolh, x.mgola, SameMinute::Neither, x.start, x.end);
-  return first && *first == (item.test == T::HomeScoredFirst ? Side::Home : Side::Away);
-}
-
 int result(bool held) { return held ? kStateHolds : kStateFails; }
 
 // Goals of one minute of a string: "1" one, "D" two, anything else none.
@@ -286,103 +284,171 @@ int goalsAt(std::string_view s, int m) {
   return c == '1' ? 1 : c == 'D' ? 2 : 0;
 }
 
-}  // namespace
-
-int resultConditionTest(const InPlayArgs& x) {
-  const InPlayItem* item = itemAt(resultConditionList(), x.position);
-  if (!item) return kStateHolds;
-  if (isFirstGoalItem(*item)) return result(firstGoalHolds(*item, x));
-  State st;
-  st.h = goals::goalsInWindow(x.mgolh, x.start, x.end);
-  st.a = goals::goalsInWindow(x.mgola, x.start, x.end);
-  st.hs = goals::goalsInWindow(x.mgolh, x.previousEnd, x.end);
-  st.as = goals::goalsInWindow(x.mgola, x.previousEnd, x.end);
-  if (item->test == T::RedCards) {
-    st.cardsH = redCardsBy(redCardMinutes(x.redhm), x.end);
-    st.cardsA = redCardsBy(redCardMinutes(x.redam), x.end);
+// The minutes (1-90) of a string holding a goal, as bits: bit m - 1 of the
+// pair of words.
+std::array<uint64_t, 2> goalBits(std::string_view s) {
+  std::array<uint64_t, 2> bits{0, 0};
+  const size_t n = std::min(s.size(), size_t(goals::kMinutes));
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i one = _mm_set1_epi8('1'), dee = _mm_set1_epi8('D');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+    const uint64_t m = uint32_t(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, one), _mm_cmpeq_epi8(v, dee))));
+    if (!m) continue;
+    bits[i / 64] |= m << (i % 64);  // blocks of 16 never straddle a word
   }
-  return result(holds(*item, x.text, st));
+#endif
+  for (; i < n; ++i)
+    if (s[i] == '1' || s[i] == 'D') bits[i / 64] |= uint64_t(1) << (i % 64);
+  return bits;
 }
 
-std::optional<int> firstHoldingMinute(const InPlayArgs& x) {
-  const InPlayItem* item = itemAt(resultConditionList(), x.position);
-  if (!item) return x.start;
-  if (x.start > x.end) return std::nullopt;
-  if (isFirstGoalItem(*item)) return firstGoalHolds(*item, x) ? std::optional<int>(x.start) : std::nullopt;
-  if (item->test == T::Always) return x.start;
+}  // namespace
+
+// ---- a game as the tests read it ----
+
+InPlayGame::InPlayGame(std::string_view mgolh, std::string_view mgola, std::string_view redhm, std::string_view redam)
+    : homeCards_(redCardMinutes(redhm)), awayCards_(redCardMinutes(redam)) {
+  const std::array<uint64_t, 2> h = goalBits(mgolh), a = goalBits(mgola);
+  for (int w = 0; w < 2; ++w) {
+    uint64_t any = h[size_t(w)] | a[size_t(w)];
+    while (any) {
+      const int m = w * 64 + __builtin_ctzll(any) + 1;
+      any &= any - 1;
+      goals_[size_t(count_++)] = {uint8_t(m), uint8_t(goalsAt(mgolh, m)), uint8_t(goalsAt(mgola, m))};
+    }
+  }
+}
+
+int InPlayGame::goals(Side side, int a, int b) const {
+  int n = 0;
+  for (int i = 0; i < count_; ++i) {
+    const Minute& g = goals_[size_t(i)];
+    if (g.minute >= a && g.minute <= b) n += side == Side::Home ? g.home : g.away;
+  }
+  return n;
+}
+
+std::optional<Side> InPlayGame::firstScorer(int a, int b) const {
+  for (int i = 0; i < count_; ++i) {
+    const Minute& g = goals_[size_t(i)];
+    if (g.minute < a || g.minute > b) continue;
+    if (g.home && g.away) return std::nullopt;  // both first goals in one minute
+    return g.home ? Side::Home : Side::Away;
+  }
+  return std::nullopt;
+}
+
+// ---- the tests ----
+
+int resultConditionTest(const InPlayCondition& c, const InPlayGame& g) {
+  const InPlayItem* item = itemAt(resultConditionList(), c.position);
+  if (!item) return kStateHolds;
+  if (isFirstGoalItem(*item)) {
+    const std::optional<Side> first = g.firstScorer(c.start, c.end);
+    return result(first && *first == (item->test == T::HomeScoredFirst ? Side::Home : Side::Away));
+  }
+  State st;
+  st.h = g.goals(Side::Home, c.start, c.end);
+  st.a = g.goals(Side::Away, c.start, c.end);
+  st.hs = g.goals(Side::Home, std::max(c.previousEnd, 1), c.end);
+  st.as = g.goals(Side::Away, std::max(c.previousEnd, 1), c.end);
+  st.cardsH = redCardsBy(g.homeCards(), c.end);
+  st.cardsA = redCardsBy(g.awayCards(), c.end);
+  return result(holds(*item, c.text, st));
+}
+
+std::optional<int> firstHoldingMinute(const InPlayCondition& c, const InPlayGame& g) {
+  const InPlayItem* item = itemAt(resultConditionList(), c.position);
+  if (!item) return c.start;
+  if (c.start > c.end) return std::nullopt;
+  if (isFirstGoalItem(*item))
+    return resultConditionTest(c, g) == kStateHolds ? std::optional<int>(c.start) : std::nullopt;
+  if (item->test == T::Always) return c.start;
 
   // The state at k = s, then at each later minute of the window at which a
   // goal or a card falls: between two such minutes nothing changes.
-  const int s = x.start, e = x.end, q = x.previousEnd;
-  const bool cards = item->test == T::RedCards;
-  RedCardList home, away;
-  if (cards) {
-    home = redCardMinutes(x.redhm);
-    away = redCardMinutes(x.redam);
-  }
+  const int s = c.start, e = c.end, q = std::max(c.previousEnd, 1);
   State st;
-  st.h = goalsAt(x.mgolh, s);
-  st.a = goalsAt(x.mgola, s);
-  st.hs = q <= s ? goals::goalsInWindow(x.mgolh, q, s) : 0;
-  st.as = q <= s ? goals::goalsInWindow(x.mgola, q, s) : 0;
-  if (cards) {
-    st.cardsH = redCardsBy(home, s);
-    st.cardsA = redCardsBy(away, s);
+  st.h = g.goals(Side::Home, s, s);
+  st.a = g.goals(Side::Away, s, s);
+  if (q <= s) {
+    st.hs = g.goals(Side::Home, q, s);
+    st.as = g.goals(Side::Away, q, s);
   }
-  if (holds(*item, x.text, st)) return s;
+  const bool cards = item->test == T::RedCards;
+  if (cards) {
+    st.cardsH = redCardsBy(g.homeCards(), s);
+    st.cardsA = redCardsBy(g.awayCards(), s);
+  }
+  if (holds(*item, c.text, st)) return s;
 
-  // The goal minutes come from one walk of the strings' window; the card
-  // minutes from the lists, which may name minutes past 90.
-  const int lastGoalMinute = std::min(e, goals::kMinutes);
+  // The card minutes inside the window, in order (a list may name minutes
+  // past 90).
   int cardAt[2 * RedCardList::kMaxCards];
   int cardCount = 0;
   if (cards) {
-    for (const RedCardList* l : {&home, &away})
+    for (const RedCardList* l : {&g.homeCards(), &g.awayCards()})
       for (int i = 0; i < l->count; ++i)
         if (l->minutes[size_t(i)] > s && l->minutes[size_t(i)] <= e) cardAt[cardCount++] = l->minutes[size_t(i)];
     std::sort(cardAt, cardAt + cardCount);
   }
+  const std::span<const InPlayGame::Minute> goals = g.goalMinutes();
+  size_t nextGoal = 0;
+  while (nextGoal < goals.size() && goals[nextGoal].minute <= s) ++nextGoal;
   int nextCard = 0;
-  int m = s + 1;
   while (true) {
-    // The next minute at which anything happens.
-    int goalMinute = 0;
-    for (int g = std::max(m, 1); g <= lastGoalMinute; ++g)
-      if (goalsAt(x.mgolh, g) + goalsAt(x.mgola, g) > 0) {
-        goalMinute = g;
-        break;
-      }
+    const int goalMinute = nextGoal < goals.size() && goals[nextGoal].minute <= e ? goals[nextGoal].minute : 0;
     const int cardMinute = nextCard < cardCount ? cardAt[nextCard] : 0;
-    int k;
-    if (goalMinute && cardMinute) k = std::min(goalMinute, cardMinute);
-    else if (goalMinute || cardMinute) k = goalMinute ? goalMinute : cardMinute;
-    else return std::nullopt;
-    const int gh = goalsAt(x.mgolh, k), ga = goalsAt(x.mgola, k);
-    st.h += gh;
-    st.a += ga;
-    if (k >= q) {
-      st.hs += gh;
-      st.as += ga;
+    if (!goalMinute && !cardMinute) return std::nullopt;
+    const int k = goalMinute && cardMinute ? std::min(goalMinute, cardMinute) : goalMinute ? goalMinute : cardMinute;
+    if (k == goalMinute) {
+      const InPlayGame::Minute& m = goals[nextGoal++];
+      st.h += m.home;
+      st.a += m.away;
+      if (k >= q) {
+        st.hs += m.home;
+        st.as += m.away;
+      }
     }
     while (nextCard < cardCount && cardAt[nextCard] == k) ++nextCard;
     if (cards) {
-      st.cardsH = redCardsBy(home, k);
-      st.cardsA = redCardsBy(away, k);
+      st.cardsH = redCardsBy(g.homeCards(), k);
+      st.cardsA = redCardsBy(g.awayCards(), k);
     }
-    if (holds(*item, x.text, st)) return k;
-    m = k + 1;
+    if (holds(*item, c.text, st)) return k;
   }
 }
 
-int resultConditionTestAnytime(const InPlayArgs& x) { return result(firstHoldingMinute(x).has_value()); }
+int resultConditionTestAnytime(const InPlayCondition& c, const InPlayGame& g) {
+  return result(firstHoldingMinute(c, g).has_value());
+}
 
-int initialStateTest(const InPlayArgs& x) {
-  const InPlayItem* item = itemAt(initialStateList(), x.position);
+int initialStateTest(const InPlayCondition& c, const InPlayGame& g) {
+  const InPlayItem* item = itemAt(initialStateList(), c.position);
   if (!item) return kStateHolds;
   State st;
-  st.h = goals::goalsInWindow(x.mgolh, 1, x.end);
-  st.a = goals::goalsInWindow(x.mgola, 1, x.end);
-  return result(holds(*item, x.text, st));
+  st.h = g.goals(Side::Home, 1, c.end);
+  st.a = g.goals(Side::Away, 1, c.end);
+  return result(holds(*item, c.text, st));
+}
+
+namespace {
+InPlayCondition conditionOf(const InPlayArgs& x) { return {x.position, x.text, x.previousEnd, x.start, x.end}; }
+}  // namespace
+
+int resultConditionTest(const InPlayArgs& x) {
+  return resultConditionTest(conditionOf(x), InPlayGame(x.mgolh, x.mgola, x.redhm, x.redam));
+}
+int resultConditionTestAnytime(const InPlayArgs& x) {
+  return resultConditionTestAnytime(conditionOf(x), InPlayGame(x.mgolh, x.mgola, x.redhm, x.redam));
+}
+std::optional<int> firstHoldingMinute(const InPlayArgs& x) {
+  return firstHoldingMinute(conditionOf(x), InPlayGame(x.mgolh, x.mgola, x.redhm, x.redam));
+}
+int initialStateTest(const InPlayArgs& x) {
+  return initialStateTest(conditionOf(x), InPlayGame(x.mgolh, x.mgola));
 }
 
 }  // namespace zelkor::football

@@ -29,6 +29,8 @@
 #include <span>
 #include <string_view>
 
+#include "football/score.h"
+
 namespace zelkor::football {
 
 // ---- red cards ----
@@ -106,7 +108,42 @@ struct InPlayItem {
 std::span<const InPlayItem> resultConditionList();
 std::span<const InPlayItem> initialStateList();
 
+// ---- a game as the tests read it ----
+// A match's goal minutes and red cards, read from its strings and lists
+// once: a caller that tests several conditions on one match (the six
+// result conditions and the initial state of a run) builds it once.
+class InPlayGame {
+ public:
+  struct Minute {
+    uint8_t minute, home, away;  // a minute with a goal, and each side's goals in it
+  };
+  InPlayGame(std::string_view mgolh, std::string_view mgola, std::string_view redhm = {},
+             std::string_view redam = {});
+  // The side's goals in minutes a to b (none for b < a).
+  int goals(Side side, int a, int b) const;
+  // The side whose first goal within a to b came first; none when neither
+  // scored there or both first goals share a minute.
+  std::optional<Side> firstScorer(int a, int b) const;
+  std::span<const Minute> goalMinutes() const { return {goals_.data(), size_t(count_)}; }
+  const RedCardList& homeCards() const { return homeCards_; }
+  const RedCardList& awayCards() const { return awayCards_; }
+
+ private:
+  std::array<Minute, 90> goals_;  // in minute order, count_ of them
+  int count_ = 0;
+  RedCardList homeCards_, awayCards_;
+};
+
 // ---- the tests ----
+// A condition's five arguments: the list position and text, and its
+// minutes.
+struct InPlayCondition {
+  int position = 0;
+  std::string_view text;
+  int previousEnd = 0;
+  int start = 1, end = 90;
+};
+
 // The nine arguments of the three tests, as the window passes them.
 struct InPlayArgs {
   int position = 0;           // in its list, from 1; 0 no item chosen
@@ -139,5 +176,11 @@ std::optional<int> firstHoldingMinute(const InPlayArgs& args);
 // 1..m (m = 0: none), by the initial-state list's items. The caller makes
 // no test for position 14 at minute 0.
 int initialStateTest(const InPlayArgs& args);
+
+// The same over a game read once.
+int resultConditionTest(const InPlayCondition& condition, const InPlayGame& game);
+int resultConditionTestAnytime(const InPlayCondition& condition, const InPlayGame& game);
+std::optional<int> firstHoldingMinute(const InPlayCondition& condition, const InPlayGame& game);
+int initialStateTest(const InPlayCondition& condition, const InPlayGame& game);
 
 }  // namespace zelkor::football
