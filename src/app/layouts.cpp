@@ -9,7 +9,9 @@
 #include "export/database.h"
 #include "export/privateexport.h"
 #include "goals/goals.h"
+#include "goaltiming/bandtable.h"
 #include "headtohead/gamelist.h"
+#include "private/screentables.h"
 #include "rating/ratinglist.h"
 #include "statistics/statistics.h"
 #include "tables/subpagetables.h"
@@ -34,6 +36,8 @@ void registerAllLayouts(LayoutRegistry& registry) {
   valuerating::registerValueRatingLayouts(registry);
   exporting::registerPrivateExportLayouts(registry);
   exporting::registerExportLayouts(registry);
+  goaltiming::registerGoalTimingLayouts(registry);
+  privatescreens::registerPrivateLayouts(registry);
   advancedgoals::registerAdvancedGoalsLayouts(registry);
 }
 

@@ -11,6 +11,9 @@
 #include "data/settings.h"
 #include "data/shippedtables.h"
 #include "football/savedcontrols.h"
+#include "private/ratingyieldparams.h"
+#include "private/ratingyieldtables.h"
+#include "private/screentables.h"
 #include "upcoming/alerts/alerts.h"
 #include "upcoming/exports/exporttables.h"
 #include "upcoming/filters/filterslots.h"
@@ -32,6 +35,7 @@ void declareShippedLayouts(LayoutRegistry& registry) {
   upcoming::registerAlertLayouts(registry);
   betting::registerMyGamesLayouts(registry);
   betting::registerSuggestionLayouts(registry);
+  privatescreens::registerPrivateLayouts(registry);
 }
 
 std::string virtualCopies(const World& w) {
@@ -307,6 +311,12 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
   writeTable(files, baze / "poisson.dbf", poissonSchema(), freeFormat());
   writeTable(files, baze / "kuvret.dbf", kuvretSchema(), freeFormat());
   writeTable(files, baze / "imbrekexport.dbf", imbrekexportSchema(), freeFormat());
+
+  // The rating-and-yield screen's head-to-head table ships its six rows:
+  // four seasons, the head-to-head games and the last league games.
+  writeTable(files, baze / "marvok2.dbf", privatescreens::headToHeadSchema(), freeFormat(), [](Table& t) {
+    privatescreens::resetHeadToHead(t, privatescreens::marvokParams().h2hSeason);
+  });
 
   // The head-to-head scenario slots: a row per savable control, each slot
   // at the controls' start values, and all 30 slots unnamed.

@@ -4,6 +4,7 @@
 
 #include "app/ui/mainwindow.h"
 #include "betting/ui/windows.h"
+#include "private/ui/windows.h"
 #include "ui/notice.h"
 #include "ui/waitwindow.h"
 
@@ -33,6 +34,9 @@ void registerWindows(MainWindow& w) {
 
   // The bets tracker and its dialogs.
   betting::ui::registerBetsWindows(reg, ctx);
+
+  // The customer screens.
+  privatescreens::ui::registerPrivateWindows(reg, ctx);
 
   // The wait window of long computations.
   ui::addWaitWindow(reg);
