@@ -1,5 +1,6 @@
 #include "app/layouts.h"
 
+#include "advancedgoals/tables.h"
 #include "app/errorlog.h"
 #include "betting/store.h"
 #include "data/coretables.h"
@@ -39,6 +40,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   goaltiming::registerGoalTimingLayouts(registry);
   privatescreens::registerPrivateLayouts(registry);
   ratingmaker::registerRatingMakerLayouts(registry);
+  advancedgoals::registerAdvancedGoalsLayouts(registry);
 }
 
 }  // namespace zelkor::app

@@ -221,6 +221,22 @@ class StandardMarketPrices {
   std::array<std::array<const double*, 2>, kStandardMarkets> columns_{};
 };
 
+// ---- the odds filters' markets ----
+// The sixteen positions of an odds filter's list and the match record's
+// price field of each, in the order of a reference game's prices (the
+// advanced goals window's `vpgameodds` holds positions 2 to 16): 1 no
+// filter, 2 home win, 3 draw, 4 away win, 5 over 2.5, 6 under 2.5, 7 GG,
+// 8 NG, 9-16 over and under 0.5, 1.5, 3.5 and 4.5. The Goals page's and
+// the advanced goals window's odds filters read it.
+inline constexpr int kOddsFilterPositions = 16;
+inline constexpr std::array<std::string_view, kOddsFilterPositions> kOddsFilterFields = {
+    "",       "cotaa",  "cotae",  "cotad",  "cotao",  "cotau",  "gg",     "ng",
+    "cotao0", "cotau0", "cotao1", "cotau1", "cotao3", "cotau3", "cotao4", "cotau4"};
+// The price field of a position; empty for 1 and outside 1-16.
+inline std::string_view oddsFilterField(int position) {
+  return position >= 1 && position <= kOddsFilterPositions ? kOddsFilterFields[size_t(position - 1)] : "";
+}
+
 // ---- score states before a window ----
 // The 72 entries of the statistics' score-state list (the goals page's
 // shorter state list is scorelines.h), numbered from 1 as the list

@@ -34,6 +34,7 @@ void declareShippedLayouts(LayoutRegistry& registry) {
   registry.add(Layout{"grdgoals", grdgoalsSchema(), freeFormat(), false});
   registry.add(Layout{"liveupdategoals", liveupdategoalsSchema(), freeFormat(), false});
   registry.add(Layout{"liveadv", liveadvSchema(), freeFormat(), false});
+  registry.add(Layout{"agsexcluded", agsexcludedSchema(), freeFormat(), false});
   registry.add(Layout{"wessa_fhg", wessaSchema(), freeFormat(), false});
   registry.add(Layout{"wessa_shg", wessaSchema(), freeFormat(), false});
   upcoming::registerExportTableLayouts(registry);
@@ -310,6 +311,8 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
   // their refreshes and the export fill them.
   writeTable(files, baze / "liveupdategoals.dbf", liveupdategoalsSchema(), freeFormat());
   writeTable(files, baze / "liveadv.dbf", liveadvSchema(), freeFormat());
+  // The advanced goals window's stored rules: none until the user makes one.
+  writeTable(files, baze / "agsexcluded.dbf", agsexcludedSchema(), freeFormat());
   for (const char* name : {"wessa_fhg.dbf", "wessa_shg.dbf"}) writeTable(files, baze / name, wessaSchema(), freeFormat());
   // The upcoming page's three export tables ship empty as well.
   writeTable(files, baze / "poisson.dbf", poissonSchema(), freeFormat());
