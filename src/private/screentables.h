@@ -15,7 +15,7 @@
 //   one league);
 // - progresscaptions.h: the wait labels' texts.
 // Then one family of flat files per screen kind: `ratingyield...` for the
-// rating-and-yield screens (`frmmarvok`).
+// rating-and-yield screens (`frmmarvok`, `frmtessin`).
 //
 // A screen's tables are its own: the slots of the range are taken by no
 // other window, so opening one never closes a table that another owner

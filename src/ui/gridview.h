@@ -67,6 +67,11 @@ class GridView : public QTableView {
   void setCurrentRecord(int rec);
   // Row height in pixels, for both views.
   void setRowHeight(int pixels);
+  // The header, the frozen part's with it, holds `lines` lines of its
+  // font, and a caption too wide for its column wraps at its blanks over
+  // them ("Yield (%)" above "opponent"); 1, the default, keeps one line.
+  void setHeaderLines(int lines);
+  int headerLines() const { return headerLines_; }
 
  signals:
   void headerClicked(int column);
@@ -105,6 +110,7 @@ class GridView : public QTableView {
   bool syncing_ = false;
   int hovered_ = -1;  // the header under the pointer
   std::vector<int> kept_;  // widths before a reset; -(w+1) = hidden
+  int headerLines_ = 1;
 };
 
 }  // namespace zelkor::ui

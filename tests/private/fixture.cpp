@@ -61,6 +61,8 @@ int Fixture::game(const GameSpec& g) {
   for (size_t i = 0; i < 5; ++i) m.setNum(odds[i], r, g.odds[i]);
   const Field stats[] = {f.suth, f.suta, f.sutht, f.sutat, f.ballph, f.ballpa};
   for (size_t i = 0; i < 6; ++i) m.setNum(stats[i], r, g.stats[i]);
+  m.setNum(f.gg, r, g.both[0]);
+  m.setNum(f.ng, r, g.both[1]);
   labels_[r] = g.label;
   return r;
 }

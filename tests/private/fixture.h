@@ -37,6 +37,8 @@ struct GameSpec {
   double odds[5] = {2, 3, 4, 1.9, 1.9};
   // suth, suta, sutht, sutat, ballph, ballpa
   double stats[6] = {0, 0, 0, 0, 0, 0};
+  // gg, ng
+  double both[2] = {0, 0};
 };
 
 class Fixture : public zelkor::testing::TestContext {

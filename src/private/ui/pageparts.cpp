@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "ui/gridview.h"
+#include "ui/spinbox.h"
 
 namespace zelkor::privatescreens::ui {
 
@@ -43,6 +44,36 @@ zelkor::ui::GridView* makeResultGrid(QWidget* parent) {
   g->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   g->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   return g;
+}
+
+zelkor::ui::GridColumn resultColumn(const char* field, const char* caption, int width, int decimals) {
+  zelkor::ui::GridColumn c;
+  c.field = field;
+  c.caption = caption;
+  c.width = width;
+  c.format.decimals = decimals;
+  return c;
+}
+
+zelkor::ui::DoubleSpinBox* makeOddsSpinner(QWidget* parent, const char* name, double top, double start) {
+  auto* s = new zelkor::ui::DoubleSpinBox(parent);
+  s->setObjectName(name);
+  s->setDecimals(2);
+  s->setSingleStep(0.05);
+  s->setArrowRange(1.00, top);
+  s->setTypedRange(1.00, top);
+  s->setValue(start);
+  s->setKeyboardTracking(false);
+  return s;
+}
+
+zelkor::ui::SpinBox* makeWholeSpinner(QWidget* parent, const char* name, int low, int high, int step, int start) {
+  auto* s = new zelkor::ui::SpinBox(parent);
+  s->setObjectName(name);
+  s->setRanges(low, high);
+  s->setSingleStep(step);
+  s->setValue(start);
+  return s;
 }
 
 QComboBox* makeLeagueBox(QWidget* parent, const std::vector<LeagueChoice>& rows, const char* name) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "private/leaguechoice.h"
+#include "ui/tablemodel.h"
 
 class QComboBox;
 class QLabel;
@@ -19,7 +20,9 @@ class QPushButton;
 class QWidget;
 
 namespace zelkor::ui {
+class DoubleSpinBox;
 class GridView;
+class SpinBox;
 }
 
 namespace zelkor::privatescreens::ui {
@@ -33,6 +36,14 @@ PageButtons makePageButtons(QWidget* parent);
 
 QLabel* makeHint(QWidget* parent);
 zelkor::ui::GridView* makeResultGrid(QWidget* parent);
+// A result grid's column over `field`; `decimals` -1 the field's own.
+zelkor::ui::GridColumn resultColumn(const char* field, const char* caption, int width, int decimals = -1);
+
+// A price spinner (`spnodd1`, `spnodd2`): 1.00 to `top` in steps of 0.05,
+// typed values held there too, a change counted once the typing ends.
+zelkor::ui::DoubleSpinBox* makeOddsSpinner(QWidget* parent, const char* name, double top, double start);
+// A whole-number spinner, typed values held to its range.
+zelkor::ui::SpinBox* makeWholeSpinner(QWidget* parent, const char* name, int low, int high, int step, int start);
 
 // A combo box `name` holding the rows, the first current.
 QComboBox* makeLeagueBox(QWidget* parent, const std::vector<LeagueChoice>& rows, const char* name = "cmbtara");
