@@ -306,13 +306,12 @@ void GridView::setRowHeight(int pixels) {
 
 // Both headers ask for the height of `lines` lines of their font (a view
 // puts its first row below the taller of that and its captions' own
-// height); captions wrap instead of being cut to "...".
+// height); captions wrap (a header elides nothing unless told to).
 void GridView::setHeaderLines(int lines) {
   headerLines_ = std::max(1, lines);
   const bool wrap = headerLines_ > 1;
   for (QHeaderView* h : {horizontalHeader(), frozenView_->horizontalHeader()}) {
     h->setDefaultAlignment(wrap ? Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap) : Qt::Alignment(Qt::AlignCenter));
-    h->setTextElideMode(wrap ? Qt::ElideNone : Qt::ElideRight);
     QStyleOptionHeader o;
     o.initFrom(h);
     o.text = QString("X\n").repeated(headerLines_ - 1) + "X";

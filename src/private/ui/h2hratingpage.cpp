@@ -42,8 +42,10 @@ std::vector<GridColumn> columns() {
   for (const Measure& m : kMeasures)
     for (const char* side : {"h", "a"}) {
       const std::string field = std::string(m.field) + side;
-      out.push_back(resultColumn(field.c_str(), *side == 'h' ? m.home : m.away, 64,
-                                 std::string_view(m.field) == "games" ? 0 : 3));
+      GridColumn c = resultColumn(field.c_str(), *side == 'h' ? m.home : m.away, 64,
+                                  std::string_view(m.field) == "games" ? 0 : 3);
+      c.headerAlign = Qt::AlignVCenter | (*side == 'h' ? Qt::AlignRight : Qt::AlignLeft);
+      out.push_back(std::move(c));
     }
   GridColumn last;  // no field of the page's
   last.caption = "";
