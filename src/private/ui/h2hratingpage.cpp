@@ -97,6 +97,11 @@ H2HRatingPage::H2HRatingPage(RatingYieldWindow& screen, QWidget* page) : QObject
   auto* p = new QHBoxLayout(parameters);
   p->setContentsMargins(0, 0, 0, 0);
   p->setSpacing(6);
+  // The container's heading, hidden (the one-game screen shows its own).
+  auto* heading = new QLabel("  Parameters:", parameters);
+  heading->setObjectName("Label4");
+  heading->hide();
+  p->addWidget(heading);
   spnh2h_ = makeWholeSpinner(parameters, "spnh2h", 3, 15, 1, 3);
   spnlast_ = makeWholeSpinner(parameters, "spnlast", 3, 15, 1, 3);
   p->addWidget(new QLabel("No. of last head to head  games: ", parameters));
@@ -173,7 +178,7 @@ void H2HRatingPage::chooseLeague(int index) {
 void H2HRatingPage::reset() {
   Table* t = table();
   if (!t) return;
-  const GridRefill refill(*grid_, *t);
+  const GridRefill refill(*grid_, *t, true);
   resetHeadToHead(*t, screen_.params().h2hSeason);
 }
 
@@ -185,7 +190,7 @@ void H2HRatingPage::calculate() {
     calculateH2HRating(screen_.context(), screen_.params().h2hSeason, c, screen_.index(), *t);
     return;
   }
-  const GridRefill refill(*grid_, *t);
+  const GridRefill refill(*grid_, *t, true);
   const WaitLabels::Shown shown = wait_->show(screen_.context());
   calculateH2HRating(screen_.context(), screen_.params().h2hSeason, c, screen_.index(), *t);
 }

@@ -86,8 +86,15 @@ QComboBox* makeLeagueBox(QWidget* parent, const std::vector<LeagueChoice>& rows,
   return box;
 }
 
-GridRefill::GridRefill(zelkor::ui::GridView& grid, Table& table) : grid_(grid), table_(table) { grid_.unbind(); }
-GridRefill::~GridRefill() { grid_.bind(table_); }
+GridRefill::GridRefill(zelkor::ui::GridView& grid, Table& table, bool firstRowCurrent)
+    : grid_(grid), table_(table), firstRowCurrent_(firstRowCurrent) {
+  grid_.unbind();
+}
+
+GridRefill::~GridRefill() {
+  grid_.bind(table_);
+  if (firstRowCurrent_ && grid_.tableModel().rowCount() > 0) grid_.setCurrentRecord(grid_.tableModel().recordAt(0));
+}
 
 std::string currentCode(const QComboBox* box) { return box->currentData().toString().toStdString(); }
 

@@ -51,10 +51,11 @@ QComboBox* makeLeagueBox(QWidget* parent, const std::vector<LeagueChoice>& rows,
 std::string currentCode(const QComboBox* box);
 
 // A grid unbound while its table is refilled and bound again however the
-// refill ends (a failure leaves the table as it was).
+// refill ends (a failure leaves the table as it was), on its first row
+// when `firstRowCurrent`.
 class GridRefill {
  public:
-  GridRefill(zelkor::ui::GridView& grid, Table& table);
+  GridRefill(zelkor::ui::GridView& grid, Table& table, bool firstRowCurrent = false);
   ~GridRefill();
   GridRefill(const GridRefill&) = delete;
   GridRefill& operator=(const GridRefill&) = delete;
@@ -62,6 +63,7 @@ class GridRefill {
  private:
   zelkor::ui::GridView& grid_;
   Table& table_;
+  bool firstRowCurrent_;
 };
 
 inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }

@@ -114,7 +114,7 @@ void TessinYieldPage::calculate() {
   if (!t) return;
   const TessinYieldOptions o = options();
   {
-    const GridRefill refill(*grid_, *t->yield);
+    const GridRefill refill(*grid_, *t->yield, true);
     const WaitLabels::Shown shown = wait_->show(screen_.context());
     calculateTessinYields(screen_.context(), o, screen_.index(), *t->yield);
   }
@@ -143,7 +143,7 @@ void TessinYieldPage::sortBy(int column) {
   RatingYieldTables* t = screen_.tables();
   const std::optional<TessinSort> sort = tessinSortOfColumn(column);
   if (!t || !sort) return;
-  const GridRefill refill(*grid_, *t->yield);
+  const GridRefill refill(*grid_, *t->yield, true);
   sortTessinYields(*t->yield, *sort);
 }
 

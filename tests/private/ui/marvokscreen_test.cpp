@@ -232,6 +232,8 @@ TEST_F(MarvokScreen, TheH2HPageFromItsTab) {
     EXPECT_EQ(captions()[5], "League last  3 games");
     EXPECT_GT(h2h.num(games, 6), 0);
     EXPECT_EQ(rows(page), 6);
+    EXPECT_EQ(child<zelkor::ui::GridView>(page, "grdTableStatistic")->currentRecord(), 1);
+    EXPECT_FALSE(child<QLabel>(page, "Label4")->isVisible());
     program.prompter.saves.push_back(after.string());
     click(page, "cmdexport");
     EXPECT_EQ(sheetRows(after)[6].substr(0, 21), "League last  3 games|");

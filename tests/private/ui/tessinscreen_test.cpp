@@ -112,6 +112,7 @@ TEST_F(TessinScreen, FromTheHomePageTheThreePagesCalculateAndExport) {
     const Table& tessin = ctx().tables().at(slotOf("tessin"));
     const Field team = tessin.field("team"), pl = tessin.field("pl");
     ASSERT_GT(tessin.count(), 1);
+    EXPECT_EQ(grid->currentRecord(), 1);
     for (int r = 2; r <= tessin.count(); ++r) {
       EXPECT_LE(tessin.raw(team, r - 1), tessin.raw(team, r));
       EXPECT_EQ(tessin.num(pl, r), r);
