@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <unistd.h>
 
 #include "data/coretables.h"
@@ -260,9 +261,12 @@ void BM_H2HRating(benchmark::State& state) {
   }
   // The first Calculate of a session builds the date lists and the team
   // games; printed apart.
-  const auto t0 = std::chrono::steady_clock::now();
-  computeH2HRating(*w.ctx, w.params.h2hSeason, c, w.index);
-  std::printf("first H2H Calculate of the session: %.1f ms\n", msSince(t0));
+  static bool first = true;
+  if (std::exchange(first, false)) {
+    const auto t0 = std::chrono::steady_clock::now();
+    computeH2HRating(*w.ctx, w.params.h2hSeason, c, w.index);
+    std::printf("first H2H Calculate of the session: %.1f ms\n", msSince(t0));
+  }
   for (auto _ : state) calculateH2HRating(*w.ctx, w.params.h2hSeason, c, w.index, *w.marvok2File);
   state.SetLabel(c.leagueCode + " " + c.homeTeam + " v " + c.awayTeam);
   state.counters["h2h_games"] = w.marvok2File->num(w.marvok2File->field("gamesh"), 5);

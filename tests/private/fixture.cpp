@@ -67,4 +67,14 @@ int Fixture::game(const GameSpec& g) {
   return r;
 }
 
+std::vector<std::string> lines(const Table& t, std::initializer_list<const char*> fields) {
+  std::vector<std::string> out;
+  t.forEach([&](int r) {
+    std::string line;
+    for (const char* name : fields) line += (line.empty() ? "" : " ") + t.text(t.field(name), r);
+    out.push_back(line);
+  });
+  return out;
+}
+
 }  // namespace zelkor::privatescreens::testing

@@ -5,6 +5,7 @@
 // of tiny worlds: leagues, teams with their divisions by season, and games
 // by label.
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -61,5 +62,8 @@ class Fixture : public zelkor::testing::TestContext {
   std::map<int, std::string> labels_;
   int next_ = 1;
 };
+
+// A table's records as lines: the fields' texts joined by blanks.
+std::vector<std::string> lines(const Table& t, std::initializer_list<const char*> fields);
 
 }  // namespace zelkor::privatescreens::testing

@@ -110,54 +110,46 @@ def bet(m, home, market):
     }[market]
 
 
-def calculate(matches, teams, leagues, case):
-    page, C, k, code, venue, last, market, low, high, ymin, gmin, myleagues, myteams = case
-    s = C - k + 1
-    my_leagues = code in ("1111", "2222", "3333")
-    my_teams = code in ("4444", "5555", "6666")
-    fixed = code == "9999" or my_leagues or my_teams
+class Scope:
+    """What a league choice keeps: every league, My leagues, My teams or one."""
 
-    # The match set: season s (without the calendar-year countries after
-    # entry 1), then the calendar-year countries' season s - 1.
-    temp = [m for m in matches if season_value(m["sezonul"]) == s and (k == 1 or text(m["codmeci"])[:2] not in CALENDAR)]
-    temp += [m for m in matches if text(m["codmeci"])[:2] in CALENDAR and season_value(m["sezonul"]) == s - 1]
-    entries = []
-    for i in range(min(len(myleagues) // 4, LEAGUES_IN_LIST)):
-        e = myleagues[4 * i:4 * i + 4]
-        entries.append((e[:2] + "0" + e[3], e[2] == "T"))
-    unflagged = {league for league, chosen in entries if not chosen}
-    flagged = {league for league, chosen in entries if chosen}
+    def __init__(self, code, myleagues, myteams):
+        self.code = code
+        self.my_leagues = code in ("1111", "2222", "3333")
+        self.my_teams = code in ("4444", "5555", "6666")
+        self.fixed = code == "9999" or self.my_leagues or self.my_teams
+        entries = []
+        for i in range(min(len(myleagues) // 4, LEAGUES_IN_LIST)):
+            e = myleagues[4 * i:4 * i + 4]
+            entries.append((e[:2] + "0" + e[3], e[2] == "T"))
+        self.unflagged = {league for league, chosen in entries if not chosen}
+        self.flagged = {league for league, chosen in entries if chosen}
+        self.team_list = [myteams[i:i + 5] for i in range(0, len(myteams) - 4, 5)]
 
-    def kept(m):
+    def keeps(self, m, countries_out):
         c = text(m["codmeci"])
-        if not fixed and c[:4] != code:
+        if not self.fixed and c[:4] != self.code:
             return False
-        if my_leagues and c[:4] in unflagged:
+        if self.my_leagues and c[:4] in self.unflagged:
             return False
-        if text(m["stare"]) != "J":
-            return False
-        return c[:2] not in ("90", "95")
+        return text(m["stare"]) == "J" and c[:2] not in countries_out
 
-    temp = [m for m in temp if kept(m)]
-    team_list = [myteams[i:i + 5] for i in range(0, len(myteams) - 4, 5)]
 
-    rows = []
+def walk(temp, teams, leagues, scope, roster_of, venue, last):
+    """The league loop and the team loop: (name, league name, cod, [(match, at home)])."""
     for lg in leagues:
         cod = text(lg["cod"])
-        if not fixed and cod != code:
-            continue
-        if my_leagues and cod not in flagged:
+        if (not scope.fixed and cod != scope.code) or (scope.my_leagues and cod not in scope.flagged):
             continue
         country, division = cod[:2], cod[-1]
-        chosen = s if page == "rating" else C
-        roster = chosen - 1 if country in CALENDAR else chosen
+        roster = roster_of(country)
         league_name = text(lg["tara"]) + "-" + text(lg["denumire"])
         for t in teams:
             tc = text(t["codechipa"])
             hist = t["sezoane"] or ""
             if tc[:2] != country or roster < 1 or roster > len(hist) or hist[roster - 1] != division:
                 continue
-            if my_teams and tc not in team_list:
+            if scope.my_teams and tc not in scope.team_list:
                 continue
             games = []
             for i, m in enumerate(temp):
@@ -167,23 +159,38 @@ def calculate(matches, teams, leagues, case):
             if last:
                 games.sort(key=lambda g: (g[1]["datameci"].toordinal() if g[1]["datameci"] else 0, g[0]), reverse=True)
                 games = games[:last]
-            name = text(t["nume"])
-            if page == "yield":
-                n, returns = 0, 0.0
-                for _, m, home in games:
-                    price, won = bet(m, home, market)
-                    if price < low or price > high:
-                        continue
-                    n += 1
-                    if won:
-                        returns += price
-                y = 100.0 * (returns - n) / n if n > 0 else 0.0
-                if y < ymin or n <= gmin:
+            yield text(t["nume"]), league_name, cod, [(m, home) for _, m, home in games]
+
+
+def calculate(matches, teams, leagues, case):
+    page, C, k, code, venue, last, market, low, high, ymin, gmin, myleagues, myteams = case
+    s = C - k + 1
+    scope = Scope(code, myleagues, myteams)
+    # The match set: season s (without the calendar-year countries after
+    # entry 1), then the calendar-year countries' season s - 1.
+    temp = [m for m in matches if season_value(m["sezonul"]) == s and (k == 1 or text(m["codmeci"])[:2] not in CALENDAR)]
+    temp += [m for m in matches if text(m["codmeci"])[:2] in CALENDAR and season_value(m["sezonul"]) == s - 1]
+    temp = [m for m in temp if scope.keeps(m, ("90", "95"))]
+    chosen = s if page == "rating" else C
+    rows = []
+    for name, league_name, cod, games in walk(temp, teams, leagues, scope,
+                                              lambda country: chosen - 1 if country in CALENDAR else chosen, venue, last):
+        if page == "yield":
+            n, returns = 0, 0.0
+            for m, home in games:
+                price, won = bet(m, home, market)
+                if price < low or price > high:
                     continue
-                rows.append([name, league_name, n, y])
-            else:
-                n, tsr, tsotr, tgr, pdo, poss, x, lb = ratios([(m, home) for _, m, home in games], cod)
-                rows.append([name, league_name, n, tsr, tsotr, tgr, pdo, poss, x, lb])
+                n += 1
+                if won:
+                    returns += price
+            y = 100.0 * (returns - n) / n if n > 0 else 0.0
+            if y < ymin or n <= gmin:
+                continue
+            rows.append([name, league_name, n, y])
+        else:
+            n, tsr, tsotr, tgr, pdo, poss, x, lb = ratios(games, cod)
+            rows.append([name, league_name, n, tsr, tsotr, tgr, pdo, poss, x, lb])
     if page == "yield":
         rows.sort(key=lambda r: -stored2(r[3]))  # stable: equal yields keep their order
     else:
@@ -203,9 +210,7 @@ def in_period(day, p):
 
 def tessin(matches, teams, leagues, case):
     C, V, k, code, venue, last, market, low, high, ymin, gmin, gmax, period, myleagues, myteams = case
-    my_leagues = code in ("1111", "2222", "3333")
-    my_teams = code in ("4444", "5555", "6666")
-    fixed = code == "9999" or my_leagues or my_teams
+    scope = Scope(code, myleagues, myteams)
 
     def takes(m):
         s = season_value(m["sezonul"])
@@ -218,65 +223,29 @@ def tessin(matches, teams, leagues, case):
         n = k - 6
         return C - n <= s <= C if calendar else C - n + 1 <= s <= C
 
-    entries = []
-    for i in range(min(len(myleagues) // 4, LEAGUES_IN_LIST)):
-        e = myleagues[4 * i:4 * i + 4]
-        entries.append((e[:2] + "0" + e[3], e[2] == "T"))
-    unflagged = {league for league, chosen in entries if not chosen}
-    flagged = {league for league, chosen in entries if chosen}
-
-    def kept(m):
-        c = text(m["codmeci"])
-        if not fixed and c[:4] != code:
-            return False
-        if my_leagues and c[:4] in unflagged:
-            return False
-        if text(m["stare"]) != "J" or c[:2] in ("90", "95", "66"):
-            return False
-        return in_period(m["datameci"], period)
-
-    temp = [m for m in matches if takes(m) and kept(m)]
-    team_list = [myteams[i:i + 5] for i in range(0, len(myteams) - 4, 5)]
+    # One pass in record order.
+    temp = [m for m in matches
+            if takes(m) and scope.keeps(m, ("90", "95", "66")) and in_period(m["datameci"], period)]
     rows = []
-    for lg in leagues:
-        cod = text(lg["cod"])
-        if (not fixed and cod != code) or (my_leagues and cod not in flagged):
+    for name, league_name, cod, games in walk(temp, teams, leagues, scope,
+                                              lambda country: V if country in CALENDAR else C, venue, last):
+        games = [(m, home) for m, home in games if low <= bet(m, home, market)[0] <= high]
+        if not gmin <= len(games) <= gmax:
             continue
-        country, division = cod[:2], cod[-1]
-        roster = V if country in CALENDAR else C
-        league_name = text(lg["tara"]) + "-" + text(lg["denumire"])
-        for t in teams:
-            tc = text(t["codechipa"])
-            hist = t["sezoane"] or ""
-            if tc[:2] != country or roster < 1 or roster > len(hist) or hist[roster - 1] != division:
-                continue
-            if my_teams and tc not in team_list:
-                continue
-            games = []
-            for i, m in enumerate(temp):
-                home, away = text(m["codechipa1"]) == tc, text(m["codechipa2"]) == tc
-                if (venue == 0 and (home or away)) or (venue == 1 and home) or (venue == 2 and away):
-                    games.append((i, m, home))
-            if last:
-                games.sort(key=lambda g: (g[1]["datameci"].toordinal() if g[1]["datameci"] else 0, g[0]), reverse=True)
-                games = games[:last]
-            games = [(m, home) for _, m, home in games if low <= bet(m, home, market)[0] <= high]
-            if not gmin <= len(games) <= gmax:
-                continue
-            yields = []
-            for mk in range(1, 8):
-                n, returns = 0, 0.0
-                for m, home in games:
-                    price, won = bet(m, home, mk)
-                    if mk != market and price <= 1:
-                        continue
-                    n += 1
-                    if won:
-                        returns += price
-                yields.append(100.0 * (returns - n) / n if n > 0 else 0.0)
-            if yields[market - 1] < ymin:
-                continue
-            rows.append([text(t["nume"]), league_name, len(games)] + yields)
+        yields = []
+        for mk in range(1, 8):
+            n, returns = 0, 0.0
+            for m, home in games:
+                price, won = bet(m, home, mk)
+                if mk != market and price <= 1:
+                    continue
+                n += 1
+                if won:
+                    returns += price
+            yields.append(100.0 * (returns - n) / n if n > 0 else 0.0)
+        if yields[market - 1] < ymin:
+            continue
+        rows.append([name, league_name, len(games)] + yields)
     rows.sort(key=lambda r: -stored2(r[3]))
     return [[i + 1] + r for i, r in enumerate(rows)]
 

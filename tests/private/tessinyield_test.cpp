@@ -68,16 +68,6 @@ class Tessin : public ::testing::Test {
     return std::nullopt;
   }
 
-  std::vector<std::string> lines(const Table& t, std::initializer_list<const char*> fields) const {
-    std::vector<std::string> out;
-    t.forEach([&](int r) {
-      std::string line;
-      for (const char* name : fields) line += (line.empty() ? "" : " ") + t.text(t.field(name), r);
-      out.push_back(line);
-    });
-    return out;
-  }
-
   Fixture f;
   Table tessin{"tessin", sevenYieldSchema()};
 };

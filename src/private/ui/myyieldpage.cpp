@@ -29,20 +29,12 @@ MyYieldPage::MyYieldPage(RatingYieldWindow& screen, QWidget* page)
     : RatingYieldPage(screen, page, screen.params().yieldRoster, screen.params().yieldOpening) {
   auto* own = new QHBoxLayout;
   own->setSpacing(6);
-  cmbmarket_ = new QComboBox(page);
-  cmbmarket_->setObjectName("cmbmarket");
-  for (football::StandardMarket m : kMarkets) cmbmarket_->addItem(qs(football::standardMarketInfo(m).listText));
-  spnodd1_ = makeOddsSpinner(page, "spnodd1", 10.00, 1.00);
-  spnodd2_ = makeOddsSpinner(page, "spnodd2", 25.00, 25.00);
+  const MarketOdds odds = addMarketOdds(page, own, kMarkets);
+  cmbmarket_ = odds.market;
+  spnodd1_ = odds.low;
+  spnodd2_ = odds.high;
   spnyield_ = makeWholeSpinner(page, "spnyield", -100, 500, 5, -100);
   spngames_ = makeWholeSpinner(page, "spngames", 1, 100, 1, 1);
-  own->addWidget(new QLabel("Market:", page));
-  own->addWidget(cmbmarket_);
-  own->addSpacing(10);
-  own->addWidget(new QLabel("Odds:", page));
-  own->addWidget(spnodd1_);
-  own->addWidget(new QLabel("--", page));
-  own->addWidget(spnodd2_);
   own->addSpacing(10);
   own->addWidget(new QLabel("Yields >", page));
   own->addWidget(spnyield_);

@@ -1,6 +1,7 @@
 #include "private/ui/pageparts.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -65,6 +66,24 @@ zelkor::ui::DoubleSpinBox* makeOddsSpinner(QWidget* parent, const char* name, do
   s->setValue(start);
   s->setKeyboardTracking(false);
   return s;
+}
+
+MarketOdds addMarketOdds(QWidget* parent, QHBoxLayout* row, std::span<const football::StandardMarket> markets) {
+  MarketOdds m;
+  m.market = new QComboBox(parent);
+  m.market->setObjectName("cmbmarket");
+  m.market->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  for (football::StandardMarket market : markets) m.market->addItem(qs(football::standardMarketInfo(market).listText));
+  m.low = makeOddsSpinner(parent, "spnodd1", 10.00, 1.00);
+  m.high = makeOddsSpinner(parent, "spnodd2", 25.00, 25.00);
+  row->addWidget(new QLabel("Market:", parent));
+  row->addWidget(m.market);
+  row->addSpacing(10);
+  row->addWidget(new QLabel("Odds:", parent));
+  row->addWidget(m.low);
+  row->addWidget(new QLabel("--", parent));
+  row->addWidget(m.high);
+  return m;
 }
 
 zelkor::ui::SpinBox* makeWholeSpinner(QWidget* parent, const char* name, int low, int high, int step, int start) {

@@ -8,13 +8,16 @@
 
 #include <QString>
 
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "football/markets.h"
 #include "private/leaguechoice.h"
 #include "ui/tablemodel.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -42,6 +45,15 @@ zelkor::ui::GridColumn resultColumn(const char* field, const char* caption, int 
 // A price spinner (`spnodd1`, `spnodd2`): 1.00 to `top` in steps of 0.05,
 // typed values held there too, a change counted once the typing ends.
 zelkor::ui::DoubleSpinBox* makeOddsSpinner(QWidget* parent, const char* name, double top, double start);
+// The market of a yield page, `cmbmarket` "Market:" with `markets`, and
+// its odds range `spnodd1` "Odds:" -- `spnodd2` (from 1.00 to 10.00 and
+// 25.00), added to `row` in that order.
+struct MarketOdds {
+  QComboBox* market = nullptr;
+  zelkor::ui::DoubleSpinBox* low = nullptr;
+  zelkor::ui::DoubleSpinBox* high = nullptr;
+};
+MarketOdds addMarketOdds(QWidget* parent, QHBoxLayout* row, std::span<const football::StandardMarket> markets);
 // A whole-number spinner, typed values held to its range.
 zelkor::ui::SpinBox* makeWholeSpinner(QWidget* parent, const char* name, int low, int high, int step, int start);
 

@@ -20,10 +20,12 @@ namespace zelkor::privatescreens::ui {
 
 namespace {
 
-QComboBox* itemsBox(QWidget* parent, const char* name) {
+QComboBox* periodBox(QWidget* parent) {
   auto* c = new QComboBox(parent);
-  c->setObjectName(name);
+  c->setObjectName("cmbperiod");
   c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  for (std::string_view item : football::kYieldPeriodItems) c->addItem(qs(item));
+  c->setMaxVisibleItems(17);
   return c;
 }
 
@@ -34,28 +36,18 @@ TessinYieldPage::TessinYieldPage(RatingYieldWindow& screen, QWidget* page)
   choices_->cmbtara->setMaxVisibleItems(20);
   auto* own = new QHBoxLayout;
   own->setSpacing(6);
-  cmbmarket_ = itemsBox(page, "cmbmarket");
-  for (football::StandardMarket m : football::kAllStandardMarkets)
-    cmbmarket_->addItem(qs(football::standardMarketInfo(m).listText));
-  spnodd1_ = makeOddsSpinner(page, "spnodd1", 10.00, 1.00);
-  spnodd2_ = makeOddsSpinner(page, "spnodd2", 25.00, 25.00);
+  const MarketOdds odds = addMarketOdds(page, own, football::kAllStandardMarkets);
+  cmbmarket_ = odds.market;
+  spnodd1_ = odds.low;
+  spnodd2_ = odds.high;
   spnyield_ = makeWholeSpinner(page, "spnyield", -100, 500, 5, -100);
   spngames_ = makeWholeSpinner(page, "spngames", 0, 100, 1, 0);
   spngames1_ = makeWholeSpinner(page, "spngames1", 0, 100, 1, 100);
-  cmbperiod_ = itemsBox(page, "cmbperiod");
-  for (std::string_view item : football::kYieldPeriodItems) cmbperiod_->addItem(qs(item));
-  cmbperiod_->setMaxVisibleItems(17);
+  cmbperiod_ = periodBox(page);
   auto* showOnly = new QLabel("Show only if:", page);
   QFont bold = showOnly->font();
   bold.setBold(true);
   showOnly->setFont(bold);
-  own->addWidget(new QLabel("Market:", page));
-  own->addWidget(cmbmarket_);
-  own->addSpacing(10);
-  own->addWidget(new QLabel("Odds:", page));
-  own->addWidget(spnodd1_);
-  own->addWidget(new QLabel("--", page));
-  own->addWidget(spnodd2_);
   own->addSpacing(16);
   own->addWidget(showOnly);
   own->addWidget(new QLabel("Yields >", page));
