@@ -12,6 +12,7 @@
 #include "headtohead/gamelist.h"
 #include "private/screentables.h"
 #include "rating/ratinglist.h"
+#include "ratingmaker/tables.h"
 #include "statistics/statistics.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
@@ -37,6 +38,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   exporting::registerExportLayouts(registry);
   goaltiming::registerGoalTimingLayouts(registry);
   privatescreens::registerPrivateLayouts(registry);
+  ratingmaker::registerRatingMakerLayouts(registry);
 }
 
 }  // namespace zelkor::app

@@ -14,6 +14,7 @@
 #include "private/ratingyieldparams.h"
 #include "private/ratingyieldtables.h"
 #include "private/screentables.h"
+#include "ratingmaker/tables.h"
 #include "upcoming/alerts/alerts.h"
 #include "upcoming/exports/exporttables.h"
 #include "upcoming/filters/filterslots.h"
@@ -35,6 +36,7 @@ void declareShippedLayouts(LayoutRegistry& registry) {
   betting::registerMyGamesLayouts(registry);
   betting::registerSuggestionLayouts(registry);
   privatescreens::registerPrivateLayouts(registry);
+  ratingmaker::registerRatingMakerLayouts(registry);
 }
 
 std::string virtualCopies(const World& w) {
@@ -308,6 +310,11 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
   writeTable(files, baze / "poisson.dbf", poissonSchema(), freeFormat());
   writeTable(files, baze / "kuvret.dbf", kuvretSchema(), freeFormat());
   writeTable(files, baze / "imbrekexport.dbf", imbrekexportSchema(), freeFormat());
+
+  // The rating maker's market table with its rows, figures 0.
+  if (const Layout* l = registry.find(ratingmaker::tbl::rating))
+    writeTable(files, baze / "rating.dbf", l->schema, l->format,
+               [](Table& t) { ratingmaker::writeShippedRatingRows(t); });
 
   // The rating-and-yield screens' head-to-head tables ship their six rows:
   // four seasons, the head-to-head games and the last league games.

@@ -5,6 +5,7 @@
 #include "app/ui/mainwindow.h"
 #include "betting/ui/windows.h"
 #include "private/ui/windows.h"
+#include "ratingmaker/ui/windows.h"
 #include "ui/notice.h"
 #include "ui/waitwindow.h"
 
@@ -37,6 +38,9 @@ void registerWindows(MainWindow& w) {
 
   // The customer screens.
   privatescreens::ui::registerPrivateWindows(reg, ctx);
+
+  // The rating maker.
+  ratingmaker::ui::registerRatingMakerWindows(reg, ctx);
 
   // The wait window of long computations.
   ui::addWaitWindow(reg);
