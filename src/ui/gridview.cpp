@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QHash>
@@ -351,6 +352,25 @@ void GridView::setRowHeight(int pixels) {
     v->verticalHeader()->setDefaultSectionSize(pixels);
     v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   }
+}
+
+// Both headers ask for the height of `lines` lines of their font (a view
+// puts its first row below the taller of that and its captions' own
+// height); captions wrap (a header elides nothing unless told to).
+void GridView::setHeaderLines(int lines) {
+  headerLines_ = std::max(1, lines);
+  const bool wrap = headerLines_ > 1;
+  for (QHeaderView* h : {horizontalHeader(), frozenView_->horizontalHeader()}) {
+    h->setDefaultAlignment(wrap ? Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap) : Qt::Alignment(Qt::AlignCenter));
+    QStyleOptionHeader o;
+    o.initFrom(h);
+    o.text = QString("X\n").repeated(headerLines_ - 1) + "X";
+    h->setMinimumHeight(wrap ? h->style()->sizeFromContents(QStyle::CT_HeaderSection, &o, QSize(), h).height() : 0);
+  }
+  updateGeometries();
+  frozenView_->updateGeometry();
+  QMetaObject::invokeMethod(frozenView_, "updateGeometries");
+  viewport()->update();
 }
 
 // Delegates, widths and the frozen part: the declared widths, or those the

@@ -86,6 +86,11 @@ class GridView : public QTableView {
   int currentRowFrame() const { return rowFrame_; }
   // The logical columns shown first and last in display order (-1: none).
   std::pair<int, int> shownEnds() const { return ends_; }
+  // The header, the frozen part's with it, holds `lines` lines of its
+  // font, and a caption too wide for its column wraps at its blanks over
+  // them ("Yield (%)" above "opponent"); 1, the default, keeps one line.
+  void setHeaderLines(int lines);
+  int headerLines() const { return headerLines_; }
 
  signals:
   void headerClicked(int column);
@@ -131,6 +136,7 @@ class GridView : public QTableView {
   std::pair<int, int> ends_{-1, -1};
   int hovered_ = -1;  // the header under the pointer
   std::vector<int> kept_;  // widths before a reset; -(w+1) = hidden
+  int headerLines_ = 1;
 };
 
 }  // namespace zelkor::ui

@@ -5,6 +5,7 @@
 // of tiny worlds: leagues, teams with their divisions by season, and games
 // by label.
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ struct GameSpec {
   double odds[5] = {2, 3, 4, 1.9, 1.9};
   // suth, suta, sutht, sutat, ballph, ballpa
   double stats[6] = {0, 0, 0, 0, 0, 0};
+  // gg, ng
+  double both[2] = {0, 0};
 };
 
 class Fixture : public zelkor::testing::TestContext {
@@ -52,5 +55,8 @@ class Fixture : public zelkor::testing::TestContext {
   std::map<int, std::string> labels_;
   int next_ = 1;
 };
+
+// A table's records as lines: the fields' texts joined by blanks.
+std::vector<std::string> lines(const Table& t, std::initializer_list<const char*> fields);
 
 }  // namespace zelkor::privatescreens::testing

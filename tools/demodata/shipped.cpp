@@ -324,11 +324,11 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
     writeTable(files, baze / "rating.dbf", l->schema, l->format,
                [](Table& t) { ratingmaker::writeShippedRatingRows(t); });
 
-  // The rating-and-yield screen's head-to-head table ships its six rows:
+  // The rating-and-yield screens' head-to-head tables ship their six rows:
   // four seasons, the head-to-head games and the last league games.
-  writeTable(files, baze / "marvok2.dbf", privatescreens::headToHeadSchema(), freeFormat(), [](Table& t) {
-    privatescreens::resetHeadToHead(t, privatescreens::marvokParams().h2hSeason);
-  });
+  for (const privatescreens::ScreenParams& p : {privatescreens::marvokParams(), privatescreens::tessinParams()})
+    writeTable(files, baze / (p.headToHeadTable + ".dbf"), privatescreens::headToHeadSchema(), freeFormat(),
+               [&](Table& t) { privatescreens::resetHeadToHead(t, p.h2hSeason); });
 
   // The head-to-head scenario slots: a row per savable control, each slot
   // at the controls' start values, and all 30 slots unnamed.

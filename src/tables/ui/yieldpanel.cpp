@@ -102,10 +102,8 @@ YieldPanel::YieldPanel(TablesPage& page) : QWidget(), page_(page) {
   first->addWidget(new QLabel("Venue:", this));
   first->addWidget(cmbvenue_);
   first->addSpacing(12);
-  cmbperiod_ = list(this, "cmbperiod",
-                    {"All months", "January", "February", "March", "April", "May", "June", "July", "August",
-                     "September", "October", "November", "December", "Q1 January-March", "Q2 April-June",
-                     "Q3 July-September", "Q4 October-December"});
+  cmbperiod_ = list(this, "cmbperiod", {});
+  for (std::string_view item : football::kYieldPeriodItems) cmbperiod_->addItem(QString::fromUtf8(item.data(), qsizetype(item.size())));
   cmbperiod_->setMaxVisibleItems(17);
   first->addWidget(new QLabel("Period:", this));
   first->addWidget(cmbperiod_);
