@@ -1,5 +1,6 @@
 #include "app/layouts.h"
 
+#include "alerts/earlyalerts.h"
 #include "app/errorlog.h"
 #include "betting/store.h"
 #include "data/coretables.h"
@@ -35,6 +36,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   exporting::registerPrivateExportLayouts(registry);
   exporting::registerExportLayouts(registry);
   goaltiming::registerGoalTimingLayouts(registry);
+  alerts::registerEarlyAlertLayouts(registry);
 }
 
 }  // namespace zelkor::app

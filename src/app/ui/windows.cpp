@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+#include "alerts/ui/windows.h"
 #include "app/ui/mainwindow.h"
 #include "betting/ui/windows.h"
 #include "ui/notice.h"
@@ -33,6 +34,9 @@ void registerWindows(MainWindow& w) {
 
   // The bets tracker and its dialogs.
   betting::ui::registerBetsWindows(reg, ctx);
+
+  // The early alert check.
+  alerts::ui::registerAlertWindows(reg, ctx);
 
   // The wait window of long computations.
   ui::addWaitWindow(reg);
