@@ -14,11 +14,16 @@
 
 #include "alerts/earlyalerts.h"
 #include "alerts/ui/windows.h"
+#include "app/navigation.h"
+#include "app/ui/navigationui.h"
+#include "app/ui/pageframe.h"
 #include "betting/ui/whenopen.h"
 #include "data/coretables.h"
+#include "data/upcominglist.h"
 #include "support/programwindow.h"
 #include "ui/gridview.h"
 #include "ui/tooltiplabel.h"
+#include "upcoming/ui/upcomingpage.h"
 
 namespace zelkor::alerts::ui {
 namespace {
@@ -167,6 +172,31 @@ TEST_F(AlertCheckWindowTest, FromTheHomePage) {
       Table::open(ctx().files(), *ctx().tables().locate(tbl::earlyalertsgrdcheck), readOnly);
   EXPECT_EQ(file.count(), found);
   for (const auto& p : pw.prompter.prompts) ADD_FAILURE() << p.line();
+}
+
+// The upcoming page's "Highlight My Early Alerts": the check over every
+// row of the list, then each found name in its game's row.
+TEST_F(AlertCheckWindowTest, FromTheUpcomingPage) {
+  pw.window->navigation().navigation().cmdPreview();
+  QApplication::processEvents();
+  auto* page = static_cast<upcoming::ui::UpcomingPage*>(pw.window->pgfMain()->page(app::PageFrame::Upcoming));
+  const Table& list = ctx().tables().at(upcoming::slot::meciuriupcoming);
+  ASSERT_GT(list.count(), 0);
+  int homeWon = -1;
+  zelkor::testing::whenOpen(pw.window->windows(), "frmearlyalertcheck", [&](QWidget* w) {
+    auto* window = qobject_cast<AlertCheckWindow*>(w);
+    ASSERT_TRUE(waitFor([&] { return window->checked(); }));
+    const Table& check = ctx().tables().at(slot::earlyalertsgrdcheck);
+    homeWon = check.countIf([&](int r) { return check.str(check.field("result"), r) == "Home won"; });
+    EXPECT_EQ(check.count() - homeWon, list.count());  // the alert without conditions keeps every row
+    window->findChild<QPushButton*>("cmdcancel")->click();
+  });
+  page->findChild<QPushButton*>("cmdearlyalerts")->click();
+  EXPECT_EQ(ctx().state().windows.vpsourcecheck, 2);
+  ASSERT_GT(homeWon, 0);
+  const Field alert = list.field("alert");
+  EXPECT_EQ(list.countIf([&](int r) { return list.str(alert, r) == "Home won"; }), homeWon);
+  EXPECT_EQ(list.countIf([&](int r) { return list.str(alert, r) == "Every game"; }), list.count() - homeWon);
 }
 
 // Esc during the check: pressed once the candidates are shown.

@@ -144,6 +144,8 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
     }
     // So do the daily suggestions; closed at once.
     if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmtoday") t->close();
+    // And the alert check, once it has run.
+    if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmearlyalertcheck") t->close();
   });
   closer.start(10);
 
