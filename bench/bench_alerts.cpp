@@ -58,8 +58,8 @@ struct World {
     TableStore& store = ctx->tables();
     store.open(zelkor::slot::meciuricrt, "meciuricrt", false, readOnly);
     // The alert tables in memory: the shared folder is never written.
-    store.put(slot::earlyalerts, Table("earlyalerts", earlyAlertsSchema()));
-    store.put(slot::earlyalertsgrdcheck, Table("earlyalertsgrdcheck", alertCheckSchema()));
+    store.put(alerts::slot::earlyalerts, Table("earlyalerts", earlyAlertsSchema()));
+    store.put(alerts::slot::earlyalertsgrdcheck, Table("earlyalertsgrdcheck", alertCheckSchema()));
 
     // Calls as the check and the test run make them: the games of the
     // current season's last 30 days and the next three, either side, every
@@ -138,10 +138,10 @@ BENCHMARK(BM_AlertEvaluateCall)->Unit(benchmark::kMicrosecond);
 
 void BM_AlertCheckTenAlerts(benchmark::State& state) {
   World& w = world();
-  Table& alerts = w.ctx->tables().at(slot::earlyalerts);
-  alerts.zap();
+  Table& table = w.ctx->tables().at(alerts::slot::earlyalerts);
+  table.zap();
   AlertRecord first;
-  appendAlert(alerts, first);
+  appendAlert(table, first);
   std::mt19937 rng(11);
   for (int a = 0; a < 10; ++a) {
     AlertRecord r;
@@ -158,7 +158,7 @@ void BM_AlertCheckTenAlerts(benchmark::State& state) {
       c.lastGames = 3 + a;
       r.codes[size_t(k)] = *c.code();
     }
-    appendAlert(alerts, r);
+    appendAlert(table, r);
   }
   CheckResult result;
   QuietProgress progress;

@@ -115,7 +115,8 @@ TEST_F(AlertCheck, TheUpcomingList) {
 
 TEST_F(AlertCheck, KickOffInTheUsersZone) {
   fx.upcomingGame("25 2025-05-10 A-B - time=2300");
-  fx.upcomingGame("25 2025-05-10 A-C - time=2200 league=9901");
+  const int friendly = fx.upcomingGame("25 2025-05-10 A-C - time=2200 league=9901");
+  fx.upcoming().setStr(fx.upcoming().field("league"), friendly, "Friendlies");
   fx.alert("Everything");
   fx.ctx().state().display.vptimezone = 15;
   fx.check(CheckSource::UpcomingList);
@@ -123,6 +124,10 @@ TEST_F(AlertCheck, KickOffInTheUsersZone) {
   // league text its row carried.
   EXPECT_EQ(fx.found(), (std::vector<std::string>{"Everything: Team A-Team C 11/05/25 00:00",
                                                   "Everything: Team A-Team B 11/05/25 01:00"}));
+  const Table& t = fx.check();
+  EXPECT_EQ(t.str(t.field("league"), 1), "Friendlies");
+  EXPECT_EQ(t.str(t.field("codsteag"), 1), "99");
+  EXPECT_EQ(t.str(t.field("league"), 2), leagueNameTables().vpleagues[0][0]);
   EXPECT_EQ(shownKickOff(Date::fromYmd(2025, 5, 10), "0045", 10), "09/05/25 21:45");
   EXPECT_EQ(shownKickOff(Date::fromYmd(2025, 5, 10), "", 13), "10/05/25");
 }

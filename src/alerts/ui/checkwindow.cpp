@@ -1,14 +1,18 @@
 #include "alerts/ui/checkwindow.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "alerts/check.h"
 #include "alerts/earlyalerts.h"
@@ -169,8 +173,11 @@ void AlertCheckWindow::build() {
   inner->addLayout(buttons);
   v->addWidget(frame);
 
-  // Every shown column, its scroll bar and the frame.
-  resize(grid_->columnsWidth(0, firstHidden) + 70, 560);
+  // Every shown column, its scroll bar and the frame; on a tall screen
+  // more rows.
+  const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+  const int height = screen ? std::clamp(screen->availableGeometry().height() - 240, 560, 860) : 560;
+  resize(grid_->columnsWidth(0, firstHidden) + 70, height);
 }
 
 void AlertCheckWindow::showEvent(QShowEvent* event) {
