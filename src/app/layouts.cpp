@@ -11,7 +11,9 @@
 #include "goals/goals.h"
 #include "goaltiming/bandtable.h"
 #include "headtohead/gamelist.h"
+#include "private/screentables.h"
 #include "rating/ratinglist.h"
+#include "ratingmaker/tables.h"
 #include "statistics/statistics.h"
 #include "tables/subpagetables.h"
 #include "tables/worktables.h"
@@ -36,6 +38,8 @@ void registerAllLayouts(LayoutRegistry& registry) {
   exporting::registerPrivateExportLayouts(registry);
   exporting::registerExportLayouts(registry);
   goaltiming::registerGoalTimingLayouts(registry);
+  privatescreens::registerPrivateLayouts(registry);
+  ratingmaker::registerRatingMakerLayouts(registry);
   alerts::registerEarlyAlertLayouts(registry);
 }
 

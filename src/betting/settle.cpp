@@ -8,6 +8,7 @@
 #include "data/numfmt.h"
 #include "platform/text.h"
 #include "football/matchstate.h"
+#include "football/score.h"
 
 namespace zelkor::betting {
 
@@ -26,22 +27,9 @@ const expr::Variables& scoreNames() {
   return v;
 }
 
-char goalChar(int n) { return n >= 0 && n <= 9 ? char('0' + n) : '*'; }
-
 }  // namespace
 
-std::string resultText(const Scores& s) {
-  std::string r;
-  r += goalChar(s.scor1);
-  r += '-';
-  r += goalChar(s.scor2);
-  r += " (";
-  r += goalChar(s.scorp1);
-  r += '-';
-  r += goalChar(s.scorp2);
-  r += ')';
-  return r;
-}
+std::string resultText(const Scores& s) { return football::resultText(s.scor1, s.scor2, s.scorp1, s.scorp2); }
 
 double profitOf(int outcome, double stake, double odds) {
   switch (outcome) {

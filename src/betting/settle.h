@@ -30,7 +30,7 @@ struct Settlement {
   std::string result;
 };
 
-// "2-1 (1-0)": each count as one character, "*" from 10.
+// The bet's result text, football::resultText of its scores.
 std::string resultText(const Scores& s);
 
 // The profit of an outcome for a stake at odds.

@@ -4,6 +4,7 @@
 #include "platform/archiver.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -252,6 +253,41 @@ int OddsLogCounts::count(std::string_view codmeci, std::string_view tipodd) cons
   key += trimmed(tipodd);
   auto it = counts_.find(key);
   return it == counts_.end() ? 0 : it->second;
+}
+
+std::string OddsHistory::signature(Files& files, const Path& path) const {
+  auto f = files.open(path, Access::Read);
+  const uint64_t size = f->size();
+  std::string sig = std::to_string(size) + ":";
+  const size_t head = size_t(std::min<uint64_t>(size, 32));
+  const size_t tail = size_t(std::min<uint64_t>(size - head, 512));
+  std::string bytes(head + tail, '\0');
+  f->read(0, bytes.data(), head);
+  if (tail) f->read(size - tail, bytes.data() + head, tail);
+  return sig + bytes;
+}
+
+const Table* OddsHistory::load(Files& files, const std::optional<Path>& path) {
+  try {
+    if (!path) throw Failure(err::FileMissing, "no odds history");
+    std::string sig = signature(files, *path);
+    if (table_ && *path == path_ && sig == signature_) return table_.get();
+    table_.reset();
+    index_.reset();
+    OpenOptions read;
+    read.readOnly = true;
+    auto t = std::make_unique<Table>(Table::open(files, *path, read));
+    index_ = std::make_unique<OddsIndex>(*t);
+    table_ = std::move(t);
+    path_ = *path;
+    signature_ = std::move(sig);
+    ++reads_;
+    return table_.get();
+  } catch (const Failure&) {
+    table_.reset();
+    index_.reset();
+    return nullptr;
+  }
 }
 
 }  // namespace zelkor::odds

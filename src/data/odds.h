@@ -8,6 +8,7 @@
 // A price of 0 or 1 is no price; a price is usable only above 1.
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -99,6 +100,29 @@ double marketLineHandicap(int position);  // position 2 is -2.50
 inline constexpr int kTotalsLines = 17;
 std::string totalsLineText(int position);
 double totalsLine(int position);
+
+// ---- the history as its readers keep it ----
+// The odds history read from its file with its index, kept between uses
+// while the file stays the same: its size, its header (which carries the
+// date of the last change and the record count) and its last bytes are
+// compared at each use, so a download or a pruning in between reads it
+// again. Every reader opens the file itself; none needs slot 130.
+class OddsHistory {
+ public:
+  // The history of `path`; null when the file is missing or cannot be read
+  // (a damaged file says nothing more than a missing one here).
+  const Table* load(Files& files, const std::optional<Path>& path);
+  const OddsIndex& index() const { return *index_; }
+  int reads() const { return reads_; }  // how often the file was read
+
+ private:
+  std::string signature(Files& files, const Path& path) const;
+  Path path_;
+  std::string signature_;
+  std::unique_ptr<Table> table_;
+  std::unique_ptr<OddsIndex> index_;
+  int reads_ = 0;
+};
 
 // ---- keeping the history small ----
 // The oldest `lastchange` kept: 00:00:00 of the day six days before `today`.

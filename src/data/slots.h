@@ -36,6 +36,13 @@ struct SlotEntry {
   bool shipped;                  // the start stops when its file is missing
 };
 
+// The customer screens' tables, each table name in a slot of its own in
+// this range (privatescreens::ScreenTable), open only while its screen
+// stands: no other window's slot, so opening one never closes a table
+// that another owner holds.
+inline constexpr int kPrivateSlotFirst = 2000;
+inline constexpr int kPrivateSlotLast = 2199;
+
 std::span<const SlotEntry> slotMap();
 const SlotEntry* slotEntry(int slot);
 

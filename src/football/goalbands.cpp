@@ -57,7 +57,7 @@ std::array<std::string, kBands> intervalCaptions(int minutes) {
   for (int j = 1; j <= s.columns; ++j) {
     // The first interval starts at "00": the strings have no minute 0, but
     // the captions always read so.
-    char buf[8];
+    char buf[24];  // room for any int the compiler cannot rule out
     std::snprintf(buf, sizeof buf, "%02d-%02d", j == 1 ? 0 : (j - 1) * s.minutes + 1, j * s.minutes);
     out[size_t(j - 1)] = buf;
   }

@@ -112,6 +112,28 @@ template <class W> class GoalGrid {
   }
 };
 
+// The goal shares of a sample, a side's column over 0 to 9 goals in tenths
+// of a percent: each count's share of `games` cut to one decimal
+// (floor(1000 count / games)), the shortfall to 1000 added to the first
+// count above 0, from 0 goals up. The shortfall comes from the cuts and
+// from games of 10 goals or more, which `games` counts and no column
+// holds. All 0 when there are no games (or every count is 0).
+inline std::array<int, kGridGoals> goalTenths(const std::array<int, kGridGoals>& counts, int games) {
+  std::array<int, kGridGoals> t{};
+  if (games <= 0) return t;
+  int sum = 0;
+  for (size_t k = 0; k < t.size(); ++k) {
+    t[k] = int(1000LL * counts[k] / games);
+    sum += t[k];
+  }
+  for (int& v : t)
+    if (v > 0) {
+      v += 1000 - sum;
+      break;
+    }
+  return t;
+}
+
 // Fair odds of a chance p (0 to 1): 1 / p, and 0 when p is not above 0.
 inline double fairOdds(double p) { return p > 0 ? 1 / p : 0; }
 

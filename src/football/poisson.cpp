@@ -57,62 +57,65 @@ GoalGrid<double> gameGrid(double lambdaHome, double lambdaAway) {
 
 namespace {
 
-using M = GridMarkets<double>;
+// Coefficients in half units over one, H, X, A, H1, H2, A1, A2.
+constexpr HalfForm form(int one, int h, int x, int a, int h1 = 0, int h2 = 0, int a1 = 0, int a2 = 0) {
+  return HalfForm{{one, h, x, a, h1, h2, a1, a2}};
+}
 
-// p1, p0, p2: home win, draw, away win; h1, h2 and a1, a2: a win of the
-// home or away side by exactly one or two goals.
+// Numerator 1 - R (what does not come back as a refund), denominator W
+// (the chance of being paid the price): the fair price (1 - R) / W.
 const std::array<HandicapLine, kHandicapLines> kLines = {{
-    {"ah00h", "ah00a", "0:0",  //
-     [](const M& m) { return Fraction{1 - m.draw, m.home}; },
-     [](const M& m) { return Fraction{1 - m.draw, m.away}; }},
-    {"ah014h", "ah014a", "0,+0.25",  //
-     [](const M& m) { return Fraction{1 - m.draw / 2, m.home}; },
-     [](const M& m) { return Fraction{1 - m.draw / 2, m.away + m.draw / 2}; }},
-    {"ah012h", "ah012a", "0, +0.5",  //
-     [](const M& m) { return Fraction{1, m.home}; },
-     [](const M& m) { return Fraction{1, 1 - m.home}; }},
-    {"ah034h", "ah034a", "0, +0.75",  //
-     [](const M& m) { return Fraction{1 - m.homeByOne / 2, m.home - m.homeByOne / 2}; },
-     [](const M& m) { return Fraction{1 - m.homeByOne / 2, 1 - m.home}; }},
-    {"ah01h", "ah01a", "0, +1",  //
-     [](const M& m) { return Fraction{1 - m.homeByOne, m.home - m.homeByOne}; },
-     [](const M& m) { return Fraction{1 - m.homeByOne, 1 - m.home}; }},
-    {"ah0114h", "ah0114a", "0, +1.25",  //
-     [](const M& m) { return Fraction{1 - m.homeByOne / 2, m.home - m.homeByOne}; },
-     [](const M& m) { return Fraction{1 - m.homeByOne / 2, 1 - m.home + m.homeByOne / 2}; }},
-    {"ah0112h", "ah0112a", "0, +1.5",  //
-     [](const M& m) { return Fraction{1, m.home - m.homeByOne}; },
-     [](const M& m) { return Fraction{1, 1 - m.home + m.homeByOne}; }},
-    {"ah0134h", "ah0134a", "0, +1.75",  //
-     [](const M& m) { return Fraction{1 - m.homeByTwo / 2, m.home - m.homeByOne - m.homeByTwo / 2}; },
-     [](const M& m) { return Fraction{1 - m.homeByTwo / 2, 1 - m.home + m.homeByOne}; }},
-    {"ah02h", "ah02a", "0, +2",  //
-     [](const M& m) { return Fraction{1 - m.homeByTwo, m.home - m.homeByOne - m.homeByTwo}; },
-     [](const M& m) { return Fraction{1 - m.homeByTwo, 1 - m.home + m.homeByOne}; }},
-    {"ah140h", "ah140a", "+0.25, 0",  //
-     [](const M& m) { return Fraction{1 - m.draw / 2, m.home + m.draw / 2}; },
-     [](const M& m) { return Fraction{1 - m.draw / 2, m.away}; }},
-    {"ah120h", "ah120a", "+0.5, 0",  //
-     [](const M& m) { return Fraction{1, 1 - m.away}; },
-     [](const M& m) { return Fraction{1, m.away}; }},
-    {"ah340h", "ah340a", "+0.75, 0",  //
-     [](const M& m) { return Fraction{1 - m.awayByOne / 2, 1 - m.away}; },
-     [](const M& m) { return Fraction{1 - m.awayByOne / 2, m.away - m.awayByOne / 2}; }},
-    {"ah10h", "ah10a", "+1, 0",  //
-     [](const M& m) { return Fraction{1 - m.awayByOne, 1 - m.away}; },
-     [](const M& m) { return Fraction{1 - m.awayByOne, m.away - m.awayByOne}; }},
-    {"ah1140h", "ah1140a", "+1.25, 0",  //
-     [](const M& m) { return Fraction{1 - m.awayByOne / 2, 1 - m.away + m.awayByOne / 2}; },
-     [](const M& m) { return Fraction{1 - m.awayByOne / 2, m.away - m.awayByOne}; }},
-    {"ah1120h", "ah1120a", "+1.5, 0",  //
-     [](const M& m) { return Fraction{1, 1 - m.away + m.awayByOne}; },
-     [](const M& m) { return Fraction{1, m.away - m.awayByOne}; }},
-    {"ah1340h", "ah1340a", "+1.75, 0",  //
-     [](const M& m) { return Fraction{1 - m.awayByTwo / 2, 1 - m.away + m.awayByOne}; },
-     [](const M& m) { return Fraction{1 - m.awayByTwo / 2, m.away - m.awayByOne - m.awayByTwo / 2}; }},
-    {"ah20h", "ah20a", "+2, 0",  //
-     [](const M& m) { return Fraction{1 - m.awayByTwo, 1 - m.away + m.awayByOne}; },
-     [](const M& m) { return Fraction{1 - m.awayByTwo, m.away - m.awayByOne - m.awayByTwo}; }},
+    {"ah00h", "ah00a", "0:0", 0,  //
+     {form(2, 0, -2, 0), form(0, 2, 0, 0)},
+     {form(2, 0, -2, 0), form(0, 0, 0, 2)}},
+    {"ah014h", "ah014a", "0,+0.25", 0.25,  //
+     {form(2, 0, -1, 0), form(0, 2, 0, 0)},
+     {form(2, 0, -1, 0), form(0, 0, 1, 2)}},
+    {"ah012h", "ah012a", "0, +0.5", 0.5,  //
+     {form(2, 0, 0, 0), form(0, 2, 0, 0)},
+     {form(2, 0, 0, 0), form(2, -2, 0, 0)}},
+    {"ah034h", "ah034a", "0, +0.75", 0.75,  //
+     {form(2, 0, 0, 0, -1), form(0, 2, 0, 0, -1)},
+     {form(2, 0, 0, 0, -1), form(2, -2, 0, 0)}},
+    {"ah01h", "ah01a", "0, +1", 1,  //
+     {form(2, 0, 0, 0, -2), form(0, 2, 0, 0, -2)},
+     {form(2, 0, 0, 0, -2), form(2, -2, 0, 0)}},
+    {"ah0114h", "ah0114a", "0, +1.25", 1.25,  //
+     {form(2, 0, 0, 0, -1), form(0, 2, 0, 0, -2)},
+     {form(2, 0, 0, 0, -1), form(2, -2, 0, 0, 1)}},
+    {"ah0112h", "ah0112a", "0, +1.5", 1.5,  //
+     {form(2, 0, 0, 0), form(0, 2, 0, 0, -2)},
+     {form(2, 0, 0, 0), form(2, -2, 0, 0, 2)}},
+    {"ah0134h", "ah0134a", "0, +1.75", 1.75,  //
+     {form(2, 0, 0, 0, 0, -1), form(0, 2, 0, 0, -2, -1)},
+     {form(2, 0, 0, 0, 0, -1), form(2, -2, 0, 0, 2)}},
+    {"ah02h", "ah02a", "0, +2", 2,  //
+     {form(2, 0, 0, 0, 0, -2), form(0, 2, 0, 0, -2, -2)},
+     {form(2, 0, 0, 0, 0, -2), form(2, -2, 0, 0, 2)}},
+    {"ah140h", "ah140a", "+0.25, 0", -0.25,  //
+     {form(2, 0, -1, 0), form(0, 2, 1, 0)},
+     {form(2, 0, -1, 0), form(0, 0, 0, 2)}},
+    {"ah120h", "ah120a", "+0.5, 0", -0.5,  //
+     {form(2, 0, 0, 0), form(2, 0, 0, -2)},
+     {form(2, 0, 0, 0), form(0, 0, 0, 2)}},
+    {"ah340h", "ah340a", "+0.75, 0", -0.75,  //
+     {form(2, 0, 0, 0, 0, 0, -1), form(2, 0, 0, -2)},
+     {form(2, 0, 0, 0, 0, 0, -1), form(0, 0, 0, 2, 0, 0, -1)}},
+    {"ah10h", "ah10a", "+1, 0", -1,  //
+     {form(2, 0, 0, 0, 0, 0, -2), form(2, 0, 0, -2)},
+     {form(2, 0, 0, 0, 0, 0, -2), form(0, 0, 0, 2, 0, 0, -2)}},
+    {"ah1140h", "ah1140a", "+1.25, 0", -1.25,  //
+     {form(2, 0, 0, 0, 0, 0, -1), form(2, 0, 0, -2, 0, 0, 1)},
+     {form(2, 0, 0, 0, 0, 0, -1), form(0, 0, 0, 2, 0, 0, -2)}},
+    {"ah1120h", "ah1120a", "+1.5, 0", -1.5,  //
+     {form(2, 0, 0, 0), form(2, 0, 0, -2, 0, 0, 2)},
+     {form(2, 0, 0, 0), form(0, 0, 0, 2, 0, 0, -2)}},
+    {"ah1340h", "ah1340a", "+1.75, 0", -1.75,  //
+     {form(2, 0, 0, 0, 0, 0, 0, -1), form(2, 0, 0, -2, 0, 0, 2)},
+     {form(2, 0, 0, 0, 0, 0, 0, -1), form(0, 0, 0, 2, 0, 0, -2, -1)}},
+    {"ah20h", "ah20a", "+2, 0", -2,  //
+     {form(2, 0, 0, 0, 0, 0, 0, -2), form(2, 0, 0, -2, 0, 0, 2)},
+     {form(2, 0, 0, 0, 0, 0, 0, -2), form(0, 0, 0, 2, 0, 0, -2, -2)}},
 }};
 
 }  // namespace
@@ -121,8 +124,11 @@ const std::array<HandicapLine, kHandicapLines>& handicapLines() { return kLines;
 
 std::array<HandicapPrices, kHandicapLines> handicapPrices(const GridMarkets<double>& markets) {
   std::array<HandicapPrices, kHandicapLines> out{};
-  for (size_t i = 0; i < kLines.size(); ++i)
-    out[i] = {kLines[i].homePrice(markets).value(), kLines[i].awayPrice(markets).value()};
+  for (size_t i = 0; i < kLines.size(); ++i) {
+    const HandicapFraction<double> h = handicapFraction(kLines[i].home, markets, 1.0);
+    const HandicapFraction<double> a = handicapFraction(kLines[i].away, markets, 1.0);
+    out[i] = {Fraction{h.numerator, h.denominator}.value(), Fraction{a.numerator, a.denominator}.value()};
+  }
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "football/goalgrid.h"
@@ -61,12 +62,50 @@ struct Fraction {
   double value() const { return denominator > 0 ? numerator / denominator : 0; }
 };
 
+// Each numerator and denominator is a sum of whole coefficients, in half
+// units, over certainty and the chances a line needs: one, H, X, A (home
+// win, draw, away win), H1, H2, A1, A2 (a win of the home or away side by
+// exactly one or two goals). "1 - X/2" is {2, 0, -1}. Over whole-number
+// markets (GridMarkets<long long>, certainty `one`) the form gives twice
+// the figure, exactly, so a numerator over a denominator is the exact
+// price; over chances it gives the figure itself.
+struct HalfForm {
+  std::array<int, 8> c{};  // one, H, X, A, H1, H2, A1, A2
+};
+struct HandicapForm {
+  HalfForm numerator, denominator;  // the price is numerator / denominator
+};
+
+// The form's sum: over doubles the figure (coefficients halved, exactly),
+// over whole numbers twice the figure.
+template <class W> W evaluate(const HalfForm& f, const GridMarkets<W>& m, W one) {
+  const W v[8] = {one, m.home, m.draw, m.away, m.homeByOne, m.homeByTwo, m.awayByOne, m.awayByTwo};
+  W sum{};
+  bool first = true;
+  for (size_t i = 0; i < 8; ++i) {
+    if (f.c[i] == 0) continue;
+    W term;
+    if constexpr (std::is_integral_v<W>) term = W(f.c[i]) * v[i];
+    else term = W(f.c[i]) / 2 * v[i];
+    sum = first ? term : sum + term;
+    first = false;
+  }
+  return sum;
+}
+
 struct HandicapLine {
   std::string_view homeField, awayField;  // work-table fields: "ah014h", "ah014a"
   std::string_view label;                 // the calculator's row: "0,+0.25"
-  Fraction (*homePrice)(const GridMarkets<double>&);
-  Fraction (*awayPrice)(const GridMarkets<double>&);
+  double homeGives = 0;                   // the goals the home side gives: 0.25 here, -0.25 for "+0.25, 0"
+  HandicapForm home, away;
 };
+
+template <class W> struct HandicapFraction {
+  W numerator{}, denominator{};
+};
+template <class W> HandicapFraction<W> handicapFraction(const HandicapForm& f, const GridMarkets<W>& m, W one) {
+  return {evaluate(f.numerator, m, one), evaluate(f.denominator, m, one)};
+}
 
 inline constexpr int kHandicapLines = 17;
 // Level first, then the home side giving 0.25 to 2 goals, then the away

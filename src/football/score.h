@@ -6,6 +6,8 @@
 // rules built on a score (markets.h, resultmarks.h) judge the counts,
 // whatever they count.
 
+#include <string>
+
 namespace zelkor::football {
 
 enum class Side { Home, Away };
@@ -25,5 +27,14 @@ struct Score {
     return s == Side::Home ? Score{scored, conceded} : Score{conceded, scored};
   }
 };
+
+// A played match's result as captions, bets and exports write it,
+// "2-1 (1-0)": full time, then half time in brackets, each count one
+// character, and "*" for a count of 10 or more (or below 0) that has no
+// single digit.
+inline std::string resultText(int scor1, int scor2, int scorp1, int scorp2) {
+  auto digit = [](int n) { return n >= 0 && n <= 9 ? char('0' + n) : '*'; };
+  return std::string{digit(scor1), '-', digit(scor2), ' ', '(', digit(scorp1), '-', digit(scorp2), ')'};
+}
 
 }  // namespace zelkor::football

@@ -32,6 +32,13 @@ std::optional<std::string> SlotCodec::encode(std::span<const double> values) con
         else n = std::snprintf(buf, sizeof buf, "%c%lld", char('A' + (w / 10 - 10)), w % 10);
         break;
       }
+      case SlotEncoding::SignedTenth: {
+        const long long tenths = std::llround(v * 10);
+        const long long a = tenths < 0 ? -tenths : tenths;
+        n = std::snprintf(buf, sizeof buf, "%c%0*lld.%lld", tenths < 0 ? '-' : '+', f.width - 3 < 1 ? 1 : f.width - 3,
+                          a / 10, a % 10);
+        break;
+      }
       case SlotEncoding::Number: {
         const std::string t = numfmt::str(v, f.width, 2);
         if (t.find('*') != std::string::npos || t.size() >= sizeof buf) return std::nullopt;
@@ -67,6 +74,9 @@ SlotRead SlotCodec::field(std::string_view record, size_t i) const {
     // Leading blanks, then an optional minus, then the number itself.
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     if (!text.empty() && text.front() == '-') negative = true, text.remove_prefix(1);
+  } else if (f.encoding == SlotEncoding::SignedTenth && !text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
   }
   // Digits, and one point in a field of decimals; nothing else.
   double whole = 0, fraction = 0, scale = 1;
@@ -76,7 +86,9 @@ SlotRead SlotCodec::field(std::string_view record, size_t i) const {
       digits = true;
       if (point) fraction += (scale /= 10) * (c - '0');
       else whole = whole * 10 + (c - '0');
-    } else if (c == '.' && (f.encoding == SlotEncoding::Odds || f.encoding == SlotEncoding::Number) && !point) {
+    } else if (c == '.' && !point &&
+               (f.encoding == SlotEncoding::Odds || f.encoding == SlotEncoding::Number ||
+                f.encoding == SlotEncoding::SignedTenth)) {
       point = true;
     } else {
       r.problem = SlotRead::Problem::NotANumber;

@@ -30,6 +30,10 @@ enum class SlotEncoding {
   // wide keeps fewer decimals ("-1000.0" in 7). Read back with any number
   // of decimals and a leading minus.
   Number,
+  // A sign and one decimal, zero-padded to the width ("+3.0", "-2.0" in
+  // 4): "+" for zero and above, "-" below, the sign of the value rounded
+  // to its tenth, so -0.04 is "+0.0". Read back with a leading "+" or "-".
+  SignedTenth,
 };
 inline constexpr int kTwoDigitMax = 359;
 

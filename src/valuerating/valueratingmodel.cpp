@@ -82,22 +82,6 @@ ValueGroup groupOf(int market) {
   }
 }
 
-std::array<int, 10> goalTenths(const std::array<int, 10>& counts, int games) {
-  std::array<int, 10> t{};
-  if (games <= 0) return t;
-  int sum = 0;
-  for (size_t k = 0; k < t.size(); ++k) {
-    t[k] = int(1000LL * counts[k] / games);
-    sum += t[k];
-  }
-  for (int& v : t)
-    if (v > 0) {
-      v += 1000 - sum;
-      break;
-    }
-  return t;
-}
-
 MarketFigures priceSample(const SampleGoals& sample) {
   MarketFigures out;
   out.validated = sample.games;

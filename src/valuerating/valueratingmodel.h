@@ -15,6 +15,8 @@
 #include <span>
 #include <string>
 
+#include "football/goalgrid.h"
+
 namespace zelkor::valuerating {
 
 inline constexpr int kValueMarkets = 15;
@@ -33,10 +35,8 @@ struct SampleGoals {
   int games = 0;                       // N, 10 goals or more included
 };
 
-// A side's buckets in tenths of a percent: each count's share cut to one
-// decimal, the shortfall to 1000 added to the first bucket above 0. All 0
-// when there are no games.
-std::array<int, 10> goalTenths(const std::array<int, 10>& counts, int games);
+// A side's buckets in tenths of a percent (the goal grid's shares).
+using football::goalTenths;
 
 struct MarketFigures {
   std::array<double, kValueMarkets> prob{};  // percent

@@ -30,8 +30,8 @@ namespace zelkor::demodata {
 namespace {
 
 // Bump when the generator writes different data for the same seed and date.
-// 10: the upcoming page's export tables poisson, kuvret, imbrekexport; 9: the filter slot tables; 8: the live-score and private-export tables; 7: the two alert tables, ten free slots each; 6: the rating archive and filters, OptionH2hPlayers
-constexpr const char* kGeneratorVersion = "11";
+// 13: the early alerts earlyalerts (its template record) and earlyalertsgrdcheck; 12: the rating maker's tables rating (its 87 rows), ratingev, ratingsys, meciurigridrs21 and meciurigridrs22; 11: the rating-and-yield screen's tables marvok to marvok2; 10: the upcoming page's export tables poisson, kuvret, imbrekexport; 9: the filter slot tables; 8: the live-score and private-export tables; 7: the two alert tables, ten free slots each; 6: the rating archive and filters, OptionH2hPlayers
+constexpr const char* kGeneratorVersion = "13";
 
 void parallelFor(int tasks, int threads, const std::function<void(int)>& body) {
   if (threads <= 1 || tasks <= 1) {

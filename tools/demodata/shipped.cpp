@@ -12,6 +12,10 @@
 #include "data/settings.h"
 #include "data/shippedtables.h"
 #include "football/savedcontrols.h"
+#include "private/ratingyieldparams.h"
+#include "private/ratingyieldtables.h"
+#include "private/screentables.h"
+#include "ratingmaker/tables.h"
 #include "upcoming/alerts/alerts.h"
 #include "upcoming/exports/exporttables.h"
 #include "upcoming/filters/filterslots.h"
@@ -33,6 +37,8 @@ void declareShippedLayouts(LayoutRegistry& registry) {
   alerts::registerEarlyAlertLayouts(registry);
   betting::registerMyGamesLayouts(registry);
   betting::registerSuggestionLayouts(registry);
+  privatescreens::registerPrivateLayouts(registry);
+  ratingmaker::registerRatingMakerLayouts(registry);
 }
 
 std::string virtualCopies(const World& w) {
@@ -314,6 +320,17 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
   writeTable(files, baze / "poisson.dbf", poissonSchema(), freeFormat());
   writeTable(files, baze / "kuvret.dbf", kuvretSchema(), freeFormat());
   writeTable(files, baze / "imbrekexport.dbf", imbrekexportSchema(), freeFormat());
+
+  // The rating maker's market table with its rows, figures 0.
+  if (const Layout* l = registry.find(ratingmaker::tbl::rating))
+    writeTable(files, baze / "rating.dbf", l->schema, l->format,
+               [](Table& t) { ratingmaker::writeShippedRatingRows(t); });
+
+  // The rating-and-yield screen's head-to-head table ships its six rows:
+  // four seasons, the head-to-head games and the last league games.
+  writeTable(files, baze / "marvok2.dbf", privatescreens::headToHeadSchema(), freeFormat(), [](Table& t) {
+    privatescreens::resetHeadToHead(t, privatescreens::marvokParams().h2hSeason);
+  });
 
   // The head-to-head scenario slots: a row per savable control, each slot
   // at the controls' start values, and all 30 slots unnamed.

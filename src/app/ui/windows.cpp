@@ -5,6 +5,8 @@
 #include "alerts/ui/windows.h"
 #include "app/ui/mainwindow.h"
 #include "betting/ui/windows.h"
+#include "private/ui/windows.h"
+#include "ratingmaker/ui/windows.h"
 #include "ui/notice.h"
 #include "ui/waitwindow.h"
 
@@ -34,6 +36,12 @@ void registerWindows(MainWindow& w) {
 
   // The bets tracker and its dialogs.
   betting::ui::registerBetsWindows(reg, ctx);
+
+  // The customer screens.
+  privatescreens::ui::registerPrivateWindows(reg, ctx);
+
+  // The rating maker.
+  ratingmaker::ui::registerRatingMakerWindows(reg, ctx);
 
   // The early alert check.
   alerts::ui::registerAlertWindows(reg, ctx);

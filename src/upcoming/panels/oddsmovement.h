@@ -14,9 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include <memory>
-#include <optional>
-
 #include "data/odds.h"
 #include "data/table.h"
 #include "platform/files.h"
@@ -49,26 +46,7 @@ std::string movementLine(int record, double lastchange, int vptimezone, double p
 OddsMovement oddsMovement(const Table& odds, const odds::OddsIndex& index, std::string_view codmeci,
                           std::string_view bookie, int betType, int vptimezone);
 
-// The odds history read from its file with its index, kept between
-// drawings while the file stays the same: its size, its header (which
-// carries the date of the last change and the record count) and its last
-// bytes are compared at each use, so a download or a pruning in between
-// reads it again.
-class OddsHistory {
- public:
-  // The history of `path`; null when the file is missing or cannot be read
-  // (a damaged file says nothing more than a missing one here).
-  const Table* load(Files& files, const std::optional<Path>& path);
-  const odds::OddsIndex& index() const { return *index_; }
-  int reads() const { return reads_; }  // how often the file was read
-
- private:
-  std::string signature(Files& files, const Path& path) const;
-  Path path_;
-  std::string signature_;
-  std::unique_ptr<Table> table_;
-  std::unique_ptr<odds::OddsIndex> index_;
-  int reads_ = 0;
-};
+// The odds history kept between drawings (data/odds.h).
+using OddsHistory = odds::OddsHistory;
 
 }  // namespace zelkor::upcoming

@@ -142,8 +142,9 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
       ++trackerRuns;
       t->close();
     }
-    // So do the daily suggestions; closed at once.
+    // So do the daily suggestions and the rating maker; closed at once.
     if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmtoday") t->close();
+    if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmrating") t->close();
     // And the alert check, once it has run.
     if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmearlyalertcheck") t->close();
   });

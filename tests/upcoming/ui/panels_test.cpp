@@ -16,6 +16,7 @@
 #include "app/navigation.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
+#include "betting/ui/whenopen.h"
 #include "data/coretables.h"
 #include "data/upcominglist.h"
 #include "support/pictures.h"
@@ -153,6 +154,8 @@ TEST_F(UpcomingPanels, ARightClickAndActionSevenDrawTheRowUnderThePointer) {
   const QRect cell = page().grid()->visualRect(page().grid()->currentIndex());
   ASSERT_TRUE(cell.isValid());
   QTest::mouseClick(cells, Qt::LeftButton, {}, cell.center());
+  // The double click also opens the rating maker on the game: Return.
+  zelkor::testing::whenOpen(window->windows(), "frmrating", [](QWidget* w) { w->close(); });
   QTest::mouseDClick(cells, Qt::LeftButton, {}, cell.center());
   EXPECT_NE(list().flag(pick, rec), before);
 }

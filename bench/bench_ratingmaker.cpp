@@ -1,0 +1,215 @@
+// The rating maker's engine over the full generated folder on 1 March
+// 2025, for the coming week's games: a whole opening (load step, first
+// sample, market table, Return) cold and warm, the sample of 50 coming
+// games with the literal scan of the whole match table beside it, the
+// market table's recompute with its writes, and the offered prices, the
+// first lookup (the history read) and the later ones, with the per-change
+// sort of the whole history beside them.
+//
+// The work tables live in a temporary folder whose baze links the shared
+// folder's match table and odds history, so nothing is written there.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+#include "data/coretables.h"
+#include "ratingmaker/ratingmaker.h"
+#include "support/democontext.h"
+#include "support/ratingmakerreference.h"
+
+using namespace zelkor;
+using namespace zelkor::ratingmaker;
+
+namespace {
+
+double msSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+struct World {
+  bench::BenchServices services{{Date::fromYmd(2025, 3, 1), 12 * 3600000}};
+  Path work;
+  std::unique_ptr<Context> ctx;
+  std::vector<OpeningArgs> coming;
+  std::vector<std::string> codes;
+
+  World() {
+    demodata::Options d;
+    d.today = services.clock.today();
+    d.pictures = false;
+    const Path shared = bench::fullDemoFolder("standings-demo", d);
+    work = std::filesystem::temp_directory_path() / ("zk-bench-ratingmaker-" + std::to_string(getpid()));
+    std::filesystem::remove_all(work);
+    const Folders folders = Folders::under(work);
+    std::filesystem::create_directories(folders.baze);
+    for (const char* file : {"meciuri.dbf", "odds.dbf"})
+      std::filesystem::create_symlink(Folders::under(shared).baze / file, folders.baze / file);
+    ctx = std::make_unique<Context>(folders, services.services());
+    registerCoreLayouts(ctx->layouts());
+    registerRatingMakerLayouts(ctx->layouts());
+    OpenOptions readOnly;
+    readOnly.readOnly = true;
+    ctx->tables().open(zelkor::slot::meciuri, "meciuri", false, readOnly);
+    ctx->tables().put(zelkor::slot::settings, Table("settings", settingsSchema()));
+
+    const Table& m = meciuri();
+    football::MatchIndex index;
+    for (const WeekGame& g : weekGames(m, index, services.clock.today())) {
+      coming.push_back(matchArgs(m, g.record));
+      codes.push_back(g.codmeci);
+    }
+    // 50 games spread over the week.
+    if (coming.size() > 50) {
+      std::vector<OpeningArgs> spread;
+      for (size_t i = 0; i < 50; ++i) spread.push_back(coming[i * coming.size() / 50]);
+      coming = spread;
+    }
+    std::printf("%zu coming games of the week, %d match records\n", codes.size(), m.recordCount());
+  }
+  ~World() {
+    ctx.reset();
+    std::filesystem::remove_all(work);
+  }
+  const Table& meciuri() { return ctx->tables().at(zelkor::slot::meciuri); }
+};
+
+World& world() {
+  static World w;
+  return w;
+}
+
+// One opening's engine work: the load step and Init, the first sample and
+// the market table, then Return.
+void openOnce(World& w, RatingMakerCache& cache, const OpeningArgs& a) {
+  RatingMakerState s = openRatingMaker(*w.ctx, a);
+  const SampleResult r = computeSample(w.meciuri(), cache.matches, sampleOptions(s, s.sample), w.services.progress);
+  takeSample(s, r, s.sample.type);
+  recomputeMarkets(*w.ctx, s, cache.offers);
+  returnRatingMaker(*w.ctx);
+}
+
+void BM_RatingMakerOpen(benchmark::State& state) {
+  World& w = world();
+  const bool warm = state.range(0) == 1;
+  RatingMakerCache kept;
+  if (warm) openOnce(w, kept, w.coming[0]);
+  size_t i = 0;
+  for (auto _ : state) {
+    if (warm) {
+      openOnce(w, kept, w.coming[i++ % w.coming.size()]);
+    } else {
+      RatingMakerCache fresh;
+      openOnce(w, fresh, w.coming[i++ % w.coming.size()]);
+    }
+  }
+  state.SetLabel(warm ? "warm: index and history kept" : "cold: index built, history read");
+}
+BENCHMARK(BM_RatingMakerOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RatingMakerSample(benchmark::State& state) {
+  World& w = world();
+  RatingMakerCache cache;
+  std::vector<SampleOptions> options;
+  for (const OpeningArgs& a : w.coming) {
+    RatingMakerState s;
+    s.vpleague = a.vlcodmeci.substr(0, 4);
+    s.vpsezonul = a.vlsezonul;
+    s.vpdatameci = a.vldatameci;
+    s.vpelohomeo = a.vlelohomeo;
+    s.vpeloawayo = a.vleloawayo;
+    SampleSettings settings;
+    settings.eloWidth = 75;
+    options.push_back(sampleOptions(s, settings));
+  }
+  // The index's cold build, apart.
+  auto t0 = std::chrono::steady_clock::now();
+  computeSample(w.meciuri(), cache.matches, options[0], w.services.progress);
+  const double build = msSince(t0);
+  int sampled = 0;
+  size_t i = 0;
+  for (auto _ : state) {
+    const SampleResult r = computeSample(w.meciuri(), cache.matches, options[i++ % options.size()], w.services.progress);
+    sampled += r.games;
+  }
+  // The literal scan of the whole table for a few of the same games.
+  t0 = std::chrono::steady_clock::now();
+  int same = 1;
+  constexpr size_t kLiteral = 5;
+  for (size_t k = 0; k < kLiteral; ++k) {
+    const SampleOptions& o = options[k * options.size() / kLiteral];
+    const SampleResult a = reference::sample(w.meciuri(), o);
+    const SampleResult b = computeSample(w.meciuri(), cache.matches, o, w.services.progress);
+    same &= a.home == b.home && a.away == b.away && a.played == b.played;
+  }
+  state.counters["literal_ms"] = msSince(t0) / kLiteral;
+  state.counters["cold_build_ms"] = build;
+  state.counters["games"] = double(options.size());
+  state.counters["same"] = same;
+  state.counters["mean_sample"] = double(sampled) / double(std::max<int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_RatingMakerSample)->Unit(benchmark::kMicrosecond);
+
+void BM_RatingMakerRecompute(benchmark::State& state) {
+  World& w = world();
+  RatingMakerCache cache;
+  RatingMakerState s = openRatingMaker(*w.ctx, w.coming[0]);
+  takeSample(s, computeSample(w.meciuri(), cache.matches, sampleOptions(s, s.sample), w.services.progress),
+             GoalsType::FullTime);
+  recomputeMarkets(*w.ctx, s, cache.offers);
+  // As a user edits a spinner: one share moves and comes back.
+  bool flip = false;
+  const int k = s.vpgoals[0][0] > 0 ? 0 : 1;
+  for (auto _ : state) {
+    s.vpgoals[0][size_t(k)] += flip ? 1 : -1;
+    s.vpgoals[0][size_t(k + 1)] -= flip ? 1 : -1;
+    recomputeMarkets(*w.ctx, s, cache.offers);
+    flip = !flip;
+  }
+  returnRatingMaker(*w.ctx);
+}
+BENCHMARK(BM_RatingMakerRecompute)->Unit(benchmark::kMicrosecond);
+
+void BM_RatingMakerOfferedOdds(benchmark::State& state) {
+  World& w = world();
+  const bool first = state.range(0) == 0;
+  const std::optional<Path> path = w.ctx->tables().locate("odds");
+  OfferedOdds kept;
+  for (const std::string& c : w.codes) kept.lookup(w.ctx->files(), path, c);
+  size_t i = 0;
+  double sink = 0;
+  for (auto _ : state) {
+    const std::string& code = w.codes[i++ % w.codes.size()];
+    if (first) {
+      OfferedOdds fresh;
+      const MatchOffers* o = fresh.lookup(w.ctx->files(), path, code);
+      sink += o ? offeredPrices(*o)[kHomeWin] : 0;
+    } else {
+      const MatchOffers* o = kept.lookup(w.ctx->files(), path, code);
+      sink += o ? offeredPrices(*o)[kHomeWin] : 0;
+    }
+  }
+  benchmark::DoNotOptimize(sink);
+  if (first) {
+    // The per-change snapshot: the whole history sorted, then searched.
+    OpenOptions ro;
+    ro.readOnly = true;
+    const Table odds = Table::open(w.ctx->files(), *path, ro);
+    const auto t0 = std::chrono::steady_clock::now();
+    const std::vector<int> snapshot = reference::sortedSnapshot(odds);
+    const auto literal = reference::offered(odds, snapshot, w.codes[0]);
+    state.counters["sorted_snapshot_ms"] = msSince(t0);
+    const MatchOffers* o = kept.lookup(w.ctx->files(), path, w.codes[0]);
+    state.counters["same"] = o && offeredPrices(*o) == literal;
+    state.counters["history_records"] = odds.count();
+  }
+  state.SetLabel(first ? "first lookup: the history read" : "later lookups: kept winners");
+}
+BENCHMARK(BM_RatingMakerOfferedOdds)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,177 @@
+// The rating-and-yield screen's calculations over the full-size demo folder
+// (about 800,000 games, 26,700 a season, 1,521 teams), opened read-only as
+// "private-demo", the folder of every customer screen's benchmark:
+// - BM_MarvokYield: "My yield", every league, season entry 1, "Won": the
+//   match set, the team walk, the yields and `marvok` refilled; target
+//   100 ms;
+// - BM_MarvokRating: "My rating system", every league, entry 2: the ratings,
+//   `marvok0` refilled and the ranges applied; target 100 ms;
+// - BM_MarvokRangeFilter: one range step over the whole rated list, the
+//   filter alone (target 1 ms), with `marvok1` rewritten as its file in a
+//   scratch folder (target 15 ms), and a step that leaves the list as it
+//   is (nothing written);
+// - beside the first two, the tests' literal reference on one league
+//   (England's first), with the engine on the same league: `literal_ratio`
+//   is how many times longer the literal steps take.
+// The match index is built once, as the screen keeps it for the session;
+// its build is printed apart. `--benchmark_list_tests` reads no data.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "data/coretables.h"
+#include "private/ratingyieldparams.h"
+#include "private/ratingyieldratings.h"
+#include "private/ratingyieldtables.h"
+#include "private/ratingyieldyields.h"
+#include "private/screentables.h"
+#include "support/democontext.h"
+#include "support/ratingyieldreference.h"
+
+using namespace zelkor;
+using namespace zelkor::privatescreens;
+namespace ref = zelkor::testing::ratingyield;
+
+namespace {
+
+double msSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+struct World {
+  bench::BenchServices services{{Date::fromYmd(2025, 3, 1), 12 * 3600000}};
+  std::unique_ptr<Context> ctx;
+  football::MatchIndex index;
+  ScreenParams params = marvokParams();
+  Table marvok{"marvok", yieldTableSchema()};
+  Table marvok0{"marvok0", ratingTableSchema()};
+  Table marvok1{"marvok1", ratingTableSchema()};
+  Path scratch;
+  std::unique_ptr<Table> marvok1File;
+
+  World() {
+    ctx = bench::openDemoContext(services, "private-demo",
+                                 {{zelkor::slot::meciuri, "meciuri"},
+                                  {zelkor::slot::echipe, "echipe"},
+                                  {zelkor::slot::campionate, "campionate"}},
+                                 registerPrivateLayouts);
+    const auto t0 = std::chrono::steady_clock::now();
+    index.update(ctx->tables().at(zelkor::slot::meciuri));
+    std::printf("match index: %.1f ms over %d games\n", msSince(t0), ctx->tables().at(zelkor::slot::meciuri).count());
+    scratch = std::filesystem::temp_directory_path() / ("zk-bench-ratingyield-" + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch);
+    marvok1File = std::make_unique<Table>(Table::create(ctx->files(), scratch / "marvok1.dbf", ratingTableSchema()));
+  }
+  ~World() { std::filesystem::remove_all(scratch); }
+
+  SelectionChoice choice(Roster roster, int entry, const std::string& league) const {
+    SelectionChoice c = choiceOf(params, seasonPlan(params, 23, roster), entry);
+    c.leagueCode = league;
+    return c;
+  }
+  const Table& m() { return ctx->tables().at(zelkor::slot::meciuri); }
+  const Table& e() { return ctx->tables().at(zelkor::slot::echipe); }
+  const Table& l() { return ctx->tables().at(zelkor::slot::campionate); }
+};
+
+World& world() {
+  static World w;
+  return w;
+}
+
+MyYieldOptions yieldOptions(World& w, const std::string& league) {
+  MyYieldOptions o;
+  o.selection = w.choice(Roster::CurrentSeason, 1, league);
+  return o;
+}
+
+// The engine against the literal steps on one league, as a ratio.
+template <class Engine, class Literal>
+void literalRatio(benchmark::State& state, Engine engine, Literal literal) {
+  const auto t0 = std::chrono::steady_clock::now();
+  const int n = 5;
+  for (int i = 0; i < n; ++i) engine();
+  const double engineMs = msSince(t0) / n;
+  const auto t1 = std::chrono::steady_clock::now();
+  literal();
+  const double literalMs = msSince(t1);
+  state.counters["league_engine_ms"] = engineMs;
+  state.counters["league_literal_ms"] = literalMs;
+  state.counters["literal_ratio"] = literalMs / engineMs;
+}
+
+void BM_MarvokYield(benchmark::State& state) {
+  World& w = world();
+  const MyYieldOptions o = yieldOptions(w, "9999");
+  size_t rows = 0;
+  for (auto _ : state) {
+    const std::vector<YieldRow> r = computeMyYield(*w.ctx, o, w.index);
+    writeYieldTable(w.marvok, r);
+    rows = r.size();
+  }
+  state.counters["rows"] = double(rows);
+  const MyYieldOptions one = yieldOptions(w, "0101");
+  ref::LiteralChoice c;
+  c.leagueCode = "0101";
+  literalRatio(
+      state, [&] { benchmark::DoNotOptimize(computeMyYield(*w.ctx, one, w.index)); },
+      [&] { benchmark::DoNotOptimize(ref::literalMyYield(w.m(), w.e(), w.l(), w.ctx->state(), c, 1, 1, 25, -100, 1)); });
+}
+BENCHMARK(BM_MarvokYield)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_MarvokRating(benchmark::State& state) {
+  World& w = world();
+  const SelectionChoice c = w.choice(Roster::EntrySeason, 2, "9999");
+  size_t rows = 0;
+  for (auto _ : state) {
+    const std::vector<RatingRow> r = computeMyRatings(*w.ctx, c, w.index);
+    writeRatingTable(w.marvok0, r);
+    filterRatings(w.marvok0, w.marvok1, {});
+    rows = r.size();
+  }
+  state.counters["rows"] = double(rows);
+  const SelectionChoice one = w.choice(Roster::EntrySeason, 2, "0101");
+  ref::LiteralChoice lc;
+  lc.entry = 2;
+  lc.rosterOfEntry = true;
+  lc.leagueCode = "0101";
+  literalRatio(
+      state, [&] { benchmark::DoNotOptimize(computeMyRatings(*w.ctx, one, w.index)); },
+      [&] { benchmark::DoNotOptimize(ref::literalMyRatings(w.m(), w.e(), w.l(), w.ctx->state(), lc)); });
+}
+BENCHMARK(BM_MarvokRating)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One step of a range spinner over every rated team: the filter alone
+// (TSR from 49 to 50, which drops some teams); with `marvok1` rewritten,
+// each step changing the list (TSR 49, then 50, and back); and a step that
+// leaves the list as it is (TSR 0 to 1), which writes nothing.
+void BM_MarvokRangeFilter(benchmark::State& state) {
+  World& w = world();
+  if (w.marvok0.empty())
+    writeRatingTable(w.marvok0, computeMyRatings(*w.ctx, w.choice(Roster::EntrySeason, 2, "9999"), w.index));
+  RatingRanges a, b;
+  a.tsr.low = 49;
+  b.tsr.low = 50;
+  if (state.range(0) == 2) a.tsr.low = 0, b.tsr.low = 1;
+  size_t kept = 0, step = 0;
+  for (auto _ : state) {
+    const RatingRanges& r = step++ % 2 ? a : b;
+    if (state.range(0) == 0) kept = ratingsInRanges(w.marvok0, r).size();
+    else filterRatings(w.marvok0, *w.marvok1File, r);
+  }
+  state.counters["rated"] = double(w.marvok0.count());
+  if (state.range(0) == 0) state.counters["kept"] = double(kept);
+  state.SetLabel(state.range(0) == 0   ? "the filter"
+                 : state.range(0) == 1 ? "with marvok1 rewritten"
+                                       : "a step that changes nothing");
+}
+BENCHMARK(BM_MarvokRangeFilter)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,31 @@
+#pragma once
+// The texts of a customer screen's progress label (`lblwaitechipa`), in
+// the order a calculation shows them: the stages, then a line per team or
+// per game.
+
+#include <string>
+#include <string_view>
+
+namespace zelkor::privatescreens {
+
+namespace caption {
+inline constexpr std::string_view kProcessing = "Processing...";
+inline constexpr std::string_view kCreateDatabase = "Processing...create the database";
+inline constexpr std::string_view kDeleteGames = "Processing...delete the unnecessary games.";
+inline constexpr std::string_view kExportExcel = "Processing...export the database to EXCEL";
+// The label above it (`lblwait`).
+inline constexpr std::string_view kPleaseWait = "Please wait....this may take a while";
+}  // namespace caption
+
+// "<league>.   Processing team no <i> out of <n>": a point and three blanks
+// after the league's name.
+inline std::string teamCaption(std::string_view league, int i, int n) {
+  return std::string(league) + ".   Processing team no " + std::to_string(i) + " out of " + std::to_string(n);
+}
+
+// "Processing game no <n> out of <m>".
+inline std::string gameCaption(int n, int m) {
+  return "Processing game no " + std::to_string(n) + " out of " + std::to_string(m);
+}
+
+}  // namespace zelkor::privatescreens

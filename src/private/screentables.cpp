@@ -1,0 +1,48 @@
+#include "private/screentables.h"
+
+#include <array>
+#include <string>
+
+#include "data/slots.h"
+#include "platform/failure.h"
+#include "platform/text.h"
+#include "private/ratingyieldtables.h"
+
+namespace zelkor::privatescreens {
+
+namespace {
+
+struct TableSlot {
+  std::string_view table;
+  int slot;
+};
+
+// One slot per table name; a screen that adds a table adds its row here.
+constexpr std::array kSlots = {
+    TableSlot{tbl::marvok, kPrivateSlotFirst},
+    TableSlot{tbl::marvok0, kPrivateSlotFirst + 1},
+    TableSlot{tbl::marvok1, kPrivateSlotFirst + 2},
+    TableSlot{tbl::marvok2, kPrivateSlotFirst + 3},
+};
+static_assert(kSlots.back().slot <= kPrivateSlotLast);
+
+}  // namespace
+
+void registerPrivateLayouts(LayoutRegistry& registry) { registerRatingYieldLayouts(registry); }
+
+int slotOf(std::string_view table) {
+  const std::string wanted = text::lower(table);
+  for (const TableSlot& s : kSlots)
+    if (s.table == wanted) return s.slot;
+  throw Failure(err::NotFound, "The table " + std::string(table) + " has no slot of the customer screens", {},
+                "privatescreens::slotOf");
+}
+
+ScreenTable::ScreenTable(TableStore& store, std::string_view name, bool empty)
+    : store_(store), slot_(slotOf(name)), table_(&store.open(slot_, name, empty)) {}
+
+ScreenTable::~ScreenTable() {
+  if (store_.find(slot_) == table_) store_.close(slot_);
+}
+
+}  // namespace zelkor::privatescreens

@@ -1,0 +1,129 @@
+#include "private/ui/myyieldpage.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "private/ratingyieldtables.h"
+#include "private/ui/pageparts.h"
+#include "private/ui/privateexport.h"
+#include "private/ui/ratingyieldchoices.h"
+#include "private/ui/ratingyieldwindow.h"
+#include "private/ui/waitlabels.h"
+#include "ui/gridview.h"
+#include "ui/spinbox.h"
+
+namespace zelkor::privatescreens::ui {
+
+namespace {
+
+using zelkor::ui::GridColumn;
+
+constexpr football::StandardMarket kMarkets[] = {football::StandardMarket::Won, football::StandardMarket::Draw,
+                                                 football::StandardMarket::Lost, football::StandardMarket::Over25,
+                                                 football::StandardMarket::Under25};
+
+zelkor::ui::DoubleSpinBox* oddsSpinner(QWidget* parent, const char* name, double top, double start) {
+  auto* s = new zelkor::ui::DoubleSpinBox(parent);
+  s->setObjectName(name);
+  s->setDecimals(2);
+  s->setSingleStep(0.05);
+  s->setArrowRange(1.00, top);
+  s->setTypedRange(1.00, top);
+  s->setValue(start);
+  s->setKeyboardTracking(false);
+  return s;
+}
+
+zelkor::ui::SpinBox* wholeSpinner(QWidget* parent, const char* name, int low, int high, int step, int start) {
+  auto* s = new zelkor::ui::SpinBox(parent);
+  s->setObjectName(name);
+  s->setRanges(low, high);
+  s->setSingleStep(step);
+  s->setValue(start);
+  return s;
+}
+
+GridColumn column(const char* field, const char* caption, int width) {
+  GridColumn c;
+  c.field = field;
+  c.caption = caption;
+  c.width = width;
+  return c;
+}
+
+}  // namespace
+
+MyYieldPage::MyYieldPage(RatingYieldWindow& screen, QWidget* page)
+    : RatingYieldPage(screen, page, screen.params().yieldRoster, screen.params().yieldOpening) {
+  auto* own = new QHBoxLayout;
+  own->setSpacing(6);
+  cmbmarket_ = new QComboBox(page);
+  cmbmarket_->setObjectName("cmbmarket");
+  for (football::StandardMarket m : kMarkets) cmbmarket_->addItem(qs(football::standardMarketInfo(m).listText));
+  spnodd1_ = oddsSpinner(page, "spnodd1", 10.00, 1.00);
+  spnodd2_ = oddsSpinner(page, "spnodd2", 25.00, 25.00);
+  spnyield_ = wholeSpinner(page, "spnyield", -100, 500, 5, -100);
+  spngames_ = wholeSpinner(page, "spngames", 1, 100, 1, 1);
+  own->addWidget(new QLabel("Market:", page));
+  own->addWidget(cmbmarket_);
+  own->addSpacing(10);
+  own->addWidget(new QLabel("Odds:", page));
+  own->addWidget(spnodd1_);
+  own->addWidget(new QLabel("--", page));
+  own->addWidget(spnodd2_);
+  own->addSpacing(10);
+  own->addWidget(new QLabel("Yields >", page));
+  own->addWidget(spnyield_);
+  own->addSpacing(10);
+  own->addWidget(new QLabel("Games >", page));
+  own->addWidget(spngames_);
+  own->addStretch(1);
+  layout()->addLayout(own);
+
+  RatingYieldTables* t = screen.tables();
+  finish({column("pl", "Pl.", 50), column("team", "Team", 220), column("league", " League", 300),
+          column("games", "Games", 60), column("yield", "Yield (%)", 90)},
+         t ? &*t->yield : nullptr);
+  grid_->horizontalHeader()->setSectionsClickable(false);
+
+  connect(cmbmarket_, &QComboBox::activated, this, &MyYieldPage::discard);
+  for (zelkor::ui::DoubleSpinBox* s : {spnodd1_, spnodd2_})
+    connect(s, &zelkor::ui::DoubleSpinBox::userChanged, this, &MyYieldPage::discard);
+  for (zelkor::ui::SpinBox* s : {spnyield_, spngames_}) connect(s, &QSpinBox::valueChanged, this, &MyYieldPage::discard);
+}
+
+MyYieldOptions MyYieldPage::options() const {
+  MyYieldOptions o;
+  o.selection = choices_->choice();
+  o.market = kMarkets[std::clamp(cmbmarket_->currentIndex(), 0, 4)];
+  o.oddsLow = spnodd1_->value();
+  o.oddsHigh = spnodd2_->value();
+  o.yieldAtLeast = spnyield_->value();
+  o.gamesAbove = spngames_->value();
+  return o;
+}
+
+void MyYieldPage::calculate() {
+  RatingYieldTables* t = screen_.tables();
+  if (!t) return;
+  const MyYieldOptions o = options();
+  const GridRefill refill(*grid_, *t->yield);
+  const WaitLabels::Shown shown = wait_->show(screen_.context());
+  writeYieldTable(*t->yield, computeMyYield(screen_.context(), o, screen_.index()));
+}
+
+void MyYieldPage::exportTable() {
+  if (RatingYieldTables* t = screen_.tables()) exportPrivateTable(screen_.context(), *t->yield);
+}
+
+void MyYieldPage::discard() {
+  RatingYieldTables* t = screen_.tables();
+  if (!t) return;
+  const GridRefill refill(*grid_, *t->yield);
+  if (t->yield->recordCount() > 0) t->yield->zap();
+}
+
+}  // namespace zelkor::privatescreens::ui

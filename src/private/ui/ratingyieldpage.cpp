@@ -1,0 +1,54 @@
+#include "private/ui/ratingyieldpage.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "private/ui/pageparts.h"
+#include "private/ui/ratingyieldchoices.h"
+#include "private/ui/ratingyieldwindow.h"
+#include "private/ui/waitlabels.h"
+#include "ui/gridview.h"
+
+namespace zelkor::privatescreens::ui {
+
+RatingYieldPage::RatingYieldPage(RatingYieldWindow& screen, QWidget* page, Roster roster, int openingEntry)
+    : QObject(page), screen_(screen), page_(page), layout_(new QVBoxLayout(page)) {
+  const ScreenParams& p = screen.params();
+  layout_->setContentsMargins(6, 6, 6, 6);
+  layout_->setSpacing(6);
+  choices_ = new RatingYieldChoices(page, screen.leagues(), seasonPlan(p, screen.currentSeason(), roster),
+                                    openingEntry, p.excludedCountries);
+  layout_->addLayout(choices_->row());
+  connect(choices_, &RatingYieldChoices::changedByUser, this, [this] { discard(); });
+}
+
+void RatingYieldPage::finish(std::vector<zelkor::ui::GridColumn> columns, const Table* table) {
+  auto* actions = new QHBoxLayout;
+  actions->setSpacing(6);
+  const PageButtons buttons = makePageButtons(page_);
+  actions->addWidget(makeHint(page_));
+  actions->addSpacing(20);
+  actions->addWidget(buttons.calculate);
+  actions->addWidget(buttons.cancel);
+  actions->addWidget(buttons.exportButton);
+  actions->addStretch(1);
+  layout_->addLayout(actions);
+
+  wait_ = new WaitLabels(screen_.context().prompter(), page_);
+  auto* labels = new QHBoxLayout;
+  labels->addWidget(wait_->waitLabel());
+  labels->addWidget(wait_->progressLabel(), 1);
+  layout_->addLayout(labels);
+
+  grid_ = makeResultGrid(page_);
+  grid_->setColumns(std::move(columns));
+  if (table) grid_->bind(*table);
+  layout_->addWidget(grid_, 1);
+
+  connect(buttons.calculate, &QPushButton::clicked, this, [this] { calculate(); });
+  connect(buttons.cancel, &QPushButton::clicked, this, &RatingYieldPage::returnClicked);
+  connect(buttons.exportButton, &QPushButton::clicked, this, [this] { exportTable(); });
+}
+
+}  // namespace zelkor::privatescreens::ui

@@ -1,0 +1,96 @@
+#include "private/ui/waitlabels.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "private/progresscaptions.h"
+#include "ui/longrun.h"
+
+namespace zelkor::privatescreens::ui {
+
+namespace {
+
+QLabel* hiddenLabel(std::string_view text, const char* name, QWidget* parent) {
+  auto* l = new QLabel(QString::fromUtf8(text.data(), qsizetype(text.size())), parent);
+  l->setObjectName(name);
+  // Shown and hidden around each run without moving the page's controls.
+  QSizePolicy p = l->sizePolicy();
+  p.setRetainSizeWhenHidden(true);
+  l->setSizePolicy(p);
+  l->hide();
+  return l;
+}
+
+}  // namespace
+
+// The LongRun of the labels, with Esc swallowed while it is not armed.
+class WaitLabels::Run : public zelkor::ui::LongRun {
+ public:
+  Run(QLabel* label, Prompter& prompter)
+      : LongRun(label, nullptr, prompter, [this] { return !confirmationsOn_ || confirmationsOn_(); }) {}
+
+  void begin(int maximum) override {
+    if (!running()) modalAtBegin_ = QApplication::activeModalWidget();
+    LongRun::begin(maximum);
+  }
+
+  bool armed = false;
+  std::function<bool()> confirmationsOn_;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!armed && running() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        QApplication::activeModalWidget() == modalAtBegin_)
+      return true;
+    return LongRun::eventFilter(watched, event);
+  }
+
+ private:
+  QPointer<QWidget> modalAtBegin_;
+};
+
+WaitLabels::WaitLabels(Prompter& prompter, QWidget* parent)
+    : QObject(parent),
+      wait_(hiddenLabel(caption::kPleaseWait, "lblwait", parent)),
+      progress_(hiddenLabel(caption::kProcessing, "lblwaitechipa", parent)),
+      run_(std::make_unique<Run>(progress_, prompter)) {}
+
+WaitLabels::~WaitLabels() = default;
+
+void WaitLabels::armEscape(std::function<bool()> confirmationsOn) {
+  run_->armed = true;
+  run_->confirmationsOn_ = std::move(confirmationsOn);
+}
+
+bool WaitLabels::escapeArmed() const { return run_->armed; }
+
+bool WaitLabels::running() const { return run_->running(); }
+
+WaitLabels::Shown WaitLabels::show(Context& ctx) { return Shown(*this, ctx); }
+
+WaitLabels::Shown::Shown(WaitLabels& labels, Context& ctx)
+    : labels_(&labels), ctx_(&ctx), saved_(ctx.services().progress) {
+  if (labels.progress_) labels.progress_->setText(QString::fromUtf8(caption::kProcessing.data()));
+  for (QLabel* l : {labels.wait_.data(), labels.progress_.data()})
+    if (l) l->show();
+  if (labels.wait_) labels.wait_->repaint();
+  ctx.services().progress = labels.run_.get();
+  labels.run_->begin(1);
+}
+
+WaitLabels::Shown::Shown(Shown&& other) noexcept
+    : labels_(other.labels_), ctx_(other.ctx_), saved_(other.saved_) {
+  other.labels_ = nullptr;
+}
+
+WaitLabels::Shown::~Shown() {
+  if (!labels_) return;
+  labels_->run_->end();
+  ctx_->services().progress = saved_;
+  for (QLabel* l : {labels_->wait_.data(), labels_->progress_.data()})
+    if (l) l->hide();
+}
+
+}  // namespace zelkor::privatescreens::ui

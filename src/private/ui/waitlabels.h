@@ -1,0 +1,72 @@
+#pragma once
+// The wait labels of a customer screen's page: `lblwait` ("Please
+// wait....this may take a while") and `lblwaitechipa`, the progress text,
+// both hidden until a calculation starts. While one runs, the context's
+// Progress is a ui::LongRun on `lblwaitechipa` with no bar: its texts are
+// painted at most every poll interval and the last one always, and every
+// input but painting is dropped, so no second run starts on the same
+// tables.
+//
+//   {
+//     const WaitLabels::Shown shown = wait.show(ctx);  // labels up, "Processing..."
+//     ... the engine's run, reporting through ctx.progress() ...
+//   }                                                  // ended, labels hidden, whatever happened
+//
+// Esc is not armed by default: keepGoing() stays true and the key is
+// swallowed. armEscape() makes Esc ask the LongRun's question, and a Yes
+// ends the run's keepGoing().
+
+#include <QObject>
+#include <QLabel>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+#include "data/context.h"
+
+
+namespace zelkor::privatescreens::ui {
+
+class WaitLabels : public QObject {
+  Q_OBJECT
+
+ public:
+  // Makes the two labels (hidden) as children of `parent`.
+  WaitLabels(Prompter& prompter, QWidget* parent);
+  ~WaitLabels() override;
+
+  QLabel* waitLabel() const { return wait_; }
+  QLabel* progressLabel() const { return progress_; }
+
+  // Esc asks whether to stop when `confirmationsOn` says so, and stops at
+  // once otherwise.
+  void armEscape(std::function<bool()> confirmationsOn);
+  bool escapeArmed() const;
+
+  // The labels shown and the run begun for as long as it stands.
+  class Shown {
+   public:
+    Shown(Shown&& other) noexcept;
+    ~Shown();
+    Shown(const Shown&) = delete;
+    Shown& operator=(const Shown&) = delete;
+    Shown& operator=(Shown&&) = delete;
+
+   private:
+    friend class WaitLabels;
+    Shown(WaitLabels& labels, Context& ctx);
+    WaitLabels* labels_;
+    Context* ctx_;
+    Progress* saved_;
+  };
+  [[nodiscard]] Shown show(Context& ctx);
+  bool running() const;
+
+ private:
+  class Run;
+  QPointer<QLabel> wait_, progress_;
+  std::unique_ptr<Run> run_;
+};
+
+}  // namespace zelkor::privatescreens::ui

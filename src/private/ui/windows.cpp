@@ -1,0 +1,21 @@
+#include "private/ui/windows.h"
+
+#include <memory>
+
+#include "football/matchindex.h"
+#include "private/ui/ratingyieldwindow.h"
+
+namespace zelkor::privatescreens::ui {
+
+void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx) {
+  const auto index = std::make_shared<football::MatchIndex>();
+  auto options = [](const ScreenParams& p) { return zelkor::ui::WindowOptions{p.window.modal, true, false, true}; };
+  registry.add(
+      "frmmarvok",
+      [&ctx, index](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return new RatingYieldWindow(ctx, marvokParams(), *index, parent);
+      },
+      options(marvokParams()));
+}
+
+}  // namespace zelkor::privatescreens::ui

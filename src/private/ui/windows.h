@@ -1,0 +1,15 @@
+#pragma once
+// The customer screens' windows, registered by name, one line per screen:
+// `frmmarvok`, the rating-and-yield screen (modal, one copy, no
+// arguments). The screens share one match index for the session, so a
+// screen opened again groups no match record anew while the match table
+// stands.
+
+#include "data/context.h"
+#include "ui/windowregistry.h"
+
+namespace zelkor::privatescreens::ui {
+
+void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx);
+
+}  // namespace zelkor::privatescreens::ui

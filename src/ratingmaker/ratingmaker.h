@@ -1,0 +1,50 @@
+#pragma once
+// The rating maker: one match priced from the goal distributions of
+// similar past games of its league, market by market, beside the
+// bookmaker's prices kept for it. The window `frmrating` is its only user;
+// this engine holds everything that window computes and writes, without a
+// widget.
+//
+// A window's life, step by step:
+// 1. openRatingMaker (opening.h): the load step and `Init` in one call;
+//    the vectors and six work tables (tables.h), the state (state.h).
+// 2. The first activation: the page's controls reset; for a played match
+//    its score is marked; computeSample (sample.h) over the match index
+//    the registration keeps (RatingMakerCache), takeSample into the state;
+//    then recomputeMarkets (markettable.h).
+// 3. Every change of a distribution (a spinner, the strength steps) runs
+//    recomputeMarkets again: the total check, and either the 77 markets
+//    (markets.h) with the offered prices (offeredodds.h) or zeros written
+//    to `rating`, `rating0` refilled. "Refresh " and a choice in the game
+//    chooser (chooser.h) run the sample again.
+// 4. A click on a header row folds or unfolds its group (tables.h).
+// 5. Return (returnRatingMaker): the tables closed, the two lists left
+//    empty in their files, the open flag cleared.
+//
+// It writes the six work tables, the strength-effect rows of the settings
+// store (only to repair them) and the program-wide last choices and open
+// flag; it reads the match table and the odds history, and never writes
+// them.
+
+#include "football/matchindex.h"
+#include "ratingmaker/chooser.h"
+#include "ratingmaker/markets.h"
+#include "ratingmaker/markettable.h"
+#include "ratingmaker/offeredodds.h"
+#include "ratingmaker/opening.h"
+#include "ratingmaker/sample.h"
+#include "ratingmaker/state.h"
+#include "ratingmaker/tables.h"
+#include "ratingmaker/vectors.h"
+
+namespace zelkor::ratingmaker {
+
+// What outlives a window, kept by its registration for the program's run:
+// the match index (built again only when `meciuri` moves) and the offered
+// prices of the odds history (read again only when its file changes).
+struct RatingMakerCache {
+  football::MatchIndex matches;
+  OfferedOdds offers;
+};
+
+}  // namespace zelkor::ratingmaker

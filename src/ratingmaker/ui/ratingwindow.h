@@ -1,0 +1,105 @@
+#pragma once
+// The rating maker window `frmrating`: modal, one copy, centred, with
+// minimise and maximise buttons but no close button. Its toolbar holds the
+// game caption, the game chooser and Return; page 1 of `pagrating` the
+// sample panel, the distribution spinners and the market grid; page 2 is
+// created disabled. Esc, Alt+F4 and any close the window system offers run
+// Return, as the toolbar's button does.
+//
+// A window whose opening fails (a work table that does not open) has told
+// the user why in its constructor and does not show: exec() returns at
+// once, so nothing reaches the program's error handler.
+
+#include <QDialog>
+#include <QVariantList>
+
+#include <memory>
+#include <vector>
+
+#include "data/context.h"
+#include "ratingmaker/ratingmaker.h"
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+
+namespace zelkor::ui {
+class GridView;
+class LongRun;
+}  // namespace zelkor::ui
+
+namespace zelkor::ratingmaker::ui {
+
+class DistributionPanel;
+class SamplePanel;
+
+inline constexpr const char* kWindowCaption = "Zelkor Rating Maker  0.0.140";
+
+// The 23 arguments as the callers hand them: texts trimmed, the date a
+// QDate, numbers read as numbers; an upcoming flag that is missing or no
+// number counts as 0.
+OpeningArgs openingArgs(const QVariantList& args);
+
+class RatingMakerWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  RatingMakerWindow(Context& ctx, RatingMakerCache& cache, const OpeningArgs& args, QWidget* parent = nullptr);
+  ~RatingMakerWindow() override;
+
+  bool opened() const { return opened_; }
+  int exec() override;
+
+  RatingMakerState& state() { return state_; }
+  const std::vector<WeekGame>& weekList() const { return week_; }
+
+  // ---- page 1's procedures ----
+  // The activation: once (vpform 0 to 1) the reset, the played score's
+  // mark for a played match, the sample.
+  void activate();
+  void resetControls();    // zzresetcontroale
+  void showPlayedScore();  // zzshowplayedscore
+  void computeSample();    // zzprobtoscore, then the total check
+  void totalCheck();       // zzverifica, then the market table
+  // A choice of the game chooser (its list position, 1 = the first game).
+  void chooseGame(int position);
+  // Return: the work tables closed, the window closed.
+  void returnToProgram();
+
+  zelkor::ui::GridView* marketGrid() const { return grid_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+
+ private:
+  QWidget* buildToolbar();
+  QWidget* buildPageOne();
+  void gridClicked(int rec);
+  // rating0 into the grid again, keeping where the list stands.
+  void rebindGrid(int currentLevel = 0);
+
+  Context& ctx_;
+  RatingMakerCache& cache_;
+  RatingMakerState state_;
+  bool opened_ = false;
+  bool returned_ = false;
+  std::vector<WeekGame> week_;
+
+  QLabel* game_ = nullptr;
+  QComboBox* games_ = nullptr;
+  QPushButton* return_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+  SamplePanel* sample_ = nullptr;
+  DistributionPanel* goals_ = nullptr;
+  zelkor::ui::GridView* grid_ = nullptr;
+  QLabel* status_ = nullptr;
+  QProgressBar* bar_ = nullptr;
+  std::unique_ptr<zelkor::ui::LongRun> progress_;
+};
+
+}  // namespace zelkor::ratingmaker::ui

@@ -1,0 +1,63 @@
+#pragma once
+// A context over a temporary folder for the customer screens' engines:
+// the match, team and league tables in memory in their slots, the screens'
+// layouts declared, a progress that keeps every status text; and builders
+// of tiny worlds: leagues, teams with their divisions by season, and games
+// by label.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/context.h"
+#include "football/matchindex.h"
+#include "support/testcontext.h"
+
+namespace zelkor::privatescreens::testing {
+
+// Every status text, in order.
+class RecordingProgress : public QuietProgress {
+ public:
+  void status(std::string_view text, bool bold) override {
+    QuietProgress::status(text, bold);
+    texts.emplace_back(text);
+  }
+  std::vector<std::string> texts;
+};
+
+struct GameSpec {
+  std::string label;     // how the tests name it
+  std::string league;    // "0101"
+  std::string season;    // "23"
+  std::string day;       // "2022-09-10"
+  std::string home, away;  // team codes
+  int h = 0, a = 0;      // full-time score
+  char stare = 'J';
+  // cotaa, cotae, cotad, cotao, cotau
+  double odds[5] = {2, 3, 4, 1.9, 1.9};
+  // suth, suta, sutht, sutat, ballph, ballpa
+  double stats[6] = {0, 0, 0, 0, 0, 0};
+};
+
+class Fixture : public zelkor::testing::TestContext {
+ public:
+  Fixture();
+  Table& matches();
+  Table& teams();
+  Table& leagues();
+
+  void league(const std::string& cod, const std::string& tara, const std::string& denumire);
+  // `divisions`: season number -> division digit; "0" elsewhere.
+  void team(const std::string& code, const std::string& name, const std::map<int, char>& divisions);
+  int game(const GameSpec& g);
+  const std::string& labelOf(int rec) const { return labels_.at(rec); }
+
+  RecordingProgress progress;
+  football::MatchIndex index;
+
+ private:
+  std::map<int, std::string> labels_;
+  int next_ = 1;
+};
+
+}  // namespace zelkor::privatescreens::testing
