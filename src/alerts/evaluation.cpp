@@ -1,5 +1,8 @@
 #include "alerts/evaluation.h"
 
+#include <optional>
+#include <string>
+
 #include "alerts/condition.h"
 #include "data/coretables.h"
 #include "football/goalsummary.h"

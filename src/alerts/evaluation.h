@@ -39,10 +39,7 @@
 // the last row's selections per (team, venue, N): the conditions of one
 // game share them. It reads the tables and writes nothing.
 
-#include <array>
 #include <memory>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
