@@ -1,6 +1,7 @@
 #include "app/layouts.h"
 
 #include "advancedgoals/tables.h"
+#include "alerts/earlyalerts.h"
 #include "app/errorlog.h"
 #include "betting/store.h"
 #include "data/coretables.h"
@@ -41,6 +42,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   privatescreens::registerPrivateLayouts(registry);
   ratingmaker::registerRatingMakerLayouts(registry);
   advancedgoals::registerAdvancedGoalsLayouts(registry);
+  alerts::registerEarlyAlertLayouts(registry);
 }
 
 }  // namespace zelkor::app

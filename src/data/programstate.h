@@ -284,6 +284,7 @@ struct ProgramState {
     int vplivegames = 0;
     int vptype = 1;
     int vparchive = 1;  // the suggestions window's last archive: 1 suggestions, 2 accumulators
+    int vpsourcecheck = 0;  // the alert check's source: 1 the next three days, 2 the upcoming list
   } windows;
 
   // K. User lists (restored at start).

@@ -88,6 +88,22 @@ inline constexpr std::array<std::string_view, kPairConditions> kPairConditionIte
 // A position outside 1-16 holds for no pair.
 bool pairCondition(int position, double a, double b);
 
+// ---- early-alert conditions ----
+// The nine conditions of an early alert on a team's past game, numbered
+// 1 won, 2 draw, 3 lost, 4 over, 5 under, 6 scored, 7 conceded, 8 both
+// teams scored, 9 not both, each with its list of variants (the position
+// of the chosen item, 1-based), judged on the team's goals t and its
+// opponent's o. Won and lost: 1 the result, 2 its negation, 3-6 by
+// exactly 1 to 4 goals, 7-9 by at least 2 to 4; draw: 1 level, 2 not;
+// over and under: t + o reaches the variant / stays below it (2.5 is
+// variant 3); scored and conceded (of o): 1 some, 2 none, 3-6 exactly 1
+// to 4, 7-9 more than 1 to 3; both scored and not both: variant 1 only.
+// A variant its list lacks counts nothing, but over and under apply
+// their rule to any number (over 0 counts every game, under 0 none). A
+// condition outside 1-9 holds for nothing.
+inline constexpr int kAlertConditions = 9;
+bool alertVariantHolds(int condition, int variant, int t, int o);
+
 // ---- streak outcomes ----
 // The seventeen outcomes of the advanced streak filter's list, numbered
 // from 1 as it shows them, each judged on a team's goals t and its

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "alerts/earlyalerts.h"
 #include "app/layouts.h"
 #include "betting/mygames.h"
 #include "betting/store.h"
@@ -39,6 +40,7 @@ void declareShippedLayouts(LayoutRegistry& registry) {
   registry.add(Layout{"wessa_shg", wessaSchema(), freeFormat(), false});
   upcoming::registerExportTableLayouts(registry);
   upcoming::registerAlertLayouts(registry);
+  alerts::registerEarlyAlertLayouts(registry);
   betting::registerMyGamesLayouts(registry);
   betting::registerSuggestionLayouts(registry);
   privatescreens::registerPrivateLayouts(registry);
@@ -210,6 +212,14 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
     upcoming::padAlertTables(upcoming::AlertTables{alerts, prices});
     alerts.saveAs(files, baze / "alerts.dbf");
     prices.saveAs(files, baze / "alerts1.dbf");
+  }
+
+  // The early alerts: record 1 is the template a new alert starts from.
+  {
+    Table t(std::string(alerts::tbl::earlyalerts), alerts::earlyAlertsSchema(), containerFormat());
+    alerts::AlertRecord first = alerts::templateAlert();
+    alerts::appendAlert(t, first);
+    t.saveAs(files, baze / "earlyalerts.dbf");
   }
 
   writeTable(files, baze / "start.dbf", startSchema(), freeFormat(), [](Table& t) {

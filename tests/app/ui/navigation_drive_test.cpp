@@ -195,6 +195,8 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
     // So do the daily suggestions and the rating maker; closed at once.
     if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmtoday") t->close();
     if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmrating") t->close();
+    // And the alert check, once it has run.
+    if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmearlyalertcheck") t->close();
   });
   closer.start(10);
 
