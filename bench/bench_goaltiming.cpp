@@ -30,6 +30,7 @@
 #include "demodata/demodata.h"
 #include "goaltiming/engine.h"
 #include "support/democontext.h"
+#include "support/timing.h"
 #include "support/goaltimingreference.h"
 
 using namespace zelkor;
@@ -56,19 +57,9 @@ World& world() {
   return w;
 }
 
-double msOf(const std::function<void()>& work, int runs) {
-  double best = 1e18;
-  for (int k = 0; k < runs; ++k) {
-    const auto t0 = std::chrono::steady_clock::now();
-    work();
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  }
-  return best;
-}
-
 // Times `work` once more apart and sets the target counters.
 double target(benchmark::State& state, double targetMs, const std::function<void()>& work) {
-  const double ms = msOf(work, 3);
+  const double ms = bench::bestMs(work, 3);
   state.counters["ours_ms"] = ms;
   state.counters["target_ms"] = targetMs;
   state.counters["ours_over_target"] = ms / targetMs;
@@ -100,7 +91,7 @@ void literal(benchmark::State& state, World& w, const GoalTimingOptions& o, doub
   w.engine.refresh(*w.ctx, o);
   const std::vector<testing::ReferenceRow> mine = ourRows(*w.ctx);
   std::vector<testing::ReferenceRow> theirs;
-  state.counters["literal_ms"] = msOf(
+  state.counters["literal_ms"] = bench::bestMs(
       [&] {
         const Table copy = testing::referenceSelection(*w.ctx, o, w.demo.clock.today());
         theirs = testing::referenceRows(*w.ctx, o, copy);
@@ -182,8 +173,8 @@ void BM_GoalTimingLeagues(benchmark::State& state) {
   };
   for (auto _ : state) both();
   target(state, 30, both);
-  state.counters["all_goals_ms"] = msOf([&] { w.engine.allGoalsPerLeague(*w.ctx, o); }, 3);
-  state.counters["first_goals_ms"] = msOf([&] { w.engine.firstGoalsPerLeague(*w.ctx, o); }, 3);
+  state.counters["all_goals_ms"] = bench::bestMs([&] { w.engine.allGoalsPerLeague(*w.ctx, o); }, 3);
+  state.counters["first_goals_ms"] = bench::bestMs([&] { w.engine.firstGoalsPerLeague(*w.ctx, o); }, 3);
   state.counters["leagues"] = bandTable(*w.ctx).count() / 3;
 }
 BENCHMARK(BM_GoalTimingLeagues)->Unit(benchmark::kMillisecond);

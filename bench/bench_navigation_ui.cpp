@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/layouts.h"
 #include "app/ui/leaguetreeview.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
@@ -26,7 +25,6 @@ using namespace zelkor;
 Path demoFolder() {
   demodata::Options o;
   o.today = Date::fromYmd(2025, 2, 19);
-  o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
   return bench::fullDemoFolder("navigation-demo", o);
 }
 

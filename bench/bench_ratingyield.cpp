@@ -10,9 +10,19 @@
 //   filter alone (target 1 ms), with `marvok1` rewritten as its file in a
 //   scratch folder (target 15 ms), and a step that leaves the list as it
 //   is (nothing written);
-// - beside the first two, the tests' literal reference on one league
-//   (England's first), with the engine on the same league: `literal_ratio`
-//   is how many times longer the literal steps take.
+// - BM_TessinYieldLast5: `frmtessin`'s seven yields, every league, "Last 5
+//   seasons" (five seasons' games, 1,521 teams), `tessin` refilled; target
+//   250 ms;
+// - BM_TessinHeaderSort: a header click over the rows BM_TessinYieldLast5
+//   wrote, `tessin` rewritten as its file in a scratch folder; target
+//   15 ms;
+// - BM_H2HRating: one Calculate of the H2H page for the league with the
+//   most games and its first two listed teams, `marvok2` written as its
+//   file; target 20 ms;
+// - beside the computations, the tests' literal reference on one league
+//   (England's first; for the H2H rows the same pair), with the engine on
+//   the same league: `literal_ratio` is how many times longer the literal
+//   steps take.
 // The match index is built once, as the screen keeps it for the session;
 // its build is printed apart. `--benchmark_list_tests` reads no data.
 
@@ -22,14 +32,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <unistd.h>
 
 #include "data/coretables.h"
+#include "private/h2hrating.h"
 #include "private/ratingyieldparams.h"
 #include "private/ratingyieldratings.h"
 #include "private/ratingyieldtables.h"
 #include "private/ratingyieldyields.h"
 #include "private/screentables.h"
+#include "private/tessinyields.h"
 #include "support/democontext.h"
 #include "support/ratingyieldreference.h"
 
@@ -52,7 +65,7 @@ struct World {
   Table marvok0{"marvok0", ratingTableSchema()};
   Table marvok1{"marvok1", ratingTableSchema()};
   Path scratch;
-  std::unique_ptr<Table> marvok1File;
+  std::unique_ptr<Table> marvok1File, tessinFile, marvok2File;
 
   World() {
     ctx = bench::openDemoContext(services, "private-demo",
@@ -66,6 +79,9 @@ struct World {
     scratch = std::filesystem::temp_directory_path() / ("zk-bench-ratingyield-" + std::to_string(getpid()));
     std::filesystem::create_directories(scratch);
     marvok1File = std::make_unique<Table>(Table::create(ctx->files(), scratch / "marvok1.dbf", ratingTableSchema()));
+    tessinFile = std::make_unique<Table>(Table::create(ctx->files(), scratch / "tessin.dbf", sevenYieldSchema()));
+    marvok2File = std::make_unique<Table>(Table::create(ctx->files(), scratch / "marvok2.dbf", headToHeadSchema()));
+    resetHeadToHead(*marvok2File, params.h2hSeason);
   }
   ~World() { std::filesystem::remove_all(scratch); }
 
@@ -171,6 +187,94 @@ void BM_MarvokRangeFilter(benchmark::State& state) {
                                        : "a step that changes nothing");
 }
 BENCHMARK(BM_MarvokRangeFilter)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+TessinYieldOptions tessinOptions(const std::string& league) {
+  TessinYieldOptions o;
+  o.selection = choiceOf(tessinParams(), sevenYieldPlan(25, 25), 11);  // "Last 5 seasons"
+  o.selection.excludedCountries.push_back("66");
+  o.selection.leagueCode = league;
+  return o;
+}
+
+void BM_TessinYieldLast5(benchmark::State& state) {
+  World& w = world();
+  const TessinYieldOptions o = tessinOptions("9999");
+  size_t rows = 0, games = 0;
+  Table tessin("tessin", sevenYieldSchema());
+  for (auto _ : state) {
+    const std::vector<TessinYieldRow> r = computeTessinYields(*w.ctx, o, w.index);
+    writeTessinYields(tessin, r);
+    rows = r.size();
+    games = 0;
+    for (const TessinYieldRow& row : r) games += size_t(row.games);
+  }
+  state.counters["rows"] = double(rows);
+  state.counters["team_games"] = double(games);
+  const TessinYieldOptions one = tessinOptions("0101");
+  ref::LiteralChoice c;
+  c.currentSeason = c.currentSeasonCalendar = 25;
+  c.entry = 11;
+  c.sevenYields = true;
+  c.leagueCode = "0101";
+  literalRatio(
+      state, [&] { benchmark::DoNotOptimize(computeTessinYields(*w.ctx, one, w.index)); },
+      [&] {
+        benchmark::DoNotOptimize(ref::literalTessinYields(w.m(), w.e(), w.l(), w.ctx->state(), c, 1, 1, 25, -100, 0, 100));
+      });
+}
+BENCHMARK(BM_TessinYieldLast5)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A click on "Team", then on "Yield (%) team", and so on: each click
+// changes the order, so each rewrites the file.
+void BM_TessinHeaderSort(benchmark::State& state) {
+  World& w = world();
+  if (w.tessinFile->empty()) writeTessinYields(*w.tessinFile, computeTessinYields(*w.ctx, tessinOptions("9999"), w.index));
+  const TessinSort byTeam = *tessinSortOfColumn(1), byYield = *tessinSortOfColumn(4);
+  size_t step = 0;
+  for (auto _ : state) sortTessinYields(*w.tessinFile, step++ % 2 ? byYield : byTeam);
+  state.counters["rows"] = double(w.tessinFile->count());
+}
+BENCHMARK(BM_TessinHeaderSort)->Unit(benchmark::kMillisecond);
+
+// The league of the most games, and its first two teams of the page's list.
+H2HChoice busiestPair(World& w) {
+  const football::LeagueSeasonGroups& g = w.index.games();
+  int best = -1;
+  size_t most = 0;
+  for (int league : g.leagues())
+    if (g.leagueRecords(league).size() > most) most = g.leagueRecords(league).size(), best = league;
+  char code[8];
+  std::snprintf(code, sizeof code, "%04d", best);
+  const std::vector<H2HTeam> teams = h2hTeamList(w.e(), code, h2hTeamListSeason(w.params, code, w.ctx->state()));
+  H2HChoice c;
+  c.leagueCode = code;
+  if (teams.size() >= 2) c.homeTeam = teams[0].code, c.awayTeam = teams[1].code;
+  return c;
+}
+
+void BM_H2HRating(benchmark::State& state) {
+  World& w = world();
+  const H2HChoice c = busiestPair(w);
+  if (!c.complete()) {
+    state.SkipWithError("no league with two listed teams");
+    return;
+  }
+  // The first Calculate of a session builds the date lists and the team
+  // games; printed apart.
+  static bool first = true;
+  if (std::exchange(first, false)) {
+    const auto t0 = std::chrono::steady_clock::now();
+    computeH2HRating(*w.ctx, w.params.h2hSeason, c, w.index);
+    std::printf("first H2H Calculate of the session: %.1f ms\n", msSince(t0));
+  }
+  for (auto _ : state) calculateH2HRating(*w.ctx, w.params.h2hSeason, c, w.index, *w.marvok2File);
+  state.SetLabel(c.leagueCode + " " + c.homeTeam + " v " + c.awayTeam);
+  state.counters["h2h_games"] = w.marvok2File->num(w.marvok2File->field("gamesh"), 5);
+  literalRatio(
+      state, [&] { benchmark::DoNotOptimize(computeH2HRating(*w.ctx, w.params.h2hSeason, c, w.index)); },
+      [&] { benchmark::DoNotOptimize(ref::literalH2H(w.m(), w.e(), w.params.h2hSeason, c)); });
+}
+BENCHMARK(BM_H2HRating)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -25,7 +25,6 @@
 extern char** environ;
 
 #include "app/backup.h"
-#include "app/layouts.h"
 #include "support/demofolder.h"
 
 namespace {
@@ -36,7 +35,6 @@ Path demoFolder() {
   static const Path folder = [] {
     demodata::Options o;
     o.today = Date::fromYmd(2025, 2, 19);
-    o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
     return bench::fullDemoFolder("startup-demo", o);
   }();
   return folder;

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "app/layouts.h"
 #include "app/ui/mainwindow.h"
 #include "support/demofolder.h"
 #include "support/services.h"
@@ -30,7 +29,6 @@ struct DemoWindow {
     demodata::Options d;
     d.today = clock.today();
     d.pictures = pictures;
-    d.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
     const Path folder = fullDemoFolder(folderName, d);
     app::MainWindowOptions o;
     o.work = folder;

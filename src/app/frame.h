@@ -14,6 +14,7 @@
 
 #include "app/jumps.h"
 #include "data/table.h"
+#include "platform/hookstates.h"
 
 namespace zelkor::app {
 
@@ -85,9 +86,11 @@ class Frame {
   virtual bool raiseWindow(std::string_view name) = 0;
 };
 
-// The parts of other subsystems' pages that the navigation runs. An empty
-// hook does nothing: the page of a subsystem not built yet shows its empty
-// state, which is all there is to show.
+// The parts of other subsystems' pages that the navigation runs. The main
+// window fills every one (hookStates() below, which its test walks) but
+// those that say why they stay empty; an empty hook does nothing. The hooks
+// keep the traditional names of the services they stand for
+// (`zzafiseazatables` ...).
 struct PageHooks {
   // Tables page (standings).
   std::function<void()> zzresetcontroale;
@@ -102,6 +105,8 @@ struct PageHooks {
   std::function<void()> zzheadtoheadreset;
   std::function<void()> zzheadtohead1;
   std::function<void()> zzheadtohead2;
+  // The players' procedures of the head-to-head load stay empty: the
+  // players page is not part of the program, so there is nothing to load.
   std::function<void()> zzheadtoheadplayersreset;
   std::function<void()> zzheadtoheadplayers;
   std::function<void()> zzheadtoheadlineups;
@@ -133,5 +138,25 @@ struct PageHooks {
 // Runs the colour refresh hooks in their order; an empty hook is a page
 // not built yet.
 void resetColours(const PageHooks& hooks);
+
+// Every hook the main window fills (platform/hookstates.h).
+inline HookStates hookStates(const PageHooks& h) {
+  const auto& [zzresetcontroale, zzrefreshbutoane, zzafiseazatables, tablesSubPage, showTablesSubPage,
+               tablesStandardLayout, hideEloChart, h2hFirstPage, zzheadtoheadreset, zzheadtohead1, zzheadtohead2,
+               zzheadtoheadplayersreset, zzheadtoheadplayers, zzheadtoheadlineups, zzupcomingmatches, zzstatistics,
+               ratingvLoadDefault, goalsOdds, zzgraficgoals1, settingsSubPage, zzsettings, zzupdates,
+               zzsettingsdefault, zzupsets, exportView, suggestions, exit, tablesColours, h2hColours,
+               upcomingColours] = h;
+  (void)zzheadtoheadplayersreset, (void)zzheadtoheadplayers, (void)zzheadtoheadlineups;  // meant to stay empty
+  return {ZK_HOOK(zzresetcontroale),  ZK_HOOK(zzrefreshbutoane),  ZK_HOOK(zzafiseazatables),
+          ZK_HOOK(tablesSubPage),     ZK_HOOK(showTablesSubPage), ZK_HOOK(tablesStandardLayout),
+          ZK_HOOK(hideEloChart),      ZK_HOOK(h2hFirstPage),      ZK_HOOK(zzheadtoheadreset),
+          ZK_HOOK(zzheadtohead1),     ZK_HOOK(zzheadtohead2),     ZK_HOOK(zzupcomingmatches),
+          ZK_HOOK(zzstatistics),      ZK_HOOK(ratingvLoadDefault), ZK_HOOK(goalsOdds),
+          ZK_HOOK(zzgraficgoals1),    ZK_HOOK(settingsSubPage),   ZK_HOOK(zzsettings),
+          ZK_HOOK(zzupdates),         ZK_HOOK(zzsettingsdefault), ZK_HOOK(zzupsets),
+          ZK_HOOK(exportView),        ZK_HOOK(suggestions),       ZK_HOOK(exit),
+          ZK_HOOK(tablesColours),     ZK_HOOK(h2hColours),        ZK_HOOK(upcomingColours)};
+}
 
 }  // namespace zelkor::app

@@ -150,6 +150,8 @@ void Launcher::cmdPoisson() {
   frame().openWindow("frmpoisson", {g.codmeci, g.txtechipa1, g.txtechipa2, 1.8, 1.1});
 }
 
+void Launcher::cmdPortfolio() { frame().openWindow("frmportfolio"); }
+
 void Launcher::cmdlivestats() {
   int& flag = ctx().state().windows.vplivegames;
   if (flag != 0) {

@@ -41,6 +41,7 @@ class Launcher {
   void cmdexport();       // "Export database in custom format"
   void cmdtoday();        // "Suggestions for today ! "
   void cmdPoisson();      // "Poisson Calculator"
+  void cmdPortfolio();    // "Bets Tracker": the tracker, until it closes
   void cmdlivestats();
   void Command2();        // early alerts
   void Command3();        // advanced goals

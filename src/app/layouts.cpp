@@ -1,5 +1,7 @@
 #include "app/layouts.h"
 
+#include "advancedgoals/tables.h"
+#include "alerts/earlyalerts.h"
 #include "app/errorlog.h"
 #include "betting/store.h"
 #include "data/coretables.h"
@@ -40,6 +42,8 @@ void registerAllLayouts(LayoutRegistry& registry) {
   goaltiming::registerGoalTimingLayouts(registry);
   privatescreens::registerPrivateLayouts(registry);
   ratingmaker::registerRatingMakerLayouts(registry);
+  advancedgoals::registerAdvancedGoalsLayouts(registry);
+  alerts::registerEarlyAlertLayouts(registry);
   live::registerLiveLayouts(registry);
 }
 

@@ -133,6 +133,10 @@ const SpecialRoot* findRoot(std::string_view code) {
   return nullptr;
 }
 
+// The virtual league: one league of the current season only, shown with
+// the picture of its own code.
+constexpr SpecialRoot kVirtualRoot = {"66", "Virtual League", "0"};
+
 }  // namespace
 
 std::vector<TreeNode> leagueTreeNodes(const Release& release) {
@@ -159,6 +163,9 @@ std::vector<TreeNode> leagueTreeNodes(const Release& release) {
     const int root = add(key, r.text, -1, kSpecialRootPicture, 2);
     addSeasons(key, root, r.seasons);
   }
+  const std::string virtualKey = std::string(kVirtualRoot.code) + "_1_";
+  addSeasons(virtualKey, add(virtualKey, kVirtualRoot.text, -1, codes::value(kVirtualRoot.code), 2),
+             kVirtualRoot.seasons);
   return nodes;
 }
 
@@ -183,6 +190,7 @@ TreeKey parseTreeKey(std::string_view key) {
 
 std::string headerCountryName(std::string_view countryCode) {
   if (const SpecialRoot* r = findRoot(countryCode)) return countryCode == "99" ? "All countries" : r->text;
+  if (countryCode == codes::kVirtualLeague) return std::string(kVirtualCountryName);
   if (countryCode == "39") return "Islanda";
   if (const TreeCountry* c = findCountry(countryCode)) return c->text;
   return {};
@@ -190,6 +198,7 @@ std::string headerCountryName(std::string_view countryCode) {
 
 std::string headerLeagueName(std::string_view countryCode, char division) {
   if (const SpecialRoot* r = findRoot(countryCode)) return r->text;
+  if (countryCode == codes::kVirtualLeague) return std::string(kVirtualLeagueName);
   const std::string league = std::string(countryCode) + "0" + division;
   for (const HeaderName& h : kHeaderNames)
     if (league == h.league) return h.name;
@@ -219,11 +228,7 @@ TreeClick applyTreeClick(ProgramState& state, std::string_view key) {
   auto& tab = state.tables;
   sel.vpnodselectat = std::string(key);
   sel.vptxttaracampsezon = treeHeaderText(key);
-  tab.vphomeaway = 0;
-  tab.vphalf12 = 0;
-  tab.vplastdays = 5;
-  tab.vpintervalmin = 0;
-  tab.vpechipacrttable = " ";
+  resetTreeClickOptions(state);
 
   if (k.level < 3) {
     sel.vpalegerecorecta = false;
@@ -236,6 +241,23 @@ TreeClick applyTreeClick(ProgramState& state, std::string_view key) {
   sel.vpcampionat = campionat;
   sel.vpliga = sel.vptara + sel.vpcampionat;
   sel.vpsezon = k.season;
+  startTreeSelection(state);
+  click.complete = true;
+  return click;
+}
+
+void resetTreeClickOptions(ProgramState& state) {
+  auto& tab = state.tables;
+  tab.vphomeaway = 0;
+  tab.vphalf12 = 0;
+  tab.vplastdays = 5;
+  tab.vpintervalmin = 0;
+  tab.vpechipacrttable = " ";
+}
+
+void startTreeSelection(ProgramState& state) {
+  auto& sel = state.selection;
+  auto& tab = state.tables;
   sel.vpechipeselectate = false;
   state.pages.vptables = false;
   state.pages.vph2h = false;
@@ -245,8 +267,6 @@ TreeClick applyTreeClick(ProgramState& state, std::string_view key) {
   tab.vploc2 = 30;
   tab.placeWindowDefault = true;
   tab.vptablesgridextended = false;
-  click.complete = true;
-  return click;
 }
 
 }  // namespace zelkor::app

@@ -5,7 +5,9 @@
 // LeagueTreeKey: "CC_" a country, "CC_L_" a league (L its division digit),
 // "CC_L_SS" a season (SS a SeasonSelectionCode); the level follows from the
 // length alone. The seven special roots (My leagues, My Teams, all leagues)
-// are league-level keys at the top of the tree.
+// are league-level keys at the top of the tree, and after them the root
+// of the virtual league ("66_1_", its current season only): without it a
+// user who saved the twenty virtual teams could not open their league.
 //
 // The tree is a fixed list: the countries and leagues a user can browse,
 // each league with the season set it offers. The season codes are counted
@@ -35,9 +37,13 @@ struct TreeNode {
 // The picture index of the special roots.
 inline constexpr int kSpecialRootPicture = 48;
 
+// The virtual league's name, in the tree, the selector and the header.
+inline constexpr std::string_view kVirtualLeagueName = "Virtual League";
+inline constexpr std::string_view kVirtualCountryName = "Virtual";
+
 // Every node in tree order (a parent before its children, children in
-// their order): 41 countries, 84 leagues, 7 special roots and their
-// seasons.
+// their order): 41 countries, 84 leagues, 7 special roots, the virtual
+// league's root and their seasons.
 std::vector<TreeNode> leagueTreeNodes(const Release& release);
 
 // ---- keys ----
@@ -59,6 +65,16 @@ std::string headerCountryName(std::string_view countryCode);
 std::string headerLeagueName(std::string_view countryCode, char division);
 
 // ---- the click ----
+// The Tables page options every click resets: home and away, the whole
+// game, all games, no minute window, no team chosen. (zzresetcontroale's
+// part in the click)
+void resetTreeClickOptions(ProgramState& state);
+// What a new selection of the tree starts with (after its country, league
+// and season are set): the team set, standings and head-to-head to compute
+// again, no head-to-head teams, opponent places 1 to 30 and the grid at its
+// normal width.
+void startTreeSelection(ProgramState& state);
+
 struct TreeClick {
   int level = 0;           // 0: not a node key, nothing changed
   std::string flagCode;    // the country code whose flag the frame shows
@@ -66,8 +82,10 @@ struct TreeClick {
 };
 // What a click on a node sets (the frame's part, the flag, the header and
 // the Tables page, is the caller's): the kept node, the header text, the
-// Tables page options and, for a season node, the new selection with the
-// pages to compute again.
+// Tables page options (all games, the whole game, every period, no minute
+// window, no chosen team) and, for a season node, the new selection
+// (`vptara`, `vpcampionat`, `vpsezon`, `vpalegerecorecta`), the places 1-30
+// and the pages to compute again (`vptables`, `vpechipeselectate` false).
 TreeClick applyTreeClick(ProgramState& state, std::string_view key);
 
 }  // namespace zelkor::app

@@ -5,6 +5,12 @@
 // the start (the current-season copy, the alert codes, the order of the
 // odds-change log), then the user's own team names.
 //
+// Right after the lock, before any table opens, the instance that holds it
+// finishes what a kill left half done: the backup's swap
+// (recoverBackup), a swap of tables in baze (FileSwap::recover: a restore
+// or an update), then the sweep of the atomic writer's stale temporaries.
+// The version text is set first, so an error report of the start names it.
+//
 // Progress texts go to the splash through LoadHooks; a closed splash
 // simply ignores them. A table that cannot be opened is a Failure naming
 // its file, which the caller hands to the error handler.

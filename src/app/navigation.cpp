@@ -282,21 +282,8 @@ void Navigation::rerunKeptNode() {
     nodeClick("01_1_" + s.selection.vpsezoncurent);
     return;
   }
-  auto& tab = s.tables;
-  tab.vphomeaway = 0;
-  tab.vphalf12 = 0;
-  tab.vplastdays = 5;
-  tab.vpintervalmin = 0;
-  tab.vpechipacrttable = " ";
-  s.selection.vpechipeselectate = false;
-  s.pages.vptables = false;
-  s.pages.vph2h = false;
-  s.selection.vph2hhometeam = std::string(codes::kNoTeam);
-  s.selection.vph2hawayteam = std::string(codes::kNoTeam);
-  tab.vploc1 = 1;
-  tab.vploc2 = 30;
-  tab.placeWindowDefault = true;
-  tab.vptablesgridextended = false;
+  resetTreeClickOptions(s);
+  startTreeSelection(s);
   writeHeader();
   showNewSelection(true);
 }

@@ -1,5 +1,6 @@
 #include "app/selector.h"
 
+#include "app/leaguetree.h"
 #include "data/catalogue.h"
 #include "data/codes.h"
 #include "data/coretables.h"
@@ -19,6 +20,7 @@ std::vector<SelectorLeague> selectorLeagues(const Table& campionate, std::string
                                campionate.str(f.denumire, rec)),
                    rec});
   });
+  if (!out.empty()) out.push_back({std::string(kVirtualLeagueName), 0});
   return out;
 }
 
@@ -30,16 +32,21 @@ SelectorChoice applySelectorChoice(ProgramState& state, const Table& campionate,
     return chooserText(ChooserText::Blank, campionate.str(f.cod, rec), campionate.str(f.tara, rec),
                        campionate.str(f.denumire, rec));
   };
-  int rec = campionate.locate([&](int r) { return textOf(r) == leagueText; });
-  if (!rec) rec = campionate.locate([](int) { return true; });
-  if (!rec) return choice;
-
-  const std::string cod = campionate.str(f.cod, rec);
   auto& sel = state.selection;
+  const bool virtualLeague = leagueText == kVirtualLeagueName;
+  int rec = 0;
+  if (!virtualLeague) {
+    rec = campionate.locate([&](int r) { return textOf(r) == leagueText; });
+    if (!rec) rec = campionate.locate([](int) { return true; });
+    if (!rec) return choice;
+  }
+
+  const std::string cod = virtualLeague ? std::string(codes::kVirtualLeagueCode) : campionate.str(f.cod, rec);
   sel.vptara = std::string(codes::countryOf(cod));
   sel.vpcampionat = std::string("0") + (cod.empty() ? ' ' : cod.back());
   sel.vpliga = sel.vptara + sel.vpcampionat;
-  sel.vpsezon = std::string(seasonCode);
+  // The virtual league plays the current season only.
+  sel.vpsezon = virtualLeague ? sel.vpsezoncurent : std::string(seasonCode);
   sel.vpalegerecorecta = true;
   state.tables.vpresetchart = true;
   sel.vpechipeselectate = false;
@@ -51,7 +58,8 @@ SelectorChoice applySelectorChoice(ProgramState& state, const Table& campionate,
   state.tables.vploc2 = 24;
   state.tables.placeWindowDefault = true;
   sel.vptxttaracampsezon =
-      campionate.str(f.tara, rec) + ", " + campionate.str(f.denumire, rec) + ", " + seasonCaption(seasonCode);
+      virtualLeague ? std::string(kVirtualCountryName) + ", " + std::string(kVirtualLeagueName) + ", " + seasonCaption(sel.vpsezon)
+                    : campionate.str(f.tara, rec) + ", " + campionate.str(f.denumire, rec) + ", " + seasonCaption(seasonCode);
   choice.applied = true;
   choice.league = sel.vpliga;
   return choice;

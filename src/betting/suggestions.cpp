@@ -6,6 +6,7 @@
 
 #include "data/coretables.h"
 #include "data/numfmt.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 
@@ -144,12 +145,13 @@ std::string legText(const Suggestion& s, bool withGoals) {
 }
 
 bool pickWon(Pick p, int h, int a) {
+  const football::Score score{double(h), double(a)};
   switch (p) {
-    case Pick::Home: return h > a;
-    case Pick::Draw: return h == a;
-    case Pick::Away: return h < a;
-    case Pick::Over: return h + a > 2;
-    case Pick::Under: return h + a < 3;
+    case Pick::Home: return football::resultSign(score) == football::Sign::Home;
+    case Pick::Draw: return football::resultSign(score) == football::Sign::Draw;
+    case Pick::Away: return football::resultSign(score) == football::Sign::Away;
+    case Pick::Over: return football::isOver(score, 2.5);
+    case Pick::Under: return football::isUnder(score, 2.5);
   }
   return false;
 }

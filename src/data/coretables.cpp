@@ -33,6 +33,10 @@ Schema meciuriSchema() {
   }
   for (std::string_view odd : kOddsFields) s.push_back(N(std::string(odd), 7, 3));
   for (std::string_view streak : kStreakFields) s.push_back(C(std::string(streak), 28));
+  // Red-card minutes last, so that the positions of every older field stay
+  // where stored files and exports have them: three cards of a side fit.
+  s.push_back(C("redhm", 9));
+  s.push_back(C("redam", 9));
   return s;
 }
 
@@ -147,7 +151,8 @@ MatchFields::MatchFields(const Table& t)
       cotao0(t.field("cotao0")), cotau0(t.field("cotau0")), cotao1(t.field("cotao1")),
       cotau1(t.field("cotau1")), cotao(t.field("cotao")), cotau(t.field("cotau")),
       cotao3(t.field("cotao3")), cotau3(t.field("cotau3")), cotao4(t.field("cotao4")),
-      cotau4(t.field("cotau4")), gg(t.field("gg")), ng(t.field("ng")) {
+      cotau4(t.field("cotau4")), gg(t.field("gg")), ng(t.field("ng")),
+      redhm(t.findField("redhm")), redam(t.findField("redam")) {
   for (size_t i = 0; i < kStreakFields.size(); ++i) streaks[i] = t.field(kStreakFields[i]);
 }
 

@@ -10,6 +10,7 @@
 // precision of numbers) the width chosen is noted beside the field.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -87,7 +88,9 @@ inline constexpr std::array<std::string_view, 15> kOddsFields = {
     "cotau", "cotao3", "cotau3", "cotao4", "cotau4", "gg", "ng"};
 
 // Handles of the match table (and of any table with its field names, such
-// as `lmeciuri` or `meciuricrt`). Missing fields are a Failure.
+// as `lmeciuri` or `meciuricrt`). Missing fields are a Failure, but for the
+// red-card fields, which older match tables and copies lack: a table
+// without them has no red cards (ask the handle before reading).
 // meciuri matches: sezonul season, etapa round, stare state, echipa team, scor/scorp score/half time, cota odds.
 struct MatchFields {
   explicit MatchFields(const Table& t);
@@ -106,6 +109,8 @@ struct MatchFields {
   Field cotaa, cotae, cotad, cotao0, cotau0, cotao1, cotau1, cotao, cotau;
   Field cotao3, cotau3, cotao4, cotau4, gg, ng;
   std::array<Field, 12> streaks;  // kStreakFields order
+  // RedCardMinuteLists (football/instate.h); nullopt when the table has none.
+  std::optional<Field> redhm, redam;
 };
 
 // echipe teams: codechipa team code, nume name, sezoane division by season, locul place.

@@ -15,6 +15,11 @@
 //     refuses every later change until it is opened again.
 //  4. Memo blocks are only ever added after the memo file's end, and a
 //     memo is synced before a record points at it; a rewrite compacts them.
+//     Records that share a memo in memory (they pointed at one block, or
+//     were copied from one record) share one block in a rewritten file:
+//     since a changed memo always gets a new block, sharing stays safe. A
+//     rewrite first checks that the disk holds the new files beside the
+//     old ones, and without the room leaves the table as it was.
 //  5. Nothing else is synced during a session: a power cut can cost the
 //     last changes, never a table that does not open.
 
@@ -23,6 +28,8 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "data/codepage.h"
 #include "data/dbfcommon.h"
@@ -30,6 +37,7 @@
 #include "data/dbfmemo.h"
 #include "data/dbfrecord.h"
 #include "platform/parallel.h"
+#include "platform/safepath.h"
 #include "platform/text.h"
 
 namespace zelkor {
@@ -126,15 +134,39 @@ class FileBacking : public Backing {
       // The memo reaches the disk before the record points at it.
       if (block) memo_->sync();
     }
+    // The field's bytes and, for a nullable field, the record's null
+    // flags: where each goes and what it holds now.
+    struct Part {
+      uint64_t at;
+      std::string bytes, before;
+    };
+    std::vector<Part> parts;
     const int w = schema_[size_t(f.index)].width;
     char buf[256];
     codec.encodeField(t, c, size_t(f.index), rec, buf, block);
-    dbf_->write(recordOffset(rec) + uint64_t(layout_.offsets[size_t(f.index)]), buf, size_t(w));
+    parts.push_back({recordOffset(rec) + uint64_t(layout_.offsets[size_t(f.index)]), std::string(buf, size_t(w)), {}});
     if (layout_.nullBit[size_t(f.index)] >= 0) {
       std::vector<char> rec0(size_t(layout_.recordLength));
       codec.encodeNullFlags(columnsOf(cols), rec, rec0.data());
-      dbf_->write(recordOffset(rec) + uint64_t(layout_.nullFlagsOffset), rec0.data() + layout_.nullFlagsOffset,
-                  size_t(layout_.nullFlagsWidth));
+      parts.push_back({recordOffset(rec) + uint64_t(layout_.nullFlagsOffset),
+                       std::string(rec0.data() + layout_.nullFlagsOffset, size_t(layout_.nullFlagsWidth)), {}});
+    }
+    // A write that fails part-way would leave a torn value: the old bytes
+    // go back, or the table takes no more changes.
+    for (Part& p : parts) {
+      p.before.resize(p.bytes.size());
+      dbf_->read(p.at, p.before.data(), p.before.size());
+    }
+    try {
+      for (const Part& p : parts) dbf_->write(p.at, p.bytes.data(), p.bytes.size());
+    } catch (const Failure& failure) {
+      try {
+        for (const Part& p : parts) dbf_->write(p.at, p.before.data(), p.before.size());
+      } catch (const Failure&) {
+        refusal_ = "field " + schema_[size_t(f.index)].name + " of record " + std::to_string(rec) +
+                   " could not be written (" + failure.message() + ")";
+      }
+      throw;
     }
   }
 
@@ -202,6 +234,8 @@ class FileBacking : public Backing {
     checkWritable();
     std::vector<int> all(size_t(t.recordCount()));
     for (size_t i = 0; i < all.size(); ++i) all[i] = int(i + 1);
+    // Refused before anything is written, the table goes on as it was.
+    checkRoomFor(files_, path_, t, format_, all);
     // The old handles go first: the new files take their names.
     bool exclusive = options_.exclusive;
     dbf_.reset();
@@ -473,7 +507,43 @@ void writeRecordsWithoutMemos(File& out, uint64_t& at, const Codec& codec, const
   }
 }
 
+std::string megabytes(uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
+
 }  // namespace
+
+uint64_t bytesToWrite(const Table& t, const TableFormat& format, const std::vector<int>& rows) {
+  const Schema schema = schemaFor(t.schema(), format);
+  const RecordLayout layout = layoutOf(schema, format);
+  uint64_t bytes = uint64_t(layout.headerLength) + uint64_t(rows.size()) * uint64_t(layout.recordLength) + 1;
+  if (layout.memo == RecordLayout::Memo::None) return bytes;
+  // Each memo once, as writeDbf shares them: its text (never shorter than
+  // its stored bytes), the block's own bytes, rounded up to whole blocks.
+  const uint64_t block = uint64_t(blockSizeOf(format));
+  bytes += uint64_t(kMemoHeaderSize) + block;
+  const auto& cols = DbfAccess::cols(t);
+  std::unordered_set<const std::string*> seen;
+  for (size_t i = 0; i < schema.size(); ++i) {
+    const Column& c = *cols[i];
+    if (c.kind != Kind::Memo) continue;
+    for (int rec : rows) {
+      const std::string& text = memoText(c.memo[size_t(rec - 1)]);
+      if (text.empty() || !seen.insert(&text).second) continue;
+      bytes += (uint64_t(text.size()) + 16 + block - 1) / block * block;
+    }
+  }
+  return bytes;
+}
+
+void checkRoomFor(Files& files, const Path& path, const Table& t, const TableFormat& format,
+                  const std::vector<int>& rows) {
+  const Path dir = path.parent_path().empty() ? Path(".") : path.parent_path();
+  const uint64_t need = bytesToWrite(t, format, rows), free = files.freeSpace(dir);
+  if (free >= need) return;
+  throw Failure(err::DiskFull, "There is not enough free space on the disk of " + printableName(dir.string()) +
+                                   " to write the table " + printableName(path.filename().string()) + " again (" +
+                                   megabytes(need) + " needed, " + megabytes(free) +
+                                   " free); the table was left as it was.");
+}
 
 void writeDbf(Files& files, const Path& path, const Table& t, const TableFormat& format, const std::vector<int>& rows) {
   const Schema schema = schemaFor(t.schema(), format);
@@ -514,6 +584,9 @@ void writeDbf(Files& files, const Path& path, const Table& t, const TableFormat&
   std::vector<char> buf;
   uint64_t memoAt = uint64_t(memoWriter->firstBlock()) * uint64_t(memoWriter->blockSize());
   std::string memoBuf;
+  // The block of each memo already written, by its text in memory and by
+  // whether it is stored as binary.
+  std::unordered_map<const std::string*, uint32_t> written[2];
   for (size_t start = 0; start < rows.size(); start += batch) {
     size_t n = std::min(batch, rows.size() - start);
     buf.assign(n * len, ' ');
@@ -524,13 +597,16 @@ void writeDbf(Files& files, const Path& path, const Table& t, const TableFormat&
       for (size_t i = 0; i < schema.size(); ++i) {
         uint32_t block = 0;
         if (cs[i]->kind == Kind::Memo && !memoText(cs[i]->memo[size_t(rec - 1)]).empty()) {
-          std::string bytes = memoWriter->block(codec.memoBytes(*cs[i], i, rec), schema[i].binary, block);
-          memoBuf += bytes;
-          if (memoBuf.size() >= (1u << 20)) {
-            memoOut->write(memoAt, memoBuf.data(), memoBuf.size());
-            memoAt += memoBuf.size();
-            memoBuf.clear();
+          auto [shared, fresh] = written[schema[i].binary ? 1 : 0].try_emplace(cs[i]->memo[size_t(rec - 1)].get(), 0);
+          if (fresh) {
+            memoBuf += memoWriter->block(codec.memoBytes(*cs[i], i, rec), schema[i].binary, shared->second);
+            if (memoBuf.size() >= (1u << 20)) {
+              memoOut->write(memoAt, memoBuf.data(), memoBuf.size());
+              memoAt += memoBuf.size();
+              memoBuf.clear();
+            }
           }
+          block = shared->second;
         }
         codec.encodeField(t, *cs[i], i, rec, dst + layout.offsets[i], block);
       }

@@ -45,6 +45,12 @@ class Backing {
 
 // Opens a table file; the table then writes through to it.
 Table openDbf(Files& files, const Path& dbf, const OpenOptions& options);
+// The bytes a new table file and its memo file for the given records take
+// at most, and a Failure (err::DiskFull) when the disk of `dbf` has less
+// free space than that.
+uint64_t bytesToWrite(const Table& t, const TableFormat& format, const std::vector<int>& rows);
+void checkRoomFor(Files& files, const Path& dbf, const Table& t, const TableFormat& format,
+                  const std::vector<int>& rows);
 // Writes a complete new table file (and memo file) for the given records.
 void writeDbf(Files& files, const Path& dbf, const Table& t, const TableFormat& format,
               const std::vector<int>& rows);

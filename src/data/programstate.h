@@ -68,13 +68,13 @@ struct ProgramState {
     std::string vpcampionat;       // "0" and the division digit
     std::string vpliga;            // vptara + vpcampionat
     std::string vpsezon;           // SeasonSelectionCode
-    bool vpalegerecorecta = false;
-    std::string vptxttaracampsezon = " ";
+    bool vpalegerecorecta = false;           // a complete selection is made ("the choice is correct")
+    std::string vptxttaracampsezon = " ";    // the selection's caption (country, league, season)
     std::string vpnodselectat;     // LeagueTreeKey of the node last clicked; "" none
     bool vpuefa = false;
     std::string vpuefatipmeci;     // game-code character 5 of a cup selection
     std::string vpuefagrupa = "0";
-    bool vpechipeselectate = false;
+    bool vpechipeselectate = false;  // the selection's set of teams is built
     std::string vph2hhometeam = "00000";
     std::string vph2hawayteam = "00000";
     bool vpcomparerefresh = false;
@@ -106,10 +106,12 @@ struct ProgramState {
 
   // C. Tables page options.
   struct Tables {
-    int vphomeaway = 0;
-    int vphalf12 = 0;
-    int vplastdays = 5;
-    int vpintervalmin = 0;
+    // The stored numbers of the options; football/counting.h reads them
+    // into the engine's types.
+    int vphomeaway = 0;     // venue: 0 all, 1 home, 2 away
+    int vphalf12 = 0;       // half: 0 the whole game, 1, 2
+    int vplastdays = 5;     // period: 1 last 30 days, 2 last 60, 3 last 5 games, 4 last 10, 5 all
+    int vpintervalmin = 0;  // minute window: 0 none, 1-16
     int vpmonth1 = 1, vpmonth2 = 1;
     int vpday1 = 1, vpday2 = 1;
     Date vpday11, vpday12;         // empty: no date filter
@@ -121,12 +123,12 @@ struct ProgramState {
     bool placeWindowDefault = true;
     int vpround1 = 1, vpround2 = 48;
     int vplastgameschk = 0, vplastgamescmb = 5;
-    std::string vpechipacrttable = " ";
-    std::string vpechipacrttabletxt = " ";
-    int vpliniemaintable = 1;
+    std::string vpechipacrttable = " ";     // the chosen team's code (crt = current)
+    std::string vpechipacrttabletxt = " ";  // and its name
+    int vpliniemaintable = 1;               // the standings row last clicked (linie = row)
     bool vptablesgridextended = false;
-    bool vpresetchart = true;
-    std::array<bool, 99> graficelo{};       // element k: [k - 1]
+    bool vpresetchart = true;                // the form chart is to be built again
+    std::array<bool, 99> graficelo{};       // the form chart's selected positions; element k: [k - 1]
     std::array<NamedColour, 99> vpcolorelo;  // row k: [k - 1], by k mod 10
     // The form chart's last run: the number of standings rows and each
     // position's form value, highest first.
@@ -137,8 +139,12 @@ struct ProgramState {
     };
     int vpnumarechipeelo = 0;
     std::vector<FormEntry> vpformaelo;
-    int vpelodifference = 25;               // restored: ELOdifference
-    // Statistic-tables and groups sub-pages.
+    int vpelodifference = 25;               // the ELO swing threshold; restored: ELOdifference
+    // Statistic-tables and groups sub-pages, and the more-statistics
+    // sub-page's vp3filtru1 (what the standings count: 1 goals, 2 shots,
+    // 3 on target, 4 corners, 5 possession) and vp3filtru2 (its half).
+    // Venues here are 3 all, 1 home, 2 away; halves (vp2half12, vp3half12,
+    // vp3filtru2) 3 the whole game, 1, 2.
     int vp2homeaway = 3, vp2half12 = 3, vp2filtru2 = 3;
     int vp3filtru1 = 1, vp3filtru2 = 3;
     int vp2foragainst = 1;
@@ -150,8 +156,8 @@ struct ProgramState {
     std::string vpcolourcalculate = "RGB(230,250,250)";
     std::string vpcolourpostponed = "RGB(216,216,216)";
     // Virtual league.
-    int vpplaynow = 0;
-    std::string vpmyteamv = "xxxxx";
+    int vpplaynow = 0;                 // 1 while a virtual round is played
+    std::string vpmyteamv = "xxxxx";   // the user's own club in the virtual league
   } tables;
 
   // D. Head-to-head page.
@@ -278,6 +284,7 @@ struct ProgramState {
     int vplivegames = 0;
     int vptype = 1;
     int vparchive = 1;  // the suggestions window's last archive: 1 suggestions, 2 accumulators
+    int vpsourcecheck = 0;  // the alert check's source: 1 the next three days, 2 the upcoming list
   } windows;
 
   // J2. The live statistics window's variables: start values as its load

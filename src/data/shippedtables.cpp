@@ -60,6 +60,17 @@ Schema liveadvSchema() {
   return s;
 }
 
+// `name` holds the longest rule in words, "Calculate only teams: " and two
+// full team names; a win rate keeps four decimals of a percentage, its
+// change a sign; the market's name as the market table's names run.
+Schema agsexcludedSchema() {
+  const int team = 30;  // txtechipa1 of the match table
+  return {N("noexcluded", 2), C("codemeci", 10),        C("codeleague", 4),     C("codeteamh", 5),
+          C("codeteama", 5),  C("name", 24 + 2 * team + 16), N("agsmarket", 2), C("moutcome", 3),
+          N("agsmin1", 2),    N("agsmin2", 2),          N("nogoals", 3),        N("marketinit", 9, 4),
+          C("marketname", 40), N("marketnew", 9, 4),    N("marketdiff", 9, 4),  N("marked", 1)};
+}
+
 namespace {
 
 constexpr std::array<std::string_view, kGoalsFigures> kFigures = {

@@ -40,6 +40,15 @@ void checkLiveScoreFile(Files& files, const Path& file);
 // sortare sort key and minute.
 Schema liveadvSchema();
 
+// baze/agsexcluded.dbf (slot 694): the advanced goals window's stored
+// exclusion and keep rules, kept from one run of the program to the next
+// (football/exclusionrules.h reads them; the upcoming page applies kinds
+// 13 to 22 of them too). Shipped empty; a missing file is created from it.
+// agsexcluded rules: noexcluded the rule kind 13-23, codemeci/codeleague/codeteamh/codeteama the codes it
+// names, name the rule in words, agsmarket/moutcome/agsmin1/agsmin2/nogoals the market rule of kind 23,
+// marketinit/marketnew/marketdiff the marked market's win rate before, after and its change, marked chosen.
+Schema agsexcludedSchema();
+
 // baze/grdgoals.dbf: the Goals page's market table, 66 rows kept from one
 // run to the next (their order, figures and favourite marks).
 // grdgoals rows: result label, ft full time, ht half time, m05..m90 the figure at the end of each fifth minute,

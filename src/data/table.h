@@ -152,6 +152,7 @@ struct Column {
   uint64_t changed = 0;            // the table's stamp at this field's last write
 };
 class Backing;
+struct KeptValue;
 }  // namespace detail
 
 class Table {
@@ -373,7 +374,12 @@ class Table {
   void touchField(Field f);  // a new version stamp, for one field's values
   // Throws, before anything changes, when the file may not be written.
   void writable() const;
-  void writeField(Field f, int rec);
+  // The value of a field of a record as it stands, kept by a setter before
+  // it changes it (nothing for a table without a file).
+  detail::KeptValue kept(Field f, int rec) const;
+  // Writes the changed value through; when the file refuses it, `old` goes
+  // back into memory before the failure goes on.
+  void writeField(Field f, int rec, const detail::KeptValue& old);
   void growBy(int n, const std::vector<bool>* unset = nullptr);
   Table snapshot() const;  // a memory copy of every record, deleted ones too
 

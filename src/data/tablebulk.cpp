@@ -77,9 +77,19 @@ void Table::setNums(Field f, std::span<const int> recs, std::span<const double> 
   touchField(f);
   for (size_t i = 0; i < recs.size(); ++i) {
     const size_t at = size_t(recs[i] - 1);
+    const double was = c.number[at];
+    const uint8_t wasNull = c.null.empty() ? 0 : c.null[at];
     c.number[at] = stored[i];
     if (!c.null.empty()) c.null[at] = 0;
-    if (backing_) backing_->writeField(*this, f, recs[i]);
+    if (!backing_) continue;
+    try {
+      backing_->writeField(*this, f, recs[i]);
+    } catch (...) {
+      // The records before it are written; this one keeps its old value.
+      c.number[at] = was;
+      if (!c.null.empty()) c.null[at] = wasNull;
+      throw;
+    }
   }
 }
 
@@ -111,14 +121,42 @@ void Table::setNums(std::span<const Field> fields, std::span<const int> recs,
   for (const std::exception_ptr& e : failures)
     if (e) std::rethrow_exception(e);
   for (Field f : fields) touchField(f);
+  // A file-backed table keeps the old values: those not yet written when a
+  // write fails go back, so memory holds what the file holds.
+  std::vector<std::vector<double>> was;
+  std::vector<std::vector<uint8_t>> wasNull;
+  if (backing_) {
+    for (Field f : fields) {
+      const Column& c = col(f);
+      was.emplace_back(recs.size());
+      wasNull.emplace_back(c.null.empty() ? 0 : recs.size());
+      for (size_t k = 0; k < recs.size(); ++k) {
+        was.back()[k] = c.number[size_t(recs[k] - 1)];
+        if (!c.null.empty()) wasNull.back()[k] = c.null[size_t(recs[k] - 1)];
+      }
+    }
+  }
   // Checked: the same work again stores them, each field in its own column.
   parallelFor(fields.size(), threads, [&](size_t j) {
     Column& c = *cols_[size_t(fields[j].index)];
     storeNumbers(*this, def(fields[j]), columns[j], recs.data(), c.number.data(), c.null.empty() ? nullptr : c.null.data());
   });
-  if (backing_)
-    for (Field f : fields)
-      for (int r : recs) backing_->writeField(*this, f, r);
+  if (!backing_) return;
+  for (size_t j = 0; j < fields.size(); ++j)
+    for (size_t k = 0; k < recs.size(); ++k) {
+      try {
+        backing_->writeField(*this, fields[j], recs[k]);
+      } catch (...) {
+        for (size_t jj = j; jj < fields.size(); ++jj) {
+          Column& c = col(fields[jj]);
+          for (size_t kk = jj == j ? k : 0; kk < recs.size(); ++kk) {
+            c.number[size_t(recs[kk] - 1)] = was[jj][kk];
+            if (!c.null.empty()) c.null[size_t(recs[kk] - 1)] = wasNull[jj][kk];
+          }
+        }
+        throw;
+      }
+    }
 }
 
 void Table::setTexts(Field f, std::span<const int> recs, std::string_view bytes) {
@@ -134,11 +172,23 @@ void Table::setTexts(Field f, std::span<const int> recs, std::string_view bytes)
     if (static_cast<unsigned char>(ch) >= 0x80)
       throw Failure(err::InvalidArgument, "Table " + name_ + ": the texts for field " + def(f).name + " are not ASCII");
   touchField(f);
+  std::string was;
   for (size_t i = 0; i < recs.size(); ++i) {
     const size_t at = size_t(recs[i] - 1);
-    std::memcpy(c.text.data() + at * w, bytes.data() + i * w, w);
+    char* to = c.text.data() + at * w;
+    const uint8_t wasNull = c.null.empty() ? 0 : c.null[at];
+    if (backing_) was.assign(to, w);
+    std::memcpy(to, bytes.data() + i * w, w);
     if (!c.null.empty()) c.null[at] = 0;
-    if (backing_) backing_->writeField(*this, f, recs[i]);
+    if (!backing_) continue;
+    try {
+      backing_->writeField(*this, f, recs[i]);
+    } catch (...) {
+      // The records before it are written; this one keeps its old text.
+      std::memcpy(to, was.data(), w);
+      if (!c.null.empty()) c.null[at] = wasNull;
+      throw;
+    }
   }
 }
 

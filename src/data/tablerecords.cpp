@@ -10,10 +10,12 @@
 //     their decimals, text in the table's code page padded to its width.
 //     A value that does not fit is refused before anything changes.
 //  3. In a file-backed table every change reaches the file before the call
-//     returns: a value is set in memory and then written to its record; an
-//     append that cannot be written is taken back from memory. A change the
-//     file refuses (read-only, or a table whose rewrite failed) is refused
-//     before memory changes.
+//     returns: a value is set in memory and then written to its record; a
+//     value whose write fails goes back to the old one, and an append that
+//     cannot be written is taken back from memory, so memory never holds
+//     what the user was told failed (a later write of the whole record
+//     would store it). A change the file refuses (read-only, or a table
+//     whose rewrite failed) is refused before memory changes.
 
 #include "data/table.h"
 #include "platform/text.h"
@@ -132,9 +134,59 @@ void Table::writable() const {
   if (backing_) backing_->checkWritable();
 }
 
-void Table::writeField(Field f, int rec) {
+// One value of a column as it was, and the record it belongs to.
+struct detail::KeptValue {
+  bool kept = false;  // false: a table without a file, nothing to put back
+  size_t at = 0;
+  std::string text;
+  double number = 0;
+  int32_t day = 0;
+  DateTime stamp;
+  int8_t logic = 0;
+  MemoText memo;
+  uint8_t null = 0;
+
+  void putBack(Column& c) const {
+    if (!kept) return;
+    switch (c.kind) {
+      case Kind::Text: std::memcpy(c.text.data() + at * size_t(c.width), text.data(), size_t(c.width)); break;
+      case Kind::Number: c.number[at] = number; break;
+      case Kind::Day: c.day[at] = day; break;
+      case Kind::Stamp: c.stamp[at] = stamp; break;
+      case Kind::Logic: c.logic[at] = logic; break;
+      case Kind::Memo: c.memo[at] = memo; break;
+    }
+    if (!c.null.empty()) c.null[at] = null;
+  }
+};
+
+detail::KeptValue Table::kept(Field f, int rec) const {
+  detail::KeptValue v;
+  if (!backing_) return v;
+  const Column& c = col(f);
+  v.kept = true;
+  v.at = size_t(rec - 1);
+  switch (c.kind) {
+    case Kind::Text: v.text.assign(c.text.data() + v.at * size_t(c.width), size_t(c.width)); break;
+    case Kind::Number: v.number = c.number[v.at]; break;
+    case Kind::Day: v.day = c.day[v.at]; break;
+    case Kind::Stamp: v.stamp = c.stamp[v.at]; break;
+    case Kind::Logic: v.logic = c.logic[v.at]; break;
+    case Kind::Memo: v.memo = c.memo[v.at]; break;
+  }
+  if (!c.null.empty()) v.null = c.null[v.at];
+  return v;
+}
+
+void Table::writeField(Field f, int rec, const detail::KeptValue& old) {
   touchField(f);
-  if (backing_) backing_->writeField(*this, f, rec);
+  if (!backing_) return;
+  try {
+    backing_->writeField(*this, f, rec);
+  } catch (...) {
+    old.putBack(col(f));
+    throw;
+  }
 }
 
 void Table::setNum(Field f, int rec, double v) {
@@ -142,9 +194,11 @@ void Table::setNum(Field f, int rec, double v) {
   writable();
   Column& c = col(f);
   if (c.kind != Kind::Number) badType(f, "a number");
-  c.number[size_t(rec - 1)] = storedNumber(*this, def(f), v);
+  const double stored = storedNumber(*this, def(f), v);
+  const detail::KeptValue old = kept(f, rec);
+  c.number[size_t(rec - 1)] = stored;
   if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
-  writeField(f, rec);
+  writeField(f, rec, old);
 }
 
 std::string Table::fit(Field f, std::string_view utf8) const {
@@ -162,9 +216,10 @@ void Table::setStr(Field f, int rec, std::string_view utf8) {
   writable();
   Column& c = col(f);
   if (c.kind == Kind::Memo) {
+    const detail::KeptValue old = kept(f, rec);
     c.memo[size_t(rec - 1)] = utf8.empty() ? nullptr : std::make_shared<const std::string>(utf8);
     if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
-    writeField(f, rec);
+    writeField(f, rec, old);
     return;
   }
   if (c.kind != Kind::Text) badType(f, "a text");
@@ -186,41 +241,36 @@ void Table::setStr(Field f, int rec, std::string_view utf8) {
   if (n > size_t(c.width))
     throw Failure(err::TextTooLong, "The text \"" + std::string(utf8) + "\" is too long for field " + def(f).name +
                                         " of table " + name_ + " (" + std::to_string(c.width) + " characters)");
+  const detail::KeptValue old = kept(f, rec);
   char* dst = c.text.data() + size_t(rec - 1) * size_t(c.width);
   std::memcpy(dst, encoded.data(), n);
   std::memset(dst + n, ' ', size_t(c.width) - n);
   if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
-  writeField(f, rec);
+  writeField(f, rec, old);
 }
 
 void Table::setDate(Field f, int rec, Date d) {
   check(rec);
   writable();
   Column& c = col(f);
-  if (c.kind == Kind::Day) {
-    c.day[size_t(rec - 1)] = d.julian();
-  } else if (c.kind == Kind::Stamp) {
-    c.stamp[size_t(rec - 1)] = DateTime{d, 0};
-  } else {
-    badType(f, "a date");
-  }
+  if (c.kind != Kind::Day && c.kind != Kind::Stamp) badType(f, "a date");
+  const detail::KeptValue old = kept(f, rec);
+  if (c.kind == Kind::Day) c.day[size_t(rec - 1)] = d.julian();
+  else c.stamp[size_t(rec - 1)] = DateTime{d, 0};
   if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
-  writeField(f, rec);
+  writeField(f, rec, old);
 }
 
 void Table::setDateTime(Field f, int rec, DateTime t) {
   check(rec);
   writable();
   Column& c = col(f);
-  if (c.kind == Kind::Stamp) {
-    c.stamp[size_t(rec - 1)] = t;
-  } else if (c.kind == Kind::Day) {
-    c.day[size_t(rec - 1)] = t.date.julian();
-  } else {
-    badType(f, "a date and time");
-  }
+  if (c.kind != Kind::Stamp && c.kind != Kind::Day) badType(f, "a date and time");
+  const detail::KeptValue old = kept(f, rec);
+  if (c.kind == Kind::Stamp) c.stamp[size_t(rec - 1)] = t;
+  else c.day[size_t(rec - 1)] = t.date.julian();
   if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
-  writeField(f, rec);
+  writeField(f, rec, old);
 }
 
 void Table::setFlag(Field f, int rec, bool v) {
@@ -228,9 +278,10 @@ void Table::setFlag(Field f, int rec, bool v) {
   writable();
   Column& c = col(f);
   if (c.kind != Kind::Logic) badType(f, "a logical");
+  const detail::KeptValue old = kept(f, rec);
   c.logic[size_t(rec - 1)] = v ? 1 : 0;
   if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
-  writeField(f, rec);
+  writeField(f, rec, old);
 }
 
 void Table::setNull(Field f, int rec, bool isNull) {
@@ -241,8 +292,9 @@ void Table::setNull(Field f, int rec, bool isNull) {
     if (!isNull) return;
     throw Failure(err::DataTypeMismatch, "Field " + def(f).name + " of table " + name_ + " does not accept .NULL.");
   }
+  const detail::KeptValue old = kept(f, rec);
   c.null[size_t(rec - 1)] = isNull ? 1 : 0;
-  writeField(f, rec);
+  writeField(f, rec, old);
 }
 
 namespace {

@@ -37,7 +37,7 @@ inline constexpr int kHeadToHeadWidth = 108;
 inline constexpr int kAlertWidth = 20;
 
 Schema meciuriupcomingSchema();
-// Declares the list as a memory-only work table (upcoming/layouts.h
+// Declares the list as a memory-only work table (upcoming/tables/layouts.h
 // declares it with the page's other tables).
 void registerUpcomingListLayout(LayoutRegistry& registry);
 // Opens (and empties) the list in its slot, as the load step does; for

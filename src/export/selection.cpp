@@ -156,6 +156,7 @@ std::string encodeSelection(const DataSelection& s) {
   out += s.average ? '2' : '1';
   out += s.homeAwaySplit ? '2' : '1';
   out += s.text ? '2' : '1';
+  for (size_t i = size_t(kStoredSeasons); i < s.seasons.size(); ++i) out += digitOf(s.seasons[i]);
   return out;
 }
 
@@ -164,7 +165,8 @@ DataSelection decodeSelection(std::string_view stored, const DataSelection& curr
   const size_t L = leagueBoxes().size();
   auto at = [&](size_t pos) { return pos >= 1 && pos <= stored.size() ? stored[pos - 1] : '0'; };
   for (size_t p = 0; p < L; ++p) s.leagues[p] = at(p + 1) == '1';
-  for (size_t i = 0; i < s.seasons.size() && i < size_t(kStoredSeasons); ++i) s.seasons[i] = at(L + 1 + i) == '1';
+  for (size_t i = 0; i < s.seasons.size(); ++i)
+    s.seasons[i] = at(i < size_t(kStoredSeasons) ? L + 1 + i : L + 79 + i - size_t(kStoredSeasons)) == '1';
   for (int n = 1; n <= kColumnBoxes; ++n) s.columns[size_t(n)] = at(L + 21 + size_t(n)) == '1';
   s.columns[43] = false;  // the minute columns are ticked by hand after a load
   s.period = at(L + 72) == '1';

@@ -29,7 +29,9 @@ int leagueBoxOf(std::string_view leagueCode);
 
 // ---- season boxes: `szn05` up to the current season ----
 inline constexpr int kFirstSeason = 5;
-inline constexpr int kStoredSeasons = 21;  // `szn05`..`szn25` in the stored string
+// `szn05`..`szn25` in their places of the stored string; the boxes of
+// later seasons follow its last option digit, one digit each.
+inline constexpr int kStoredSeasons = 21;
 std::string seasonCode(int season);        // 5 -> "05"
 std::string seasonCaption(int season);     // 25 -> "2024/2025"
 
@@ -65,11 +67,14 @@ struct DataSelection {
   bool column(int n) const { return n >= 1 && n <= kColumnBoxes && columns[size_t(n)]; }
 };
 
-// "Save As Default": L + 78 digits.
+// "Save As Default": L + 78 digits, then one digit for each season box
+// after `szn25` (`szn26` up to the current season), so that the current
+// season is kept too and a string of the 78 digits reads as it was.
 std::string encodeSelection(const DataSelection& s);
 // "Load Default" over the page's current choice: every box and option
-// from the string (a position beyond its end reads "0"), `col43`
-// unticked; the dates and the sort list stay.
+// from the string (a position beyond its end reads "0", so an older
+// string leaves the later seasons unticked), `col43` unticked; the dates
+// and the sort list stay.
 DataSelection decodeSelection(std::string_view stored, const DataSelection& current);
 // A My leagues list (LeagueSelectionString) applied to every league box,
 // the hidden one too.

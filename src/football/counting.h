@@ -7,7 +7,9 @@
 // the one place that knows those numbers. A number no control gives reads
 // as the widest choice (all games, the whole game, goals).
 
+#include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "football/score.h"
 
@@ -43,6 +45,23 @@ inline Period periodFromCode(int code) {
     default: return Period::All;
   }
 }
+// The months of the yield pages' period lists, by position: 1 all
+// months, 2 to 13 January to December, 14 to 17 the quarters Q1 to Q4.
+// Whether a game of month `month` (1-12) falls into position `p`; a
+// position outside the list keeps every month.
+inline bool inYieldPeriod(int p, int month) {
+  if (p >= 2 && p <= 13) return month == p - 1;
+  if (p >= 14 && p <= 17) return (month - 1) / 3 == p - 14;
+  return true;
+}
+// The list's items, position 1 first.
+inline constexpr std::array<std::string_view, 17> kYieldPeriodItems = {
+    "All months", "January",          "February",      "March",
+    "April",      "May",              "June",          "July",
+    "August",     "September",        "October",       "November",
+    "December",   "Q1 January-March", "Q2 April-June", "Q3 July-September",
+    "Q4 October-December"};
+
 // The size of a last-N sample (samples.h); 0 for the periods that are no
 // such sample.
 inline size_t lastGamesCount(Period p) { return p == Period::Last5Games ? 5 : p == Period::Last10Games ? 10 : 0; }

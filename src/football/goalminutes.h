@@ -19,7 +19,8 @@ inline constexpr int kMinutes = 90;
 
 // Goals of the team in minutes a to b (1 <= a <= b <= 90): each "1" counts
 // one, each "D" two. Minutes beyond the string's end hold no goal; a
-// window outside 1-90 is cut to it.
+// window outside 1-90 is cut to it, and one with no minute in it (b < a)
+// holds none (the advanced goals window's `zz_fgoals`).
 int goalsInWindow(std::string_view goalString, int a, int b);
 inline int goalsTotal(std::string_view goalString) { return goalsInWindow(goalString, 1, kMinutes); }
 // The team scored in minute m (1-90): its character is "1" or "D".

@@ -151,6 +151,41 @@ bool pairCondition(int position, double a, double b) {
   return false;
 }
 
+bool alertVariantHolds(int condition, int variant, int t, int o) {
+  // Won and lost share one rule, lost from the opponent's side; so do
+  // scored and conceded.
+  auto margin = [variant](int own, int other) {
+    switch (variant) {
+      case 1: return own > other;
+      case 2: return own <= other;
+      case 3: case 4: case 5: case 6: return own == other + (variant - 2);
+      case 7: case 8: case 9: return own >= other + (variant - 5);
+      default: return false;
+    }
+  };
+  auto goals = [variant](int g) {
+    switch (variant) {
+      case 1: return g > 0;
+      case 2: return g == 0;
+      case 3: case 4: case 5: case 6: return g == variant - 2;
+      case 7: case 8: case 9: return g > variant - 6;
+      default: return false;
+    }
+  };
+  switch (condition) {
+    case 1: return margin(t, o);
+    case 2: return variant == 1 ? t == o : variant == 2 && t != o;
+    case 3: return margin(o, t);
+    case 4: return t + o >= variant;
+    case 5: return t + o < variant;
+    case 6: return goals(t);
+    case 7: return goals(o);
+    case 8: return variant == 1 && t > 0 && o > 0;
+    case 9: return variant == 1 && (t == 0 || o == 0);
+    default: return false;
+  }
+}
+
 bool hasMinuteData(std::string_view mgol) { return text::trimRight(mgol) != "1"; }
 
 std::optional<Side> firstScorer(std::string_view mgolh, std::string_view mgola, SameMinute tie, int from, int to) {

@@ -88,6 +88,22 @@ inline constexpr std::array<std::string_view, kPairConditions> kPairConditionIte
 // A position outside 1-16 holds for no pair.
 bool pairCondition(int position, double a, double b);
 
+// ---- early-alert conditions ----
+// The nine conditions of an early alert on a team's past game, numbered
+// 1 won, 2 draw, 3 lost, 4 over, 5 under, 6 scored, 7 conceded, 8 both
+// teams scored, 9 not both, each with its list of variants (the position
+// of the chosen item, 1-based), judged on the team's goals t and its
+// opponent's o. Won and lost: 1 the result, 2 its negation, 3-6 by
+// exactly 1 to 4 goals, 7-9 by at least 2 to 4; draw: 1 level, 2 not;
+// over and under: t + o reaches the variant / stays below it (2.5 is
+// variant 3); scored and conceded (of o): 1 some, 2 none, 3-6 exactly 1
+// to 4, 7-9 more than 1 to 3; both scored and not both: variant 1 only.
+// A variant its list lacks counts nothing, but over and under apply
+// their rule to any number (over 0 counts every game, under 0 none). A
+// condition outside 1-9 holds for nothing.
+inline constexpr int kAlertConditions = 9;
+bool alertVariantHolds(int condition, int variant, int t, int o);
+
 // ---- streak outcomes ----
 // The seventeen outcomes of the advanced streak filter's list, numbered
 // from 1 as it shows them, each judged on a team's goals t and its
@@ -220,6 +236,22 @@ class StandardMarketPrices {
  private:
   std::array<std::array<const double*, 2>, kStandardMarkets> columns_{};
 };
+
+// ---- the odds filters' markets ----
+// The sixteen positions of an odds filter's list and the match record's
+// price field of each, in the order of a reference game's prices (the
+// advanced goals window's `vpgameodds` holds positions 2 to 16): 1 no
+// filter, 2 home win, 3 draw, 4 away win, 5 over 2.5, 6 under 2.5, 7 GG,
+// 8 NG, 9-16 over and under 0.5, 1.5, 3.5 and 4.5. The Goals page's and
+// the advanced goals window's odds filters read it.
+inline constexpr int kOddsFilterPositions = 16;
+inline constexpr std::array<std::string_view, kOddsFilterPositions> kOddsFilterFields = {
+    "",       "cotaa",  "cotae",  "cotad",  "cotao",  "cotau",  "gg",     "ng",
+    "cotao0", "cotau0", "cotao1", "cotau1", "cotao3", "cotau3", "cotao4", "cotau4"};
+// The price field of a position; empty for 1 and outside 1-16.
+inline std::string_view oddsFilterField(int position) {
+  return position >= 1 && position <= kOddsFilterPositions ? kOddsFilterFields[size_t(position - 1)] : "";
+}
 
 // ---- score states before a window ----
 // The 72 entries of the statistics' score-state list (the goals page's

@@ -29,7 +29,8 @@ std::optional<std::string> SlotCodec::encode(std::span<const double> values) con
         const long long w = std::llround(v);
         if (w < 0 || w > kTwoDigitMax) return std::nullopt;
         if (w < 100) n = std::snprintf(buf, sizeof buf, "%02lld", w);
-        else n = std::snprintf(buf, sizeof buf, "%c%lld", char('A' + (w / 10 - 10)), w % 10);
+        else if (w < 360) n = std::snprintf(buf, sizeof buf, "%c%lld", char('A' + (w / 10 - 10)), w % 10);
+        else n = std::snprintf(buf, sizeof buf, "%c%lld", char('a' + (w / 10 - 36)), w % 10);
         break;
       }
       case SlotEncoding::SignedTenth: {
@@ -60,12 +61,15 @@ SlotRead SlotCodec::field(std::string_view record, size_t i) const {
     return r;
   }
   std::string_view text = record.substr(size_t(f.position - 1), size_t(f.width));
-  if (f.encoding == SlotEncoding::TwoDigit && !text.empty() && text[0] >= 'A' && text[0] <= 'Z') {
+  const bool capital = !text.empty() && text[0] >= 'A' && text[0] <= 'Z';
+  const bool small = !text.empty() && text[0] >= 'a' && text[0] <= 'z';
+  if (f.encoding == SlotEncoding::TwoDigit && (capital || small)) {
     if (text.size() != 2 || text[1] < '0' || text[1] > '9') {
       r.problem = SlotRead::Problem::NotANumber;
       return r;
     }
-    r.value = double((text[0] - 'A' + 10) * 10 + (text[1] - '0'));
+    const int tens = capital ? text[0] - 'A' + 10 : text[0] - 'a' + 36;
+    r.value = double(tens * 10 + (text[1] - '0'));
     if (r.value < f.low || r.value > f.high) r.problem = SlotRead::Problem::OutOfRange;
     return r;
   }

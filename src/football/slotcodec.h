@@ -21,10 +21,11 @@ enum class SlotEncoding {
   Whole,     // a whole number, zero-padded to the width ("07", "1000"); width 1 a digit
   Odds,      // two decimals, zero-padded to the width ("01.50", "12.00")
   Flag,      // one character, "0" or "1"
-  // Two characters: 0-99 zero-padded ("05"), and 100-359 with a capital
-  // letter for the tens ("A0" = 100, "C0" = 120, "Z9" = 359), so a field
-  // whose range passes 99 keeps its width. A field whose range stops at 99
-  // refuses more, as any field does outside its range.
+  // Two characters: 0-99 zero-padded ("05"), 100-359 with a capital
+  // letter for the tens ("A0" = 100, "C0" = 120, "Z9" = 359) and 360-619
+  // with a small one ("a0" = 360, "z9" = 619), so a field whose range
+  // passes 99 keeps its width. A field whose range stops at 99 refuses
+  // more, as any field does outside its range.
   TwoDigit,
   // Two decimals right-aligned in blanks (" 0.50", "  30.00"); a value too
   // wide keeps fewer decimals ("-1000.0" in 7). Read back with any number
@@ -35,7 +36,7 @@ enum class SlotEncoding {
   // to its tenth, so -0.04 is "+0.0". Read back with a leading "+" or "-".
   SignedTenth,
 };
-inline constexpr int kTwoDigitMax = 359;
+inline constexpr int kTwoDigitMax = 619;
 
 struct SlotField {
   int position = 1;  // of its first character, 1-based

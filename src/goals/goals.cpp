@@ -10,6 +10,7 @@
 #include "data/coretables.h"
 #include "data/liveadv.h"
 #include "data/shippedtables.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "football/scorelines.h"
 #include "platform/text.h"
@@ -84,14 +85,8 @@ int goalsSeasonBound(int range, std::string_view leagueCode, const ProgramState&
 
 const std::array<std::string_view, kGoalsOddsMarkets> kGoalsOddsCaptions = {
     "--", "H", "D", "A", "O2.5", "U2.5", "GG", "NG", "O0.5", "U0.5", "O1.5", "U1.5", "O3.5", "U3.5", "O4.5", "U4.5"};
-namespace {
-constexpr std::array<std::string_view, kGoalsOddsMarkets> kOddsFieldsByPosition = {
-    "", "cotaa", "cotae", "cotad", "cotao", "cotau", "gg", "ng", "cotao0", "cotau0",
-    "cotao1", "cotau1", "cotao3", "cotau3", "cotao4", "cotau4"};
-}  // namespace
-std::string_view goalsOddsField(int position) {
-  return position >= 1 && position <= kGoalsOddsMarkets ? kOddsFieldsByPosition[size_t(position - 1)] : "";
-}
+static_assert(kGoalsOddsMarkets == football::kOddsFilterPositions);
+std::string_view goalsOddsField(int position) { return football::oddsFilterField(position); }
 const std::array<std::string_view, 6> kGoalsRangeCaptions = {"All seasons",    "Last 5 seasons", "Last 4 seasons",
                                                              "Last 3 seasons", "Last 2 seasons", "Current season"};
 

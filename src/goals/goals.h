@@ -6,9 +6,9 @@
 // operations of the page's grid on that table (unit, highlight band,
 // header sorts, favourites, minute columns).
 //
-//   pages::GoalsEngine engine;                 // kept by the page: its indexes
-//   pages::GoalsOptions o = panel.read();      // every control of the panel
-//   pages::GoalsRun run = engine.run(ctx, o);  // writes grdgoals
+//   goals::GoalsEngine engine;                 // kept by the page: its indexes
+//   goals::GoalsOptions o = panel.read();      // every control of the panel
+//   goals::GoalsRun run = engine.run(ctx, o);  // writes grdgoals
 //   label->setText(run.label);
 //
 // The selection follows the page's rules over a sequential scan of the

@@ -1,5 +1,6 @@
 #include "headtohead/firstgoal.h"
 
+#include <optional>
 #include <vector>
 
 #include "data/numfmt.h"
@@ -62,7 +63,8 @@ FirstGoalFigures countFirstGoals(const Table& list, Side side, const FirstGoalIn
   // Which games take part: every game in the Total view (and the away
   // side's meetings in the History view), else those at the side's venue.
   const bool anyVenue = in.view == View::Total || (in.view == View::History && side == Side::Away);
-  if (progress) progress->begin(f.listed);
+  std::optional<ProgressRun> bar;
+  if (progress) bar.emplace(*progress, f.listed);
   int position = 0;
   for (int rec : rows) {
     ++position;
@@ -91,7 +93,6 @@ FirstGoalFigures countFirstGoals(const Table& list, Side side, const FirstGoalIn
     }
     if (progress) progress->step(position);
   }
-  if (progress) progress->end();
   return f;
 }
 

@@ -13,6 +13,8 @@
 //     limits and the free space before its data are read, and the bytes
 //     that actually come out are counted against the same limits as they
 //     are written.
+//  4. An entry whose data do not check (its checksum) is a failure: none of
+//     it is extracted, and an archive holding it is not rewritten.
 
 #include "platform/archiver.h"
 #include "platform/text.h"
@@ -89,15 +91,24 @@ class Reader {
     if (r < ARCHIVE_WARN) failArchive(a_, path_, "Cannot read the archive");
     return e;
   }
-  // Hands the current entry's data to `sink` in chunks.
+  // Hands the current entry's data to `sink` in chunks. A warning on the
+  // data is a damaged entry: libarchive reports a wrong checksum so, on its
+  // last block, after the sink took the others, so the caller must use
+  // nothing of the entry when this throws.
   template <class Sink>
-  void data(Sink&& sink) {
+  void data(const std::string& entry, Sink&& sink) {
     const void* buf = nullptr;
     size_t n = 0;
     la_int64_t off = 0;
     for (;;) {
       int r = archive_read_data_block(a_, &buf, &n, &off);
       if (r == ARCHIVE_EOF) return;
+      if (r == ARCHIVE_WARN) {
+        const char* msg = archive_error_string(a_);
+        throw Failure(err::General, "The entry " + printableName(entry) + " of the archive " +
+                                        printableName(path_.filename().string()) + " is damaged (" +
+                                        printableName(msg ? msg : "a warning") + ").");
+      }
       if (r < ARCHIVE_WARN) failArchive(a_, path_, "Cannot read the archive");
       sink(uint64_t(off), buf, n);
     }
@@ -188,7 +199,7 @@ std::vector<std::string> Archiver::add(const Path& archivePath, const Path& base
       if (byKey.count(lower(entryName(e)))) continue;
       if (archive_write_header(w.a, e) < ARCHIVE_WARN) failArchive(w.a, archivePath, "Cannot write the archive");
       // 7z data blocks come in order; holes of sparse entries are not kept.
-      old.data([&](uint64_t, const void* buf, size_t n) { putData(buf, n); });
+      old.data(entryName(e), [&](uint64_t, const void* buf, size_t n) { putData(buf, n); });
     }
   }
 
@@ -293,7 +304,7 @@ ExtractResult Archiver::stage(const Path& archivePath, const Path& staging, Extr
     files_.createDirectories(out.parent_path());
     auto file = files_.open(out, Access::Create);
     uint64_t end = 0;
-    r.data([&](uint64_t off, const void* buf, size_t n) {
+    r.data(name, [&](uint64_t off, const void* buf, size_t n) {
       const uint64_t reach = std::max(end, off + n);
       if (std::string why = tooLarge(name, reach); !why.empty()) throw Failure(err::General, why);
       file->write(off, buf, n);

@@ -72,8 +72,9 @@ class Archiver {
   // written under the caller's spelling. A later entry with the same
   // name wins. An entry larger than the limits allow (as the archive says
   // or as its data turn out), or larger than the free space beside the
-  // staging folder less the reserve, is a Failure naming it. On a Failure
-  // the staging folder is removed.
+  // staging folder less the reserve, is a Failure naming it, and so is an
+  // entry whose data fail their checksum. On a Failure the staging folder
+  // is removed.
   virtual ExtractResult stage(const Path& archive, const Path& staging, ExtractMode mode,
                               const std::vector<std::string>& expected, const ExtractLimits& limits = {});
 

@@ -116,6 +116,14 @@ std::string Date::toDmy() const {
   return buf;
 }
 
+std::string Date::toDmyShort() const {
+  if (empty()) return {};
+  int y, m, d; ymd(y, m, d);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", d, m, y % 100);
+  return buf;
+}
+
 std::string Date::toIso() const {
   if (empty()) return {};
   int y, m, d; ymd(y, m, d);

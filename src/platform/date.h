@@ -35,6 +35,7 @@ class Date {
 
   std::string toDbf() const;   // "YYYYMMDD", 8 blanks when empty
   std::string toDmy() const;   // "dd/mm/yyyy", "" when empty
+  std::string toDmyShort() const;  // "dd/mm/yy", the grids' form; "" when empty
   std::string toIso() const;   // "YYYY-MM-DD", "" when empty
 
   Date addDays(int n) const { return empty() ? *this : fromJulian(jd_ + n); }

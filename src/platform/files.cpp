@@ -31,6 +31,7 @@
 #include <random>
 
 #include "platform/failure.h"
+#include "platform/safepath.h"
 
 namespace zelkor {
 
@@ -443,14 +444,17 @@ std::vector<MarkerStep> checkedSteps(const std::string& text, const Path& marker
     own.resize(own.size() - suffix.size());
   const std::string group = stemOf(own);
   const Path dir = marker.parent_path();
+  // Names from the file are quoted as printable text: a planted one may
+  // carry control characters into the log and the dialogs.
   auto refuse = [&](const std::string& why) {
-    throw Failure(err::TableCorrupted, "The recovery file " + marker.string() + " was not used: " + why +
-                                           ". Nothing was changed; remove it once the table is checked.");
+    throw Failure(err::TableCorrupted, "The recovery file " + printableName(marker.string()) + " was not used: " +
+                                           why + ". Nothing was changed; remove it once the table is checked.");
   };
+  auto quoted = [](const std::string& name) { return "\"" + printableName(name) + "\""; };
   auto member = [&](const std::string& name) {
-    if (!bareName(name)) refuse("\"" + name + "\" is not a file name of its folder");
-    if (stemOf(name) != group) refuse("\"" + name + "\" does not belong to " + own);
-    if (!plainOrAbsent(dir / name)) refuse("\"" + name + "\" is not a plain file");
+    if (!bareName(name)) refuse(quoted(name) + " is not a file name of its folder");
+    if (stemOf(name) != group) refuse(quoted(name) + " does not belong to " + printableName(own));
+    if (!plainOrAbsent(dir / name)) refuse(quoted(name) + " is not a plain file");
   };
   std::vector<MarkerStep> steps;
   size_t pos = 0;
@@ -469,11 +473,14 @@ std::vector<MarkerStep> checkedSteps(const std::string& text, const Path& marker
       step.target = line.substr(tab + 1);
       member(step.target);
       if (!bareName(step.temp) || !temporaryOf(step.temp, step.target))
-        refuse("\"" + step.temp + "\" is not a temporary file of " + step.target);
-      if (!plainOrAbsent(dir / step.temp)) refuse("\"" + step.temp + "\" is not a plain file");
+        refuse(quoted(step.temp) + " is not a temporary file of " + printableName(step.target));
+      if (!plainOrAbsent(dir / step.temp)) refuse(quoted(step.temp) + " is not a plain file");
     } else if (line.compare(0, 2, "D ") == 0) {
       step.target = line.substr(2);
       member(step.target);
+      // Our writers remove only a memo file of another layout, never the
+      // table the marker stands for.
+      if (text::lower(step.target) == text::lower(own)) refuse(quoted(step.target) + " is the table itself");
     } else {
       refuse("a line is neither a rename nor a removal");
     }

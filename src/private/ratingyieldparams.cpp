@@ -1,5 +1,6 @@
 #include "private/ratingyieldparams.h"
 
+#include "data/codes.h"
 #include "private/ratingyieldtables.h"
 
 namespace zelkor::privatescreens {
@@ -23,6 +24,21 @@ ScreenParams marvokParams() {
   return p;
 }
 
+ScreenParams tessinParams() {
+  ScreenParams p = marvokParams();
+  p.yieldPage = YieldPage::SevenMarkets;
+  p.yieldTable = std::string(tbl::tessin);
+  p.ratingTable = std::string(tbl::tessin0);
+  p.shownTable = std::string(tbl::tessin1);
+  p.headToHeadTable = std::string(tbl::tessin2);
+  p.fixedSeason.reset();
+  p.seasonEntries = 8;
+  p.ratingOpening = 1;
+  p.h2hTeamList.reset();
+  p.h2hTeamListCalendar.reset();
+  return p;
+}
+
 int currentSeasonOf(const ScreenParams& p, const ProgramState& state) {
   return p.fixedSeason ? *p.fixedSeason : state.selection.vpsezoncurentnr;
 }
@@ -41,6 +57,32 @@ std::vector<SeasonEntry> seasonPlan(const ScreenParams& p, int c, Roster roster)
     plan.push_back(std::move(e));
   }
   return plan;
+}
+
+std::vector<SeasonEntry> sevenYieldPlan(int c, int v) {
+  ScreenParams p;
+  p.seasonEntries = 7;
+  std::vector<SeasonEntry> plan = seasonPlan(p, c, Roster::CurrentSeason);
+  for (SeasonEntry& e : plan) {
+    e.recordOrder = true;
+    e.rosterCalendar = v;
+  }
+  for (int n = 2; n <= 5; ++n) {
+    SeasonEntry e;
+    e.caption = "Last " + std::to_string(n) + " seasons";
+    for (int k = 0; k < n; ++k) e.passes.insert(e.passes.end(), plan[size_t(k)].passes.begin(), plan[size_t(k)].passes.end());
+    e.recordOrder = true;
+    e.roster = c;
+    e.rosterCalendar = v;
+    plan.push_back(std::move(e));
+  }
+  return plan;
+}
+
+int h2hTeamListSeason(const ScreenParams& p, std::string_view leagueCode, const ProgramState& state) {
+  if (codes::isCalendarYearLeague(leagueCode.substr(0, 2)))
+    return p.h2hTeamListCalendar.value_or(state.selection.vpsezoncurentnrv);
+  return p.h2hTeamList.value_or(state.selection.vpsezoncurentnr);
 }
 
 }  // namespace zelkor::privatescreens

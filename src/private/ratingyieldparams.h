@@ -14,9 +14,17 @@
 // A league's teams are those whose division in the roster season is the
 // league's: page 1 keeps C (C - 1 for a CalendarYearLeagues country)
 // whatever the entry, page 2 takes the entry's s (s - 1).
+//
+// `frmtessin` (tessinParams()) reads C from `vpsezoncurentnr` at every
+// Calculate and lists on page 1 the single seasons C to C - 6 and "Last 2
+// seasons" to "Last 5 seasons", the union of entries 1 to n, each taken in
+// one append of the match table (record order); its page 1 walks the
+// rosters of C, and of V (`vpsezoncurentnrv`) for a CalendarYearLeagues
+// country, whatever the entry (sevenYieldPlan()).
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/programstate.h"
@@ -35,6 +43,9 @@ struct MatchSetPass {
 struct SeasonEntry {
   std::string caption;              // "Season 2022/2023"
   std::vector<MatchSetPass> passes;  // the match set, pass after pass
+  // The passes' games merged in record order, as one append of the match
+  // table takes them; otherwise pass after pass.
+  bool recordOrder = false;
   int roster = 0;                   // roster season of a league of any other country
   int rosterCalendar = 0;           // ... of a CalendarYearLeagues country
 };
@@ -44,8 +55,13 @@ enum class Roster {
   EntrySeason,    // the entry's season s (s - 1)
 };
 
+// Page 1 of a screen: "My yield" of one market, or the seven markets at
+// once with season ranges, months and game counts (`frmtessin`).
+enum class YieldPage { OneMarket, SevenMarkets };
+
 struct ScreenParams {
   ScreenWindowOptions window;
+  YieldPage yieldPage = YieldPage::OneMarket;
   // The result tables: page 1, page 2 (every rated team, and those inside
   // the ranges) and page 3.
   std::string yieldTable, ratingTable, shownTable, headToHeadTable;
@@ -59,19 +75,29 @@ struct ScreenParams {
   // Countries whose games never count (the European cups, the World Cup).
   std::vector<std::string> excludedCountries;
   // Page 3: the season of its first row, and the season whose divisions
-  // fill its team boxes (another for the CalendarYearLeagues).
+  // fill its team boxes (another for the CalendarYearLeagues); none: the
+  // release's current season (`vpsezoncurentnr`, `vpsezoncurentnrv`).
   int h2hSeason = 19;
-  int h2hTeamList = 19, h2hTeamListCalendar = 18;
+  std::optional<int> h2hTeamList = 19, h2hTeamListCalendar = 18;
 };
 
 // `frmmarvok`: caption "Hi, this is your private export!  ", maximised,
 // on top; C = 23; "90" and "95" out; page 3 on season 19 (team lists 19,
 // 18).
 ScreenParams marvokParams();
+// `frmtessin`: the window as `frmmarvok`'s, its tables `tessin` to
+// `tessin2`, C the release's; page 1 the seven yields, page 2 eight
+// seasons opening on the first, page 3 on season 19 with its team lists
+// of the release's current seasons.
+ScreenParams tessinParams();
 
 // C of the screen.
 int currentSeasonOf(const ScreenParams& p, const ProgramState& state);
 // The season list of a page, entries 1 to `seasonEntries`.
 std::vector<SeasonEntry> seasonPlan(const ScreenParams& p, int currentSeason, Roster roster);
+// `frmtessin`'s page 1: the eleven entries over C and V.
+std::vector<SeasonEntry> sevenYieldPlan(int currentSeason, int currentSeasonCalendar);
+// The season whose divisions fill page 3's team boxes for a league.
+int h2hTeamListSeason(const ScreenParams& p, std::string_view leagueCode, const ProgramState& state);
 
 }  // namespace zelkor::privatescreens

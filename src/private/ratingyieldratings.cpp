@@ -7,16 +7,6 @@ namespace zelkor::privatescreens {
 
 namespace {
 
-// A table of marvok1's schema with `src`'s records in `order`, numbered
-// from 1: what replaces the table's content.
-Table numbered(const Table& like, const Table& src, const std::vector<int>& order) {
-  Table next = like.emptyCopy(like.name());
-  next.appendRecords(src, order);
-  const Field pl = next.field("pl");
-  for (int r = 1; r <= next.recordCount(); ++r) next.setNum(pl, r, r);
-  return next;
-}
-
 // The two tables of one schema hold the same values, record by record.
 bool sameContent(const Table& a, const Table& b) {
   if (a.count() != b.count()) return false;
@@ -60,9 +50,9 @@ void writeRatingTable(Table& marvok0, const std::vector<RatingRow>& rows) {
     walked.setNum(f.bposs, r, x.possession);
     walked.setNum(f.xtgr, r, x.xtgr);
     walked.setNum(f.lb, r, x.lb);
-    walked.setNum(f.yield, r, 0);
+    if (f.yield) walked.setNum(f.yield, r, 0);
   }
-  marvok0.replaceContent(numbered(marvok0, walked, walked.sortedRows({{f.team, false}})));
+  marvok0.replaceContent(numberedRows(marvok0, walked, walked.sortedRows({{f.team, false}})));
 }
 
 std::vector<int> ratingsInRanges(const Table& t, const RatingRanges& g) {
@@ -80,7 +70,7 @@ std::vector<int> ratingsInRanges(const Table& t, const RatingRanges& g) {
 }
 
 void filterRatings(const Table& marvok0, Table& marvok1, const RatingRanges& ranges) {
-  Table next = numbered(marvok1, marvok0, ratingsInRanges(marvok0, ranges));
+  Table next = numberedRows(marvok1, marvok0, ratingsInRanges(marvok0, ranges));
   // Most steps of a spinner leave the list as it is: no rewrite of its file then.
   if (!sameContent(marvok1, next)) marvok1.replaceContent(std::move(next));
 }
@@ -113,7 +103,7 @@ void sortShownRatings(Table& marvok1, RatingSort sort) {
     case RatingSort::Possession: key = {f.bposs, true}; break;
   }
   const std::vector<int> order = marvok1.sortedRows({key});
-  marvok1.replaceContent(numbered(marvok1, marvok1, order));
+  marvok1.replaceContent(numberedRows(marvok1, marvok1, order));
 }
 
 }  // namespace zelkor::privatescreens

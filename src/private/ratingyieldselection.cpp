@@ -61,6 +61,11 @@ MatchSet selectMatches(Context& ctx, const SelectionChoice& choice, football::Ma
 
   const char* codes = m.chars(f.codmeci);
   const char* stare = m.chars(f.stare);
+  const int32_t* days = m.days(f.datameci);
+  auto inPeriod = [&](int r) {
+    if (choice.period == 1) return true;
+    return days[r - 1] != 0 && football::inYieldPeriod(choice.period, Date::fromJulian(days[r - 1]).month());
+  };
   const int wCode = m.def(f.codmeci).width, wStare = m.def(f.stare).width;
   const football::LeagueSeasonGroups& groups = index.games();
   for (const MatchSetPass& pass : choice.season.passes) {
@@ -74,7 +79,7 @@ MatchSet selectMatches(Context& ctx, const SelectionChoice& choice, football::Ma
       return passTakes(pass, country) && !excluded(choice, country) && set.scope_.keepsLeague(code);
     });
     for (int r : rows) {
-      if (!football::isPlayed(rawAt(stare, wStare, r))) continue;
+      if (!football::isPlayed(rawAt(stare, wStare, r)) || !inPeriod(r)) continue;
       if (undecided && football::leagueKey(rawAt(codes, wCode, r)) < 0) {
         const std::string_view code = rawAt(codes, wCode, r);
         const std::string_view country = code.substr(0, 2);
@@ -83,6 +88,8 @@ MatchSet selectMatches(Context& ctx, const SelectionChoice& choice, football::Ma
       set.rows_.push_back(r);
     }
   }
+  // Passes of different seasons or countries never share a game.
+  if (choice.season.recordOrder) std::sort(set.rows_.begin(), set.rows_.end());
   set.group(m);
   return set;
 }

@@ -8,10 +8,12 @@
 //
 // selectMatches:
 // 1. the match set: the season entry's passes over the match table, each
-//    in record order (MatchIndex groups, merged in record order);
+//    in record order (MatchIndex groups, merged in record order), pass
+//    after pass, or all of them in record order (SeasonEntry::recordOrder);
 // 2. taken out: the games the league scope does not keep, those not
 //    played, those of the screen's excluded countries ("90", "95"; "96"
-//    stays). A season that is no number matches no pass.
+//    stays), those outside the months of the period (an undated game lies
+//    in no month). A season that is no number matches no pass.
 // walkTeams:
 // 3. the leagues of `campionate` in record order that the scope walks;
 // 4. of each, the teams of `echipe` in table order of the league's country
@@ -52,6 +54,7 @@ struct SelectionChoice {
   int lastN = 10;                   // `spnlast`
   football::Venue venue = football::Venue::All;  // `cmbvenue`
   std::vector<std::string> excludedCountries;    // the screen's
+  int period = 1;  // `cmbperiod` by position (football::inYieldPeriod); 1 all months
 };
 
 // A choice of a screen: the page's plan entry `entry` (1-based) and the

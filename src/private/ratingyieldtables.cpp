@@ -3,6 +3,7 @@
 #include <array>
 
 #include "data/coretables.h"
+#include "football/markets.h"
 
 namespace zelkor::privatescreens {
 
@@ -20,10 +21,18 @@ Schema yieldTableSchema() {
   return {N("pl", 5), C("team", 30), C("league", 51), N("games", 6), N("yield", 10, 2)};
 }
 
-Schema ratingTableSchema() {
+Schema ratingTableSchema(bool withYield) {
   Schema s = {N("pl", 5), C("team", 30), C("league", 51), N("games", 6)};
   for (const char* m : {"tsr", "tsotr", "tgr", "pdo", "bposs", "xtgr", "lb"}) s.push_back(measure(m));
-  s.push_back(N("yield", 10, 2));
+  if (withYield) s.push_back(N("yield", 10, 2));
+  return s;
+}
+
+Schema sevenYieldSchema() {
+  Schema s = yieldTableSchema();
+  s.pop_back();
+  for (football::StandardMarket m : football::kAllStandardMarkets)
+    s.push_back(N(std::string(football::standardMarketInfo(m).yieldField), 10, 2));
   return s;
 }
 
@@ -42,6 +51,10 @@ void registerRatingYieldLayouts(LayoutRegistry& registry) {
   registry.add(Layout{std::string(tbl::marvok0), ratingTableSchema(), freeFormat(), false});
   registry.add(Layout{std::string(tbl::marvok1), ratingTableSchema(), freeFormat(), false});
   registry.add(Layout{std::string(tbl::marvok2), headToHeadSchema(), freeFormat(), false});
+  registry.add(Layout{std::string(tbl::tessin), sevenYieldSchema(), freeFormat(), false});
+  registry.add(Layout{std::string(tbl::tessin0), ratingTableSchema(false), freeFormat(), false});
+  registry.add(Layout{std::string(tbl::tessin1), ratingTableSchema(false), freeFormat(), false});
+  registry.add(Layout{std::string(tbl::tessin2), headToHeadSchema(), freeFormat(), false});
 }
 
 YieldTableFields::YieldTableFields(const Table& t)
@@ -51,7 +64,21 @@ YieldTableFields::YieldTableFields(const Table& t)
 RatingTableFields::RatingTableFields(const Table& t)
     : pl(t.field("pl")), team(t.field("team")), league(t.field("league")), games(t.field("games")),
       tsr(t.field("tsr")), tsotr(t.field("tsotr")), tgr(t.field("tgr")), pdo(t.field("pdo")),
-      bposs(t.field("bposs")), xtgr(t.field("xtgr")), lb(t.field("lb")), yield(t.field("yield")) {}
+      bposs(t.field("bposs")), xtgr(t.field("xtgr")), lb(t.field("lb")), yield(t.findField("yield").value_or(Field{})) {}
+
+SevenYieldFields::SevenYieldFields(const Table& t)
+    : pl(t.field("pl")), team(t.field("team")), league(t.field("league")), games(t.field("games")) {
+  for (football::StandardMarket m : football::kAllStandardMarkets)
+    yields[size_t(football::indexOf(m) - 1)] = t.field(football::standardMarketInfo(m).yieldField);
+}
+
+Table numberedRows(const Table& like, const Table& src, const std::vector<int>& order) {
+  Table next = like.emptyCopy(like.name());
+  next.appendRecords(src, order);
+  const Field pl = next.field("pl");
+  for (int r = 1; r <= next.recordCount(); ++r) next.setNum(pl, r, r);
+  return next;
+}
 
 std::string seasonCaption(int season) {
   return "Season " + std::to_string(1999 + season) + "/" + std::to_string(2000 + season);
@@ -73,7 +100,7 @@ void resetHeadToHead(Table& t, int h2hSeason) {
       if (Field{f} != season && t.def(Field{f}).type != FieldType::Character) same = t.num(Field{f}, rows[i]) == 0;
   }
   if (same) return;
-  Table next = t.emptyCopy(std::string(tbl::marvok2));
+  Table next = t.emptyCopy(t.name());
   for (const std::string& caption : captions) next.setStr(season, next.append(), next.fit(season, caption));
   for (int f = 0; f < next.fieldCount(); ++f)
     if (Field{f} != season && next.def(Field{f}).type != FieldType::Character)

@@ -7,12 +7,17 @@
 // - `marvok2` (H2H rating system): six fixed rows, four seasons, the
 //   head-to-head games and the last league games, whose figures the page
 //   overwrites.
+// `frmtessin` has its own four: `tessin` (page 1, the seven yields of a
+// team), `tessin0` and `tessin1` (as `marvok0` and `marvok1` without the
+// yield) and `tessin2` (as `marvok2`).
 // Every figure field holds the whole range of its formula (LB and PDO lie
 // far outside the spinners' limits): a value that does not fit is a
 // Failure, never a cut.
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/store.h"
 #include "data/table.h"
@@ -24,6 +29,10 @@ inline constexpr std::string_view marvok = "marvok";
 inline constexpr std::string_view marvok0 = "marvok0";
 inline constexpr std::string_view marvok1 = "marvok1";
 inline constexpr std::string_view marvok2 = "marvok2";
+inline constexpr std::string_view tessin = "tessin";
+inline constexpr std::string_view tessin0 = "tessin0";
+inline constexpr std::string_view tessin1 = "tessin1";
+inline constexpr std::string_view tessin2 = "tessin2";
 }  // namespace tbl
 
 // ---- layouts ----
@@ -32,8 +41,12 @@ inline constexpr std::string_view marvok2 = "marvok2";
 Schema yieldTableSchema();
 // marvok0 and marvok1: pl, team, league, games, then the measures tsr,
 // tsotr, tgr, pdo, bposs (ball possession), xtgr, lb, and a yield (0 on
-// the base screen).
-Schema ratingTableSchema();
+// the base screen); tessin0 and tessin1 the same without the yield.
+Schema ratingTableSchema(bool withYield = true);
+// tessin: pl, team, league, games, then the yields in percent of the
+// seven standard markets (yield1, yieldx, yield2, yieldo, yieldu, yieldgg,
+// yieldng: football::standardMarketInfo's fields).
+Schema sevenYieldSchema();
 // marvok2: season (the row's caption), then the home team's eight figures
 // (games, tsr, tsotr, tgr, xtgr, lb, bposs, pdo, each ending in "h") and
 // the away team's (ending in "a").
@@ -48,8 +61,19 @@ struct YieldTableFields {
 
 struct RatingTableFields {
   explicit RatingTableFields(const Table& t);
-  Field pl, team, league, games, tsr, tsotr, tgr, pdo, bposs, xtgr, lb, yield;
+  Field pl, team, league, games, tsr, tsotr, tgr, pdo, bposs, xtgr, lb;
+  Field yield;  // none in tessin0 and tessin1
 };
+
+struct SevenYieldFields {
+  explicit SevenYieldFields(const Table& t);
+  Field pl, team, league, games;
+  std::array<Field, 7> yields;  // by football::StandardMarket, Won first
+};
+
+// A table of `like`'s schema holding `src`'s records in `order`, `pl`
+// numbered from 1: what replaces a result table's content after a sort.
+Table numberedRows(const Table& like, const Table& src, const std::vector<int>& order);
 
 // ---- the head-to-head table ----
 inline constexpr int kHeadToHeadRows = 6;

@@ -23,6 +23,10 @@ constexpr std::array kSlots = {
     TableSlot{tbl::marvok0, kPrivateSlotFirst + 1},
     TableSlot{tbl::marvok1, kPrivateSlotFirst + 2},
     TableSlot{tbl::marvok2, kPrivateSlotFirst + 3},
+    TableSlot{tbl::tessin, kPrivateSlotFirst + 4},
+    TableSlot{tbl::tessin0, kPrivateSlotFirst + 5},
+    TableSlot{tbl::tessin1, kPrivateSlotFirst + 6},
+    TableSlot{tbl::tessin2, kPrivateSlotFirst + 7},
 };
 static_assert(kSlots.back().slot <= kPrivateSlotLast);
 

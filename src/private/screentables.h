@@ -15,7 +15,8 @@
 //   one league);
 // - progresscaptions.h: the wait labels' texts.
 // Then one family of flat files per screen kind: `ratingyield...` for the
-// rating-and-yield screens (`frmmarvok`).
+// rating-and-yield screens (`frmmarvok`, `frmtessin`), with `h2hrating`
+// (their page 3) and `tessinyields` (`frmtessin`'s seven yields).
 //
 // A screen's tables are its own: the slots of the range are taken by no
 // other window, so opening one never closes a table that another owner

@@ -10,14 +10,22 @@ namespace zelkor::rating {
 
 using football::TeamVenue;
 
+int clampedRatingSetting(int setting, double value) {
+  const SettingRange& range = kRatingSettingRanges.at(size_t(setting));
+  if (!(value >= range.low)) return range.low;  // NaN too
+  if (value > range.high) return range.high;
+  return int(value);
+}
+
 RatingSettings ratingSettingsOf(const ProgramState::Rating& r) {
   RatingSettings s;
-  s.band = r.vpdiferentarating;
-  s.minSimilar = r.vpnrminmeciurirating;
-  s.seasonsBack = r.vpsezoaneback;
-  s.gamesBack = r.vpmeciuriback;
-  s.eloWeight = r.vpratingprocent1;
-  s.formWeight = r.vpratingprocent2;
+  s.band = clampedRatingSetting(0, r.vpdiferentarating);
+  s.minSimilar = clampedRatingSetting(1, r.vpnrminmeciurirating);
+  s.seasonsBack = clampedRatingSetting(2, r.vpsezoaneback);
+  s.gamesBack = clampedRatingSetting(3, r.vpmeciuriback);
+  // The influences keep their decimals, held inside 0 to 100 %.
+  s.eloWeight = std::isnan(r.vpratingprocent1) ? 0 : std::clamp(r.vpratingprocent1, 0.0, 1.0);
+  s.formWeight = std::isnan(r.vpratingprocent2) ? 0 : std::clamp(r.vpratingprocent2, 0.0, 1.0);
   s.formLarge = r.vpdifratingcolor1;
   s.formMiddle = r.vpdifratingcolor2;
   s.formSmall = r.vpdifratingcolor3;
@@ -68,7 +76,9 @@ RatingFigures RatingCalculator::rate(const RatedGame& game, const RatingSettings
   const std::string league = game.codmeci.substr(0, std::min<size_t>(4, game.codmeci.size()));
 
   // A. The league's averages over its season window.
-  const auto totals = leagues_.before(meciuri_, league, game.season - s.seasonsBack, game.season, game.day);
+  // Never before the first season, whatever the settings say.
+  const int first = game.season - std::clamp(s.seasonsBack, 0, std::max(0, game.season));
+  const auto totals = leagues_.before(meciuri_, league, first, game.season, game.day);
   const double lh = totals.games ? double(totals.homeGoals) / double(totals.games) : 0;
   const double la = totals.games ? double(totals.awayGoals) / double(totals.games) : 0;
   auto ratio = [](double v, double by) { return by != 0 ? v / by : 1.0; };

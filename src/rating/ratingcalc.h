@@ -34,7 +34,23 @@ struct RatingSettings {
   double formLarge = 30, formMiddle = 15, formSmall = 5;  // T1 > T2 > T3
 };
 
-// The settings in force (the `vp…` rating variables).
+// The six settings as their spinners hold them, in the order of the
+// spinners and keys (RatingSetting, ratingrun.h): the ELO window, the
+// minimum of similar games, the seasons and the games back, the two
+// influences in percent. A stored value outside its range (a planted or
+// damaged settings table) is held to it wherever it is read, before it
+// becomes an int: a seasons-back of two billion would make a refresh take
+// hours.
+struct SettingRange {
+  int low, high;
+};
+inline constexpr std::array<SettingRange, 6> kRatingSettingRanges = {{{10, 150}, {5, 200}, {0, 2}, {5, 20}, {0, 100}, {0, 100}}};
+// The value of setting `setting` (0-5) held to its range; not a number
+// reads as the range's low end.
+int clampedRatingSetting(int setting, double value);
+
+// The settings in force (the `vp…` rating variables), each held to its
+// range.
 RatingSettings ratingSettingsOf(const ProgramState::Rating& r);
 
 // What the rating reads of a game.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "rating/ratinglist.h"
 
@@ -48,12 +49,13 @@ bool within(double v, double low, double high) { return v >= low && v <= high; }
 }  // namespace
 
 bool ratingMarketWon(int market, double home, double away) {
+  const football::Score score{home, away};
   switch (market) {
-    case kHome: return home > away;
-    case kAway: return home < away;
-    case kDraw: return home == away;
-    case kOver: return home + away > 2;
-    default: return home + away < 3;
+    case kHome: return football::resultSign(score) == football::Sign::Home;
+    case kAway: return football::resultSign(score) == football::Sign::Away;
+    case kDraw: return football::resultSign(score) == football::Sign::Draw;
+    case kOver: return football::isOver(score, 2.5);
+    default: return football::isUnder(score, 2.5);
   }
 }
 

@@ -58,6 +58,10 @@ Schema ratingListSchema() {
     }
   s.push_back(N("mresult", 1));
   s.push_back(N("hresult", 1));
+  // The red cards of the match, for the advanced goals window's in-play
+  // tests over the list's games.
+  same("redhm");
+  same("redam");
   return s;
 }
 

@@ -125,15 +125,17 @@ std::string_view ratingSettingKey(int setting) { return kRatingKeys.at(size_t(se
 
 namespace {
 
-// Sets a setting's variable from the number stored.
-void setRatingVariable(ProgramState::Rating& r, int setting, double v) {
+// Sets a setting's variable from the number stored, held to its range.
+void setRatingVariable(ProgramState::Rating& r, int setting, double stored) {
+  if (setting < 0 || setting >= int(kRatingSettingRanges.size())) return;
+  const int v = clampedRatingSetting(setting, stored);
   switch (setting) {
-    case kEloInterval: r.vpdiferentarating = int(v); break;
-    case kMinSimilar: r.vpnrminmeciurirating = int(v); break;
-    case kSeasonsBack: r.vpsezoaneback = int(v); break;
-    case kGamesBack: r.vpmeciuriback = int(v); break;
-    case kEloInfluence: r.vpratingprocent1 = v / 100; break;
-    case kFormInfluence: r.vpratingprocent2 = v / 100; break;
+    case kEloInterval: r.vpdiferentarating = v; break;
+    case kMinSimilar: r.vpnrminmeciurirating = v; break;
+    case kSeasonsBack: r.vpsezoaneback = v; break;
+    case kGamesBack: r.vpmeciuriback = v; break;
+    case kEloInfluence: r.vpratingprocent1 = v / 100.0; break;
+    case kFormInfluence: r.vpratingprocent2 = v / 100.0; break;
     default: break;
   }
 }
@@ -169,7 +171,7 @@ void restoreRatingSettings(Context& ctx) {
 
 std::array<int, 6> storedRatingSettings(Context& ctx) {
   std::array<int, 6> v{};
-  for (int s = 0; s < 6; ++s) v[size_t(s)] = int(ctx.settings().number(ratingSettingKey(s)));
+  for (int s = 0; s < 6; ++s) v[size_t(s)] = clampedRatingSetting(s, ctx.settings().number(ratingSettingKey(s)));
   return v;
 }
 

@@ -82,7 +82,8 @@ bool writeRatingSetting(Context& ctx, int setting, int value);
 // "Restore default": each key gets its factory text; a key whose factory
 // row is missing keeps what it has. Then the defaults check.
 void restoreRatingSettings(Context& ctx);
-// What the six spinners show: the stored texts read as numbers.
+// What the six spinners show: the stored texts read as numbers, each held
+// to its range (kRatingSettingRanges).
 std::array<int, 6> storedRatingSettings(Context& ctx);
 
 // Whether "Disable players tab." is ticked: the setting "OptionH2hPlayers"

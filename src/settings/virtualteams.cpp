@@ -45,6 +45,13 @@ std::optional<std::vector<VirtualTeam>> virtualTeamsFor(Context& ctx, const std:
     v.name = trimmed(echipe.str(f.nume, r));
     v.sezoane = echipe.str(f.sezoane, r);
     v.rating = virtualRating(release, v.club, int(echipe.num(f.rating, r)), v.sezoane);
+    // The copy plays this season in the virtual league's one division,
+    // whatever its club plays in: the standings take a league's teams by
+    // their division of the season, so a copy of a second-division club
+    // (or of one without a league now) would be left out of its table.
+    const size_t at = size_t(currentSeasonNrOf(release, codes::kVirtualLeague)) - 1;
+    if (v.sezoane.size() <= at) v.sezoane.resize(at + 1, '0');
+    v.sezoane[at] = '1';
     out.push_back(std::move(v));
   }
   return out;

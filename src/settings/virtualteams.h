@@ -3,6 +3,8 @@
 // list "V", in the order its list box shows them, become the teams 66001
 // to 66020 of `echipe` with their names, season divisions and ratings,
 // and every game of the league is reset to a scheduled 0-0 between them.
+// A copy's division of the current season is the virtual league's first,
+// whatever its club's is, so all twenty stand in the league's table.
 //
 // All twenty clubs are found before anything is written, so a club missing
 // from `echipe` leaves the teams and the games as they were.

@@ -5,16 +5,21 @@
 // result table `tablestatistics` (slot 38); the teams list the page
 // offers; and the grid's sorts.
 //
-//   pages::StatisticsIndexes ix;                 // kept by the page
-//   pages::StatisticsControls c = ...;           // the options and the lists
-//   c.teams = pages::teamsList(ctx, c, ix);      // items carry team codes
-//   pages::computeStatistics(ctx, c, ix);        // fills slot 38
+//   statistics::StatisticsIndexes ix;            // kept by the page
+//   statistics::StatisticsControls c = ...;      // the options and the lists
+//   c.teams = statistics::teamsList(ctx, c, ix); // items carry team codes
+//   statistics::computeStatistics(ctx, c, ix);   // fills slot 38
 //
 // The selection is a list of match records with the goals that count, not
 // a copy of the match table; no file of the program folder is made. Goal
 // strings that do not add up to the stored score are left out wherever
 // goals are counted by minute (a window other than 1-90, a score state,
 // the first goals); at 1-90 the rates take every game's stored score.
+// The league seasons (current season, last seasons) and the games in date
+// order (the day ranges and the period) come from the match index; a
+// team's row reads its games from the index's team index, newest first,
+// keeping those of the selection, and its next game is its earliest
+// record dated today or later.
 
 #include <array>
 #include <cstdint>

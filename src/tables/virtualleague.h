@@ -48,7 +48,7 @@ struct VirtualTeam {
 // items of `cmbmyteamv`).
 std::vector<VirtualTeam> virtualTeams(const Table& echipe);
 
-// Help my team: `points` added to the own team's rating before each of
+// Help my team (`cmbmyteamhelp.InteractiveChange`): `points` added to the own team's rating before each of
 // its games not played yet (`elohomeo` at home, `eloawayo` away); every
 // call adds again. Nothing for a code that is no virtual team. The
 // records changed; `similar`, when given, is told of each.
@@ -59,7 +59,7 @@ struct NextRound {
   int round = 0;  // of the first scheduled game in table order; 0: none left
   int games = 0;  // rows of the games list
 };
-// Show the next round(s): the games list `meciurigridtables` emptied and
+// Show the next round(s) (`cmdshownextround.Click`): the games list `meciurigridtables` emptied and
 // filled from the match table, in table order: the games of the first
 // scheduled game's round, or with `allRemaining` every scheduled game.
 NextRound listNextRound(Context& ctx, bool allRemaining);
@@ -114,7 +114,7 @@ struct PlayResult {
   bool stopped = false;  // Esc
 };
 
-// Play: the games of the games list's rows `listRows`, in that order.
+// Play (`cmdplay.Click`): the games of the games list's rows `listRows`, in that order.
 PlayResult playGames(Context& ctx, const std::vector<int>& listRows, const PlayOptions& o,
                      football::SimilarGames& similar, const PlayHooks& hooks);
 

@@ -58,7 +58,7 @@ class SeasonGames {
       if (season != rel.vpsezoncurentnr && !(paired && season == rel.vpsezoncurentnr - 1)) continue;
       for (int r : groups.records(g)) {
         if (!football::isPlayed(rawAt(stare, wStare, r))) continue;
-        if (o.period != 1 && !inYieldPeriod(o.period, Date::fromJulian(days[r - 1]).month())) continue;
+        if (o.period != 1 && !football::inYieldPeriod(o.period, Date::fromJulian(days[r - 1]).month())) continue;
         const std::string_view h = text::trim(rawAt(home_, wHome_, r)), a = text::trim(rawAt(away_, wAway_, r));
         byTeam_[std::string(h)].push_back(r);
         if (a != h) byTeam_[std::string(a)].push_back(r);
@@ -122,12 +122,6 @@ void writeRows(Table& yield, const std::vector<Row>& rows) {
 }
 
 }  // namespace
-
-bool inYieldPeriod(int p, int month) {
-  if (p >= 2 && p <= 13) return month == p - 1;
-  if (p >= 14 && p <= 17) return (month - 1) / 3 == p - 14;
-  return true;
-}
 
 YieldResult computeYields(Context& ctx, const YieldOptions& o, football::MatchIndex& index) {
   Progress& progress = ctx.progress();

@@ -34,8 +34,7 @@ struct YieldOptions {
   bool lastOnly = false;  // `chklast`
   int lastN = 10;         // `spnlast`
   football::Venue venue = football::Venue::All;  // `cmbvenue`
-  // `cmbperiod` by position: 1 all months, 2 to 13 January to December,
-  // 14 to 17 the quarters Q1 to Q4.
+  // `cmbperiod` by position (football::inYieldPeriod).
   int period = 1;
   football::StandardMarket market = football::StandardMarket::Won;  // `cmbmarket`
   double oddsLow = 1.00, oddsHigh = 25.00;  // `spnodd1`, `spnodd2`
@@ -44,9 +43,6 @@ struct YieldOptions {
   std::string league;  // `vpliga`; "9901" is every league
   Release release;     // S, SV and the pairing flag
 };
-
-// Whether a game of month `month` (1-12) falls into period position `p`.
-bool inYieldPeriod(int p, int month);
 
 struct YieldResult {
   int leagues = 0;  // leagues gone through

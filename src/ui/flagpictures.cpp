@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/failure.h"
+#include "platform/text.h"
 
 namespace zelkor::ui {
 
@@ -43,6 +44,21 @@ std::vector<std::string> FlagPictures::range(int from, int to) {
     out.emplace_back(buf);
   }
   return out;
+}
+
+std::vector<std::string> FlagPictures::withPicturesIn(Files& files, const Path& folder, std::vector<std::string> codes) {
+  std::array<bool, 100> have{};
+  for (const std::string& code : codes)
+    if (slot(code) >= 0) have[size_t(slot(code))] = true;
+  for (const std::string& name : files.list(folder)) {
+    const std::string lower = text::lower(name);
+    if (lower.size() != 6 || lower.compare(2, 4, ".png") != 0) continue;
+    const int s = slot(lower);
+    if (s < 0 || have[size_t(s)]) continue;
+    have[size_t(s)] = true;
+    codes.push_back(lower.substr(0, 2));
+  }
+  return codes;
 }
 
 }  // namespace zelkor::ui

@@ -27,6 +27,9 @@ class FlagPictures {
 
   // "01", "02", ... up to `to`, as the grids' code sets are written.
   static std::vector<std::string> range(int from, int to);
+  // `codes` and every other code whose picture <code>.png (two digits, any
+  // letter case) the folder holds: the virtual league's 66, the cups.
+  static std::vector<std::string> withPicturesIn(Files& files, const Path& folder, std::vector<std::string> codes);
 
   // Whether `code` belongs to the set, and its picture (null when it has
   // none). `code` is the stored field: two digits, possibly blank-padded.

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QHash>
@@ -25,16 +26,37 @@ namespace {
 // The narrowest a column can be dragged, unless one is declared narrower.
 constexpr int kMinimumColumnWidth = 8;
 
-// The cell's option filled from the model, and the style that draws it.
+// The cell's option filled from the model, and the style that draws it;
+// the frame of the highlighted row when the grid asks for one.
 class CellPainter : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  explicit CellPainter(GridView* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
  protected:
   QStyle* prepare(QStyleOptionViewItem& o, const QModelIndex& index) const {
     initStyleOption(&o, index);
+    // A grid without a row highlight paints a selected cell as any other:
+    // the style would fill it with the highlight, not the row's colour.
+    if (auto* grid = qobject_cast<const GridView*>(parent()); grid && !grid->rowHighlight())
+      o.state &= ~QStyle::State_Selected;
     return o.widget ? o.widget->style() : QApplication::style();
   }
+  // The row's frame is drawn cell by cell: a line along the top and the
+  // bottom of each, and at the ends of the row, in either part, its sides.
+  void frame(QPainter* painter, const QStyleOptionViewItem& o, const QModelIndex& index) const {
+    const int width = grid_->currentRowFrame();
+    if (width <= 0 || !(o.state & QStyle::State_Selected)) return;
+    const QRect r = o.rect;
+    const QColor colour = o.palette.color(QPalette::Text);
+    painter->fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+    painter->fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+    const auto [first, last] = grid_->shownEnds();
+    if (index.column() == first) painter->fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+    if (index.column() == last) painter->fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+  }
+
+ private:
+  const GridView* grid_;
 };
 
 // Draws a flag column: the cell's background and selection as usual, the
@@ -58,6 +80,7 @@ class FlagDelegate : public CellPainter {
       size = size.scaled(o.rect.width() - 2, o.rect.height() - 2, Qt::KeepAspectRatio);
     QRect r = QStyle::alignedRect(o.direction, Qt::AlignCenter, size, o.rect);
     painter->drawPixmap(r, pm);
+    frame(painter, o, index);
   }
 };
 
@@ -78,6 +101,7 @@ class CellDelegate : public CellPainter {
                        !(o.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing));
     if (!plain) {
       style->drawControl(QStyle::CE_ItemViewItem, &o, painter, w);
+      frame(painter, o, index);
       return;
     }
     const int margin = textMargin(style, w);
@@ -178,7 +202,9 @@ GridView::GridView(QWidget* parent)
   f->setItemDelegate(cells);
   f->setSelectionModel(selectionModel());
   f->setSelectionBehavior(SelectRows);
-  f->setSelectionMode(SingleSelection);
+  // The selection is the grid's to keep (selectCurrentRow): a click here
+  // only moves the current row, as a click beside it does.
+  f->setSelectionMode(NoSelection);
   f->setFocusPolicy(Qt::NoFocus);
   f->setWordWrap(false);
   f->setVerticalScrollMode(ScrollPerItem);
@@ -234,8 +260,13 @@ GridView::GridView(QWidget* parent)
           [this](const QPoint& p) { menuRequested(frozenView_, p); });
   connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) {
+            selectCurrentRow();
             emit currentRecordChanged(current.isValid() ? model_->recordAt(current.row()) : 0);
           });
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectCurrentRow(); });
+  // A caption may grow (a bold or bigger font): the rows of both parts
+  // move down together.
+  connect(f->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { updateGeometries(); });
   // A reset (a refill) clears the headers: the widths and hidden columns
   // the grid had before come back, with the frozen part.
   connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
@@ -246,7 +277,13 @@ GridView::GridView(QWidget* parent)
   connect(model_, &QAbstractItemModel::modelReset, this, [this] { applyColumns(false); });
 }
 
-GridView::~GridView() = default;
+// The overlay goes with the widget's children, after this object is no
+// longer a GridView: what it tells on its way out reaches nothing here.
+GridView::~GridView() {
+  frozenView_->horizontalHeader()->disconnect(this);
+  frozenView_->disconnect(this);
+  selectionModel()->disconnect(this);
+}
 
 void GridView::setColumns(std::vector<GridColumn> columns) {
   model_->setColumns(std::move(columns));
@@ -290,9 +327,23 @@ void GridView::setCurrentRecord(int rec) {
     column = horizontalHeader()->logicalIndex(std::min(still, model_->columnCount() - 1));
   QModelIndex i = model_->index(row, std::max(0, column));
   const int sideways = horizontalScrollBar()->value();
-  selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+  selectCurrentRow();
   scrollTo(i);
   horizontalScrollBar()->setValue(sideways);
+}
+
+void GridView::setRowHighlight(bool on) {
+  if (rowHighlight_ == on) return;
+  rowHighlight_ = on;
+  viewport()->update();
+  frozenView_->viewport()->update();
+}
+
+void GridView::setCurrentRowFrame(int pixels) {
+  rowFrame_ = std::max(0, pixels);
+  viewport()->update();
+  frozenView_->viewport()->update();
 }
 
 void GridView::setRowHeight(int pixels) {
@@ -301,6 +352,25 @@ void GridView::setRowHeight(int pixels) {
     v->verticalHeader()->setDefaultSectionSize(pixels);
     v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   }
+}
+
+// Both headers ask for the height of `lines` lines of their font (a view
+// puts its first row below the taller of that and its captions' own
+// height); captions wrap (a header elides nothing unless told to).
+void GridView::setHeaderLines(int lines) {
+  headerLines_ = std::max(1, lines);
+  const bool wrap = headerLines_ > 1;
+  for (QHeaderView* h : {horizontalHeader(), frozenView_->horizontalHeader()}) {
+    h->setDefaultAlignment(wrap ? Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap) : Qt::Alignment(Qt::AlignCenter));
+    QStyleOptionHeader o;
+    o.initFrom(h);
+    o.text = QString("X\n").repeated(headerLines_ - 1) + "X";
+    h->setMinimumHeight(wrap ? h->style()->sizeFromContents(QStyle::CT_HeaderSection, &o, QSize(), h).height() : 0);
+  }
+  updateGeometries();
+  frozenView_->updateGeometry();
+  QMetaObject::invokeMethod(frozenView_, "updateGeometries");
+  viewport()->update();
 }
 
 // Delegates, widths and the frozen part: the declared widths, or those the
@@ -331,8 +401,9 @@ void GridView::applyColumns(bool declared) {
     if (keep) {
       int k = kept_[size_t(i)];
       hidden = k < 0;
-      // A hidden section tells no width: it keeps the declared one.
-      if (!hidden) w = k;
+      // A hidden section tells no width: it keeps the declared one; nor
+      // does a shown one squeezed to nothing.
+      if (!hidden && k > 0) w = k;
       else if (k < -1) w = -k - 1;
     }
     w = fittedWidth(i, w);
@@ -389,10 +460,26 @@ int GridView::frozenShown() const {
   return shown;
 }
 
+// Hiding a section resizes it to 0 and showing it gives it back the width
+// it had when hidden: neither is a width of the grid's, so neither is
+// copied to the main view, and a section shown again takes the main
+// view's width.
 void GridView::applyFrozen() {
   const int n = frozenShown();
-  for (int i = 0; i < model_->columnCount(); ++i)
-    frozenView_->setColumnHidden(i, isColumnHidden(i) || horizontalHeader()->visualIndex(i) >= n);
+  ends_ = {-1, -1};
+  for (int p = 0; p < model_->columnCount(); ++p) {
+    const int logical = horizontalHeader()->logicalIndex(p);
+    if (isColumnHidden(logical)) continue;
+    if (ends_.first < 0) ends_.first = logical;
+    ends_.second = logical;
+  }
+  const bool wasSyncing = std::exchange(syncing_, true);
+  for (int i = 0; i < model_->columnCount(); ++i) {
+    const bool hide = isColumnHidden(i) || horizontalHeader()->visualIndex(i) >= n;
+    frozenView_->setColumnHidden(i, hide);
+    if (!hide && frozenView_->columnWidth(i) != columnWidth(i)) frozenView_->setColumnWidth(i, columnWidth(i));
+  }
+  syncing_ = wasSyncing;
   frozenView_->setVisible(n > 0);
   placeFrozen();
 }
@@ -494,7 +581,7 @@ void GridView::placeFrozen() {
 }
 
 void GridView::widthChanged(QHeaderView* from, int logical, int newSize) {
-  if (syncing_) return;
+  if (syncing_ || from->isSectionHidden(logical)) return;
   syncing_ = true;
   if (from == horizontalHeader()) frozenView_->setColumnWidth(logical, newSize);
   else setColumnWidth(logical, newSize);
@@ -527,9 +614,48 @@ void GridView::paintEvent(QPaintEvent* event) {
   QTableView::paintEvent(&beside);
 }
 
+// Also after a column of this view was hidden or shown (the view lays
+// itself out again then): the frozen part follows.
 void GridView::updateGeometries() {
   QTableView::updateGeometries();
-  placeFrozen();
+  syncHeights();
+  applyFrozen();
+}
+
+// A view puts its first row below the taller of its header's least height
+// and the height its captions ask (this header asks for the frozen part's
+// captions too): the overlay's header is fixed at this view's room above
+// its rows, so the rows of both parts stand in line; both parts have one
+// row height.
+void GridView::syncHeights() {
+  QHeaderView* still = frozenView_->horizontalHeader();
+  const int top = viewportMargins().top();
+  if (top > 0 && (still->minimumHeight() != top || still->maximumHeight() != top)) {
+    still->setFixedHeight(top);
+    // The overlay puts its rows below its header when it lays itself out.
+    QMetaObject::invokeMethod(frozenView_, "updateGeometries");
+  }
+  QHeaderView* rows = frozenView_->verticalHeader();
+  if (rows->defaultSectionSize() != verticalHeader()->defaultSectionSize()) {
+    rows->setMinimumSectionSize(verticalHeader()->minimumSectionSize());
+    rows->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+  }
+}
+
+// The current row is the selected one, in both parts; a grid that selects
+// nothing highlights no row in either.
+void GridView::selectCurrentRow() {
+  if (selecting_) return;
+  QItemSelectionModel* s = selectionModel();
+  const QModelIndex current = s->currentIndex();
+  const bool none = selectionMode() == NoSelection || !current.isValid();
+  if (none ? !s->hasSelection()
+           : s->selection().size() == 1 && s->isRowSelected(current.row(), current.parent()))
+    return;
+  selecting_ = true;
+  if (none) s->clearSelection();
+  else s->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  selecting_ = false;
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
@@ -538,7 +664,9 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     emit recordActivated(currentRecord());
     return;
   }
+  const bool wasKeyMove = std::exchange(keyMove_, true);
   QTableView::keyPressEvent(event);
+  keyMove_ = wasKeyMove;
 }
 
 // Moving left into a column hidden under the frozen part scrolls it out.
@@ -551,10 +679,12 @@ QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
   return current;
 }
 
+// A row is what a click or a run chooses: only the rows move then, so the
+// columns beside the frozen part (the teams of a narrow grid) stay where
+// the user put them. Only the keyboard moves the grid sideways to a cell.
 void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
   if (!index.isValid()) return;
-  if (horizontalHeader()->visualIndex(index.column()) < frozenShown()) {
-    // Only the rows move: the frozen cell is always in sight.
+  if (!keyMove_ || horizontalHeader()->visualIndex(index.column()) < frozenShown()) {
     int h = horizontalScrollBar()->value();
     QTableView::scrollTo(index, hint);
     horizontalScrollBar()->setValue(h);

@@ -3,14 +3,22 @@
 // frozen leading columns and a few signals of its own.
 //
 // Frozen columns are a second view laid over the left edge of this one. It
-// shares the model and the selection model, so the current row and the
-// selection are one; its column widths and its vertical scroll follow this
-// view's (and the other way round when the user drags in it), while this
-// view scrolls sideways beneath it.
+// shares the model and the selection model, so the current row is one; its
+// column widths and its vertical scroll follow this view's (and the other
+// way round when the user drags in it), while this view scrolls sideways
+// beneath it. Both headers have one height and both parts one row height,
+// so their rows stay in line. The selection is the current row's, in both
+// parts, however the row became current (a click in either part, a key, a
+// row chosen from code); a grid set to select nothing highlights no row.
+// Hiding or showing a column in the overlay (as the frozen part grows or
+// shrinks with the viewport) never changes a width of the grid's. A click
+// or a row chosen from code scrolls only the rows; the keyboard alone
+// moves the grid sideways to its cell.
 
 #include <QHeaderView>
 #include <QTableView>
 
+#include <utility>
 #include <vector>
 
 #include "ui/tablemodel.h"
@@ -67,6 +75,22 @@ class GridView : public QTableView {
   void setCurrentRecord(int rec);
   // Row height in pixels, for both views.
   void setRowHeight(int pixels);
+  // The current row and any selection in the highlight colour (the
+  // default), or off: every row keeps its own colours, for a grid whose
+  // row colour is what it tells (the upsets list).
+  void setRowHighlight(bool on);
+  bool rowHighlight() const { return rowHighlight_; }
+  // A line of `pixels` around the highlighted row, across both parts (0,
+  // the start: none).
+  void setCurrentRowFrame(int pixels);
+  int currentRowFrame() const { return rowFrame_; }
+  // The logical columns shown first and last in display order (-1: none).
+  std::pair<int, int> shownEnds() const { return ends_; }
+  // The header, the frozen part's with it, holds `lines` lines of its
+  // font, and a caption too wide for its column wraps at its blanks over
+  // them ("Yield (%)" above "opponent"); 1, the default, keeps one line.
+  void setHeaderLines(int lines);
+  int headerLines() const { return headerLines_; }
 
  signals:
   void headerClicked(int column);
@@ -92,6 +116,8 @@ class GridView : public QTableView {
   int fittedWidth(int column, int width) const;
   void applyFrozen();
   void placeFrozen();
+  void syncHeights();
+  void selectCurrentRow();
   int frozenWidth() const;
   void widthChanged(QHeaderView* from, int logical, int newSize);
   void menuRequested(QTableView* view, const QPoint& pos);
@@ -103,8 +129,14 @@ class GridView : public QTableView {
   QWidget* edge_ = nullptr;  // the line at the frozen part's right edge
   int frozen_ = 0;
   bool syncing_ = false;
+  bool rowHighlight_ = true;
+  bool selecting_ = false;
+  bool keyMove_ = false;  // the keyboard moves the current cell
+  int rowFrame_ = 0;
+  std::pair<int, int> ends_{-1, -1};
   int hovered_ = -1;  // the header under the pointer
   std::vector<int> kept_;  // widths before a reset; -(w+1) = hidden
+  int headerLines_ = 1;
 };
 
 }  // namespace zelkor::ui

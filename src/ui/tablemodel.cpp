@@ -367,6 +367,7 @@ QVariant TableModel::headerData(int section, Qt::Orientation orientation, int ro
     if (role == Qt::BackgroundRole && c.headerBackground.isValid()) return c.headerBackground;
     if (role == Qt::ForegroundRole && c.headerForeground.isValid()) return c.headerForeground;
     if (role == Qt::FontRole && c.font) return *c.font;
+    if (role == Qt::TextAlignmentRole && c.headerAlign) return int(c.headerAlign);
     return {};
   }
   if (section < 0 || section >= int(rows_.size())) return {};

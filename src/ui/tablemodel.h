@@ -88,6 +88,10 @@ struct GridColumn {
   bool movable = true;      // false: a drag of it to another place is undone
   // The header's hover text: none = the caption, empty = no hover text.
   std::optional<QString> headerToolTip;
+  // Where the caption sits in its header; none = the header's own. A
+  // caption split over two columns ("Gam", "es") reads as one word with
+  // the first right and the second left.
+  Qt::Alignment headerAlign = {};
 };
 
 class TableModel : public QAbstractTableModel {

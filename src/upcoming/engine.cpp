@@ -67,10 +67,7 @@ class RunGuard {
     view_.openWait();
   }
   ~RunGuard() { finish(); }
-  void beginProgress(int maximum) {
-    ctx_.progress().begin(maximum);
-    begun_ = true;
-  }
+  void beginProgress(int maximum) { progress_.emplace(ctx_.progress(), maximum); }
   // Closes the wait window now (an early end shows its message after it).
   void closeWait() {
     if (waitOpen_) view_.closeWait();
@@ -80,7 +77,7 @@ class RunGuard {
     if (finished_) return;
     finished_ = true;
     closeWait();
-    if (begun_) ctx_.progress().end();
+    progress_.reset();
     view_.attachGrid();
     ctx_.progress().status(status_);
   }
@@ -90,7 +87,8 @@ class RunGuard {
   Context& ctx_;
   RunView& view_;
   std::string status_;
-  bool waitOpen_ = true, begun_ = false, finished_ = false;
+  std::optional<ProgressRun> progress_;
+  bool waitOpen_ = true, finished_ = false;
 };
 
 // The shown date, `datamecic` and kick-off flag of every row: a row the
@@ -561,14 +559,14 @@ void Engine::alertText(Run& run, const ListedGame& game) {
   t.setStr(f.alert, r, t.fit(f.alert, numbers));
 }
 // Every row is written, also after Esc stopped the walk; the step itself
-// cannot be stopped, its progress runs over the list's records.
+// cannot be stopped, its progress runs over the list's records and ends
+// on every way out.
 void Engine::headToHeadStep(Run& run) {
   Table& t = *run.list;
-  Progress& progress = ctx_.progress();
-  progress.begin(std::max(1, t.recordCount()));
+  ProgressRun progress(ctx_.progress(), std::max(1, t.recordCount()));
   writeHeadToHead(t, ctx_.tables().at(zelkor::slot::meciuri), run.settings.headToHead, run.settings.home.venueStyle,
-                  similar_, index_.teams(), [&](int r) { progress.step(r); });
-  progress.step(0);
+                  similar_, index_.teams(), [&](int r) { progress->step(r); });
+  progress->step(0);
 }
 
 }  // namespace zelkor::upcoming

@@ -112,33 +112,18 @@ void dropCupsAndTournament(Table& list, const Game& g) {
   removeIf(list, [&](int r) { return g.country(r) == "90" || g.country(r) == "95"; });
 }
 
-// The games a rule names: kinds 13 and 18 a game, 14 and 19 a league, 15
-// and 20 the games of its home team, 16 and 21 of its away team, 17 and 22
-// of either; an empty function when the codes it needs are empty.
-std::function<bool(int)> ruleGames(const ExclusionRule& rule, const Game& g) {
-  auto plays = [&g](int r, const std::string& team) { return !team.empty() && (g.home(r) == team || g.away(r) == team); };
-  switch ((rule.kind - 13) % 5) {
-    case 0: if (rule.game.empty()) return {}; return [&g, &rule](int r) { return g.code(r) == rule.game; };
-    case 1: if (rule.league.empty()) return {}; return [&g, &rule](int r) { return g.league(r) == rule.league; };
-    case 2: if (rule.home.empty()) return {}; return [plays, &rule](int r) { return plays(r, rule.home); };
-    case 3: if (rule.away.empty()) return {}; return [plays, &rule](int r) { return plays(r, rule.away); };
-    default:
-      if (rule.home.empty() && rule.away.empty()) return {};
-      return [plays, &rule](int r) { return plays(r, rule.home) || plays(r, rule.away); };
-  }
-}
-
 // Each rule acts on what the rules before it left: 13 to 17 remove the
 // games they name, 18 to 22 keep only those; the outcome rules (23, 27)
 // and unknown kinds do nothing here.
 void applyRules(Table& list, const Game& g, const std::vector<ExclusionRule>& rules) {
-  for (const ExclusionRule& rule : rules) {
-    if (rule.kind < 13 || rule.kind > 22) continue;
-    const std::function<bool(int)> named = ruleGames(rule, g);
-    if (!named) continue;
-    if (rule.kind >= 18) keepIf(list, named);
-    else removeIf(list, named);
-  }
+  const std::vector<int> rows = list.rows();
+  std::vector<uint8_t> removed(rows.size(), 0);
+  football::applyRules(rules, football::RuleKinds::GamesLeaguesTeams, removed, [&](size_t i) {
+    const int r = rows[i];
+    return football::RuleGame{g.code(r), g.home(r), g.away(r), {}, {}};
+  });
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (removed[i]) list.remove(rows[i]);
 }
 
 void keepBy(Table& list, const Game& g, const SelectionInputs& in, const LeagueChoice& c, Prompter& prompter) {
@@ -214,21 +199,13 @@ LeagueChoice excludeChoiceAt(int p, int leagueRows) {
 std::vector<ExclusionRule> readExclusionRules(TableStore& store) {
   const auto path = store.locate("agsexcluded");
   if (!path) return {};
-  std::vector<ExclusionRule> rules;
   try {
     OpenOptions readOnly;
     readOnly.readOnly = true;
-    const Table t = Table::open(store.files(), *path, readOnly);
-    const Field kind = t.field("noexcluded"), game = t.field("codemeci"), league = t.field("codeleague"),
-                home = t.field("codeteamh"), away = t.field("codeteama");
-    t.forEach([&](int r) {
-      rules.push_back({int(t.num(kind, r)), trimmed(t.str(game, r)), trimmed(t.str(league, r)),
-                       trimmed(t.str(home, r)), trimmed(t.str(away, r))});
-    });
+    return football::exclusionRulesOf(Table::open(store.files(), *path, readOnly));
   } catch (const Failure& f) {
     throw Failure(f.number(), "The exclusion rules (agsexcluded) cannot be read: " + f.message());
   }
-  return rules;
 }
 
 void applySelection(Table& list, const UpcomingFields& f, const SelectionInputs& in, int keepPosition,

@@ -26,6 +26,7 @@
 #include "data/store.h"
 #include "data/table.h"
 #include "data/upcominglist.h"
+#include "football/exclusionrules.h"
 #include "platform/services.h"
 
 namespace zelkor::upcoming {
@@ -60,11 +61,10 @@ struct LeagueChoice {
 LeagueChoice keepChoiceAt(int position, int leagueRows);
 LeagueChoice excludeChoiceAt(int position, int leagueRows);
 
-// One stored exclusion or keep rule (`agsexcluded`), codes trimmed.
-struct ExclusionRule {
-  int kind = 0;  // `noexcluded`: 13-17 exclude, 18-22 keep, others nothing
-  std::string game, league, home, away;
-};
+// One stored exclusion or keep rule (`agsexcluded`), codes trimmed; the
+// page applies kinds 13 to 17 (exclude) and 18 to 22 (keep) and nothing
+// else (football/exclusionrules.h).
+using ExclusionRule = football::ExclusionRule;
 // The rules of `baze/agsexcluded`, in table order; none when the table is
 // missing. A table that cannot be read, or lacks a field the rules need,
 // is a Failure naming it.

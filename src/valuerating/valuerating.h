@@ -14,6 +14,12 @@
 // copies ordered by each side's ELO, so a game's earlier games, its teams'
 // figures and its similar sample come from a few searches, never from a
 // pass over the match table.
+//
+// The refresh is valuerating.cpp, the league sample and its sweeps
+// valueratingsample.h, the passes over a finished list (highlight, view,
+// header sort) valueratingpasses.cpp; the model that prices a sample and
+// the highlight rule are valueratingmodel.h, the list's layout
+// valueratinglist.h.
 
 #include <memory>
 #include <string>

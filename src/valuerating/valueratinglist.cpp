@@ -106,6 +106,10 @@ Schema valueRatingSchema() {
   for (const auto& f : mk) s.push_back(N(std::string(f.probFlag), 1));
   s.push_back(D("today"));
   s.push_back(C("country", 40));
+  // The red cards of the match, for the advanced goals window's in-play
+  // tests over the list's games.
+  same("redhm");
+  same("redam");
   return s;
 }
 

@@ -5,6 +5,7 @@
 // 86 are the value grid's columns in the grid's order; the market fields
 // are handled through arrays in market order (valueratingmodel.h).
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -52,5 +53,8 @@ struct ValueRatingFields {
   std::array<Field, 12> streaks;  // kStreakFields order
   std::array<Field, kValueMarkets> offered, fair, prob, value, probFlag;
 };
+
+// The league of a game code `codmeci`: its first four characters.
+inline std::string_view leagueOf(std::string_view code) { return code.substr(0, std::min<size_t>(4, code.size())); }
 
 }  // namespace zelkor::valuerating

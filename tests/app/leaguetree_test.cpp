@@ -52,9 +52,9 @@ TEST(LeagueTree, NodeCountsByKindAndUniqueKeys) {
   }
   EXPECT_EQ(countries, 41);
   EXPECT_EQ(leagues, 84);
-  EXPECT_EQ(roots, 7);
-  EXPECT_EQ(seasons, 471);
-  EXPECT_EQ(nodes.size(), 603u);
+  EXPECT_EQ(roots, 8);
+  EXPECT_EQ(seasons, 472);
+  EXPECT_EQ(nodes.size(), 605u);
   EXPECT_EQ(keys.size(), nodes.size());
 }
 
@@ -63,7 +63,7 @@ TEST(LeagueTree, OrderPicturesAndSeasonTexts) {
   std::vector<std::string> top;
   for (const TreeNode& n : nodes)
     if (n.parent < 0) top.push_back(n.text);
-  ASSERT_EQ(top.size(), 48u);
+  ASSERT_EQ(top.size(), 49u);
   EXPECT_EQ(top[0], "England");
   EXPECT_EQ(top[5], "Australia");
   EXPECT_EQ(top[9], "Brazil");
@@ -71,11 +71,13 @@ TEST(LeagueTree, OrderPicturesAndSeasonTexts) {
   EXPECT_EQ(top[40], "Wales");
   EXPECT_EQ(top[41], "My leagues 1");
   EXPECT_EQ(top[47], "All leagues");
+  EXPECT_EQ(top[48], "Virtual League");
 
   EXPECT_EQ(nodeOf(nodes, "37_")->picture, 37);
   EXPECT_EQ(nodeOf(nodes, "37_1_")->picture, 37);
   EXPECT_EQ(nodeOf(nodes, "81_1_")->picture, kSpecialRootPicture);
   EXPECT_EQ(nodeOf(nodes, "99_1_")->picture, kSpecialRootPicture);
+  EXPECT_EQ(nodeOf(nodes, "66_1_")->picture, 66) << "the virtual league's own picture";
   EXPECT_EQ(nodeOf(nodes, "01_1_25")->picture, 0);
 
   EXPECT_EQ(childKeys(nodes, "01_1_"),
@@ -85,6 +87,7 @@ TEST(LeagueTree, OrderPicturesAndSeasonTexts) {
   EXPECT_EQ(childKeys(nodes, "28_1_"), (std::vector<std::string>{"28_1_25", "28_1_22", "28_1_21", "28_1_20"}));
   EXPECT_EQ(childKeys(nodes, "04_3_"), (std::vector<std::string>{"04_3_25", "04_3_24", "04_3_52"}));
   EXPECT_EQ(childKeys(nodes, "91_1_"), (std::vector<std::string>{"91_1_25"}));
+  EXPECT_EQ(childKeys(nodes, "66_1_"), (std::vector<std::string>{"66_1_25"}));
   EXPECT_EQ(childKeys(nodes, "05_"), (std::vector<std::string>{"05_1_", "05_2_", "05_3_", "05_4_", "05_5_",
                                                                "05_6_", "05_7_", "05_8_"}));
   EXPECT_EQ(nodeOf(nodes, "01_1_25")->text, "2024/2025");
@@ -96,6 +99,7 @@ TEST(LeagueTree, OrderPicturesAndSeasonTexts) {
   // A new data release moves the seasons on with it.
   const auto next = leagueTreeNodes(Release::of(26, 26, 1));
   EXPECT_EQ(childKeys(next, "01_6_"), (std::vector<std::string>{"01_6_26", "01_6_25"}));
+  EXPECT_EQ(childKeys(next, "66_1_"), (std::vector<std::string>{"66_1_26"}));
 }
 
 TEST(LeagueTree, EveryLeagueNodeIsALeagueOfTheCatalogue) {
@@ -149,6 +153,7 @@ TEST(LeagueTree, HeaderTexts) {
            {"81_1_52", "My leagues 1, My leagues 1, last 2 seasons"},
            {"93_1_", "My Teams 3, My Teams 3"},
            {"99_1_25", "All countries, All leagues, season 2024/2025"},
+           {"66_1_25", "Virtual, Virtual League, season 2024/2025"},
        }) {
     EXPECT_EQ(treeHeaderText(key), text) << key;
   }
@@ -204,6 +209,7 @@ TEST_F(TreeClickTest, SeasonNodesMakeANewSelection) {
   for (const Case& c : std::vector<Case>{{"01_1_25", "01", "01", "0101", "25"},
                                          {"81_1_52", "81", "01", "8101", "52"},
                                          {"99_1_25", "99", "01", "9901", "25"},
+                                         {"66_1_25", "66", "01", "6601", "25"},
                                          {"05_8_24", "05", "08", "0508", "24"}}) {
     SCOPED_TRACE(c.key);
     s.pages.vptables = s.pages.vph2h = s.selection.vpechipeselectate = true;

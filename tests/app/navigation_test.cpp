@@ -379,5 +379,30 @@ TEST_F(NavigationTest, SelectorChoiceOpensTheTables) {
   EXPECT_EQ(frame.caption.substr(0, 40), "England, Championship, last 3 seasons, a");
 }
 
+// The virtual league is reached from its root in the tree and from the
+// selector, and either opens the Tables page on its own sub-page.
+TEST_F(NavigationTest, TheVirtualLeagueOpensTheTablesOnItsSubPage) {
+  nav.nodeClick("66_1_25");
+  EXPECT_EQ(s.selection.vptara, "66");
+  EXPECT_EQ(s.selection.vpliga, "6601");
+  EXPECT_EQ(s.selection.vpsezon, "25");
+  EXPECT_EQ(frame.flag, "66");
+  EXPECT_EQ(frame.page(), page::pagTables);
+  EXPECT_EQ(tablesLoads(), 1);
+  EXPECT_EQ(counting.tablesSubPages, std::vector<int>{7});
+
+  // From the selector, whatever season its list shows: the virtual
+  // league has the current season only.
+  f.catalogueLeagues();
+  nav.nodeClick("01_1_25");
+  counting.tablesSubPages.clear();
+  nav.cmdselect("Virtual League", "53");
+  EXPECT_EQ(s.selection.vpliga, "6601");
+  EXPECT_EQ(s.selection.vpsezon, s.selection.vpsezoncurent);
+  EXPECT_EQ(s.selection.vptxttaracampsezon, "Virtual, Virtual League, season 2024/2025");
+  EXPECT_EQ(counting.tablesSubPages, std::vector<int>{7});
+  EXPECT_EQ(tablesLoads(), 3);
+}
+
 }  // namespace
 }  // namespace zelkor::app

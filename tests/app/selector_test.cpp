@@ -32,12 +32,15 @@ TEST_F(SelectorTest, TheDefaultListFlagsNothing) {
 TEST_F(SelectorTest, FlaggedLeaguesInRecordOrder) {
   // Records 18 (Germany 1), 1 (England 1) and 89 (the last one).
   const auto items = selectorLeagues(f.leagues(), listWith({18, 1, 89}));
-  ASSERT_EQ(items.size(), 3u);
+  ASSERT_EQ(items.size(), 4u);
   EXPECT_EQ(items[0].text, "England Premier League");
   EXPECT_EQ(items[0].record, 1);
   EXPECT_EQ(items[1].text, "Germany Bundesliga 1");
   EXPECT_EQ(items[2].text, "Uruguay Primera Division");
   EXPECT_EQ(items[2].record, 89);
+  // Then the virtual league, which has no record of the leagues table.
+  EXPECT_EQ(items[3].text, "Virtual League");
+  EXPECT_EQ(items[3].record, 0);
   // A list cut short flags nothing past its end.
   EXPECT_FALSE(football::leagueListChosen("FFTF", 2));
   EXPECT_TRUE(football::leagueListChosen("FFTF", 1));

@@ -187,6 +187,87 @@ TEST(Faults, AnAppendOfManyRecordsGoneWrongAtAnyStepLeavesTheOldTableOrTheNew) {
   }
 }
 
+// A field write that fails, at any of its writes (the memo, the field, its
+// null flag; torn half-way), leaves the record in memory as the file holds
+// it: the old value, so a later write of the whole record cannot store the
+// value the user was told failed.
+TEST(Faults, AFailedFieldWriteLeavesTheOldValueInMemoryAndInTheFile) {
+  auto real = makeRealFiles();
+  FieldDef maybe = N("maybe", 4);
+  maybe.nullable = true;
+  const Schema fields = {C("code", 6), N("goals", 3), M("notes"), D("day"), L("yes"), maybe};
+  auto everyField = [](const Table& t) {
+    std::vector<std::string> out;
+    t.forEach([&](int r) {
+      std::string line;
+      for (int i = 0; i < t.fieldCount(); ++i) line += t.text(Field{i}, r) + "|";
+      out.push_back(line);
+    });
+    return out;
+  };
+  struct Write {
+    const char* name;
+    void (*apply)(Table&);
+  };
+  const Write writes[] = {
+      {"a memo", [](Table& t) { t.setStr(t.field("notes"), 2, std::string(300, 'n')); }},
+      {"a memo emptied", [](Table& t) { t.setStr(t.field("notes"), 2, ""); }},
+      {"a number", [](Table& t) { t.setNum(t.field("goals"), 2, 77); }},
+      {"a nullable number", [](Table& t) { t.setNum(t.field("maybe"), 2, 1234); }},
+      {"a null", [](Table& t) { t.setNull(t.field("maybe"), 2, true); }},
+      {"a text", [](Table& t) { t.setStr(t.field("code"), 2, "zzzzzz"); }},
+      {"a date", [](Table& t) { t.setDate(t.field("day"), 2, Date::fromYmd(2031, 12, 24)); }},
+      {"a logical", [](Table& t) { t.setFlag(t.field("yes"), 2, false); }},
+      {"numbers of many records",
+       [](Table& t) {
+         const int recs[] = {1, 2, 3};
+         const double values[] = {91, 92, 93};
+         t.setNums(t.field("goals"), recs, values);
+       }},
+      {"numbers of two fields",
+       [](Table& t) {
+         const int recs[] = {1, 3};
+         const double goals[] = {81, 83}, maybes[] = {801, 803};
+         const Field both[] = {t.field("goals"), t.field("maybe")};
+         const std::span<const double> columns[] = {goals, maybes};
+         t.setNums(both, recs, columns);
+       }},
+      {"texts of many records", [](Table& t) {
+         const int recs[] = {3, 1};
+         t.setTexts(t.field("code"), recs, "aaaaaabbbbbb");
+       }},
+  };
+  for (const Write& w : writes) {
+    for (int nth = 1;; ++nth) {
+      SCOPED_TRACE(std::string(w.name) + ", write " + std::to_string(nth) + " failing");
+      TempDir dir;
+      FaultyFiles faulty(*real);
+      Table t = Table::create(faulty, dir / "t.dbf", fields);
+      for (int i = 0; i < 3; ++i) {
+        const int r = t.append();
+        t.setStr(t.field("code"), r, "c" + std::to_string(r));
+        t.setNum(t.field("goals"), r, r);
+        t.setStr(t.field("notes"), r, "the notes of " + std::to_string(r));
+        t.setDate(t.field("day"), r, Date::fromYmd(2024, 5, r));
+        t.setFlag(t.field("yes"), r, true);
+        t.setNum(t.field("maybe"), r, 10 * r);
+      }
+      faulty.failWrite(nth);
+      try {
+        w.apply(t);
+      } catch (const Failure&) {
+      }
+      const bool failed = faulty.failed();
+      faulty.failWrite(0);
+      EXPECT_EQ(everyField(t), everyField(Table::open(*real, dir / "t.dbf"))) << "memory and file differ";
+      // A whole-record write afterwards stores what memory holds.
+      t.updateRecord(2, [](Table& x, int r) { x.setStr(x.field("code"), r, "later"); });
+      EXPECT_EQ(everyField(t), everyField(Table::open(*real, dir / "t.dbf")));
+      if (HasFailure() || !failed) break;
+    }
+  }
+}
+
 TEST(Faults, ACountThatCannotBePutBackStopsTheTable) {
   auto real = makeRealFiles();
   TempDir dir;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -68,6 +69,10 @@ TEST(Markers, APlantedMarkerChangesNothingAndIsReported) {
       {"a temporary not named as ours", "R other.dbf\tt.dbf\n"},
       {"a sound line, then a bad one", "R .t.dbf.tmp1-2-3\tt.dbf\nD ../outside/victim.dbf\n"},
       {"a line of another kind", "X t.dbf\n"},
+      // Our writers never remove the table the marker stands for: such a
+      // line would delete it on any open, reading ones included.
+      {"a removal of the table itself", "D t.dbf\n"},
+      {"a removal of the table itself in capitals", "R .t.dbf.tmp1-2-3\tt.dbf\nD T.DBF\n"},
   };
   for (const Planted& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,6 +99,28 @@ TEST(Markers, LinksAreNeverFollowed) {
     f.files->writeAll(f.outside / "marker", "R .t.dbf.tmp1-2-3\tt.dbf\n");
     std::filesystem::create_symlink(f.outside / "marker", f.baze / "t.dbf.swap");
     f.expectRefused();
+  }
+}
+
+// A refusal quotes the names of the marker as printable text: a carriage
+// return, a bell or an escape in a planted name never reaches the log or
+// a dialog raw.
+TEST(Markers, ARefusalShowsNoControlCharacters) {
+  const std::string names[] = {"D t\r\a\x1b.fpt\n", "R .t.dbf.tmp1\x1b[2J\tt.dbf\n", "R .t.dbf.tmp1-2-3\tt\r.dbf\n",
+                               "D other\x07.dbf\n"};
+  for (const std::string& marker : names) {
+    SCOPED_TRACE(marker);
+    Folder f;
+    f.files->writeAll(f.baze / "t.dbf.swap", marker);
+    try {
+      Table::open(*f.files, f.baze / "t.dbf");
+      ADD_FAILURE() << "the marker was taken";
+    } catch (const Failure& failure) {
+      const std::string& m = failure.message();
+      EXPECT_TRUE(std::none_of(m.begin(), m.end(), [](char c) { return (unsigned char)c < 0x20 || c == 0x7F; }))
+          << m;
+      EXPECT_NE(m.find('?'), std::string::npos) << m;
+    }
   }
 }
 

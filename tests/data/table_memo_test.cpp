@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "data/table.h"
+#include "support/faultyfiles.h"
 #include "support/tempdir.h"
 
 using namespace zelkor;
@@ -230,6 +231,96 @@ TEST(Memos, MemosAreBoundedByTheirFile) {
       EXPECT_NE(f.message().find("t.fpt"), std::string::npos) << f.message();
     }
   }
+}
+
+// A file of many records pointing at one memo (another writer's, or a
+// planted one): each whole-table rewrite keeps the memo shared, so the
+// memo file does not grow by a copy per record, and a later change of one
+// record's memo leaves the others their text.
+TEST(Memos, ARewriteKeepsSharedMemosShared) {
+  auto files = makeRealFiles();
+  const std::string big(64 * 1024, 'm');
+  const int n = 500;  // 32 MB of memo file if each record took its copy
+  struct Change {
+    const char* name;
+    void (*apply)(Table&);
+  };
+  const Change changes[] = {
+      {"sort", [](Table& t) { t.sort({{t.field("name"), true}}); }},
+      {"pack", [](Table& t) { t.remove(7); t.pack(); }},
+      {"replace content", [](Table& t) { t.replaceContent(t.clone("copy")); }},
+      {"reorder", [](Table& t) {
+         std::vector<int> order;
+         for (int r = t.recordCount(); r >= 1; --r) order.push_back(r);
+         t.reorder(order);
+       }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    {
+      Table t("t", {C("name", 8), M("notes")}, TableFormat{});
+      t.setStr(t.field("notes"), t.append(), big);
+      for (int i = 2; i <= n; ++i) t.setStr(t.field("name"), t.append(), std::to_string(i));
+      t.saveAs(*files, dir / "t.dbf");
+    }
+    pointAt(*files, dir / "t.dbf", std::vector<uint32_t>(size_t(n), 512 / 64), true);
+    {
+      Table t = Table::open(*files, dir / "t.dbf");
+      c.apply(t);
+      EXPECT_LT(files->open(dir / "t.fpt", Access::Read)->size(), 4 * big.size());
+      t.setStr(t.field("notes"), 3, "changed");
+    }
+    Table back = Table::open(*files, dir / "t.dbf");
+    int changed = 0, kept = 0;
+    back.forEach([&](int r) {
+      const std::string m = back.str(back.field("notes"), r);
+      changed += m == "changed";
+      kept += m == big;
+    });
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(kept, back.recordCount() - 1);
+  }
+}
+
+// A rewrite that the disk has no room for is refused before anything is
+// written: memory and file keep the old table, and the table goes on
+// taking changes. The room asked for counts a shared memo once.
+TEST(Memos, ARewriteWithoutRoomOnTheDiskLeavesTheTable) {
+  auto real = makeRealFiles();
+  TempDir dir;
+  const std::string big(64 * 1024, 'm');
+  {
+    Table t("t", {C("name", 8), M("notes")}, TableFormat{});
+    t.setStr(t.field("notes"), t.append(), big);
+    for (int i = 2; i <= 200; ++i) t.setStr(t.field("name"), t.append(), std::to_string(1000 - i));
+    t.saveAs(*real, dir / "t.dbf");
+  }
+  pointAt(*real, dir / "t.dbf", std::vector<uint32_t>(200, 512 / 64), true);
+  const std::string dbf = real->readAll(dir / "t.dbf"), fpt = real->readAll(dir / "t.fpt");
+  zelkor::testing::FaultyFiles faulty(*real);
+  Table t = Table::open(faulty, dir / "t.dbf");
+  faulty.setFreeSpace(32 * 1024);
+  try {
+    t.sort({{t.field("name"), false}});
+    ADD_FAILURE() << "sorted";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.number(), err::DiskFull);
+    EXPECT_NE(f.message().find("not enough free space"), std::string::npos) << f.message();
+    EXPECT_NE(f.message().find("t.dbf"), std::string::npos) << f.message();
+  }
+  EXPECT_EQ(t.str(t.field("name"), 2), "998");
+  EXPECT_EQ(real->readAll(dir / "t.dbf"), dbf);
+  EXPECT_EQ(real->readAll(dir / "t.fpt"), fpt);
+  EXPECT_EQ(real->list(dir.path()).size(), 2u) << "no temporary left";
+  t.setStr(t.field("name"), t.append(), "taken");
+  // Two hundred copies of the memo would need 13 MB; shared it fits.
+  faulty.setFreeSpace(1 << 20);
+  t.sort({{t.field("name"), false}});
+  Table back = Table::open(*real, dir / "t.dbf");
+  EXPECT_EQ(back.str(back.field("name"), 2), "800");
+  EXPECT_EQ(back.str(back.field("name"), 201), "taken");
+  EXPECT_TRUE(back.str(back.field("notes"), 200) == big);
 }
 
 }  // namespace

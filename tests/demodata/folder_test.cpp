@@ -18,9 +18,11 @@
 #include "data/programstate.h"
 #include "data/release.h"
 #include "data/settings.h"
+#include "data/shippedtables.h"
 #include "data/store.h"
 #include "demodata/pictures.h"
 #include "demodata/world.h"
+#include "football/instate.h"
 #include "smallfolder.h"
 
 namespace zelkor::demodata::testing {
@@ -340,6 +342,55 @@ TEST(DemoFolder, PicturesThatTheProgramNamesAreThere) {
   int written = 0;
   for (const auto& e : std::filesystem::recursive_directory_iterator(img)) written += e.is_regular_file();
   EXPECT_EQ(written, int(flagCodes().size()) + 1 + 26 * 3 + 16);
+}
+
+}  // namespace
+}  // namespace zelkor::demodata::testing
+
+namespace zelkor::demodata::testing {
+namespace {
+
+// A few per cent of the sides of played games get red cards, in time
+// order, some lists ending in a blank; coming games have none; the
+// season copy carries the same; the rules table ships empty.
+TEST(DemoFolder, RedCardsOfPlayedGamesAndAnEmptyRulesTable) {
+  const Table m = openTable("baze/meciuri.dbf"), crt = openTable("baze/meciuricrt.dbf");
+  const MatchFields f(m), fc(crt);
+  ASSERT_TRUE(f.redhm && f.redam && fc.redhm && fc.redam);
+  int sides = 0, carded = 0, blankEnd = 0;
+  std::map<std::string, std::pair<std::string, std::string>> byCode;
+  m.forEach([&](int r) {
+    const std::string h = m.str(*f.redhm, r), a = m.str(*f.redam, r);
+    byCode[m.str(f.codmeci, r)] = {h, a};
+    if (m.str(f.stare, r) != "J") {
+      EXPECT_TRUE(h.empty() && a.empty()) << m.str(f.codmeci, r);
+      return;
+    }
+    for (const std::string& list : {h, a}) {
+      ++sides;
+      if (list.empty()) continue;
+      ++carded;
+      const football::RedCardList cards = football::redCardMinutes(list);
+      EXPECT_EQ(cards.count, int(list.size() + 1) / 3) << list;
+      EXPECT_TRUE(std::is_sorted(cards.minutes.begin(), cards.minutes.begin() + cards.count)) << list;
+      for (int i = 0; i < cards.count; ++i) EXPECT_TRUE(cards.minutes[size_t(i)] >= 5 && cards.minutes[size_t(i)] <= 90);
+      blankEnd += list.size() % 3 == 2;
+    }
+  });
+  EXPECT_GT(carded, sides / 100);
+  EXPECT_LT(carded, sides / 10);
+  EXPECT_GT(blankEnd, 0);
+  crt.forEach([&](int r) {
+    const auto it = byCode.find(crt.str(fc.codmeci, r));
+    ASSERT_NE(it, byCode.end());
+    EXPECT_EQ(crt.str(*fc.redhm, r), it->second.first);
+    EXPECT_EQ(crt.str(*fc.redam, r), it->second.second);
+  });
+
+  const Table rules = openTable("baze/agsexcluded.dbf");
+  EXPECT_EQ(rules.count(), 0);
+  ASSERT_EQ(rules.fieldCount(), int(agsexcludedSchema().size()));
+  for (int i = 0; i < rules.fieldCount(); ++i) EXPECT_EQ(rules.schema()[size_t(i)].name, agsexcludedSchema()[size_t(i)].name);
 }
 
 }  // namespace

@@ -76,6 +76,32 @@ TEST(DataExportSelection, TheStoredStringKeepsEveryBoxAndOption) {
   EXPECT_EQ(cut.myLeaguesList, 8);  // a "0" is no list: the choice stays
 }
 
+TEST(DataExportSelection, TheSeasonsAfter2025AreKeptAndAnOlderStringReadsAsItWas) {
+  // A release of 27 shows the boxes to 2026/2027; the default keeps them.
+  DataSelection s = DataSelection::initial(27, Date::fromYmd(2027, 1, 15));
+  ASSERT_EQ(s.seasons.size(), 23u);
+  s.seasons.assign(23, false);
+  s.seasons[20] = s.seasons[22] = true;  // 2024/2025 and 2026/2027
+  const std::string stored = encodeSelection(s);
+  ASSERT_EQ(stored.size(), 169u);
+  EXPECT_EQ(stored.substr(89, 21), "000000000000000000001");  // `szn05`..`szn25` in their places
+  EXPECT_EQ(stored.substr(167), "01");                       // `szn26`, `szn27` after the options
+  const DataSelection back = decodeSelection(stored, DataSelection::initial(27, Date::fromYmd(2027, 1, 15)));
+  EXPECT_EQ(back.seasons, s.seasons);
+  EXPECT_EQ(back.text, s.text);
+
+  // A string saved before (L + 78 digits) leaves the later seasons unticked
+  // and every other box as it was saved.
+  const std::string older = stored.substr(0, 167);
+  DataSelection current = DataSelection::initial(27, Date::fromYmd(2027, 1, 15));
+  current.seasons.assign(23, true);
+  const DataSelection fromOlder = decodeSelection(older, current);
+  EXPECT_TRUE(fromOlder.seasons[20]);
+  EXPECT_FALSE(fromOlder.seasons[21]);
+  EXPECT_FALSE(fromOlder.seasons[22]);
+  EXPECT_FALSE(fromOlder.seasons[0]);
+}
+
 TEST(DataExportSelection, MyLeaguesListsSetEveryBoxTheHiddenOneToo) {
   DataSelection s = DataSelection::initial(25, Date::fromYmd(2025, 1, 15));
   std::string list;

@@ -70,6 +70,9 @@ TEST(SlotCodec, TwoDigitLettersAndBlankPaddedNumbers) {
       {100, 0, 1, 30, "A000 1.00  30.00"},
       {120, 0, 1, 30, "C000 1.00  30.00"},
       {359, 0, 1, 30, "Z900 1.00  30.00"},
+      {360, 0, 1, 30, "a000 1.00  30.00"},
+      {501, 0, 1, 30, "o100 1.00  30.00"},
+      {619, 0, 1, 30, "z900 1.00  30.00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -82,7 +85,7 @@ TEST(SlotCodec, TwoDigitLettersAndBlankPaddedNumbers) {
   // A narrow field refuses what only the letters could hold, both ways.
   const double hundred[] = {0, 100, 1, 1};
   EXPECT_FALSE(codec.encode(hundred));
-  const double beyond[] = {360, 0, 1, 1};
+  const double beyond[] = {620, 0, 1, 1};
   EXPECT_FALSE(codec.encode(beyond));
   struct Bad {
     const char* record;
@@ -90,6 +93,8 @@ TEST(SlotCodec, TwoDigitLettersAndBlankPaddedNumbers) {
     SlotRead::Problem problem;
   } bad[] = {
       {"00A0 1.00   1.00", 1, SlotRead::Problem::OutOfRange},
+      {"00a0 1.00   1.00", 1, SlotRead::Problem::OutOfRange},
+      {"a#00 1.00   1.00", 0, SlotRead::Problem::NotANumber},
       {"0a00 1.00   1.00", 0, SlotRead::Problem::NotANumber},
       {"AA00 1.00   1.00", 0, SlotRead::Problem::NotANumber},
       {"0000 1.x0   1.00", 2, SlotRead::Problem::NotANumber},

@@ -286,16 +286,7 @@ TEST_F(GoalsMarketTable, AConfirmedEscStopsTheCount) {
 }
 
 TEST_F(GoalsMarketTable, TheCountLineFollowsTheGamesByTheirPlaceAmongTheCandidates) {
-  class Recording : public QuietProgress {
-   public:
-    void begin(int maximum) override { begun.push_back(maximum); }
-    void step(int value) override { steps.push_back(value); }
-    void status(std::string_view text, bool) override { lines.emplace_back(text); }
-    void end() override { ++ended; }
-    std::vector<int> begun, steps;
-    std::vector<std::string> lines;
-    int ended = 0;
-  } rec;
+  zelkor::testing::RecordingProgress rec;
   game({.homeGoals = {10}});
   game({});  // 0-0: a candidate that the goal-count filter drops
   game({.awayGoals = {20}});
@@ -304,10 +295,10 @@ TEST_F(GoalsMarketTable, TheCountLineFollowsTheGamesByTheirPlaceAmongTheCandidat
   const GoalsRun r = engine.run(ctx(), o, &rec);
   ASSERT_EQ(r.candidates, 3);
   ASSERT_EQ(r.selected, 2);
-  EXPECT_EQ(rec.begun, std::vector<int>{3});
-  EXPECT_EQ(rec.ended, 1);
+  EXPECT_EQ(rec.begins, std::vector<int>{3});
+  EXPECT_TRUE(rec.balanced()) << rec.imbalance();
   EXPECT_EQ(rec.steps, (std::vector<int>{1, 3}));
-  EXPECT_EQ(rec.lines, (std::vector<std::string>{
+  EXPECT_EQ(rec.texts, (std::vector<std::string>{
                            "Total number of games with data:    1/   3  (ESC to stop the process)",
                            "Total number of games with data:    3/   3  (ESC to stop the process)"}));
   EXPECT_EQ(r.label, "Total number of games with complete data:    2/   3");

@@ -206,6 +206,46 @@ TEST_F(ArchiverTest, FailuresLeaveTheOldArchiveAndNoLitter) {
   }
 }
 
+// A stored entry with one data byte flipped, as a damaged disk or a
+// tampered download leaves it: its checksum fails, so nothing of it is
+// extracted or put in place, the old file stays, and an archive holding it
+// is not rewritten around the bad bytes.
+TEST_F(ArchiverTest, AnEntryWithABadChecksumIsNeverUsed) {
+  const std::string content = "odds of the day " + std::string(4000, 'o') + " end";
+  files->writeAll(work / "baze" / "odds.dbf", content);
+  const Path arch = dir / "odds.7z";
+  ASSERT_EQ(testing::run("cd '" + work.string() + "/baze' && 7z a -bd -y -mx0 '" + arch.string() +
+                         "' mybets.dbf odds.dbf >/dev/null"),
+            0);
+  std::string bytes = files->readAll(arch);
+  const size_t at = bytes.find(content);
+  ASSERT_NE(at, std::string::npos) << "stored, not compressed";
+  bytes[at + 100] ^= 0x01;
+  files->writeAll(arch, bytes);
+  ASSERT_NE(testing::runOutput("7z t '" + arch.string() + "' 2>&1").find("CRC Failed"), std::string::npos);
+
+  const Path dest = dir / "dest";
+  files->createDirectories(dest);
+  files->writeAll(dest / "odds.dbf", "the old odds");
+  try {
+    archiver.extract(arch, dest, ExtractMode::Flat, {"odds.dbf", "mybets.dbf"});
+    ADD_FAILURE() << "extracted";
+  } catch (const Failure& f) {
+    EXPECT_NE(f.message().find("The entry odds.dbf of the archive odds.7z is damaged"), std::string::npos)
+        << f.message();
+  }
+  EXPECT_EQ(files->list(dest), (Names{"odds.dbf"}));
+  EXPECT_EQ(files->readAll(dest / "odds.dbf"), "the old odds");
+  EXPECT_THROW(archiver.stage(arch, dir / "staging", ExtractMode::Flat, {"odds.dbf"}), Failure);
+  EXPECT_FALSE(files->exists(dir / "staging"));
+  // The sound entry before it still extracts alone.
+  EXPECT_EQ(archiver.extract(arch, dir / "only", ExtractMode::Flat, {"mybets.dbf"}).written, Names{"mybets.dbf"});
+  EXPECT_EQ(files->readAll(dir / "only" / "mybets.dbf"), "bets v1");
+
+  EXPECT_THROW(archiver.add(arch, work, {"baze/alerts.dbf"}), Failure);
+  EXPECT_TRUE(files->readAll(arch) == bytes);
+}
+
 // A 7z archive of a few kilobytes that holds megabytes: refused before it
 // fills the disk, with nothing left behind, whether one entry, all of them
 // together or the free space is too small.

@@ -61,8 +61,20 @@ int Fixture::game(const GameSpec& g) {
   for (size_t i = 0; i < 5; ++i) m.setNum(odds[i], r, g.odds[i]);
   const Field stats[] = {f.suth, f.suta, f.sutht, f.sutat, f.ballph, f.ballpa};
   for (size_t i = 0; i < 6; ++i) m.setNum(stats[i], r, g.stats[i]);
+  m.setNum(f.gg, r, g.both[0]);
+  m.setNum(f.ng, r, g.both[1]);
   labels_[r] = g.label;
   return r;
+}
+
+std::vector<std::string> lines(const Table& t, std::initializer_list<const char*> fields) {
+  std::vector<std::string> out;
+  t.forEach([&](int r) {
+    std::string line;
+    for (const char* name : fields) line += (line.empty() ? "" : " ") + t.text(t.field(name), r);
+    out.push_back(line);
+  });
+  return out;
 }
 
 }  // namespace zelkor::privatescreens::testing

@@ -5,6 +5,7 @@
 // of tiny worlds: leagues, teams with their divisions by season, and games
 // by label.
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,15 +16,8 @@
 
 namespace zelkor::privatescreens::testing {
 
-// Every status text, in order.
-class RecordingProgress : public QuietProgress {
- public:
-  void status(std::string_view text, bool bold) override {
-    QuietProgress::status(text, bold);
-    texts.emplace_back(text);
-  }
-  std::vector<std::string> texts;
-};
+// Every status text, in order, and every run held to its end.
+using RecordingProgress = zelkor::testing::RecordingProgress;
 
 struct GameSpec {
   std::string label;     // how the tests name it
@@ -37,6 +31,8 @@ struct GameSpec {
   double odds[5] = {2, 3, 4, 1.9, 1.9};
   // suth, suta, sutht, sutat, ballph, ballpa
   double stats[6] = {0, 0, 0, 0, 0, 0};
+  // gg, ng
+  double both[2] = {0, 0};
 };
 
 class Fixture : public zelkor::testing::TestContext {
@@ -59,5 +55,8 @@ class Fixture : public zelkor::testing::TestContext {
   std::map<int, std::string> labels_;
   int next_ = 1;
 };
+
+// A table's records as lines: the fields' texts joined by blanks.
+std::vector<std::string> lines(const Table& t, std::initializer_list<const char*> fields);
 
 }  // namespace zelkor::privatescreens::testing

@@ -11,16 +11,6 @@
 namespace zelkor::privatescreens::testing {
 namespace {
 
-std::vector<std::string> lines(const Table& t, std::initializer_list<const char*> fields) {
-  std::vector<std::string> out;
-  t.forEach([&](int r) {
-    std::string line;
-    for (const char* name : fields) line += (line.empty() ? "" : " ") + t.text(t.field(name), r);
-    out.push_back(line);
-  });
-  return out;
-}
-
 class Ratings : public ::testing::Test {
  protected:
   Ratings() {

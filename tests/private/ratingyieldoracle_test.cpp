@@ -3,7 +3,9 @@
 // also with the current-season number moved to 24, the engine's rows
 // equal the literal steps' (tests/support/ratingyieldreference.h) bit for
 // bit, and their stored values equal those of an independent count
-// (tests/private/ratingyield_oracle.py, over python3-dbfread).
+// (tests/private/ratingyield_oracle.py, over python3-dbfread). The same
+// for `frmtessin`'s seven yields and for page 3's rows of a few pairs,
+// run on season 24 (the folder holds no season 19) with team lists of 24.
 
 #include <fstream>
 #include <sstream>
@@ -11,10 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "data/coretables.h"
+#include "data/numfmt.h"
+#include "private/h2hrating.h"
 #include "private/ratingyieldparams.h"
 #include "private/ratingyieldratings.h"
 #include "private/ratingyieldtables.h"
 #include "private/ratingyieldyields.h"
+#include "private/tessinyields.h"
 #include "support/demotemplate.h"
 #include "support/fakes.h"
 #include "support/ratingyieldreference.h"
@@ -101,7 +106,7 @@ class Oracle : public ::testing::Test {
   std::unique_ptr<Files> files;
   zelkor::testing::FixedClock clock{Date::fromYmd(2024, 3, 1)};
   zelkor::testing::ScriptedPrompter prompter;
-  QuietProgress progress;
+  zelkor::testing::RecordingProgress progress;
   std::unique_ptr<Context> ctx;
   football::MatchIndex index;
   std::string myLeagues, myTeams;
@@ -233,6 +238,180 @@ TEST_F(Oracle, BothPagesAgreeWithTheLiteralStepsAndAnIndependentCount) {
   EXPECT_EQ(k, cases.size());
 }
 
+// The count's lines of each case, after "case <n>".
+std::vector<std::vector<std::string>> countedCases(const Path& cases) {
+  int status = 0;
+  const std::string out = zelkor::testing::runOutput("/usr/bin/python3 " ZK_TEST_SOURCE_DIR
+                                                     "/tests/private/ratingyield_oracle.py " +
+                                                         folder().string() + " " + cases.string() + " 2>&1",
+                                                     &status);
+  EXPECT_EQ(status, 0) << out;
+  std::vector<std::vector<std::string>> all;
+  std::istringstream in(out);
+  for (std::string text; std::getline(in, text);) {
+    if (text.rfind("case ", 0) == 0) all.emplace_back();
+    else if (!all.empty()) all.back().push_back(text);
+  }
+  return all;
+}
+
+std::vector<std::string> cellsOf(const std::string& line) {
+  std::vector<std::string> w;
+  std::stringstream cells(line);
+  for (std::string cell; std::getline(cells, cell, '|');) w.push_back(cell);
+  return w;
+}
+
+struct TessinCase {
+  int c, v, entry;
+  std::string league;
+  int venue = 0, last = 0, market = 1;
+  double low = 1, high = 25, yieldAtLeast = -100;
+  int gamesFrom = 0, gamesTo = 100, period = 1;
+};
+
+TEST_F(Oracle, SevenYieldsAndHeadToHeadRowsAgreeWithTheLiteralStepsAndAnIndependentCount) {
+  const std::vector<TessinCase> tessin = {
+      {24, 24, 1, "9999"},
+      {24, 24, 8, "9999", 0, 0, 7, 1.5, 2.0},
+      {24, 24, 9, "9999", 1, 10, 2, 1, 25, -100, 0, 100, 3},
+      {24, 24, 11, "0101", 0, 0, 4, 1, 25, 0, 5, 40, 15},
+      {24, 23, 1, "1111", 0, 0, 6},
+      {24, 24, 2, "4444", 2, 5, 3, 2, 4},
+      {24, 24, 10, "1601", 0, 0, 5, 1, 25, -100, 10, 100, 15},
+  };
+  ScreenParams h2hScreen = tessinParams();
+  h2hScreen.h2hSeason = 24;
+  h2hScreen.h2hTeamList = h2hScreen.h2hTeamListCalendar = 24;
+  struct Pair {
+    std::string league;
+    int first, second, meetings, last;  // positions in the team list
+  };
+  const std::vector<Pair> pairs = {{"0101", 0, 1, 3, 3},   {"0101", 1, 0, 5, 10}, {"0101", 2, 2, 3, 15},
+                                   {"0102", 0, 3, 15, 5},  {"0201", 4, 1, 3, 3},  {"1601", 0, 1, 4, 12},
+                                   {"1601", 3, 2, 15, 15}};
+  zelkor::testing::TempDir dir("zk-ratingyield-oracle2");
+  const Table &m = ctx->tables().at(slot::meciuri), &e = ctx->tables().at(slot::echipe),
+              &l = ctx->tables().at(slot::campionate);
+  std::vector<std::vector<std::string>> ours;
+  std::ofstream list(dir.path() / "cases.txt");
+  size_t listed = 0, withGames = 0;
+  for (const TessinCase& c : tessin) {
+    SCOPED_TRACE("tessin " + std::to_string(c.entry) + " " + c.league);
+    list << "tessin " << c.c << ' ' << c.v << ' ' << c.entry << ' ' << c.league << ' ' << c.venue << ' ' << c.last
+         << ' ' << c.market << ' ' << c.low << ' ' << c.high << ' ' << c.yieldAtLeast << ' ' << c.gamesFrom << ' '
+         << c.gamesTo << ' ' << c.period << ' ' << myLeagues << ' ' << myTeams << '\n';
+    TessinYieldOptions o;
+    o.selection = privatescreens::choiceOf(tessinParams(), sevenYieldPlan(c.c, c.v), c.entry);
+    o.selection.excludedCountries.push_back("66");
+    o.selection.leagueCode = c.league;
+    o.selection.venue = c.venue == 1 ? football::Venue::Home : c.venue == 2 ? football::Venue::Away : football::Venue::All;
+    o.selection.lastOnly = c.last > 0;
+    o.selection.lastN = c.last;
+    o.selection.period = c.period;
+    o.market = football::StandardMarket(c.market);
+    o.oddsLow = c.low, o.oddsHigh = c.high, o.yieldAtLeast = c.yieldAtLeast, o.gamesFrom = c.gamesFrom,
+    o.gamesTo = c.gamesTo;
+    const std::vector<TessinYieldRow> got = computeTessinYields(*ctx, o, index);
+    ref::LiteralChoice lc;
+    lc.currentSeason = c.c;
+    lc.currentSeasonCalendar = c.v;
+    lc.entry = c.entry;
+    lc.sevenYields = true;
+    lc.leagueCode = c.league;
+    lc.lastOnly = c.last > 0;
+    lc.lastN = c.last;
+    lc.venue = c.venue;
+    lc.period = c.period;
+    const std::vector<TessinYieldRow> want = ref::literalTessinYields(m, e, l, ctx->state(), lc, c.market, c.low, c.high,
+                                                                c.yieldAtLeast, c.gamesFrom, c.gamesTo);
+    ASSERT_EQ(got.size(), want.size());
+    // The engine sorts as the table stores the yields; so do the literal steps.
+    std::vector<TessinYieldRow> sorted = got;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TessinYieldRow& a, const TessinYieldRow& b) {
+      return numfmt::roundTo(a.yields[0], 2) > numfmt::roundTo(b.yields[0], 2);
+    });
+    for (size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(sorted[i].team, want[i].team);
+      EXPECT_EQ(sorted[i].league, want[i].league);
+      EXPECT_EQ(sorted[i].games, want[i].games);
+      EXPECT_TRUE(sorted[i].yields == want[i].yields) << sorted[i].team;  // bit for bit
+      withGames += sorted[i].games > 0;
+    }
+    Table t("tessin", sevenYieldSchema());
+    writeTessinYields(t, got);
+    std::vector<std::string> lines;
+    t.forEach([&](int r) { lines.push_back(line(t, r)); });
+    listed += lines.size();
+    ours.push_back(std::move(lines));
+  }
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE("h2h " + p.league);
+    const std::vector<H2HTeam> teams = h2hTeamList(e, p.league, h2hTeamListSeason(h2hScreen, p.league, ctx->state()));
+    ASSERT_GT(teams.size(), size_t(std::max(p.first, p.second)));
+    H2HChoice c;
+    c.leagueCode = p.league;
+    c.homeTeam = teams[size_t(p.first)].code;
+    c.awayTeam = teams[size_t(p.second)].code;
+    c.lastMeetings = p.meetings;
+    c.lastGames = p.last;
+    list << "h2h 24 24 " << p.league << ' ' << c.homeTeam << ' ' << c.awayTeam << ' ' << p.meetings << ' ' << p.last
+         << '\n';
+    const H2HRows got = computeH2HRating(*ctx, 24, c, index);
+    const H2HRows want = ref::literalH2H(m, e, 24, c);
+    for (size_t i = 0; i < got.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(got[i].caption, want[i].caption);
+      for (auto half : {&H2HRow::home, &H2HRow::away}) {
+        ASSERT_EQ((got[i].*half).has_value(), (want[i].*half).has_value());
+        if (!(got[i].*half)) continue;
+        const H2HHalf &a = *(got[i].*half), &b = *(want[i].*half);
+        EXPECT_EQ(a.games, b.games);
+        EXPECT_TRUE(a.ratios.tsr == b.ratios.tsr && a.ratios.tsotr == b.ratios.tsotr && a.ratios.tgr == b.ratios.tgr &&
+                    a.ratios.possession == b.ratios.possession && a.ratios.pdo == b.ratios.pdo &&
+                    a.ratios.xtgr == b.ratios.xtgr && a.ratios.lb == b.ratios.lb);
+        withGames += a.games > 0;
+      }
+    }
+    Table t("marvok2", headToHeadSchema());
+    resetHeadToHead(t, 24);
+    writeH2HRating(t, got);
+    std::vector<std::string> lines;
+    std::string teamLine = "list";
+    for (const H2HTeam& team : teams) teamLine += "|" + team.name + "|" + team.code;
+    lines.push_back(teamLine);
+    t.forEach([&](int r) { lines.push_back(line(t, r)); });
+    ours.push_back(std::move(lines));
+  }
+  list.close();
+  EXPECT_GT(listed, 300u);
+  EXPECT_GT(withGames, 250u);
+
+  const std::vector<std::vector<std::string>> counted = countedCases(dir.path() / "cases.txt");
+  ASSERT_EQ(counted.size(), ours.size());
+  for (size_t k = 0; k < counted.size(); ++k) {
+    SCOPED_TRACE("case " + std::to_string(k + 1));
+    const bool seven = k < tessin.size();
+    std::vector<std::string> stored;
+    for (const std::string& text : counted[k]) {
+      const std::vector<std::string> w = cellsOf(text);
+      if (w.at(0) == "list") {
+        stored.push_back(text);
+        continue;
+      }
+      Table t("count", seven ? sevenYieldSchema() : headToHeadSchema());
+      const int r = t.append();
+      for (int f = 0; f < t.fieldCount(); ++f) {
+        const Field field{f};
+        if (t.def(field).type == FieldType::Character) t.setStr(field, r, w.at(size_t(f)));
+        else t.setNum(field, r, std::strtod(w.at(size_t(f)).c_str(), nullptr));
+      }
+      stored.push_back(line(t, r));
+    }
+    EXPECT_EQ(stored, ours[k]);
+  }
+}
+
 TEST_F(Oracle, TheHeadToHeadTableShipsItsSixRows) {
   OpenOptions readOnly;
   readOnly.readOnly = true;
@@ -241,8 +420,12 @@ TEST_F(Oracle, TheHeadToHeadTableShipsItsSixRows) {
   t.forEach([&](int r) { captions.push_back(t.str(t.field("season"), r)); });
   EXPECT_EQ(captions, (std::vector<std::string>{"Season 2018/2019", "Season 2017/2018", "Season 2016/2017",
                                                 "Season 2015/2016", "H2H last games", "League last games"}));
-  for (const char* name : {"marvok", "marvok0", "marvok1"})
+  for (const char* name : {"marvok", "marvok0", "marvok1", "tessin", "tessin0", "tessin1"})
     EXPECT_TRUE(files->exists(Folders::under(folder()).baze / (std::string(name) + ".dbf"))) << name;
+  const Table tessin2 = Table::open(*files, Folders::under(folder()).baze / "tessin2.dbf", readOnly);
+  std::vector<std::string> again;
+  tessin2.forEach([&](int r) { again.push_back(tessin2.str(tessin2.field("season"), r)); });
+  EXPECT_EQ(again, captions);
 }
 
 }  // namespace

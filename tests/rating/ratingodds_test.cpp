@@ -19,13 +19,19 @@ namespace {
 
 // Records the bar and the status line as the refresh drives them.
 struct Recorder : public zelkor::testing::EscProgress {
-  void begin(int maximum) override { events.push_back("begin " + std::to_string(maximum)); }
+  void begin(int maximum) override {
+    EscProgress::begin(maximum);
+    events.push_back("begin " + std::to_string(maximum));
+  }
   void step(int value) override { events.push_back("step " + std::to_string(value)); }
   void status(std::string_view text, bool bold) override {
-    QuietProgress::status(text, bold);
+    EscProgress::status(text, bold);
     events.push_back("status " + std::string(text));
   }
-  void end() override { events.push_back("end"); }
+  void end() override {
+    EscProgress::end();
+    events.push_back("end");
+  }
   std::vector<std::string> events;
 };
 
@@ -99,7 +105,7 @@ TEST(RatingOddsRefresh, FourDaysFromTodayTheBarAndTheStatusLine) {
   }
   const odds::OddsIndex index(t.odds);
   Recorder p;
-  p.QuietProgress::status("Kept text ", false);
+  p.EscProgress::status("Kept text ", false);
   p.events.clear();
   EXPECT_EQ(refreshMatchOdds(t.meciuri, t.odds, index, kToday, true, p), 2);
   for (size_t i = 0; i < games.size(); ++i)

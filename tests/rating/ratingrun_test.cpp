@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,17 +25,14 @@ using testing::Game;
 
 // Keeps every status text with its weight and every bar position; stops
 // from pass `stopAt` on (1-based; never when 0).
-class RecordingProgress : public QuietProgress {
+class RecordingProgress : public zelkor::testing::RecordingProgress {
  public:
-  void begin(int maximum) override { maxima.push_back(maximum); }
-  void step(int value) override { steps.push_back(value); }
   void status(std::string_view text, bool bold) override {
     statuses.emplace_back(std::string(text), bold);
-    QuietProgress::status(text, bold);
+    zelkor::testing::RecordingProgress::status(text, bold);
   }
   bool keepGoing() override { return stopAt == 0 || ++passes < stopAt; }
   int stopAt = 0, passes = 0;
-  std::vector<int> maxima, steps;
   std::vector<std::pair<std::string, bool>> statuses;
 };
 
@@ -101,7 +99,7 @@ TEST_F(RatingRun, PricesEveryRowWithABoldStatusThenBeepsAndHighlights) {
             std::make_pair(std::string("Record no 1 out of 3 . Press ESC key to cancel the procedure!"), true));
   EXPECT_EQ(progress.statuses[2].first, "Record no 3 out of 3 . Press ESC key to cancel the procedure!");
   EXPECT_EQ(progress.statuses.back(), std::make_pair(std::string(), false));
-  EXPECT_EQ(progress.maxima, std::vector<int>{3});
+  EXPECT_EQ(progress.begins, std::vector<int>{3});
   EXPECT_EQ(progress.steps, (std::vector<int>{0, 1, 2, 3, 0}));
   EXPECT_EQ(sound.tones.size(), 4u);
   const RatingListFields f(list());
@@ -154,7 +152,7 @@ TEST_F(RatingRun, AnEmptyListNeitherBeepsNorTouchesTheStatus) {
   EXPECT_EQ(out.worked, 0);
   EXPECT_TRUE(sound.tones.empty());
   EXPECT_TRUE(progress.statuses.empty());
-  EXPECT_TRUE(progress.maxima.empty());
+  EXPECT_TRUE(progress.begins.empty());
 }
 
 TEST_F(RatingRun, NoBeepWhenTheOptionIsOff) {
@@ -283,6 +281,52 @@ TEST_F(RatingRun, ASettingIsWrittenWithItsTwinOrNotAtAllAndRestoreKeepsAKeyWitho
   restoreRatingSettings(fx.ctx());
   EXPECT_EQ(r.vpmeciuriback, 10);
   EXPECT_TRUE(r.vpsettingsdefault);
+}
+
+// A settings table planted or damaged with rating settings far outside
+// their spinners' ranges: every read holds each to its range before it
+// becomes an int, so a refresh is what it is with sound settings, never
+// hours of seasons counted back.
+TEST_F(RatingRun, StoredSettingsOutOfRangeAreHeldToTheSpinnersRanges) {
+  SettingsStore& s = fx.ctx().settings();
+  auto& r = fx.ctx().state().rating;
+  auto inForce = [&](int setting) {
+    const RatingSettings in = ratingSettingsOf(r);
+    switch (setting) {
+      case kEloInterval: return in.band;
+      case kMinSimilar: return double(in.minSimilar);
+      case kSeasonsBack: return double(in.seasonsBack);
+      case kGamesBack: return double(in.gamesBack);
+      case kEloInfluence: return in.eloWeight * 100;
+      default: return in.formWeight * 100;
+    }
+  };
+  const struct {
+    const char* text;
+    bool high;  // held to the top of the range, else to its bottom
+  } hostile[] = {{"2147483647", true}, {"100000000000000000000", true}, {"-2147483648", false}, {"-5", false}};
+  for (int k = 0; k < 6; ++k)
+    for (const auto& h : hostile) {
+      SCOPED_TRACE(std::string(ratingSettingKey(k)) + " = " + h.text);
+      const SettingRange range = kRatingSettingRanges[size_t(k)];
+      const int held = h.high ? range.high : range.low;
+      s.settingswrite(ratingSettingKey(k), h.text);
+      s.settingswrite(std::string(ratingSettingKey(k)) + "D", h.text);
+      EXPECT_EQ(storedRatingSettings(fx.ctx())[size_t(k)], held);
+      restoreRatingSettings(fx.ctx());
+      EXPECT_EQ(inForce(k), held);
+      s.settingswrite(ratingSettingKey(k), "1");
+      s.settingswrite(std::string(ratingSettingKey(k)) + "D", "1");
+    }
+  // Variables set some other way are held too when the calculation reads
+  // them.
+  r.vpsezoaneback = INT_MAX;
+  r.vpmeciuriback = INT_MIN;
+  r.vpratingprocent1 = 1e20;
+  const RatingSettings in = ratingSettingsOf(r);
+  EXPECT_EQ(in.seasonsBack, 2);
+  EXPECT_EQ(in.gamesBack, 5);
+  EXPECT_EQ(in.eloWeight, 1.0);
 }
 
 TEST_F(RatingRun, PlayersTabBoxFollowsTheSetting) {

@@ -11,6 +11,7 @@
 #include "data/coretables.h"
 #include "fixture.h"
 #include "support/demotemplate.h"
+#include "support/fakes.h"
 #include "support/ratingmakerreference.h"
 
 namespace zelkor::ratingmaker {
@@ -208,7 +209,7 @@ TEST(RatingMakerSampleOracle, TheIndexedSampleIsTheLiteralScansAndAnotherReaders
   // Deleted records and a game of the same day as another stay out.
   for (int i = 0; i < 40; ++i) m.remove(1 + int(rng() % uint32_t(m.recordCount())));
   football::MatchIndex index;
-  QuietProgress quiet;
+  zelkor::testing::RecordingProgress quiet;
   const std::vector<int> rows = m.rows();
   std::ostringstream cases;
   std::vector<SampleResult> ours;

@@ -127,6 +127,34 @@ TEST_F(VirtualSaveTest, RefusalsLeaveTeamsAndGamesAsTheyWere) {
   }
 }
 
+// Copies of a second-division club and of a club without a league this
+// season still play in the virtual league's division this season (the
+// standings take the league's teams by it); their other seasons and the
+// rating stay their club's.
+TEST_F(VirtualSaveTest, EveryCopyPlaysInTheVirtualDivisionThisSeason) {
+  std::vector<std::string> clubs = defaultVirtualList();
+  clubs[18] = "01021";  // second division this season
+  clubs[19] = "01022";  // no league this season
+  ASSERT_EQ(saveVirtualTeams(*ctx, clubs), VirtualSave::Saved);
+  const Table& echipe = ctx->tables().at(slot::echipe);
+  const TeamFields tf(echipe);
+  int copies = 0;
+  echipe.forEach([&](int r) {
+    const std::string code = echipe.str(tf.codechipa, r);
+    if (code.substr(0, 2) != "66") return;
+    ++copies;
+    EXPECT_EQ(echipe.str(tf.sezoane, r)[26], '1') << code;
+    if (code == "66019") {
+      EXPECT_EQ(echipe.str(tf.sezoane, r), divisionsIn({27}, '1'));
+      EXPECT_EQ(echipe.num(tf.rating, r), 1000) << "the club's second division still costs 400";
+    }
+    if (code == "66020") {
+      EXPECT_EQ(echipe.str(tf.sezoane, r), divisionsIn({20, 21, 27}, '1'));
+    }
+  });
+  EXPECT_EQ(copies, 20);
+}
+
 TEST_F(VirtualSaveTest, TheFirstTeamIsTheFirstRowTheBoxShows) {
   auto firstCopy = [&] {
     const Table& e = ctx->tables().at(slot::echipe);

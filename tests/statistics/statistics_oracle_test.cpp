@@ -398,7 +398,7 @@ class StatisticsOracle : public ::testing::Test {
   static Release release_;
   zelkor::testing::FixedClock clock_{Date::fromYmd(2025, 3, 1)};
   zelkor::testing::ScriptedPrompter prompter_;
-  QuietProgress progress_;
+  zelkor::testing::RecordingProgress progress_;
   std::unique_ptr<Context> ctx_;
   StatisticsIndexes ix_;
 };

@@ -1,5 +1,9 @@
 #include "support/fakes.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
 namespace zelkor::testing {
 
 namespace {
@@ -9,6 +13,43 @@ constexpr int32_t kNoon = 12 * 3600 * 1000;
 FixedClock::FixedClock() : at{Date::fromYmd(2025, 2, 19), (12 * 3600 + 34 * 60 + 56) * 1000} {}
 
 FixedClock::FixedClock(Date day) : at{day, kNoon} {}
+
+RecordingProgress::~RecordingProgress() {
+  if (!balanced()) ADD_FAILURE() << "the progress was left unbalanced: " << imbalance();
+}
+
+void RecordingProgress::begin(int maximum) {
+  begins.push_back(maximum);
+  deepest = std::max(deepest, ++depth_);
+}
+
+void RecordingProgress::status(std::string_view text, bool) {
+  text_ = text;
+  texts.emplace_back(text);
+}
+
+void RecordingProgress::end() {
+  ++ends;
+  if (depth_ == 0) ++strayEnds_;
+  else --depth_;
+}
+
+void RecordingProgress::clear() {
+  begins.clear();
+  steps.clear();
+  texts.clear();
+  ends = 0;
+  deepest = depth_;
+}
+
+std::string RecordingProgress::imbalance() const {
+  std::string out;
+  if (depth_ > 0) out = std::to_string(depth_) + (depth_ == 1 ? " run" : " runs") + " open";
+  if (strayEnds_ > 0)
+    out += (out.empty() ? "" : ", ") + std::to_string(strayEnds_) + (strayEnds_ == 1 ? " end" : " ends") +
+           " without a run";
+  return out.empty() ? "balanced" : out;
+}
 
 void ScriptedPrompter::tell(Icon icon, std::string_view title, std::string_view text) {
   prompts.push_back({"tell", std::string(title), std::string(text), icon});

@@ -2,7 +2,8 @@
 // The services a test hands the code under test in place of the user and
 // the world: a clock that stands still (or ticks only when read), a
 // prompter that answers from a script and keeps every box it was shown,
-// and a progress on which Esc is pressed at a chosen pass.
+// and a progress that holds every run to its end, on which Esc is pressed
+// at a chosen pass.
 
 #include <cstdint>
 #include <deque>
@@ -95,8 +96,48 @@ class ScriptedPrompter : public Prompter {
   size_t taken_ = 0;
 };
 
+// The progress every test hands the code: it keeps what the runs showed
+// and holds them to their pairs. A begin without its end is the fault that
+// froze the program's window (the long-run guard then drops every click),
+// so a progress that goes with a run still open, or that saw an end with no
+// run open, fails the test it belongs to; balanced() tells it earlier, at
+// the end of any call a test makes. Runs may nest, each with its own end.
+class RecordingProgress : public Progress {
+ public:
+  RecordingProgress() = default;
+  ~RecordingProgress() override;
+  RecordingProgress(const RecordingProgress&) = delete;
+  RecordingProgress& operator=(const RecordingProgress&) = delete;
+
+  void begin(int maximum) override;
+  void step(int value) override { steps.push_back(value); }
+  void status(std::string_view text, bool bold) override;
+  std::string statusText() const override { return text_; }
+  bool keepGoing() override { return true; }
+  void end() override;
+
+  int depth() const { return depth_; }
+  // No run open, and no end without its begin.
+  bool balanced() const { return depth_ == 0 && strayEnds_ == 0; }
+  // "2 runs open" or "1 end without a run", for a failure message.
+  std::string imbalance() const;
+  // Forgets what the runs showed; the runs still open stay open.
+  void clear();
+
+  std::vector<int> begins;       // the maximum of every begin, in order
+  std::vector<int> steps;        // every bar position
+  std::vector<std::string> texts;  // every status text
+  int ends = 0;
+  int deepest = 0;               // the most runs open at once
+
+ private:
+  int depth_ = 0;
+  int strayEnds_ = 0;
+  std::string text_;
+};
+
 // keepGoing() answers false from pass `stopAt` on (1-based); never when 0.
-class EscProgress : public QuietProgress {
+class EscProgress : public RecordingProgress {
  public:
   bool keepGoing() override { return stopAt == 0 || ++passes < stopAt; }
   int stopAt = 0;

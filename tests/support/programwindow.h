@@ -1,8 +1,10 @@
 #pragma once
 // The program's main window over a fresh copy of the small generated
-// folder, for the widget tests of any page: a prompter that records and
-// answers Yes, a clock on the folder's day (1 March 2025), the window
-// loaded, initialised, sized and shown. Header only: the test programs
+// folder as the generator ships it (no fixture of ours declaring tables:
+// the program's own layout registration is all there is), for the widget
+// tests of any page: a prompter that records and answers Yes, a clock on
+// the folder's day (1 March 2025), the window loaded, initialised, sized
+// and shown. Header only: the test programs
 // that use it link the main window, the support library does not.
 
 #include <QApplication>
@@ -15,7 +17,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/layouts.h"
 #include "app/ui/mainwindow.h"
 #include "support/demotemplate.h"
 #include "support/fakes.h"
@@ -25,7 +26,6 @@ namespace zelkor::testing {
 inline const Path& smallProgramFolder() {
   demodata::Options o;
   o.today = Date::fromYmd(2025, 3, 1);
-  o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
   return smallDemoTemplate(o);
 }
 

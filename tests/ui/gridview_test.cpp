@@ -1,11 +1,19 @@
 // The grid widget: frozen leading columns follow the main view, header
-// clicks reach the page, a refill keeps what the user set.
+// clicks reach the page, a refill keeps what the user set; and sequences of
+// what pages and users do to a grid with a frozen part, checked after every
+// step.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
 
 #include "ui/gridview.h"
 #include "ui/uitest.h"
@@ -175,6 +183,217 @@ TEST(GridViewNumbers, ColumnsWidenToTheirWidestNumberAndNothingIsCut) {
   uncut();
   EXPECT_GT(grid.columnWidth(1), wide);
   EXPECT_EQ(grid.columnsWidth(0, 2), grid.columnWidth(0) + grid.columnWidth(1));
+}
+
+}  // namespace
+}  // namespace zelkor::ui
+
+namespace zelkor::ui {
+namespace {
+
+// A grid with a frozen part played through sequences of what pages and
+// users do to it. After every step: each shown column has the width it was
+// given, the frozen part shows the same width for its columns and nothing
+// else, both parts have one header height and row height with their rows
+// in line, and a click in either part makes that row current and paints
+// it highlighted in both parts without moving the grid sideways.
+class GridSequences : public ::testing::Test {
+ protected:
+  using Step = std::pair<const char*, std::function<void()>>;
+
+  static std::vector<GridColumn> columns(int widthStep) {
+    std::vector<GridColumn> cols;
+    const char* fields[] = {"nume", "puncte", "medie", "data", "activ", "codsteag", "nume"};
+    for (int rep = 0; rep < 2; ++rep)
+      for (const char* f : fields) {
+        GridColumn c;
+        c.field = f;
+        c.caption = QString("%1 %2").arg(f).arg(rep);
+        c.width = 60 + widthStep * int(cols.size() % 5);
+        cols.push_back(c);
+      }
+    return cols;
+  }
+  // Each sequence starts on a grid of its own.
+  void SetUp() override {
+    grid = std::make_unique<GridView>();
+    highlighted = true;
+    grid->resize(700, 320);
+    declare(columns(10));
+    grid->setFrozenColumns(5);
+    grid->bind(table);
+    grid->show();
+    QApplication::processEvents();
+  }
+  void declare(std::vector<GridColumn> cols) {
+    widths.clear();
+    for (const GridColumn& c : cols) widths.push_back(c.width);
+    grid->setColumns(std::move(cols));
+  }
+  void refill(int rows) {
+    grid->unbind();
+    table = uitest::teamsTable(rows);
+    grid->bind(table);
+  }
+  void hide(int column, bool on) { grid->setColumnHidden(column, on); }
+  void widen(QHeaderView* header, int column, int width) {
+    header->resizeSection(column, width);
+    widths[size_t(column)] = width;
+  }
+  void colourHeader(int column, bool bigger) {
+    grid->tableModel().changeColumn(column, [&](GridColumn& c) {
+      c.headerBackground = QColor(255, 128, 0);
+      if (bigger) {
+        QFont f = grid->font();
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 1.4);
+        c.font = f;
+      }
+    });
+  }
+
+  void play(const std::vector<Step>& steps) {
+    for (const auto& [name, step] : steps) {
+      SCOPED_TRACE(name);
+      step();
+      QApplication::processEvents();
+      checkParts();
+    }
+  }
+
+  void checkParts() {
+    QTableView* frozen = grid->frozenView();
+    const int still = grid->frozenShown();
+    ASSERT_GT(still, 0);
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+      if (grid->isColumnHidden(c)) {
+        EXPECT_TRUE(frozen->isColumnHidden(c)) << c;
+        continue;
+      }
+      EXPECT_EQ(grid->columnWidth(c), widths[size_t(c)]) << "column " << c;
+      const bool frozenHere = grid->horizontalHeader()->visualIndex(c) < still;
+      EXPECT_EQ(frozen->isColumnHidden(c), !frozenHere) << "column " << c;
+      if (frozenHere) {
+        EXPECT_EQ(frozen->columnWidth(c), widths[size_t(c)]) << "column " << c;
+      }
+    }
+    EXPECT_EQ(frozen->horizontalHeader()->height(), grid->horizontalHeader()->height());
+    EXPECT_EQ(frozen->rowHeight(0), grid->rowHeight(0));
+    const auto rowTop = [&](QTableView* v, int row) { return v->viewport()->mapTo(grid.get(), QPoint(0, v->rowViewportPosition(row))).y(); };
+    EXPECT_EQ(rowTop(frozen, 3), rowTop(grid.get(), 3));
+    clickAndLook(frozen, 3, 4);
+    clickAndLook(grid.get(), 5, grid->frozenView()->width() + 6);
+  }
+  // A click on a cell the right edge of a narrow grid cuts; a view
+  // scrolls to a clicked cell only after the double-click time, so the
+  // check waits for it.
+  void clickAtTheEdge() {
+    grid->resize(420, 320);
+    QApplication::processEvents();
+    int edge = 0;  // the last column's right edge, or the viewport's
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+      if (!grid->isColumnHidden(c)) edge = std::max(edge, grid->columnViewportPosition(c) + grid->columnWidth(c));
+    const int doubleClick = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(20);
+    clickAndLook(grid.get(), 6, std::min(edge, grid->viewport()->width()) - 3, 300);
+    QApplication::setDoubleClickInterval(doubleClick);
+    // The keyboard does move it sideways, to the cell it goes to.
+    const int sideways = grid->horizontalScrollBar()->value();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(grid.get(), Qt::Key_Right);
+    EXPECT_GT(grid->horizontalScrollBar()->value(), sideways);
+    EXPECT_GE(grid->visualRect(grid->currentIndex()).left(), grid->frozenView()->width() - 1);
+    EXPECT_LE(grid->visualRect(grid->currentIndex()).right(), grid->viewport()->width());
+  }
+
+  // A click on `row` at `x` in `part`; then the row is the grid's current
+  // record and the one painted highlighted, in both parts, and the grid
+  // did not move sideways.
+  void clickAndLook(QTableView* part, int row, int x, int settleMs = 0) {
+    QTableView* frozen = grid->frozenView();
+    const int y = part->rowViewportPosition(row) + part->rowHeight(row) / 2;
+    ASSERT_GE(part->columnAt(x), 0);
+    const int sideways = grid->horizontalScrollBar()->value();
+    QTest::mouseClick(part->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+    if (settleMs) QTest::qWait(settleMs);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->currentRecord(), grid->tableModel().recordAt(row)) << (part == frozen ? "frozen" : "main");
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), sideways) << "x " << x;
+    const QImage still = frozen->viewport()->grab().toImage();
+    const QImage beside = grid->viewport()->grab().toImage();
+    // The highlight, give or take the shade the style gives the focused
+    // part and the current cell's frame.
+    const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto lit = [&](const QImage& img, QTableView* v, int r, int px) {
+      const QColor c = img.pixelColor(px, v->rowViewportPosition(r) + 1);
+      return std::abs(c.red() - highlight.red()) + std::abs(c.green() - highlight.green()) +
+                 std::abs(c.blue() - highlight.blue()) <= 30;
+    };
+    const int next = row + 1;
+    EXPECT_EQ(lit(still, frozen, row, 2), highlighted) << "frozen part, row " << row;
+    EXPECT_FALSE(lit(still, frozen, next, 2)) << "frozen part, row " << next;
+    const int beyond = grid->frozenView()->width() + 2;
+    EXPECT_EQ(lit(beside, grid.get(), row, beyond), highlighted) << "main part, row " << row;
+    EXPECT_FALSE(lit(beside, grid.get(), next, beyond)) << "main part, row " << next;
+  }
+  // A grid that selects nothing: the click still moves the current row,
+  // and neither part highlights one.
+  void highlight(bool on) {
+    grid->setSelectionMode(on ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
+    highlighted = on;
+  }
+
+  Table table = uitest::teamsTable(60);
+  std::unique_ptr<GridView> grid;
+  std::vector<int> widths;
+  bool highlighted = true;
+};
+
+TEST_F(GridSequences, EveryColumnKeepsItsWidthAndBothPartsStayInLine) {
+  auto enlarge = [this] { grid->resize(1500, 320); };
+  auto collapse = [this] { grid->resize(420, 320); };
+  const std::vector<std::pair<const char*, std::vector<Step>>> sequences = {
+      {"enlarge, collapse, then a refill",
+       {{"enlarge", enlarge}, {"collapse", collapse}, {"refill", [this] { refill(40); }},
+        {"enlarge", enlarge}, {"refill", [this] { refill(70); }}}},
+      {"columns hidden and shown across refills",
+       {{"hide a frozen column", [this] { hide(1, true); }},
+        {"collapse", collapse},
+        {"refill", [this] { refill(50); }},
+        {"show it", [this] { hide(1, false); }},
+        {"enlarge", enlarge},
+        {"hide a scrolling column", [this] { hide(8, true); }},
+        {"refill", [this] { refill(60); }},
+        {"show it", [this] { hide(8, false); }}}},
+      {"widths changed by the user and by a refill with other widths",
+       {{"widen a scrolling column", [this] { widen(grid->horizontalHeader(), 9, 130); }},
+        {"narrow a frozen column in its part", [this] { widen(grid->frozenView()->horizontalHeader(), 2, 45); }},
+        {"other columns", [this] { declare(columns(25)); grid->bind(table); }},
+        {"collapse", collapse},
+        {"enlarge", enlarge},
+        {"refill", [this] { refill(30); }}}},
+      {"coloured headers",
+       {{"a taller header of the page's", [this] { grid->horizontalHeader()->setFixedHeight(grid->fontMetrics().height() + 8); }},
+        {"a scrolling column's header coloured", [this] { colourHeader(10, false); }},
+        {"refill", [this] { refill(45); }},
+        {"a bigger caption beside the frozen part", [this] { colourHeader(11, true); }},
+        {"a bigger caption in the frozen part", [this] { colourHeader(0, true); }},
+        {"collapse", collapse},
+        {"enlarge", enlarge}}},
+      {"model resets while scrolled sideways",
+       {{"scroll sideways", [this] { grid->horizontalScrollBar()->setValue(150); }},
+        {"model reset", [this] { grid->bind(table); }},
+        {"collapse", collapse},
+        {"no row highlight", [this] { highlight(false); }},
+        {"model reset", [this] { grid->bind(table); }},
+        {"the highlight back", [this] { highlight(true); }},
+        {"enlarge", enlarge}}},
+  };
+  for (const auto& [name, steps] : sequences) {
+    SCOPED_TRACE(name);
+    SetUp();
+    play(steps);
+    clickAtTheEdge();
+  }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ PageConfiguration randomConfiguration(std::mt19937& rng) {
                cents(0, 10)};
     for (char& f : s->columns) f = pick(0, 1) ? '1' : '0';
     s->sideLink = pick(1, 2);
-    for (HighlightColumn& h : s->highlight) h = {pick(0, 1), pick(1, 4), pick(1, 99), pick(1, 99)};
+    for (HighlightColumn& h : s->highlight) h = {pick(0, 1), pick(1, 4), pick(1, 501), pick(1, 501)};
     for (int& t : s->filterTicks) t = pick(0, 1);
     s->filterAll = pick(1, 3);
     s->minGames = pick(0, 50);
@@ -39,7 +39,7 @@ PageConfiguration randomConfiguration(std::mt19937& rng) {
         v[size_t(j - 1)] = pick(r.low, std::min(r.high, j == 5 ? 100 : 99));
       }
   }
-  c.leagueSelector = pick(1, 359);
+  c.leagueSelector = pick(1, 619);
   const int nameLength = pick(0, 25);
   for (int i = 0; i < nameLength; ++i) c.name += char(pick('a', 'z'));
   for (CustomHighlight& h : c.custom) h = {pick(0, 1), pick(1, 4), cents(-1000, 1000), cents(-1000, 1000)};
@@ -85,18 +85,23 @@ TEST(PageConfigurationCodec, KeysLengthsAndFixedFields) {
   EXPECT_EQ(e.rows[4].substr(0, 7), "   0.00");
   EXPECT_EQ(e.rows[4].substr(59, 100), std::string(100, ' '));
 
-  // The letter form where a field passes 99: ELO 100 and the league
-  // selector at 120.
+  // The letter form where a field passes 99: ELO 100, the league
+  // selector at 120, and the decimal highlight limits 4.95 and 25.00 (the
+  // list's positions 100 and 501) of the away side's first column.
   c.home.values[0][4] = 100;
   c.leagueSelector = 120;
+  c.away.highlight[0] = {1, 3, 100, 501};
   const EncodedConfiguration wide = encodeConfiguration(c);
   ASSERT_TRUE(wide.ok()) << wide.refusal;
   EXPECT_EQ(wide.rows[0].substr(121, 2), "A0");
   EXPECT_EQ(wide.rows[0].substr(213, 2), "C0");
+  EXPECT_EQ(wide.rows[1].substr(59, 8), "0103A0o1");
   const DecodedConfiguration back = decodeConfiguration(stored(wide));
   ASSERT_TRUE(back.ok());
   EXPECT_EQ(back.configuration.home.values[0][4], 100);
   EXPECT_EQ(back.configuration.leagueSelector, 120);
+  EXPECT_EQ(back.configuration.away.highlight[0].lowerStep, 100);
+  EXPECT_EQ(back.configuration.away.highlight[0].upperStep, 501);
 }
 
 TEST(PageConfigurationCodec, TheSaveRefusesAndWritesNothing) {
@@ -115,8 +120,8 @@ TEST(PageConfigurationCodec, TheSaveRefusesAndWritesNothing) {
        "You can use maximum 250 characters for custom2 definition!"},
       {"ELO 101", [](PageConfiguration& c) { c.away.values[2][4] = 101; },
        "Row 2, position 162 (value-column setting): 101 is outside 0 to 100."},
-      {"a highlight limit of 100", [](PageConfiguration& c) { c.home.highlight[0].lowerStep = 100; },
-       "Row 1, position 64 (highlight lower limit): 100 is outside 1 to 99."},
+      {"a highlight limit past the decimal list", [](PageConfiguration& c) { c.home.highlight[0].lowerStep = 502; },
+       "Row 1, position 64 (highlight lower limit): 502 is outside 1 to 501."},
       {"odds of 31", [](PageConfiguration& c) { c.home.odds.odds1x2To = 31; },
        "Row 1, position 28 (1X2 odds to): 31 is outside 1 to 30."},
   };
@@ -149,7 +154,8 @@ TEST(PageConfigurationCodec, TheReaderNamesTheFirstBadField) {
     char bad;
     const char* detail;
   } cases[] = {
-      {0, 2, 'x', "Row 1, position 3 (seasons): not a number."},
+      {0, 2, '#', "Row 1, position 3 (seasons): not a number."},
+      {0, 2, 'x', "Row 1, position 3 (seasons): out of range."},  // "x1" is 591
       {0, 24, '#', "Row 1, position 23 (1X2 odds from): not a number."},
       {1, 52, '2', "Row 2, position 53 (column flags): out of range."},
       {2, 0, '9', "Row 3, position 1 (value-column setting): out of range."},

@@ -76,7 +76,7 @@ class UpcomingDemo : public ::testing::Test {
   Release release_;
   zelkor::testing::FixedClock clock_{DateTime{Date::fromYmd(2025, 3, 1), 15 * 3600000}};
   zelkor::testing::ScriptedPrompter prompter_;
-  QuietProgress progress_;
+  zelkor::testing::RecordingProgress progress_;
   NoView view_;
   std::unique_ptr<Context> ctx_;
   std::unique_ptr<Engine> engine_;

@@ -15,30 +15,16 @@
 
 namespace zelkor::upcoming::testing {
 
-// A progress that records begin, status texts and steps, and on which Esc
-// is "pressed" before the passes named in `escAt`: keepGoing() then asks
-// the prompter the stop question and goes on when the answer is No.
-class RecordingProgress : public Progress {
+// The support's recording progress (every run held to its end), on which
+// Esc is "pressed" before the passes named in `escAt`: keepGoing() then
+// asks the prompter the stop question and goes on when the answer is No.
+class RecordingProgress : public zelkor::testing::RecordingProgress {
  public:
-  void begin(int maximum) override { begins.push_back(maximum); }
-  void step(int value) override { steps.push_back(value); }
-  void status(std::string_view text, bool) override {
-    text_ = text;
-    texts.push_back(std::string(text));
-  }
-  std::string statusText() const override { return text_; }
   bool keepGoing() override;
-  void end() override { ++ends; }
 
   Prompter* prompter = nullptr;
   std::vector<int> escAt;  // 1-based passes
   int passes = 0;
-  std::vector<int> begins, steps;
-  std::vector<std::string> texts;
-  int ends = 0;
-
- private:
-  std::string text_;
 };
 
 // The view's calls, in order, with the number of boxes shown before each.

@@ -97,6 +97,7 @@ TEST(UpcomingHeadToHead, DistributionsThroughTheRun) {
   for (const Case& c : cases) {
     fx.controls.advancedStats = c.choice;
     ASSERT_EQ(fx.run().end, RunOutcome::End::Done);
+    EXPECT_TRUE(fx.recording.balanced()) << c.choice << ": " << fx.recording.imbalance();
     std::string listed, lonely;  // the A-B games of the list (the day's played C-D is listed too)
     for (const std::string& code : fx.codes())
       if (fx.cell(code, "codechipa1") == fx.team('A')) (code.substr(0, 4) == "0101" ? listed : lonely) = code;
@@ -110,8 +111,8 @@ TEST(UpcomingHeadToHead, DistributionsThroughTheRun) {
   // Esc before the first game stops the walk; the step still writes both
   // rows, its bar running over the list's records.
   fx.controls.advancedStats = 5;
-  fx.recording = {};
-  fx.recording.prompter = &fx.prompter;
+  fx.recording.clear();
+  fx.recording.passes = 0;
   fx.recording.escAt = {1};
   fx.prompter.answers = {true};
   EXPECT_EQ(fx.run().end, RunOutcome::End::Stopped);
@@ -120,6 +121,7 @@ TEST(UpcomingHeadToHead, DistributionsThroughTheRun) {
       EXPECT_EQ(fx.cell(code, "h2h"), "0- 0- 0/ 0- 0- 0") << code;
     }
   EXPECT_EQ(fx.recording.steps.back(), 0);
+  EXPECT_TRUE(fx.recording.balanced()) << fx.recording.imbalance();
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ class UpcomingOracle : public ::testing::Test {
   std::unique_ptr<Files> files_ = makeRealFiles();
   zelkor::testing::FixedClock clock_{DateTime{Date::fromYmd(2025, 3, 1), 15 * 3600000}};
   zelkor::testing::ScriptedPrompter prompter_;
-  QuietProgress progress_;
+  zelkor::testing::RecordingProgress progress_;
   std::unique_ptr<Context> ctx_;
   std::unique_ptr<Engine> engine_;
 };

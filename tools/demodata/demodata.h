@@ -39,7 +39,7 @@ struct Options {
   // Progress lines ("Simulating the leagues...").
   std::function<void(std::string_view)> progress;
   // Layouts of further tables to ship empty when no file of that name is
-  // written (a caller that links more of the program declares them here).
+  // written; every layout the program declares ships already.
   std::function<void(LayoutRegistry&)> declareLayouts;
 };
 

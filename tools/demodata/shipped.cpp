@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <map>
 
+#include "alerts/earlyalerts.h"
+#include "app/layouts.h"
 #include "betting/mygames.h"
 #include "betting/store.h"
 #include "betting/suggestions.h"
@@ -22,6 +24,10 @@
 namespace zelkor::demodata {
 
 void declareShippedLayouts(LayoutRegistry& registry) {
+  // Every table the program declares ships, so that each one it opens from
+  // baze is there (a table a page opens only while it runs, such as the
+  // head-to-head scenario slots, has no other way to come).
+  app::registerAllLayouts(registry);
   registerGameListLayouts(registry);
   registry.add(Layout{"fupdate", fupdateSchema(), freeFormat(), false});
   registry.add(Layout{"langres", langresSchema(), freeFormat(), false});
@@ -29,10 +35,12 @@ void declareShippedLayouts(LayoutRegistry& registry) {
   registry.add(Layout{"grdgoals", grdgoalsSchema(), freeFormat(), false});
   registry.add(Layout{"liveupdategoals", liveupdategoalsSchema(), freeFormat(), false});
   registry.add(Layout{"liveadv", liveadvSchema(), freeFormat(), false});
+  registry.add(Layout{"agsexcluded", agsexcludedSchema(), freeFormat(), false});
   registry.add(Layout{"wessa_fhg", wessaSchema(), freeFormat(), false});
   registry.add(Layout{"wessa_shg", wessaSchema(), freeFormat(), false});
   upcoming::registerExportTableLayouts(registry);
   upcoming::registerAlertLayouts(registry);
+  alerts::registerEarlyAlertLayouts(registry);
   betting::registerMyGamesLayouts(registry);
   betting::registerSuggestionLayouts(registry);
   privatescreens::registerPrivateLayouts(registry);
@@ -206,6 +214,14 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
     prices.saveAs(files, baze / "alerts1.dbf");
   }
 
+  // The early alerts: record 1 is the template a new alert starts from.
+  {
+    Table t(std::string(alerts::tbl::earlyalerts), alerts::earlyAlertsSchema(), containerFormat());
+    alerts::AlertRecord first = alerts::templateAlert();
+    alerts::appendAlert(t, first);
+    t.saveAs(files, baze / "earlyalerts.dbf");
+  }
+
   writeTable(files, baze / "start.dbf", startSchema(), freeFormat(), [](Table& t) {
     const int r = t.append();
     t.setStr(t.field("nume"), r, "zelkor");
@@ -305,6 +321,8 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
   // their refreshes and the export fill them.
   writeTable(files, baze / "liveupdategoals.dbf", liveupdategoalsSchema(), freeFormat());
   writeTable(files, baze / "liveadv.dbf", liveadvSchema(), freeFormat());
+  // The advanced goals window's stored rules: none until the user makes one.
+  writeTable(files, baze / "agsexcluded.dbf", agsexcludedSchema(), freeFormat());
   for (const char* name : {"wessa_fhg.dbf", "wessa_shg.dbf"}) writeTable(files, baze / name, wessaSchema(), freeFormat());
   // The upcoming page's three export tables ship empty as well.
   writeTable(files, baze / "poisson.dbf", poissonSchema(), freeFormat());
@@ -316,11 +334,11 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
     writeTable(files, baze / "rating.dbf", l->schema, l->format,
                [](Table& t) { ratingmaker::writeShippedRatingRows(t); });
 
-  // The rating-and-yield screen's head-to-head table ships its six rows:
+  // The rating-and-yield screens' head-to-head tables ship their six rows:
   // four seasons, the head-to-head games and the last league games.
-  writeTable(files, baze / "marvok2.dbf", privatescreens::headToHeadSchema(), freeFormat(), [](Table& t) {
-    privatescreens::resetHeadToHead(t, privatescreens::marvokParams().h2hSeason);
-  });
+  for (const privatescreens::ScreenParams& p : {privatescreens::marvokParams(), privatescreens::tessinParams()})
+    writeTable(files, baze / (p.headToHeadTable + ".dbf"), privatescreens::headToHeadSchema(), freeFormat(),
+               [&](Table& t) { privatescreens::resetHeadToHead(t, p.h2hSeason); });
 
   // The head-to-head scenario slots: a row per savable control, each slot
   // at the controls' start values, and all 30 slots unnamed.

@@ -17,9 +17,9 @@
 
 namespace zelkor::demodata {
 
-// Layouts of shipped tables that no library this generator links declares
-// yet: the error log, the local update manifest, the translations and the
-// user's team names.
+// The layouts of every shipped table: all that the program declares, and
+// those it opens without declaring them (the local update manifest, the
+// translations, the user's team names, ...).
 void declareShippedLayouts(LayoutRegistry& registry);
 
 // `copies`: the codes the virtual league's teams were copied from, run

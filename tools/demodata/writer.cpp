@@ -80,12 +80,35 @@ std::string streakString(const uint8_t counts[14]) {
 
 std::string placeText(uint8_t p) { return p == 0 ? std::string() : std::to_string(p); }
 
+// The red cards of one side of a played match (RedCardMinuteList): a few
+// per cent of sides get one, fewer two or three, each a two-digit minute
+// and "'" in time order; some lists end in a blank instead, as some
+// writers leave them. Drawn from a stream of their own for each match, so
+// every other value of the folder stays what it was.
+std::string redCardList(uint64_t seed, const std::string& code, int side) {
+  Rng rng(seed, "redcards", tagHash(code) * 2 + uint64_t(side));
+  if (!rng.chance(0.045)) return {};
+  const int cards = rng.chance(0.12) ? (rng.chance(0.2) ? 3 : 2) : 1;
+  int minutes[3];
+  for (int i = 0; i < cards; ++i) minutes[i] = rng.between(5, 90);
+  std::sort(minutes, minutes + cards);
+  const bool blankEnd = rng.chance(0.3);
+  std::string out;
+  for (int i = 0; i < cards; ++i) {
+    out += char('0' + minutes[i] / 10);
+    out += char('0' + minutes[i] % 10);
+    out += i + 1 == cards && blankEnd ? ' ' : '\'';
+  }
+  return out;
+}
+
 struct MatchWriter {
   Table& t;
   MatchFields f;
   std::array<Field, 36> stat;
   std::array<Field, 15> odds;
-  explicit MatchWriter(Table& table) : t(table), f(table) {
+  uint64_t seed;
+  MatchWriter(Table& table, uint64_t worldSeed) : t(table), f(table), seed(worldSeed) {
     const Field order[36] = {f.suth,   f.suth1,   f.suth2,   f.suta,    f.suta1,   f.suta2,   f.sutht,   f.sutht1,
                              f.sutht2, f.sutat,   f.sutat1,  f.sutat2,  f.corh,    f.corh1,   f.corh2,   f.cora,
                              f.cora1,  f.cora2,   f.foulsh,  f.foulsh1, f.foulsh2, f.foulsa,  f.foulsa1, f.foulsa2,
@@ -101,7 +124,8 @@ struct MatchWriter {
     const int r = t.append();
     const Team& home = w.teams[size_t(m.home)];
     const Team& away = w.teams[size_t(m.away)];
-    t.setStr(f.codmeci, r, gameCode(c, m));
+    const std::string code = gameCode(c, m);
+    t.setStr(f.codmeci, r, code);
     t.setStr(f.sezonul, r, twoDigits(m.season));
     t.setStr(f.etapa, r, std::to_string(m.round));
     t.setDate(f.datameci, r, m.day);
@@ -122,6 +146,8 @@ struct MatchWriter {
       t.setStr(f.mgolh, r, hs);
       t.setStr(f.mgola, r, as);
       t.setStr(f.mgol, r, m.fault == 1 ? "1" : "0");
+      t.setStr(*f.redhm, r, redCardList(seed, code, 1));
+      t.setStr(*f.redam, r, redCardList(seed, code, 2));
       t.setNum(f.elohomen, r, m.eloH1);
       t.setNum(f.eloawayn, r, m.eloA1);
       if (m.hasStats)
@@ -304,7 +330,7 @@ WrittenCounts writeCoreTables(const World& w, const MarketData& market, Files& f
   {
     Table matches(std::string(tbl::meciuri), meciuriSchema(), containerFormat());
     Table current(std::string(tbl::meciuricrt), meciuriSchema(), freeFormat());
-    MatchWriter mw(matches), cw(current);
+    MatchWriter mw(matches, w.seed), cw(current, w.seed);
     for (const Competition& c : w.comps)
       for (const Match& m : c.matches) {
         mw.write(w, c, m);

@@ -7,30 +7,14 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
-#include "data/upcominglist.h"
+#include "app/ui/shownrows.h"
 #include "export/currentview.h"
 #include "export/ui/exportpage.h"
 #include "export/ui/fieldchooserdialog.h"
 #include "rating/ui/ratingpage.h"
-#include "ui/gridview.h"
 #include "ui/windowregistry.h"
-#include "upcoming/ui/upcomingpage.h"
-#include "valuerating/ui/valueratingpage.h"
-#include "valuerating/valueratinglist.h"
 
 namespace zelkor::app {
-
-namespace {
-
-// The records a grid shows, in its order.
-std::vector<int> gridRows(const ui::GridView& grid) {
-  const ui::TableModel& m = grid.tableModel();
-  std::vector<int> out;
-  for (int row = 0; row < m.rowCount(); ++row) out.push_back(m.recordAt(row));
-  return out;
-}
-
-}  // namespace
 
 void installExportPage(MainWindow& window) {
   auto* page = new exporting::ui::DataExportPage(window.context());
@@ -50,14 +34,7 @@ void wireExportView(MainWindow& window) {
       const auto* show = w->pgfMain()->page(PageFrame::Rating)->findChild<QComboBox*>("cmbshow");
       return show ? show->currentIndex() + 1 : 1;
     };
-    host.shownRows = [w](int slot) -> std::optional<std::vector<int>> {
-      if (slot == valuerating::slot::ratingv)
-        return static_cast<valuerating::ui::ValueRatingPage*>(w->pgfMain()->page(PageFrame::RatingV))->shownRows();
-      if (slot == upcoming::slot::meciuriupcoming)
-        if (const ui::GridView* g = static_cast<upcoming::ui::UpcomingPage*>(w->pgfMain()->page(PageFrame::Upcoming))->grid())
-          if (g->tableModel().table()) return gridRows(*g);
-      return std::nullopt;
-    };
+    host.shownRows = [w](int slot) { return shownRows(*w, slot); };
     host.chooseUpcoming = [w] {
       return exporting::ui::chooseUpcomingFields(w->context(), w, [w] { w->windows().open("frmhevmar"); });
     };

@@ -8,14 +8,15 @@
 // The tree's state is kept here ("H" shown, "S" hidden); the grid's state
 // is the program-wide `vpupcominggridextended`, shared by both enlarge
 // buttons, so either one collapses a grid the other enlarged. The upcoming
-// page is reached through the hooks below; until it is built they are
-// empty and only the captions, the flag and the tree change.
+// page is reached through the hooks below, which the main window fills.
 
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "platform/hookstates.h"
 
 class QLabel;
 class QPushButton;
@@ -38,12 +39,22 @@ class FrameControls : public QWidget {
     // The grid as high as the page frame less 5 (enlarged) or less 380,
     // and for the two-way button also as wide as the frame less 5 or 393.
     std::function<void(bool enlarged, bool wide)> grid;
+    // These two stay empty: the page's `grid` hides the band and the
+    // right column that hold the date pickers and shows `cmdrefresh1`
+    // itself, so there is nothing left for them to do.
     std::function<void(bool shown)> datePickers;   // cntrange.date0..date2
     std::function<void(bool shown)> refreshButton;  // cmdrefresh1
   } upcoming;
   // The tree and its selector: hidden or shown (`selector` only when its
   // league list holds a league).
   std::function<void(bool shown)> showTree;
+  // The hooks above that the navigation fills, for the main window's
+  // test (platform/hookstates.h).
+  HookStates hookStates() const {
+    const auto& [grid, datePickers, refreshButton] = upcoming;
+    (void)datePickers, (void)refreshButton;  // meant to stay empty
+    return {ZK_HOOK(grid), ZK_HOOK(showTree)};
+  }
 
   // ---- the buttons ----
   void cmdhideClick();

@@ -27,6 +27,7 @@ constexpr const char* kSettings = "Click SETTINGS to set your preferences.";
 constexpr const char* kExport = "Export database in custom format";
 constexpr const char* kToday = "Suggestions for today ! ";
 constexpr const char* kPoisson = "Poisson Calculator";
+constexpr const char* kTracker = "Bets Tracker";
 
 // Hover colours: the launcher's buttons, the link buttons, the banner's
 // labels.
@@ -79,6 +80,7 @@ HomePage::HomePage(Context& ctx, QWidget* parent) : ui::Page(Refresh::FirstVisit
     l->hide();
     centre->addWidget(l, 0, Qt::AlignHCenter);
   }
+  centre->addWidget(buildTrackerBox(), 0, Qt::AlignHCenter);
   centre->addStretch(1);
   grid->addLayout(centre, 1, 0);
 
@@ -163,23 +165,34 @@ QFrame* HomePage::buildLinks() {
 }
 
 QFrame* HomePage::buildLauncher() {
-  QFrame* box = frame("cntextra", this);
+  return launcherRow("cntextra", {{"cmdratingmaker", "Zelkor Rating Maker"},
+                                  {"cmdexport", kExport},
+                                  {"cmdtoday", kToday},
+                                  {"cmdPoisson", kPoisson},
+                                  {"cmdPortfolio", kTracker}});
+}
+
+// The tracker's second way in, under the banner.
+QFrame* HomePage::buildTrackerBox() { return launcherRow("Container1", {{"cmdPortfolio", kTracker}}); }
+
+QFrame* HomePage::launcherRow(const char* name, std::initializer_list<std::pair<const char*, const char*>> buttons) {
+  QFrame* box = frame(name, this);
   box->setFrameShape(QFrame::NoFrame);
   auto* row = new QHBoxLayout(box);
   row->setContentsMargins(0, 0, 0, 0);
-  for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"cmdratingmaker", "Zelkor Rating Maker"}, {"cmdexport", kExport}, {"cmdtoday", kToday},
-           {"cmdPoisson", kPoisson}}) {
-    auto* b = new QPushButton(caption, box);
-    b->setObjectName(name);
-    b->setMinimumHeight(36);
-    b->setStyleSheet(kLauncherRest);
-    b->setProperty(kHoverProperty, int(Hover::Launcher));
-    b->installEventFilter(this);
-    connect(b, &QPushButton::clicked, this, [this, b] { report(b); });
-    row->addWidget(b, 1);
-  }
+  for (const auto& [button, caption] : buttons) row->addWidget(launcherButton(button, caption, box), 1);
   return box;
+}
+
+QPushButton* HomePage::launcherButton(const char* name, const char* caption, QWidget* parent) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setMinimumHeight(36);
+  b->setStyleSheet(kLauncherRest);
+  b->setProperty(kHoverProperty, int(Hover::Launcher));
+  b->installEventFilter(this);
+  connect(b, &QPushButton::clicked, this, [this, b] { report(b); });
+  return b;
 }
 
 QWidget* HomePage::buildSidePanel() {

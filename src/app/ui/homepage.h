@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "ui/page.h"
@@ -41,8 +43,9 @@ class HomePage : public ui::Page {
   bool sidePanelShown() const;
 
   // The launcher's and the side panel's buttons by name (cmdratingmaker,
-  // cmdexport, cmdtoday, cmdPoisson, cmdlivestats, Command2, Command3,
-  // cmdcheckalerts, Label12, cmdpeall, cmdpe01 .. cmdpe20).
+  // cmdexport, cmdtoday, cmdPoisson, cmdPortfolio (two: the launcher's and
+  // `Container1`'s), cmdlivestats, Command2, Command3, cmdcheckalerts,
+  // Label12, cmdpeall, cmdpe01 .. cmdpe20).
   QWidget* control(const QString& name) const;
   std::vector<QPushButton*> launcherButtons() const;
   std::vector<QToolButton*> linkButtons() const;
@@ -62,6 +65,10 @@ class HomePage : public ui::Page {
   QFrame* buildBanner();
   QFrame* buildLinks();
   QFrame* buildLauncher();
+  QFrame* buildTrackerBox();
+  // A frame of launcher buttons (name, caption) in a row.
+  QFrame* launcherRow(const char* name, std::initializer_list<std::pair<const char*, const char*>> buttons);
+  QPushButton* launcherButton(const char* name, const char* caption, QWidget* parent);
   QWidget* buildSidePanel();
   QString picture(const char* file) const;
   void report(QWidget* control);

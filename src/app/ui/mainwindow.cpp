@@ -26,6 +26,7 @@
 #include "ui/prompter.h"
 #include "ui/secrets.h"
 #include "ui/services.h"
+#include "ui/wheelguard.h"
 
 namespace zelkor::app {
 
@@ -48,6 +49,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
       services_(std::make_unique<Services>()) {
   setObjectName("FRMZELKOR0");
   setWindowTitle(QString::fromUtf8(kMainWindowTitle.data(), int(kMainWindowTitle.size())));
+  ui::WheelGuard::install();  // spinners of scrolling panels: the wheel while focused only
   if (!options_.quit) options_.quit = [](int code) { QCoreApplication::exit(code); };
 
   Services& s = *services_;

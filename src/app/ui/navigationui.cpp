@@ -212,6 +212,7 @@ void NavigationUi::homeClicked(const QString& name) {
   else if (name == "cmdexport") l.cmdexport();
   else if (name == "cmdtoday") l.cmdtoday();
   else if (name == "cmdPoisson") l.cmdPoisson();
+  else if (name == "cmdPortfolio") l.cmdPortfolio();
   else if (name == "cmdlivestats") l.cmdlivestats();
   else if (name == "Command2") l.Command2();
   else if (name == "Command3") l.Command3();

@@ -28,6 +28,7 @@
 #include "upcoming/ui/highlight/customcolumns.h"
 #include "upcoming/ui/panels/gridactions.h"
 #include "upcoming/ui/upcomingpage.h"
+#include "upcoming/ui/upcomingrefresh.h"
 #include "upsets/ui/patternfilterspage.h"
 #include "upsets/ui/upsetspage.h"
 #include "valuerating/ui/valueratingpage.h"
@@ -48,6 +49,18 @@ settings::ui::SettingsPageHost settingsHost(MainWindow& window) {
   host.goToRating = [w] { w->navigation().more().cmdRating(); };
   host.goToUpcoming = [w] { w->navigation().navigation().cmdPreview(); };
   host.goToRatingV = [w] { w->navigation().navigation().cmdRatingV(); };
+  // The virtual teams just saved: the virtual league's own-team list anew.
+  host.virtualTeamCombo = [w] {
+    static_cast<tables::ui::TablesPage*>(w->pgfMain()->page(PageFrame::Tables))->initVirtualTeams();
+  };
+  // The upcoming page's REFRESH! follows the refresh option, and its
+  // average columns 49 and 50 the average option.
+  host.upcomingRefreshEnabled = [w](bool) {
+    static_cast<upcoming::ui::UpcomingPage*>(w->pgfMain()->page(PageFrame::Upcoming))->refreshTools()->applyRefreshMode();
+  };
+  host.upcomingAverageCaption = [w](const QString& caption) {
+    static_cast<upcoming::ui::UpcomingPage*>(w->pgfMain()->page(PageFrame::Upcoming))->setAverageCaption(caption);
+  };
   return host;
 }
 
@@ -92,6 +105,7 @@ void installPages(MainWindow& window) {
     window.navigation().navigation().cmdCompare();
   };
   stat.customColumns = [&window] { window.navigation().openWindow("frmcustomstats"); };
+  stat.openForum = [&window] { window.context().urls().open(linkAddress(Link::Forum)); };
   window.pgfMain()->install(PageFrame::Stat, new statistics::ui::StatisticsPage(window.context(), stat));
 
   valuerating::ui::ValueRatingPageHost ratingv;

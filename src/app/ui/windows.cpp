@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+#include "alerts/ui/windows.h"
 #include "app/ui/mainwindow.h"
 #include "betting/ui/windows.h"
 #include "private/ui/windows.h"
@@ -41,6 +42,9 @@ void registerWindows(MainWindow& w) {
 
   // The rating maker.
   ratingmaker::ui::registerRatingMakerWindows(reg, ctx);
+
+  // The early alert check.
+  alerts::ui::registerAlertWindows(reg, ctx);
 
   // The wait window of long computations.
   ui::addWaitWindow(reg);

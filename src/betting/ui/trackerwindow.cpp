@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -97,8 +99,12 @@ TrackerWindow::TrackerWindow(Context& ctx, zelkor::ui::WindowRegistry& windows, 
   setObjectName("frmportfolio");
   setWindowTitle("ZelKor Bets Tracker  0.1.0");
   setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-  setWindowState(Qt::WindowMaximized);
   build();
+  // A window manager maximises it; without one (a bare X server) it takes
+  // the screen's free area itself, as the main window does, so that its
+  // bottom is never below the screen.
+  if (QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
+  setWindowState(Qt::WindowMaximized);
   guarded([&] { open(); });
 }
 

@@ -39,17 +39,16 @@ constexpr std::array<std::pair<double, double>, 3> kDefaultWindows = {{{1.0, 3.0
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-// The program's long-run progress, with its status texts also written to
-// the page's count line: the count shows each game's place there as well
-// as on the status line.
+// The program's long-run progress (its bar and Esc), with the count's
+// texts written to the page's count line alone: the status line keeps what
+// it showed, so no "(ESC to stop the process)" stays there after the count.
 class CountLineProgress : public Progress {
  public:
   CountLineProgress(Progress& inner, QLabel* line) : inner_(inner), line_(line) {}
   void begin(int maximum) override { inner_.begin(maximum); }
   void step(int value) override { inner_.step(value); }
-  void status(std::string_view text, bool bold) override {
-    line_->setText(q(text));
-    inner_.status(text, bold);
+  void status(std::string_view text, bool) override {
+    line_->setText(q(text));  // painted at the run's next look at Esc
   }
   std::string statusText() const override { return inner_.statusText(); }
   bool keepGoing() override { return inner_.keepGoing(); }
@@ -168,6 +167,7 @@ void GoalsPage::ensureFilled() {
 }
 
 void GoalsPage::showEvent(QShowEvent* event) {
+  help_->setVisible(ctx_.state().options.vphelpbutton == 1);
   ensureFilled();
   Page::showEvent(event);
 }
@@ -246,18 +246,19 @@ QWidget* GoalsPage::buildPanel() {
   cmdreset->setObjectName("cmdreset");
   buttons->addWidget(cmdrefresh);
   buttons->addWidget(cmdreset);
-  if (ctx_.state().options.vphelpbutton == 1) {
-    auto* help = new QPushButton("?", cnt);
-    help->setObjectName("Command2");
-    help->setMaximumWidth(30);
-    buttons->addWidget(help);
-    connect(help, &QPushButton::clicked, this, [this] {
-      ctx_.prompter().tell(Icon::Information, "Info.",
-                           "Please note!\n\nSelect the minute and the state of the game\n\n\nThe score and state "
-                           "buttons will be activated if set a minute>1\nIf you set a state, for example -home "
-                           "leads- this option will be considered, not the score");
-    });
-  }
+  // Shown by the help option as it stands at each visit: the load step
+  // reads it only after the page is built.
+  help_ = new QPushButton("?", cnt);
+  help_->setObjectName("Command2");
+  help_->setMaximumWidth(30);
+  help_->hide();
+  buttons->addWidget(help_);
+  connect(help_, &QPushButton::clicked, this, [this] {
+    ctx_.prompter().tell(Icon::Information, "Info.",
+                         "Please note!\n\nSelect the minute and the state of the game\n\n\nThe score and state "
+                         "buttons will be activated if set a minute>1\nIf you set a state, for example -home "
+                         "leads- this option will be considered, not the score");
+  });
   buttons->addStretch();
   g->addLayout(buttons, row++, 0, 1, 4);
   chkrefresh_ = new QCheckBox("Click the REFRESH button to apply the changes", cnt);

@@ -16,6 +16,7 @@
 
 #include "data/context.h"
 #include "goals/goals.h"
+#include "platform/hookstates.h"
 #include "platform/transfer.h"
 #include "ui/page.h"
 
@@ -41,6 +42,12 @@ struct GoalsPageHost {
   std::function<void(const std::string& name)> openWindow;
 };
 
+// Every callback the main window fills (platform/hookstates.h).
+inline HookStates hookStates(const GoalsPageHost& h) {
+  const auto& [downloadProgress, openWindow] = h;
+  return {ZK_HOOK(downloadProgress), ZK_HOOK(openWindow)};
+}
+
 // The navigation decides when the page computes (`vpgoalsl`): showing it
 // computes nothing by itself.
 class GoalsPage : public zelkor::ui::Page {
@@ -49,6 +56,8 @@ class GoalsPage : public zelkor::ui::Page {
  public:
   GoalsPage(Context& ctx, GoalsPageHost host = {}, QWidget* parent = nullptr);
   ~GoalsPage() override;
+  // What the main window gave the page, for its test.
+  const GoalsPageHost& host() const { return host_; }
 
   // ---- entry points of the navigation ----
   // `zzgraficgoals1`: reads every control, computes, shows.
@@ -142,6 +151,7 @@ class GoalsPage : public zelkor::ui::Page {
   std::array<std::array<QDoubleSpinBox*, 2>, 3> spnodds_{};
   QComboBox* cmblivegames_ = nullptr;
   QPushButton* command1Live_ = nullptr;
+  QPushButton* help_ = nullptr;  // "?" (`Command2`)
 
   zelkor::ui::GridView* grid_ = nullptr;
   QComboBox* cmbtiptabel_ = nullptr;

@@ -189,6 +189,9 @@ QWidget* HeadToHeadPage::buildSide(Side side) {
   auto* grid = new GridView;
   grid->setObjectName(home ? "grdh2hhome" : "grdh2haway");
   grid->setRowHeight(kRowHeight);
+  // The home grid frames its highlighted row with a line of one pixel;
+  // the away grid keeps the grids' own look, the highlight alone.
+  if (home) grid->setCurrentRowFrame(1);
   for (QTableView* view : {static_cast<QTableView*>(grid), grid->frozenView()}) {
     view->horizontalHeader()->setFixedHeight(kHeaderHeight);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);

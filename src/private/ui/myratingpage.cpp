@@ -20,8 +20,6 @@ namespace zelkor::privatescreens::ui {
 
 namespace {
 
-using zelkor::ui::GridColumn;
-
 // The seven ranges in the order the page shows them.
 struct MeasureControls {
   const char* label;
@@ -53,15 +51,6 @@ zelkor::ui::SpinBox* bound(QWidget* parent, const char* name, const MeasureContr
   const QFontMetrics fm(s->font());
   s->setMinimumWidth(fm.horizontalAdvance(QString::number(m.least < 0 ? -1000 : 10000)) + 28);
   return s;
-}
-
-GridColumn column(const char* field, const char* caption, int width, int decimals = -1) {
-  GridColumn c;
-  c.field = field;
-  c.caption = caption;
-  c.width = width;
-  c.format.decimals = decimals;
-  return c;
 }
 
 }  // namespace
@@ -97,10 +86,10 @@ MyRatingPage::MyRatingPage(RatingYieldWindow& screen, QWidget* page)
   layout()->addLayout(filters);
 
   RatingYieldTables* t = screen.tables();
-  finish({column("pl", "Pl.", 50), column("team", "Team", 200), column("league", " League", 260),
-          column("games", "Games", 60), column("tsr", "TSR", 80, 3), column("tsotr", "TSOTR", 80, 3),
-          column("tgr", "TGR", 80, 3), column("xtgr", "XTGR", 80, 3), column("lb", "LB", 90, 3),
-          column("pdo", "PDO", 90, 3), column("bposs", "% Poss", 80, 3)},
+  finish({resultColumn("pl", "Pl.", 50), resultColumn("team", "Team", 200), resultColumn("league", " League", 260),
+          resultColumn("games", "Games", 60), resultColumn("tsr", "TSR", 80, 3), resultColumn("tsotr", "TSOTR", 80, 3),
+          resultColumn("tgr", "TGR", 80, 3), resultColumn("xtgr", "XTGR", 80, 3), resultColumn("lb", "LB", 90, 3),
+          resultColumn("pdo", "PDO", 90, 3), resultColumn("bposs", "% Poss", 80, 3)},
          t ? &*t->shown : nullptr);
 
   for (zelkor::ui::SpinBox* s : bounds_) connect(s, &QSpinBox::valueChanged, this, &MyRatingPage::filter);

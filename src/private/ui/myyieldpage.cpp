@@ -19,40 +19,9 @@ namespace zelkor::privatescreens::ui {
 
 namespace {
 
-using zelkor::ui::GridColumn;
-
 constexpr football::StandardMarket kMarkets[] = {football::StandardMarket::Won, football::StandardMarket::Draw,
                                                  football::StandardMarket::Lost, football::StandardMarket::Over25,
                                                  football::StandardMarket::Under25};
-
-zelkor::ui::DoubleSpinBox* oddsSpinner(QWidget* parent, const char* name, double top, double start) {
-  auto* s = new zelkor::ui::DoubleSpinBox(parent);
-  s->setObjectName(name);
-  s->setDecimals(2);
-  s->setSingleStep(0.05);
-  s->setArrowRange(1.00, top);
-  s->setTypedRange(1.00, top);
-  s->setValue(start);
-  s->setKeyboardTracking(false);
-  return s;
-}
-
-zelkor::ui::SpinBox* wholeSpinner(QWidget* parent, const char* name, int low, int high, int step, int start) {
-  auto* s = new zelkor::ui::SpinBox(parent);
-  s->setObjectName(name);
-  s->setRanges(low, high);
-  s->setSingleStep(step);
-  s->setValue(start);
-  return s;
-}
-
-GridColumn column(const char* field, const char* caption, int width) {
-  GridColumn c;
-  c.field = field;
-  c.caption = caption;
-  c.width = width;
-  return c;
-}
 
 }  // namespace
 
@@ -60,20 +29,12 @@ MyYieldPage::MyYieldPage(RatingYieldWindow& screen, QWidget* page)
     : RatingYieldPage(screen, page, screen.params().yieldRoster, screen.params().yieldOpening) {
   auto* own = new QHBoxLayout;
   own->setSpacing(6);
-  cmbmarket_ = new QComboBox(page);
-  cmbmarket_->setObjectName("cmbmarket");
-  for (football::StandardMarket m : kMarkets) cmbmarket_->addItem(qs(football::standardMarketInfo(m).listText));
-  spnodd1_ = oddsSpinner(page, "spnodd1", 10.00, 1.00);
-  spnodd2_ = oddsSpinner(page, "spnodd2", 25.00, 25.00);
-  spnyield_ = wholeSpinner(page, "spnyield", -100, 500, 5, -100);
-  spngames_ = wholeSpinner(page, "spngames", 1, 100, 1, 1);
-  own->addWidget(new QLabel("Market:", page));
-  own->addWidget(cmbmarket_);
-  own->addSpacing(10);
-  own->addWidget(new QLabel("Odds:", page));
-  own->addWidget(spnodd1_);
-  own->addWidget(new QLabel("--", page));
-  own->addWidget(spnodd2_);
+  const MarketOdds odds = addMarketOdds(page, own, kMarkets);
+  cmbmarket_ = odds.market;
+  spnodd1_ = odds.low;
+  spnodd2_ = odds.high;
+  spnyield_ = makeWholeSpinner(page, "spnyield", -100, 500, 5, -100);
+  spngames_ = makeWholeSpinner(page, "spngames", 1, 100, 1, 1);
   own->addSpacing(10);
   own->addWidget(new QLabel("Yields >", page));
   own->addWidget(spnyield_);
@@ -84,8 +45,8 @@ MyYieldPage::MyYieldPage(RatingYieldWindow& screen, QWidget* page)
   layout()->addLayout(own);
 
   RatingYieldTables* t = screen.tables();
-  finish({column("pl", "Pl.", 50), column("team", "Team", 220), column("league", " League", 300),
-          column("games", "Games", 60), column("yield", "Yield (%)", 90)},
+  finish({resultColumn("pl", "Pl.", 50), resultColumn("team", "Team", 220), resultColumn("league", " League", 300),
+          resultColumn("games", "Games", 60), resultColumn("yield", "Yield (%)", 90)},
          t ? &*t->yield : nullptr);
   grid_->horizontalHeader()->setSectionsClickable(false);
 

@@ -1,11 +1,13 @@
 #include "private/ui/pageparts.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
 #include "ui/gridview.h"
+#include "ui/spinbox.h"
 
 namespace zelkor::privatescreens::ui {
 
@@ -45,6 +47,54 @@ zelkor::ui::GridView* makeResultGrid(QWidget* parent) {
   return g;
 }
 
+zelkor::ui::GridColumn resultColumn(const char* field, const char* caption, int width, int decimals) {
+  zelkor::ui::GridColumn c;
+  c.field = field;
+  c.caption = caption;
+  c.width = width;
+  c.format.decimals = decimals;
+  return c;
+}
+
+zelkor::ui::DoubleSpinBox* makeOddsSpinner(QWidget* parent, const char* name, double top, double start) {
+  auto* s = new zelkor::ui::DoubleSpinBox(parent);
+  s->setObjectName(name);
+  s->setDecimals(2);
+  s->setSingleStep(0.05);
+  s->setArrowRange(1.00, top);
+  s->setTypedRange(1.00, top);
+  s->setValue(start);
+  s->setKeyboardTracking(false);
+  return s;
+}
+
+MarketOdds addMarketOdds(QWidget* parent, QHBoxLayout* row, std::span<const football::StandardMarket> markets) {
+  MarketOdds m;
+  m.market = new QComboBox(parent);
+  m.market->setObjectName("cmbmarket");
+  m.market->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  for (football::StandardMarket market : markets) m.market->addItem(qs(football::standardMarketInfo(market).listText));
+  m.low = makeOddsSpinner(parent, "spnodd1", 10.00, 1.00);
+  m.high = makeOddsSpinner(parent, "spnodd2", 25.00, 25.00);
+  row->addWidget(new QLabel("Market:", parent));
+  row->addWidget(m.market);
+  row->addSpacing(10);
+  row->addWidget(new QLabel("Odds:", parent));
+  row->addWidget(m.low);
+  row->addWidget(new QLabel("--", parent));
+  row->addWidget(m.high);
+  return m;
+}
+
+zelkor::ui::SpinBox* makeWholeSpinner(QWidget* parent, const char* name, int low, int high, int step, int start) {
+  auto* s = new zelkor::ui::SpinBox(parent);
+  s->setObjectName(name);
+  s->setRanges(low, high);
+  s->setSingleStep(step);
+  s->setValue(start);
+  return s;
+}
+
 QComboBox* makeLeagueBox(QWidget* parent, const std::vector<LeagueChoice>& rows, const char* name) {
   auto* box = new QComboBox(parent);
   box->setObjectName(name);
@@ -55,8 +105,15 @@ QComboBox* makeLeagueBox(QWidget* parent, const std::vector<LeagueChoice>& rows,
   return box;
 }
 
-GridRefill::GridRefill(zelkor::ui::GridView& grid, Table& table) : grid_(grid), table_(table) { grid_.unbind(); }
-GridRefill::~GridRefill() { grid_.bind(table_); }
+GridRefill::GridRefill(zelkor::ui::GridView& grid, Table& table, bool firstRowCurrent)
+    : grid_(grid), table_(table), firstRowCurrent_(firstRowCurrent) {
+  grid_.unbind();
+}
+
+GridRefill::~GridRefill() {
+  grid_.bind(table_);
+  if (firstRowCurrent_ && grid_.tableModel().rowCount() > 0) grid_.setCurrentRecord(grid_.tableModel().recordAt(0));
+}
 
 std::string currentCode(const QComboBox* box) { return box->currentData().toString().toStdString(); }
 

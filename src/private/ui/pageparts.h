@@ -8,18 +8,24 @@
 
 #include <QString>
 
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "football/markets.h"
 #include "private/leaguechoice.h"
+#include "ui/tablemodel.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
 
 namespace zelkor::ui {
+class DoubleSpinBox;
 class GridView;
+class SpinBox;
 }
 
 namespace zelkor::privatescreens::ui {
@@ -33,6 +39,23 @@ PageButtons makePageButtons(QWidget* parent);
 
 QLabel* makeHint(QWidget* parent);
 zelkor::ui::GridView* makeResultGrid(QWidget* parent);
+// A result grid's column over `field`; `decimals` -1 the field's own.
+zelkor::ui::GridColumn resultColumn(const char* field, const char* caption, int width, int decimals = -1);
+
+// A price spinner (`spnodd1`, `spnodd2`): 1.00 to `top` in steps of 0.05,
+// typed values held there too, a change counted once the typing ends.
+zelkor::ui::DoubleSpinBox* makeOddsSpinner(QWidget* parent, const char* name, double top, double start);
+// The market of a yield page, `cmbmarket` "Market:" with `markets`, and
+// its odds range `spnodd1` "Odds:" -- `spnodd2` (from 1.00 to 10.00 and
+// 25.00), added to `row` in that order.
+struct MarketOdds {
+  QComboBox* market = nullptr;
+  zelkor::ui::DoubleSpinBox* low = nullptr;
+  zelkor::ui::DoubleSpinBox* high = nullptr;
+};
+MarketOdds addMarketOdds(QWidget* parent, QHBoxLayout* row, std::span<const football::StandardMarket> markets);
+// A whole-number spinner, typed values held to its range.
+zelkor::ui::SpinBox* makeWholeSpinner(QWidget* parent, const char* name, int low, int high, int step, int start);
 
 // A combo box `name` holding the rows, the first current.
 QComboBox* makeLeagueBox(QWidget* parent, const std::vector<LeagueChoice>& rows, const char* name = "cmbtara");
@@ -40,10 +63,11 @@ QComboBox* makeLeagueBox(QWidget* parent, const std::vector<LeagueChoice>& rows,
 std::string currentCode(const QComboBox* box);
 
 // A grid unbound while its table is refilled and bound again however the
-// refill ends (a failure leaves the table as it was).
+// refill ends (a failure leaves the table as it was), on its first row
+// when `firstRowCurrent`.
 class GridRefill {
  public:
-  GridRefill(zelkor::ui::GridView& grid, Table& table);
+  GridRefill(zelkor::ui::GridView& grid, Table& table, bool firstRowCurrent = false);
   ~GridRefill();
   GridRefill(const GridRefill&) = delete;
   GridRefill& operator=(const GridRefill&) = delete;
@@ -51,6 +75,7 @@ class GridRefill {
  private:
   zelkor::ui::GridView& grid_;
   Table& table_;
+  bool firstRowCurrent_;
 };
 
 inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }

@@ -61,15 +61,15 @@ QLabel* label(const char* text, QWidget* parent) { return new QLabel(text, paren
 
 }  // namespace
 
-RatingYieldChoices::RatingYieldChoices(QWidget* parent, const std::vector<LeagueChoice>& leagues,
-                                       std::vector<SeasonEntry> plan, int openingEntry,
-                                       std::vector<std::string> excludedCountries)
+RatingYieldChoices::RatingYieldChoices(QWidget* parent, const std::vector<LeagueChoice>& leagues, PlanOf plan,
+                                       int openingEntry, std::vector<std::string> excludedCountries)
     : QObject(parent), plan_(std::move(plan)), excluded_(std::move(excludedCountries)), row_(new QHBoxLayout) {
   cmbtara = makeLeagueBox(parent, leagues);
   cmbseason = new QComboBox(parent);
   cmbseason->setObjectName("cmbseason");
-  for (const SeasonEntry& e : plan_) cmbseason->addItem(QString::fromStdString(e.caption));
-  cmbseason->setCurrentIndex(std::clamp(openingEntry, 1, int(plan_.size())) - 1);
+  const std::vector<SeasonEntry> entries = plan_();
+  for (const SeasonEntry& e : entries) cmbseason->addItem(QString::fromStdString(e.caption));
+  cmbseason->setCurrentIndex(std::clamp(openingEntry, 1, int(entries.size())) - 1);
   chklast = new QCheckBox(kLastText, parent);
   chklast->setObjectName("chklast");
   spnlast = new zelkor::ui::SpinBox(chklast);
@@ -96,15 +96,16 @@ RatingYieldChoices::RatingYieldChoices(QWidget* parent, const std::vector<League
   row_->addStretch(1);
 
   for (QComboBox* c : {cmbtara, cmbseason, cmbvenue})
-    connect(c, &QComboBox::activated, this, &RatingYieldChoices::changedByUser);
-  connect(chklast, &QCheckBox::clicked, this, &RatingYieldChoices::changedByUser);
-  connect(spnlast, &QSpinBox::valueChanged, this, &RatingYieldChoices::changedByUser);
+    connect(c, &QComboBox::activated, this, [this, c] { emit changedByUser(c); });
+  connect(chklast, &QCheckBox::clicked, this, [this] { emit changedByUser(chklast); });
+  connect(spnlast, &QSpinBox::valueChanged, this, [this] { emit changedByUser(spnlast); });
 }
 
 SelectionChoice RatingYieldChoices::choice() const {
   SelectionChoice c;
   c.leagueCode = currentCode(cmbtara);
-  c.season = plan_.at(size_t(std::max(0, cmbseason->currentIndex())));
+  const std::vector<SeasonEntry> entries = plan_();
+  c.season = entries.at(size_t(std::clamp(cmbseason->currentIndex(), 0, int(entries.size()) - 1)));
   c.lastOnly = chklast->isChecked();
   c.lastN = spnlast->value();
   const int v = cmbvenue->currentIndex();

@@ -1,14 +1,17 @@
 #pragma once
 // The shared choices of the rating-and-yield pages 1 and 2, in one row:
 // `cmbtara` "League:" (LeagueChoiceList), `cmbseason` "Season:" (the
-// page's season plan), `chklast` "Only last                  games" with
+// page's season plan, asked again at each choice(): a screen that counts
+// from the release's season reads it at every Calculate), `chklast`
+// "Only last                  games" with
 // `spnlast` (3 to 25, 10) standing in the gap of its text, and `cmbvenue`
 // "Venue:" ("Home & Away", "Home", "Away"). `changedByUser` reports the
 // user's changes only (a list's activation, a click, a typed or stepped
-// count), never a value the program sets.
+// count), never a value the program sets, with the control changed.
 
 #include <QObject>
 
+#include <functional>
 #include <vector>
 
 #include "private/leaguechoice.h"
@@ -29,8 +32,9 @@ class RatingYieldChoices : public QObject {
   Q_OBJECT
 
  public:
-  RatingYieldChoices(QWidget* parent, const std::vector<LeagueChoice>& leagues, std::vector<SeasonEntry> plan,
-                     int openingEntry, std::vector<std::string> excludedCountries);
+  using PlanOf = std::function<std::vector<SeasonEntry>()>;
+  RatingYieldChoices(QWidget* parent, const std::vector<LeagueChoice>& leagues, PlanOf plan, int openingEntry,
+                     std::vector<std::string> excludedCountries);
 
   // The row of controls, for the page's layout.
   QHBoxLayout* row() const { return row_; }
@@ -43,10 +47,10 @@ class RatingYieldChoices : public QObject {
   QComboBox* cmbvenue = nullptr;
 
  signals:
-  void changedByUser();
+  void changedByUser(QWidget* control);
 
  private:
-  std::vector<SeasonEntry> plan_;
+  PlanOf plan_;
   std::vector<std::string> excluded_;
   QHBoxLayout* row_;
 };

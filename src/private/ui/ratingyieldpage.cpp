@@ -13,20 +13,32 @@
 namespace zelkor::privatescreens::ui {
 
 RatingYieldPage::RatingYieldPage(RatingYieldWindow& screen, QWidget* page, Roster roster, int openingEntry)
+    : RatingYieldPage(
+          screen, page,
+          [&screen, roster](int c, int) { return seasonPlan(screen.params(), c, roster); }, openingEntry) {}
+
+RatingYieldPage::RatingYieldPage(RatingYieldWindow& screen, QWidget* page, PlanOfSeasons plan, int openingEntry)
     : QObject(page), screen_(screen), page_(page), layout_(new QVBoxLayout(page)) {
   const ScreenParams& p = screen.params();
   layout_->setContentsMargins(6, 6, 6, 6);
   layout_->setSpacing(6);
-  choices_ = new RatingYieldChoices(page, screen.leagues(), seasonPlan(p, screen.currentSeason(), roster),
-                                    openingEntry, p.excludedCountries);
+  choices_ = new RatingYieldChoices(
+      page, screen.leagues(),
+      [&screen, plan = std::move(plan)] {
+        return plan(screen.currentSeason(), screen.context().state().selection.vpsezoncurentnrv);
+      },
+      openingEntry, p.excludedCountries);
   layout_->addLayout(choices_->row());
-  connect(choices_, &RatingYieldChoices::changedByUser, this, [this] { discard(); });
+  connect(choices_, &RatingYieldChoices::changedByUser, this, [this](QWidget* c) { choiceChanged(c); });
 }
+
+void RatingYieldPage::choiceChanged(QWidget*) { discard(); }
 
 void RatingYieldPage::finish(std::vector<zelkor::ui::GridColumn> columns, const Table* table) {
   auto* actions = new QHBoxLayout;
   actions->setSpacing(6);
   const PageButtons buttons = makePageButtons(page_);
+  calculate_ = buttons.calculate;
   actions->addWidget(makeHint(page_));
   actions->addSpacing(20);
   actions->addWidget(buttons.calculate);

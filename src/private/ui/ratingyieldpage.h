@@ -9,11 +9,13 @@
 
 #include <QObject>
 
+#include <functional>
 #include <vector>
 
 #include "private/ratingyieldparams.h"
 #include "ui/tablemodel.h"
 
+class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -38,14 +40,22 @@ class RatingYieldPage : public QObject {
   virtual void calculate() = 0;
   virtual void exportTable() = 0;
   virtual void discard() = 0;
+  // A user's change of a shared choice: discard() unless the page says
+  // otherwise.
+  virtual void choiceChanged(QWidget* control);
+  QPushButton* calculateButton() const { return calculate_; }
 
  signals:
   void returnClicked();
 
  protected:
   // The page's frame in `page`, its first row the shared choices over the
-  // page's season plan, opening on `openingEntry`.
+  // page's season plan, opening on `openingEntry`; the screen's C is read
+  // whenever the plan is asked for.
   RatingYieldPage(RatingYieldWindow& screen, QWidget* page, Roster roster, int openingEntry);
+  // The same over a plan of the page's own, given C and V.
+  using PlanOfSeasons = std::function<std::vector<SeasonEntry>(int currentSeason, int currentSeasonCalendar)>;
+  RatingYieldPage(RatingYieldWindow& screen, QWidget* page, PlanOfSeasons plan, int openingEntry);
   QVBoxLayout* layout() const { return layout_; }
   // The buttons, the wait labels and the grid with its columns, bound to
   // `table`, under the rows the page added.
@@ -53,6 +63,7 @@ class RatingYieldPage : public QObject {
 
   RatingYieldWindow& screen_;
   RatingYieldChoices* choices_;
+  QPushButton* calculate_ = nullptr;
   WaitLabels* wait_ = nullptr;
   zelkor::ui::GridView* grid_ = nullptr;
 

@@ -1,7 +1,8 @@
 #pragma once
-// A rating-and-yield screen (`frmmarvok` with marvokParams()): the window
-// of ScreenParams::window with its three pages, "My yield" (page 1), "My
-// rating system" (page 2) and "H2H rating system" (page 3).
+// A rating-and-yield screen (`frmmarvok` with marvokParams(), `frmtessin`
+// with tessinParams()): the window of ScreenParams::window with its three
+// pages, "My yield" (page 1: MyYieldPage, or TessinYieldPage's seven
+// markets), "My rating system" (page 2) and "H2H rating system" (page 3).
 //
 // - Load: the four result tables open in their slots, pages 1 and 2's
 //   emptied and page 3's six rows reset (RatingYieldTables); a table that
@@ -25,8 +26,10 @@
 
 namespace zelkor::privatescreens::ui {
 
+class H2HRatingPage;
 class MyYieldPage;
 class MyRatingPage;
+class TessinYieldPage;
 
 class RatingYieldWindow : public PrivateScreenWindow {
   Q_OBJECT
@@ -36,23 +39,28 @@ class RatingYieldWindow : public PrivateScreenWindow {
   ~RatingYieldWindow() override;
 
   const ScreenParams& params() const { return params_; }
-  int currentSeason() const { return season_; }
+  // C, as the screen reads it now (a fixed number, or the release's).
+  int currentSeason() const;
   football::MatchIndex& index() const { return index_; }
   // The tables while the screen stands (null when the load failed).
   RatingYieldTables* tables() const { return tables_.get(); }
   const std::vector<LeagueChoice>& leagues() const { return leagues_; }
 
+  // Page 1 of the screen's kind (the other null).
   MyYieldPage* yieldPage() const { return yield_; }
+  TessinYieldPage* sevenYieldPage() const { return sevenYield_; }
   MyRatingPage* ratingPage() const { return rating_; }
+  H2HRatingPage* h2hPage() const { return h2h_; }
 
  private:
   ScreenParams params_;
-  int season_;
   football::MatchIndex& index_;
   std::unique_ptr<RatingYieldTables> tables_;
   std::vector<LeagueChoice> leagues_;
   MyYieldPage* yield_ = nullptr;
+  TessinYieldPage* sevenYield_ = nullptr;
   MyRatingPage* rating_ = nullptr;
+  H2HRatingPage* h2h_ = nullptr;
 };
 
 }  // namespace zelkor::privatescreens::ui

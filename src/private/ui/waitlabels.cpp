@@ -77,17 +77,17 @@ WaitLabels::Shown::Shown(WaitLabels& labels, Context& ctx)
     if (l) l->show();
   if (labels.wait_) labels.wait_->repaint();
   ctx.services().progress = labels.run_.get();
-  labels.run_->begin(1);
+  run_ = std::make_unique<ProgressRun>(*labels.run_, 1);
 }
 
 WaitLabels::Shown::Shown(Shown&& other) noexcept
-    : labels_(other.labels_), ctx_(other.ctx_), saved_(other.saved_) {
+    : labels_(other.labels_), ctx_(other.ctx_), saved_(other.saved_), run_(std::move(other.run_)) {
   other.labels_ = nullptr;
 }
 
 WaitLabels::Shown::~Shown() {
   if (!labels_) return;
-  labels_->run_->end();
+  run_.reset();
   ctx_->services().progress = saved_;
   for (QLabel* l : {labels_->wait_.data(), labels_->progress_.data()})
     if (l) l->hide();

@@ -59,6 +59,7 @@ class WaitLabels : public QObject {
     WaitLabels* labels_;
     Context* ctx_;
     Progress* saved_;
+    std::unique_ptr<ProgressRun> run_;  // the labels' run, ended with the guard
   };
   [[nodiscard]] Shown show(Context& ctx);
   bool running() const;

@@ -16,6 +16,12 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx) 
         return new RatingYieldWindow(ctx, marvokParams(), *index, parent);
       },
       options(marvokParams()));
+  registry.add(
+      "frmtessin",
+      [&ctx, index](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return new RatingYieldWindow(ctx, tessinParams(), *index, parent);
+      },
+      options(tessinParams()));
 }
 
 }  // namespace zelkor::privatescreens::ui

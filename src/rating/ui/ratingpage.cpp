@@ -94,25 +94,26 @@ void setQuietly(W* w, V v) {
   w->setValue(v);
 }
 
-// The six settings spinners: name, caption, range, step, initial value and tooltip.
+// The six settings spinners: name, caption, step, initial value and
+// tooltip; their ranges are the engine's (kRatingSettingRanges).
 struct SettingSpinner {
   const char* name;
   const char* caption;
-  int low, high, step, initial;
+  int step, initial;
   const char* tip;
 };
 const SettingSpinner kSettingSpinners[6] = {
-    {"spnelointerval", "ELO rating interval  +/-", 10, 150, 10, 50,
+    {"spnelointerval", "ELO rating interval  +/-", 10, 50,
      "If Home team has ELOh and away team has ELOa  than rating system will consider all the games where home "
      "team  had  ELOh +/-  this coefficient and away team  had ELOa +/- this coefficient"},
-    {"spnelomingames", "Minimum no of ELO games ", 5, 200, 5, 10,
+    {"spnelomingames", "Minimum no of ELO games ", 5, 10,
      "The ELO rating influence is considered only if were played  this minimum number of similar games  "},
-    {"spnpreviousseasons", "No of previous seasons ", 0, 2, 1, 1,
+    {"spnpreviousseasons", "No of previous seasons ", 1, 1,
      "Number of previous season considered when calculate average goal scored by home and away teams"},
-    {"spnpreviousgames", "No of previous games", 5, 20, 1, 10,
+    {"spnpreviousgames", "No of previous games", 1, 10,
      "Number of previous games considered when calculate recent form"},
-    {"spneloinfluence", "ELO rating influence (%)", 0, 100, 5, 75, "ELO influence over total probability "},
-    {"spnforminfluence", "Recent form influence (%)", 0, 100, 5, 25, "Recent form influence over total probability "},
+    {"spneloinfluence", "ELO rating influence (%)", 5, 75, "ELO influence over total probability "},
+    {"spnforminfluence", "Recent form influence (%)", 5, 25, "Recent form influence over total probability "},
 };
 
 const QStringList kShowItems = {"Show all games",
@@ -288,7 +289,8 @@ QGroupBox* RatingPage::buildSettings() {
   auto* l = new QGridLayout(g);
   for (int s = 0; s < 6; ++s) {
     const SettingSpinner& d = kSettingSpinners[s];
-    SpinBox* spin = spinner(d.name, d.low, d.high, d.step, d.initial);
+    const SettingRange& range = kRatingSettingRanges[size_t(s)];
+    SpinBox* spin = spinner(d.name, range.low, range.high, d.step, d.initial);
     QLabel* caption = label(d.caption);
     spin->setToolTip(d.tip);
     caption->setToolTip(d.tip);

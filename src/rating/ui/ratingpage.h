@@ -19,6 +19,7 @@
 #include "data/context.h"
 #include "data/odds.h"
 #include "data/table.h"
+#include "platform/hookstates.h"
 #include "platform/transfer.h"
 #include "rating/ratingrun.h"
 #include "ui/page.h"
@@ -59,12 +60,22 @@ struct RatingPageHost {
   std::function<void(quint64 soFar, quint64 total)> downloadProgress;
 };
 
+// Every callback the main window fills (platform/hookstates.h).
+inline HookStates hookStates(const RatingPageHost& h) {
+  const auto& [status, headToHead, openSettings, myGames, myBets, upcomingRightClick, upcomingCalculate,
+               downloadProgress] = h;
+  return {ZK_HOOK(status), ZK_HOOK(headToHead), ZK_HOOK(openSettings), ZK_HOOK(myGames), ZK_HOOK(myBets),
+          ZK_HOOK(upcomingRightClick), ZK_HOOK(upcomingCalculate), ZK_HOOK(downloadProgress)};
+}
+
 class RatingPage : public zelkor::ui::Page {
   Q_OBJECT
 
  public:
   RatingPage(Context& ctx, RatingPageHost host, QWidget* parent = nullptr);
   ~RatingPage() override;
+  // What the main window gave the page, for its test.
+  const RatingPageHost& host() const { return host_; }
 
   // "Refresh table" (`cmdrefres.Click`).
   void refreshTable();

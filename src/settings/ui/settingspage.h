@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "data/context.h"
+#include "platform/hookstates.h"
 #include "ui/page.h"
 
 class QCheckBox;
@@ -54,12 +55,23 @@ struct SettingsPageHost {
   std::function<void(const QString&)> upcomingAverageCaption;
 };
 
+// Every callback the main window fills (platform/hookstates.h).
+inline HookStates hookStates(const SettingsPageHost& h) {
+  const auto& [leagueSelector, virtualTeamCombo, toolbarInit, moreButtonsInit, resetColours, goToRating, goToUpcoming,
+               goToRatingV, upcomingRefreshEnabled, upcomingAverageCaption] = h;
+  return {ZK_HOOK(leagueSelector), ZK_HOOK(virtualTeamCombo), ZK_HOOK(toolbarInit), ZK_HOOK(moreButtonsInit),
+          ZK_HOOK(resetColours), ZK_HOOK(goToRating), ZK_HOOK(goToUpcoming), ZK_HOOK(goToRatingV),
+          ZK_HOOK(upcomingRefreshEnabled), ZK_HOOK(upcomingAverageCaption)};
+}
+
 class SettingsPage : public zelkor::ui::Page {
   Q_OBJECT
 
  public:
   SettingsPage(Context& ctx, SettingsPageHost host, QWidget* parent = nullptr);
   ~SettingsPage() override;
+  // What the main window gave the page, for its test.
+  const SettingsPageHost& host() const { return host_; }
 
   // The tab at `position` (1-9) in front, as other pages choose it.
   void setTab(int position);

@@ -23,9 +23,13 @@ namespace {
 
 constexpr int kNameColumn = 4;  // "The current team's name"
 
+// No button of the window is a default one: Enter in a name box ends the
+// typing and clicks nothing (a dialog's buttons are otherwise "auto
+// default", and Enter would click the first, the "?" note).
 QPushButton* button(const char* name, const char* caption) {
   auto* b = new QPushButton(caption);
   b->setObjectName(name);
+  b->setAutoDefault(false);
   return b;
 }
 

@@ -475,6 +475,15 @@ QWidget* StatisticsPage::buildNextGame() {
   cmdcustom_->setEnabled(false);
   cl->addWidget(chkcustom_);
   cl->addWidget(cmdcustom_);
+  // The forum's page on the custom columns, as a link.
+  auto* forum = button("_hlinktutorials", "? Forum");
+  forum->setFlat(true);
+  forum->setCursor(Qt::PointingHandCursor);
+  forum->setStyleSheet("color: rgb(0,0,255); text-decoration: underline;");
+  cl->addWidget(forum);
+  connect(forum, &QPushButton::clicked, this, [this] {
+    if (host_.openForum) host_.openForum();
+  });
   connect(chkcustom_, &QCheckBox::toggled, this, &StatisticsPage::customToggled);
   connect(cmdcustom_, &QPushButton::clicked, this, [this] {
     if (host_.customColumns) host_.customColumns();

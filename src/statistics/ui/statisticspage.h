@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/context.h"
+#include "platform/hookstates.h"
 #include "statistics/statistics.h"
 #include "ui/page.h"
 
@@ -40,7 +41,15 @@ struct StatisticsPageHost {
   std::function<void(const std::string& game, const std::string& home, const std::string& away)> headToHead;
   // "Define custom columns": opens `frmcustomstats`.
   std::function<void()> customColumns;
+  // "? Forum" (`_hlinktutorials`): the forum's page in the browser.
+  std::function<void()> openForum;
 };
+
+// Every callback the main window fills (platform/hookstates.h).
+inline HookStates hookStates(const StatisticsPageHost& h) {
+  const auto& [status, headToHead, customColumns, openForum] = h;
+  return {ZK_HOOK(status), ZK_HOOK(headToHead), ZK_HOOK(customColumns), ZK_HOOK(openForum)};
+}
 
 class StatisticsPage : public zelkor::ui::Page {
   Q_OBJECT
@@ -48,6 +57,8 @@ class StatisticsPage : public zelkor::ui::Page {
  public:
   StatisticsPage(Context& ctx, StatisticsPageHost host, QWidget* parent = nullptr);
   ~StatisticsPage() override;
+  // What the main window gave the page, for its test.
+  const StatisticsPageHost& host() const { return host_; }
 
   // `zzstatistics`: the level of element 1 applied, then the level change.
   void setUp();

@@ -76,6 +76,13 @@ QWidget* GroupsPanel::buildOptions() {
   mode(cmdgroup2_, "cmdgroup2", "Group 2", t.vp3cmdgroup2, "Show table only considering group2 teams");
   mode(cmdgroup12_, "cmdgroup12", "Group1 vs group2", t.vp3cmdgroup12,
        "Show table considering only group1 vs group2 games");
+  // The mark turns a caption bold: the columns keep their widths, so the
+  // team lists beside them never shift.
+  for (QAbstractButton* b : {static_cast<QAbstractButton*>(cmdgroup1_), static_cast<QAbstractButton*>(cmdgroup2_),
+                             static_cast<QAbstractButton*>(cmdgroup12_)})
+    keepMarkedWidth(b);
+  for (QButtonGroup* g : {opthomeaway_, opthalf12_})
+    for (QAbstractButton* b : g->buttons()) keepMarkedWidth(b);
   connect(opthomeaway_, &QButtonGroup::idClicked, this, [this, &t](int id) { guarded(t.vp3homeaway, id); });
   connect(opthalf12_, &QButtonGroup::idClicked, this, [this, &t](int id) { guarded(t.vp3half12, id); });
   return box;

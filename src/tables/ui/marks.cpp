@@ -4,6 +4,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 
+#include <algorithm>
+
 namespace zelkor::tables::ui {
 
 namespace {
@@ -25,6 +27,16 @@ void setMarked(QAbstractButton* button, bool marked) {
   f.setBold(marked);
   button->setFont(f);
   button->setProperty("marked", marked);
+}
+
+void keepMarkedWidth(QAbstractButton* button) {
+  QFont bold = button->font();
+  bold.setBold(true);
+  const QFont plain = button->font();
+  button->setFont(bold);
+  const int wide = button->sizeHint().width();
+  button->setFont(plain);
+  button->setMinimumWidth(std::max(button->minimumWidth(), wide));
 }
 
 bool isMarked(const QAbstractButton* button) { return button && button->property("marked").toBool(); }

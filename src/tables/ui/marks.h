@@ -11,6 +11,9 @@ class QComboBox;
 namespace zelkor::tables::ui {
 
 void setMarked(QAbstractButton* button, bool marked);
+// The button as wide as its bold caption, marked or not: a column of
+// buttons whose mark moves keeps its width, and nothing beside it moves.
+void keepMarkedWidth(QAbstractButton* button);
 bool isMarked(const QAbstractButton* button);
 // The option group shows `value` checked and marked, without signals; no
 // button of the group for a value none has.

@@ -28,6 +28,7 @@
 
 #include "data/context.h"
 #include "football/matchindex.h"
+#include "platform/hookstates.h"
 #include "tables/options.h"
 #include "tables/pagerules.h"
 #include "tables/teamclick.h"
@@ -70,12 +71,20 @@ struct TablesPageHost {
   std::function<void(bool)> waitWindow;               // `frmsplash` shown, or released
 };
 
+// Every callback the main window fills (platform/hookstates.h).
+inline HookStates hookStates(const TablesPageHost& h) {
+  const auto& [status, caption, refreshTables, openSettings, waitWindow] = h;
+  return {ZK_HOOK(status), ZK_HOOK(caption), ZK_HOOK(refreshTables), ZK_HOOK(openSettings), ZK_HOOK(waitWindow)};
+}
+
 class TablesPage : public zelkor::ui::Page {
   Q_OBJECT
 
  public:
   TablesPage(Context& ctx, TablesPageHost host, QWidget* parent = nullptr);
   ~TablesPage() override;
+  // What the main window gave the page, for its test.
+  const TablesPageHost& host() const { return host_; }
 
   // ---- entry points of the navigation ----
   void resetOptions();          // `zzresetcontroale`: options and controls back to their defaults

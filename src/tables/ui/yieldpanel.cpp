@@ -102,10 +102,8 @@ YieldPanel::YieldPanel(TablesPage& page) : QWidget(), page_(page) {
   first->addWidget(new QLabel("Venue:", this));
   first->addWidget(cmbvenue_);
   first->addSpacing(12);
-  cmbperiod_ = list(this, "cmbperiod",
-                    {"All months", "January", "February", "March", "April", "May", "June", "July", "August",
-                     "September", "October", "November", "December", "Q1 January-March", "Q2 April-June",
-                     "Q3 July-September", "Q4 October-December"});
+  cmbperiod_ = list(this, "cmbperiod", {});
+  for (std::string_view item : football::kYieldPeriodItems) cmbperiod_->addItem(QString::fromUtf8(item.data(), qsizetype(item.size())));
   cmbperiod_->setMaxVisibleItems(17);
   first->addWidget(new QLabel("Period:", this));
   first->addWidget(cmbperiod_);
@@ -176,7 +174,7 @@ QWidget* YieldPanel::buildContainer() {
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   auto column = [](std::string_view field, std::string_view caption) {
     GridColumn c;
@@ -272,8 +270,10 @@ void YieldPanel::exportTable() {
   ctx.prompter().tell(Icon::Information, "Export.", "Seems to be OK!");
 }
 
-// The names take what the figures leave of the grid's width, so that no
-// sideways scrolling is needed.
+// The team and league columns as wide as their longest texts, the league
+// taking what the figures leave beyond; a grid too narrow for both names
+// whole (a long league name beside the league tree) scrolls sideways
+// rather than cutting either.
 void YieldPanel::fitColumns() {
   QHeaderView* h = grid_->horizontalHeader();
   const QFontMetrics fm(h->font());
@@ -286,19 +286,20 @@ void YieldPanel::fitColumns() {
     grid_->setColumnWidth(c, w);
     fixed += w;
   }
-  // The team column as wide as its longest name (up to half the room),
-  // the league column the rest.
   const QFontMetrics cells(grid_->font());
-  int longest = fm.horizontalAdvance("Team");
+  int team = fm.horizontalAdvance("Team"), league = fm.horizontalAdvance(" League");
   const Table* t = grid_->tableModel().table();
   if (t) {
     const YieldFields f(*t);
-    t->forEach([&](int r) { longest = std::max(longest, cells.horizontalAdvance(QString::fromStdString(t->str(f.team, r)))); });
+    t->forEach([&](int r) {
+      team = std::max(team, cells.horizontalAdvance(QString::fromStdString(t->str(f.team, r))));
+      league = std::max(league, cells.horizontalAdvance(QString::fromStdString(t->str(f.league, r))));
+    });
   }
-  const int names = std::max(grid_->viewport()->width() - fixed, 240);
-  const int team = std::min(longest + pad, names / 2);
+  team += pad;
+  league = std::max(league + pad, grid_->viewport()->width() - fixed - team);
   grid_->setColumnWidth(1, team);
-  grid_->setColumnWidth(2, names - team);
+  grid_->setColumnWidth(2, league);
 }
 
 bool YieldPanel::eventFilter(QObject* watched, QEvent* event) {

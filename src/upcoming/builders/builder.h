@@ -42,7 +42,7 @@ std::string_view optionCaption(int option);
 std::string columnHeader(int column, int option);
 
 // The highlight value lists' scale (`ValueScale`, `valueScale`) is the
-// highlight rules' own (upcoming/highlight.h).
+// highlight rules' own (upcoming/highlight/highlight.h).
 
 // The pair lists: the 28 statistics (three separator lines), the 6
 // results of "HT/FT" and the 16 results and lines of "1st/2nd".

@@ -8,6 +8,7 @@
 
 #include "football/slotcodec.h"
 #include "platform/text.h"
+#include "upcoming/highlight/highlight.h"
 
 namespace zelkor::upcoming {
 
@@ -64,8 +65,10 @@ Layout sideRow(SideConfiguration& s, int* leagueSelector, std::array<int, 5>& fl
     const int at = 60 + k * 8;
     twoDigit(l, at, h.on, 0, 1, "highlight switch");
     twoDigit(l, at + 2, h.moreLess, 1, 4, "highlight comparison");
-    twoDigit(l, at + 4, h.lowerStep, 1, 99, "highlight lower limit");
-    twoDigit(l, at + 6, h.upperStep, 1, 99, "highlight upper limit");
+    // Positions in the longer (decimal) list of limits: past 99 from 4.95.
+    const int limits = positionCount(ValueScale::Decimal);
+    twoDigit(l, at + 4, h.lowerStep, 1, limits, "highlight lower limit");
+    twoDigit(l, at + 6, h.upperStep, 1, limits, "highlight upper limit");
   }
   for (int k = 0; k < 5; ++k) twoDigit(l, 100 + 2 * k, s.filterTicks[size_t(k)], 0, 1, "Filters tick");
   twoDigit(l, 110, s.filterAll, 1, 3, "Filters choice");

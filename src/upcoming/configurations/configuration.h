@@ -3,16 +3,18 @@
 // rows hold, as one plain struct, and the rows' fixed-position layouts.
 //
 // Slot N (1-99) keeps row r (1-9) under the key `upcomingcontrols` + r +
-// NN (slotKeys of upcoming/toolstrip.h). Rows 1 and 2 hold the page-wide settings with the home and the away
+// NN (slotKeys of upcoming/panels/toolstrip.h). Rows 1 and 2 hold the page-wide settings with the home and the away
 // side and end with the name; rows 3 and 4 the second half of each side's
 // value-column settings; row 5 the custom columns' highlights and ticks
 // and the team choices; rows 6-9 the four custom definitions padded to
 // 250 characters. A slot is in use when its rows 1 and 2 exist; rows 3-9
 // may be missing and then read their defaults.
 //
-// Two-digit fields hold 0-99; the ELO window (up to 100) and the league
-// selector's list position (past 99 for the later leagues) also take the
-// letter form of football/slotcodec ("A0" = 100).
+// Two-digit fields hold 0-99; the ELO window (up to 100), the league
+// selector's list position (past 99 for the later leagues) and the
+// positions of the highlight limits (the decimal list's 501, past 99 above
+// 4.90) also take the letter form of football/slotcodec ("A0" = 100,
+// "a0" = 360).
 
 #include <array>
 #include <optional>

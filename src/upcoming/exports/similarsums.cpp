@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "football/stakes.h"
 
@@ -12,23 +13,39 @@ namespace zelkor::upcoming {
 
 namespace {
 
-// The groups: their first bet, their number of bets and what settles them.
+// The groups: their first bet, their number of bets and the market that
+// settles them.
 struct Group {
+  enum class Market { Result, GoalLine, BothScore };
   int firstBet;
   int bets;
-  int line;  // over/under: the total's goals that are still under; -1 1X2, -2 both score
+  Market market;
+  double line = 0;  // GoalLine: over is the group's first bet, under its second
 };
-constexpr std::array<Group, kKuvretGroups> kGroups = {{
-    {0, 3, -1}, {3, 2, 2}, {5, 2, 0}, {7, 2, 1}, {9, 2, 3}, {11, 2, 4}, {13, 2, -2}}};
+using Market = Group::Market;
+constexpr std::array<Group, kKuvretGroups> kGroups = {{{0, 3, Market::Result},
+                                                       {3, 2, Market::GoalLine, 2.5},
+                                                       {5, 2, Market::GoalLine, 0.5},
+                                                       {7, 2, Market::GoalLine, 1.5},
+                                                       {9, 2, Market::GoalLine, 3.5},
+                                                       {11, 2, Market::GoalLine, 4.5},
+                                                       {13, 2, Market::BothScore}}};
 constexpr std::array<const char*, kKuvretBets> kBetPrices = {"cotaa",  "cotae",  "cotad",  "cotao",  "cotau",
                                                              "cotao0", "cotau0", "cotao1", "cotau1", "cotao3",
                                                              "cotau3", "cotao4", "cotau4", "gg",     "ng"};
 
 // The bet of the group that the score wins, counted from the group's first.
 int winnerOf(const Group& g, int home, int away) {
-  if (g.line == -1) return home > away ? 0 : home == away ? 1 : 2;
-  if (g.line == -2) return home > 0 && away > 0 ? 0 : 1;
-  return home + away > g.line ? 0 : 1;
+  const football::Score score{double(home), double(away)};
+  switch (g.market) {
+    case Market::Result: {
+      const football::Sign sign = football::resultSign(score);
+      return sign == football::Sign::Home ? 0 : sign == football::Sign::Draw ? 1 : 2;
+    }
+    case Market::BothScore: return football::bothScored(score) ? 0 : 1;
+    case Market::GoalLine: break;
+  }
+  return football::isOver(score, g.line) ? 0 : 1;
 }
 
 // A window's whole values [lo, hi]: v >= centre - band and v <= centre +

@@ -91,7 +91,7 @@ ListFilter::Predicate allNoneFilter(int item, const UpcomingFields& f);
 std::string combinedCondition(std::string_view pageTerm, std::string_view highlight);
 
 // ---- custom columns ----
-// (Their zeroing on every record is `zeroCustomColumns`, upcoming/valuecolumns.h.)
+// (Their zeroing on every record is `zeroCustomColumns`, upcoming/builders/valuecolumns.h.)
 struct CustomFill {
   int rowErrors = 0;  // values that could not be computed (a division by zero ...)
   int overflows = 0;  // values the field cannot hold

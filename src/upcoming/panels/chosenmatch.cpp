@@ -6,6 +6,7 @@
 #include "data/coretables.h"
 #include "data/numfmt.h"
 #include "data/upcominglist.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 
@@ -13,18 +14,20 @@ namespace zelkor::upcoming {
 
 void addGame(SimilarFigures& f, int scor1, int scor2, double cotaa, double cotae, double cotad, double cotao,
              double cotau) {
+  const football::Score score{double(scor1), double(scor2)};
   const football::ResultPrices result{cotaa, cotae, cotad};
   if (result.priced()) {
+    const football::Sign sign = football::resultSign(score);
     ++f.n1;
-    f.home.hits += scor1 > scor2;
-    f.home.stake.bet(cotaa, scor1 > scor2);
-    f.draw.hits += scor1 == scor2;
-    f.draw.stake.bet(cotae, scor1 == scor2);
-    f.away.hits += scor1 < scor2;
-    f.away.stake.bet(cotad, scor1 < scor2);
+    f.home.hits += sign == football::Sign::Home;
+    f.home.stake.bet(cotaa, sign == football::Sign::Home);
+    f.draw.hits += sign == football::Sign::Draw;
+    f.draw.stake.bet(cotae, sign == football::Sign::Draw);
+    f.away.hits += sign == football::Sign::Away;
+    f.away.stake.bet(cotad, sign == football::Sign::Away);
   }
   if (football::hasPrice(cotao) && football::hasPrice(cotau)) {
-    const bool over = scor1 + scor2 > 2;
+    const bool over = football::isOver(score, 2.5);
     ++f.n2;
     f.over.hits += over;
     f.over.stake.bet(cotao, over);

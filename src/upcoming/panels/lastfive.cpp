@@ -192,22 +192,24 @@ LastFiveRun LastFive::compute(Table& list, std::span<const int> rows, const Tabl
       list.setNum(h[size_t(i)], rec, 0);
       list.setNum(a[size_t(i)], rec, 0);
     }
-  progress.begin(int(rows.size()) + 1);
   LastFiveRun run;
-  int step = 0;
-  for (int rec : rows) {
-    progress.step(++step);
-    const Date day = list.date(datameci, rec);
-    const auto hc = teamCodes(m, list.raw(home, rec), day, true, o);
-    const auto ac = teamCodes(m, list.raw(away, rec), day, false, o);
-    for (size_t i = 0; i < 5; ++i) {
-      if (hc[i]) list.setNum(h[i], rec, hc[i]);
-      if (ac[i]) list.setNum(a[i], rec, ac[i]);
+  {
+    // The bar ends before a message about the conditions is shown.
+    ProgressRun bar(progress, int(rows.size()) + 1);
+    int step = 0;
+    for (int rec : rows) {
+      progress.step(++step);
+      const Date day = list.date(datameci, rec);
+      const auto hc = teamCodes(m, list.raw(home, rec), day, true, o);
+      const auto ac = teamCodes(m, list.raw(away, rec), day, false, o);
+      for (size_t i = 0; i < 5; ++i) {
+        if (hc[i]) list.setNum(h[i], rec, hc[i]);
+        if (ac[i]) list.setNum(a[i], rec, ac[i]);
+      }
+      ++run.rows;
     }
-    ++run.rows;
+    progress.step(0);
   }
-  progress.step(0);
-  progress.end();
   run.conditionFailures = failures_;
   if (failures_ > 0) prompter.tell(Icon::Stop, "Error.", kLastFiveConditionFailed);
   return run;

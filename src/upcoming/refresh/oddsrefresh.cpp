@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "data/coretables.h"
@@ -118,18 +119,20 @@ OddsTablesOutcome refreshOddsTables(Context& ctx) {
   const OddsChoice choice = oddsChoiceOf(ctx.state());
 
   // One copy with the bar from 0 to its count plus one and its own status
-  // texts; the status line shows what it showed before once it ends.
+  // texts; the status line shows what it showed before once it ends. The
+  // bar takes its length at the first game, as a run inside the copy's own
+  // that ends with it.
   auto copy = [&](auto&& body, std::string (*text)(int, int)) {
     const std::string kept = progress.statusText();
-    int shown = -1;
     ProgressRun run(progress, 1);
+    std::optional<ProgressRun> counted;
     body([&](int position, int total) {
-      if (shown < 0) progress.begin(total);
-      shown = position;
+      if (!counted) counted.emplace(progress, total);
       progress.status(text(position, total));
       progress.step(position);
     });
     progress.step(0);
+    counted.reset();
     progress.status(kept);
   };
   if (ctx.state().upcoming.vpoddsrefreshbutton == 2) {

@@ -14,6 +14,7 @@
 #include "data/slots.h"
 #include "data/store.h"
 #include "platform/failure.h"
+#include "ui/fitwidth.h"
 #include "ui/spinbox.h"
 #include "upcoming/builders/valuecolumns.h"
 #include "upcoming/configurations/configurationload.h"
@@ -65,7 +66,8 @@ ConfigurationBar::ConfigurationBar(Context& ctx, UpcomingPage& page, QWidget* pa
   name_ = new QLineEdit(qtext(kTeamSearchPlaceholder));
   name_->setObjectName("txtsave");
   name_->setToolTip("Write a name for the current configuration.");
-  name_->setMinimumWidth(name_->fontMetrics().horizontalAdvance(QString(13, 'n')));
+  // The hint "Search for a team" whole.
+  name_->setMinimumWidth(name_->fontMetrics().horizontalAdvance(qtext(kTeamSearchPlaceholder)) + 8);
   connect(name_, &QLineEdit::textEdited, this, [this] { nameEdited(); });
   name_->installEventFilter(new FocusClear(name_, [this] {
     if (slot() == 0) {
@@ -78,7 +80,7 @@ ConfigurationBar::ConfigurationBar(Context& ctx, UpcomingPage& page, QWidget* pa
     auto* b = new QPushButton(caption);
     b->setObjectName(objectName);
     b->setToolTip(tip);
-    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QString(caption) + "  ") + 12);
+    zelkor::ui::fitToCaptions(*b);
     connect(b, &QPushButton::clicked, this, click);
     row->addWidget(b);
     return b;

@@ -3,7 +3,7 @@
 // spinner `spnsavedefault`, the name box `txtsave` (a team search at slot
 // 0), "Sv", "Ld", "L&R", "E", "I", the table-copy box `optsavetable` and
 // "Reset". The page's state goes through the engine's configuration
-// (upcoming/configuration.h); the load checks the slot whole before it
+// (upcoming/configurations/configuration.h); the load checks the slot whole before it
 // changes anything, and in automatic mode runs the engine once at its end.
 
 #include <QWidget>

@@ -79,9 +79,9 @@ QWidget* UpcomingPage::buildViewsRow() {
   row->setObjectName("upcomingViewsRow");
   auto* l = new QHBoxLayout(row);
   l->setContentsMargins(0, 0, 0, 0);
-  l->setSpacing(4);
+  l->setSpacing(3);  // at 1366 pixels beside the league tree every pixel counts
   l->addWidget(cntselect_);
-  for (QPushButton* b : selectButtons_) b->setMaximumWidth(b->fontMetrics().horizontalAdvance("None") + 20);
+  for (QPushButton* b : selectButtons_) b->setMaximumWidth(b->fontMetrics().horizontalAdvance("None") + 14);
   struct ViewButton {
     UpcomingView view;
     const char *name, *caption, *tip;

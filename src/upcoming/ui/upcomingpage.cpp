@@ -8,6 +8,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "ui/fitwidth.h"
 #include "ui/flagpictures.h"
 #include "ui/tooltiplabel.h"
 #include "ui/waitwindow.h"
@@ -20,6 +21,7 @@
 #include "upcoming/ui/configurationbar.h"
 #include "upcoming/ui/filters/backtesttab.h"
 #include "upcoming/ui/filters/sidepanels.h"
+#include "upcoming/ui/highlight/highlightframe.h"
 #include "upcoming/ui/pageexports.h"
 #include "upcoming/ui/panels/chartpanels.h"
 #include "upcoming/ui/panels/gridactions.h"
@@ -113,7 +115,7 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   cntselect_->setObjectName("cntselect");
   cntselect_->setFrameShape(QFrame::Box);
   auto* sel = new QHBoxLayout(cntselect_);
-  sel->setContentsMargins(4, 1, 4, 1);
+  sel->setContentsMargins(3, 1, 3, 1);
   lblselect_ = new QLabel("Select");
   lblselect_->setObjectName("lblselect");
   sel->addWidget(lblselect_);
@@ -138,6 +140,10 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   connect(cmbnumbers_, &QComboBox::activated, this, &UpcomingPage::countsPicked);
   refresh_ = new QPushButton("REFRESH!");
   refresh_->setObjectName("cmdrefreshall");  // its click: UpcomingRefresh
+  // The row holds the chosen match's two sample labels as well: at 1366
+  // pixels beside the league tree every button is as wide as its caption.
+  zelkor::ui::fitToCaptions(*refresh_);
+  zelkor::ui::fitToCaptions(*cmdnumbers_, {QString::fromUtf8(kNumbersCaption.data()), QString::fromUtf8(kPercentCaption.data())});
   for (QWidget* w : std::initializer_list<QWidget*>{label1_, label4_, lbltotalgames_}) top->addWidget(w);
   // The form or ELO list and the early alerts; the selection box heads
   // the views row below (pageviews.cpp).
@@ -183,7 +189,8 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
   grid_ = new zelkor::ui::GridView;
   grid_->setObjectName("grdmeciuriupcoming");
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  // The current row is the one highlighted, whichever part was clicked.
+  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setShowGrid(true);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -346,6 +353,9 @@ UpcomingPage::UpcomingPage(Context& ctx, QWidget* parent)
       ctx_.prompter().info("This action is not built yet.");
     };
     host.backtestCalculate = [this] { backtest_->calculate(); };  // pagefilters.cpp's tab
+    // The league the list shows, as the scope list names it: the played
+    // games sent to another window carry it.
+    host.leagueScopeText = [this] { return scope_->scope()->currentText().toStdString(); };
     actions_ = std::make_unique<GridActions>(ctx_, std::move(rows), std::move(host));
     attachGridActions(*grid_, *actions_);
   }
@@ -397,7 +407,11 @@ ListFilter& UpcomingPage::filter() {
 
 void UpcomingPage::buildColumns() {
   std::vector<zelkor::ui::GridColumn> cols;
-  auto flags = zelkor::ui::FlagPictures::load(ctx_.files(), ctx_.folders().flags, zelkor::ui::FlagPictures::range(1, 45));
+  // Every code with a picture shows it: the virtual league (66) and the
+  // cups beside the 45 countries.
+  auto flags = zelkor::ui::FlagPictures::load(
+      ctx_.files(), ctx_.folders().flags,
+      zelkor::ui::FlagPictures::withPicturesIn(ctx_.files(), ctx_.folders().flags, zelkor::ui::FlagPictures::range(1, 45)));
   const int* streaks = &ctx_.state().upcoming.vpupcomingstreaks;
   for (const UpcomingColumn& c : upcomingColumns()) {
     zelkor::ui::GridColumn g;
@@ -640,7 +654,9 @@ void UpcomingPage::buildToolStrip(QHBoxLayout& row) {
   };
   row.addWidget(help("Command1", kCountsHelp));
   row.addStretch(1);
-  row.addWidget(button("cmdoddsexport", "Export", [this] { oddsExport(); }));
+  QPushButton* oddsExportButton = button("cmdoddsexport", "Export", [this] { oddsExport(); });
+  zelkor::ui::fitToCaptions(*oddsExportButton);
+  row.addWidget(oddsExportButton);
   // The customer exports; the goal-timing button sits in the filter row,
   // where the filter box gives it room (pagehighlight.cpp).
   exports_ = std::make_unique<PageExports>(ctx_, *this);
@@ -673,11 +689,22 @@ QPushButton* UpcomingPage::toolButton(const char* name) const {
 void UpcomingPage::showHelpButtons() {
   const bool on = ctx_.state().options.vphelpbutton == 1;
   for (QPushButton* b : helpButtons_) b->setVisible(on);
+  // The parts built before the load step read the option follow it too.
+  if (builders_) builders_->showHelp(on);
+  if (highlightFrame_) highlightFrame_->showHelp(on);
+}
+
+void UpcomingPage::setAverageCaption(const QString& caption) {
+  setCaption(49, caption);
+  setCaption(50, caption);
 }
 
 void UpcomingPage::showEvent(QShowEvent* event) {
   showHelpButtons();  // the option may have changed on the Settings page
   refreshTools_->applyRefreshMode();
+  // The options as the load step read them, before the Settings page
+  // was ever visited.
+  setAverageCaption(ctx_.state().upcoming.vplavgoption == 2 ? "avg" : "%avg");
   Page::showEvent(event);
 }
 

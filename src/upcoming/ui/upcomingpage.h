@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "data/context.h"
+#include "platform/hookstates.h"
 #include "ui/gridview.h"
 #include "ui/page.h"
 #include "upcoming/engine.h"
@@ -102,6 +103,9 @@ class UpcomingPage : public zelkor::ui::Page, public BuildersPage {
   void oddsExport();
   // The "?" buttons shown while help buttons are on.
   void showHelpButtons();
+  // The caption of the average columns 49 and 50: "%avg", or "avg" while
+  // the Settings page's average option says the value is an average.
+  void setAverageCaption(const QString& caption);
   // The saved configurations' controls (configurationbar.h); they feed
   // savedSlot and setSavedSlot below.
   ConfigurationBar* configurations() const { return configurations_; }
@@ -253,6 +257,17 @@ class UpcomingPage : public zelkor::ui::Page, public BuildersPage {
   // "N" shown as the active view by the views' owner; not set: the
   // standard order alone.
   std::function<void()> showNormalView;
+  // The callbacks of this page that the main window or the page's own
+  // parts fill, for the main window's test (platform/hookstates.h). A new
+  // one is added here.
+  HookStates hookStates() const {
+    return {ZK_HOOK(savedSlot),         ZK_HOOK(setSavedSlot),    ZK_HOOK(openWindow),
+            ZK_HOOK(closeOddsPanel),    ZK_HOOK(zzupcomingselected), ZK_HOOK(zz_upcoming_alerts),
+            ZK_HOOK(pageFilterTerm),    ZK_HOOK(openCustomColumns), ZK_HOOK(openFilterHelp),
+            ZK_HOOK(openForum),         ZK_HOOK(openSettings),    ZK_HOOK(beforeRun),
+            ZK_HOOK(headToHeadJump),    ZK_HOOK(openTutorial),    ZK_HOOK(goalsJump),
+            ZK_HOOK(privateExportOffer), ZK_HOOK(showNormalView)};
+  }
   UpcomingRefresh* refreshTools() const { return refreshTools_; }
   // The grid bound to the list again (the filter evaluated anew).
   void rebindGrid();

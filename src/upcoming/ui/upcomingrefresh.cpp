@@ -17,6 +17,7 @@
 #include "platform/archiver.h"
 #include "platform/text.h"
 #include "ui/backgroundtransfer.h"
+#include "ui/fitwidth.h"
 #include "ui/spinbox.h"
 #include "upcoming/grid/columns.h"
 #include "upcoming/refresh/livescores.h"
@@ -128,6 +129,11 @@ QWidget* UpcomingRefresh::buildBar() {
   for (QWidget* w : std::initializer_list<QWidget*>{cmbbookie_, cmboddsorder_, cmdoddsrefresh_, market,
                                                    new QLabel(" Streaks "), spnstreaks_, cmdrefreshresults_})
     row->addWidget(w);
+  // The saved configurations join this row: at 1366 pixels beside the
+  // league tree it has no pixel to spare.
+  row->setSpacing(3);
+  for (QPushButton* b : {cmdoddsrefresh_, cmdrefresh1_, cmdrefreshresults_}) zelkor::ui::fitToCaptions(*b);
+  zelkor::ui::fitToCaptions(*markets_, {"More markets", "Less markets"});
   const bool help = ctx_.state().options.vphelpbutton == 1;
   for (const auto& [name, note] : {std::pair{"Command2", kStatsHelp}, std::pair{"Command3", kNameHelp},
                                    std::pair{"Command4", kLoadHelp}}) {

@@ -15,8 +15,10 @@ std::vector<GridColumn> gameListColumns(zelkor::ui::CellColour leading) {
   static const char* const kCaptions[kGameListShown] = {
       "S",  "Date", "R", "Home team", "Away team", "Fi",    "nal",   "Ha",    "lf",     "1",
       "X",  "2",    "O", "U",         "ELO_H",     "DIF_H", "ELO_A", "DIF_A", "Form_H", "Form_A"};
-  static const int kWidths[kGameListShown] = {28, 84, 30, 150, 150, 26, 30, 26, 26, 44,
+  static const int kWidths[kGameListShown] = {28, 64, 30, 150, 150, 26, 30, 26, 26, 44,
                                               44, 44, 44, 44, 56, 50, 56, 50, 56, 56};
+  // Every game list has one schema, so one handle serves each bound list.
+  const Field datameci = Table("gamelist", gameListSchema()).field("datameci");
   std::vector<GridColumn> columns;
   for (int i = 0; i < kGameListShown; ++i) {
     GridColumn c;
@@ -24,6 +26,9 @@ std::vector<GridColumn> gameListColumns(zelkor::ui::CellColour leading) {
     c.caption = kCaptions[i];
     c.width = kWidths[i];
     if (i < 9) c.background = leading;
+    // Dates as the pages write them: day/month/two-digit year.
+    if (c.field.name == "datameci")
+      c.text = [datameci](const Table& t, int rec) { return QString::fromStdString(t.date(datameci, rec).toDmyShort()); };
     if (i == 5 || i == 7) c.align = Qt::AlignRight | Qt::AlignVCenter;  // "Fi" "nal": one word over both
     if (i == 6 || i == 8) c.align = Qt::AlignLeft | Qt::AlignVCenter;
     columns.push_back(std::move(c));

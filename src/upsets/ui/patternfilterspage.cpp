@@ -176,8 +176,12 @@ void PatternFiltersPage::fillLists() {
     if (cmbupset_->count() > 0) cmbupset_->setCurrentRow(0);
   }
   // Position k of the list selects record k - 1 of the league table.
-  const QSignalBlocker b(cmb01leagues_);
-  addLeagueEntries(cmb01leagues_, ctx_.tables().at(slot::campionate));
+  {
+    const QSignalBlocker b(cmb01leagues_);
+    addLeagueEntries(cmb01leagues_, ctx_.tables().at(slot::campionate));
+  }
+  // The highlighted filter shows its author and description from the start.
+  if (cmbupset_->count() > 0) filterChosen(0);
 }
 
 void PatternFiltersPage::authorChosen(int position) {

@@ -11,6 +11,7 @@
 
 #include "data/context.h"
 #include "football/teamgames.h"
+#include "platform/hookstates.h"
 #include "ui/page.h"
 #include "upsets/patternfilters.h"
 
@@ -30,11 +31,19 @@ struct PatternFiltersPageHost {
   std::function<void(bool)> waitWindow;  // `frmsplash` open (true) or closed
 };
 
+// Every callback the main window fills (platform/hookstates.h).
+inline HookStates hookStates(const PatternFiltersPageHost& h) {
+  const auto& [waitWindow] = h;
+  return {ZK_HOOK(waitWindow)};
+}
+
 class PatternFiltersPage : public zelkor::ui::Page {
   Q_OBJECT
 
  public:
   PatternFiltersPage(Context& ctx, PatternFiltersPageHost host, QWidget* parent = nullptr);
+  // What the main window gave the page, for its test.
+  const PatternFiltersPageHost& host() const { return host_; }
 
   // `cmbauthors` (0 "All authors"), `cmbupset` (a row of the list).
   void authorChosen(int position);

@@ -176,12 +176,7 @@ UpsetsPage::UpsetsPage(Context& ctx, QWidget* parent) : Page(Refresh::FirstVisit
   grid_ = gameListGrid(this, [flag](const Table& t, int rec) { return flagColour(int(t.num(flag, rec))); });
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
   // No row highlight: the current row keeps its flag's colour.
-  for (QTableView* v : {static_cast<QTableView*>(grid_), grid_->frozenView()}) {
-    QPalette p = v->palette();
-    p.setColor(QPalette::Highlight, Qt::transparent);
-    p.setColor(QPalette::HighlightedText, Qt::black);
-    v->setPalette(p);
-  }
+  grid_->setRowHighlight(false);
   right->addWidget(grid_, 1);
 
   auto* bottom = new QHBoxLayout;

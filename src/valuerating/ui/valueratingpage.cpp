@@ -197,11 +197,10 @@ QWidget* ValueRatingPage::rangePanel() {
   apply->setObjectName("cmdapplydate");
   l->addWidget(apply, 3, 3);
   connect(apply, &QPushButton::clicked, this, [this] { optzile_->button(4)->setChecked(true); });
-  // The season spinners run to the release's current season.
-  const int current = 2000 + ctx_.state().selection.vpsezoncurentnr;
-  const int last = current > 2005 ? current : 2024;
-  spnseason1_ = spinner(g, "spnseason1", 2005, last, 1, std::max(2005, last - 6));
-  spnseason2_ = spinner(g, "spnseason2", 2005, last, 1, std::max(2005, last - 1));
+  // The season spinners run to the release's current season, which the
+  // load step reads only after the page is built (followProgramState()).
+  spnseason1_ = spinner(g, "spnseason1", 2005, 2024, 1, 2019);
+  spnseason2_ = spinner(g, "spnseason2", 2005, 2024, 1, 2024);
   l->addWidget(spnseason1_, 4, 1);
   l->addWidget(spnseason2_, 4, 2);
   chktoday_ = box(g, "chktoday", "+ today's games", false);
@@ -238,8 +237,8 @@ QWidget* ValueRatingPage::sourcePanel() {
   l->addWidget(ft, 2, 1);
   auto* help = new QPushButton("?", g);
   help->setObjectName("Command2");
-  help->setVisible(ctx_.state().options.vphelpbutton == 1);
   help->setMaximumWidth(28);
+  help_ = help;  // shown by the help option (followProgramState())
   l->addWidget(help, 2, 4);
   connect(help, &QPushButton::clicked, this, [this] {
     ctx_.prompter().tell(Icon::Information, "Info.",
@@ -430,6 +429,7 @@ RatingvOptions ValueRatingPage::options() const {
 }
 
 void ValueRatingPage::setOptions(const RatingvOptions& o) {
+  followProgramState();  // the seasons' range before their values
   std::vector<QSignalBlocker> blocks;
   for (QObject* w : findChildren<QWidget*>()) blocks.emplace_back(w);
   QSignalBlocker b1(optzile_), b2(optftht_);
@@ -580,7 +580,25 @@ bool ValueRatingPage::eventFilter(QObject* watched, QEvent* event) {
   return Page::eventFilter(watched, event);
 }
 
+void ValueRatingPage::followProgramState() {
+  const ProgramState& st = ctx_.state();
+  help_->setVisible(st.options.vphelpbutton == 1);
+  const int current = 2000 + std::max(st.selection.vpsezoncurentnr, st.selection.vpsezoncurentnrv);
+  if (current <= 2005) return;  // no release read yet
+  const QSignalBlocker b1(spnseason1_), b2(spnseason2_);
+  spnseason1_->setRanges(2005, current);
+  spnseason2_->setRanges(2005, current);
+  if (!seasonsShown_) {
+    // The first season range of the release: the six seasons before the
+    // current one.
+    spnseason1_->setValue(std::max(2005, current - 6));
+    spnseason2_->setValue(std::max(2005, current - 1));
+    seasonsShown_ = true;
+  }
+}
+
 void ValueRatingPage::showEvent(QShowEvent* event) {
+  followProgramState();
   // The league list follows the leagues table and the list captions; the
   // chosen item stays.
   buildLeagueCombo();

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "data/context.h"
+#include "platform/hookstates.h"
 #include "ui/page.h"
 #include "ui/windowregistry.h"
 #include "valuerating/valuerating.h"
@@ -51,12 +52,20 @@ struct ValueRatingPageHost {
   std::function<void()> openSettings;  // "Manage alerts"
 };
 
+// Every callback the main window fills (platform/hookstates.h).
+inline HookStates hookStates(const ValueRatingPageHost& h) {
+  const auto& [compare, openWindow, isOpen, status, openSettings] = h;
+  return {ZK_HOOK(compare), ZK_HOOK(openWindow), ZK_HOOK(isOpen), ZK_HOOK(status), ZK_HOOK(openSettings)};
+}
+
 class ValueRatingPage : public zelkor::ui::Page {
   Q_OBJECT
 
  public:
   ValueRatingPage(Context& ctx, ValueRatingPageHost host, QWidget* parent = nullptr);
   ~ValueRatingPage() override;
+  // What the main window gave the page, for its test.
+  const ValueRatingPageHost& host() const { return host_; }
 
   // The panels as they stand, and set from a struct (no handler runs).
   RatingvOptions options() const;
@@ -108,6 +117,10 @@ class ValueRatingPage : public zelkor::ui::Page {
   void makeCurrent(const std::string& code);
   void headToHead(int rec);
   void poisson(int rec);
+  // What the page shows of the settings and the release, which the load
+  // step reads after the page is built: the "?" button and the seasons'
+  // range (the first time, their start values too). Each show runs it.
+  void followProgramState();
 
   Context& ctx_;
   ValueRatingPageHost host_;
@@ -121,6 +134,8 @@ class ValueRatingPage : public zelkor::ui::Page {
   QDateEdit *date0_ = nullptr, *date1_ = nullptr, *date2_ = nullptr;
   QCheckBox* chktoday_ = nullptr;
   zelkor::ui::SpinBox *spnseason1_ = nullptr, *spnseason2_ = nullptr;
+  bool seasonsShown_ = false;  // the release's start values are set
+  QPushButton* help_ = nullptr;
   QCheckBox *opthomeelo_ = nullptr, *optawayelo_ = nullptr;
   zelkor::ui::SpinBox* spndifferenceelo_ = nullptr;
   QComboBox* cmbseason_ = nullptr;

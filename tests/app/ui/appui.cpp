@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "app/backup.h"
-#include "app/layouts.h"
 #include "support/programapplication.h"
 #include "demodata/demodata.h"
 #include "support/pictures.h"
@@ -24,7 +23,6 @@ namespace {
 demodata::Options demoOptions() {
   demodata::Options o;
   o.today = Date::fromYmd(2025, 2, 19);
-  o.declareLayouts = [](LayoutRegistry& r) { registerAllLayouts(r); };
   return o;
 }
 }  // namespace

@@ -7,9 +7,12 @@
 #include <QProgressBar>
 
 #include "app/ui/netfeatures.h"
+#include "app/ui/pageframe.h"
+#include "app/ui/shownrows.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/updatepanel.h"
 #include "appui.h"
+#include "valuerating/ui/valueratingpage.h"
 
 namespace zelkor::app::uitest {
 namespace {
@@ -44,6 +47,26 @@ TEST(MainServices, DownloadProgressOnTheUpdatePage) {
   EXPECT_EQ(panel->lblprogress()->text(), "  7%");
   w.showDownloadProgress(100, 100);
   EXPECT_EQ(panel->lblprogress()->text(), "100%");
+}
+
+}  // namespace
+}  // namespace zelkor::app::uitest
+
+namespace zelkor::app::uitest {
+namespace {
+
+// The advanced goals engine's host reads the rows the pages show (the
+// value-rating page's view here; the upcoming grid's through the same
+// function as the toolbar's Export), nothing for another slot.
+TEST(MainServices, AdvancedGoalsHostReadsThePagesRows) {
+  LoadedWindow lw;
+  MainWindow& w = lw.window();
+  const advancedgoals::AgsHost host = agsHost(w);
+  ASSERT_TRUE(host.shownRows);
+  const auto rated = host.shownRows(302);
+  ASSERT_TRUE(rated);
+  EXPECT_EQ(*rated, static_cast<valuerating::ui::ValueRatingPage*>(w.pgfMain()->page(PageFrame::RatingV))->shownRows());
+  EXPECT_FALSE(host.shownRows(1));
 }
 
 }  // namespace

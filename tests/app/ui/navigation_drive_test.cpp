@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -17,6 +19,7 @@
 
 #include "app/ui/errorhandler.h"
 #include "app/ui/homepage.h"
+#include "app/ui/leagueselector.h"
 #include "app/ui/leaguetreeview.h"
 #include "app/ui/morepopup.h"
 #include "app/ui/navigationui.h"
@@ -28,6 +31,7 @@
 #include "appui.h"
 #include "support/fakes.h"
 #include "data/programstate.h"
+#include "tables/worktables.h"
 
 namespace zelkor::app::uitest {
 namespace {
@@ -99,7 +103,7 @@ TEST_F(Drive, EveryTreeNode) {
   LeagueTreeView* tree = w.navigation().tree();
   std::vector<QTreeWidgetItem*> items;
   for (QTreeWidgetItemIterator it(tree); *it; ++it) items.push_back(*it);
-  ASSERT_EQ(items.size(), 603u);
+  ASSERT_EQ(items.size(), 605u);
   std::vector<double> ms;
   for (QTreeWidgetItem* item : items) {
     const QString key = LeagueTreeView::keyOf(item);
@@ -125,6 +129,52 @@ TEST_F(Drive, EveryTreeNode) {
   expectNoRefusal();
 }
 
+// The virtual league as a user reaches it: its root at the foot of the
+// tree and its season, then the selector's last item; each opens the
+// Tables page on the virtual league's sub-page with its Play button off,
+// the standings of its twenty teams shown.
+TEST_F(Drive, TheVirtualLeagueFromTheTreeAndTheSelector) {
+  LeagueTreeView* tree = w.navigation().tree();
+  QTreeWidgetItem* root = tree->topLevelItem(tree->topLevelItemCount() - 1);
+  ASSERT_EQ(LeagueTreeView::keyOf(root), "66_1_");
+  EXPECT_EQ(root->text(0), "Virtual League");
+  EXPECT_FALSE(root->icon(0).isNull()) << "the picture of code 66";
+  ASSERT_EQ(root->childCount(), 1);
+  auto* pgfView = w.findChild<QTabWidget*>("pgfView");
+  auto* play = w.findChild<QPushButton*>("cmdplay");
+  ASSERT_TRUE(pgfView && play);
+  auto standingsRows = [&] {
+    const Table* t = lw.ctx().tables().find(tables::slot::clsgridtables);
+    return t ? t->count() : 0;
+  };
+  auto expectVirtualLeague = [&](const char* how) {
+    SCOPED_TRACE(how);
+    ProgramState& s = lw.ctx().state();
+    EXPECT_EQ(s.selection.vpliga, "6601");
+    EXPECT_EQ(s.selection.vpsezon, s.selection.vpsezoncurent);
+    EXPECT_EQ(w.pgfMain()->activePage(), PageFrame::Tables);
+    EXPECT_EQ(pgfView->currentIndex(), 6) << "sub-page 7, the virtual league";
+    EXPECT_FALSE(play->isEnabled());
+    EXPECT_EQ(standingsRows(), 20);
+    EXPECT_EQ(w.header()->flagPicture(), "66.png");
+  };
+  clickNode(root->child(0));
+  expectVirtualLeague("the tree");
+
+  clickNode(tree->itemOf("01_1_25"));
+  EXPECT_EQ(pgfView->currentIndex(), 0);
+  lw.ctx().state().lists.vpmyleagues[8][2] = 'T';
+  w.navigation().refreshSelector();
+  LeagueSelector* sel = w.navigation().selector();
+  const int last = sel->cmbleague()->count() - 1;
+  ASSERT_EQ(sel->cmbleague()->itemText(last), "Virtual League");
+  sel->cmbleague()->setCurrentIndex(last);
+  emit sel->cmbleague()->activated(last);
+  expectVirtualLeague("the selector");
+  EXPECT_FALSE(handler->handled());
+  EXPECT_EQ(logRows(), 0);
+}
+
 TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
   NavigationUi& nav = w.navigation();
   // The chooser of the private screens answers with a row; the question
@@ -145,6 +195,8 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
     // So do the daily suggestions and the rating maker; closed at once.
     if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmtoday") t->close();
     if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmrating") t->close();
+    // And the alert check, once it has run.
+    if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmearlyalertcheck") t->close();
   });
   closer.start(10);
 

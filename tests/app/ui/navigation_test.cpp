@@ -68,8 +68,8 @@ class NavigationUiTest : public ::testing::Test {
 };
 
 TEST_F(NavigationUiTest, SeasonNodeSelectsAndComputesTheTablesOnce) {
-  EXPECT_EQ(tree->nodeCount(), 603);
-  EXPECT_EQ(tree->topLevelItemCount(), 48);
+  EXPECT_EQ(tree->nodeCount(), 605);
+  EXPECT_EQ(tree->topLevelItemCount(), 49);
   EXPECT_EQ(tree->font().pointSize(), 9);
   EXPECT_FALSE(tree->topLevelItem(0)->icon(0).isNull()) << "England shows its flag";
 
@@ -126,8 +126,9 @@ TEST_F(NavigationUiTest, SelectorFollowsMyLeaguesListNine) {
   list[4 * 17 + 2] = 'T';    // record 18, Germany's
   nav.refreshSelector();
   EXPECT_FALSE(sel->isHidden());
-  ASSERT_EQ(sel->cmbleague()->count(), 2);
+  ASSERT_EQ(sel->cmbleague()->count(), 3);
   EXPECT_EQ(sel->cmbleague()->itemText(0), "England Premier League");
+  EXPECT_EQ(sel->cmbleague()->itemText(2), "Virtual League");
   EXPECT_EQ(sel->cmbseason()->count(), 26);
   EXPECT_FALSE(sel->cmbleague()->isEditable());
 

@@ -13,14 +13,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
 
-#include "app/layouts.h"
 #include "app/ui/mainwindow.h"
+#include "app/ui/pageframe.h"
 #include "betting/mybets.h"
 #include "betting/ui/accountsdialog.h"
 #include "betting/ui/mybetsdialog.h"
@@ -48,7 +49,6 @@ namespace {
 demodata::Options demoOptions() {
   demodata::Options o;
   o.today = Date::fromYmd(2025, 3, 1);
-  o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
   return o;
 }
 
@@ -95,6 +95,11 @@ TEST(BetsTracker, TheMainWindowOpensItMaximizedAndItsCloseButtonReturns) {
     seen = true;
     EXPECT_EQ(w->windowTitle(), "ZelKor Bets Tracker  0.1.0");
     EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+    // Where no window manager maximises it, it still lies on the screen:
+    // its own geometry, unmaximised, is the screen's free area.
+    const QRect screen = w->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(w->geometry())) << w->geometry().width() << "x" << w->geometry().height();
+    EXPECT_EQ(w->normalGeometry(), screen) << w->normalGeometry().width() << "x" << w->normalGeometry().height();
     w->close();
   });
   const auto r = p.windows().open("frmportfolio");
@@ -103,6 +108,29 @@ TEST(BetsTracker, TheMainWindowOpensItMaximizedAndItsCloseButtonReturns) {
   // The tables were created and closed with the window.
   EXPECT_TRUE(p.ctx().files().exists(p.ctx().folders().baze / "mybets.dbf"));
   EXPECT_FALSE(p.ctx().tables().isOpen(betting::slot::mybets));
+}
+
+TEST(BetsTracker, BothBetsTrackerButtonsOfTheHomePageOpenIt) {
+  Program p;
+  QWidget* home = p.window->pgfMain()->page(app::PageFrame::Home);
+  const QList<QPushButton*> buttons = home->findChildren<QPushButton*>("cmdPortfolio");
+  ASSERT_EQ(buttons.size(), 2);
+  QStringList places;
+  for (QPushButton* b : buttons) {
+    EXPECT_EQ(b->text(), "Bets Tracker");
+    places << b->parentWidget()->objectName();
+    int opened = 0;
+    whenOpen(p.windows(), "frmportfolio", [&](QWidget* w) {
+      ++opened;
+      w->close();
+    });
+    b->click();
+    QApplication::processEvents();
+    EXPECT_EQ(opened, 1) << places.back().toStdString();
+    EXPECT_FALSE(p.windows().isOpen("frmportfolio"));
+  }
+  places.sort();
+  EXPECT_EQ(places, (QStringList{"Container1", "cntextra"}));
 }
 
 TEST(MyBetsDialog, TypeThreeThroughASessionSettlesAPlayedGameAtOnce) {

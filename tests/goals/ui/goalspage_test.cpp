@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "app/ui/pageframe.h"
+#include "app/ui/statusarea.h"
 #include "data/coretables.h"
 #include "goalsui.h"
 #include "support/pictures.h"
@@ -60,6 +61,10 @@ TEST_F(GoalsPageTest, TheToolbarComputesOnTheFirstVisitOnly) {
   w.clickToolbar("cmdgoals");
   EXPECT_EQ(w.window().pgfMain()->activePage(), app::PageFrame::Goals);
   EXPECT_TRUE(label()->text().startsWith("Total number of games with complete data: ")) << text();
+  // The count's texts went to the count line only: the status line keeps
+  // no "(ESC to stop the process)" once the count is over.
+  EXPECT_FALSE(w.window().status()->text().contains("ESC to stop")) << w.window().status()->text().toStdString();
+  EXPECT_FALSE(w.window().status()->text().contains("Total number of games"));
   EXPECT_TRUE(w.state().pages.vpgoalsl);
   forget();
   w.clickToolbar("cmdgoals");

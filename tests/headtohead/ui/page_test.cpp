@@ -7,12 +7,14 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidgetItem>
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "app/jumps.h"
 #include "app/layouts.h"
@@ -157,6 +159,41 @@ TEST_F(HeadToHeadPageTest, GridsShowTheirColumnsAndRulesAndTakeNewColours) {
   window->resetColours();
   EXPECT_EQ(g->model()->index(wonRow, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(10, 20, 30));
   EXPECT_EQ(g->model()->rowCount(), list.recordCount());
+}
+
+// The highlighted row of the home grid is framed by a line of one pixel,
+// in its frozen part and beside it, after clicks in either part; the away
+// grid's is not.
+TEST_F(HeadToHeadPageTest, TheHomeGridFramesItsHighlightedRow) {
+  clickNode("01_1_25");
+  app::headToHeadJump(state(), someGame("0101"));
+  compare();
+  for (Side side : {Side::Home, Side::Away}) {
+    SCOPED_TRACE(side == Side::Home ? "home" : "away");
+    zelkor::ui::GridView* g = page().grid(side);
+    ASSERT_GT(g->model()->rowCount(), 6);
+    QTableView* frozen = g->frozenView();
+    for (auto [part, row] : {std::pair<QTableView*, int>{frozen, 2}, {g, 5}}) {
+      const int x = part == frozen ? 10 : frozen->width() + 10;
+      QTest::mouseClick(part->viewport(), Qt::LeftButton, {}, QPoint(x, part->rowViewportPosition(row) + 8));
+      QApplication::processEvents();
+      ASSERT_EQ(g->currentRecord(), g->tableModel().recordAt(row));
+      const QColor line = g->palette().color(QPalette::Text);
+      for (QTableView* v : {frozen, static_cast<QTableView*>(g)}) {
+        const QImage shot = v->viewport()->grab().toImage();
+        const int top = v->rowViewportPosition(row);
+        const int bottom = top + v->rowHeight(row) - 2;  // above the grid line
+        const int at = v == frozen ? frozen->width() / 2 : frozen->width() + 40;
+        const bool framed = side == Side::Home;
+        EXPECT_EQ(shot.pixelColor(at, top) == line, framed) << (v == frozen ? "frozen" : "main") << " top";
+        EXPECT_EQ(shot.pixelColor(at, bottom) == line, framed) << (v == frozen ? "frozen" : "main") << " bottom";
+        EXPECT_NE(shot.pixelColor(at, top + 3), line);  // the highlight inside
+      }
+      // The frame's left side stands at the row's first cell only.
+      const QImage still = frozen->viewport()->grab().toImage();
+      EXPECT_EQ(still.pixelColor(0, frozen->rowViewportPosition(row) + 6) == line, side == Side::Home);
+    }
+  }
 }
 
 TEST_F(HeadToHeadPageTest, LooksRightAtBothScreenSizes) {

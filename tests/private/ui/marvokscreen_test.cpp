@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -31,6 +32,7 @@
 #include "support/programapplication.h"
 #include "support/programwindow.h"
 #include "support/tempdir.h"
+#include "private/ui/screentest.h"
 #include "ui/gridview.h"
 #include "ui/spinbox.h"
 
@@ -43,52 +45,9 @@ namespace {
 using zelkor::testing::ProgramWindow;
 using zelkor::testing::whenOpen;
 
-template <class T> T* child(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(name);
-  if (!c) throw std::runtime_error(std::string("no control ") + name);
-  return c;
-}
-
-// The rows of a spreadsheet's first sheet, cells joined by "|".
-std::vector<std::string> sheetRows(const Path& file) {
-  int status = 0;
-  const std::string out = zelkor::testing::runOutput(
-      "/usr/bin/python3 -c \"import sys, xlrd; s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0); "
-      "[print('|'.join(str(c.value) for c in s.row(i))) for i in range(s.nrows)]\" '" +
-          file.string() + "' 2>&1",
-      &status);
-  EXPECT_EQ(status, 0) << out;
-  std::vector<std::string> rows;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) rows.push_back(line);
-  return rows;
-}
-
-void click(QWidget* page, const char* name) { child<QPushButton>(page, name)->click(); }
-
-int rows(QWidget* page) { return child<zelkor::ui::GridView>(page, "grdTableStatistic")->tableModel().rowCount(); }
-
-// Every control of a page shows whole at the window's size.
-void expectWhole(QWidget* page, const std::string& where) {
-  for (QWidget* c : page->findChildren<QWidget*>()) {
-    if (!c->isVisible() || qobject_cast<zelkor::ui::GridView*>(c->parentWidget())) continue;
-    if (!qobject_cast<QLabel*>(c) && !qobject_cast<QPushButton*>(c) && !qobject_cast<QComboBox*>(c) &&
-        !qobject_cast<QCheckBox*>(c) && !qobject_cast<QAbstractSpinBox*>(c))
-      continue;
-    EXPECT_GE(c->width() + 1, c->minimumSizeHint().width()) << where << ": " << c->objectName().toStdString();
-    const QRect inPage(c->mapTo(page, QPoint(0, 0)), c->size());
-    EXPECT_TRUE(page->rect().contains(inPage)) << where << ": " << c->objectName().toStdString() << " outside";
-  }
-}
-
-void look(QWidget* w, QWidget* page, const std::string& name) {
-  for (QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
-    w->setWindowState(Qt::WindowNoState);
-    w->resize(size);
-    QApplication::processEvents();
-    expectWhole(page, name + " at " + std::to_string(size.width()));
-    zelkor::testing::keepPicture(w->grab(), name + "_" + std::to_string(size.width()) + ".png");
-  }
+void keyOn(QWidget* w, Qt::Key key) {
+  w->setFocus();
+  QTest::keyClick(w, key);
 }
 
 class MarvokScreen : public ::testing::Test {
@@ -97,30 +56,8 @@ class MarvokScreen : public ::testing::Test {
   app::MainWindow& window() { return *program.window; }
   zelkor::ui::WindowRegistry& windows() { return window().windows(); }
   Context& ctx() { return window().context(); }
-  // The home page's custom-export button, the chooser's row of `frmmarvok`
-  // and Yes to the question; `act` runs on the open screen.
   void openFromHome(std::function<void(ui::RatingYieldWindow&)> act) {
-    whenOpen(windows(), "frmscreenchooser", [](QWidget* w) {
-      auto* chooser = qobject_cast<app::ScreenChooser*>(w);
-      ASSERT_TRUE(chooser);
-      for (int i = 0; i < chooser->list()->count(); ++i)
-        if (chooser->list()->item(i)->text() == "frmmarvok") chooser->choose(i + 1);
-    });
-    bool opened = false;
-    whenOpen(windows(), "frmmarvok", [&](QWidget* w) {
-      opened = true;
-      auto* screen = qobject_cast<ui::RatingYieldWindow*>(w);
-      ASSERT_TRUE(screen);
-      act(*screen);
-      if (screen->isVisible()) click(screen->page(0), "cmdcancel");
-    });
-    QWidget* home = window().findChild<QWidget*>("cmdHome");
-    ASSERT_TRUE(home);
-    QTest::mouseClick(home, Qt::LeftButton);
-    auto* button = qobject_cast<QAbstractButton*>(window().navigation().home()->control("cmdexport"));
-    ASSERT_TRUE(button);
-    button->click();
-    EXPECT_TRUE(opened);
+    openScreenFromHome(program, "frmmarvok", std::move(act));
   }
   ProgramWindow program;
 };
@@ -225,6 +162,96 @@ TEST_F(MarvokScreen, FromTheHomePageBothPagesCalculateAndExport) {
   // The unload closed the screen's tables.
   for (const char* name : {"marvok", "marvok0", "marvok1", "marvok2"}) EXPECT_FALSE(ctx().tables().isOpen(slotOf(name)));
   EXPECT_FALSE(windows().isOpen("frmmarvok"));
+}
+
+TEST_F(MarvokScreen, TheH2HPageFromItsTab) {
+  zelkor::testing::TempDir out("zk-marvok-h2h");
+  const Path before = out.path() / "before.xls", after = out.path() / "after.xls";
+  openFromHome([&](ui::RatingYieldWindow& w) {
+    QTabBar* tabs = w.pgf()->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    ASSERT_EQ(w.pgf()->currentIndex(), 2);
+    QWidget* page = w.page(2);
+    auto* league = child<QComboBox>(page, "cmbtara");
+    auto* home = child<QComboBox>(page, "Combo1");
+    auto* away = child<QComboBox>(page, "Combo2");
+    EXPECT_EQ(league->count(), 1 + ctx().tables().at(zelkor::slot::campionate).count());
+    EXPECT_EQ(league->itemText(0), "Please select");
+    EXPECT_EQ(home->count(), 1);
+    EXPECT_EQ(home->currentText(), "Please select");
+    EXPECT_EQ(child<QLabel>(page, "lblwait")->isVisible(), false);
+    EXPECT_EQ(page->findChild<QLabel*>("lblhint"), nullptr);
+    const Table& h2h = ctx().tables().at(slotOf("marvok2"));
+    const Field caption = h2h.field("season"), games = h2h.field("gamesh");
+    auto captions = [&] {
+      std::vector<std::string> c;
+      h2h.forEach([&](int r) { c.push_back(h2h.str(caption, r)); });
+      return c;
+    };
+    const std::vector<std::string> reset = {"Season 2018/2019", "Season 2017/2018", "Season 2016/2017",
+                                            "Season 2015/2016", "H2H last games",   "League last games"};
+    EXPECT_EQ(captions(), reset);
+    // Export before any Calculate: the reset table.
+    program.prompter.saves.push_back(before.string());
+    click(page, "cmdexport");
+    const std::vector<std::string> empty = sheetRows(before);
+    ASSERT_EQ(empty.size(), 7u);
+    EXPECT_EQ(empty[5].substr(0, 22), "H2H last games|0.0|0.0");
+
+    // No teams yet: told, nothing changes. The small folder's teams have
+    // no division in season 19: England's first league lists none.
+    program.prompter.clear();
+    click(page, "cmdCalculate");
+    keyOn(league, Qt::Key_Down);
+    EXPECT_EQ(home->count(), 1);
+    EXPECT_EQ(away->currentText(), "Please select");
+    click(page, "cmdCalculate");
+    EXPECT_EQ(program.prompter.toldLines(),
+              (std::vector<std::string>(2, "Incorrect selection: Please select the league and the both teams!")));
+    EXPECT_EQ(captions(), reset);
+
+    // Every team in season 19 where it is in 25: the league's teams in both
+    // boxes, the first and the second chosen; Calculate, then a spinner
+    // resets.
+    Table& echipe = ctx().tables().at(zelkor::slot::echipe);
+    const Field sezoane = echipe.field("sezoane");
+    echipe.forEach([&](int r) {
+      std::string s = echipe.str(sezoane, r);
+      s[18] = s[24];
+      echipe.setStr(sezoane, r, s);
+    });
+    keyOn(league, Qt::Key_Up);
+    keyOn(league, Qt::Key_Down);
+    ASSERT_GE(home->count(), 2);
+    EXPECT_EQ(home->count(), away->count());
+    EXPECT_EQ(home->currentIndex(), 0);
+    EXPECT_EQ(away->currentIndex(), 1);
+    for (int i = 1; i < home->count(); ++i) EXPECT_LE(home->itemText(i - 1), home->itemText(i));
+    click(page, "cmdCalculate");
+    EXPECT_EQ(captions()[4], "H2H last  3 games");
+    EXPECT_EQ(captions()[5], "League last  3 games");
+    EXPECT_GT(h2h.num(games, 6), 0);
+    EXPECT_EQ(rows(page), 6);
+    EXPECT_EQ(child<zelkor::ui::GridView>(page, "grdTableStatistic")->currentRecord(), 1);
+    EXPECT_FALSE(child<QLabel>(page, "Label4")->isVisible());
+    program.prompter.saves.push_back(after.string());
+    click(page, "cmdexport");
+    EXPECT_EQ(sheetRows(after)[6].substr(0, 21), "League last  3 games|");
+    keyOn(child<QSpinBox>(page, "spnh2h"), Qt::Key_Up);
+    EXPECT_EQ(captions(), reset);
+    EXPECT_EQ(h2h.num(games, 6), 0);
+    // A team box's change resets too; Calculate again, then "Please select".
+    click(page, "cmdCalculate");
+    EXPECT_EQ(captions()[4], "H2H last  4 games");
+    keyOn(away, Qt::Key_Down);
+    EXPECT_EQ(captions(), reset);
+    click(page, "cmdCalculate");
+    keyOn(league, Qt::Key_Up);
+    EXPECT_EQ(home->count(), 1);
+    EXPECT_EQ(away->currentText(), "Please select");
+    EXPECT_EQ(captions(), reset);
+    zelkor::testing::keepPicture(w.grab(), "frmmarvok_h2h.png");
+  });
 }
 
 TEST_F(MarvokScreen, ATableThatDoesNotOpenKeepsTheScreenClosed) {

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -233,6 +234,39 @@ TEST(SettingsPage, ARenameShowsInTheGridsAfterARestart) {
   QStringList shown;
   for (int r = 0; r < standings->model()->rowCount(); ++r) shown << standings->model()->index(r, 1).data().toString().trimmed();
   EXPECT_TRUE(shown.contains("Renamed FC")) << shown.join(", ").toStdString();
+}
+
+// Enter in the window's name boxes clicks no button: no note opens, the
+// window stays and the new name stays typed.
+TEST(SettingsPage, EnterInTheTeamNamesWindowClicksNoButton) {
+  InWindow w;
+  w.state().options.vphelpbutton = 1;  // the "?" notes shown
+  w.openTab(7);
+  QTimer::singleShot(0, [&] {
+    auto* names = qobject_cast<ui::TeamNamesWindow*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(names);
+    ASSERT_TRUE(names->findChild<QPushButton*>("Command1")->isVisible());
+    auto* leagues = names->findChild<QComboBox*>("cmbtara");
+    leagues->setCurrentIndex(1);
+    emit leagues->activated(1);
+    clickCell(names->grid(), 0, 4);
+    auto* box = names->findChild<QLineEdit*>("edtnewname");
+    box->setFocus();
+    QTest::keyClicks(box, "Renamed FC");
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    auto* search = names->findChild<QLineEdit*>("edtsearch");
+    search->setFocus();
+    QTest::keyClicks(search, "Ren");
+    QTest::keyClick(search, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(names->isVisible());
+    EXPECT_TRUE(w.prompter.take().empty());
+    for (QPushButton* b : names->findChildren<QPushButton*>()) EXPECT_FALSE(b->autoDefault()) << b->objectName().toStdString();
+    clickButton(names, "cmdcancel");
+  });
+  clickButton(&w.page(), "cmdnewteamsname");
+  EXPECT_TRUE(w.prompter.take().empty());
 }
 
 // Every control of a tab lies inside the window at both screen sizes.

@@ -23,6 +23,7 @@
 #include "app/ui/picturebutton.h"
 #include "statistics/ui/statisticsgrid.h"
 #include "statistics/ui/statisticspage.h"
+#include "support/fakes.h"
 #include "support/pictures.h"
 #include "support/programapplication.h"
 #include "support/programwindow.h"
@@ -123,6 +124,21 @@ TEST_F(StatisticsPage, FirstVisitEndsAtTeamLevelAndLaterVisitsRunNothing) {
   clickToolbar("cmdStatistics");
   EXPECT_EQ(selectedCount("lstteams"), 0);
   EXPECT_EQ(find<QListWidget>("lstteams")->count(), teams);
+}
+
+TEST_F(StatisticsPage, TheForumLinkOfTheCustomColumnsOpensTheForum) {
+  zelkor::testing::RecordingUrls urls;
+  window->context().services().urls = &urls;
+  clickToolbar("cmdStatistics");
+  auto* link = find<QPushButton>("_hlinktutorials");
+  EXPECT_EQ(link->text(), "? Forum");
+  EXPECT_TRUE(link->isVisible());
+  EXPECT_TRUE(link->isEnabled());
+  EXPECT_EQ(link->parentWidget()->objectName(), "cntcustom");
+  click("_hlinktutorials");
+  ASSERT_EQ(urls.opened.size(), 1u);
+  EXPECT_TRUE(urls.opened[0].starts_with("https://")) << urls.opened[0];
+  EXPECT_NE(urls.opened[0].find("forum"), std::string::npos) << urls.opened[0];
 }
 
 TEST_F(StatisticsPage, LevelChangesResetTheFilters) {

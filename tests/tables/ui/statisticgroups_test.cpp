@@ -267,6 +267,42 @@ TEST(StatisticGroupPages, GroupsInTheMainWindow) {
   for (const std::string& t : w.prompter.take()) EXPECT_EQ(t.rfind("Help", 0), std::string::npos) << t;
 }
 
+// The marks move from button to button as the user picks modes, venues
+// and halves; a bold caption is wider, yet no button changes its width and
+// the team lists stay where they are.
+TEST(StatisticGroupPages, MarksThatMoveMoveNothingElse) {
+  InWindow w;
+  w.clickNode("01_1_24");
+  chooseTab(w, 4);
+  QWidget* sub = subPage(w, "PagGroups");
+  select(sub->findChild<QListWidget*>("lst0"), 4);
+  clickButton(sub, "cmdselgroup1");
+  select(sub->findChild<QListWidget*>("lst0"), 3);
+  clickButton(sub, "cmdselgroup2");
+  const char* watched[] = {"cmdgroup1", "cmdgroup2", "cmdgroup12", "opthomeaway_home", "opthomeaway_allgames",
+                           "opthalf12_half1", "opthalf12_Total", "lst0", "lstgroup1", "lstgroup2"};
+  auto places = [&] {
+    std::vector<QRect> out;
+    for (const char* name : watched) {
+      QWidget* c = sub->findChild<QWidget*>(name);
+      EXPECT_TRUE(c) << name;
+      out.push_back(c ? QRect(c->mapTo(sub, QPoint(0, 0)), c->size()) : QRect());
+    }
+    return out;
+  };
+  QApplication::processEvents();
+  const std::vector<QRect> start = places();
+  for (const char* click : {"cmdgroup12", "cmdgroup2", "opthomeaway_home", "cmdgroup1", "opthalf12_half1",
+                            "opthomeaway_allgames", "cmdgroup12", "opthalf12_Total"}) {
+    SCOPED_TRACE(click);
+    clickButton(sub, click);
+    QApplication::processEvents();
+    EXPECT_TRUE(isMarked(sub->findChild<QAbstractButton*>(click)));
+    const std::vector<QRect> now = places();
+    for (size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i], start[i]) << watched[i];
+  }
+}
+
 // The reset of a new selection, the marks that follow the variables, the
 // caption that names the lists' texts, and lists that take nothing typed.
 TEST(StatisticGroupPages, ResetMarksAndCaption) {

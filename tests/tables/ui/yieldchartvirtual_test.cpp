@@ -123,6 +123,25 @@ TEST(YieldChartVirtualPages, YieldSettingRefreshSortAndExport) {
   EXPECT_EQ(asked.text, "ZelkorExport.xls");
 }
 
+// The longest league name of the catalogue beside the league tree at 1366
+// pixels: the league and team columns show their texts whole.
+TEST(YieldChartVirtualPages, YieldNamesAreNeverCut) {
+  InWindow w;
+  w.clickNode("01_1_25");
+  chooseTab(w, subpage::pagyield);
+  GridView* grid = w.page().yieldPanel()->grid();
+  ASSERT_GT(rows(grid), 0);
+  Table& yield = w.ctx().tables().at(slot::yield);
+  yield.forEach([&](int r) { yield.setStr(yield.field("league"), r, "Saudi Arabia-Saudi Professional League"); });
+  clickHeader(grid, 1);  // the sort fills the grid again
+  const QFontMetrics fm(grid->font());
+  EXPECT_EQ(cell(grid, 0, 2).trimmed(), "Saudi Arabia-Saudi Professional League");
+  for (int r = 0; r < rows(grid); ++r) {
+    EXPECT_GE(grid->columnWidth(1), fm.horizontalAdvance(cell(grid, r, 1)) + 4) << r;
+    EXPECT_GE(grid->columnWidth(2), fm.horizontalAdvance(cell(grid, r, 2)) + 4) << r;
+  }
+}
+
 // ---- form chart ----
 
 TEST(YieldChartVirtualPages, FormChartButtonsTrendsAndClear) {

@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/layouts.h"
 #include "app/navigation.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
@@ -41,7 +40,6 @@ using upcoming::ui::UpcomingPage;
 demodata::Options demoOptions() {
   demodata::Options o;
   o.today = Date::fromYmd(2025, 3, 1);
-  o.declareLayouts = [](LayoutRegistry& r) { app::registerAllLayouts(r); };
   return o;
 }
 

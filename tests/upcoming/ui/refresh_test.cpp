@@ -15,6 +15,8 @@
 #include "app/navigation.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
+#include "app/ui/picturebutton.h"
+#include "ui/longrun.h"
 #include "data/coretables.h"
 #include "data/shippedtables.h"
 #include "data/upcominglist.h"
@@ -156,6 +158,13 @@ TEST_F(PageRunDrive, OddsRefreshWritesPricesAndCodesAndKeepsTheRow) {
   EXPECT_EQ(num(second, "cotaam"), 0);
   EXPECT_EQ(page().grid()->currentRecord(), second);
   EXPECT_FALSE(ctx().tables().find(zelkor::slot::odds));
+  // Every run the refresh began has ended: the window takes clicks again.
+  EXPECT_FALSE(w.window->longRun().running());
+  QTest::mouseClick(w.window->findChild<app::PictureButton*>("cmdHome"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(w.window->pgfMain()->activePage(), int(app::PageFrame::Home));
+  w.window->navigation().navigation().cmdPreview();
+  QApplication::processEvents();
 
   // The bookmaker change stores the key first, then refreshes: the archive
   // of a minute ago serves again.

@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
 #include "app/navigation.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
+#include "app/ui/picturebutton.h"
+#include "app/ui/statusarea.h"
+#include "ui/longrun.h"
 #include "data/upcominglist.h"
 #include "platform/text.h"
 #include "support/programwindow.h"
@@ -64,6 +69,39 @@ TEST_F(PageRunDriveViews, ViewsAfterTheFirstRun) {
     gridMatchesTheList();
   }
   EXPECT_EQ(logged(), before);
+}
+
+// Each "Advanced stats" choice, a run of REFRESH! (No to the export's
+// offer), and then the window still takes the user's clicks: a progress
+// the run began and never ended kept the long-run guard dropping every
+// input, Exit included.
+TEST_F(PageRunDriveViews, EveryAdvancedStatsChoiceEndsItsRunAndTheToolbarAnswers) {
+  window->navigation().navigation().cmdPreview();
+  QApplication::processEvents();
+  auto* choice = page().findChild<QComboBox*>("cmbadvanced");
+  auto* refresh = page().findChild<QPushButton*>("cmdrefreshall");
+  auto* home = window->findChild<app::PictureButton*>("cmdHome");
+  auto* upcoming = window->findChild<app::PictureButton*>("cmdPreview");
+  ASSERT_TRUE(choice && refresh && home && upcoming);
+  program.prompter.answer = false;
+  for (int item = 0; item < choice->count(); ++item) {
+    SCOPED_TRACE(choice->itemText(item).toStdString());
+    choice->setCurrentIndex(item);
+    emit choice->activated(item);
+    QApplication::processEvents();
+    QTest::mouseClick(refresh, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->longRun().running());
+    EXPECT_FALSE(window->status()->text().startsWith("Processing game")) << window->status()->text().toStdString();
+    // A click on the toolbar is taken: the home page comes to the front,
+    // and the upcoming page again.
+    QTest::mouseClick(home, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(window->pgfMain()->activePage(), int(app::PageFrame::Home));
+    QTest::mouseClick(upcoming, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(window->pgfMain()->activePage(), int(app::PageFrame::Upcoming));
+  }
 }
 
 }  // namespace

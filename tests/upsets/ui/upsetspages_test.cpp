@@ -72,6 +72,15 @@ QColor background(const zelkor::ui::GridView* g, int row, int column) {
   return v.isValid() ? v.value<QColor>() : QColor(Qt::white);
 }
 
+// The colour painted near the left edge of a cell, as the user sees it
+// (the frozen part included: the whole grid is grabbed).
+QColor painted(zelkor::ui::GridView* g, int row, int column) {
+  QApplication::processEvents();
+  const QRect cell = g->visualRect(g->model()->index(row, column));
+  const QPoint at = g->viewport()->mapTo(g, QPoint(cell.left() + 1, cell.center().y()));
+  return g->grab().toImage().pixelColor(at);
+}
+
 TEST(UpsetsPage, TheMorePopupComputesWithTheControlsAsTheyStand) {
   InWindow w;
   UpsetsPage& p = w.upsets();
@@ -110,10 +119,27 @@ TEST(UpsetsPage, TheMorePopupComputesWithTheControlsAsTheyStand) {
   EXPECT_EQ(w.find<QLabel>(&p, "lblupsets")->text().toStdString(), p.lastRun().captions.upsets);
   EXPECT_EQ(w.find<QLabel>(&p, "lblroiunder")->text().toStdString(), p.lastRun().captions.markets[4].roi);
 
+  // The current row is painted in its flag's colour, not in a highlight.
+  auto currentRowPainted = [&](int row) {
+    p.grid()->setCurrentRecord(p.grid()->tableModel().recordAt(row));
+    ASSERT_EQ(p.grid()->currentIndex().row(), row);
+    const int f = int(list.num(flag, p.grid()->tableModel().recordAt(row)));
+    EXPECT_EQ(painted(p.grid(), row, 8), expected[f]) << "row " << row << ", flag " << f;
+    EXPECT_EQ(painted(p.grid(), row, 0), expected[f]) << "row " << row << ", flag " << f;
+  };
+  // A row of each colour but white, made current.
+  for (int want : {1, 2, 3})
+    for (int r = 0; r < rows(p.grid()); ++r)
+      if (int(list.num(flag, p.grid()->tableModel().recordAt(r))) == want) {
+        currentRowPainted(r);
+        break;
+      }
+
   // Sorting keeps flags 1 then 3.
   w.click(&p, "cmdsort");
   EXPECT_EQ(rows(p.grid()), p.lastRun().possible);
   EXPECT_EQ(background(p.grid(), 0, 0), expected[1]);
+  currentRowPainted(0);
 }
 
 TEST(UpsetsPage, KindAndDefaults) {
@@ -163,6 +189,20 @@ TEST(PatternFiltersPage, ListsChoicesAndRuns) {
   EXPECT_EQ(w.window().pgfMain()->activePage(), int(app::PageFrame::Filters));
   EXPECT_EQ(w.ctx().state().pages.vpbutonactiv, "Filters");
   EXPECT_EQ(rows(p.grid()), 0);  // showing runs nothing
+  // The highlighted filter shows its author and description at once, as
+  // choosing it again shows them.
+  const QString author = w.find<QLabel>(&p, "lblautor")->text();
+  const QString description = w.find<QLabel>(&p, "edtdescriere")->text();
+  EXPECT_NE(author.trimmed(), "Author:");
+  EXPECT_FALSE(description.trimmed().isEmpty());
+  {
+    auto* list = w.find<QListWidget>(&p, "cmbupset");
+    ASSERT_EQ(list->currentRow(), 0);
+    list->setCurrentRow(1);
+    list->setCurrentRow(0);
+    EXPECT_EQ(w.find<QLabel>(&p, "lblautor")->text(), author);
+    EXPECT_EQ(w.find<QLabel>(&p, "edtdescriere")->text(), description);
+  }
   auto* lblgamesfound = w.find<QLabel>(&p, "lblgamesfound");
   EXPECT_EQ(lblgamesfound->text(), "Total no of games found:");
 

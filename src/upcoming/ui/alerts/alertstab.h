@@ -26,6 +26,7 @@
 #include <functional>
 
 #include "data/context.h"
+#include "platform/hookstates.h"
 #include "upcoming/alerts/alerts.h"
 
 class QButtonGroup;
@@ -57,11 +58,19 @@ struct AlertsTabHost {
   std::function<void()> goToRatingV;   // `cmdRatingV`
 };
 
+// Every callback the main window fills (platform/hookstates.h).
+inline HookStates hookStates(const AlertsTabHost& h) {
+  const auto& [goToUpcoming, goToRatingV] = h;
+  return {ZK_HOOK(goToUpcoming), ZK_HOOK(goToRatingV)};
+}
+
 class AlertsTab : public QWidget {
   Q_OBJECT
 
  public:
   AlertsTab(Context& ctx, AlertsTabHost host, QWidget* parent = nullptr);
+  // What the main window gave the page, for its test.
+  const AlertsTabHost& host() const { return host_; }
 
   // The slot buttons coloured from the table (once the tables are open).
   void init();

@@ -82,6 +82,12 @@ ValueBuilders::~ValueBuilders() = default;
 
 void ValueBuilders::tellHelp(const std::string& text) { ctx_.prompter().tell(Icon::Information, "Info.", text); }
 
+void ValueBuilders::showHelp(bool on) {
+  home_->showHelp(on);
+  tabs_->showHelp(on);
+  bar_->showHelp(on);
+}
+
 void ValueBuilders::sync() {
   home_->sync();
   away_->sync();
@@ -92,10 +98,7 @@ void ValueBuilders::sync() {
     toggle_->setCurrentIndex(builder_->toggle() - 1);
   }
   if (builder_->toggle() == 1 && tabs_->currentIndex() >= 2) tabs_->setCurrentIndex(0);
-  const bool help = ctx_.state().options.vphelpbutton == 1;
-  home_->showHelp(help);
-  tabs_->showHelp(help);
-  bar_->showHelp(help);
+  showHelp(ctx_.state().options.vphelpbutton == 1);
   const bool manual = ctx_.state().upcoming.vpupcomingrefresh != 1;
   home_->refresh->setEnabled(manual);
   away_->refresh->setEnabled(manual);

@@ -66,6 +66,8 @@ class ValueBuilders : public QWidget, public BuilderHost {
   Builder& model() { return *builder_; }
   DateRange& dates() { return *dates_; }
   void sync();
+  // The "?" buttons of both sides, the range tabs and the period bar.
+  void showHelp(bool on);
   // The end of a user action; `run` when the action itself asks for the run.
   void finish(bool run = false);
   // `cmdrefreshh` / `cmdrefresha`.

@@ -3,7 +3,7 @@
 // (all under the list's filter, or the selected ones), the style, the
 // lower block, the league (list and spinner, which move together), the
 // "Yield" and "Auto refresh" boxes, and the sixteen rows of figures that
-// "Calculate" writes from upcoming/backtest.
+// "Calculate" writes from upcoming/filters/backtest.
 
 #include <QCheckBox>
 #include <QComboBox>

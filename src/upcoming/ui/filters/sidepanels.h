@@ -6,7 +6,7 @@
 // - `Container1` (" Leagues/Teams") with the scope and exclusion lists,
 //   "Show played games only" and "Manage", and `cntsettings`
 //   (" Advanced stats") with its selector.
-// The rules are upcoming/advancedfilters and upcoming/scope; what the
+// The rules are upcoming/filters/advancedfilters and upcoming/filters/scope; what the
 // panels do to the page goes through SidePanelsHost.
 
 #include <QCheckBox>

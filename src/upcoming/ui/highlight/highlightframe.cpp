@@ -182,6 +182,7 @@ QWidget* HighlightFrame::buildFilters() {
   cmdrefresh_->setVisible(false);  // only code runs it
   connect(cmdrefresh_, &QPushButton::clicked, this, [this] { refreshFilters(); });
   auto* h = helpButton(pagh_, ctx_);
+  help_.push_back(h);
   connect(h, &QPushButton::clicked, this, [this] { help(kFiltersHelp); });
   grid->addWidget(h, 3, 10, Qt::AlignRight);
   grid->setColumnStretch(11, 1);
@@ -222,6 +223,7 @@ QWidget* HighlightFrame::buildCriteria(int k) {
     connect(side.cmbvalue2, &QComboBox::activated, this, [this, home, k](int i) { boundChanged(home, k, 4, i + 1); });
   }
   auto* h = helpButton(cnt, ctx_);
+  help_.push_back(h);
   connect(h, &QPushButton::clicked, this, [this] { help(kColumnHelp); });
   grid->addWidget(h, 0, 5);
   if (k == 1) {
@@ -273,6 +275,7 @@ QWidget* HighlightFrame::buildCustom(int first) {
     connect(row.upper, &QDoubleSpinBox::valueChanged, this, [this, c](double) { customLimitChanged(c); });
   }
   auto* h = helpButton(cnt, ctx_);
+  help_.push_back(h);
   connect(h, &QPushButton::clicked, this, [this] { help(kColumnHelp); });
   grid->addWidget(h, 0, 4);
   grid->setColumnStretch(5, 1);

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "data/context.h"
 #include "upcoming/engine.h"
@@ -93,6 +94,10 @@ class HighlightFrame : public QTabWidget {
   // A switch enabled or disabled and unticked by code.
   void resetSwitch(bool home, int k, bool enabled);
   CriterionSide& side(bool home, int k) { return (home ? home_ : away_)[size_t(k - 1)]; }
+  // The tabs' "?" buttons, which follow the help option.
+  void showHelp(bool on) {
+    for (QPushButton* b : help_) b->setVisible(on);
+  }
   QCheckBox* avg(bool home) const { return home ? chkavgh_ : chkavga_; }
 
   // ---- the Filters tab ----
@@ -125,6 +130,7 @@ class HighlightFrame : public QTabWidget {
   QWidget* criteriaTab(int k) const { return tabs_[size_t(k - 1)]; }
 
  private:
+  std::vector<QPushButton*> help_;
   QWidget* buildFilters();
   QWidget* buildCriteria(int k);
   QWidget* buildCustom(int first);

@@ -19,6 +19,7 @@
 
 #include "data/context.h"
 #include "data/table.h"
+#include "platform/hookstates.h"
 #include "ui/gridview.h"
 
 namespace zelkor::upcoming::ui {
@@ -45,6 +46,14 @@ struct GridHost {
   // The shown text of the league scope list `cmbleagues`.
   std::function<std::string()> leagueScopeText;
 };
+
+// Every callback, which the main window (`openWindow`) and the upcoming
+// page (the others) fill (platform/hookstates.h).
+inline HookStates hookStates(const GridHost& h) {
+  const auto& [openWindow, click, customColumnsOn, customColumnsOff, backtestCalculate, leagueScopeText] = h;
+  return {ZK_HOOK(openWindow), ZK_HOOK(click), ZK_HOOK(customColumnsOn), ZK_HOOK(customColumnsOff),
+          ZK_HOOK(backtestCalculate), ZK_HOOK(leagueScopeText)};
+}
 
 struct GridRows {
   std::function<int()> current;          // the current record, 0 none

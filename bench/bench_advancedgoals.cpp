@@ -1,0 +1,211 @@
+// The advanced goals engine over the full-size demo folder (about 800,000
+// matches), nothing written to it:
+// - BM_AgsBaseSetAllLeagues: the base set of "All leagues" over 2005-2025
+//   with a home-price filter on (target 150 ms), beside a plain scan of
+//   every record with the same tests;
+// - BM_AgsBaseSetOneLeague: the largest league over every season (target
+//   2 ms);
+// - BM_AgsAnytimeStates: six anytime conditions over the played games of
+//   2019-2025, each game's goal and card minutes read once, the event form
+//   against the walk of every minute of each window (target: at least 5
+//   times faster).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+#include "advancedgoals/baseset.h"
+#include "data/context.h"
+#include "data/coretables.h"
+#include "data/release.h"
+#include "football/instate.h"
+#include "football/goalminutes.h"
+#include "support/democontext.h"
+#include "support/instatereference.h"
+#include "support/services.h"
+
+using namespace zelkor;
+using namespace zelkor::advancedgoals;
+
+namespace {
+
+struct World : bench::BenchServices {
+  std::unique_ptr<Context> ctx;
+  BaseSetBuilder builder;
+  AgsState state;
+  int leagues = 0;
+  int largestLeague = kFirstLeaguePosition;  // the source position of the league with the most games
+  std::vector<int> recent;                   // the played games of 2019-2025
+
+  World() : BenchServices({Date::fromYmd(2025, 3, 1), 12 * 3600000}) {
+    ctx = bench::openDemoContext(*this, "ags-demo",
+                                 {{zelkor::slot::meciuri, "meciuri"}, {zelkor::slot::campionate, "campionate"}});
+    ctx->state().begin(clock.today(), readRelease(*files, ctx->folders().baze));
+    state = AgsState::opening(clock.today());
+    const Table& m = ctx->tables().at(zelkor::slot::meciuri);
+    const Table& lg = ctx->tables().at(zelkor::slot::campionate);
+    const MatchFields f(m);
+    std::map<std::string, int> games;
+    m.forEach([&](int r) {
+      ++games[std::string(m.raw(f.codmeci, r).substr(0, 4))];
+      const int season = std::atoi(m.str(f.sezonul, r).c_str());
+      if (season >= 19 && season <= 25 && m.str(f.stare, r) == "J") recent.push_back(r);
+    });
+    std::string best;
+    for (const auto& [k, n] : games)
+      if (best.empty() || n > games[best]) best = k;
+    const Field cod = lg.field("cod");
+    leagues = lg.count();
+    largestLeague = kFirstLeaguePosition + lg.locate([&](int r) { return lg.str(cod, r) == best; }) - 1;
+  }
+
+  AgsSourceOptions allLeagues() const {
+    AgsSourceOptions o;
+    o.source = 1;
+    o.seasonFrom = 5;
+    o.seasonTo = 25;
+    o.odds[0] = {2, 1.5, 2.5};
+    return o;
+  }
+  AgsSourceOptions oneLeague() const {
+    AgsSourceOptions o;
+    o.source = largestLeague;
+    o.seasonFrom = 1;
+    o.seasonTo = 30;
+    return o;
+  }
+
+  // Every record tested in order with the same tests as allLeagues(), by
+  // handle: the yardstick of the indexed build.
+  size_t plainScan() const {
+    const Table& m = ctx->tables().at(zelkor::slot::meciuri);
+    const MatchFields f(m);
+    size_t n = 0, checked = 0;
+    for (int r = 1; r <= m.recordCount(); ++r) {
+      if (m.isDeleted(r) || m.str(f.stare, r) != "J") continue;
+      const int season = std::atoi(m.str(f.sezonul, r).c_str());
+      const int round = std::atoi(m.str(f.etapa, r).c_str());
+      const std::string country = m.str(f.codmeci, r).substr(0, 2);
+      if (season < 5 || season > 25) continue;
+      if (country == "33" || country == "34" ? round > 50 : round < 1 || round > 50) continue;
+      const double p = m.num(f.cotaa, r);
+      if (p <= 1 || p < 1.5 || p > 2.5) continue;
+      ++n;
+      checked += goals::goalStringCheck(m.str(f.mgolh, r), m.str(f.mgola, r), m.num(f.scor1, r), m.num(f.scor2, r));
+    }
+    return n + checked;
+  }
+};
+
+World& world() {
+  static World w;
+  return w;
+}
+
+template <class F> double msOf(F&& f, int times = 1) {
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < times; ++i) f();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / times;
+}
+
+void runBaseSet(benchmark::State& st, AgsSourceOptions (World::*make)() const, double target) {
+  World& w = world();
+  const AgsSourceOptions o = (w.*make)();
+  w.builder.build(*w.ctx, o, w.state, AgsHost{});  // the index, built once for the session
+  for (auto _ : st) benchmark::DoNotOptimize(w.builder.build(*w.ctx, o, w.state, AgsHost{}).goesOn);
+  st.counters["games"] = double(w.builder.baseSet().size());
+  st.counters["kept"] = w.builder.baseSet().kept();
+  st.counters["target_ms"] = target;
+  const double engine = msOf([&] { w.builder.build(*w.ctx, o, w.state, AgsHost{}); }, 3);
+  st.counters["engine_ms"] = engine;
+  st.counters["plain_scan_ms"] = msOf([&] { benchmark::DoNotOptimize(w.plainScan()); });
+}
+
+void BM_AgsBaseSetAllLeagues(benchmark::State& st) { runBaseSet(st, &World::allLeagues, 150); }
+void BM_AgsBaseSetOneLeague(benchmark::State& st) { runBaseSet(st, &World::oneLeague, 2); }
+
+// Six conditions as the window passes them (the previous end minute of c2
+// to c6 is the end of the one before).
+struct Condition {
+  int position;
+  int s, e;
+};
+const Condition kConditions[6] = {{2, 1, 90}, {13, 46, 90}, {73, 1, 75}, {50, 1, 60}, {61, 1, 90}, {20, 10, 80}};
+
+int previousEnd(int i) { return i == 0 ? 0 : kConditions[i - 1].e; }
+
+// The walk of every minute of a window: at each minute k the window's
+// counts so far (the minute's goals added) and the item tested.
+bool minuteWalk(const Condition& c, int q, std::string_view text, std::string_view h, std::string_view a,
+                const std::vector<int>& cardsH, const std::vector<int>& cardsA) {
+  namespace ref = zelkor::testing::instate;
+  ref::Counts n{0, 0, ref::goals(h, q, c.s - 1), ref::goals(a, q, c.s - 1), 0, 0};
+  for (int k = c.s; k <= c.e; ++k) {
+    const int gh = ref::goals(h, k, k), ga = ref::goals(a, k, k);
+    n.h += gh;
+    n.a += ga;
+    if (k >= q) {
+      n.hs += gh;
+      n.as += ga;
+    }
+    n.ch = ref::cardsBy(cardsH, k);
+    n.ca = ref::cardsBy(cardsA, k);
+    if (ref::resultItem(c.position, text, n, h, a, c.s, c.e)) return true;
+  }
+  return false;
+}
+
+void BM_AgsAnytimeStates(benchmark::State& st) {
+  World& w = world();
+  const Table& m = w.ctx->tables().at(zelkor::slot::meciuri);
+  const MatchFields f(m);
+  const auto list = football::resultConditionList();
+  auto eventForm = [&] {
+    int holds = 0;
+    for (int r : w.recent) {
+      const std::string_view h = m.raw(f.mgolh, r), a = m.raw(f.mgola, r);
+      const football::InPlayGame game(h, a, m.raw(*f.redhm, r), m.raw(*f.redam, r));
+      for (int i = 0; i < 6; ++i) {
+        const Condition& c = kConditions[i];
+        const football::InPlayCondition condition{c.position, list[size_t(c.position - 1)].caption, previousEnd(i),
+                                                  c.s, c.e};
+        holds += football::resultConditionTestAnytime(condition, game) == football::kStateHolds;
+      }
+    }
+    return holds;
+  };
+  auto walk = [&] {
+    int holds = 0;
+    for (int r : w.recent) {
+      const std::string_view h = m.raw(f.mgolh, r), a = m.raw(f.mgola, r);
+      const std::vector<int> ch = zelkor::testing::instate::cards(m.raw(*f.redhm, r));
+      const std::vector<int> ca = zelkor::testing::instate::cards(m.raw(*f.redam, r));
+      for (int i = 0; i < 6; ++i)
+        holds += minuteWalk(kConditions[i], previousEnd(i), list[size_t(kConditions[i].position - 1)].caption, h, a,
+                            ch, ca);
+    }
+    return holds;
+  };
+  int holds = 0;
+  for (auto _ : st) benchmark::DoNotOptimize(holds = eventForm());
+  const double event = msOf([&] { benchmark::DoNotOptimize(eventForm()); }, 3);
+  int walked = 0;
+  const double minutes = msOf([&] { benchmark::DoNotOptimize(walked = walk()); });
+  st.counters["games"] = double(w.recent.size());
+  st.counters["holds"] = holds;
+  st.counters["same"] = holds == walked ? 1 : 0;
+  st.counters["event_ms"] = event;
+  st.counters["minute_walk_ms"] = minutes;
+  st.counters["speedup"] = event > 0 ? minutes / event : 0;
+  st.counters["target_speedup"] = 5;
+}
+
+}  // namespace
+
+BENCHMARK(BM_AgsBaseSetAllLeagues)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgsBaseSetOneLeague)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AgsAnytimeStates)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

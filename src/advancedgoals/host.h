@@ -1,0 +1,20 @@
+#pragma once
+// What the advanced goals engine asks of the rest of the program, as plain
+// functions the main window fills (app/ui/shownrows.h): the engine
+// includes no page, and a test fills them with its own. A function left
+// empty answers as the program would without that page.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zelkor::advancedgoals {
+
+struct AgsHost {
+  // The records a page shows of its table in `slot` (37 the upcoming list,
+  // 302 the value-rating list), in its order; nullopt when the page has no
+  // view over it (every visible row counts then), and for any other slot.
+  std::function<std::optional<std::vector<int>>(int slot)> shownRows;
+};
+
+}  // namespace zelkor::advancedgoals

@@ -1,0 +1,14 @@
+#pragma once
+// The early alerts' windows, registered by name: the check
+// `frmearlyalertcheck` (one argument, the source: 1 the next three days,
+// 2 the upcoming list).
+
+#include "alerts/ui/checkwindow.h"
+#include "data/context.h"
+#include "ui/windowregistry.h"
+
+namespace zelkor::alerts::ui {
+
+void registerAlertWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, CheckWindowOptions check = {});
+
+}  // namespace zelkor::alerts::ui

@@ -1,0 +1,41 @@
+#include "app/ui/shownrows.h"
+
+#include "app/ui/mainwindow.h"
+#include "app/ui/pageframe.h"
+#include "data/upcominglist.h"
+#include "ui/gridview.h"
+#include "upcoming/ui/upcomingpage.h"
+#include "valuerating/ui/valueratingpage.h"
+#include "valuerating/valueratinglist.h"
+
+namespace zelkor::app {
+
+namespace {
+
+// The records a grid shows, in its order.
+std::vector<int> gridRows(const ui::GridView& grid) {
+  const ui::TableModel& m = grid.tableModel();
+  std::vector<int> out;
+  for (int row = 0; row < m.rowCount(); ++row) out.push_back(m.recordAt(row));
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::vector<int>> shownRows(MainWindow& w, int slot) {
+  if (slot == valuerating::slot::ratingv)
+    return static_cast<valuerating::ui::ValueRatingPage*>(w.pgfMain()->page(PageFrame::RatingV))->shownRows();
+  if (slot == upcoming::slot::meciuriupcoming)
+    if (const ui::GridView* g = static_cast<upcoming::ui::UpcomingPage*>(w.pgfMain()->page(PageFrame::Upcoming))->grid())
+      if (g->tableModel().table()) return gridRows(*g);
+  return std::nullopt;
+}
+
+advancedgoals::AgsHost agsHost(MainWindow& window) {
+  advancedgoals::AgsHost host;
+  MainWindow* w = &window;
+  host.shownRows = [w](int slot) { return shownRows(*w, slot); };
+  return host;
+}
+
+}  // namespace zelkor::app

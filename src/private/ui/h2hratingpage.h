@@ -1,0 +1,73 @@
+#pragma once
+// Page 3 of a rating-and-yield screen, "H2H rating system": `cmbtara`
+// "League:" ("Please select", then every league of `campionate` in record
+// order), `Combo1` "Home team:" and `Combo2` "Away team:" (the league's
+// teams by name, each item holding its code; "Please select" until a
+// league is chosen), `cntparameters` with `spnh2h` "No. of last head to
+// head  games: " and `spnlast` "No. of last league games: " (3 to 15, 3),
+// Calculate, Return, Export, the wait labels and the grid over the
+// screen's head-to-head table (`marvok2`, `tessin2`): "Range", then each
+// measure's home and away figures under a caption split over their two
+// headers, and an eighteenth column without a field. Headers do not sort.
+//
+// - A league chosen fills both team boxes from the screen's team-list
+//   season (h2hTeamListSeason), `Combo1` on the first team and `Combo2` on
+//   the second (both on the one team of a league of one; "Please select"
+//   for a league without teams); "Please select" empties them again.
+// - A user change of the league, a team box or a spinner resets the table
+//   (resetHeadToHead); Calculate writes over it without a reset.
+// - Export writes the table whole, whatever state it is in.
+
+#include <QObject>
+
+#include "private/h2hrating.h"
+
+class QComboBox;
+class QWidget;
+
+namespace zelkor::ui {
+class GridView;
+class SpinBox;
+}  // namespace zelkor::ui
+
+namespace zelkor::privatescreens::ui {
+
+class RatingYieldWindow;
+class WaitLabels;
+
+class H2HRatingPage : public QObject {
+  Q_OBJECT
+
+ public:
+  H2HRatingPage(RatingYieldWindow& screen, QWidget* page);
+
+  H2HChoice choice() const;
+  // `cmdCalculate`: the message of an incomplete choice, or the six rows.
+  void calculate();
+  void exportTable();
+  // The table back in its reset state, the grid bound again.
+  void reset();
+  // The league box changed to `index` (0 "Please select"): the team boxes
+  // filled or emptied, then the reset.
+  void chooseLeague(int index);
+
+  zelkor::ui::GridView* grid() const { return grid_; }
+  WaitLabels* waitLabels() const { return wait_; }
+  QComboBox* leagueBox() const { return cmbtara_; }
+  QComboBox* homeBox() const { return combo1_; }
+  QComboBox* awayBox() const { return combo2_; }
+
+ signals:
+  void returnClicked();
+
+ private:
+  Table* table() const;
+
+  RatingYieldWindow& screen_;
+  QComboBox *cmbtara_, *combo1_, *combo2_;
+  zelkor::ui::SpinBox *spnh2h_, *spnlast_;
+  WaitLabels* wait_;
+  zelkor::ui::GridView* grid_;
+};
+
+}  // namespace zelkor::privatescreens::ui
