@@ -22,7 +22,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <functional>
 #include <map>
 
@@ -32,6 +31,7 @@
 #include "live/live.h"
 #include "support/democontext.h"
 #include "support/livereference.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 using namespace zelkor::live;
@@ -92,19 +92,9 @@ World& world() {
   return w;
 }
 
-double msOf(const std::function<void()>& work, int runs) {
-  double best = 1e18;
-  for (int k = 0; k < runs; ++k) {
-    const auto t0 = std::chrono::steady_clock::now();
-    work();
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  }
-  return best;
-}
-
 // Times `work` once more apart and sets the target counters.
 double target(benchmark::State& state, double targetMs, const std::function<void()>& work) {
-  const double ms = msOf(work, 3);
+  const double ms = bench::bestMs(work, 3);
   state.counters["ours_ms"] = ms;
   state.counters["target_ms"] = targetMs;
   state.counters["ours_over_target"] = ms / targetMs;
@@ -115,7 +105,6 @@ double target(benchmark::State& state, double targetMs, const std::function<void
 LiveStatsOptions defaults() {
   LiveStatsOptions o;
   o.band = 75;
-  o.nextMinutes = 5;
   o.correctScores = true;
   return o;
 }
@@ -182,7 +171,7 @@ void statistics(benchmark::State& state, const LiveStatsOptions& o, double targe
   const live::testing::HistoryTable h =
       live::testing::buildHistory(w.matches(), liveGames(w.ctx->tables()), 1, "", "", w.day);
   const Date today = w.demo.clock.today();
-  state.counters["literal_ms_20"] = msOf(
+  state.counters["literal_ms_20"] = bench::bestMs(
       [&] {
         for (size_t i = 0; i < 20; ++i) live::testing::refreshFigures(w.matches(), h, inputs[i], o, today);
       },
@@ -212,7 +201,7 @@ void BM_LiveHistoryBuild(benchmark::State& state) {
     h.update(w.matches());
     benchmark::DoNotOptimize(h.summary().records());
   }
-  state.counters["ours_ms"] = msOf(
+  state.counters["ours_ms"] = bench::bestMs(
       [&] {
         LiveHistory h;
         h.update(w.matches());

@@ -3,6 +3,34 @@
 // statistics window `frmlivestats` and the figures its refresh writes on
 // each game, counted from similar past games of the game's league.
 //
+// What it offers the window, its refresh and its dialogs:
+// - livetables.h: the four memory layouts `meciurilive` (196, the list),
+//   `meciuriliveexp` (194, the auto-save rows), `oddslive` (195) and
+//   `liveupdate` (197, the downloaded live scores); `openLiveTables` /
+//   `closeLiveTables` for the window's load and unload; `LiveFields`, the
+//   handles of every field of the list; `kExportFields`, the 24 fields
+//   the exports and the auto-save write.
+// - leaguechoices.h: the 82 items of `cmbtara` and what a position
+//   chooses (`scopeOf`, `leagueCodeOfItem`), the 76 leagues of "All
+//   leagues".
+// - todaylist.h and `LiveEngine::buildTodayList` below: `gamestoday`,
+//   the match day (`matchDay`), My games' labels, the league shown.
+// - forms.h: `liveform` as `LiveFormRules` (read and written through one
+//   `SlotCodec`: the team's form dialog and the refresh's red-card
+//   checks share it), `vpformstats`, the forms of a row (`applyForms`),
+//   `formText`/`formMark` for the grid's form lists.
+// - history.h: `LiveHistory`, the league's earlier played games by band,
+//   kept by the engine (`LiveEngine::history`).
+// - statistics.h: `gameFigures`, one game's counts, shares, texts and
+//   likeliest final scores; `zeroFigures` for a game not recomputed;
+//   `writeFigures`, the fields they go to; the panel's values as
+//   `LiveStatsOptions` (list positions as the controls hold them).
+// - ProgramState::live (data/programstate.h): the window's variables.
+// What it leaves to the window and its refresh: the live-score download,
+// the state and minute of each game, ratings moved by form and red cards,
+// the value flags, sounds, the sort, the quick filters, the saved
+// defaults, the auto-save and the exports.
+//
 //   live::LiveEngine engine;                       // kept by the window: its indexes
 //   live::openLiveTables(ctx.tables());            // the window's load
 //   live::resetLiveVariables(ctx);
@@ -33,10 +61,6 @@
 // please contact me." (title "Error.") and leaves `vpgamestoday` set.
 // The build writes `meciurilive` and the live variables only, never the
 // match table, My games or a file.
-//
-// The refresh (the live scores, the state and minute of each game, its
-// ratings moved by form and red cards, the value flags, the sort, the
-// auto-save) is the window's; the figures of one game are statistics.h.
 
 #include "data/context.h"
 #include "football/matchindex.h"
