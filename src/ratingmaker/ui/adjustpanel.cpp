@@ -95,7 +95,10 @@ AdjustPanel::AdjustPanel(QWidget* parent) : QFrame(parent) {
   row->addWidget(manage);
   row->addWidget(reset);
   row->addStretch(1);
-  g->addLayout(row, 1 + kStrengths, 0, 1, 4);
+  // The levels stand under the heading; what height is left lies above
+  // the two buttons.
+  g->setRowStretch(1 + kStrengths, 1);
+  g->addLayout(row, 2 + kStrengths, 0, 1, 4);
   g->setColumnStretch(2, 1);
   connect(manage, &QPushButton::clicked, this, &AdjustPanel::manageClicked);
   connect(reset, &QPushButton::clicked, this, &AdjustPanel::resetClicked);

@@ -62,6 +62,7 @@ EventsDialog::EventsDialog(Context& ctx, Table& ratingev, QWidget* parent)
     s->setRanges(-kEventLimit, kEventLimit);
     s->setSingleStep(5);
     s->setValue(0);
+    s->setMinimumWidth(s->fontMetrics().horizontalAdvance("-50") + 36);
     effects_[size_t(i)] = s;
     g->addWidget(s, i, 1);
   }

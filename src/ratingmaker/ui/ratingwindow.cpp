@@ -221,8 +221,8 @@ QWidget* RatingMakerWindow::buildPageOne() {
   editing->addWidget(adjust_);
   presets_ = new PresetPanel(controls);
   editing->addWidget(presets_, 1);
-  left->addLayout(editing);
-  left->addStretch(1);
+  // The preset list takes the height the screen leaves.
+  left->addLayout(editing, 1);
   h->addWidget(controls);
   grid_ = new zelkor::ui::GridView(page);
   grid_->setObjectName("grdRating");
