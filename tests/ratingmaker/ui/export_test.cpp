@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QPushButton>
 
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include "data/coretables.h"
 #include "export/service.h"
 #include "ratingmaker/ratingmaker.h"
+#include "ratingmaker/ui/eventsdialog.h"
 #include "ratingmaker/ui/ratingwindow.h"
 #include "ratingmaker/ui/samplepanel.h"
 #include "support/faultyfiles.h"
@@ -325,6 +329,48 @@ TEST(RatingMakerExport, TheSpreadsheetReadsBackAsTheTable) {
       zelkor::testing::runOutput("/usr/bin/python3 " + py.string() + " " + file.string() + " 2>&1", &status);
   ASSERT_EQ(status, 0) << got;
   EXPECT_EQ(got, want.str());
+}
+
+// The events dialog over a file that refuses its writes: each failure
+// told once with its cause, the list and the file as they were, the
+// dialog still usable.
+TEST(RatingMakerEventsTable, AFailedWriteIsToldAndChangesNothing) {
+  ExportFixture fx;
+  const int coming = fx.add("2025-03-04", "S", 0, 0, 0, 0, "Cedar", "Dunmore");
+  fx.withWindow(coming, [&](ui::RatingMakerWindow&) {
+    Table& ratingev = fx.ctx().tables().at(slot::ratingev);
+    ui::EventsDialog d(fx.ctx(), ratingev);
+    auto* name = d.findChild<QLineEdit*>("txtEvent");
+    auto* attack = d.findChild<QSpinBox*>("spnhomeattack");
+    name->setText("Derby");
+    attack->setValue(10);
+    d.add();
+    ASSERT_EQ(d.list()->count(), 1);
+    fx.prompter.take();
+
+    name->setText("Rain");
+    fx.faulty.failWrite(1);
+    d.add();
+    std::vector<std::string> told = fx.prompter.take();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("Error: The events table could not be written.", 0), 0u) << told[0];
+    EXPECT_EQ(d.list()->count(), 1);
+    EXPECT_EQ(ratingev.count(), 1);
+
+    // Delete's rewrite fails: the event stays, in memory and in the file.
+    fx.prompter.answers = {true};
+    fx.faulty.failRename(1);
+    d.remove();
+    told = fx.prompter.take();
+    ASSERT_EQ(told.size(), 2u);  // the question, then the failure
+    EXPECT_EQ(told[1].rfind("Error: The events table could not be written.", 0), 0u) << told[1];
+    EXPECT_EQ(d.list()->count(), 1);
+  });
+  OpenOptions ro;
+  ro.readOnly = true;
+  const Table t = Table::open(fx.realFiles(), fx.ctx().folders().baze / "ratingev.dbf", ro);
+  ASSERT_EQ(t.count(), 1);
+  EXPECT_EQ(t.str(t.field("nume"), 1), "Derby");
 }
 
 }  // namespace
