@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/numfmt.h"
@@ -17,6 +18,28 @@ namespace zelkor::ratingmaker::ui {
 namespace {
 
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// A vector's spinner: a value typed with more than one decimal is rounded
+// to one at once, so the check and the save see the value it shows.
+class VectorSpinBox : public zelkor::ui::DoubleSpinBox {
+ public:
+  using DoubleSpinBox::DoubleSpinBox;
+
+ protected:
+  QValidator::State validate(QString& text, int& pos) const override {
+    const QString point = locale().decimalPoint();
+    const qsizetype at = text.indexOf(point);
+    if (at >= 0 && text.size() - at - point.size() > decimals()) {
+      bool ok = false;
+      const double v = locale().toDouble(text.trimmed(), &ok);
+      if (ok) {
+        text = textFromValue(std::clamp(std::round(v * 10) / 10, minimum(), maximum()));
+        pos = int(text.size());
+      }
+    }
+    return DoubleSpinBox::validate(text, pos);
+  }
+};
 
 }  // namespace
 
@@ -65,7 +88,7 @@ StrengthDialog::StrengthDialog(Context& ctx, RatingMakerState& state, QWidget* p
     caption->setAlignment(Qt::AlignCenter);
     g->addWidget(caption, 1, x);
     for (int k = 0; k < 10; ++k) {
-      auto* s = new zelkor::ui::DoubleSpinBox(this);
+      auto* s = new VectorSpinBox(this);
       s->setObjectName(q(col.prefix) + QString::number(k));
       // The box's own range is for prices; a vector runs -9 to 9.
       s->setRange(-9, 9);

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -235,6 +236,12 @@ TEST_F(RatingMakerPageOneWindow, StepsResetDialogsApplyAndExportInOneSitting) {
                     std::vector<std::string>{"Error: Something is wrong.\nThe sum of the column must be 0."});
           EXPECT_EQ(program.prompter.prompts.back().icon, Icon::Stop);
           EXPECT_TRUE(d.isVisible());
+          // A second typed decimal rounds at once: the check sees 0.2.
+          hap5->selectAll();
+          QTest::keyClicks(hap5, "0.15");
+          QTest::keyClick(hap5, Qt::Key_Return);
+          EXPECT_EQ(hap5->value(), 0.2);
+          EXPECT_EQ(child<QLabel>(&d, "lblhap")->text(), " 0.2");
           child<QPushButton>(&d, "cmdcancel")->click();
         });
     EXPECT_EQ(ctx().settings().settingsread("Ratinghap").value, storedHap);
@@ -252,6 +259,12 @@ TEST_F(RatingMakerPageOneWindow, StepsResetDialogsApplyAndExportInOneSitting) {
           hap0->stepBy(40);  // -3.0 to +1.0
           hap1->stepBy(-30); // +2.0 to -1.0
           hap2->stepBy(-10); // +1.0 to 0.0
+          // -0.04 typed is 0, saved "+0.0".
+          auto* hap3 = child<zelkor::ui::DoubleSpinBox>(&d, "hap3");
+          hap3->selectAll();
+          QTest::keyClicks(hap3, "-0.04");
+          QTest::keyClick(hap3, Qt::Key_Return);
+          EXPECT_EQ(hap3->value(), 0.0);
           EXPECT_EQ(child<QLabel>(&d, "lblhap")->text(), " 0.0");
           EXPECT_EQ(child<QLabel>(&d, "lblhap")->palette().color(QPalette::Window), QColor(0, 255, 0));
           // A sum of -10 or less shows whole units.
