@@ -86,13 +86,19 @@ World& world() {
   return w;
 }
 
-// One opening's engine work: the load step and Init, the first sample and
-// the market table, then Return.
-void openOnce(World& w, RatingMakerCache& cache, const OpeningArgs& a) {
+// The state as a window's first activation leaves it: the load step and
+// Init, the first sample and the market table.
+RatingMakerState openPriced(World& w, RatingMakerCache& cache, const OpeningArgs& a) {
   RatingMakerState s = openRatingMaker(*w.ctx, a);
   const SampleResult r = computeSample(w.meciuri(), cache.matches, sampleOptions(s, s.sample), w.services.progress);
   takeSample(s, r, s.sample.type);
   recomputeMarkets(*w.ctx, s, cache.offers);
+  return s;
+}
+
+// One opening's engine work, then Return.
+void openOnce(World& w, RatingMakerCache& cache, const OpeningArgs& a) {
+  openPriced(w, cache, a);
   returnRatingMaker(*w.ctx);
 }
 
@@ -160,10 +166,7 @@ BENCHMARK(BM_RatingMakerSample)->Unit(benchmark::kMicrosecond);
 void BM_RatingMakerRecompute(benchmark::State& state) {
   World& w = world();
   RatingMakerCache cache;
-  RatingMakerState s = openRatingMaker(*w.ctx, w.coming[0]);
-  takeSample(s, computeSample(w.meciuri(), cache.matches, sampleOptions(s, s.sample), w.services.progress),
-             GoalsType::FullTime);
-  recomputeMarkets(*w.ctx, s, cache.offers);
+  RatingMakerState s = openPriced(w, cache, w.coming[0]);
   // As a user edits a spinner: one share moves and comes back.
   bool flip = false;
   const int k = s.vpgoals[0][0] > 0 ? 0 : 1;
@@ -217,9 +220,7 @@ BENCHMARK(BM_RatingMakerOfferedOdds)->Arg(0)->Arg(1)->Unit(benchmark::kMicroseco
 void BM_RatingMakerApply(benchmark::State& state) {
   World& w = world();
   RatingMakerCache cache;
-  RatingMakerState s = openRatingMaker(*w.ctx, w.coming[0]);
-  takeSample(s, computeSample(w.meciuri(), cache.matches, sampleOptions(s, s.sample), w.services.progress),
-             GoalsType::FullTime);
+  RatingMakerState s = openPriced(w, cache, w.coming[0]);
   // Every strength to its limit from normal: 40 presses.
   const std::vector<Effects> selection = {{30, -30, 30, -30}, {20, -20, 20, -20}};
   const Goals sample = s.vpgoals;
@@ -252,10 +253,7 @@ BENCHMARK(BM_RatingMakerApply)->Unit(benchmark::kMillisecond);
 void BM_RatingMakerExport(benchmark::State& state) {
   World& w = world();
   RatingMakerCache cache;
-  RatingMakerState s = openRatingMaker(*w.ctx, w.coming[0]);
-  takeSample(s, computeSample(w.meciuri(), cache.matches, sampleOptions(s, s.sample), w.services.progress),
-             GoalsType::FullTime);
-  recomputeMarkets(*w.ctx, s, cache.offers);
+  const RatingMakerState s = openPriced(w, cache, w.coming[0]);
   const Table& rating = w.ctx->tables().at(slot::rating);
   // An imbrek of 2,000 rows, 1,000 exports before this one.
   ensureCustomerTable(w.ctx->tables());

@@ -26,12 +26,10 @@
 #include "platform/text.h"
 #include "support/tempdir.h"
 #include "support/testcontext.h"
+#include "windowtest.h"
 
 namespace zelkor::ratingmaker::uitest {
 namespace {
-
-::testing::Environment* const env =
-    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_ratingmaker_ui"));
 
 std::string goals(int firstHalf, int secondHalf) {
   std::string s(90, '0');

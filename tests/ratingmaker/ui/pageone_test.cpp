@@ -37,21 +37,13 @@
 #include "support/programwindow.h"
 #include "ui/spinbox.h"
 #include "ui/windowregistry.h"
+#include "windowtest.h"
 
 namespace zelkor::ratingmaker::uitest {
 namespace {
 
-::testing::Environment* const env =
-    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_ratingmaker_ui"));
-
 using zelkor::testing::ProgramWindow;
 using zelkor::testing::whenOpen;
-
-template <class T> T* child(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(name);
-  if (!c) throw std::runtime_error(std::string("no control ") + name);
-  return c;
-}
 
 // Runs `act` in the modal dialog `name` that `open` shows, and closes the
 // dialog if `act` left it open (a test failure then).
@@ -79,17 +71,6 @@ template <class D> void inDialog(const char* name, const std::function<void()>& 
   timer->start();
   open();
   EXPECT_TRUE(ran) << name;
-}
-
-void grab(QWidget* w, const std::string& name) {
-  for (QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
-    const QSize fit = size - QSize(0, 40);
-    w->resize(fit.expandedTo(w->minimumSizeHint()));
-    QApplication::processEvents();
-    EXPECT_LE(w->minimumSizeHint().width(), 1366) << name;
-    EXPECT_LE(w->minimumSizeHint().height(), 728) << name;
-    zelkor::testing::keepPicture(w->grab(), name + "_" + std::to_string(size.width()) + ".png");
-  }
 }
 
 class RatingMakerPageOneWindow : public ::testing::Test {
