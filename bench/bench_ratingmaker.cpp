@@ -231,7 +231,7 @@ void BM_RatingMakerApply(benchmark::State& state) {
     presses = applyEvents(s, selection).changed;
     recomputeMarkets(*w.ctx, s, cache.offers);
   }
-  const Table once = w.ctx->tables().at(slot::rating).clone("once");
+  const Table once = w.ctx->tables().at(ratingmaker::slot::rating).clone("once");
   // The per-press form: a recompute (and its writes) after every press.
   s.vpgoals = sample;
   resetLevels(s);
@@ -240,7 +240,7 @@ void BM_RatingMakerApply(benchmark::State& state) {
     while (strengthStep(s, Strength(i), i % 2 == 0 ? Direction::Plus : Direction::Minus))
       recomputeMarkets(*w.ctx, s, cache.offers);
   state.counters["per_press_ms"] = msSince(t0);
-  const Table& rating = w.ctx->tables().at(slot::rating);
+  const Table& rating = w.ctx->tables().at(ratingmaker::slot::rating);
   int same = 1;
   for (int r = 1; r <= rating.recordCount(); ++r)
     for (int f = 0; f < rating.fieldCount(); ++f) same &= rating.text(Field{f}, r) == once.text(Field{f}, r);
@@ -254,11 +254,11 @@ void BM_RatingMakerExport(benchmark::State& state) {
   World& w = world();
   RatingMakerCache cache;
   const RatingMakerState s = openPriced(w, cache, w.coming[0]);
-  const Table& rating = w.ctx->tables().at(slot::rating);
+  const Table& rating = w.ctx->tables().at(ratingmaker::slot::rating);
   // An imbrek of 2,000 rows, 1,000 exports before this one.
   ensureCustomerTable(w.ctx->tables());
   {
-    const OpenFor imbrek(w.ctx->tables(), slot::imbrek, tbl::imbrek);
+    const OpenFor imbrek(w.ctx->tables(), ratingmaker::slot::imbrek, ratingmaker::tbl::imbrek);
     Table filled = imbrek->emptyCopy("imbrek");
     const CustomerRows rows = buildExportRows(s, rating);
     for (int i = 0; i < 1000; ++i) appendExportRows(filled, rows);
@@ -268,7 +268,7 @@ void BM_RatingMakerExport(benchmark::State& state) {
   int count = 0;
   for (auto _ : state) {
     const CustomerRows rows = buildExportRows(s, rating);
-    const OpenFor imbrek(w.ctx->tables(), slot::imbrek, tbl::imbrek);
+    const OpenFor imbrek(w.ctx->tables(), ratingmaker::slot::imbrek, ratingmaker::tbl::imbrek);
     appendExportRows(imbrek.get(), rows);
     exportTable(w.ctx->files(), imbrek.get(), sheet);
     // Back to 2,000 rows for the next round, outside the figure.
