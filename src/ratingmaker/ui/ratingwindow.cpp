@@ -23,6 +23,7 @@
 #include "ratingmaker/ui/distributionpanel.h"
 #include "ratingmaker/ui/marketgrid.h"
 #include "ratingmaker/ui/samplepanel.h"
+#include "ratingmaker/ui/systemspage.h"
 #include "ui/gridview.h"
 #include "ui/longrun.h"
 
@@ -97,9 +98,8 @@ RatingMakerWindow::RatingMakerWindow(Context& ctx, RatingMakerCache& cache, cons
   pages_ = new QTabWidget(this);
   pages_->setObjectName("pagrating");
   pages_->addTab(buildPageOne(), "Rating based on goals scored");
-  auto* two = new QWidget(pages_);
-  two->setObjectName("page2");
-  pages_->addTab(two, "-");
+  systems_ = new SystemsPage(ctx_, pages_);
+  pages_->addTab(systems_, "-");
   // Nothing enables the second page.
   pages_->setTabEnabled(1, false);
   v->addWidget(pages_, 1);
@@ -138,6 +138,7 @@ RatingMakerWindow::~RatingMakerWindow() {
   // window) still leaves the tables as Return does.
   if (opened_ && !returned_) {
     grid_->unbind();
+    systems_->unbind();
     try {
       returnRatingMaker(ctx_);
     } catch (const Failure&) {
@@ -340,6 +341,7 @@ void RatingMakerWindow::returnToProgram() {
   if (!opened_ || returned_) return;
   returned_ = true;
   grid_->unbind();
+  systems_->unbind();
   try {
     returnRatingMaker(ctx_);
   } catch (const Failure& e) {

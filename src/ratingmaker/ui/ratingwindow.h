@@ -34,6 +34,7 @@ namespace zelkor::ratingmaker::ui {
 
 class DistributionPanel;
 class SamplePanel;
+class SystemsPage;
 
 inline constexpr const char* kWindowCaption = "Zelkor Rating Maker  0.0.140";
 
@@ -69,6 +70,8 @@ class RatingMakerWindow : public QDialog {
   void returnToProgram();
 
   zelkor::ui::GridView* marketGrid() const { return grid_; }
+  // Page 2, the rating systems (created disabled).
+  SystemsPage* systemsPage() const { return systems_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -100,6 +103,7 @@ class RatingMakerWindow : public QDialog {
   QLabel* status_ = nullptr;
   QProgressBar* bar_ = nullptr;
   std::unique_ptr<zelkor::ui::LongRun> progress_;
+  SystemsPage* systems_ = nullptr;
 };
 
 }  // namespace zelkor::ratingmaker::ui
