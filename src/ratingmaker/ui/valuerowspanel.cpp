@@ -54,8 +54,9 @@ zelkor::ui::DoubleSpinBox* makeSpinner(const QString& name, QWidget* parent) {
   s->setDecimals(1);
   s->setSingleStep(1);
   s->setAlignment(Qt::AlignRight);
-  s->setMinimumWidth(52);
-  s->setMaximumWidth(60);
+  // "100.0" whole at the least width.
+  s->setMinimumWidth(s->fontMetrics().horizontalAdvance("100.0") + 30);
+  s->setMaximumWidth(s->minimumWidth() + 6);
   return s;
 }
 
@@ -105,14 +106,26 @@ ValueRowsPanel::ValueRowsPanel(const char* name, const QString& heading, QWidget
     const QString n = QString::number(k);
     c.tick = new QCheckBox(" v" + n, this);
     c.tick->setObjectName("chkv" + n);
-    c.value = makeList("cmbvalue" + n, valueEntries(), 7, this);
+    c.value = makeList("cmbvalue" + n, valueEntries(), 6, this);
     c.range = makeList("cmbrange" + n, rangeEntries(), 6, this);
-    c.calculation = makeList("cmbcalcul" + n, calculationEntries(), 7, this);
+    c.calculation = makeList("cmbcalcul" + n, calculationEntries(), 6, this);
     c.venue = makeList("cmbwhere" + n, venueEntries(), 6, this);
     c.weight = makeSpinner("spnweight" + n, this);
     c.weight->setSingleStep(5);
+    // Held to 100 as it is typed and to 5 once typed: a bound of 5 at
+    // every keystroke would turn the "4" of 45 into 5.
     c.weight->setArrowRange(5, 100);
-    c.weight->setTypedRange(5, 100);
+    c.weight->setTypedRange(0, 100);
+    connect(c.weight, &QAbstractSpinBox::editingFinished, this, [this, k] {
+      Controls& w = controls_[size_t(k - 1)];
+      if (w.weight->value() >= 5) return;
+      {
+        const QSignalBlocker quiet(w.weight);
+        w.weight->setValue(5);
+      }
+      rows_[size_t(k - 1)].values.weight = 50;
+      emit rowChanged(k, true);
+    });
     c.min = makeSpinner("spnmin" + n, this);
     c.max = makeSpinner("spnmax" + n, this);
     QWidget* const line[] = {c.tick, c.value, c.range, c.calculation, c.venue, c.weight, c.min, c.max};
@@ -166,6 +179,8 @@ void ValueRowsPanel::show(int k) {
   c.range->setCurrentIndex(r.values.range - 1);
   c.calculation->setCurrentIndex(r.values.calculation - 1);
   c.venue->setCurrentIndex(r.values.venue - 1);
+  // The narrow lists tell their whole entry on hover.
+  for (QComboBox* box : {c.value, c.range, c.calculation, c.venue}) box->setToolTip(box->currentText());
   c.weight->setValue(r.values.weight / 10.0);
   setBand(c.min, r.view.bandHigh);
   setBand(c.max, r.view.bandHigh);
