@@ -21,6 +21,10 @@
 // 5. Return (returnRatingMaker): the tables closed, the two lists left
 //    empty in their files, the open flag cleared.
 //
+// The second page (created disabled) defines rating systems in ten value
+// rows whose rules and weight check are pure transitions (valuerows.h),
+// kept by name in `ratingsys` (systembook.h).
+//
 // It writes the six work tables, the strength-effect rows of the settings
 // store (only to repair them) and the program-wide last choices and open
 // flag; it reads the match table and the odds history, and never writes
@@ -34,7 +38,9 @@
 #include "ratingmaker/opening.h"
 #include "ratingmaker/sample.h"
 #include "ratingmaker/state.h"
+#include "ratingmaker/systembook.h"
 #include "ratingmaker/tables.h"
+#include "ratingmaker/valuerows.h"
 #include "ratingmaker/vectors.h"
 
 namespace zelkor::ratingmaker {
