@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "fixture.h"
 #include "ratingmaker/systembook.h"
 #include "ratingmaker/tables.h"
 #include "support/faultyfiles.h"
@@ -52,7 +53,7 @@ class RatingSystemBookTest : public ::testing::Test {
     table.emplace(Table::open(*files, dir / "ratingsys.dbf"));
     book.emplace(*table);
   }
-  testing::TempDir dir;
+  zelkor::testing::TempDir dir;
   std::unique_ptr<Files> files;
   std::optional<Table> table;
   std::optional<RatingSystemBook> book;
@@ -128,13 +129,9 @@ TEST_F(RatingSystemBookTest, SaveLoadModifyAndDeleteKeepTheFileOrder) {
   EXPECT_EQ(got, rowsOf(33));
   const std::string command =
       "/usr/bin/python3 " ZK_TEST_SOURCE_DIR "/tests/ratingmaker/ratingsys_oracle.py " + (dir / "ratingsys.dbf").string();
-  FILE* p = popen(command.c_str(), "r");
-  ASSERT_TRUE(p);
-  std::string output;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) output.append(buf, n);
-  ASSERT_EQ(pclose(p), 0) << output;
-  std::istringstream lines(output);
+  const testing::OracleRun run = testing::runOracle(command);
+  ASSERT_TRUE(run.ok) << run.output;
+  std::istringstream lines(run.output);
   std::vector<std::string> kinds, names;
   for (std::string line; std::getline(lines, line);) {
     std::istringstream in(line);
@@ -191,10 +188,10 @@ TEST_F(RatingSystemBookTest, ADamagedTableIsReadByTheRule) {
 }
 
 TEST(RatingSystemBookFaults, AFailedWriteLeavesTheTableAsItWas) {
-  testing::TempDir dir("zk-rmsysf");
+  zelkor::testing::TempDir dir("zk-rmsysf");
   auto real = makeRealFiles();
   { Table::create(*real, dir / "ratingsys.dbf", ratingsysSchema()); }
-  testing::FaultyFiles faulty(*real);
+  zelkor::testing::FaultyFiles faulty(*real);
   Table t = Table::open(faulty, dir / "ratingsys.dbf");
   RatingSystemBook book(t);
   ASSERT_EQ(book.save("Kept", rowsOf(1)), SaveRefusal::None);

@@ -66,9 +66,7 @@ BackTestPanel::BackTestPanel(QWidget* parent) : QWidget(parent) {
   grid_ = new zelkor::ui::GridView(this);
   grid_->setObjectName("grdmeciuripast");
   grid_->setColumns(backTestColumns());
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  makeListGrid(grid_);
   v->addWidget(grid_, 1);
 
   results_ = new QFrame(this);

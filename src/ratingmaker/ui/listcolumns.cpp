@@ -4,6 +4,7 @@
 
 #include "data/table.h"
 #include "ratingmaker/tables.h"
+#include "ui/gridview.h"
 
 namespace zelkor::ratingmaker::ui {
 
@@ -55,6 +56,12 @@ std::vector<int> nextGamesHidden() { return {1, 3, 18, 20}; }
 std::vector<GridColumn> backTestColumns() {
   return columns({"S", "Date", "R", "Home team", "Away team", "Fi", "nal", "Ha", "lf", "1", "X",
                   "2", "O", "U", "ELO_H", "DIF_H", "ELO_A", "DIF_A", "Form_H", "Form_A", "Home", "Away"});
+}
+
+void makeListGrid(zelkor::ui::GridView* grid) {
+  grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
 }  // namespace zelkor::ratingmaker::ui

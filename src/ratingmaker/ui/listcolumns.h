@@ -13,11 +13,17 @@
 
 #include "ui/tablemodel.h"
 
+namespace zelkor::ui {
+class GridView;
+}
+
 namespace zelkor::ratingmaker::ui {
 
 std::vector<zelkor::ui::GridColumn> nextGamesColumns();
 // The display places of grdmeciurinext whose columns are hidden.
 std::vector<int> nextGamesHidden();
 std::vector<zelkor::ui::GridColumn> backTestColumns();
+// Either list's grid: read-only, whole rows, one at a time.
+void makeListGrid(zelkor::ui::GridView* grid);
 
 }  // namespace zelkor::ratingmaker::ui

@@ -283,9 +283,7 @@ QWidget* SystemsPage::buildNextGames() {
   next_->setObjectName("grdmeciurinext");
   next_->setColumns(nextGamesColumns());
   for (int place : nextGamesHidden()) next_->setColumnHidden(place - 1, true);
-  next_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  next_->setSelectionMode(QAbstractItemView::SingleSelection);
-  next_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  makeListGrid(next_);
   v->addWidget(next_, 1);
   return box;
 }
