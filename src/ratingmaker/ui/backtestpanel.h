@@ -52,6 +52,9 @@ class BackTestPanel : public QWidget {
   QLabel* awayBand() const { return awayBand_; }
   QFrame* results() const { return results_; }
   QPushButton* calculateButton() const { return calculate_; }
+  QComboBox* range() const { return range_; }  // cmbrangepast
+  zelkor::ui::DoubleSpinBox* homeMargin() const { return homeMargin_; }
+  zelkor::ui::DoubleSpinBox* awayMargin() const { return awayMargin_; }
   zelkor::ui::GridView* grid() const { return grid_; }
 
  private:

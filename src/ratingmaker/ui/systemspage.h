@@ -77,6 +77,10 @@ class SystemsPage : public QWidget {
   void periodChosen(int position);
   zelkor::ui::GridView* nextGrid() const { return next_; }
   QPushButton* calculateNext() const { return calculateNext_; }
+  QComboBox* leagueChoice() const { return leagues_; }  // cmbleaguesnext
+  QComboBox* periodChoice() const { return period_; }   // cmbrangenext
+  QDateEdit* firstDay() const { return date1_; }
+  QDateEdit* lastDay() const { return date2_; }
 
   void unbind();
 
