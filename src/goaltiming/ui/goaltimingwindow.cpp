@@ -80,6 +80,8 @@ DoubleSpinBox* priceBox(const char* name, double value) {
   s->setValue(value);
   s->setAlignment(Qt::AlignRight);
   s->setEnabled(false);
+  // As wide as "30.00" and the arrows: the box itself could hold more.
+  s->setFixedWidth(s->fontMetrics().horizontalAdvance("30.000") + 34);
   return s;
 }
 
@@ -135,7 +137,7 @@ GoalTimingWindow::GoalTimingWindow(Context& ctx, QWidget* parent) : QDialog(pare
   // centred on the screen.
   const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
   const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
-  const int width = std::min(avail.width() - 16, std::max(bandGrid_->columnsWidth(0, kBandGridColumns) + 60, 1080));
+  const int width = std::min(avail.width() - 16, std::max({bandGrid_->columnsWidth(0, kBandGridColumns) + 60, minimumSizeHint().width(), 1080}));
   const int height = std::min(avail.height() - 48, 900);
   resize(width, height);
   move(avail.center() - QPoint(width / 2, (height + 32) / 2));
@@ -194,7 +196,7 @@ void GoalTimingWindow::build() {
   nextGrid_->bind(nextGoalsTable(ctx_));
   // The header, two rows and the scroll bar.
   nextGrid_->setFixedHeight(nextGrid_->horizontalHeader()->sizeHint().height() + 2 * nextGrid_->rowHeight(0) +
-                            nextGrid_->horizontalScrollBar()->sizeHint().height() + 2 * nextGrid_->frameWidth() + 50);
+                            nextGrid_->horizontalScrollBar()->sizeHint().height() + 2 * nextGrid_->frameWidth() + 8);
   v->addWidget(nextGrid_);
 
   auto* buttons = new QHBoxLayout;
@@ -252,7 +254,13 @@ QWidget* GoalTimingWindow::filterControls() {
   row1->addSpacing(10);
   row1->addWidget(cmblastdays_);
   row1->addStretch(1);
-  g->addLayout(row1, 0, 0);
+  g->addLayout(row1, 0, 0, 1, 2);
+  auto* refresh = new QPushButton("REFRESH");
+  refresh->setObjectName("cmdrefresh");
+  refresh->setAutoDefault(false);
+  refresh->setStyleSheet("font-weight: bold; padding: 2px 18px;");
+  connect(refresh, &QPushButton::clicked, this, &GoalTimingWindow::refresh);
+  g->addWidget(refresh, 0, 2);
 
   // Row 2: what is counted, and the ELO of the listed teams.
   QWidget* levelBox = nullptr;
@@ -274,6 +282,9 @@ QWidget* GoalTimingWindow::filterControls() {
   row2->addWidget(spnELO_);
   row2->addStretch(1);
   g->addLayout(row2, 1, 0);
+  auto* odds = new QGridLayout;
+  odds->setHorizontalSpacing(6);
+  g->addLayout(odds, 1, 1, 2, 1);
 
   // Row 3: the opponents and the prices.
   cmbopponents_ = comboBox("cmbopponents", {"All teams", "Teams with bigger ELO", "Teams with smaller ELO", "Teams like ...."});
@@ -305,12 +316,12 @@ QWidget* GoalTimingWindow::filterControls() {
   row3->addWidget(cmbteams_);
   row3->addWidget(lbleloteam_);
   row3->addWidget(spneloteam_);
-  row3->addSpacing(16);
-  for (QWidget* w : std::initializer_list<QWidget*>{cmbodds_, spnodds1_, spnodds2_}) row3->addWidget(w);
-  row3->addSpacing(10);
-  for (QWidget* w : std::initializer_list<QWidget*>{cmbodds1_, spnodds11_, spnodds21_}) row3->addWidget(w);
   row3->addStretch(1);
   g->addLayout(row3, 2, 0);
+  int c = 0;
+  for (QWidget* w : std::initializer_list<QWidget*>{cmbodds_, spnodds1_, spnodds2_}) odds->addWidget(w, 0, c++);
+  c = 0;
+  for (QWidget* w : std::initializer_list<QWidget*>{cmbodds1_, spnodds11_, spnodds21_}) odds->addWidget(w, 1, c++);
 
   connect(cmbtara_, &QComboBox::activated, this, &GoalTimingWindow::leagueChanged);
   connect(cmbopponents_, &QComboBox::activated, this, &GoalTimingWindow::opponentsChanged);
@@ -331,10 +342,6 @@ QWidget* GoalTimingWindow::displayControls() {
   spnhighlight_ = spinBox("spnhighlight", 0, 99, 1, 15, 2);
   cmbrows_ = comboBox("cmbrows", {"Goals scored", "Goals conceded", "Total goals",
                                   "Goals total, scored, conceded - 3  rows"});
-  auto* refresh = new QPushButton("REFRESH");
-  refresh->setObjectName("cmdrefresh");
-  refresh->setAutoDefault(false);
-  refresh->setStyleSheet("font-weight: bold;");
   auto* exportButton = new QPushButton("Export");
   exportButton->setObjectName("cmdexport");
   exportButton->setAutoDefault(false);
@@ -350,10 +357,8 @@ QWidget* GoalTimingWindow::displayControls() {
   h->addWidget(label("Rows:"));
   h->addWidget(cmbrows_);
   h->addStretch(1);
-  h->addWidget(refresh);
   h->addWidget(exportButton);
 
-  connect(refresh, &QPushButton::clicked, this, &GoalTimingWindow::refresh);
   connect(exportButton, &QPushButton::clicked, this, &GoalTimingWindow::exportRows);
   connect(optinterval_, &QButtonGroup::idClicked, this, [this] { displayChanged(DisplayControl::Interval); });
   connect(optpercent_, &QButtonGroup::idClicked, this, [this] { displayChanged(DisplayControl::ValueKind); });
