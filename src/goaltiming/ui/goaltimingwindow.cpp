@@ -120,7 +120,8 @@ std::vector<int> bandColumns(int first) {
 
 }  // namespace
 
-GoalTimingWindow::GoalTimingWindow(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+GoalTimingWindow::GoalTimingWindow(Context& ctx, QWidget* parent, GoalTimingWindowOptions options)
+    : QDialog(parent), ctx_(ctx), options_(options) {
   setObjectName("frmgoals");
   setWindowTitle(kCaption);
   setWindowIcon(QIcon(QString::fromStdString((ctx_.folders().imagini / "zelkor.ico").string())));
@@ -466,6 +467,7 @@ void GoalTimingWindow::refresh() {
   } rebind{*this};
   // The stop question is asked whatever the confirmation setting says.
   zelkor::ui::LongRun run(lblwaitechipa_, nullptr, ctx_.prompter(), true);
+  run.setPollInterval(options_.pollIntervalMs);
   const zelkor::ui::ProgressSwap swap(ctx_, &run);
   GoalTimingResult r = engine_.refresh(ctx_, o);
   if (r.outcome == GoalTimingResult::Outcome::NotRun) return;  // No to the question: the old rows stand

@@ -44,11 +44,15 @@ class SpinBox;
 
 namespace zelkor::goaltiming::ui {
 
+struct GoalTimingWindowOptions {
+  int pollIntervalMs = 20;  // how often a computation lets Esc and paints through
+};
+
 class GoalTimingWindow : public QDialog {
   Q_OBJECT
 
  public:
-  explicit GoalTimingWindow(Context& ctx, QWidget* parent = nullptr);
+  explicit GoalTimingWindow(Context& ctx, QWidget* parent = nullptr, GoalTimingWindowOptions options = {});
   ~GoalTimingWindow() override;
 
   // The controls as REFRESH and a press read them.
@@ -79,6 +83,7 @@ class GoalTimingWindow : public QDialog {
   void showCaptions(const std::array<std::string, football::kBands>& captions);
 
   Context& ctx_;
+  GoalTimingWindowOptions options_;
   GoalTimingEngine engine_;
   GoalTimingResult result_;
 
