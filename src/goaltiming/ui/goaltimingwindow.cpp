@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -149,6 +150,16 @@ GoalTimingWindow::~GoalTimingWindow() {
   nextGrid_->unbind();
 }
 
+void GoalTimingWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc is the key that stops a computation: one pressed as a run ends
+  // does not close the window. "Return " and the close box do.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 void GoalTimingWindow::build() {
   auto* v = new QVBoxLayout(this);
   v->setContentsMargins(8, 6, 8, 6);
@@ -168,9 +179,10 @@ void GoalTimingWindow::build() {
   wait->addWidget(lblwaitechipa_, 1);
   v->addLayout(wait);
 
+  // Every country whose picture the folder holds; a row of any other
+  // country shows an empty flag cell.
   const auto flags = zelkor::ui::FlagPictures::load(
-      ctx_.files(), ctx_.folders().flags,
-      zelkor::ui::FlagPictures::withPicturesIn(ctx_.files(), ctx_.folders().flags, zelkor::ui::FlagPictures::range(1, 45)));
+      ctx_.files(), ctx_.folders().flags, zelkor::ui::FlagPictures::withPicturesIn(ctx_.files(), ctx_.folders().flags, {}));
   bandGrid_ = new zelkor::ui::GridView(this);
   bandGrid_->setObjectName("grdgoalspage1");
   bandGrid_->setColumns(bandGridColumns(flags));

@@ -68,6 +68,9 @@ class GoalTimingWindow : public QDialog {
   // column (the columns do not move).
   void bandPressed(int rec, int column);
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void build();
   QWidget* filterControls();

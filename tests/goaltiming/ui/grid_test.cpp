@@ -34,6 +34,13 @@ TEST_F(GoalTimingGrid, ColoursByRecordThresholdAndZero) {
     EXPECT_FALSE(cell(g, r, ui::TeamColumn, Qt::ToolTipRole).isValid());
   }
 
+  // The flag of a country with a picture; none, and no text, for one
+  // without.
+  EXPECT_TRUE(cell(g, 0, ui::FlagColumn, zelkor::ui::TableModel::PictureRole).isValid());
+  bands().setStr(bands().field("codsteag"), g->tableModel().recordAt(0), "88");
+  EXPECT_FALSE(cell(g, 0, ui::FlagColumn, zelkor::ui::TableModel::PictureRole).isValid());
+  EXPECT_TRUE(cell(g, 0, ui::FlagColumn).toString().isEmpty());
+
   // "45": two intervals, sixteen columns of 0 under empty captions. At
   // threshold 0 every band cell is highlighted, its zeros drawn in the
   // shading of the record.

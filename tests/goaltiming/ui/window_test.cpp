@@ -216,6 +216,18 @@ TEST_F(GoalTimingWindow, EnablingFollowsTheChoices) {
   }
 }
 
+// Esc stops a computation; pressed when none runs it leaves the window
+// standing. "Return " closes it, the rows kept.
+TEST_F(GoalTimingWindow, EscLeavesTheWindowAndReturnClosesIt) {
+  auto w = open();
+  QTest::keyClick(w.get(), Qt::Key_Escape);
+  EXPECT_TRUE(w->isVisible());
+  const int rows = bands().count();
+  click(w.get(), "cmdcancel");
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(bands().count(), rows);
+}
+
 TEST_F(GoalTimingWindow, AnOddsBoxSetBackKeepsItsValues) {
   auto w = open();
   for (const char* name : {"spnodds1", "spnodds2", "spnodds11", "spnodds21"})
