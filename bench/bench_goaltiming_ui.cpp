@@ -71,14 +71,17 @@ void BM_GoalTimingWindowOpen(benchmark::State& state) {
     QElapsedTimer t;
     double seconds = 0;
     // Runs in the dialog's own loop, once it stands: painted, timed, closed.
-    QTimer::singleShot(0, [&] {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
       QWidget* d = w.window->windows().find("frmgoals");
-      if (!d) return;
+      if (!d || !d->isVisible()) return;
+      poll.stop();
       d->repaint();
       seconds = double(t.nsecsElapsed()) / 1e9;
       shown = static_cast<goaltiming::ui::GoalTimingWindow*>(d)->bandGrid()->model()->rowCount();
       d->close();
     });
+    poll.start(0);
     t.start();
     button->click();
     state.SetIterationTime(seconds);

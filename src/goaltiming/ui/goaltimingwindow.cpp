@@ -208,7 +208,7 @@ void GoalTimingWindow::build() {
   setReadOnlyLook(*nextGrid_);
   nextGrid_->bind(nextGoalsTable(ctx_));
   // The header, two rows and the scroll bar.
-  nextGrid_->setFixedHeight(nextGrid_->horizontalHeader()->sizeHint().height() + 2 * nextGrid_->rowHeight(0) +
+  nextGrid_->setFixedHeight(nextGrid_->horizontalHeader()->sizeHint().height() + 2 * nextGrid_->verticalHeader()->defaultSectionSize() +
                             nextGrid_->horizontalScrollBar()->sizeHint().height() + 2 * nextGrid_->frameWidth() + 8);
   v->addWidget(nextGrid_);
 
