@@ -3,7 +3,6 @@
 #include <QHeaderView>
 
 #include "goaltiming/bandtable.h"
-#include "platform/failure.h"
 
 namespace zelkor::goaltiming::ui {
 
@@ -13,16 +12,14 @@ using zelkor::ui::GridColumn;
 
 // A field's handle in the one layout both tables have: the rules are made
 // before a table is bound.
-Field layoutField(std::string_view name) {
+Field bandField(std::string_view name) {
   static const Schema schema = goalBandSchema();
-  for (size_t i = 0; i < schema.size(); ++i)
-    if (schema[i].name == name) return Field{int(i)};
-  throw Failure(err::NotFound, "The goal band table has no field " + std::string(name), {}, "bandGridColumns");
+  return layoutField(schema, name, tbl::goalspage1g);
 }
 
 GridColumn column(std::string_view field, const char* caption, int width) {
   GridColumn c;
-  c.field = layoutField(field);
+  c.field = bandField(field);
   c.caption = caption;
   c.width = width;
   c.resizable = false;
@@ -54,10 +51,10 @@ std::vector<GridColumn> bandGridColumns(std::shared_ptr<const zelkor::ui::FlagPi
   cols.push_back(column("totalgames", "Games", 52));
   cols.push_back(column("totalgoals", "Goals", 52));
   for (GridColumn& c : cols) c.background = shade;
-  const Field valhigh = layoutField("valhigh");
+  const Field valhigh = bandField("valhigh");
   const std::array<std::string, football::kBands> captions = football::intervalCaptions(5);
   for (size_t b = 0; b < size_t(football::kBands); ++b) {
-    const Field f = layoutField(football::kBandValueFields[b]);
+    const Field f = bandField(football::kBandValueFields[b]);
     GridColumn c = column(football::kBandValueFields[b], captions[b].c_str(), 44);
     c.align = Qt::AlignCenter;
     c.background = [f, valhigh](const Table& t, int rec) {
@@ -81,7 +78,7 @@ std::vector<GridColumn> nextGridColumns(std::shared_ptr<const zelkor::ui::FlagPi
   for (size_t b = 0; b < size_t(football::kBands); ++b) {
     GridColumn c = column(football::kBandValueFields[b], captions[b].c_str(), 44);
     c.align = Qt::AlignCenter;
-    c.foreground = zeroHidden(layoutField(football::kBandValueFields[b]));
+    c.foreground = zeroHidden(bandField(football::kBandValueFields[b]));
     cols.push_back(std::move(c));
   }
   return cols;
