@@ -170,9 +170,10 @@ void appendRow(Table& t, const RowFields& f, const MarketRow& row) {
 }  // namespace
 
 void writeMarketTable(Files& files, const Path& dbf) {
-  Table t = Table::create(files, dbf, goalspage7Schema(), freeFormat());
+  Table t("goalspage7", goalspage7Schema(), freeFormat());
   const RowFields f(t);
   for (const MarketRow& row : marketCatalogue()) appendRow(t, f, row);
+  t.saveAs(files, dbf);
 }
 
 Table& openMarketTable(Context& ctx, int slot, std::string_view name) {
