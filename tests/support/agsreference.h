@@ -320,4 +320,273 @@ inline std::array<double, 45> yields(const std::vector<Game>& games, const std::
   return out;
 }
 
+
+// ---- a whole run, from the base set's kept records ----
+
+struct Row {
+  int record = 0;
+  Flags flags;
+  std::string goalsh, goalsa, goalsha, place1, place2, result, mgolh, mgola, sequence;
+  std::array<int, 5> gh{}, ga{}, gt{};
+  std::array<int, 3> stats{};
+  Score counted;  // scor1, scor2, scorp1, scorp2 after the tallies
+  int f1 = 0, f2 = 0, pf1 = 0, pf2 = 0;
+};
+
+struct Run {
+  int searched = 0, inInitial = 0, afterGoals = 0, afterResults = 0;
+  std::array<int, 6> holds{}, holdsThrough{};
+  std::vector<Row> rows;
+  std::vector<Minute> minutes;
+  std::array<double, 45> yields{};
+  bool tallied = false;
+};
+
+// The goal order of two strings: per minute the home goals, then the away
+// goals, a "D" two of them.
+inline std::string sequenceOf(const std::string& h, const std::string& a) {
+  std::string s;
+  for (int m = 1; m <= 90; ++m) {
+    s.append(size_t(goalsAt(h, m)), '1');
+    s.append(size_t(goalsAt(a, m)), '2');
+  }
+  return s;
+}
+
+inline std::string two(int m) {
+  char b[8];
+  std::snprintf(b, sizeof b, "%02d", m);
+  return b;
+}
+
+inline char digit(int n) { return n >= 0 && n <= 9 ? char('0' + n) : '*'; }
+inline std::string resultOf(int a, int b, int c, int d) {
+  return std::string{digit(a), '-', digit(b), ' ', '(', digit(c), '-', digit(d), ')'};
+}
+
+inline Run run(const Table& t, const std::vector<int>& baseKept, const advancedgoals::AgsOptions& o, double favBound,
+               const std::string& selected, const std::string& team) {
+  using namespace advancedgoals;
+  Run out;
+  out.searched = int(baseKept.size());
+  out.inInitial = out.searched;
+  std::vector<Game> games;
+  std::vector<Flags> flags;
+  const bool initialTest = !(o.initialPosition == 14 && o.initialMinute == 0);
+  for (int r : baseKept) {
+    const Game g = readGame(t, r);
+    Flags f;
+    if (initialTest) {
+      const instate::Case c{o.initialPosition, o.initialText, o.initialMinute, 1, o.initialMinute,
+                            g.mgolh,           g.mgola,       g.redhm,         g.redam};
+      if (instate::initialForm(c) != 0) {
+        --out.inInitial;
+        games.push_back(g);
+        flags.push_back(f);
+        continue;
+      }
+      f.cs0 = true;
+    }
+    f.inInitial = true;
+    goalConditions(o, favBound, g, f);
+    if (f.goalsHold) ++out.afterGoals;
+    bool values[12];
+    bool anySelected = false, allC = true;
+    for (int n = 0; n < 6; ++n) {
+      const ResultConditionOptions& rc = o.results[size_t(n)];
+      bool v = true;
+      if (rc.on) {
+        const instate::Case c{rc.position, rc.text, n == 0 ? 0 : o.results[size_t(n - 1)].end, rc.start, rc.end,
+                              g.mgolh,     g.mgola, g.redhm,   g.redam};
+        v = (rc.anytime ? instate::anytimeForm(c) : instate::endForm(c)) == 0;
+        if (v) {
+          ++out.holds[size_t(n)];
+          anySelected = true;
+          f.cc[size_t(n)] = true;
+        }
+      }
+      values[n] = v;
+      allC = allC && v;
+    }
+    bool allO = true, anyActive = false, anyActiveHolds = false;
+    for (int k = 0; k < 3; ++k) {
+      const PriceFilter& pf = o.source.odds[size_t(k)];
+      bool v = true;
+      if (pf.position >= 2 && pf.position <= 16) {
+        anyActive = true;
+        const double p = priceOf(g, pf.position, team);
+        v = p > 1 && p >= pf.from && p <= pf.to;
+        anyActiveHolds = anyActiveHolds || v;
+      }
+      f.co[size_t(k)] = v;
+      values[6 + k] = v;
+      allO = allO && v;
+    }
+    bool allS = true;
+    for (int k = 0; k < 3; ++k) {
+      const StatisticFilter& sf = o.source.statistics[size_t(k)];
+      int value = 0;
+      const bool active = sf.position >= 2 && sf.position <= 19 && sf.position != 2 && sf.position != 7 &&
+                          sf.position != 11 && sf.position != 16;
+      const bool v = !active || (statValue(g, sf.position, value) && value >= sf.from && value <= sf.to);
+      f.cs[size_t(k)] = v;
+      values[9 + k] = v;
+      allS = allS && v;
+    }
+    const bool oddsPart = o.source.oddsJoin == OddsJoin::Or ? (!anyActive || anyActiveHolds) : allO;
+    bool keep = false;
+    if (o.combination == Combination::And || o.combination == Combination::MinAndGoals) keep = allC && oddsPart && allS;
+    else if (o.combination == Combination::Or) keep = anySelected && oddsPart && allS;
+    else {
+      bool ok = true, okSelected = true;
+      keep = evaluate(o.customText, values, ok) && ok;
+      if (!selected.empty()) {
+        const bool s = evaluate(selected, values, okSelected);
+        if (okSelected) keep = keep && s;
+      }
+    }
+    f.kept = keep && f.goalsHold;
+    games.push_back(g);
+    flags.push_back(f);
+  }
+  std::vector<size_t> kept;
+  for (size_t i = 0; i < games.size(); ++i)
+    if (flags[i].kept) kept.push_back(i);
+  const bool cut = o.source.elo == EloFilter::Teams && o.source.lastGamesType == LastGames::AfterConditions &&
+                   o.source.lastGames > 0;
+  if (cut) {
+    std::vector<size_t> byDate = kept;
+    std::stable_sort(byDate.begin(), byDate.end(), [&](size_t a, size_t b) {
+      return games[a].day != games[b].day ? games[a].day > games[b].day : games[a].record > games[b].record;
+    });
+    kept.clear();
+    for (size_t i : byDate)
+      if (int(kept.size()) < o.source.lastGames && games[i].played) kept.push_back(i);
+  }
+  out.afterResults = int(kept.size());
+  for (int n = 0; n < 6; ++n) {
+    auto all = [&](const Flags& f) {
+      for (int k = 0; k <= n; ++k)
+        if (!f.cc[size_t(k)]) return false;
+      return true;
+    };
+    int c = 0;
+    if (cut) {
+      for (size_t i : kept) c += all(flags[i]);
+    } else {
+      for (const Flags& f : flags) c += all(f);
+    }
+    out.holdsThrough[size_t(n)] = c;
+  }
+
+  // The rows: lists, places, the score window.
+  const bool both90 = o.firstMinute == 90 && o.lastMinute == 90;
+  int latest = 0;
+  for (const ResultConditionOptions& rc : o.results)
+    if (rc.on) latest = std::max(latest, rc.end);
+  bool anytimeLatest = false;
+  for (const ResultConditionOptions& rc : o.results)
+    if (rc.on && rc.anytime && rc.end == latest && latest > 0) anytimeLatest = true;
+  int S = 1, E = 90;
+  if (o.calculation == CalculationType::NextMinutes) {
+    S = std::min(latest + 1, 90);
+    E = std::min(latest + o.windowTo, 90);
+  } else if (both90) {
+    S = o.windowFrom;
+    E = o.windowTo;
+  }
+  std::vector<Score> scores;
+  std::vector<bool> away;
+  std::vector<Game> keptGames;
+  for (size_t i : kept) {
+    const Game& g = games[i];
+    Row row;
+    row.record = g.record;
+    row.flags = flags[i];
+    for (int m = 1; m <= 90; ++m) {
+      for (int k = 0; k < goalsAt(g.mgolh, m); ++k) {
+        row.goalsh += two(m) + ",";
+        row.goalsha += (o.onlyMinutes ? "" : "H") + two(m) + ",";
+      }
+      for (int k = 0; k < goalsAt(g.mgola, m); ++k) {
+        row.goalsa += two(m) + ",";
+        row.goalsha += (o.onlyMinutes ? "" : "A") + two(m) + ",";
+      }
+    }
+    for (std::string* s : {&row.goalsh, &row.goalsa, &row.goalsha})
+      if (!s->empty()) s->pop_back();
+    // The first five minutes of each list, slot by slot.
+    auto slots = [](const std::string& list, std::array<int, 5>& out, size_t step) {
+      for (size_t at = 0, k = 0; at < list.size() && k < 5; at += step, ++k)
+        out[k] = std::stoi(list.substr(at + (step == 4 ? 1 : 0), 2));
+    };
+    slots(row.goalsh, row.gh, 3);
+    slots(row.goalsa, row.ga, 3);
+    std::string merged;
+    for (int m = 1; m <= 90; ++m)
+      for (int k = 0; k < goalsAt(g.mgolh, m) + goalsAt(g.mgola, m); ++k) merged += two(m) + ",";
+    slots(merged, row.gt, 3);
+    if (o.onlyFirst && !row.goalsha.empty()) row.goalsha = row.goalsha.substr(0, o.onlyMinutes ? 2 : 3);
+    row.place1 = trimmed(g.place1) + " (" + trimmed(g.place1a) + ")";
+    row.place2 = trimmed(g.place2) + " (" + trimmed(g.place2d) + ")";
+    for (int k = 0; k < 3; ++k) {
+      int v = 0;
+      const StatisticFilter& sf = o.source.statistics[size_t(k)];
+      if (sf.on() && statValue(g, sf.position, v)) row.stats[size_t(k)] = v;
+    }
+    Score s{g.s1, g.s2, g.sp1, g.sp2};
+    std::string h = g.mgolh, a = g.mgola;
+    if (both90) {
+      s = {goals(g.mgolh, S, E), goals(g.mgola, S, E), goals(g.mgolh, S, std::min(E, 45)),
+           goals(g.mgola, S, std::min(E, 45))};
+      row.f1 = goals(g.mgolh, 1, S - 1);
+      row.f2 = goals(g.mgola, 1, S - 1);
+      row.pf1 = goals(g.mgolh, 1, std::min(S - 1, 45));
+      row.pf2 = goals(g.mgola, 1, std::min(S - 1, 45));
+      if (!(S == 1 && E == 90)) {
+        h = S <= E ? g.mgolh.substr(size_t(S - 1), size_t(E - S + 1)) : "";
+        a = S <= E ? g.mgola.substr(size_t(S - 1), size_t(E - S + 1)) : "";
+      }
+    }
+    row.mgolh = trimmed(h);
+    row.mgola = trimmed(a);
+    row.sequence = sequenceOf(h, a);
+    row.counted = s;
+    scores.push_back(s);
+    away.push_back(!team.empty() && g.away == team);
+    keptGames.push_back(g);
+    out.rows.push_back(row);
+  }
+  const bool event = o.calculation == CalculationType::NextMinutes && anytimeLatest;
+  if (!event) {
+    if (both90) {
+      out.minutes.push_back(tally(90, scores, away));
+      out.tallied = true;
+    } else {
+      for (int k = o.firstMinute; k <= o.lastMinute; ++k) {
+        for (size_t i = 0; i < keptGames.size(); ++i) {
+          Score& s = scores[i];
+          s.h = goals(keptGames[i].mgolh, 1, k);
+          s.a = goals(keptGames[i].mgola, 1, k);
+          if (k <= 45) {
+            s.h1 = s.h;
+            s.a1 = s.a;
+          }
+        }
+        out.minutes.push_back(tally(k, scores, away));
+        out.tallied = true;
+      }
+    }
+  }
+  for (size_t i = 0; i < out.rows.size(); ++i) {
+    Row& row = out.rows[i];
+    const Game& g = keptGames[i];
+    row.counted = scores[i];
+    row.result = both90 && o.fullResults ? resultOf(g.s1, g.s2, g.sp1, g.sp2)
+                                         : resultOf(scores[i].h, scores[i].a, scores[i].h1, scores[i].a1);
+  }
+  if (out.tallied) out.yields = yields(keptGames, scores, away);
+  return out;
+}
+
 }  // namespace zelkor::testing::agsref
