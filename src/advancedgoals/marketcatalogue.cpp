@@ -185,12 +185,22 @@ Table& openMarketTable(Context& ctx, int slot, std::string_view name) {
     if (!path) {
       writeMarketTable(store.files(), store.pathFor(std::string(name) + ".dbf"));
     }
-    Table file = Table::open(store.files(), path ? *path : *store.locate(name));
+    const Path at = path ? *path : *store.locate(name);
+    OpenOptions readOnly;
+    readOnly.readOnly = true;
+    Table file = Table::open(store.files(), at, readOnly);
     const RowFields f(file);
     std::unordered_set<std::string> present;
     file.forEach([&](int r) { present.insert(std::string(text::trim(file.raw(f.market0, r)))); });
+    std::vector<const MarketRow*> missing;
     for (const MarketRow& row : marketCatalogue())
-      if (!present.count(row.market0)) appendRow(file, f, row);
+      if (!present.count(row.market0)) missing.push_back(&row);
+    if (!missing.empty()) {
+      // Only a file that lacks a market is written to.
+      file = Table::open(store.files(), at);
+      const RowFields w(file);
+      for (const MarketRow* row : missing) appendRow(file, w, *row);
+    }
     memory = file.clone(std::string(name));
   }
   // Every opening starts from the shipped names, no figure and no mark.
