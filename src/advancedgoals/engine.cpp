@@ -156,7 +156,7 @@ struct TextColumn {
     bytes.append(s.data(), n);
     bytes.append(width - n, ' ');
   }
-  void store(Table& t, std::span<const int> recs) { t.setTexts(field, recs, bytes); }
+  void store(Table& t, std::span<const int> recs) const { t.setTexts(field, recs, bytes); }
 };
 
 struct NumberColumn {
@@ -447,110 +447,140 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
   out.windowTo = E;
   const bool wholeWindow = S == 1 && E == 90;
 
+  // The working columns, a batch of rows at a time: the values of a batch
+  // go into the table together, and no column is held twice for long.
+  std::vector<TallyScore> scores(static_cast<size_t>(n));
+  std::vector<TallyPrices> prices(static_cast<size_t>(n));
+  std::vector<uint8_t> away(team.empty() ? size_t(0) : static_cast<size_t>(n), uint8_t(0));
+  std::vector<TallyGame> walkGames;
+  if (!both90) walkGames.reserve(static_cast<size_t>(n));
   {
     std::vector<NumberColumn> nums;
     for (const char* name : {"elodiff", "formadif", "stats1", "stats2", "stats3", "cs0", "cg1", "cg2", "cg3", "cg4",
                              "cg5", "cc1", "cc2", "cc3", "cc4", "cc5", "cc6", "co1", "co2", "co3", "cs1", "cs2",
                              "cs3", "gh1", "gh2", "gh3", "gh4", "gh5", "ga1", "ga2", "ga3", "ga4", "ga5", "gt1",
-                             "gt2", "gt3", "gt4", "gt5", "scormin1", "scormin2", "scormin1p", "scormin2p", "recsource"})
+                             "gt2", "gt3", "gt4", "gt5", "scormin1", "scormin2", "scormin1p", "scormin2p", "recsource",
+                             "scor1f", "scor2f", "scorp1f", "scorp2f"})
       nums.emplace_back(games, name);
-    for (NumberColumn& c : nums) c.values.reserve(static_cast<size_t>(n));
-    TextColumn codsteag(games, "codsteag"), datamecic(games, "datamecic"), goalsh(games, "goalsh"),
-        goalsa(games, "goalsa"), goalsha(games, "goalsha"), place1(games, "place1"), place2(games, "place2");
+    std::vector<TextColumn> texts;
+    for (const char* name : {"codsteag", "datamecic", "goalsh", "goalsa", "goalsha", "place1", "place2", "league",
+                             "mgolh", "mgola", "sequence"})
+      texts.emplace_back(games, name);
+    enum { kCodsteag, kDatamecic, kGoalsh, kGoalsa, kGoalsha, kPlace1, kPlace2, kLeague, kMgolh, kMgola, kSequence };
+    std::vector<Field> numFields;
+    for (const NumberColumn& col : nums) numFields.push_back(col.field);
     const Field league = games.field("league");
-    std::unordered_map<std::string, std::string> captionsByLeague;
+    struct Caption {
+      std::string text;
+      bool ascii;
+    };
+    std::unordered_map<std::string, Caption> captionsByLeague;
+    std::vector<std::pair<int, const std::string*>> wideCaptions;  // rows whose caption is no plain ASCII
     const std::string& leaguesType = ctx.state().options.vpleaguestype;
-    for (int i = 0; i < n; ++i) {
-      const int r = keptRecs[size_t(i)];
-      const uint32_t f = flags[size_t(kept[size_t(i)])];
-      size_t c = 0;
-      nums[c++].values.push_back(t.num(mf.elohomeo, r) - t.num(mf.eloawayo, r));
-      nums[c++].values.push_back(t.num(mf.formah, r) - t.num(mf.formaa, r));
-      for (int k = 0; k < 3; ++k)
-        nums[c++].values.push_back(statsActive[size_t(k)]
-                                       ? double(g.statistic(o.source.statistics[size_t(k)].position, r).value_or(0))
-                                       : 0.0);
-      nums[c++].values.push_back((f & flag::kCs0) ? 1 : 0);
-      for (int k = 0; k < 5; ++k) nums[c++].values.push_back((f & (flag::kCg << k)) ? 1 : 0);
-      for (int k = 0; k < 6; ++k) nums[c++].values.push_back((f & (flag::kCc << k)) ? 1 : 0);
-      for (int k = 0; k < 3; ++k) nums[c++].values.push_back((f & (flag::kCo << k)) ? 1 : 0);
-      for (int k = 0; k < 3; ++k) nums[c++].values.push_back((f & (flag::kCs << k)) ? 1 : 0);
-      const MinuteLists lists = minuteLists(g.mgolh(r), g.mgola(r), o.onlyMinutes, o.onlyFirst);
-      for (int k = 0; k < 5; ++k) nums[c++].values.push_back(lists.gh[size_t(k)]);
-      for (int k = 0; k < 5; ++k) nums[c++].values.push_back(lists.ga[size_t(k)]);
-      for (int k = 0; k < 5; ++k) nums[c++].values.push_back(lists.gt[size_t(k)]);
-      nums[c++].values.push_back(t.num(mf.scor1, r));
-      nums[c++].values.push_back(t.num(mf.scor2, r));
-      nums[c++].values.push_back(t.num(mf.scorp1, r));
-      nums[c++].values.push_back(t.num(mf.scorp2, r));
-      nums[c++].values.push_back(r);
-      codsteag.push(g.country(r));
-      datamecic.push(t.date(mf.datameci, r).toDmyShort());
-      goalsh.push(lists.home);
-      goalsa.push(lists.away);
-      goalsha.push(lists.merged);
-      place1.push(placeText(t.raw(mf.place1, r), t.raw(mf.place1a, r)));
-      place2.push(placeText(t.raw(mf.place2, r), t.raw(mf.place2d, r)));
-      const std::string code(g.league(r));
-      auto at = captionsByLeague.find(code);
-      if (at == captionsByLeague.end())
-        at = captionsByLeague.emplace(code, leagueColumnText(g.code(r), leaguesType, true, "N/A")).first;
-      games.setStr(league, i + 1, at->second);
+    const Field priced[] = {mf.cotao0, mf.cotao1, mf.cotao, mf.cotao3, mf.cotao4, mf.cotau0,
+                            mf.cotau1, mf.cotau,  mf.cotau3, mf.cotau4, mf.gg,   mf.ng};
+    constexpr int kBatch = 16384;
+    for (int b0 = 0; b0 < n; b0 += kBatch) {
+      const int b1 = std::min(n, b0 + kBatch);
+      for (NumberColumn& col : nums) {
+        col.values.clear();
+        col.values.reserve(size_t(b1 - b0));
+      }
+      for (TextColumn& col : texts) {
+        col.bytes.clear();
+        col.bytes.reserve(size_t(b1 - b0) * col.width);
+      }
+      wideCaptions.clear();
+      for (int i = b0; i < b1; ++i) {
+        const int r = keptRecs[size_t(i)];
+        const uint32_t f = flags[size_t(kept[size_t(i)])];
+        const std::string_view h = g.mgolh(r), a = g.mgola(r);
+        const int st1 = int(t.num(mf.scor1, r)), st2 = int(t.num(mf.scor2, r));
+        const int sp1 = int(t.num(mf.scorp1, r)), sp2 = int(t.num(mf.scorp2, r));
+        size_t k = 0;
+        auto put = [&](double v) { nums[k++].values.push_back(v); };
+        put(t.num(mf.elohomeo, r) - t.num(mf.eloawayo, r));
+        put(t.num(mf.formah, r) - t.num(mf.formaa, r));
+        for (int s = 0; s < 3; ++s)
+          put(statsActive[size_t(s)] ? double(g.statistic(o.source.statistics[size_t(s)].position, r).value_or(0)) : 0.0);
+        put((f & flag::kCs0) ? 1 : 0);
+        for (int s = 0; s < 5; ++s) put((f & (flag::kCg << s)) ? 1 : 0);
+        for (int s = 0; s < 6; ++s) put((f & (flag::kCc << s)) ? 1 : 0);
+        for (int s = 0; s < 3; ++s) put((f & (flag::kCo << s)) ? 1 : 0);
+        for (int s = 0; s < 3; ++s) put((f & (flag::kCs << s)) ? 1 : 0);
+        const MinuteLists lists = minuteLists(h, a, o.onlyMinutes, o.onlyFirst);
+        for (int s = 0; s < 5; ++s) put(lists.gh[size_t(s)]);
+        for (int s = 0; s < 5; ++s) put(lists.ga[size_t(s)]);
+        for (int s = 0; s < 5; ++s) put(lists.gt[size_t(s)]);
+        put(st1);
+        put(st2);
+        put(sp1);
+        put(sp2);
+        put(r);
+
+        // The score window: the counts, the goals before it, the cut strings.
+        TallyScore sc{st1, st2, sp1, sp2};
+        std::string_view sh = h, sa = a;
+        if (both90) {
+          sc = {goals::goalsInWindow(h, S, E), goals::goalsInWindow(a, S, E),
+                goals::goalsInWindow(h, S, std::min(E, 45)), goals::goalsInWindow(a, S, std::min(E, 45))};
+          put(goals::goalsInWindow(h, 1, S - 1));
+          put(goals::goalsInWindow(a, 1, S - 1));
+          put(goals::goalsInWindow(h, 1, std::min(S - 1, 45)));
+          put(goals::goalsInWindow(a, 1, std::min(S - 1, 45)));
+          if (!wholeWindow) {
+            sh = cut(h, S, E);
+            sa = cut(a, S, E);
+          }
+        } else {
+          for (int s = 0; s < 4; ++s) put(0);
+        }
+        scores[size_t(i)] = sc;
+        const bool teamAway = !team.empty() && g.away(r) == team;
+        if (!away.empty()) away[size_t(i)] = teamAway;
+        TallyPrices& pr = prices[size_t(i)];
+        pr[0] = priceThousandths(teamAway ? g.awayPrice(r) : g.homePrice(r));
+        pr[1] = priceThousandths(g.drawPrice(r));
+        pr[2] = priceThousandths(teamAway ? g.homePrice(r) : g.awayPrice(r));
+        for (int s = 0; s < 12; ++s) pr[size_t(3 + s)] = priceThousandths(t.num(priced[s], r));
+        if (!both90) walkGames.push_back({h, a, sp1, sp2, teamAway});
+
+        texts[kCodsteag].push(g.country(r));
+        texts[kDatamecic].push(t.date(mf.datameci, r).toDmyShort());
+        texts[kGoalsh].push(lists.home);
+        texts[kGoalsa].push(lists.away);
+        texts[kGoalsha].push(lists.merged);
+        texts[kPlace1].push(placeText(t.raw(mf.place1, r), t.raw(mf.place1a, r)));
+        texts[kPlace2].push(placeText(t.raw(mf.place2, r), t.raw(mf.place2d, r)));
+        const std::string code(g.league(r));
+        auto at = captionsByLeague.find(code);
+        if (at == captionsByLeague.end()) {
+          std::string caption = leagueColumnText(g.code(r), leaguesType, true, "N/A");
+          const bool ascii = std::all_of(caption.begin(), caption.end(), [](char ch) { return (unsigned char)ch < 0x80; });
+          at = captionsByLeague.emplace(code, Caption{std::move(caption), ascii}).first;
+        }
+        if (at->second.ascii) {
+          texts[kLeague].push(at->second.text);
+        } else {
+          texts[kLeague].push({});
+          wideCaptions.emplace_back(i + 1, &at->second.text);
+        }
+        texts[kMgolh].push(sh);
+        texts[kMgola].push(sa);
+        texts[kSequence].push(goalSequence(sh, sa));
+      }
+      const std::span<const int> recs(rows.data() + b0, size_t(b1 - b0));
+      std::vector<std::span<const double>> columns;
+      for (const NumberColumn& col : nums) columns.emplace_back(col.values);
+      games.setNums(numFields, recs, columns);
+      for (TextColumn& col : texts) col.store(games, recs);
+      for (const auto& [row, caption] : wideCaptions) games.setStr(league, row, *caption);
     }
-    for (NumberColumn& c : nums) games.setNums(c.field, rows, c.values);
-    for (TextColumn* c : {&codsteag, &datamecic, &goalsh, &goalsa, &goalsha, &place1, &place2}) c->store(games, rows);
   }
 
-  // ---- the score window ----
-  std::vector<TallyScore> scores(static_cast<size_t>(n));
-  std::vector<TallyPrices> prices(static_cast<size_t>(n));
-  std::vector<uint8_t> away(team.empty() ? size_t(0) : static_cast<size_t>(n), uint8_t(0));
-  std::vector<TallyGame> walkGames;
-  std::vector<std::string> cutHome(static_cast<size_t>(n)), cutAway(static_cast<size_t>(n));
   {
     NumberColumn s1(games, "scor1"), s2(games, "scor2"), p1(games, "scorp1"), p2(games, "scorp2");
-    NumberColumn f1(games, "scor1f"), f2(games, "scor2f"), pf1(games, "scorp1f"), pf2(games, "scorp2f");
-    TextColumn result(games, "result"), mgolh(games, "mgolh"), mgola(games, "mgola"), sequence(games, "sequence");
-    for (int i = 0; i < n; ++i) {
-      const int r = keptRecs[size_t(i)];
-      const std::string_view h = g.mgolh(r), a = g.mgola(r);
-      const int st1 = int(t.num(mf.scor1, r)), st2 = int(t.num(mf.scor2, r));
-      const int sp1 = int(t.num(mf.scorp1, r)), sp2 = int(t.num(mf.scorp2, r));
-      if (!team.empty()) away[size_t(i)] = text::trim(g.away(r)) == team;
-      TallyPrices& pr = prices[size_t(i)];
-      const bool teamAway = !away.empty() && away[size_t(i)];
-      const double home = teamAway ? g.awayPrice(r) : g.homePrice(r), other = teamAway ? g.homePrice(r) : g.awayPrice(r);
-      pr[0] = priceThousandths(home);
-      pr[1] = priceThousandths(g.drawPrice(r));
-      pr[2] = priceThousandths(other);
-      const Field priced[] = {mf.cotao0, mf.cotao1, mf.cotao, mf.cotao3, mf.cotao4, mf.cotau0, mf.cotau1,
-                              mf.cotau,  mf.cotau3, mf.cotau4, mf.gg,   mf.ng};
-      for (int k = 0; k < 12; ++k) pr[size_t(3 + k)] = priceThousandths(t.num(priced[k], r));
-      TallyScore sc{st1, st2, sp1, sp2};
-      int bf1 = 0, bf2 = 0, bpf1 = 0, bpf2 = 0;
-      std::string_view sh = h, sa = a;
-      if (both90) {
-        sc = {goals::goalsInWindow(h, S, E), goals::goalsInWindow(a, S, E), goals::goalsInWindow(h, S, std::min(E, 45)),
-              goals::goalsInWindow(a, S, std::min(E, 45))};
-        bf1 = goals::goalsInWindow(h, 1, S - 1);
-        bf2 = goals::goalsInWindow(a, 1, S - 1);
-        bpf1 = goals::goalsInWindow(h, 1, std::min(S - 1, 45));
-        bpf2 = goals::goalsInWindow(a, 1, std::min(S - 1, 45));
-        if (!wholeWindow) {
-          sh = cut(h, S, E);
-          sa = cut(a, S, E);
-        }
-      }
-      scores[size_t(i)] = sc;
-      f1.values.push_back(bf1);
-      f2.values.push_back(bf2);
-      pf1.values.push_back(bpf1);
-      pf2.values.push_back(bpf2);
-      mgolh.push(sh);
-      mgola.push(sa);
-      sequence.push(goalSequence(sh, sa));
-      if (!both90) walkGames.push_back({h, a, sp1, sp2, teamAway});
-    }
+    TextColumn result(games, "result");
     // The counted scores and the result text of the last tally.
     auto storeScores = [&] {
       s1.values.clear(), s2.values.clear(), p1.values.clear(), p2.values.clear();
@@ -647,8 +677,12 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
       if (tallied) out.lblwait = "Please wait....this may take a while... 1";
     }
     storeScores();
-    for (NumberColumn* c : {&s1, &s2, &p1, &p2, &f1, &f2, &pf1, &pf2}) games.setNums(c->field, rows, c->values);
-    for (TextColumn* c : {&result, &mgolh, &mgola, &sequence}) c->store(games, rows);
+    {
+      const Field fields[] = {s1.field, s2.field, p1.field, p2.field};
+      const std::span<const double> columns[] = {s1.values, s2.values, p1.values, p2.values};
+      games.setNums(fields, rows, columns);
+    }
+    result.store(games, rows);
 
     if (tallied) {
       const OutcomeFigures fig = figuresOf(last);

@@ -72,8 +72,12 @@ TEST(AgsMarketCatalogue, EveryNameOnceEveryRuleCompiles) {
     EXPECT_TRUE(r.showmarket >= 2 && r.showmarket <= 12 && r.showmarket != 7) << r.market0;
     ASSERT_FALSE(r.filtru.empty()) << r.market0;
     EXPECT_FALSE(expr::check(r.filtru, games, expr::Type::Logical)) << r.market0 << ": " << r.filtru;
-    if (!r.filtruf.empty()) EXPECT_FALSE(expr::check(r.filtruf, games, expr::Type::Logical)) << r.market0;
-    if (!r.filtrue.empty()) EXPECT_FALSE(expr::check(r.filtrue, eventRuleNames(), expr::Type::Logical)) << r.market0;
+    if (!r.filtruf.empty()) {
+      EXPECT_FALSE(expr::check(r.filtruf, games, expr::Type::Logical)) << r.market0;
+    }
+    if (!r.filtrue.empty()) {
+      EXPECT_FALSE(expr::check(r.filtrue, eventRuleNames(), expr::Type::Logical)) << r.market0;
+    }
     EXPECT_EQ(r.filtrue.empty(), r.showhtft != 1) << r.market0;
     const bool order = r.showmarket == 5 || r.showmarket == 12;
     EXPECT_EQ(r.filtruf.empty(), order) << r.market0;
