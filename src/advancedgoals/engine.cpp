@@ -165,52 +165,67 @@ struct NumberColumn {
   NumberColumn(const Table& t, std::string_view name) : field(t.field(name)) {}
 };
 
-// The goal-minute lists of a kept game.
+// The goal-minute lists of a kept game, written into fixed buffers (a run
+// writes them for every kept game): "07,07,40", "12", "H07,H07,A12,H40".
 struct MinuteLists {
-  std::string home, away, merged;
+  char home[3 * 180], away[3 * 180], merged[4 * 360];
+  size_t nHome = 0, nAway = 0, nMerged = 0;
   std::array<int, 5> gh{}, ga{}, gt{};
+  std::string_view homeText() const { return {home, nHome ? nHome - 1 : 0}; }
+  std::string_view awayText() const { return {away, nAway ? nAway - 1 : 0}; }
+  std::string_view mergedText(bool onlyMinutes, bool onlyFirst) const {
+    const size_t n = nMerged ? nMerged - 1 : 0;
+    return {merged, onlyFirst ? std::min(n, size_t(onlyMinutes ? 2 : 3)) : n};
+  }
 };
 
 void addSlot(std::array<int, 5>& slots, int& used, int minute) {
   if (used < 5) slots[size_t(used++)] = minute;
 }
 
-MinuteLists minuteLists(std::string_view mgolh, std::string_view mgola, bool onlyMinutes, bool onlyFirst) {
-  MinuteLists out;
+void minuteLists(std::string_view mgolh, std::string_view mgola, bool onlyMinutes, MinuteLists& out) {
+  out.nHome = out.nAway = out.nMerged = 0;
+  out.gh = out.ga = out.gt = {};
   int nh = 0, na = 0, nt = 0;
-  char mm[3];
   auto goalsAt = [](std::string_view s, int m) {
     if (size_t(m) > s.size()) return 0;
     const char c = s[size_t(m - 1)];
     return c == '1' ? 1 : c == 'D' ? 2 : 0;
   };
+  auto entry = [](char* at, size_t& n, char letter, int m) {
+    if (letter) at[n++] = letter;
+    at[n++] = char('0' + m / 10);
+    at[n++] = char('0' + m % 10);
+    at[n++] = ',';
+  };
   for (int m = 1; m <= 90; ++m) {
     const int h = goalsAt(mgolh, m), a = goalsAt(mgola, m);
-    if (!h && !a) continue;
-    std::snprintf(mm, sizeof mm, "%02d", m);
     for (int k = 0; k < h; ++k) {
-      out.home.append(mm).push_back(',');
+      entry(out.home, out.nHome, 0, m);
+      entry(out.merged, out.nMerged, onlyMinutes ? 0 : 'H', m);
       addSlot(out.gh, nh, m);
-      if (!onlyMinutes) out.merged.push_back('H');
-      out.merged.append(mm).push_back(',');
       addSlot(out.gt, nt, m);
     }
     for (int k = 0; k < a; ++k) {
-      out.away.append(mm).push_back(',');
+      entry(out.away, out.nAway, 0, m);
+      entry(out.merged, out.nMerged, onlyMinutes ? 0 : 'A', m);
       addSlot(out.ga, na, m);
-      if (!onlyMinutes) out.merged.push_back('A');
-      out.merged.append(mm).push_back(',');
       addSlot(out.gt, nt, m);
     }
   }
-  for (std::string* s : {&out.home, &out.away, &out.merged})
-    if (!s->empty()) s->pop_back();
-  if (onlyFirst && !out.merged.empty()) out.merged.resize(std::min(out.merged.size(), size_t(onlyMinutes ? 2 : 3)));
-  return out;
 }
 
-std::string placeText(std::string_view overall, std::string_view own) {
-  return std::string(text::trim(overall)) + " (" + std::string(text::trim(own)) + ")";
+// "12 (3)" from the two places, without their blanks.
+size_t placeText(char* at, std::string_view overall, std::string_view own) {
+  overall = text::trim(overall);
+  own = text::trim(own);
+  size_t n = 0;
+  for (char ch : overall) at[n++] = ch;
+  at[n++] = ' ';
+  at[n++] = '(';
+  for (char ch : own) at[n++] = ch;
+  at[n++] = ')';
+  return n;
 }
 
 std::string_view cut(std::string_view s, int from, int to) {
@@ -474,12 +489,14 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
       std::string text;
       bool ascii;
     };
-    std::unordered_map<std::string, Caption> captionsByLeague;
+    std::unordered_map<int, Caption> captionsByLeague;
     std::vector<std::pair<int, const std::string*>> wideCaptions;  // rows whose caption is no plain ASCII
     const std::string& leaguesType = ctx.state().options.vpleaguestype;
     const Field priced[] = {mf.cotao0, mf.cotao1, mf.cotao, mf.cotao3, mf.cotao4, mf.cotau0,
                             mf.cotau1, mf.cotau,  mf.cotau3, mf.cotau4, mf.gg,   mf.ng};
     constexpr int kBatch = 16384;
+    MinuteLists lists;
+    char place[80];
     for (int b0 = 0; b0 < n; b0 += kBatch) {
       const int b1 = std::min(n, b0 + kBatch);
       for (NumberColumn& col : nums) {
@@ -508,7 +525,7 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
         for (int s = 0; s < 6; ++s) put((f & (flag::kCc << s)) ? 1 : 0);
         for (int s = 0; s < 3; ++s) put((f & (flag::kCo << s)) ? 1 : 0);
         for (int s = 0; s < 3; ++s) put((f & (flag::kCs << s)) ? 1 : 0);
-        const MinuteLists lists = minuteLists(h, a, o.onlyMinutes, o.onlyFirst);
+        minuteLists(h, a, o.onlyMinutes, lists);
         for (int s = 0; s < 5; ++s) put(lists.gh[size_t(s)]);
         for (int s = 0; s < 5; ++s) put(lists.ga[size_t(s)]);
         for (int s = 0; s < 5; ++s) put(lists.gt[size_t(s)]);
@@ -546,18 +563,29 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
         if (!both90) walkGames.push_back({h, a, sp1, sp2, teamAway});
 
         texts[kCodsteag].push(g.country(r));
-        texts[kDatamecic].push(t.date(mf.datameci, r).toDmyShort());
-        texts[kGoalsh].push(lists.home);
-        texts[kGoalsa].push(lists.away);
-        texts[kGoalsha].push(lists.merged);
-        texts[kPlace1].push(placeText(t.raw(mf.place1, r), t.raw(mf.place1a, r)));
-        texts[kPlace2].push(placeText(t.raw(mf.place2, r), t.raw(mf.place2d, r)));
-        const std::string code(g.league(r));
-        auto at = captionsByLeague.find(code);
+        {
+          const Date d = t.date(mf.datameci, r);
+          if (d.julian() == 0) {
+            texts[kDatamecic].push({});
+          } else {
+            const int dd = d.day(), mm = d.month(), yy = d.year() % 100;
+            const char dmy[8] = {char('0' + dd / 10), char('0' + dd % 10), '/', char('0' + mm / 10), char('0' + mm % 10),
+                                 '/', char('0' + yy / 10), char('0' + yy % 10)};
+            texts[kDatamecic].push({dmy, 8});
+          }
+        }
+        texts[kGoalsh].push(lists.homeText());
+        texts[kGoalsa].push(lists.awayText());
+        texts[kGoalsha].push(lists.mergedText(o.onlyMinutes, o.onlyFirst));
+        texts[kPlace1].push({place, placeText(place, t.raw(mf.place1, r), t.raw(mf.place1a, r))});
+        texts[kPlace2].push({place, placeText(place, t.raw(mf.place2, r), t.raw(mf.place2d, r))});
+        const std::string_view code = g.league(r);
+        const int key = (code[0] & 0x7F) << 21 | (code[1] & 0x7F) << 14 | (code[2] & 0x7F) << 7 | (code[3] & 0x7F);
+        auto at = captionsByLeague.find(key);
         if (at == captionsByLeague.end()) {
           std::string caption = leagueColumnText(g.code(r), leaguesType, true, "N/A");
           const bool ascii = std::all_of(caption.begin(), caption.end(), [](char ch) { return (unsigned char)ch < 0x80; });
-          at = captionsByLeague.emplace(code, Caption{std::move(caption), ascii}).first;
+          at = captionsByLeague.emplace(key, Caption{std::move(caption), ascii}).first;
         }
         if (at->second.ascii) {
           texts[kLeague].push(at->second.text);
@@ -570,9 +598,15 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
         texts[kSequence].push(goalSequence(sh, sa));
       }
       const std::span<const int> recs(rows.data() + b0, size_t(b1 - b0));
+      // A column that is 0 throughout the batch is left as the new rows hold it.
       std::vector<std::span<const double>> columns;
-      for (const NumberColumn& col : nums) columns.emplace_back(col.values);
-      games.setNums(numFields, recs, columns);
+      std::vector<Field> written;
+      for (size_t k = 0; k < nums.size(); ++k) {
+        if (std::all_of(nums[k].values.begin(), nums[k].values.end(), [](double v) { return v == 0; })) continue;
+        columns.emplace_back(nums[k].values);
+        written.push_back(numFields[k]);
+      }
+      games.setNums(written, recs, columns);
       for (TextColumn& col : texts) col.store(games, recs);
       for (const auto& [row, caption] : wideCaptions) games.setStr(league, row, *caption);
     }

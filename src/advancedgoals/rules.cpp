@@ -129,8 +129,14 @@ void applyBreakdownLists(BaseSet& s, const Table& t, const AgsState& st, footbal
 }
 
 std::string goalSequence(std::string_view mgolh, std::string_view mgola) {
+  // goals::goalOrder's order, written straight out: a run writes one for
+  // every kept game.
   std::string out;
-  for (const goals::GoalEvent& e : goals::goalOrder(mgolh, mgola)) out += e.side == football::Side::Home ? '1' : '2';
+  auto goalsAt = [](std::string_view s, size_t i) { return i >= s.size() ? 0 : s[i] == '1' ? 1 : s[i] == 'D' ? 2 : 0; };
+  for (size_t i = 0; i < size_t(goals::kMinutes) && (i < mgolh.size() || i < mgola.size()); ++i) {
+    out.append(size_t(goalsAt(mgolh, i)), '1');
+    out.append(size_t(goalsAt(mgola, i)), '2');
+  }
   return out;
 }
 
