@@ -461,6 +461,9 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
   out.windowFrom = S;
   out.windowTo = E;
   const bool wholeWindow = S == 1 && E == 90;
+  // The strings are rewritten only when cut to the window; otherwise the
+  // copied ones stand.
+  const bool cutStrings = both90 && !wholeWindow;
 
   // The working columns, a batch of rows at a time: the values of a batch
   // go into the table together, and no column is held twice for long.
@@ -593,21 +596,22 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
           texts[kLeague].push({});
           wideCaptions.emplace_back(i + 1, &at->second.text);
         }
-        texts[kMgolh].push(sh);
-        texts[kMgola].push(sa);
+        if (cutStrings) {
+          texts[kMgolh].push(sh);
+          texts[kMgola].push(sa);
+        }
         texts[kSequence].push(goalSequence(sh, sa));
       }
       const std::span<const int> recs(rows.data() + b0, size_t(b1 - b0));
-      // A column that is 0 throughout the batch is left as the new rows hold it.
-      std::vector<std::span<const double>> columns;
-      std::vector<Field> written;
+      // A column that is 0 throughout the batch is left as the new rows
+      // hold it. One field at a time: a batch is too small to be worth
+      // the threads of a call over several fields.
       for (size_t k = 0; k < nums.size(); ++k) {
         if (std::all_of(nums[k].values.begin(), nums[k].values.end(), [](double v) { return v == 0; })) continue;
-        columns.emplace_back(nums[k].values);
-        written.push_back(numFields[k]);
+        games.setNums(numFields[k], recs, nums[k].values);
       }
-      games.setNums(written, recs, columns);
-      for (TextColumn& col : texts) col.store(games, recs);
+      for (size_t k = 0; k < texts.size(); ++k)
+        if (cutStrings || (k != kMgolh && k != kMgola)) texts[k].store(games, recs);
       for (const auto& [row, caption] : wideCaptions) games.setStr(league, row, *caption);
     }
   }
@@ -711,11 +715,7 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
       if (tallied) out.lblwait = "Please wait....this may take a while... 1";
     }
     storeScores();
-    {
-      const Field fields[] = {s1.field, s2.field, p1.field, p2.field};
-      const std::span<const double> columns[] = {s1.values, s2.values, p1.values, p2.values};
-      games.setNums(fields, rows, columns);
-    }
+    for (const NumberColumn* col : {&s1, &s2, &p1, &p2}) games.setNums(col->field, rows, col->values);
     result.store(games, rows);
 
     if (tallied) {

@@ -1,5 +1,7 @@
 #include "advancedgoals/rules.h"
 
+#include <algorithm>
+
 #include <unordered_set>
 
 #include "advancedgoals/games.h"
@@ -131,13 +133,21 @@ void applyBreakdownLists(BaseSet& s, const Table& t, const AgsState& st, footbal
 std::string goalSequence(std::string_view mgolh, std::string_view mgola) {
   // goals::goalOrder's order, written straight out: a run writes one for
   // every kept game.
-  std::string out;
-  auto goalsAt = [](std::string_view s, size_t i) { return i >= s.size() ? 0 : s[i] == '1' ? 1 : s[i] == 'D' ? 2 : 0; };
-  for (size_t i = 0; i < size_t(goals::kMinutes) && (i < mgolh.size() || i < mgola.size()); ++i) {
-    out.append(size_t(goalsAt(mgolh, i)), '1');
-    out.append(size_t(goalsAt(mgola, i)), '2');
+  char out[2 * 2 * goals::kMinutes];
+  size_t n = 0;
+  const size_t minutes = std::min(size_t(goals::kMinutes), std::max(mgolh.size(), mgola.size()));
+  for (size_t i = 0; i < minutes; ++i) {
+    const char h = i < mgolh.size() ? mgolh[i] : '0', a = i < mgola.size() ? mgola[i] : '0';
+    if (h == '1' || h == 'D') {
+      out[n++] = '1';
+      if (h == 'D') out[n++] = '1';
+    }
+    if (a == '1' || a == 'D') {
+      out[n++] = '2';
+      if (a == 'D') out[n++] = '2';
+    }
   }
-  return out;
+  return std::string(out, n);
 }
 
 }  // namespace zelkor::advancedgoals
