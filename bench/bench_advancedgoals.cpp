@@ -21,8 +21,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
-#include <cstring>
 #include <map>
 #include <memory>
 
@@ -38,6 +36,7 @@
 #include "support/democontext.h"
 #include "support/instatereference.h"
 #include "support/services.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 using namespace zelkor::advancedgoals;
@@ -217,16 +216,6 @@ void BM_AgsAnytimeStates(benchmark::State& st) {
 
 // ---- whole runs ----
 
-// The resident memory in kB, and the peak since the last reset.
-long statusKb(const char* key) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key));
-  return 0;
-}
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
 AgsOptions runOptions(int source, int seasonFrom, int seasonTo) {
   AgsOptions o;
   o.source.source = source;
@@ -269,10 +258,10 @@ void BM_AgsRunAllSeasonsAnytime(benchmark::State& st) {
   o.lastMinute = 90;
   // Memory: what the first run adds above the loaded match table, at its
   // peak and once it has ended (the tables it leaves).
-  const long before = statusKb("VmRSS:");
-  resetPeak();
+  const long before = bench::statusKb("VmRSS:");
+  bench::resetPeakMemory();
   AgsRunResult r = engine.calculate(*w.ctx, state, o, host);
-  const long peak = statusKb("VmHWM:"), after = statusKb("VmRSS:");
+  const long peak = bench::statusKb("VmHWM:"), after = bench::statusKb("VmRSS:");
   for (auto _ : st) benchmark::DoNotOptimize((r = engine.calculate(*w.ctx, state, o, host)).ran);
   st.counters["searched"] = r.counts.searched;
   st.counters["kept"] = r.counts.afterResults;

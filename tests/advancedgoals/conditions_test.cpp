@@ -15,13 +15,7 @@ namespace {
 using GC = GoalConditionOptions;
 
 GC between(int a, int b, GC::Team team = GC::Team::Either, GC::Role role = GC::Role::Either) {
-  GC c;
-  c.on = true;
-  c.team = team;
-  c.role = role;
-  c.between1 = a;
-  c.between2 = b;
-  return c;
+  return goalBetween(a, b, team, role);
 }
 GC after(int a, int b, GC::Team team = GC::Team::Either) {
   GC c = between(1, 90, team);
@@ -29,19 +23,6 @@ GC after(int a, int b, GC::Team team = GC::Team::Either) {
   c.after1 = a;
   c.after2 = b;
   return c;
-}
-
-int initialPosition(const char* caption) {
-  const auto list = football::initialStateList();
-  for (size_t p = 0; p < list.size(); ++p)
-    if (list[p].caption == caption) return int(p) + 1;
-  return -1;
-}
-int resultPosition(const char* caption) {
-  const auto list = football::resultConditionList();
-  for (size_t p = 0; p < list.size(); ++p)
-    if (list[p].caption == caption) return int(p) + 1;
-  return -1;
 }
 
 // The goal conditions' edge cases: one game each, the flags of its row
@@ -129,7 +110,7 @@ TEST(AgsGoalConditions, EdgeCases) {
     RunFixture f;
     f.game(c.game);
     if (c.initial) {
-      f.run.initialPosition = initialPosition(c.initial);
+      f.run.initialPosition = initialStatePosition(c.initial);
       ASSERT_GT(f.run.initialPosition, 0) << c.initial;
     }
     f.run.initialMinute = c.minute;
@@ -144,13 +125,7 @@ TEST(AgsGoalConditions, EdgeCases) {
 }
 
 ResultConditionOptions condition(const char* caption, int start = 1, int end = 90, bool anytime = false) {
-  ResultConditionOptions c;
-  c.on = true;
-  c.position = resultPosition(caption);
-  c.start = start;
-  c.end = end;
-  c.anytime = anytime;
-  return c;
+  return resultCondition(resultConditionPosition(caption), start, end, anytime);
 }
 
 // Every row of the combination table, over four games: c1 "Home team

@@ -19,6 +19,7 @@
 #include "support/agsreference.h"
 #include "support/demotemplate.h"
 #include "support/tempdir.h"
+#include "agsfixture.h"
 #include "support/testcontext.h"
 
 namespace zelkor::advancedgoals::testing {
@@ -140,23 +141,10 @@ bool countMarket(const std::string& name, int s1, int s2, int p1, int p2, const 
 }
 
 TEST(AgsMarketCatalogue, RulesSelectTheCountedGames) {
-  zelkor::testing::TestContext tc("zk-ags-catalogue", zelkor::testing::FixedClock(Date::fromYmd(2025, 3, 1)));
-  Context& c = tc.open();
-  c.state().begin(Date::fromYmd(2025, 3, 1), Release::of(25, 25, 1));
-  registerCoreLayouts(c.layouts());
-  registerAdvancedGoalsLayouts(c.layouts());
-  c.tables().put(zelkor::slot::meciuri, zelkor::testing::smallDemoMatches());
-  demodata::Options d;
-  d.today = Date::fromYmd(2025, 3, 1);
-  d.pictures = false;
-  const Path& folder = zelkor::testing::smallDemoTemplate(d);
-  OpenOptions readOnly;
-  readOnly.readOnly = true;
-  c.tables().put(zelkor::slot::campionate,
-                 Table::open(tc.realFiles(), Folders::under(folder).baze / "campionate.dbf", readOnly).clone("campionate"));
-  std::filesystem::create_directories(c.folders().baze);
+  SmallFolderContext small;
+  Context& c = small.ctx();
   AgsEngine engine;
-  AgsState state = AgsState::opening(Date::fromYmd(2025, 3, 1));
+  AgsState& state = small.state;
   AgsHost host;
   // Two tallies: a window that cuts both halves, and the score at minute 70.
   for (int variant = 0; variant < 2; ++variant) {

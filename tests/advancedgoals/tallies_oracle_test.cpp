@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
+#include <map>
 
 #include "advancedgoals/engine.h"
 #include "advancedgoals/marketcatalogue.h"
@@ -17,34 +17,15 @@
 #include "data/programstate.h"
 #include "data/release.h"
 #include "football/instate.h"
+#include "agsfixture.h"
 #include "support/agsreference.h"
-#include "support/demotemplate.h"
-#include "support/testcontext.h"
 
 namespace zelkor::advancedgoals::testing {
 namespace {
 
 namespace ref = zelkor::testing::agsref;
 
-struct Folder : zelkor::testing::TestContext {
-  Folder() : TestContext("zk-ags-tallies", zelkor::testing::FixedClock(Date::fromYmd(2025, 3, 1))) {
-    Context& c = open();
-    c.state().begin(clock.today(), Release::of(25, 25, 1));
-    registerCoreLayouts(c.layouts());
-    registerAdvancedGoalsLayouts(c.layouts());
-    c.tables().put(zelkor::slot::meciuri, zelkor::testing::smallDemoMatches());
-    demodata::Options d;
-    d.today = Date::fromYmd(2025, 3, 1);
-    d.pictures = false;
-    folder = zelkor::testing::smallDemoTemplate(d);
-    OpenOptions readOnly;
-    readOnly.readOnly = true;
-    c.tables().put(zelkor::slot::campionate,
-                   Table::open(realFiles(), Folders::under(folder).baze / "campionate.dbf", readOnly).clone("campionate"));
-    std::filesystem::create_directories(c.folders().baze);
-    std::filesystem::copy_file(Folders::under(folder).baze / "goalspage7.dbf", c.folders().baze / "goalspage7.dbf");
-    state = AgsState::opening(clock.today());
-  }
+struct Folder : SmallFolderContext {
   // A team of the league with many games.
   std::string team(const std::string& league) {
     const Table& m = ctx().tables().at(zelkor::slot::meciuri);
@@ -57,36 +38,15 @@ struct Folder : zelkor::testing::TestContext {
       if (best.empty() || v > n[best]) best = k;
     return best;
   }
-  Path folder;
-  AgsState state;
   AgsHost host;
   AgsEngine engine;
 };
 
-int initialPosition(const char* caption) {
-  const auto list = football::initialStateList();
-  for (size_t p = 0; p < list.size(); ++p)
-    if (list[p].caption == caption) return int(p) + 1;
-  return -1;
-}
 ResultConditionOptions condition(int position, int start, int end, bool anytime) {
-  ResultConditionOptions c;
-  c.on = true;
-  c.position = position;
-  c.text = std::string(football::resultConditionList()[size_t(position - 1)].caption);
-  c.start = start;
-  c.end = end;
-  c.anytime = anytime;
-  return c;
+  return resultCondition(position, start, end, anytime);
 }
 GoalConditionOptions goal(int a, int b, GoalConditionOptions::Team team, GoalConditionOptions::Role role) {
-  GoalConditionOptions g;
-  g.on = true;
-  g.between1 = a;
-  g.between2 = b;
-  g.team = team;
-  g.role = role;
-  return g;
+  return goalBetween(a, b, team, role);
 }
 
 void compare(Folder& f, const AgsOptions& o, const std::string& name) {
@@ -197,7 +157,7 @@ TEST(AgsTalliesOracle, OptionSets) {
       {"all leagues, 1-0 at 30, a home favourite's goal 31-60, H leads at 60, window 46-90",
        [](AgsOptions& o, AgsState&) {
          o.source.source = 1;
-         o.initialPosition = initialPosition("1-0");
+         o.initialPosition = initialStatePosition("1-0");
          o.initialText = "1-0";
          o.initialMinute = 30;
          o.goals[0] = goal(31, 60, T::Either, R::Favourite);
