@@ -154,7 +154,7 @@ TEST_F(Oracle, BothPagesAgreeWithTheLiteralStepsAndAnIndependentCount) {
       if (c.page == "yield") {
         MyYieldOptions o;
         o.selection = choiceOf(c);
-        o.market = football::StandardMarket(c.market);
+        o.market = football::kSevenSideMarkets[size_t(c.market - 1)];
         o.oddsLow = c.low, o.oddsHigh = c.high, o.yieldAtLeast = c.yieldAtLeast, o.gamesAbove = c.gamesAbove;
         const std::vector<YieldRow> got = computeMyYield(*ctx, o, index);
         const std::vector<YieldRow> want =

@@ -1,6 +1,7 @@
 #include "private/ui/myratingpage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -56,7 +57,22 @@ zelkor::ui::SpinBox* bound(QWidget* parent, const char* name, const MeasureContr
 }  // namespace
 
 MyRatingPage::MyRatingPage(RatingYieldWindow& screen, QWidget* page)
-    : RatingYieldPage(screen, page, screen.params().ratingRoster, screen.params().ratingOpening) {
+    : RatingYieldPage(
+          screen, page, [&screen](int c, int) { return ratingSeasonPlan(screen.params(), c); },
+          screen.params().ratingOpening) {
+  if (screen.params().ratingMarketFilter) {
+    auto* own = new QHBoxLayout;
+    own->setSpacing(6);
+    const auto& all = football::allSideMarkets();
+    const MarketThresholds m = addMarketThresholds(page, own, all);
+    cmbmarket_ = m.odds.market;
+    spnodd1_ = m.odds.low;
+    spnodd2_ = m.odds.high;
+    spnyield_ = m.yield;
+    spngames_ = m.games;
+    own->addStretch(1);
+    layout()->addLayout(own);
+  }
   auto* filters = new QHBoxLayout;
   filters->setSpacing(14);
   auto* heading = new QLabel("Filters:", page);
@@ -86,11 +102,22 @@ MyRatingPage::MyRatingPage(RatingYieldWindow& screen, QWidget* page)
   layout()->addLayout(filters);
 
   RatingYieldTables* t = screen.tables();
-  finish({resultColumn("pl", "Pl.", 50), resultColumn("team", "Team", 200), resultColumn("league", " League", 260),
-          resultColumn("games", "Games", 60), resultColumn("tsr", "TSR", 80, 3), resultColumn("tsotr", "TSOTR", 80, 3),
-          resultColumn("tgr", "TGR", 80, 3), resultColumn("xtgr", "XTGR", 80, 3), resultColumn("lb", "LB", 90, 3),
-          resultColumn("pdo", "PDO", 90, 3), resultColumn("bposs", "% Poss", 80, 3)},
-         t ? &*t->shown : nullptr);
+  std::vector<zelkor::ui::GridColumn> columns = {
+      resultColumn("pl", "Pl.", 50),         resultColumn("team", "Team", 200),
+      resultColumn("league", " League", 260), resultColumn("games", "Games", 60),
+      resultColumn("tsr", "TSR", 80, 3),     resultColumn("tsotr", "TSOTR", 80, 3),
+      resultColumn("tgr", "TGR", 80, 3),     resultColumn("xtgr", "XTGR", 80, 3),
+      resultColumn("lb", "LB", 90, 3),       resultColumn("pdo", "PDO", 90, 3),
+      resultColumn("bposs", "% Poss", 80, 3)};
+  if (cmbmarket_) columns.push_back(resultColumn("yield", "Yield", 80));
+  finish(std::move(columns), t ? &*t->shown : nullptr);
+  if (cmbmarket_) {
+    connect(cmbmarket_, &QComboBox::activated, this, &MyRatingPage::discard);
+    for (zelkor::ui::DoubleSpinBox* s : {spnodd1_, spnodd2_})
+      connect(s, &zelkor::ui::DoubleSpinBox::userChanged, this, &MyRatingPage::discard);
+    for (zelkor::ui::SpinBox* s : {spnyield_, spngames_})
+      connect(s, &QSpinBox::valueChanged, this, &MyRatingPage::discard);
+  }
 
   for (zelkor::ui::SpinBox* s : bounds_) connect(s, &QSpinBox::valueChanged, this, &MyRatingPage::filter);
   for (size_t i = 0; i < columnBoxes_.size(); ++i)
@@ -100,6 +127,17 @@ MyRatingPage::MyRatingPage(RatingYieldWindow& screen, QWidget* page)
 }
 
 SelectionChoice MyRatingPage::choice() const { return choices_->choice(); }
+
+std::optional<RatingMarketFilter> MyRatingPage::marketFilter() const {
+  if (!cmbmarket_) return std::nullopt;
+  RatingMarketFilter f;
+  f.market = football::sideMarketAt(cmbmarket_->currentIndex() + 1).value_or(football::SideMarket::Won);
+  f.oddsLow = spnodd1_->value();
+  f.oddsHigh = spnodd2_->value();
+  f.yieldAtLeast = spnyield_->value();
+  f.gamesAbove = spngames_->value();
+  return f;
+}
 
 RatingRanges MyRatingPage::ranges() const {
   RatingRanges r;
@@ -112,10 +150,11 @@ void MyRatingPage::calculate() {
   RatingYieldTables* t = screen_.tables();
   if (!t) return;
   const SelectionChoice c = choice();
+  const std::optional<RatingMarketFilter> market = marketFilter();
   {
     const GridRefill refill(*grid_, *t->shown);
     const WaitLabels::Shown shown = wait_->show(screen_.context());
-    writeRatingTable(*t->ratings, computeMyRatings(screen_.context(), c, screen_.index()));
+    writeRatingTable(*t->ratings, computeMyRatings(screen_.context(), c, screen_.index(), market));
   }
   filter();
 }

@@ -17,30 +17,18 @@
 
 namespace zelkor::privatescreens::ui {
 
-namespace {
-
-constexpr football::StandardMarket kMarkets[] = {football::StandardMarket::Won, football::StandardMarket::Draw,
-                                                 football::StandardMarket::Lost, football::StandardMarket::Over25,
-                                                 football::StandardMarket::Under25};
-
-}  // namespace
-
 MyYieldPage::MyYieldPage(RatingYieldWindow& screen, QWidget* page)
-    : RatingYieldPage(screen, page, screen.params().yieldRoster, screen.params().yieldOpening) {
+    : RatingYieldPage(
+          screen, page, [&screen](int c, int) { return yieldSeasonPlan(screen.params(), c); },
+          screen.params().yieldOpening) {
   auto* own = new QHBoxLayout;
   own->setSpacing(6);
-  const MarketOdds odds = addMarketOdds(page, own, kMarkets);
-  cmbmarket_ = odds.market;
-  spnodd1_ = odds.low;
-  spnodd2_ = odds.high;
-  spnyield_ = makeWholeSpinner(page, "spnyield", -100, 500, 5, -100);
-  spngames_ = makeWholeSpinner(page, "spngames", 1, 100, 1, 1);
-  own->addSpacing(10);
-  own->addWidget(new QLabel("Yields >", page));
-  own->addWidget(spnyield_);
-  own->addSpacing(10);
-  own->addWidget(new QLabel("Games >", page));
-  own->addWidget(spngames_);
+  const MarketThresholds m = addMarketThresholds(page, own, screen.params().yieldMarkets);
+  cmbmarket_ = m.odds.market;
+  spnodd1_ = m.odds.low;
+  spnodd2_ = m.odds.high;
+  spnyield_ = m.yield;
+  spngames_ = m.games;
   own->addStretch(1);
   layout()->addLayout(own);
 
@@ -59,7 +47,8 @@ MyYieldPage::MyYieldPage(RatingYieldWindow& screen, QWidget* page)
 MyYieldOptions MyYieldPage::options() const {
   MyYieldOptions o;
   o.selection = choices_->choice();
-  o.market = kMarkets[std::clamp(cmbmarket_->currentIndex(), 0, 4)];
+  const std::vector<football::SideMarket>& markets = screen_.params().yieldMarkets;
+  o.market = markets.at(size_t(std::clamp(cmbmarket_->currentIndex(), 0, int(markets.size()) - 1)));
   o.oddsLow = spnodd1_->value();
   o.oddsHigh = spnodd2_->value();
   o.yieldAtLeast = spnyield_->value();
