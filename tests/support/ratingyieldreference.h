@@ -47,6 +47,9 @@ struct LiteralChoice {
   bool sevenYields = false;
   int currentSeasonCalendar = 25;  // V
   int period = 1;
+  // A roster season fixed whatever the entry (`frmsappol`'s page 1: 21,
+  // one before for a CalendarYearLeagues country); 0 none.
+  int fixedRoster = 0;
 };
 
 struct LiteralTeam {
@@ -132,7 +135,7 @@ inline std::vector<LiteralTeam> literalTeams(const Table& m, const Table& echipe
     }
     const std::string country = cod.substr(0, 2);
     const char division = cod.back();
-    const int chosen = c.rosterOfEntry ? s : C;
+    const int chosen = c.fixedRoster ? c.fixedRoster : c.rosterOfEntry ? s : C;
     const int roster = codes::isCalendarYearLeague(country) ? (c.sevenYields ? c.currentSeasonCalendar : chosen - 1)
                                                             : chosen;
     // 9. The team loop.
