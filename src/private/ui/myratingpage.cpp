@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "private/progresscaptions.h"
 #include "private/ratingyieldtables.h"
 #include "private/ui/pageparts.h"
 #include "private/ui/privateexport.h"
@@ -175,6 +176,8 @@ void MyRatingPage::sortBy(int column) {
 }
 
 void MyRatingPage::exportTable() {
+  // The progress line takes the export's text, hidden as it is.
+  wait_->progressLabel()->setText(qs(caption::kExportExcel));
   if (RatingYieldTables* t = screen_.tables()) exportPrivateTable(screen_.context(), *t->shown);
 }
 

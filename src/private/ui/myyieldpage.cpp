@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "private/progresscaptions.h"
 #include "private/ratingyieldtables.h"
 #include "private/ui/pageparts.h"
 #include "private/ui/privateexport.h"
@@ -66,6 +67,8 @@ void MyYieldPage::calculate() {
 }
 
 void MyYieldPage::exportTable() {
+  // The progress line takes the export's text, hidden as it is.
+  wait_->progressLabel()->setText(qs(caption::kExportExcel));
   if (RatingYieldTables* t = screen_.tables()) exportPrivateTable(screen_.context(), *t->yield);
 }
 

@@ -140,6 +140,9 @@ TEST_F(SappolScreen, FromTheHomePageEveryPageWorksAndTheProgramIsAsBefore) {
     const std::vector<std::string> sheet = sheetRows(yieldFile);
     ASSERT_EQ(sheet.size(), size_t(yields) + 1);
     EXPECT_EQ(sheet[0], "pl|team|league|games|yield");
+    auto* progressLine = child<QLabel>(one, "lblwaitechipa");
+    EXPECT_EQ(progressLine->text(), "Processing...export the database to EXCEL");
+    EXPECT_FALSE(progressLine->isVisible());
     // A user's change empties the page.
     keyOn(market, Qt::Key_Down);
     EXPECT_EQ(market->currentText(), "Under 2.5");
@@ -176,6 +179,23 @@ TEST_F(SappolScreen, FromTheHomePageEveryPageWorksAndTheProgramIsAsBefore) {
     clickHeader(4);
     for (int r = 2; r <= shown.count(); ++r)
       EXPECT_GE(shown.num(shown.field("tsr"), r - 1), shown.num(shown.field("tsr"), r));
+    // A low bound above its high bound empties the list; back, the rows
+    // return by name without a Calculate.
+    auto* tsrLow = child<zelkor::ui::SpinBox>(two, "spntsr1");
+    auto* tsrHigh = child<zelkor::ui::SpinBox>(two, "spntsr2");
+    tsrHigh->setFocus();
+    tsrHigh->selectAll();
+    QTest::keyClicks(tsrHigh, "0");
+    QTest::keyClick(tsrHigh, Qt::Key_Enter);
+    keyOn(tsrLow, Qt::Key_Up);
+    EXPECT_EQ(rows(two), 0);
+    keyOn(tsrLow, Qt::Key_Down);
+    tsrHigh->setFocus();
+    tsrHigh->selectAll();
+    QTest::keyClicks(tsrHigh, "100");
+    QTest::keyClick(tsrHigh, Qt::Key_Enter);
+    EXPECT_EQ(rows(two), ratings);
+    for (int r = 2; r <= shown.count(); ++r) EXPECT_LE(shown.str(team, r - 1), shown.str(team, r));
     // Hidden columns are exported too.
     child<QCheckBox>(two, "chkspr")->click();
     EXPECT_TRUE(grid->isColumnHidden(4));
