@@ -15,6 +15,14 @@
 // league's: page 1 keeps C (C - 1 for a CalendarYearLeagues country)
 // whatever the entry, page 2 takes the entry's s (s - 1).
 //
+// `frmsappol` (sappolParams()), the extended copy of `frmmarvok`: page 1
+// keeps C = 23 with a roster of 21 whatever the entry and fifteen
+// markets; page 2 reads C from `vpsezoncurentnr` at every Calculate and
+// filters by a market's odds range, yield and games; both lists show fixed
+// captions, which need not name the seasons they compute
+// (yieldSeasonPlan(), ratingSeasonPlan()); page 3 counts its rows from the
+// release's season, the CalendarYearLeagues one season back.
+//
 // `frmtessin` (tessinParams()) reads C from `vpsezoncurentnr` at every
 // Calculate and lists on page 1 the single seasons C to C - 6 and "Last 2
 // seasons" to "Last 5 seasons", the union of entries 1 to n, each taken in

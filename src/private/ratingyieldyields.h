@@ -4,6 +4,8 @@
 // price lies in the odds range, the teams whose yield reaches the
 // threshold and whose games exceed the minimum, highest yield first.
 //
+// The market is one of the fifteen side markets (football/markets.h):
+// the screens list five of them, or all fifteen (`frmsappol`).
 // Per team (its games already cut to the venue and "Only last"):
 // 1. a game stays when its price (the market's field for the side the
 //    team played on) lies in [oddsLow, oddsHigh]; a price of 0 lies in no

@@ -1,6 +1,7 @@
 #pragma once
 // Page 1 of a rating-and-yield screen, "My yield": the shared choices, the
-// market `cmbmarket` ("Won" to "Under 2.5"), the odds range `spnodd1` --
+// market `cmbmarket` (the screen's list: "Won" to "Under 2.5", or the
+// fifteen of `frmsappol`, all shown when open), the odds range `spnodd1` --
 // `spnodd2`, the thresholds `spnyield` ("Yields >") and `spngames`
 // ("Games >"), Calculate, Return, Export and the grid over `marvok`
 // ("Pl.", "Team", " League", "Games", "Yield (%)", headers not clickable).
