@@ -14,14 +14,13 @@
 #include <gtest/gtest.h>
 
 #include "data/coretables.h"
+#include "private/demoworld.h"
 #include "private/h2hrating.h"
 #include "private/leaguecodes.h"
 #include "private/ratingyieldparams.h"
 #include "private/ratingyieldratings.h"
 #include "private/ratingyieldtables.h"
 #include "private/ratingyieldyields.h"
-#include "support/demotemplate.h"
-#include "support/fakes.h"
 #include "support/sappolreference.h"
 #include "support/tempdir.h"
 
@@ -29,13 +28,6 @@ namespace zelkor::privatescreens::testing {
 namespace {
 
 namespace ref = zelkor::testing::ratingyield;
-
-const Path& folder() {
-  demodata::Options d;
-  d.today = Date::fromYmd(2024, 3, 1);
-  d.pictures = false;
-  return zelkor::testing::smallDemoTemplate(d);
-}
 
 struct PageCase {
   std::string page;  // "yield" or "rating"
@@ -56,51 +48,9 @@ struct PairCase {
   int meetings = 3, last = 3;
 };
 
-class SappolOracle : public ::testing::Test {
+class SappolOracle : public OracleWorld {
  protected:
-  SappolOracle() : files(makeRealFiles()) {
-    Services s;
-    s.files = files.get();
-    s.clock = &clock;
-    s.prompter = &prompter;
-    s.progress = &progress;
-    ctx = std::make_unique<Context>(Folders::under(folder()), s);
-    registerCoreLayouts(ctx->layouts());
-    OpenOptions readOnly;
-    readOnly.readOnly = true;
-    for (auto [n, name] : {std::pair{slot::meciuri, "meciuri"}, {slot::echipe, "echipe"}, {slot::campionate, "campionate"}})
-      ctx->tables().open(n, name, false, readOnly);
-    ctx->state().selection.vpsezoncurentnr = 24;
-    // My leagues 1: England 1 and Sweden 1 flagged; My teams 1: the first
-    // two English clubs and the first Swedish one.
-    const Table& l = ctx->tables().at(slot::campionate);
-    const LeagueFields lf(l);
-    l.forEach([&](int r) {
-      const std::string cod = l.str(lf.cod, r);
-      myLeagues += cod.substr(0, 2) + (cod == "0101" || cod == "1601" ? "T" : "0") + cod.substr(3, 1);
-    });
-    const Table& t = ctx->tables().at(slot::echipe);
-    const TeamFields tf(t);
-    int english = 0, swedish = 0;
-    t.forEach([&](int r) {
-      const std::string code = t.str(tf.codechipa, r);
-      if ((code.substr(0, 2) == "01" && english++ < 2) || (code.substr(0, 2) == "16" && swedish++ < 1)) myTeams += code;
-    });
-    ctx->state().lists.vpmyleagues[0] = myLeagues;
-    ctx->state().lists.vpmyteams[0] = myTeams;
-  }
-
-  const Table& m() const { return ctx->tables().at(slot::meciuri); }
-  const Table& e() const { return ctx->tables().at(slot::echipe); }
-  const Table& l() const { return ctx->tables().at(slot::campionate); }
-
-  std::unique_ptr<Files> files;
-  zelkor::testing::FixedClock clock{Date::fromYmd(2024, 3, 1)};
-  zelkor::testing::ScriptedPrompter prompter;
-  zelkor::testing::RecordingProgress progress;
-  std::unique_ptr<Context> ctx;
-  football::MatchIndex index;
-  std::string myLeagues, myTeams;
+  SappolOracle() { ctx->state().selection.vpsezoncurentnr = 24; }
 };
 
 // A stored row as text, fields joined by "|".
@@ -115,7 +65,7 @@ std::vector<std::vector<std::string>> counted(const Path& cases) {
   int status = 0;
   const std::string out = zelkor::testing::runOutput("/usr/bin/python3 " ZK_TEST_SOURCE_DIR
                                                      "/tests/private/sappol_oracle.py " +
-                                                         folder().string() + " " + cases.string() + " 2>&1",
+                                                         oracleFolder().string() + " " + cases.string() + " 2>&1",
                                                      &status);
   EXPECT_EQ(status, 0) << out;
   std::vector<std::vector<std::string>> all;

@@ -177,14 +177,7 @@ inline privatescreens::H2HRows literalSappolH2H(const Table& m, const Table& ech
     }
     return out;
   };
-  auto newest = [&](std::vector<std::pair<int, bool>> games, int n) {
-    std::stable_sort(games.begin(), games.end(), [&](const auto& a, const auto& b) {
-      const int da = m.date(f.datameci, a.first).julian(), db = m.date(f.datameci, b.first).julian();
-      return da != db ? da > db : a.first > b.first;
-    });
-    if (games.size() > size_t(std::max(n, 0))) games.resize(size_t(std::max(n, 0)));
-    return games;
-  };
+  auto newest = [&](std::vector<std::pair<int, bool>> games, int n) { return literalNewest(m, std::move(games), n); };
 
   privatescreens::H2HRows rows;
   for (int k = 1; k <= 4; ++k) {

@@ -65,12 +65,7 @@ MyRatingPage::MyRatingPage(RatingYieldWindow& screen, QWidget* page)
     auto* own = new QHBoxLayout;
     own->setSpacing(6);
     const auto& all = football::allSideMarkets();
-    const MarketThresholds m = addMarketThresholds(page, own, all);
-    cmbmarket_ = m.odds.market;
-    spnodd1_ = m.odds.low;
-    spnodd2_ = m.odds.high;
-    spnyield_ = m.yield;
-    spngames_ = m.games;
+    market_ = addMarketThresholds(page, own, all);
     own->addStretch(1);
     layout()->addLayout(own);
   }
@@ -110,15 +105,9 @@ MyRatingPage::MyRatingPage(RatingYieldWindow& screen, QWidget* page)
       resultColumn("tgr", "TGR", 80, 3),     resultColumn("xtgr", "XTGR", 80, 3),
       resultColumn("lb", "LB", 90, 3),       resultColumn("pdo", "PDO", 90, 3),
       resultColumn("bposs", "% Poss", 80, 3)};
-  if (cmbmarket_) columns.push_back(resultColumn("yield", "Yield", 80));
+  if (market_) columns.push_back(resultColumn("yield", "Yield", 80));
   finish(std::move(columns), t ? &*t->shown : nullptr);
-  if (cmbmarket_) {
-    connect(cmbmarket_, &QComboBox::activated, this, &MyRatingPage::discard);
-    for (zelkor::ui::DoubleSpinBox* s : {spnodd1_, spnodd2_})
-      connect(s, &zelkor::ui::DoubleSpinBox::userChanged, this, &MyRatingPage::discard);
-    for (zelkor::ui::SpinBox* s : {spnyield_, spngames_})
-      connect(s, &QSpinBox::valueChanged, this, &MyRatingPage::discard);
-  }
+  if (market_) market_->onUserChange(this, [this] { discard(); });
 
   for (zelkor::ui::SpinBox* s : bounds_) connect(s, &QSpinBox::valueChanged, this, &MyRatingPage::filter);
   for (size_t i = 0; i < columnBoxes_.size(); ++i)
@@ -130,13 +119,13 @@ MyRatingPage::MyRatingPage(RatingYieldWindow& screen, QWidget* page)
 SelectionChoice MyRatingPage::choice() const { return choices_->choice(); }
 
 std::optional<RatingMarketFilter> MyRatingPage::marketFilter() const {
-  if (!cmbmarket_) return std::nullopt;
+  if (!market_) return std::nullopt;
   RatingMarketFilter f;
-  f.market = football::sideMarketAt(cmbmarket_->currentIndex() + 1).value_or(football::SideMarket::Won);
-  f.oddsLow = spnodd1_->value();
-  f.oddsHigh = spnodd2_->value();
-  f.yieldAtLeast = spnyield_->value();
-  f.gamesAbove = spngames_->value();
+  f.market = football::sideMarketAt(market_->odds.market->currentIndex() + 1).value_or(football::SideMarket::Won);
+  f.oddsLow = market_->odds.low->value();
+  f.oddsHigh = market_->odds.high->value();
+  f.yieldAtLeast = market_->yield->value();
+  f.gamesAbove = market_->games->value();
   return f;
 }
 

@@ -19,6 +19,7 @@
 #include <array>
 
 #include "private/ratingyieldratings.h"
+#include "private/ui/pageparts.h"
 #include "private/ui/ratingyieldpage.h"
 
 class QCheckBox;
@@ -54,9 +55,7 @@ class MyRatingPage : public RatingYieldPage {
  private:
   std::array<zelkor::ui::SpinBox*, 14> bounds_{};
   // The market filter's row, when the screen has one.
-  QComboBox* cmbmarket_ = nullptr;
-  zelkor::ui::DoubleSpinBox *spnodd1_ = nullptr, *spnodd2_ = nullptr;
-  zelkor::ui::SpinBox *spnyield_ = nullptr, *spngames_ = nullptr;
+  std::optional<MarketThresholds> market_;
   std::array<QCheckBox*, 7> columnBoxes_{};
 };
 

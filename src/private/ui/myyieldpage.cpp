@@ -24,12 +24,7 @@ MyYieldPage::MyYieldPage(RatingYieldWindow& screen, QWidget* page)
           screen.params().yieldOpening) {
   auto* own = new QHBoxLayout;
   own->setSpacing(6);
-  const MarketThresholds m = addMarketThresholds(page, own, screen.params().yieldMarkets);
-  cmbmarket_ = m.odds.market;
-  spnodd1_ = m.odds.low;
-  spnodd2_ = m.odds.high;
-  spnyield_ = m.yield;
-  spngames_ = m.games;
+  market_ = addMarketThresholds(page, own, screen.params().yieldMarkets);
   own->addStretch(1);
   layout()->addLayout(own);
 
@@ -39,21 +34,18 @@ MyYieldPage::MyYieldPage(RatingYieldWindow& screen, QWidget* page)
          t ? &*t->yield : nullptr);
   grid_->horizontalHeader()->setSectionsClickable(false);
 
-  connect(cmbmarket_, &QComboBox::activated, this, &MyYieldPage::discard);
-  for (zelkor::ui::DoubleSpinBox* s : {spnodd1_, spnodd2_})
-    connect(s, &zelkor::ui::DoubleSpinBox::userChanged, this, &MyYieldPage::discard);
-  for (zelkor::ui::SpinBox* s : {spnyield_, spngames_}) connect(s, &QSpinBox::valueChanged, this, &MyYieldPage::discard);
+  market_.onUserChange(this, [this] { discard(); });
 }
 
 MyYieldOptions MyYieldPage::options() const {
   MyYieldOptions o;
   o.selection = choices_->choice();
   const std::vector<football::SideMarket>& markets = screen_.params().yieldMarkets;
-  o.market = markets.at(size_t(std::clamp(cmbmarket_->currentIndex(), 0, int(markets.size()) - 1)));
-  o.oddsLow = spnodd1_->value();
-  o.oddsHigh = spnodd2_->value();
-  o.yieldAtLeast = spnyield_->value();
-  o.gamesAbove = spngames_->value();
+  o.market = markets.at(size_t(std::clamp(market_.odds.market->currentIndex(), 0, int(markets.size()) - 1)));
+  o.oddsLow = market_.odds.low->value();
+  o.oddsHigh = market_.odds.high->value();
+  o.yieldAtLeast = market_.yield->value();
+  o.gamesAbove = market_.games->value();
   return o;
 }
 

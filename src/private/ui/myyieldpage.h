@@ -8,6 +8,7 @@
 // A user change of any choice empties `marvok` and binds the grid again.
 
 #include "private/ratingyieldyields.h"
+#include "private/ui/pageparts.h"
 #include "private/ui/ratingyieldpage.h"
 
 class QComboBox;
@@ -35,9 +36,7 @@ class MyYieldPage : public RatingYieldPage {
   void discard() override;
 
  private:
-  QComboBox* cmbmarket_;
-  zelkor::ui::DoubleSpinBox *spnodd1_, *spnodd2_;
-  zelkor::ui::SpinBox *spnyield_, *spngames_;
+  MarketThresholds market_;
 };
 
 }  // namespace zelkor::privatescreens::ui

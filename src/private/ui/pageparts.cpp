@@ -103,6 +103,13 @@ MarketThresholds addMarketThresholds(QWidget* parent, QHBoxLayout* row,
   return m;
 }
 
+void MarketThresholds::onUserChange(QObject* context, const std::function<void()>& changed) const {
+  QObject::connect(odds.market, &QComboBox::activated, context, changed);
+  for (zelkor::ui::DoubleSpinBox* s : {odds.low, odds.high})
+    QObject::connect(s, &zelkor::ui::DoubleSpinBox::userChanged, context, changed);
+  for (zelkor::ui::SpinBox* s : {yield, games}) QObject::connect(s, &QSpinBox::valueChanged, context, changed);
+}
+
 zelkor::ui::SpinBox* makeWholeSpinner(QWidget* parent, const char* name, int low, int high, int step, int start) {
   auto* s = new zelkor::ui::SpinBox(parent);
   s->setObjectName(name);

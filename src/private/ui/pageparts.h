@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,9 @@ struct MarketThresholds {
   MarketOdds odds;
   zelkor::ui::SpinBox* yield = nullptr;
   zelkor::ui::SpinBox* games = nullptr;
+  // `changed` runs on every user change of the five (a list's
+  // activation, a price's typed or stepped value, a threshold's step).
+  void onUserChange(QObject* context, const std::function<void()>& changed) const;
 };
 MarketThresholds addMarketThresholds(QWidget* parent, QHBoxLayout* row,
                                      std::span<const football::SideMarket> markets);
