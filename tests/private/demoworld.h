@@ -4,18 +4,21 @@
 // team and league tables in their slots, My leagues 1 flagging England 1
 // and Sweden 1 (a calendar-year country) with every other league listed
 // unflagged, My teams 1 the first two English clubs and the first Swedish
-// one. Header only.
+// one; and the lines of a count script per case. Header only.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/context.h"
 #include "data/coretables.h"
 #include "football/matchindex.h"
 #include "support/demotemplate.h"
 #include "support/fakes.h"
+#include "support/tempdir.h"
 
 namespace zelkor::privatescreens::testing {
 
@@ -24,6 +27,23 @@ inline const Path& oracleFolder() {
   d.today = Date::fromYmd(2024, 3, 1);
   d.pictures = false;
   return zelkor::testing::smallDemoTemplate(d);
+}
+
+// The lines a count script of tests/private prints for each case, after
+// its "case <n>" line: /usr/bin/python3 <script> <folder> <cases>.
+inline std::vector<std::vector<std::string>> countedCases(const std::string& script, const Path& cases) {
+  int status = 0;
+  const std::string out = zelkor::testing::runOutput("/usr/bin/python3 " ZK_TEST_SOURCE_DIR "/tests/private/" + script +
+                                                         " " + oracleFolder().string() + " " + cases.string() + " 2>&1",
+                                                     &status);
+  EXPECT_EQ(status, 0) << out;
+  std::vector<std::vector<std::string>> all;
+  std::istringstream in(out);
+  for (std::string text; std::getline(in, text);) {
+    if (text.rfind("case ", 0) == 0) all.emplace_back();
+    else if (!all.empty()) all.back().push_back(text);
+  }
+  return all;
 }
 
 class OracleWorld : public ::testing::Test {

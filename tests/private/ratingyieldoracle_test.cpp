@@ -193,23 +193,6 @@ TEST_F(Oracle, BothPagesAgreeWithTheLiteralStepsAndAnIndependentCount) {
   EXPECT_EQ(k, cases.size());
 }
 
-// The count's lines of each case, after "case <n>".
-std::vector<std::vector<std::string>> countedCases(const Path& cases) {
-  int status = 0;
-  const std::string out = zelkor::testing::runOutput("/usr/bin/python3 " ZK_TEST_SOURCE_DIR
-                                                     "/tests/private/ratingyield_oracle.py " +
-                                                         oracleFolder().string() + " " + cases.string() + " 2>&1",
-                                                     &status);
-  EXPECT_EQ(status, 0) << out;
-  std::vector<std::vector<std::string>> all;
-  std::istringstream in(out);
-  for (std::string text; std::getline(in, text);) {
-    if (text.rfind("case ", 0) == 0) all.emplace_back();
-    else if (!all.empty()) all.back().push_back(text);
-  }
-  return all;
-}
-
 std::vector<std::string> cellsOf(const std::string& line) {
   std::vector<std::string> w;
   std::stringstream cells(line);
@@ -342,7 +325,7 @@ TEST_F(Oracle, SevenYieldsAndHeadToHeadRowsAgreeWithTheLiteralStepsAndAnIndepend
   EXPECT_GT(listed, 300u);
   EXPECT_GT(withGames, 250u);
 
-  const std::vector<std::vector<std::string>> counted = countedCases(dir.path() / "cases.txt");
+  const std::vector<std::vector<std::string>> counted = countedCases("ratingyield_oracle.py", dir.path() / "cases.txt");
   ASSERT_EQ(counted.size(), ours.size());
   for (size_t k = 0; k < counted.size(); ++k) {
     SCOPED_TRACE("case " + std::to_string(k + 1));

@@ -60,23 +60,6 @@ std::string line(const Table& t, int r) {
   return out;
 }
 
-// The count's lines of each case, after "case <n>".
-std::vector<std::vector<std::string>> counted(const Path& cases) {
-  int status = 0;
-  const std::string out = zelkor::testing::runOutput("/usr/bin/python3 " ZK_TEST_SOURCE_DIR
-                                                     "/tests/private/sappol_oracle.py " +
-                                                         oracleFolder().string() + " " + cases.string() + " 2>&1",
-                                                     &status);
-  EXPECT_EQ(status, 0) << out;
-  std::vector<std::vector<std::string>> all;
-  std::istringstream in(out);
-  for (std::string text; std::getline(in, text);) {
-    if (text.rfind("case ", 0) == 0) all.emplace_back();
-    else if (!all.empty()) all.back().push_back(text);
-  }
-  return all;
-}
-
 // A line of the count stored as `schema` stores it.
 std::string stored(const Schema& schema, const std::string& text) {
   std::vector<std::string> w;
@@ -245,7 +228,7 @@ TEST_F(SappolOracle, ThreePagesAgreeWithTheLiteralStepsAndAnIndependentCount) {
   }
   list.close();
 
-  const std::vector<std::vector<std::string>> theirs = counted(dir.path() / "cases.txt");
+  const std::vector<std::vector<std::string>> theirs = countedCases("sappol_oracle.py", dir.path() / "cases.txt");
   ASSERT_EQ(theirs.size(), ours.size());
   for (size_t k = 0; k < theirs.size(); ++k) {
     SCOPED_TRACE("case " + std::to_string(k + 1));
