@@ -13,9 +13,10 @@
 //   league of `campionate`;
 // - leaguescope.h: what a league choice keeps (all, My leagues, My teams,
 //   one league);
+// - leaguecodes.h: the fixed league-code lists the screens once went by;
 // - progresscaptions.h: the wait labels' texts.
 // Then one family of flat files per screen kind: `ratingyield...` for the
-// rating-and-yield screens (`frmmarvok`, `frmtessin`), with `h2hrating`
+// rating-and-yield screens (`frmmarvok`, `frmtessin`, `frmsappol`), with `h2hrating`
 // (their page 3) and `tessinyields` (`frmtessin`'s seven yields).
 //
 // A screen's tables are its own: the slots of the range are taken by no

@@ -15,7 +15,7 @@ RatingYieldWindow::RatingYieldWindow(Context& ctx, ScreenParams params, football
       params_(std::move(params)),
       index_(index) {
   try {
-    tables_ = std::make_unique<RatingYieldTables>(ctx.tables(), params_);
+    tables_ = std::make_unique<RatingYieldTables>(ctx.tables(), params_, &ctx.state());
   } catch (const Failure& f) {
     ctx.prompter().error("The tables of this screen could not be opened.\n" + f.message());
     refuseToOpen();

@@ -22,6 +22,12 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx) 
         return new RatingYieldWindow(ctx, tessinParams(), *index, parent);
       },
       options(tessinParams()));
+  registry.add(
+      "frmsappol",
+      [&ctx, index](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return new RatingYieldWindow(ctx, sappolParams(), *index, parent);
+      },
+      options(sappolParams()));
 }
 
 }  // namespace zelkor::privatescreens::ui
