@@ -168,7 +168,8 @@ class OwnerWatch : public QObject {
 }  // namespace
 
 void WindowRegistry::handOverWhenClosed(QWidget* owner) {
-  if (owner->findChild<OwnerWatch*>(QString(), Qt::FindDirectChildrenOnly)) return;
+  if (owner->property("zkOwnerWatched").toBool()) return;
+  owner->setProperty("zkOwnerWatched", true);
   new OwnerWatch(owner, [this, o = QPointer<QWidget>(owner)] {
     if (o) handOver(o);
   });
