@@ -131,6 +131,7 @@ MyPoissonPage::MyPoissonPage(Context& ctx, zelkor::ui::WindowRegistry& windows, 
   auto strengthsOf = [&](const char* atkName, zelkor::ui::DoubleSpinBox* atk, const char* defName,
                          zelkor::ui::DoubleSpinBox* def) {
     auto* h = new QHBoxLayout;
+    h->setSpacing(6);
     h->addWidget(label(page, atkName, "Atk"));
     h->addWidget(atk);
     h->addSpacing(10);
@@ -146,6 +147,7 @@ MyPoissonPage::MyPoissonPage(Context& ctx, zelkor::ui::WindowRegistry& windows, 
   away_ = spinner(page, "spnaway");
   auto goalsOf = [&](const char* name, const char* caption, zelkor::ui::DoubleSpinBox* s) {
     auto* h = new QHBoxLayout;
+    h->setSpacing(6);
     h->addWidget(label(page, name, caption));
     h->addWidget(s);
     return h;
