@@ -399,7 +399,9 @@ TEST_F(DrevanScreens, TheExpectedGoalsWindowByNameAndTheLooks) {
     EXPECT_FALSE(screen->windowState() & Qt::WindowMaximized);
     QWidget* page = screen->findChild<QWidget*>("Page1");
     ASSERT_TRUE(page);
-    EXPECT_EQ(caption(page, "lblteams"), "Brentford - Arsenal");
+    // The names as passed in `lblteams`, trimmed above the figures.
+    EXPECT_EQ(caption(page, "lblteams"), "Brentford  - Arsenal");
+    EXPECT_EQ(caption(page, "lblteam1"), "Brentford");
     for (const char* f : kFigures) EXPECT_EQ(caption(page, f), "N/A");
     // "Please select" after a range: zeros, and strength changes refused again.
     screen->poissonPage()->chooseRange(4);
@@ -412,7 +414,7 @@ TEST_F(DrevanScreens, TheExpectedGoalsWindowByNameAndTheLooks) {
     look(screen, page, "frmdrevan");
     click(page, "cmdcancel");
   });
-  windows().open("frmdrevan", {QString("0101006461"), QString("Brentford"), QString("Arsenal"), QString("01059"),
+  windows().open("frmdrevan", {QString("0101006461"), QString("Brentford "), QString("Arsenal"), QString("01059"),
                                QString("01018")});
   EXPECT_TRUE(ran);
   EXPECT_FALSE(windows().isOpen("frmdrevan"));
