@@ -4,7 +4,10 @@
 // games with the literal scan of the whole match table beside it, the
 // market table's recompute with its writes, and the offered prices, the
 // first lookup (the history read) and the later ones, with the per-change
-// sort of the whole history beside them.
+// sort of the whole history beside them; an Apply of named events of 40
+// presses with one recompute at its end, the recompute per press beside
+// it; and the customer export's rows, appends and spreadsheet over an
+// `imbrek` of 2,000 rows.
 //
 // The work tables live in a temporary folder whose baze links the shared
 // folder's match table and odds history, so nothing is written there.
@@ -17,6 +20,7 @@
 #include <unistd.h>
 
 #include "data/coretables.h"
+#include "data/tableexport.h"
 #include "ratingmaker/ratingmaker.h"
 #include "support/democontext.h"
 #include "support/ratingmakerreference.h"
@@ -82,13 +86,19 @@ World& world() {
   return w;
 }
 
-// One opening's engine work: the load step and Init, the first sample and
-// the market table, then Return.
-void openOnce(World& w, RatingMakerCache& cache, const OpeningArgs& a) {
+// The state as a window's first activation leaves it: the load step and
+// Init, the first sample and the market table.
+RatingMakerState openPriced(World& w, RatingMakerCache& cache, const OpeningArgs& a) {
   RatingMakerState s = openRatingMaker(*w.ctx, a);
   const SampleResult r = computeSample(w.meciuri(), cache.matches, sampleOptions(s, s.sample), w.services.progress);
   takeSample(s, r, s.sample.type);
   recomputeMarkets(*w.ctx, s, cache.offers);
+  return s;
+}
+
+// One opening's engine work, then Return.
+void openOnce(World& w, RatingMakerCache& cache, const OpeningArgs& a) {
+  openPriced(w, cache, a);
   returnRatingMaker(*w.ctx);
 }
 
@@ -156,10 +166,7 @@ BENCHMARK(BM_RatingMakerSample)->Unit(benchmark::kMicrosecond);
 void BM_RatingMakerRecompute(benchmark::State& state) {
   World& w = world();
   RatingMakerCache cache;
-  RatingMakerState s = openRatingMaker(*w.ctx, w.coming[0]);
-  takeSample(s, computeSample(w.meciuri(), cache.matches, sampleOptions(s, s.sample), w.services.progress),
-             GoalsType::FullTime);
-  recomputeMarkets(*w.ctx, s, cache.offers);
+  RatingMakerState s = openPriced(w, cache, w.coming[0]);
   // As a user edits a spinner: one share moves and comes back.
   bool flip = false;
   const int k = s.vpgoals[0][0] > 0 ? 0 : 1;
@@ -209,6 +216,75 @@ void BM_RatingMakerOfferedOdds(benchmark::State& state) {
   state.SetLabel(first ? "first lookup: the history read" : "later lookups: kept winners");
 }
 BENCHMARK(BM_RatingMakerOfferedOdds)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_RatingMakerApply(benchmark::State& state) {
+  World& w = world();
+  RatingMakerCache cache;
+  RatingMakerState s = openPriced(w, cache, w.coming[0]);
+  // Every strength to its limit from normal: 40 presses.
+  const std::vector<Effects> selection = {{30, -30, 30, -30}, {20, -20, 20, -20}};
+  const Goals sample = s.vpgoals;
+  int presses = 0;
+  for (auto _ : state) {
+    s.vpgoals = sample;
+    resetLevels(s);
+    presses = applyEvents(s, selection).changed;
+    recomputeMarkets(*w.ctx, s, cache.offers);
+  }
+  const Table once = w.ctx->tables().at(ratingmaker::slot::rating).clone("once");
+  // The per-press form: a recompute (and its writes) after every press.
+  s.vpgoals = sample;
+  resetLevels(s);
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < kStrengths; ++i)
+    while (strengthStep(s, Strength(i), i % 2 == 0 ? Direction::Plus : Direction::Minus))
+      recomputeMarkets(*w.ctx, s, cache.offers);
+  state.counters["per_press_ms"] = msSince(t0);
+  const Table& rating = w.ctx->tables().at(ratingmaker::slot::rating);
+  int same = 1;
+  for (int r = 1; r <= rating.recordCount(); ++r)
+    for (int f = 0; f < rating.fieldCount(); ++f) same &= rating.text(Field{f}, r) == once.text(Field{f}, r);
+  state.counters["same"] = same;
+  state.counters["presses"] = presses;
+  returnRatingMaker(*w.ctx);
+}
+BENCHMARK(BM_RatingMakerApply)->Unit(benchmark::kMillisecond);
+
+void BM_RatingMakerExport(benchmark::State& state) {
+  World& w = world();
+  RatingMakerCache cache;
+  const RatingMakerState s = openPriced(w, cache, w.coming[0]);
+  const Table& rating = w.ctx->tables().at(ratingmaker::slot::rating);
+  // An imbrek of 2,000 rows, 1,000 exports before this one.
+  ensureCustomerTable(w.ctx->tables());
+  {
+    const OpenFor imbrek(w.ctx->tables(), ratingmaker::slot::imbrek, ratingmaker::tbl::imbrek);
+    Table filled = imbrek->emptyCopy("imbrek");
+    const CustomerRows rows = buildExportRows(s, rating);
+    for (int i = 0; i < 1000; ++i) appendExportRows(filled, rows);
+    imbrek->replaceContent(std::move(filled));
+  }
+  const Path sheet = w.work / "ZelkorExportRating.xls";
+  int count = 0;
+  for (auto _ : state) {
+    const CustomerRows rows = buildExportRows(s, rating);
+    const OpenFor imbrek(w.ctx->tables(), ratingmaker::slot::imbrek, ratingmaker::tbl::imbrek);
+    appendExportRows(imbrek.get(), rows);
+    exportTable(w.ctx->files(), imbrek.get(), sheet);
+    // Back to 2,000 rows for the next round, outside the figure.
+    state.PauseTiming();
+    count = imbrek->count();
+    Table kept = imbrek->emptyCopy("imbrek");
+    std::vector<int> first = imbrek->rows();
+    first.resize(2000);
+    kept.appendRecords(imbrek.get(), first);
+    imbrek->replaceContent(std::move(kept));
+    state.ResumeTiming();
+  }
+  state.counters["rows_written"] = count;
+  returnRatingMaker(*w.ctx);
+}
+BENCHMARK(BM_RatingMakerExport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

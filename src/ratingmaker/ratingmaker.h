@@ -18,24 +18,35 @@
 //    to `rating`, `rating0` refilled. "Refresh " and a choice in the game
 //    chooser (chooser.h) run the sample again.
 // 4. A click on a header row folds or unfolds its group (tables.h).
+//    The strength buttons step a level and add its vector to one row
+//    (strength.h); the preset list's Apply presses them for the selected
+//    named events (eventsbook.h); both end in one recomputeMarkets. The
+//    strength-effect dialog edits the vectors (vectorset.h), the events
+//    dialog the events; "Export" appends the rating to the customer table
+//    `imbrek` (customerexport.h), which the window writes as a
+//    spreadsheet.
 // 5. Return (returnRatingMaker): the tables closed, the two lists left
 //    empty in their files, the open flag cleared.
 //
-// It writes the six work tables, the strength-effect rows of the settings
-// store (only to repair them) and the program-wide last choices and open
+// It writes the six work tables, `imbrek`, the strength-effect rows of
+// the settings store (to repair them, and the dialog's save) and the program-wide last choices and open
 // flag; it reads the match table and the odds history, and never writes
 // them.
 
 #include "football/matchindex.h"
 #include "ratingmaker/chooser.h"
+#include "ratingmaker/customerexport.h"
+#include "ratingmaker/eventsbook.h"
 #include "ratingmaker/markets.h"
 #include "ratingmaker/markettable.h"
 #include "ratingmaker/offeredodds.h"
 #include "ratingmaker/opening.h"
 #include "ratingmaker/sample.h"
 #include "ratingmaker/state.h"
+#include "ratingmaker/strength.h"
 #include "ratingmaker/tables.h"
 #include "ratingmaker/vectors.h"
+#include "ratingmaker/vectorset.h"
 
 namespace zelkor::ratingmaker {
 

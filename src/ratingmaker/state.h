@@ -55,6 +55,9 @@ struct RatingMakerState {
   GoalsType goalsType = GoalsType::FullTime;
   // vpratinghap .. vpratingadm, trimmed as stored.
   std::array<std::string, kVectors> vectors;
+  // The four strength levels of page 1 (strength.h), 0 to 100, 50 normal:
+  // home attack, home defence, away attack, away defence.
+  std::array<int, 4> levels{50, 50, 50, 50};
   // The second page's working values.
   Date vpdatameci_1;
   std::string vpcodechipa, vpcodechipaadv, vpcodliga;

@@ -48,6 +48,24 @@ Schema nextGamesSchema() {
   return s;
 }
 
+Schema imbrekSchema() {
+  auto prob = [](std::string name) { return N(std::move(name), 9, 4); };
+  auto fair = [](std::string name) { return N(std::move(name), 12, 4); };
+  Schema s = {D("date"), C("team", 100)};
+  for (int k = 0; k <= 6; ++k) s.push_back(N("g" + std::to_string(k), 5, 1));
+  s.push_back(C("result", 13));
+  for (const char* side : {"home", "draw", "away"}) {
+    s.push_back(prob(side));
+    s.push_back(fair(std::string("odds_") + side));
+  }
+  for (const char* kind : {"under", "over"})
+    for (int line = 0; line <= 4; ++line) s.push_back(prob(kind + std::to_string(line) + "5"));
+  for (int i = 1; i <= 3; ++i) s.push_back(C("score" + std::to_string(i), 5));
+  for (int i = 1; i <= 3; ++i) s.push_back(prob("percent" + std::to_string(i)));
+  s.push_back(N("games", 7));
+  return s;
+}
+
 void registerRatingMakerLayouts(LayoutRegistry& registry) {
   registry.add(std::string(tbl::rating), ratingSchema());
   registry.add(std::string(tbl::rating0), ratingSchema(), true);
@@ -55,6 +73,7 @@ void registerRatingMakerLayouts(LayoutRegistry& registry) {
   registry.add(std::string(tbl::ratingsys), ratingsysSchema());
   registry.add(std::string(tbl::meciurigridrs21), nextGamesSchema());
   registry.add(std::string(tbl::meciurigridrs22), nextGamesSchema());
+  registry.add(std::string(tbl::imbrek), imbrekSchema());
 }
 
 RatingFields::RatingFields(const Table& t)

@@ -13,6 +13,8 @@
 //   and back-test lists of the second page, copied match fields (meci
 //   match, echipa team, cota odds) with each side's rating.
 // - `ratingsys` (slot 208): the user's rating systems, five rows each.
+// - `imbrek` (slot 97 while page 1's Export runs, baze/imbrek): the
+//   customer table, two rows per exported rating (customerexport.h).
 //
 // A market row has `type` 0 and its group in `level2`; a header row has
 // `type` 1, its group in `level1` and "+" (folded form) or "-" (unfolded
@@ -35,6 +37,7 @@ inline constexpr int ratingev = 205;
 inline constexpr int meciurigridrs21 = 206;
 inline constexpr int meciurigridrs22 = 207;
 inline constexpr int ratingsys = 208;
+inline constexpr int imbrek = 97;
 }  // namespace slot
 
 namespace tbl {
@@ -44,6 +47,7 @@ inline constexpr std::string_view ratingev = "ratingev";
 inline constexpr std::string_view meciurigridrs21 = "meciurigridrs21";
 inline constexpr std::string_view meciurigridrs22 = "meciurigridrs22";
 inline constexpr std::string_view ratingsys = "ratingsys";
+inline constexpr std::string_view imbrek = "imbrek";
 }  // namespace tbl
 
 // The market table's fields. Widths hold every value the table can take:
@@ -56,6 +60,11 @@ Schema ratingsysSchema();
 // `codechipa2` and `stare`; a field copied from the match table has its
 // type and width there.
 Schema nextGamesSchema();
+// The customer table: the date, the team, its shares of 0 to 6 goals, the
+// result, 1X2 with fair prices, the goal lines, the three likeliest
+// scores and the sample size; probabilities and prices as wide as
+// `rating` holds them.
+Schema imbrekSchema();
 
 // Every layout above (`rating0` in memory), for the program and for the
 // generator that ships the files.

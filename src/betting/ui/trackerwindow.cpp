@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -100,16 +102,26 @@ TrackerWindow::TrackerWindow(Context& ctx, zelkor::ui::WindowRegistry& windows, 
   setWindowTitle("ZelKor Bets Tracker  0.1.0");
   setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   build();
-  // A window manager maximises it; without one (a bare X server) it takes
-  // the screen's free area itself, as the main window does, so that its
-  // bottom is never below the screen.
-  if (QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
   setWindowState(Qt::WindowMaximized);
   guarded([&] { open(); });
 }
 
 TrackerWindow::~TrackerWindow() {
   if (opened_) closeBetsTables(ctx_.tables());
+}
+
+void TrackerWindow::setVisible(bool visible) {
+  if (visible && !placed_) {
+    // A window manager maximises it; without one (a bare X server) it takes
+    // the screen's free area itself, as the main window does, so that its
+    // bottom is never below the screen. Placed here, as the dialog's own
+    // showing would centre it over the main window again.
+    placed_ = true;
+    QScreen* s = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (s) setGeometry(s->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+  }
+  QDialog::setVisible(visible);
 }
 
 void TrackerWindow::closeEvent(QCloseEvent* event) {
@@ -250,7 +262,17 @@ void TrackerWindow::build() {
   odds2_->setValue(99.0);
   fl->addLayout(oddsRow, row++, 0, 1, 3);
   filters->setMaximumWidth(330);
-  ov->addWidget(filters);
+  // The filters' lists stand taller than a 768-pixel screen: they scroll,
+  // so the window fits the screen and its bottom row stays in reach.
+  auto* filterScroll = new QScrollArea(overview);
+  filterScroll->setObjectName("cntfiltersscroll");
+  filterScroll->setFrameShape(QFrame::NoFrame);
+  filterScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  filterScroll->setWidgetResizable(true);
+  filterScroll->setWidget(filters);
+  filterScroll->setMaximumWidth(330 + filterScroll->verticalScrollBar()->sizeHint().width());
+  filterScroll->setMinimumWidth(filters->minimumSizeHint().width() + filterScroll->verticalScrollBar()->sizeHint().width());
+  ov->addWidget(filterScroll);
 
   auto* centre = new QVBoxLayout;
   auto* cmds = new QHBoxLayout;

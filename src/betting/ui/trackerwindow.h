@@ -47,6 +47,7 @@ class TrackerWindow : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void setVisible(bool visible) override;
 
  private:
   void build();
@@ -106,6 +107,7 @@ class TrackerWindow : public QDialog {
   ProfitSorter sorter_;
   bool filling_ = false;
   bool opened_ = false;
+  bool placed_ = false;  // given the screen's free area at its first showing
 };
 
 }  // namespace zelkor::betting::ui

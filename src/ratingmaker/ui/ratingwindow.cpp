@@ -20,9 +20,17 @@
 #include "data/coretables.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
+#include "export/service.h"
+#include "ratingmaker/customerexport.h"
+#include "ratingmaker/eventsbook.h"
+#include "ratingmaker/strength.h"
+#include "ratingmaker/ui/adjustpanel.h"
 #include "ratingmaker/ui/distributionpanel.h"
+#include "ratingmaker/ui/eventsdialog.h"
 #include "ratingmaker/ui/marketgrid.h"
+#include "ratingmaker/ui/presetpanel.h"
 #include "ratingmaker/ui/samplepanel.h"
+#include "ratingmaker/ui/strengthdialog.h"
 #include "ui/gridview.h"
 #include "ui/longrun.h"
 
@@ -126,6 +134,7 @@ RatingMakerWindow::RatingMakerWindow(Context& ctx, RatingMakerCache& cache, cons
   sample_->setSettings(state_.sample);
   sample_->setEloLabel(q(state_.eloLabel));
   game_->setText(q(state_.caption));
+  fillPresets();
   rebindGrid();
 
   const QRect screen = (parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
@@ -207,7 +216,13 @@ QWidget* RatingMakerWindow::buildPageOne() {
   left->addWidget(sample_);
   goals_ = new DistributionPanel(controls);
   left->addWidget(goals_);
-  left->addStretch(1);
+  auto* editing = new QHBoxLayout;
+  adjust_ = new AdjustPanel(controls);
+  editing->addWidget(adjust_);
+  presets_ = new PresetPanel(controls);
+  editing->addWidget(presets_, 1);
+  // The preset list takes the height the screen leaves.
+  left->addLayout(editing, 1);
   h->addWidget(controls);
   grid_ = new zelkor::ui::GridView(page);
   grid_->setObjectName("grdRating");
@@ -229,6 +244,14 @@ QWidget* RatingMakerWindow::buildPageOne() {
   });
   connect(grid_, &QAbstractItemView::clicked, this,
           [this](const QModelIndex& index) { gridClicked(grid_->tableModel().recordAt(index.row())); });
+  connect(adjust_, &AdjustPanel::stepClicked, this, [this](int strength, bool plus) {
+    pressStrength(Strength(strength), plus ? Direction::Plus : Direction::Minus);
+  });
+  connect(adjust_, &AdjustPanel::manageClicked, this, &RatingMakerWindow::manageVectors);
+  connect(adjust_, &AdjustPanel::resetClicked, this, &RatingMakerWindow::resetToDefault);
+  connect(presets_, &PresetPanel::applyClicked, this, &RatingMakerWindow::applyPresets);
+  connect(presets_, &PresetPanel::manageClicked, this, &RatingMakerWindow::manageEvents);
+  connect(sample_, &SamplePanel::exportClicked, this, &RatingMakerWindow::exportRating);
   return page;
 }
 
@@ -259,6 +282,9 @@ void RatingMakerWindow::activate() {
 void RatingMakerWindow::resetControls() {
   goals_->resetColours();
   sample_->resetColours();
+  resetLevels(state_);
+  adjust_->showLevels(state_.levels, true);
+  fillPresets();
 }
 
 void RatingMakerWindow::showPlayedScore() { goals_->markScore(state_.vpscor1, state_.vpscor2); }
@@ -332,6 +358,90 @@ void RatingMakerWindow::chooseGame(int position) {
   sample_->setEloLabel(q(state_.eloLabel));
   resetControls();
   computeSample();
+}
+
+// ---- page 1's editing half ----
+
+void RatingMakerWindow::pressStrength(Strength strength, Direction direction) {
+  if (!ratingmaker::strengthStep(state_, strength, direction)) return;
+  adjust_->showLevel(strength, state_.levels[size_t(strength)], false);
+  const int row = infoOf(strength).row;
+  goals_->setRow(row, state_.vpgoals[size_t(row)]);
+  totalCheck();
+}
+
+void RatingMakerWindow::resetToDefault() {
+  state_.vpform = 0;
+  activate();
+}
+
+namespace {
+
+// Centred on the screen of the window that opens it.
+void centre(QDialog& d, QWidget* over) {
+  d.adjustSize();
+  const QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+  if (screen) d.move(screen->availableGeometry().center() - QPoint(d.width() / 2, d.height() / 2));
+}
+
+}  // namespace
+
+void RatingMakerWindow::manageVectors() {
+  StrengthDialog d(ctx_, state_, this);
+  centre(d, this);
+  // Nothing is recomputed: saved vectors act from the next step.
+  d.exec();
+}
+
+void RatingMakerWindow::manageEvents() {
+  Table* ratingev = ctx_.tables().find(slot::ratingev);
+  if (!ratingev) return;
+  {
+    EventsDialog d(ctx_, *ratingev, this);
+    centre(d, this);
+    d.exec();
+  }
+  fillPresets();
+}
+
+void RatingMakerWindow::fillPresets() {
+  Table* ratingev = ctx_.tables().find(slot::ratingev);
+  presets_->fill(ratingev ? EventsBook(*ratingev).names() : std::vector<std::string>{});
+}
+
+void RatingMakerWindow::applyPresets() {
+  Table* ratingev = ctx_.tables().find(slot::ratingev);
+  if (!ratingev) return;
+  const AppliedEvents a = applyEvents(state_, EventsBook(*ratingev).effectsOf(presets_->selectedPositions()));
+  if (a.changed == 0) return;
+  for (int i = 0; i < kStrengths; ++i)
+    if (a.steps[size_t(i)] != 0) adjust_->showLevel(Strength(i), state_.levels[size_t(i)], false);
+  for (int row = 0; row < 2; ++row)
+    if (a.rowChanged[row]) goals_->setRow(row, state_.vpgoals[size_t(row)]);
+  // The market table is a function of the distributions: one recompute
+  // at the end gives what one per press would.
+  totalCheck();
+}
+
+void RatingMakerWindow::exportRating() {
+  TableStore& store = ctx_.tables();
+  try {
+    // Refused before anything is appended when `rating` is not as shipped.
+    const CustomerRows rows = buildExportRows(state_, store.at(slot::rating));
+    ensureCustomerTable(store);
+    const OpenFor imbrek(store, slot::imbrek, tbl::imbrek);
+    if (!imbrek) throw Failure(err::FileMissing, "The customer table " + store.pathFor(tbl::imbrek).string() + " is missing.");
+    appendExportRows(imbrek.get(), rows);
+    exporting::ExportJob job = exporting::tableJob(imbrek.get(), "ZelkorExportRating.xls");
+    job.noticeTitle = "Info.";
+    job.noticeText = "Seems to be OK !";
+    // The earlier rows go only once a file is chosen: a cancelled dialog
+    // keeps them.
+    if (sample_->deleteEarlier()) job.beforeWrite = [&imbrek] { keepLastRows(imbrek.get(), 2); };
+    exporting::runExport(ctx_.prompter(), ctx_.files(), std::move(job));
+  } catch (const Failure& e) {
+    ctx_.prompter().tell(Icon::Error, "Export", e.message());
+  }
 }
 
 // ---- Return and every other way out ----

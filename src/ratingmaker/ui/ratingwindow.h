@@ -32,7 +32,9 @@ class LongRun;
 
 namespace zelkor::ratingmaker::ui {
 
+class AdjustPanel;
 class DistributionPanel;
+class PresetPanel;
 class SamplePanel;
 
 inline constexpr const char* kWindowCaption = "Zelkor Rating Maker  0.0.140";
@@ -68,7 +70,26 @@ class RatingMakerWindow : public QDialog {
   // Return: the work tables closed, the window closed.
   void returnToProgram();
 
+  // ---- page 1's editing half ----
+  // A strength button: the step, its bar and caption, the row into its
+  // spinners, the total check; a press at a limit does nothing at all.
+  void pressStrength(Strength strength, Direction direction);
+  // "Reset to Default": vpform 0, then the activation.
+  void resetToDefault();
+  // The dialogs, modal and centred; the preset list is filled again after
+  // the events dialog.
+  void manageVectors();
+  void manageEvents();
+  // `cmdApply`: the selected events as presses, one total check at the end.
+  void applyPresets();
+  // `cmdExport`: the rating into `imbrek` and its spreadsheet.
+  void exportRating();
+  void fillPresets();
+
   zelkor::ui::GridView* marketGrid() const { return grid_; }
+  AdjustPanel* adjustPanel() const { return adjust_; }
+  PresetPanel* presetPanel() const { return presets_; }
+  SamplePanel* samplePanel() const { return sample_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -97,6 +118,8 @@ class RatingMakerWindow : public QDialog {
   SamplePanel* sample_ = nullptr;
   DistributionPanel* goals_ = nullptr;
   zelkor::ui::GridView* grid_ = nullptr;
+  AdjustPanel* adjust_ = nullptr;
+  PresetPanel* presets_ = nullptr;
   QLabel* status_ = nullptr;
   QProgressBar* bar_ = nullptr;
   std::unique_ptr<zelkor::ui::LongRun> progress_;

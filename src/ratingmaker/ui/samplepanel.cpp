@@ -75,6 +75,13 @@ SamplePanel::SamplePanel(QWidget* parent) : QWidget(parent) {
   games_ = label(selected, "lblMeciuriBune", "Games that meet the requirements: 9999");
   g->addWidget(played_, 4, 0, 1, 4);
   g->addWidget(games_, 5, 0, 1, 4);
+  deleteEarlier_ = new QCheckBox("Delete all previous records", selected);
+  deleteEarlier_->setObjectName("chkexport");
+  export_ = new QPushButton("Export", selected);
+  export_->setObjectName("cmdExport");
+  export_->setAutoDefault(false);
+  g->addWidget(deleteEarlier_, 6, 0, 1, 2);
+  g->addWidget(export_, 6, 2, 1, 2, Qt::AlignLeft);
   g->setColumnStretch(3, 1);
   v->addWidget(selected);
 
@@ -109,7 +116,10 @@ SamplePanel::SamplePanel(QWidget* parent) : QWidget(parent) {
   connect(first_, &QSpinBox::valueChanged, this, [this] { minuteChanged(true); });
   connect(lastMinute_, &QSpinBox::valueChanged, this, [this] { minuteChanged(false); });
   connect(refresh_, &QPushButton::clicked, this, &SamplePanel::refreshClicked);
+  connect(export_, &QPushButton::clicked, this, &SamplePanel::exportClicked);
 }
+
+bool SamplePanel::deleteEarlier() const { return deleteEarlier_->isChecked(); }
 
 void SamplePanel::typeChanged(int id) {
   const bool minutes = id == int(GoalsType::Minutes);

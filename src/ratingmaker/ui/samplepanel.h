@@ -1,7 +1,8 @@
 #pragma once
 // The sample's controls on page 1 of the rating maker: the panel
 // `cntselected` ("   Where the data came from   ": both ELO windows and
-// their width, the season range, the two counts) and the row of the
+// their width, the season range, the two counts, the customer export)
+// and the row of the
 // distribution type `opthtft` with the minute window and "Refresh ".
 //
 // Their handlers compute nothing: a new setting counts at the next
@@ -44,9 +45,14 @@ class SamplePanel : public QWidget {
 
   QWidget* selectedPanel() const { return selected_; }  // cntselected
   QPushButton* refreshButton() const { return refresh_; }
+  // The customer export's button `cmdExport` and its "Delete all
+  // previous records" (`chkexport`, unticked at each opening).
+  QPushButton* exportButton() const { return export_; }
+  bool deleteEarlier() const;
 
  signals:
   void refreshClicked();
+  void exportClicked();
 
  private:
   void typeChanged(int id);
@@ -66,6 +72,8 @@ class SamplePanel : public QWidget {
   zelkor::ui::SpinBox* first_ = nullptr;
   zelkor::ui::SpinBox* lastMinute_ = nullptr;
   QPushButton* refresh_ = nullptr;
+  QPushButton* export_ = nullptr;
+  QCheckBox* deleteEarlier_ = nullptr;
 };
 
 }  // namespace zelkor::ratingmaker::ui

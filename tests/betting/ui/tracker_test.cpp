@@ -95,11 +95,14 @@ TEST(BetsTracker, TheMainWindowOpensItMaximizedAndItsCloseButtonReturns) {
     seen = true;
     EXPECT_EQ(w->windowTitle(), "ZelKor Bets Tracker  0.1.0");
     EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
-    // Where no window manager maximises it, it still lies on the screen:
-    // its own geometry, unmaximised, is the screen's free area.
+    // Where no window manager maximises it, it still fits the screen: its
+    // own size, unmaximised, is the screen's free area (the offscreen
+    // platform's pretend frame moves it by its border), and its filters'
+    // lists, taller than the screen, scroll instead of pushing its bottom off.
     const QRect screen = w->screen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(w->geometry())) << w->geometry().width() << "x" << w->geometry().height();
-    EXPECT_EQ(w->normalGeometry(), screen) << w->normalGeometry().width() << "x" << w->normalGeometry().height();
+    EXPECT_EQ(w->geometry().size(), screen.size());
+    EXPECT_EQ(w->normalGeometry().size(), screen.size());
+    EXPECT_LE(w->minimumSizeHint().height(), 768);
     w->close();
   });
   const auto r = p.windows().open("frmportfolio");

@@ -34,33 +34,13 @@
 #include "ui/gridview.h"
 #include "ui/spinbox.h"
 #include "ui/windowregistry.h"
+#include "windowtest.h"
 
 namespace zelkor::ratingmaker::uitest {
 namespace {
 
-::testing::Environment* const env =
-    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_ratingmaker_ui"));
-
 using zelkor::testing::ProgramWindow;
 using zelkor::testing::whenOpen;
-
-template <class T> T* child(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(name);
-  if (!c) throw std::runtime_error(std::string("no control ") + name);
-  return c;
-}
-
-void grab(QWidget* w, const std::string& name) {
-  for (QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
-    // As large as the screen leaves it (maximised, with the task bar).
-    const QSize fit = size - QSize(0, 40);
-    w->resize(fit.expandedTo(w->minimumSizeHint()));
-    QApplication::processEvents();
-    EXPECT_LE(w->minimumSizeHint().width(), 1366);
-    EXPECT_LE(w->minimumSizeHint().height(), 728);
-    zelkor::testing::keepPicture(w->grab(), name + "_" + std::to_string(size.width()) + ".png");
-  }
-}
 
 class RatingMakerWindowTest : public ::testing::Test {
  protected:

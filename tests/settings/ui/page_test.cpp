@@ -124,8 +124,10 @@ TEST(SettingsPage, LeagueListNineFillsTheLeagueSelectorAndClearingHidesIt) {
   clickButton(myLeaguesBox(w), "cmdadd");
   EXPECT_EQ(w.page().findChild<QListWidget*>("lstgroup1")->count(), 2);
   EXPECT_TRUE(selector->isVisible());
-  ASSERT_EQ(selector->cmbleague()->count(), 2);
+  // The two leagues, then the virtual league, which the selector always ends with.
+  ASSERT_EQ(selector->cmbleague()->count(), 3);
   EXPECT_EQ(selector->cmbleague()->itemText(0), "England Premier League");
+  EXPECT_EQ(selector->cmbleague()->itemText(2), "Virtual League");
   EXPECT_EQ(stored(w, "MyLeagues8").substr(0, 8), "01T101T2");
 
   clickButton(myLeaguesBox(w), "cmdremoveall");

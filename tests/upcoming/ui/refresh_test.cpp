@@ -122,7 +122,12 @@ class PageRunDrive : public ::testing::Test {
   }
   std::optional<bool> clickScores() {
     std::optional<bool> face;
-    auto c = QObject::connect(&tools(), &UpcomingRefresh::scoresRefreshed, [&](bool green) { face = green; });
+    // The button's face as the run ends: under load the flash may be over
+    // before the wait below returns.
+    auto c = QObject::connect(&tools(), &UpcomingRefresh::scoresRefreshed, [&](bool green) {
+      face = green;
+      shownFace = control<QPushButton>("cmdrefreshresults")->property("face").toString();
+    });
     const size_t boxes = w.prompter.prompts.size();
     QTest::mouseClick(control<QPushButton>("cmdrefreshresults"), Qt::LeftButton);
     zelkor::testing::waitFor([&] { return face.has_value() || w.prompter.prompts.size() > boxes; }, 15000);
@@ -130,6 +135,7 @@ class PageRunDrive : public ::testing::Test {
     return face;
   }
 
+  QString shownFace;  // the button's face when the last refresh ended
   zelkor::testing::ProgramWindow w;
   zelkor::testing::TempDir served;
   zelkor::testing::FtpAccount account{"live@zelkor.test", "Lv-4x9-Secret"};
@@ -210,12 +216,13 @@ TEST_F(PageRunDrive, LiveScoresGoIntoTheResultsAndABrokenFileFlashesRed) {
   EXPECT_EQ(str(rows[0], "result"), "2-1(Fin)");
   EXPECT_EQ(str(rows[1], "result"), "Scheduled");
   QPushButton* button = control<QPushButton>("cmdrefreshresults");
-  EXPECT_EQ(button->property("face").toString(), "green");
+  EXPECT_EQ(shownFace, "green");
   EXPECT_TRUE(zelkor::testing::waitFor([&] { return button->property("face").toString().isEmpty(); }));
 
   // A file that is no table: red, and the old file and the results stay.
   ctx().files().writeAll(served.path() / "liveupdate.dbf", "this is not a table");
   EXPECT_EQ(clickScores(), std::optional<bool>(false));
+  EXPECT_EQ(shownFace, "red");
   EXPECT_EQ(str(rows[0], "result"), "2-1(Fin)");
   EXPECT_NO_THROW(checkLiveScoreFile(ctx().files(), w.folder.work() / "baze" / "liveupdategoals.dbf"));
 
