@@ -405,6 +405,15 @@ struct ProgramState {
     Date vpratingvselectdate;
     std::string vpratingvselectseason;
   } valueRating;
+
+  // R. The game of the one-game customer screens (`frmdrevan`,
+  // `frmdrevan2`): set from their opening values and kept after they close.
+  struct PrivateGame {
+    std::string vpcodmecidvnp;    // the game code as passed
+    std::string vpcodmecidvn;     // its first four characters: the league counted
+    std::string vpcodechipadvn1;  // the home team's code
+    std::string vpcodechipadvn2;  // the away team's code
+  } privateGame;
 };
 
 // The colour of ELO chart row k (1-99): by k mod 10, 1 "Red" ... 0

@@ -87,6 +87,18 @@ int h2hSeasonOf(const ScreenParams& p, const ProgramState& state) {
   return p.h2hSeasonOfRelease ? state.selection.vpsezoncurentnr : p.h2hSeason;
 }
 
+ScreenParams drevan2Params() {
+  ScreenParams p = marvokParams();
+  p.window.maximised = false;
+  p.window.onTop = false;
+  p.window.tabs = {"My Poisson", "My filters", "My yield", "", ""};
+  p.window.pageNames = {"Page4", "Page5", "Page1", "Page2", "Page3"};
+  p.fixedSeason = 22;
+  p.firstPageTab = 2;
+  p.ratingGridShown = false;
+  return p;
+}
+
 int currentSeasonOf(const ScreenParams& p, const ProgramState& state) {
   return p.fixedSeason ? *p.fixedSeason : state.selection.vpsezoncurentnr;
 }

@@ -107,6 +107,12 @@ struct ScreenParams {
   bool h2hSeasonOfRelease = false;
   bool h2hCalendarShift = false;
   bool h2hTypedTeams = false;
+  // The tab of page 1 ("My yield"); pages 2 and 3 follow it. A screen
+  // with pages of its own before them (`frmdrevan2`) moves it.
+  int firstPageTab = 0;
+  // Page 2's grid shows its rated teams; hidden, they reach the user only
+  // through its Export.
+  bool ratingGridShown = true;
 };
 
 // `frmmarvok`: caption "Hi, this is your private export!  ", maximised,
@@ -118,6 +124,11 @@ ScreenParams marvokParams();
 // seasons opening on the first, page 3 on season 19 with its team lists
 // of the release's current seasons.
 ScreenParams tessinParams();
+// `frmdrevan2`: caption as `frmmarvok`'s, centred at its normal size, not
+// on top; tabs "My Poisson" (`Page4`), "My filters" (`Page5`), "My yield"
+// (`Page1`) and two without captions (`Page2`, `Page3`); the `marvok`
+// tables; C = 22; page 2's grid hidden.
+ScreenParams drevan2Params();
 
 // `frmsappol`: the window as `frmmarvok`'s, on its tables; page 1 the
 // fifteen markets at C = 23 with the roster of 21 and the captions

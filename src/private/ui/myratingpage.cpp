@@ -110,9 +110,16 @@ MyRatingPage::MyRatingPage(RatingYieldWindow& screen, QWidget* page)
   if (market_) market_->onUserChange(this, [this] { discard(); });
 
   for (zelkor::ui::SpinBox* s : bounds_) connect(s, &QSpinBox::valueChanged, this, &MyRatingPage::filter);
+  const bool shown = screen.params().ratingGridShown;
+  if (!shown) {
+    // The grid and every column stay hidden; Calculate, the ranges and
+    // Export work as ever, so the rated teams reach the user in the sheet.
+    for (int c = 0; c < grid_->tableModel().columnCount(); ++c) grid_->setColumnHidden(c, true);
+    grid_->hide();
+  }
   for (size_t i = 0; i < columnBoxes_.size(); ++i)
     connect(columnBoxes_[i], &QCheckBox::toggled, this,
-            [this, i](bool on) { grid_->setColumnHidden(kMeasures[i].column, !on); });
+            [this, i, shown](bool on) { grid_->setColumnHidden(kMeasures[i].column, !on || !shown); });
   connect(grid_, &zelkor::ui::GridView::headerClicked, this, &MyRatingPage::sortBy);
 }
 
