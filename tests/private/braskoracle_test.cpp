@@ -99,6 +99,60 @@ TEST_F(BraskOracle, FourPagesAgreeWithAnIndependentCount) {
   EXPECT_GT(rows, 500u);
 }
 
+TEST_F(BraskOracle, HistoryByTeamAgainstAPlainScan) {
+  const Table& t = m();
+  const MatchFields f(t);
+  for (HistoryOrder order : {HistoryOrder::RecordOrder, HistoryOrder::NewestFirst}) {
+    const bool newestFirst = order == HistoryOrder::NewestFirst;
+    const std::vector<int> set = historyGames(index, t, LeagueScope::allLeagues(), {SeasonSet{true, {}}, order});
+    // A plain scan: the played games of every league but the cups, in
+    // record order or newest first (of one day the later record first).
+    std::vector<int> scan;
+    t.forEach([&](int r) {
+      const std::string_view c = t.raw(f.codmeci, r);
+      if (t.raw(f.stare, r)[0] == 'J' && c.substr(0, 2) != "90" && c.substr(0, 2) != "95") scan.push_back(r);
+    });
+    auto newer = [&](int a, int b) {
+      const Date da = t.date(f.datameci, a), db = t.date(f.datameci, b);
+      return da != db ? db < da : a > b;
+    };
+    if (newestFirst) std::ranges::sort(scan, newer);
+    ASSERT_EQ(set, scan);
+    const HistoryByTeam by(t, set, newestFirst);
+    const Date day = clock.now().date.addDays(-200);
+    int checked = 0;
+    e().forEach([&](int team) {
+      if (team % 3 != 0) return;
+      ++checked;
+      const std::string code(text::trim(e().raw(e().field("codechipa"), team)));
+      auto home = [&](int r) { return text::trim(t.raw(f.codechipa1, r)) == code; };
+      auto away = [&](int r) { return text::trim(t.raw(f.codechipa2, r)) == code; };
+      std::vector<int> homeRows, either, before, newest;
+      for (int r : scan) {
+        if (home(r)) homeRows.push_back(r);
+        if (home(r) || away(r)) either.push_back(r);
+      }
+      newest = either;
+      std::ranges::stable_sort(newest, newer);
+      for (int r : newest)
+        if (t.date(f.datameci, r) < day) before.push_back(r);
+      newest.resize(std::min<size_t>(newest.size(), 7));
+      const auto span = by.games(code, HistoryByTeam::Side::Home);
+      EXPECT_EQ(std::vector<int>(span.begin(), span.end()), homeRows) << code;
+      EXPECT_EQ(by.newest(code, HistoryByTeam::Side::Either, 7), newest) << code;
+      EXPECT_EQ(by.before(code, HistoryByTeam::Side::Either, day), before) << code;
+      if (!homeRows.empty()) {
+        const std::string other(text::trim(t.raw(f.codechipa2, homeRows.front())));
+        std::vector<int> meetings;
+        for (int r : homeRows)
+          if (text::trim(t.raw(f.codechipa2, r)) == other) meetings.push_back(r);
+        EXPECT_EQ(by.meetings(code, other), meetings) << code << " " << other;
+      }
+    });
+    EXPECT_GT(checked, 50);
+  }
+}
+
 TEST_F(BraskOracle, WhereTheFixedCodeListsDepartFromTheShippedLeagueTable) {
   const LeagueFields f(l());
   std::vector<std::string> codes;
