@@ -108,7 +108,7 @@ Table halfGoals(World& w, const ExportChoices& c) {
 void BM_BraskFhgAllSeasons(benchmark::State& state) {
   World& w = world();
   ExportChoices c;
-  c.season = SeasonRange::All;
+  c.season = SeasonChoice::All;
   int rows = 0;
   timed(state, 400, [&] { rows = halfGoals(w, c).count(); });
   state.counters["rows"] = rows;
@@ -198,7 +198,7 @@ int literalLeague(World& w) {
 void BM_BraskFhgLiteralLeague(benchmark::State& state) {
   World& w = world();
   ExportChoices c;
-  c.season = SeasonRange::All;
+  c.season = SeasonChoice::All;
   c.leagueCode = w.league;
   double engineMs = 0, literalMs = 0;
   for (auto _ : state) {

@@ -29,12 +29,12 @@ bool isCupCountry(int leagueKey) { return leagueKey / 100 == 90 || leagueKey / 1
 
 }  // namespace
 
-SeasonSet SeasonSet::of(SeasonRange range, int s) {
+SeasonSet SeasonSet::of(SeasonChoice range, int s) {
   switch (range) {
-    case SeasonRange::Current: return fixed({s});
-    case SeasonRange::LastTwo: return fixed({s, s - 1});
-    case SeasonRange::LastThree: return fixed({s, s - 1, s - 2});
-    case SeasonRange::All: break;
+    case SeasonChoice::Current: return fixed({s});
+    case SeasonChoice::LastTwo: return fixed({s, s - 1});
+    case SeasonChoice::LastThree: return fixed({s, s - 1, s - 2});
+    case SeasonChoice::All: break;
   }
   return SeasonSet{true, {}};
 }

@@ -44,7 +44,7 @@
 namespace zelkor::privatescreens {
 
 // ---- seasons ----
-enum class SeasonRange { Current, LastTwo, LastThree, All };
+enum class SeasonChoice { Current, LastTwo, LastThree, All };
 // The season combo's items, in order.
 inline constexpr std::string_view kSeasonItems[] = {"Current season", "Last 2 seasons", "Last 3 seasons",
                                                     "All seasons"};
@@ -55,7 +55,7 @@ struct SeasonSet {
   std::vector<int> seasons;  // when not all
 
   // The combo's item counted back from S.
-  static SeasonSet of(SeasonRange range, int s);
+  static SeasonSet of(SeasonChoice range, int s);
   static SeasonSet fixed(std::vector<int> seasons) { return SeasonSet{false, std::move(seasons)}; }
   // `sezonul` as stored ("23"); a season that is not a number only under
   // "All seasons".
@@ -149,13 +149,13 @@ inline double percentOf(int count, int games) { return games == 0 ? 0.0 : 100.0 
 struct ExportChoices {
   std::string leagueCode = "9999";
   int nextDays = 3;                       // `spnnext`
-  SeasonRange season = SeasonRange::Current;  // `cmbseason`
+  SeasonChoice season = SeasonChoice::Current;  // `cmbseason`
   int style = 0;                          // `cmbstyle`, the item's index
   bool lastGames = false;                 // `chklast`
   int lastCount = 10;                     // `spnlast`
   Date first, last;                       // `date1`, `date2`
   // The last-games cut applies: the box ticked under "Current season".
-  bool cut() const { return lastGames && season == SeasonRange::Current; }
+  bool cut() const { return lastGames && season == SeasonChoice::Current; }
 };
 
 }  // namespace zelkor::privatescreens

@@ -74,14 +74,14 @@ std::string day(int d) { return Date::fromYmd(2023, 1, 1).addDays(d).toIso(); }
 
 TEST(PrivateHistory, SeasonItemsCountBackFromS) {
   struct Case {
-    SeasonRange range;
+    SeasonChoice range;
     std::vector<std::string> kept, dropped;
   };
   const Case cases[] = {
-      {SeasonRange::Current, {"23"}, {"22", "24", "", "x1"}},
-      {SeasonRange::LastTwo, {"23", "22"}, {"21", "24"}},
-      {SeasonRange::LastThree, {"23", "22", "21"}, {"20"}},
-      {SeasonRange::All, {"23", "05", "", "x1"}, {}},
+      {SeasonChoice::Current, {"23"}, {"22", "24", "", "x1"}},
+      {SeasonChoice::LastTwo, {"23", "22"}, {"21", "24"}},
+      {SeasonChoice::LastThree, {"23", "22", "21"}, {"20"}},
+      {SeasonChoice::All, {"23", "05", "", "x1"}, {}},
   };
   for (const Case& c : cases) {
     const SeasonSet s = SeasonSet::of(c.range, 23);
@@ -104,14 +104,14 @@ TEST(PrivateHistory, PlayedGamesOfTheSeasonsInScopeAndTheirOrder) {
   const Table& m = w.matches();
   const LeagueScope all = LeagueScope::allLeagues();
 
-  HistoryOptions o{SeasonSet::of(SeasonRange::Current, 23)};
+  HistoryOptions o{SeasonSet::of(SeasonChoice::Current, 23)};
   EXPECT_EQ(historyGames(w.index, m, all, o), (std::vector<int>{a, b, c, sweden}));
   o.keepCups = true;
   EXPECT_EQ(historyGames(w.index, m, all, o), (std::vector<int>{a, b, c, cup, sweden}));
   o.keepCups = false;
   o.order = HistoryOrder::NewestFirst;
   EXPECT_EQ(historyGames(w.index, m, all, o), (std::vector<int>{b, c, a, sweden})) << "of one day the later record first";
-  o.seasons = SeasonSet::of(SeasonRange::All, 23);
+  o.seasons = SeasonSet::of(SeasonChoice::All, 23);
   EXPECT_EQ(historyGames(w.index, m, all, o), (std::vector<int>{b, c, a, sweden, old}));
   o.order = HistoryOrder::RecordOrder;
   EXPECT_EQ(historyGames(w.index, m, LeagueScope::oneLeague("1601"), o), (std::vector<int>{sweden}));
@@ -130,7 +130,7 @@ TEST(PrivateHistory, ByTeamNewestBeforeAndMeetings) {
   for (bool newestFirst : {false, true}) {
     std::vector<int> set = all;
     if (newestFirst) set = historyGames(w.index, w.matches(), LeagueScope::allLeagues(),
-                                        {SeasonSet::of(SeasonRange::Current, 23), HistoryOrder::NewestFirst});
+                                        {SeasonSet::of(SeasonChoice::Current, 23), HistoryOrder::NewestFirst});
     const HistoryByTeam by(w.matches(), set, newestFirst);
     // Against a plain scan of the set.
     auto scan = [&](auto keep) {
@@ -311,11 +311,11 @@ TEST(BraskExport, TheLastGamesCut) {
   EXPECT_EQ(valueOf(t, "Cedar", "total_tg"), 0);
   EXPECT_EQ(valueOf(t, "Cedar", "total_g1_p"), 0);
   // Under another season item the ticked box does nothing.
-  c.season = SeasonRange::LastTwo;
+  c.season = SeasonChoice::LastTwo;
   t = w.halfGoals(Half::First, c);
   EXPECT_EQ(valueOf(t, "Alder", "total_tg"), 14);
   EXPECT_EQ(valueOf(t, "Birch", "total_tg"), 12);
-  c.season = SeasonRange::All;
+  c.season = SeasonChoice::All;
   EXPECT_EQ(valueOf(w.halfGoals(Half::First, c), "Alder", "home_tg"), 4);
 }
 
@@ -401,7 +401,7 @@ TEST(BraskExport, TeamRatesCutEachPassOnItsOwn) {
   // The newest five of either venue: days 16, 15, 14, 13, 12: three home games.
   EXPECT_EQ(valueOf(t, "Alder", "game_ha25"), 3);
   EXPECT_EQ(valueOf(t, "Alder", "game_ha25p"), 60);
-  c.season = SeasonRange::LastTwo;
+  c.season = SeasonChoice::LastTwo;
   t = w.teamRates(c);
   EXPECT_EQ(valueOf(t, "Alder", "game_h"), 9);
   EXPECT_EQ(valueOf(t, "Alder", "game_ha"), 17);

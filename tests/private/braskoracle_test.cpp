@@ -37,7 +37,7 @@ class BraskOracle : public OracleWorld {
   Table rowsOf(const Case& c) {
     ExportChoices choices;
     choices.leagueCode = c.league;
-    choices.season = SeasonRange(c.item);
+    choices.season = SeasonChoice(c.item);
     choices.lastGames = c.last > 0;
     choices.lastCount = c.last;
     choices.nextDays = c.nextDays;

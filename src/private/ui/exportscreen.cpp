@@ -175,7 +175,7 @@ ExportChoices ExportScreen::choices() const {
   ExportChoices c;
   c.leagueCode = currentCode(cmbtara_);
   if (spnnext_) c.nextDays = spnnext_->value();
-  if (cmbseason_) c.season = SeasonRange(std::max(0, cmbseason_->currentIndex()));
+  if (cmbseason_) c.season = SeasonChoice(std::max(0, cmbseason_->currentIndex()));
   if (cmbstyle_) c.style = std::max(0, cmbstyle_->currentIndex());
   if (chklast_) c.lastGames = chklast_->isChecked();
   if (spnlast_) c.lastCount = spnlast_->value();
