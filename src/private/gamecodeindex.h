@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "data/table.h"
 
@@ -28,7 +30,10 @@ class GameCodeIndex {
  private:
   const Table* table_ = nullptr;
   uint64_t version_ = 0;
-  std::unordered_map<std::string, int> records_;
+  // Codes of digits only by their value, sorted (value, record); any other
+  // code by its text.
+  std::vector<std::pair<uint64_t, int>> byValue_;
+  std::unordered_map<std::string, int> byText_;
 };
 
 }  // namespace zelkor::privatescreens

@@ -179,6 +179,23 @@ TEST(PrivateHistory, ComingGamesWindowAndOptions) {
   EXPECT_EQ(datedGames(w.index, m, today, today.addDays(7), all, o), (std::vector<int>{playedToday, cup, last}));
 }
 
+TEST(PrivateHistory, GameCodeIndexFindsTheFirstVisibleRecord) {
+  World w;
+  Table& m = w.matches();
+  const Field code = m.field("codmeci");
+  const int a = w.played("a", "23", day(1), "01001", "01002", 1, 0);
+  const int b = w.played("b", "23", day(2), "01001", "01002", 1, 0);
+  const int c = w.played("c", "23", day(3), "01001", "01002", 1, 0);
+  m.setStr(code, b, m.str(code, a));   // a second record of a's code
+  m.setStr(code, c, "01X");
+  EXPECT_EQ(w.codes.find(m, m.str(code, a)), a);
+  EXPECT_EQ(w.codes.find(m, " 01X "), c);
+  EXPECT_EQ(w.codes.find(m, "0101999999"), 0);
+  EXPECT_EQ(w.codes.find(m, "101000001"), 0) << "leading zeros count";
+  m.remove(a);  // the table moved: built again
+  EXPECT_EQ(w.codes.find(m, m.str(code, b)), b);
+}
+
 // ---- code lists ----
 
 TEST(PrivateCodeLists, PositionsOfTheFixedLists) {
