@@ -74,7 +74,7 @@ ExportScreen::ExportScreen(Context& ctx, QWidget* page, ExportPageSpec spec, Exp
 
   auto* league = new QHBoxLayout;
   league->addWidget(new QLabel("League:", page));
-  leagues_ = leagueChoices(ctx.tables().at(slot::campionate), spec_.leagueRows);
+  leagues_ = leagueChoices(ctx.tables().at(slot::campionate), spec_.leagueRows, spec_.leagueText);
   cmbtara_ = makeLeagueBox(page, leagues_);
   league->addWidget(cmbtara_);
   league->addStretch(1);

@@ -71,6 +71,8 @@ struct ExportPageSpec {
   std::string datesCaption;       // the pickers' caption; none without them
   bool datesShown = true;         // the pickers shown at opening
   std::vector<FixedChoice> leagueRows = {std::begin(kExportLeagues), std::end(kExportLeagues)};
+  // A league's row with a blank and its code after the name (`frmrelvat`).
+  LeagueText leagueText = LeagueText::Name;
 };
 
 // A member's computation: the rows of its customer table from the page's

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QTabWidget>
 
 #include "data/coretables.h"
@@ -145,6 +146,58 @@ TEST_F(BraskScreen, FromTheHomePageFourPagesExport) {
   });
   EXPECT_TRUE(shown);
   EXPECT_EQ(program.prompter.askedLines().front(), "Let me know please.: Do you want to export your own files?");
+}
+
+// The one-page window base as the later export screens use it: a style
+// combo, the date pickers hidden until shown, the choices read back, and
+// a member's run whose rows reach its table before a cancelled dialog.
+TEST_F(BraskScreen, TheOnePageWindowBase) {
+  ui::ExportPageSpec spec;
+  spec.instruction = "Select the league and the range then click EXPORT button!";
+  spec.table = std::string(tbl::brask3);
+  spec.nextDays = true;
+  spec.seasonLabel = "Data range:";
+  spec.styles = {"Home vs Away", "All games - home&away"};
+  spec.datesCaption = "Games between";
+  spec.datesShown = false;
+  spec.leagueText = LeagueText::NameAndCode;
+  ExportChoices seen;
+  ui::ExportWindow w(ctx(), "Hi !  This is your private feature! ", spec,
+                     [&](Context& c, const ExportChoices& choices, CustomerRows& rows) {
+                       seen = choices;
+                       c.progress().status("Processing game no 1 out of 1");
+                       rows.setText(rows.field("team"), rows.add(), "one row");
+                     },
+                     nullptr);
+  w.show();
+  QApplication::processEvents();
+  ui::ExportScreen& s = *w.screen();
+  EXPECT_EQ(w.windowTitle(), "Hi !  This is your private feature! ");
+  EXPECT_FALSE(s.lastBox()) << "no last-games option unless asked";
+  EXPECT_EQ(s.styleBox()->count(), 2);
+  EXPECT_FALSE(s.firstDate()->isVisible());
+  s.showDates(true);
+  EXPECT_TRUE(s.firstDate()->isVisible());
+  EXPECT_EQ(s.firstDate()->date(), QDate(2025, 3, 1));
+  EXPECT_EQ(s.leagueBox()->itemText(2).toStdString(), "England-Premier League 0101");
+  s.leagueBox()->setCurrentIndex(2);
+  s.styleBox()->setCurrentIndex(1);
+  s.seasonBox()->setCurrentIndex(3);
+  s.nextSpinner()->setValue(6);
+  click(s.page(), "cmdsave");  // no file chosen: a cancel
+  EXPECT_EQ(seen.leagueCode, "0101");
+  EXPECT_EQ(seen.style, 1);
+  EXPECT_EQ(seen.season, SeasonChoice::All);
+  EXPECT_EQ(seen.nextDays, 6);
+  EXPECT_EQ(seen.first, Date::fromYmd(2025, 3, 1));
+  EXPECT_TRUE(w.isVisible());
+  {
+    const ScreenTable t(ctx().tables(), tbl::brask3);
+    ASSERT_EQ(t->count(), 1);
+    EXPECT_EQ(t->str(t->field("team"), 1), "one row");
+  }
+  click(s.page(), "cmdcancel");
+  EXPECT_FALSE(w.isVisible());
 }
 
 }  // namespace
