@@ -61,6 +61,9 @@ namespace zelkor::ratingmaker {
 // prices of the odds history (read again only when its file changes).
 struct RatingMakerCache {
   football::MatchIndex matches;
+  // The played games of each team by league and season, for the ratings
+  // of the second page (siderating.h).
+  football::LeagueTeamSeasons teams;
   OfferedOdds offers;
 };
 
