@@ -164,7 +164,8 @@ ListRun buildNextGames(Context& ctx, RatingMakerCache& cache, const RatingMakerS
   }
   if (n == 0) return run;
   try {
-    const int first = list.appendRecords(m, records, {list.field("elohomedif"), list.field("eloawaydif")});
+    const int first = list.recordCount() + 1;
+    list.appendRecords(m, records, {list.field("elohomedif"), list.field("eloawaydif"), list.field("home"), list.field("away")});
     std::vector<int> recs(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) recs[size_t(i)] = first + i;
     list.setNums(list.field("home"), recs, home);
