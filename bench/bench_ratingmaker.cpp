@@ -17,10 +17,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <unordered_map>
 #include <unistd.h>
 
 #include "data/coretables.h"
 #include "data/tableexport.h"
+#include "platform/text.h"
+#include "ratingmaker/backtest.h"
+#include "ratingmaker/nextgames.h"
+#include "ratingmaker/siderating.h"
 #include "ratingmaker/ratingmaker.h"
 #include "ratingmaker/systembook.h"
 #include "support/democontext.h"
@@ -356,6 +361,108 @@ void BM_RatingSystemStorage(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_RatingSystemStorage)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// ---- rating systems: the next games and the back-test ----
+
+// Two rows a side: games won this season at home and away, goals scored
+// over the last 2 seasons; ten rows ticked in the Part's worst case are
+// five a side, the same reads per row.
+SystemRows benchRows(int perSide) {
+  SystemRows s;
+  for (SideRows* side : {&s.home, &s.away})
+    for (int k = 0; k < perSide; ++k) {
+      ValueRow& r = (*side)[size_t(k)];
+      r.ticked = true;
+      r.value = k % 2 ? value::GoalsScored : 2;
+      r.range = k % 2 ? range::FirstSeasons : 2 + k % 3;
+      r.venue = 2 + k % 5;
+      r.calculation = k % 2 ? calc::Average : calc::Percent;
+      r.weight = 1000 / perSide;
+      r.min = 0;
+      r.max = k % 2 ? 60 : 1000;
+    }
+  return s;
+}
+
+void BM_RatingSystemIndexBuild(benchmark::State& state) {
+  World& w = world();
+  for (auto _ : state) {
+    football::LeagueTeamSeasons index;
+    index.sync(w.meciuri());
+  }
+}
+BENCHMARK(BM_RatingSystemIndexBuild)->Unit(benchmark::kMillisecond);
+
+// The ratings of a sample of listed games: the index against the scan.
+bool sameAsScan(World& w, RatingMakerCache& cache, const Table& list, const SystemRows& rows, std::string_view season,
+                int sample, double* scanMsPerGame) {
+  const Field code = list.field("codmeci");
+  const MatchFields f(w.meciuri());
+  (void)cache;
+  std::unordered_map<std::string, int> byCode;
+  w.meciuri().forEach([&](int r) { byCode.emplace(std::string(w.meciuri().raw(f.codmeci, r)), r); });
+  bool same = true;
+  const int n = list.recordCount();
+  const auto t0 = std::chrono::steady_clock::now();
+  int done = 0;
+  for (int i = 1; i <= n && done < sample; i += std::max(1, n / sample), ++done) {
+    const int rec = byCode[std::string(list.raw(code, i))];
+    SideRequest q;
+    q.league = std::string(w.meciuri().raw(f.codmeci, rec).substr(0, 4));
+    q.date = w.meciuri().date(f.datameci, rec);
+    q.team = std::string(text::trim(w.meciuri().raw(f.codechipa1, rec)));
+    q.opponent = std::string(text::trim(w.meciuri().raw(f.codechipa2, rec)));
+    same = same && rateSideByScan(w.meciuri(), q, rows.home, season).rating == int(list.num(list.field("home"), i));
+  }
+  if (scanMsPerGame && done) *scanMsPerGame = msSince(t0) / done;
+  return same;
+}
+
+void BM_RatingSystemNextGames(benchmark::State& state) {
+  World& w = world();
+  RatingMakerCache cache;
+  RatingMakerState s = openRatingMaker(*w.ctx, w.coming[0]);
+  NextGamesOptions o;
+  o.period = state.range(0) == 0 ? period::Next7 : period::CurrentSeason;
+  o.league = leaguechoice::All;
+  o.rows = benchRows(5);
+  w.ctx->state().selection.vpsezoncurent = s.vpsezonul;
+  w.ctx->state().selection.vpsezoncurentv = s.vpsezonulv;
+  cache.teams.sync(w.meciuri());
+  cache.matches.updateDated(w.meciuri());
+  int games = 0;
+  for (auto _ : state) games = buildNextGames(*w.ctx, cache, s, o, w.services.progress).games;
+  double scan = 0;
+  const bool same = sameAsScan(w, cache, w.ctx->tables().at(slot::meciurigridrs21), o.rows, s.vpsezonul, 20, &scan);
+  state.counters["games"] = games;
+  state.counters["same"] = same ? 1 : 0;
+  state.counters["scan_ms_per_side"] = scan;
+  state.SetLabel(state.range(0) == 0 ? "Next 7 days, ten rows" : "Current season, all leagues, ten rows");
+  returnRatingMaker(*w.ctx);
+}
+BENCHMARK(BM_RatingSystemNextGames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RatingSystemBackTest(benchmark::State& state) {
+  World& w = world();
+  RatingMakerCache cache;
+  RatingMakerState s = openRatingMaker(*w.ctx, w.coming[0]);
+  BackTestOptions o;
+  o.picked = s.vpcodmeci;
+  o.rows = benchRows(5);
+  o.home = 50;
+  o.away = 50;
+  o.homeMargin = o.awayMargin = 200;
+  cache.teams.sync(w.meciuri());
+  BackTestRun run;
+  for (auto _ : state) run = runBackTest(*w.ctx, cache, s, o, w.services.progress);
+  state.counters["games"] = run.tested;
+  state.counters["passed"] = run.passed;
+  // The list keeps every tested game (the failures flagged).
+  state.counters["same"] =
+      sameAsScan(w, cache, w.ctx->tables().at(slot::meciurigridrs22), o.rows, s.vpsezonul, 20, nullptr) ? 1 : 0;
+  returnRatingMaker(*w.ctx);
+}
+BENCHMARK(BM_RatingSystemBackTest)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include <cmath>
+#include <optional>
 
 #include "ratingmaker/backtest.h"
 #include "ratingmaker/ui/backtestpanel.h"
@@ -32,16 +33,20 @@ void SystemsPage::runBackTest() {
   o.rows = rows();
   Table& list = ctx_.tables().at(slot::meciurigridrs22);
   backTest_->unbind();
-  try {
-    const BackTestRun run = ratingmaker::runBackTest(ctx_, *cache_, *state_, o, *progress_);
-    if (run.readFailed)
-      ctx_.prompter().tell(Icon::Stop, "Info.",
-                           "The operation could not be completed!\n\nIf this happens again please send me a message via "
-                           "the Contact form!");
-  } catch (const Failure& e) {
-    ctx_.prompter().tell(Icon::Error, "Error", "The back-test list could not be written.\n\n" + e.message());
-  }
+  BackTestRun run;
+  std::optional<Failure> failed;
+  runShielded([&] {
+    try {
+      run = ratingmaker::runBackTest(ctx_, *cache_, *state_, o, *progress_);
+    } catch (const Failure& e) {
+      failed = e;
+    }
+  });
   progress_->status("");
+  if (failed)
+    ctx_.prompter().tell(Icon::Error, "Error", "The back-test list could not be written.\n\n" + failed->message());
+  else if (run.readFailed)
+    ctx_.prompter().tell(Icon::Stop, "Info.", kReadFailure);
   backTest_->bind(list);
   const BackTestFigures figures = backTestFigures(list);
   static constexpr const char* kLabels[kOutcomes] = {"lblhome", "lbldraw", "lblaway", "lblover",

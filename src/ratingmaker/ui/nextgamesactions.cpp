@@ -1,12 +1,15 @@
 // The next-games list's commands of the rating-systems page: Calculate,
 // the click that picks a game for the back-test, the right click that
 // opens My games.
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QComboBox>
 #include <QPushButton>
+
+#include <optional>
 
 #include "data/catalogue.h"
 #include "data/numfmt.h"
@@ -37,6 +40,15 @@ std::string wide(int v, int width) {
 
 }  // namespace
 
+void SystemsPage::runShielded(const std::function<void()>& run) {
+  // The run holds the window's thread: keys typed meanwhile wait in the
+  // queue. They are read while the progress's filter still drops user
+  // input, so an Esc never reaches the window's Return afterwards.
+  ProgressRun shield(*progress_, 1);
+  run();
+  QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+}
+
 void SystemsPage::attach(RatingMakerCache& cache, RatingMakerState& state, Progress& progress,
                          zelkor::ui::WindowRegistry* registry) {
   cache_ = &cache;
@@ -63,15 +75,19 @@ void SystemsPage::calculateNextGames() {
   }
   Table& list = ctx_.tables().at(slot::meciurigridrs21);
   next_->unbind();
-  try {
-    const ListRun run = ratingmaker::buildNextGames(ctx_, *cache_, *state_, o, *progress_);
-    if (run.readFailed)
-      ctx_.prompter().tell(Icon::Stop, "Info.",
-                           "The operation could not be completed!\n\nIf this happens again please send me a message via "
-                           "the Contact form!");
-  } catch (const Failure& e) {
-    ctx_.prompter().tell(Icon::Error, "Error", "The list of the next games could not be written.\n\n" + e.message());
-  }
+  ListRun run;
+  std::optional<Failure> failed;
+  runShielded([&] {
+    try {
+      run = ratingmaker::buildNextGames(ctx_, *cache_, *state_, o, *progress_);
+    } catch (const Failure& e) {
+      failed = e;
+    }
+  });
+  if (failed)
+    ctx_.prompter().tell(Icon::Error, "Error", "The list of the next games could not be written.\n\n" + failed->message());
+  else if (run.readFailed)
+    ctx_.prompter().tell(Icon::Stop, "Info.", kReadFailure);
   next_->bind(list);
   if (list.count() > 0) next_->setCurrentRecord(next_->currentRecord() > 0 ? next_->currentRecord() : 1);
   disablePast();

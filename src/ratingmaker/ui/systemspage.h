@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "data/context.h"
@@ -105,6 +106,8 @@ class SystemsPage : public QWidget {
   void runBackTest();  // cmdcalculatepast
   // The eleven texts My games is opened with for record `rec` of the list.
   static QVariantList myGamesArgs(const Table& list, int rec);
+  static constexpr const char* kReadFailure =
+      "The operation could not be completed!\n\nIf this happens again please send me a message via the Contact form!";
 
  private:
   QWidget* buildStorage();
@@ -114,6 +117,8 @@ class SystemsPage : public QWidget {
   void setCurrent(bool on);  // cmdModify and cmdDelete
   std::string currentName() const;
   void tellFailure(std::string_view what, const Failure& e);
+  // A run of the window's thread, with the keys typed meanwhile dropped.
+  void runShielded(const std::function<void()>& run);
 
   Context& ctx_;
   std::optional<RatingSystemBook> book_;

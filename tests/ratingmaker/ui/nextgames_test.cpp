@@ -4,7 +4,9 @@
 // click opening My games, a back-test, the toolbar export, the tabs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -99,7 +101,12 @@ TEST_F(RatingSystemNextGamesWindow, CalculatePickMyGamesBackTestExportAndTabs) {
     // The current season over all leagues.
     pick(page.leagueChoice(), 2);
     pick(page.periodChoice(), 9);
+    // An Esc typed during the run waits in the queue: it must not reach
+    // the window's Return when the run ends.
+    QCoreApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     page.calculateNext()->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isVisible());
     EXPECT_TRUE(prompter.take().empty());
     ASSERT_GT(list.count(), 10);
     EXPECT_EQ(child<QLabel>(&w, "lblStatus")->text(), "");
