@@ -2,11 +2,15 @@
 // index against the literal scan.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "data/coretables.h"
 #include "fixture.h"
+#include "platform/text.h"
 #include "ratingmaker/siderating.h"
+#include "support/demotemplate.h"
 
 namespace zelkor::ratingmaker {
 namespace {
@@ -204,6 +208,79 @@ TEST(RatingSystemOneSideOracle, TheIndexEqualsTheScan) {
     ASSERT_NEAR(a.total, b.total, 1e-9) << trial;
     ASSERT_EQ(a.rating, b.rating) << trial;
   }
+}
+
+// The small generated folder (teams that changed leagues, a calendar-year
+// country) with deleted records and played games copied onto their own day:
+// the index against the scan, and both against another reader of the file
+// that counts in exact fractions.
+TEST(RatingSystemOneSideOracle, TheGeneratedFolderAgreesWithAnotherReader) {
+  Table m = zelkor::testing::smallDemoMatches();
+  const MatchFields f(m);
+  std::mt19937 rnd(53);
+  auto pick = [&](int n) { return int(rnd() % unsigned(n)); };
+  for (int i = 0; i < 60; ++i) m.remove(1 + pick(m.recordCount()));
+  {
+    const Table copy = m.clone("copy");
+    std::vector<int> played;
+    copy.forEach([&](int r) { if (copy.raw(f.stare, r).substr(0, 1) == "J" && pick(200) == 0) played.push_back(r); });
+    m.appendRecords(copy, played);
+  }
+  const std::vector<int> all = m.rows();
+  football::LeagueTeamSeasons index;
+  const int values[] = {2, 3, 4, 5, 6, 8, 9, 11, 12, 13, 15, 16, 18, 19, 20};
+  std::ostringstream cases;
+  std::vector<int> ratings;
+  std::vector<double> totals;
+  for (int trial = 0; trial < 300; ++trial) {
+    const int r = all[size_t(pick(int(all.size())))];
+    SideRequest q;
+    q.league = std::string(m.raw(f.codmeci, r).substr(0, 4));
+    q.date = m.date(f.datameci, r);
+    q.team = std::string(text::trim(m.raw(f.codechipa1, r)));
+    q.opponent = std::string(text::trim(m.raw(f.codechipa2, r)));
+    if (pick(2)) std::swap(q.team, q.opponent);
+    const std::string season = std::to_string(24 + pick(3));
+    SideRows rows{};
+    cases << q.league << ' ' << q.date.toIso() << ' ' << q.team << ' ' << q.opponent << ' ' << season;
+    for (ValueRow& v : rows) {
+      v = row(values[pick(15)], 2 + pick(7), 2 + pick(5), std::array{2, 3, 5, 6}[size_t(pick(4))], 10 * (1 + pick(100)),
+              pick(300), 300 + pick(700));
+      v.ticked = pick(3) != 0;
+      cases << ' ' << v.ticked << ' ' << v.value << ' ' << v.range << ' ' << v.venue << ' ' << v.calculation << ' '
+            << v.weight << ' ' << v.min << ' ' << v.max;
+    }
+    cases << '\n';
+    const SideRating a = rateSide(index, m, q, rows, season);
+    const SideRating b = rateSideByScan(m, q, rows, season);
+    ASSERT_NEAR(a.total, b.total, 1e-9) << trial;
+    ASSERT_EQ(a.rating, b.rating) << trial;
+    ratings.push_back(a.rating);
+    totals.push_back(a.total);
+  }
+
+  const zelkor::testing::TempDir dir("zk-oneside-oracle");
+  m.saveAs(*makeRealFiles(), dir / "meciuri.dbf");
+  std::ofstream(dir / "cases.txt") << cases.str();
+  const testing::OracleRun run = testing::runOracle("/usr/bin/python3 " ZK_TEST_SOURCE_DIR
+                                                    "/tests/ratingmaker/oneside_oracle.py " +
+                                                    (dir / "meciuri.dbf").string() + " " + (dir / "cases.txt").string());
+  ASSERT_TRUE(run.ok) << run.output;
+  std::istringstream lines(run.output);
+  size_t i = 0;
+  int nonZero = 0;
+  for (std::string line; std::getline(lines, line); ++i) {
+    ASSERT_LT(i, ratings.size());
+    std::istringstream in(line);
+    int rating = 0;
+    double total = 0;
+    in >> rating >> total;
+    EXPECT_EQ(ratings[i], rating) << "case " << i << ": " << line;
+    EXPECT_NEAR(totals[i], total, 1e-6) << "case " << i;
+    nonZero += rating != 0;
+  }
+  EXPECT_EQ(i, ratings.size());
+  EXPECT_GT(nonZero, 100);  // the cases read real samples
 }
 
 }  // namespace
