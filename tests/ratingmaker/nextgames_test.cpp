@@ -5,6 +5,9 @@
 #include "fixture.h"
 #include "ratingmaker/backtest.h"
 #include "ratingmaker/nextgames.h"
+#include "ratingmaker/siderating.h"
+#include "platform/text.h"
+#include "support/demotemplate.h"
 
 namespace zelkor::ratingmaker {
 namespace {
@@ -237,6 +240,90 @@ TEST_F(RatingSystemBackTest, FiguresAndCaptions) {
   OutcomeFigure wide;
   wide.count = 12345;
   EXPECT_EQ(outcomeText(Draw, wide).substr(0, 5), "12345");
+}
+
+// A back-test of a generated league season against the literal scan: one
+// league of a season-by-year country (the window's season), one of a
+// calendar-year country (its other season), with bands that keep some games
+// and drop others on either side.
+TEST(RatingSystemBackTestOracle, AGeneratedSeasonAgreesWithTheScan) {
+  Fixture f;
+  f.matches().replaceContent(zelkor::testing::smallDemoMatches());
+  const Table& m = f.matches();
+  const MatchFields mf(m);
+  SystemRows rows;
+  rows.home[0] = wonRow(600);
+  rows.home[1] = wonRow(400);
+  rows.home[1].value = value::GoalsScored;
+  rows.home[1].range = 3;  // Last 5 games
+  rows.home[1].calculation = calc::Average;
+  rows.home[1].max = 30;
+  rows.away[0] = wonRow();
+  rows.away[0].venue = 3;  // Away
+  rows.away[0].range = 6;  // Last 3 seasons
+  for (const char* league : {"0101", "1601"}) {
+    SCOPED_TRACE(league);
+    int opening = 0;
+    m.forEach([&](int r) {
+      if (!opening && m.raw(mf.codmeci, r).substr(0, 4) == league && text::trim(m.raw(mf.sezonul, r)) == "25")
+        opening = r;
+    });
+    ASSERT_GT(opening, 0);
+    RatingMakerState state = openRatingMaker(f.ctx(), f.argsFor(opening));
+    state.vpsezonul = "25";
+    state.vpsezonulv = "24";
+    const std::string season = std::string(league) == "1601" ? "24" : "25";
+    // The literal run: the played games of the season in table order.
+    struct Want {
+      std::string code;
+      int home = 0, away = 0;
+    };
+    std::vector<Want> want;
+    m.forEach([&](int r) {
+      if (m.raw(mf.codmeci, r).substr(0, 4) != league || m.raw(mf.stare, r).substr(0, 1) != "J" ||
+          text::trim(m.raw(mf.sezonul, r)) != season)
+        return;
+      SideRequest q;
+      q.league = league;
+      q.date = m.date(mf.datameci, r);
+      q.team = std::string(text::trim(m.raw(mf.codechipa1, r)));
+      q.opponent = std::string(text::trim(m.raw(mf.codechipa2, r)));
+      Want w{std::string(m.raw(mf.codmeci, r)), rateSideByScan(m, q, rows.home, state.vpsezonul).rating, 0};
+      std::swap(q.team, q.opponent);
+      w.away = rateSideByScan(m, q, rows.away, state.vpsezonul).rating;
+      want.push_back(w);
+    });
+    ASSERT_GT(want.size(), 100u);
+    BackTestOptions o;
+    o.picked = want[want.size() / 2].code;
+    o.rows = rows;
+    o.home = want[want.size() / 2].home;
+    o.away = want[want.size() / 2].away;
+    o.homeMargin = 150;
+    o.awayMargin = 150;
+    const BackTestRun run = runBackTest(f.ctx(), f.cache, state, o, f.progress);
+    const Table& l = f.ctx().tables().at(slot::meciurigridrs22);
+    ASSERT_EQ(run.tested, int(want.size()));
+    ASSERT_EQ(l.recordCount(), int(want.size()));
+    int passed = 0, homeFailed = 0;
+    for (size_t i = 0; i < want.size(); ++i) {
+      const int r = int(i) + 1;
+      const Want& w = want[i];
+      const bool homeIn = std::abs(w.home - o.home) * 10 <= o.homeMargin;
+      const bool in = homeIn && std::abs(w.away - o.away) * 10 <= o.awayMargin;
+      ASSERT_EQ(l.raw(l.field("codmeci"), r), w.code) << i;
+      EXPECT_EQ(l.num(l.field("home"), r), w.home) << i;
+      EXPECT_EQ(l.num(l.field("away"), r), homeIn ? w.away : 0) << i;
+      EXPECT_EQ(l.isDeleted(r), !in) << i;
+      passed += in;
+      homeFailed += !homeIn;
+    }
+    EXPECT_EQ(run.passed, passed);
+    EXPECT_FALSE(l.isDeleted(int(want.size() / 2) + 1));  // the picked game passes
+    EXPECT_GT(passed, 0);
+    EXPECT_GT(homeFailed, 0);
+    EXPECT_GT(int(want.size()) - passed - homeFailed, 0);  // some fail on the away side
+  }
 }
 
 }  // namespace
