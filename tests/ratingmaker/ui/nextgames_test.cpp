@@ -26,6 +26,7 @@
 #include "ratingmaker/ui/ratingwindow.h"
 #include "ratingmaker/ui/systemspage.h"
 #include "ratingmaker/ui/valuerowspanel.h"
+#include "support/faultyfiles.h"
 #include "support/programwindow.h"
 #include "ui/gridview.h"
 #include "ui/spinbox.h"
@@ -126,14 +127,21 @@ TEST_F(RatingSystemNextGamesWindow, CalculatePickMyGamesBackTestExportAndTabs) {
     EXPECT_EQ(own(page.backTest()->results(), "lblhome")->text(), "0(0%) / +0%");
 
     // A right click: the row current, My games with its eleven texts.
-    QVariantList seen;
-    whenOpen(window().windows(), "frmmygames", [&](QWidget* d) { d->close(); });
-    emit page.nextGrid()->contextMenuAt(5, 1, QPoint());
-    EXPECT_EQ(page.nextGrid()->currentRecord(), 5);
-    seen = ui::SystemsPage::myGamesArgs(list, 5);
+    const QVariantList seen = ui::SystemsPage::myGamesArgs(list, 5);
     ASSERT_EQ(seen.size(), 11);
     EXPECT_EQ(seen[0].toString().toStdString(), std::string(text::trim(list.raw(list.field("codmeci"), 5))));
     EXPECT_EQ(seen[6].toString().size(), 6);  // "%6.3f"
+    QStringList shown;
+    whenOpen(window().windows(), "frmmygames", [&](QWidget* d) {
+      for (QLabel* l : d->findChildren<QLabel*>()) shown << l->text();
+      d->close();
+    });
+    emit page.nextGrid()->contextMenuAt(5, 1, QPoint());
+    EXPECT_EQ(page.nextGrid()->currentRecord(), 5);
+    // The dialog shows the league, the date, the round and the teams it was given.
+    for (const QString& t : {seen[1].toString(), seen[2].toString(), seen[3].toString(),
+                             seen[4].toString() + " - " + seen[5].toString()})
+      EXPECT_TRUE(shown.contains(t)) << t.toStdString() << ": " << shown.join('|').toStdString();
 
     // The back-test: the range refusal keeps the results; then the run.
     emit page.nextGrid()->clicked(at);
@@ -178,6 +186,52 @@ TEST_F(RatingSystemNextGamesWindow, CalculatePickMyGamesBackTestExportAndTabs) {
     emit pages->tabBarClicked(1);
     EXPECT_TRUE(child<QComboBox>(&w, "cmbgames")->isEnabled());
   });
+}
+
+// Either list's write failing: told once with its cause, the list left
+// empty. A table whose rewrite failed takes no more changes until it is
+// opened again, as the next opening of the window does.
+TEST_F(RatingSystemNextGamesWindow, AFailedWriteOfEitherListIsToldOnce) {
+  auto real = makeRealFiles();
+  zelkor::testing::FaultyFiles faulty(*real);
+  program.files = &faulty;
+  program.restart();
+  auto calculate = [&](ui::SystemsPage& page) {
+    setRow(page.home());
+    setRow(page.away());
+    pick(page.leagueChoice(), 2);
+    pick(page.periodChoice(), 9);
+    page.calculateNext()->click();
+  };
+  withPage([&](ui::RatingMakerWindow& w, ui::SystemsPage& page) {
+    program.prompter.take();
+    faulty.failWrite(1);
+    calculate(page);
+    const std::vector<std::string> told = program.prompter.take();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("Error: The list of the next games could not be written.\n\n", 0), 0u) << told[0];
+    EXPECT_EQ(ctx().tables().at(slot::meciurigridrs21).count(), 0);
+    EXPECT_EQ(child<QLabel>(&w, "lblStatus")->text(), "");
+  });
+  withPage([&](ui::RatingMakerWindow& w, ui::SystemsPage& page) {
+    calculate(page);
+    ASSERT_GT(ctx().tables().at(slot::meciurigridrs21).count(), 10);
+    page.nextGrid()->setCurrentRecord(2);
+    emit page.nextGrid()->clicked(page.nextGrid()->currentIndex());
+    page.backTest()->range()->setCurrentIndex(1);
+    page.backTest()->homeMargin()->setValue(50);
+    page.backTest()->awayMargin()->setValue(50);
+    program.prompter.take();
+    faulty.failWrite(1);
+    page.backTest()->calculateButton()->click();
+    const std::vector<std::string> told = program.prompter.take();
+    ASSERT_EQ(told.size(), 2u);  // the patience notice, then the failure
+    EXPECT_EQ(told[1].rfind("Error: The back-test list could not be written.\n\n", 0), 0u) << told[1];
+    EXPECT_EQ(ctx().tables().at(slot::meciurigridrs22).count(), 0);
+    EXPECT_EQ(own(page.backTest()->results(), "Label1")->text(), "Total no. games:    0");
+    EXPECT_EQ(child<QLabel>(&w, "lblStatus")->text(), "");
+  });
+  program.restart();  // back on the real files before `faulty` goes
 }
 
 }  // namespace
