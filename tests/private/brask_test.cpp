@@ -280,6 +280,7 @@ TEST(BraskExport, AGoalAfterTheBreakOnBothHalfPages) {
   w.team("01002", "Birch", {{18, '1'}});
   w.played("a", "23", day(1), "01001", "01002", 1, 0, 0, 0);
   const Table fhg = w.halfGoals(Half::First, {});
+  EXPECT_EQ(w.progress.texts.back(), "England-Premier League.   Processing team no 2 out of 2");
   const Table shg = w.halfGoals(Half::Second, {});
   struct Case {
     const Table& t;
@@ -391,6 +392,9 @@ TEST(BraskExport, ComingGamesCountBothSidesAndTheirMeeting) {
       {"g_totalbsp", 50},
   };
   for (auto [f, v] : expected) EXPECT_EQ(num(1, f), v) << f;
+  EXPECT_EQ(w.progress.texts,
+            (std::vector<std::string>{"Processing...create the database", "Processing...delete the unnecessary games.",
+                                      "Processing...", "Processing game no 1 out of 2", "Processing game no 2 out of 2"}));
   EXPECT_EQ(str(2, "league"), "-");
   EXPECT_EQ(num(2, "g_total"), 0);
   EXPECT_EQ(num(2, "g_totalbsp"), 0);

@@ -93,8 +93,12 @@ TEST_F(BraskOracle, FourPagesAgreeWithAnIndependentCount) {
     ASSERT_EQ(size_t(t.count()), counted[i].size());
     for (int r = 1; r <= t.count(); ++r) EXPECT_EQ(line(t, r), stored(t.schema(), counted[i][size_t(r - 1)]));
     rows += counted[i].size();
-    if (cases[i].s == 23 && cases[i].page != "m1") EXPECT_EQ(t.count(), 0) << "no team listed at 18";
-    if (cases[i].s == 24) EXPECT_GT(t.count(), 0);
+    if (cases[i].s == 23 && cases[i].page != "m1") {
+      EXPECT_EQ(t.count(), 0) << "no team listed at 18";
+    }
+    if (cases[i].s == 24) {
+      EXPECT_GT(t.count(), 0);
+    }
   }
   EXPECT_GT(rows, 500u);
 }

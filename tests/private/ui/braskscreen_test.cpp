@@ -112,8 +112,11 @@ TEST_F(BraskScreen, FromTheHomePageFourPagesExport) {
       for (const FieldDef& f : i == 2 ? brask1Schema() : i == 3 ? brask3Schema() : braskSchema())
         fields += (fields.empty() ? "" : "|") + f.name;
       EXPECT_EQ(header, fields) << pages[i].first;
-      if (i == 2) EXPECT_GT(rows, 0u);
-      else EXPECT_EQ(rows, size_t(listedTeams())) << pages[i].first;
+      if (i == 2) {
+        EXPECT_GT(rows, 0u);
+      } else {
+        EXPECT_EQ(rows, size_t(listedTeams())) << pages[i].first;
+      }
       EXPECT_FALSE(ctx().tables().isOpen(slotOf(pages[i].second))) << "the table closes after the export";
     }
 
