@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/coretables.h"
+#include "platform/text.h"
 
 namespace zelkor::privatescreens {
 
@@ -12,12 +13,16 @@ std::vector<int> datedGames(football::MatchIndex& index, const Table& matches, D
   index.updateDated(matches);
   const std::span<const int> window = index.dated().all().between(first, last);
   const Field codmeci = matches.field("codmeci");
+  const Field stare = matches.field("stare");
   std::vector<int> rows;
   rows.reserve(window.size());
   for (int r : window) {
     const std::string_view code = matches.raw(codmeci, r);
     const std::string_view country = code.substr(0, std::min<size_t>(2, code.size()));
-    if (std::ranges::find(options.excludedCountries, country) != options.excludedCountries.end()) continue;
+    if (!options.keepCups &&
+        std::ranges::find(options.excludedCountries, country) != options.excludedCountries.end())
+      continue;
+    if (options.withoutPostponed && text::trim(matches.raw(stare, r)) == "P") continue;
     if (!scope.keepsGame(code)) continue;
     rows.push_back(r);
   }

@@ -13,6 +13,7 @@
 //   not name stays; all leagues keep everything);
 // - the countries of DatedGamesOptions::excludedCountries left out ("90"
 //   and "95", the European cups and the tournaments, by default);
+// - with DatedGamesOptions::withoutPostponed, the games of state "P" out;
 // - oldest first, the games of one day in record order.
 // Read from the match index's dated lists: a binary search for the window,
 // no pass over the table.
@@ -30,6 +31,10 @@ namespace zelkor::privatescreens {
 struct DatedGamesOptions {
   // By the first two characters of `codmeci`.
   std::vector<std::string> excludedCountries = {"90", "95"};
+  // Keep the cups and tournaments after all (`frmjuvet`): no country left out.
+  bool keepCups = false;
+  // Leave the postponed games (state "P") out (`frmfarnel`).
+  bool withoutPostponed = false;
 };
 
 std::vector<int> datedGames(football::MatchIndex& index, const Table& matches, Date first, Date last,

@@ -11,6 +11,10 @@
 //   of the league table it was written from (`frmsappol`'s pages, and the
 //   later export screens; `frmpirol`'s list differs at one code, 4202 for
 //   4201).
+// - kExportLeagueCodes: the export screens' common list, positions 3 to
+//   61 of their league list (all but `frmpirol`);
+// - kPirolLeagueCodes: `frmpirol`'s, positions 3 to 76.
+// Position 1 of those lists is "All leagues" (9999), 2 "My leagues" (1111).
 
 #include <array>
 #include <string_view>
@@ -25,5 +29,29 @@ inline constexpr std::array<std::string_view, 74> kStandardLeagueCodes = {
     "4201", "1701", "1801", "1802", "1901", "2001", "4301", "2101", "2102", "2201", "2301", "2401", "3601",
     "2501", "2502", "2601", "2701", "2801", "4401", "4501", "3401", "2901",
 };
+
+inline constexpr std::array<std::string_view, 59> kExportLeagueCodes = {
+    "0101", "0102", "0103", "0104", "0105", "0201", "0202", "0301", "0302", "0401", "0402", "0501", "0502",
+    "0503", "0504", "0505", "0506", "0507", "0508", "3101", "3102", "0601", "0602", "0701", "3001", "3002",
+    "0801", "3501", "0901", "1001", "1101", "1102", "3301", "1201", "1301", "1401", "3201", "3202", "1501",
+    "1502", "1601", "1602", "1701", "1801", "1802", "1901", "2001", "2101", "2201", "2301", "2401", "3601",
+    "2501", "2502", "2601", "2701", "2801", "3401", "2901",
+};
+
+inline constexpr std::array<std::string_view, 74> kPirolLeagueCodes = {
+    "0101", "0102", "0103", "0104", "0105", "0201", "0202", "0203", "0204", "0205", "0301", "0302", "0401",
+    "0402", "0501", "0502", "0503", "0504", "0505", "0506", "0507", "0508", "3701", "3101", "3102", "0601",
+    "0602", "0701", "3001", "3002", "0801", "3801", "3501", "3502", "0901", "1001", "1101", "1102", "3301",
+    "1201", "1301", "3901", "1401", "1402", "4001", "3201", "3202", "1501", "1502", "1601", "1602", "4101",
+    "4202", "1701", "1801", "1802", "1901", "2001", "4301", "2101", "2102", "2201", "2301", "2401", "3601",
+    "2501", "2502", "2601", "2701", "2801", "4401", "4501", "3401", "2901",
+};
+
+// The fixed list's code at a league-list position (from 1), "" past its end.
+template <size_t N> std::string_view fixedCodeAt(const std::array<std::string_view, N>& list, int position) {
+  if (position == 1) return "9999";
+  if (position == 2) return "1111";
+  return position >= 3 && size_t(position - 3) < N ? list[size_t(position - 3)] : std::string_view();
+}
 
 }  // namespace zelkor::privatescreens

@@ -6,6 +6,7 @@
 #include "data/slots.h"
 #include "platform/failure.h"
 #include "platform/text.h"
+#include "private/brask.h"
 #include "private/ratingyieldtables.h"
 #include "private/relvat.h"
 
@@ -29,6 +30,9 @@ constexpr std::array kSlots = {
     TableSlot{tbl::tessin1, kPrivateSlotFirst + 6},
     TableSlot{tbl::tessin2, kPrivateSlotFirst + 7},
     TableSlot{tbl::relvat, kPrivateSlotFirst + 8},
+    TableSlot{tbl::brask, kPrivateSlotFirst + 9},
+    TableSlot{tbl::brask1, kPrivateSlotFirst + 10},
+    TableSlot{tbl::brask3, kPrivateSlotFirst + 11},
 };
 static_assert(kSlots.back().slot <= kPrivateSlotLast);
 
@@ -37,6 +41,7 @@ static_assert(kSlots.back().slot <= kPrivateSlotLast);
 void registerPrivateLayouts(LayoutRegistry& registry) {
   registerRatingYieldLayouts(registry);
   registerRelvatLayout(registry);
+  registerBraskLayouts(registry);
 }
 
 int slotOf(std::string_view table) {

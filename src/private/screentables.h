@@ -23,6 +23,22 @@
 // datedgames.h (the games of a window of days), streakfilter.h
 // (recent-form conditions), relvat.h (their export table).
 //
+// The export skeleton of the customer export screens (`frmbrask` and the
+// one-page export screens), each member calling it with its own fixed
+// numbers:
+// - exportskeleton.h: the season choice (SeasonSet), the history set of
+//   played games (historyGames), each team's rows of it (HistoryByTeam:
+//   newest n, before a day, meetings), the per-team league walk by a
+//   team-list season (leagueTeams), league names by code, percentOf, and
+//   a page's choices (ExportChoices);
+// - gamecodeindex.h: a game's own record by its code;
+// - customertable.h: a customer table's rows built in memory and put in
+//   one rewrite (CustomerRows);
+// - ui/exportscreen.h: the page or window of controls (ExportScreen,
+//   ExportWindow) with the Export step;
+// - leaguecodes.h: the export screens' fixed code lists, kept as data.
+// Then a family per export screen: `brask...` for `frmbrask`.
+//
 // A screen's tables are its own: the slots of the range are taken by no
 // other window, so opening one never closes a table that another owner
 // holds, and a screen closes only what it opened.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -44,6 +45,32 @@ inline std::vector<std::vector<std::string>> countedCases(const std::string& scr
     else if (!all.empty()) all.back().push_back(text);
   }
   return all;
+}
+
+// A stored row as text, fields joined by "|".
+inline std::string line(const Table& t, int r) {
+  std::string out;
+  for (int f = 0; f < t.fieldCount(); ++f) out += (f ? "|" : "") + t.text(Field{f}, r);
+  return out;
+}
+
+// A line of a count script stored as `schema` stores it (texts, dates
+// dd/mm/yyyy, numbers rounded to their fields).
+inline std::string stored(const Schema& schema, const std::string& text) {
+  std::vector<std::string> w;
+  std::stringstream cells(text);
+  for (std::string cell; std::getline(cells, cell, '|');) w.push_back(cell);
+  w.resize(schema.size());
+  Table t("count", schema);
+  const int r = t.append();
+  for (int f = 0; f < t.fieldCount(); ++f) {
+    const Field field{f};
+    const std::string& cell = w[size_t(f)];
+    if (t.def(field).type == FieldType::Character) t.setStr(field, r, cell);
+    else if (t.def(field).type == FieldType::Date) t.setDate(field, r, Date::parseDmy(cell).value_or(Date()));
+    else t.setNum(field, r, std::strtod(cell.c_str(), nullptr));
+  }
+  return line(t, r);
 }
 
 class OracleWorld : public ::testing::Test {

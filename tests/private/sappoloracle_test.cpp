@@ -53,28 +53,6 @@ class SappolOracle : public OracleWorld {
   SappolOracle() { ctx->state().selection.vpsezoncurentnr = 24; }
 };
 
-// A stored row as text, fields joined by "|".
-std::string line(const Table& t, int r) {
-  std::string out;
-  for (int f = 0; f < t.fieldCount(); ++f) out += (f ? "|" : "") + t.text(Field{f}, r);
-  return out;
-}
-
-// A line of the count stored as `schema` stores it.
-std::string stored(const Schema& schema, const std::string& text) {
-  std::vector<std::string> w;
-  std::stringstream cells(text);
-  for (std::string cell; std::getline(cells, cell, '|');) w.push_back(cell);
-  Table t("count", schema);
-  const int r = t.append();
-  for (int f = 0; f < t.fieldCount(); ++f) {
-    const Field field{f};
-    if (t.def(field).type == FieldType::Character) t.setStr(field, r, w.at(size_t(f)));
-    else t.setNum(field, r, std::strtod(w.at(size_t(f)).c_str(), nullptr));
-  }
-  return line(t, r);
-}
-
 std::string typed(const std::string& name) {
   std::string out;
   for (char c : name) out += c == ' ' ? std::string("%20") : std::string(1, c);

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "football/matchindex.h"
+#include "private/gamecodeindex.h"
+#include "private/ui/braskwindow.h"
 #include "private/ui/drevanwindows.h"
 #include "private/ui/ratingyieldwindow.h"
 
@@ -10,6 +12,7 @@ namespace zelkor::privatescreens::ui {
 
 void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx) {
   const auto index = std::make_shared<football::MatchIndex>();
+  const auto codes = std::make_shared<GameCodeIndex>();
   auto options = [](const ScreenParams& p) { return zelkor::ui::WindowOptions{p.window.modal, true, false, true}; };
   registry.add(
       "frmmarvok",
@@ -43,6 +46,13 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx) 
         return new Drevan2Window(ctx, registry, *index, privateGameOf(args), parent);
       },
       options(drevan2Params()));
+  // The export screens, modal, one copy, no arguments.
+  registry.add(
+      "frmbrask",
+      [&ctx, index, codes](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return new BraskWindow(ctx, *index, *codes, parent);
+      },
+      zelkor::ui::WindowOptions{true, true, false, true});
 }
 
 }  // namespace zelkor::privatescreens::ui

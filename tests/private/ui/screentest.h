@@ -83,10 +83,10 @@ inline void look(QWidget* w, QWidget* page, const std::string& name) {
 }
 
 // The home page's custom-export button, the chooser's row of `name` and
-// Yes to the question; `act` runs on the open screen, which Return then
-// closes.
-inline void openScreenFromHome(zelkor::testing::ProgramWindow& program, const char* name,
-                               std::function<void(ui::RatingYieldWindow&)> act) {
+// Yes to the question; `act` runs on the open window, which the
+// `cmdcancel` of its page "Page1" then closes.
+inline void openWindowFromHome(zelkor::testing::ProgramWindow& program, const char* name,
+                               std::function<void(QWidget&)> act) {
   zelkor::ui::WindowRegistry& windows = program.window->windows();
   zelkor::testing::whenOpen(windows, "frmscreenchooser", [name](QWidget* w) {
     auto* chooser = qobject_cast<app::ScreenChooser*>(w);
@@ -97,10 +97,8 @@ inline void openScreenFromHome(zelkor::testing::ProgramWindow& program, const ch
   bool opened = false;
   zelkor::testing::whenOpen(windows, name, [&](QWidget* w) {
     opened = true;
-    auto* screen = qobject_cast<ui::RatingYieldWindow*>(w);
-    ASSERT_TRUE(screen);
-    act(*screen);
-    if (screen->isVisible()) click(screen->page(0), "cmdcancel");
+    act(*w);
+    if (w->isVisible()) click(w->findChild<QWidget*>("Page1"), "cmdcancel");
   });
   QWidget* home = program.window->findChild<QWidget*>("cmdHome");
   ASSERT_TRUE(home);
@@ -109,6 +107,17 @@ inline void openScreenFromHome(zelkor::testing::ProgramWindow& program, const ch
   ASSERT_TRUE(button);
   button->click();
   EXPECT_TRUE(opened);
+}
+
+// The same for a rating-and-yield screen.
+inline void openScreenFromHome(zelkor::testing::ProgramWindow& program, const char* name,
+                               std::function<void(ui::RatingYieldWindow&)> act) {
+  openWindowFromHome(program, name, [&](QWidget& w) {
+    auto* screen = qobject_cast<ui::RatingYieldWindow*>(&w);
+    ASSERT_TRUE(screen);
+    act(*screen);
+    if (screen->isVisible()) click(screen->page(0), "cmdcancel");
+  });
 }
 
 }  // namespace zelkor::privatescreens::uitest
