@@ -1,6 +1,10 @@
 #include "alerts/ui/alertwindow.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -126,7 +130,11 @@ AlertWindow::AlertWindow(Context& ctx, AlertWindowOptions options, QWidget* pare
                        static_cast<QWidget*>(cmddelete_), static_cast<QWidget*>(pages_)})
       w->setEnabled(false);
   }
-  resize(1180, 660);
+  // Within the screen, centred in the main window.
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
+  resize(std::min(1180, avail.width() - 20), std::min(680, avail.height() - 40));
+  if (parent) move(parent->geometry().center() - rect().center());
 }
 
 AlertWindow::~AlertWindow() { release(); }

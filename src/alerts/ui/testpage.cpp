@@ -234,21 +234,24 @@ void TestPage::build() {
     bet->addWidget(new QLabel(caption, this), 0, col++);
     *label = new QLabel(this);
     (*label)->setObjectName(name);
-    (*label)->setMinimumWidth(80);
+    (*label)->setMinimumWidth(110);
     bet->addWidget(*label, 0, col++);
   }
   lblgamesval_->setText("0");
   lblwonval_->setText("0");
   lblyieldval_->setText("0 %");
-  bottom->addLayout(bet);
+  v->addLayout(bottom);
+  auto* betRow = new QHBoxLayout;
+  betRow->addLayout(bet);
+  betRow->addStretch(1);
   auto* helps = new QHBoxLayout;
   help(helps, "Command3",
        "Please note!\n\n\nThe result background is grey coloured for games where all the conditions are true\nThe "
        "result background is green coloured for games where all the conditions are true and the bet is won for the "
        "selected market\n\n\nPlease be aware that are not considered the games without odds for the selected market");
   help(helps, "Command4", "Please note!\n\n\nClick on the column's header to consider or not the column in the yield calculation");
-  bottom->addLayout(helps);
-  v->addLayout(bottom);
+  betRow->addLayout(helps);
+  v->addLayout(betRow);
   {
     const QSignalBlocker b(cmbmarket_);
     marketChanged();
