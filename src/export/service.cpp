@@ -153,7 +153,7 @@ namespace {
 
 class XlsSheet : public Sheet {
  public:
-  XlsSheet(Files& files, const Path& p) : w_(files, p) {}
+  XlsSheet(Files& files, const Path& p, XlsFormat format) : w_(files, p, format) {}
   void row(const std::vector<Cell>& cells) override { w_.row(cells); }
   void commit() { w_.commit(); }
 
@@ -340,7 +340,7 @@ void writeJob(Files& files, const ExportJob& job, const Path& path) {
   if (const std::string limit = limitText(job); !limit.empty())
     throw Failure(err::InvalidArgument, limit, path.string(), "writeJob");
   if (job.format == Format::Xls) {
-    XlsSheet sheet(files, path);
+    XlsSheet sheet(files, path, job.xlsFormat);
     sheet.setHeaderRow(job.withHeader);
     job.write(sheet);
     sheet.commit();
