@@ -130,10 +130,11 @@ AlertWindow::AlertWindow(Context& ctx, AlertWindowOptions options, QWidget* pare
                        static_cast<QWidget*>(cmddelete_), static_cast<QWidget*>(pages_)})
       w->setEnabled(false);
   }
-  // Within the screen, centred in the main window.
+  // Within the screen, centred in the main window; on a wide screen wide
+  // enough for the test grid's forty columns without scrolling.
   const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
   const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1366, 768);
-  resize(std::min(1180, avail.width() - 20), std::min(680, avail.height() - 40));
+  resize(std::min(1800, avail.width() - 20), std::min(860, avail.height() - 40));
   if (parent) move(parent->geometry().center() - rect().center());
 }
 

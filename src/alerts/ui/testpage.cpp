@@ -16,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "alerts/resultfilter.h"
 #include "data/coretables.h"
 #include "export/service.h"
@@ -270,11 +272,13 @@ void TestPage::buildGrid() {
       zelkor::ui::FlagPictures::load(ctx_.files(), ctx_.folders().flags, zelkor::ui::FlagPictures::range(1, 99));
   columns.push_back(flag);
   columns.push_back(textColumn("league", "League", 100));
-  columns.push_back(textColumn("datamecic", "Date", 92));
+  // The kick-off "dd/mm/yy hh:mm" whole, whatever the font.
+  columns.push_back(
+      textColumn("datamecic", "Date", std::max(92, grid_->fontMetrics().horizontalAdvance("28/12/24 23:59") + 12)));
   columns.push_back(textColumn("etapa", "R", 26));
-  columns.push_back(textColumn("txtechipa1", "Home team", 120));
+  columns.push_back(textColumn("txtechipa1", "Home team", 150));
   for (int k = 0; k < kSideConditions; ++k) columns.push_back(conditionGridColumn(k));
-  columns.push_back(textColumn("txtechipa2", "Away team ", 120));
+  columns.push_back(textColumn("txtechipa2", "Away team ", 150));
   for (int k = kSideConditions; k < kAlertCodes; ++k) columns.push_back(conditionGridColumn(k));
   GridColumn result = textColumn("result", "Result", 62);
   const Field lineselect = testField("lineselect"), selectat1 = testField("selectat1");
