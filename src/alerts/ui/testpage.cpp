@@ -239,9 +239,6 @@ void TestPage::build() {
     (*label)->setMinimumWidth(110);
     bet->addWidget(*label, 0, col++);
   }
-  lblgamesval_->setText("0");
-  lblwonval_->setText("0");
-  lblyieldval_->setText("0 %");
   v->addLayout(bottom);
   auto* betRow = new QHBoxLayout;
   betRow->addLayout(bet);
@@ -258,6 +255,10 @@ void TestPage::build() {
     const QSignalBlocker b(cmbmarket_);
     marketChanged();
   }
+  // The starting figures, until the first filter writes them.
+  lblgamesval_->setText("0");
+  lblwonval_->setText("0");
+  lblyieldval_->setText("0 %");
   connect(cmbhomeaway_, &QComboBox::currentIndexChanged, this, [this] { sideChanged(); });
   connect(cmbmarket_, &QComboBox::currentIndexChanged, this, [this] { marketChanged(); });
   connect(cmbdetailedmarket_, &QComboBox::activated, this, [this] { applyFilter(); });

@@ -495,6 +495,10 @@ TEST_F(AlertTestPage, EscThenYesAndWithConfirmationsOff) {
 
 TEST_F(AlertTestPage, ColoursHeadersHidingTooltipsAndModel) {
   open();
+  // The figures stand at their starting texts until a filter runs.
+  EXPECT_EQ(on<QLabel>(page(), "lblgamesval")->text(), "0");
+  EXPECT_EQ(on<QLabel>(page(), "lblwonval")->text(), "0");
+  EXPECT_EQ(on<QLabel>(page(), "lblyieldval")->text(), "0 %");
   // Home won (k 0) alone, over the last 90 days.
   add("Won", [&] {
     on<QCheckBox>(window->homePage(), "chkwon")->setChecked(true);
