@@ -7,6 +7,10 @@
 //     alerts on "All leagues" with every condition on (a fresh
 //     evaluator: the window's whole run)                          200 ms
 //   BM_AlertResultFilter: the result filter over 15,000 rows      5 ms
+//   BM_AlertTest90Days: the test run of "All leagues", every
+//     condition on, over 90 days (the wait window's pause left out) 1 s
+//   BM_AlertTestDefault: the same alert over its three days        100 ms
+//   BM_AlertTestSort: the seven sorts of 15,000 test rows, each    20 ms
 //
 // Counters: ours_us or ours_ms beside target_us or target_ms, and
 // ours_over_target below 1 meets the target. Beside the call,
@@ -25,6 +29,7 @@
 #include "alerts/earlyalerts.h"
 #include "alerts/evaluation.h"
 #include "alerts/resultfilter.h"
+#include "alerts/testrun.h"
 #include "data/context.h"
 #include "data/coretables.h"
 #include "demodata/demodata.h"
@@ -199,6 +204,96 @@ void BM_AlertResultFilter(benchmark::State& state) {
   state.counters["games"] = figures.games;
 }
 BENCHMARK(BM_AlertResultFilter)->Unit(benchmark::kMillisecond);
+
+// An alert with every condition on, as BM_AlertCheckTenAlerts makes them.
+AlertRecord everyConditionAlert() {
+  AlertRecord r;
+  r.name = "Every condition";
+  for (int k = 0; k < kAlertCodes; ++k) {
+    AlertCondition c;
+    c.enabled = true;
+    c.variant = 1 + k % 2;
+    c.venue = 1 + k % 3;
+    c.lastGames = 6;
+    r.codes[size_t(k)] = *c.code();
+  }
+  return r;
+}
+
+// The test table and the match table of every season, for the test runs.
+AlertTester& tester() {
+  World& w = world();
+  TableStore& store = w.ctx->tables();
+  if (!store.isOpen(zelkor::slot::meciuri)) {
+    OpenOptions readOnly;
+    readOnly.readOnly = true;
+    store.open(zelkor::slot::meciuri, "meciuri", false, readOnly);
+  }
+  store.put(alerts::slot::earlyalertsgrd, Table("earlyalertsgrd", alertTestSchema()));
+  static AlertTester t(store, w.release);
+  return t;
+}
+
+void testRun(benchmark::State& state, int days, double targetMs) {
+  World& w = world();
+  AlertTester& t = tester();
+  const AlertRecord alert = everyConditionAlert();
+  TestRunOptions o;
+  const Date today = w.demo.clock.today();
+  o.period = {today.addDays(-days), today};
+  if (days <= 3) o.period = defaultPeriod(today, days);
+  QuietProgress progress;
+  TestRunResult r;
+  for (auto _ : state) r = t.run(alert, o, progress);
+  // A fresh tester: its index, goal summary and date lists built too.
+  const double fresh = bench::bestMs(
+      [&] {
+        AlertTester once(w.ctx->tables(), w.release);
+        r = once.run(alert, o, progress);
+      },
+      1);
+  const double ms = bench::bestMs([&] { r = t.run(alert, o, progress); }, 3);
+  state.counters["ours_ms"] = ms;
+  state.counters["fresh_ms"] = fresh;
+  state.counters["target_ms"] = targetMs;
+  state.counters["ours_over_target"] = ms / targetMs;
+  state.counters["rows"] = r.rows;
+}
+
+void BM_AlertTest90Days(benchmark::State& state) { testRun(state, kMaxTestDays, 1000); }
+BENCHMARK(BM_AlertTest90Days)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_AlertTestDefault(benchmark::State& state) { testRun(state, 3, 100); }
+BENCHMARK(BM_AlertTestDefault)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AlertTestSort(benchmark::State& state) {
+  Table t("earlyalertsgrd", alertTestSchema());
+  std::mt19937 rng(9);
+  const Field codmeci = t.field("codmeci"), datameci = t.field("datameci"), orameci = t.field("orameci");
+  const Field h = t.field("notruehome"), a = t.field("notrueaway"), n = t.field("notrue");
+  const Field t1 = t.field("txtechipa1"), t2 = t.field("txtechipa2");
+  const Date today = Date::fromYmd(2025, 3, 1);
+  for (int i = 0; i < 15000; ++i) {
+    const int r = t.append();
+    t.setStr(codmeci, r, std::to_string(1010000000 + rng() % 90000000));
+    t.setDate(datameci, r, today.addDays(int(rng() % 90)));
+    t.setStr(orameci, r, std::to_string(1000 + rng() % 1200));
+    const int home = int(rng() % 10), away = int(rng() % 10);
+    t.setNum(h, r, home);
+    t.setNum(a, r, away);
+    t.setNum(n, r, home + away);
+    t.setStr(t1, r, "Team " + std::to_string(rng() % 2000));
+    t.setStr(t2, r, "Team " + std::to_string(rng() % 2000));
+  }
+  int order = 0;
+  for (auto _ : state) sortAlertTest(t, TestSort(1 + order++ % 7));
+  double worst = 0;
+  for (int k = 1; k <= 7; ++k) worst = std::max(worst, bench::bestMs([&] { sortAlertTest(t, TestSort(k)); }, 3));
+  state.counters["ours_ms"] = worst;
+  state.counters["target_ms"] = 20;
+  state.counters["ours_over_target"] = worst / 20;
+}
+BENCHMARK(BM_AlertTestSort)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -13,8 +13,11 @@
 //   as data; scope.h: the leagues an alert covers;
 // - evaluation.h: one condition of one team before a day (`zz_calculate`);
 // - resultfilter.h: the test table's result filter and yield (`zz_result`);
-// - check.h: every alert over the coming matches (`zz_checkalerts`).
-// ui/ holds the check window.
+// - check.h: every alert over the coming matches (`zz_checkalerts`);
+// - testrun.h: one alert over a period into the test table, its sorts
+//   and what its export writes.
+// ui/ holds the alert window (alertwindow.h, its pages conditionpage.h and
+// testpage.h) and the check window.
 //
 // Record 1 of `earlyalerts` is no alert: it holds the values a new alert
 // starts from. The alerts are records 2 on, in record order; a deleted one

@@ -285,6 +285,7 @@ struct ProgramState {
     int vptype = 1;
     int vparchive = 1;  // the suggestions window's last archive: 1 suggestions, 2 accumulators
     int vpsourcecheck = 0;  // the alert check's source: 1 the next three days, 2 the upcoming list
+    int vpmyemail = 0;      // the alert window found the key `Myemail` (the save questions' wording)
   } windows;
 
   // J2. The live statistics window's variables: start values as its load

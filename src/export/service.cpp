@@ -327,28 +327,48 @@ class Releaser {
 
 }  // namespace
 
+std::string limitText(const ExportJob& job) {
+  if (job.format != Format::Xls) return {};
+  const int rows = job.rows + (job.withHeader ? 1 : 0);
+  if (rows <= XlsWriter::maxRows && job.columns <= XlsWriter::maxColumns) return {};
+  const std::string count = std::to_string(job.rows) + " rows and " + std::to_string(job.columns) + " columns";
+  return "An Excel file holds at most " + std::to_string(XlsWriter::maxRows) + " rows and " +
+         std::to_string(XlsWriter::maxColumns) + " columns; this export has " + count + ".";
+}
+
+void writeJob(Files& files, const ExportJob& job, const Path& path) {
+  if (const std::string limit = limitText(job); !limit.empty())
+    throw Failure(err::InvalidArgument, limit, path.string(), "writeJob");
+  if (job.format == Format::Xls) {
+    XlsSheet sheet(files, path, job.xlsFormat);
+    sheet.setHeaderRow(job.withHeader);
+    job.write(sheet);
+    sheet.commit();
+  } else {
+    TextSheet sheet(files, path, job.format == Format::Csv ? csvFormat() : tabFormat(), job.compactDates);
+    sheet.setHeaderRow(job.format == Format::Txt ? job.txtHeader : job.withHeader);
+    job.write(sheet);
+    sheet.commit();
+  }
+}
+
 ExportResult runExport(Prompter& prompter, Files& files, ExportJob job) {
   const Releaser released(std::move(job.release));
   ExportResult res;
   if (!job.question.empty() && !prompter.okCancel("Export", job.question, Icon::Warning)) return res;
-  if (job.format == Format::Xls) {
-    const int rows = job.rows + (job.withHeader ? 1 : 0);
-    if (rows > XlsWriter::maxRows || job.columns > XlsWriter::maxColumns) {
-      const std::string count = std::to_string(job.rows) + " rows and " + std::to_string(job.columns) + " columns";
-      const std::string limit = "An Excel file holds at most " + std::to_string(XlsWriter::maxRows) + " rows and " +
-                                std::to_string(XlsWriter::maxColumns) + " columns; this export has " + count + ".";
-      if (!job.textFormAllowed) {
-        prompter.tell(Icon::Error, "Export", limit);
-        res.outcome = Outcome::Refused;
-        return res;
-      }
-      if (!prompter.ask("Export", limit + "\nExport it as a text file instead?", Icon::Question)) {
-        res.outcome = Outcome::Refused;
-        return res;
-      }
-      job.format = Format::Txt;
-      job.proposedName = withExtension(job.proposedName, Format::Txt);
+  if (const std::string limit = limitText(job); !limit.empty()) {
+    if (!job.textFormAllowed) {
+      prompter.tell(Icon::Error, "Export", limit);
+      res.outcome = Outcome::Refused;
+      return res;
     }
+    const std::string kind = job.textForm == Format::Csv ? "a CSV file" : "a text file";
+    if (!prompter.ask("Export", limit + "\nExport it as " + kind + " instead?", Icon::Question)) {
+      res.outcome = Outcome::Refused;
+      return res;
+    }
+    job.format = job.textForm;
+    job.proposedName = withExtension(job.proposedName, job.format);
   }
   const std::optional<std::string> chosen =
       prompter.saveFile(promptOf(job.format), job.proposedName, extensionOf(job.format));
@@ -356,17 +376,7 @@ ExportResult runExport(Prompter& prompter, Files& files, ExportJob job) {
   res.file = Path(*chosen);
   if (job.beforeWrite) job.beforeWrite();
   try {
-    if (job.format == Format::Xls) {
-      XlsSheet sheet(files, res.file, job.xlsFormat);
-      sheet.setHeaderRow(job.withHeader);
-      job.write(sheet);
-      sheet.commit();
-    } else {
-      TextSheet sheet(files, res.file, job.format == Format::Csv ? csvFormat() : tabFormat(), job.compactDates);
-      sheet.setHeaderRow(job.format == Format::Txt ? job.txtHeader : job.withHeader);
-      job.write(sheet);
-      sheet.commit();
-    }
+    writeJob(files, job, res.file);
   } catch (const std::exception& e) {
     prompter.tell(Icon::Error, "Export", job.failureText + "\n" + e.what());
     res.outcome = Outcome::Failed;

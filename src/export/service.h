@@ -94,7 +94,8 @@ struct ExportJob {
   std::string noticeTitle;   // the success notice; none when the text is empty
   std::string noticeText;
   Icon noticeIcon = Icon::Information;
-  bool textFormAllowed = false;  // over the spreadsheet's limits, offer "Txt"
+  bool textFormAllowed = false;  // over the spreadsheet's limits, offer textForm
+  Format textForm = Format::Txt;  // the text form offered: tab text, or CSV
   int rows = 0;     // data rows, the header row not counted
   int columns = 0;
   bool withHeader = true;      // the spreadsheet and CSV forms
@@ -118,6 +119,16 @@ struct ExportResult {
 
 // Runs one export through the conventions above.
 ExportResult runExport(Prompter& prompter, Files& files, ExportJob job);
+
+// The write step alone (4. above), with no question, no dialog and no
+// message, for a file the program names itself: the job's format to
+// `path`, atomically. A Failure when the rows or columns pass the
+// spreadsheet's limits (nothing written, nothing cut) or when the write
+// fails (any old file whole). The job's release is not run.
+void writeJob(Files& files, const ExportJob& job, const Path& path);
+// The spreadsheet limits a job passes, as the text the export shows;
+// empty when the job fits (or its format has no limits).
+std::string limitText(const ExportJob& job);
 
 // A job that writes a table whole: the field names as the header row, then
 // every visible record as data/tableexport.h shows a record. The table

@@ -79,6 +79,40 @@ TEST(ExportService, TheConventionsInTurn) {
   EXPECT_EQ(runExport(p, *files, job(16383)).outcome, Outcome::Cancelled);  // at the limit: the dialog comes
 }
 
+TEST(ExportService, ATextFormOfCsvAndTheWriteAlone) {
+  auto files = makeRealFiles();
+  zelkor::testing::TempDir dir("exportcsv");
+  zelkor::testing::ScriptedPrompter p;
+  // Over Excel's rows, CSV is offered: its dialog, its name, every row.
+  ExportJob big = job(16384);
+  big.textFormAllowed = true;
+  big.textForm = Format::Csv;
+  p.answers.push_back(true);
+  p.saves.push_back((dir / "big.csv").string());
+  EXPECT_EQ(runExport(p, *files, big).outcome, Outcome::Written);
+  ASSERT_EQ(p.askedLines().size(), 1u);
+  EXPECT_NE(p.askedLines()[0].find("as a CSV file instead?"), std::string::npos) << p.askedLines()[0];
+  EXPECT_EQ(p.prompts[1].kind, "save");
+  EXPECT_EQ(p.prompts[1].title, "CSV file:");
+  EXPECT_EQ(p.prompts[1].text, "ZelkorThings.csv");
+  const std::string text = files->readAll(dir / "big.csv");
+  EXPECT_EQ(text.substr(0, 7), "f0,f1\r\n");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 16385);
+
+  // The write alone: no box, no dialog; the limits refuse with nothing written.
+  p.clear();
+  writeJob(*files, job(2), dir / "small.xls");
+  EXPECT_TRUE(files->exists(dir / "small.xls"));
+  EXPECT_THROW(writeJob(*files, job(16383 + 1), dir / "over.xls"), Failure);
+  EXPECT_FALSE(files->exists(dir / "over.xls"));
+  ExportJob csv = job(3);
+  csv.format = Format::Csv;
+  writeJob(*files, csv, dir / "small.csv");
+  EXPECT_EQ(files->readAll(dir / "small.csv"), "f0,f1\r\n0,0\r\n1,1\r\n2,2\r\n");
+  EXPECT_TRUE(p.prompts.empty());
+  EXPECT_TRUE(p.toldLines().empty());
+}
+
 TEST(ExportService, AFailedWriteLeavesTheOldFileAndTheDataFolderAsTheyWere) {
   auto real = makeRealFiles();
   zelkor::testing::TempDir dir("exportfail");

@@ -2,8 +2,15 @@
 
 namespace zelkor::alerts::ui {
 
-void registerAlertWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, CheckWindowOptions check) {
+void registerAlertWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, CheckWindowOptions check,
+                          AlertWindowOptions alert) {
   const zelkor::ui::WindowOptions modal{true, true, false, true};
+  registry.add(
+      "frmearlyalert",
+      [&ctx, alert](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return new AlertWindow(ctx, alert, parent);
+      },
+      modal);
   registry.add(
       "frmearlyalertcheck",
       [&ctx, check](QWidget* parent, const zelkor::ui::WindowArgs& args) -> QWidget* {

@@ -18,6 +18,7 @@
 #include "platform/text.h"
 #include "ui/backgroundtransfer.h"
 #include "ui/fitwidth.h"
+#include "ui/flashbutton.h"
 #include "ui/spinbox.h"
 #include "upcoming/grid/columns.h"
 #include "upcoming/refresh/livescores.h"
@@ -77,12 +78,6 @@ UpcomingRefresh::UpcomingRefresh(Context& ctx, UpcomingPage& page, QPushButton& 
   live_->setEscScope(&page);
   oddsBounds_.timeouts = odds::kOddsTimeouts;
   liveBounds_.timeouts = {60, 60};
-  face_ = new QTimer(this);
-  face_->setSingleShot(true);
-  connect(face_, &QTimer::timeout, this, [this] {
-    cmdrefreshresults_->setStyleSheet("background-color: rgb(212,208,200);");
-    cmdrefreshresults_->setProperty("face", QString());
-  });
   refresh_.setToolTip(q(kRefreshTip));
   disconnect(&refresh_, &QPushButton::clicked, nullptr, nullptr);
   connect(&refresh_, &QPushButton::clicked, this, [this] { refreshAll(); });
@@ -315,9 +310,7 @@ void UpcomingRefresh::refreshScores() {
 }
 
 void UpcomingRefresh::flash(bool green) {
-  cmdrefreshresults_->setStyleSheet(green ? "background-color: rgb(0,255,0);" : "background-color: rgb(255,0,0);");
-  cmdrefreshresults_->setProperty("face", green ? "green" : "red");
-  face_->start(faceMs_);
+  zelkor::ui::flashButton(cmdrefreshresults_, green ? QColor(0, 255, 0) : QColor(255, 0, 0), faceMs_);
   emit scoresRefreshed(green);
 }
 

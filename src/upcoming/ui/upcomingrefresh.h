@@ -103,7 +103,6 @@ class UpcomingRefresh : public QObject {
   QPushButton* cmdrefresh1_ = nullptr;
   zelkor::ui::BackgroundTransfer* odds_ = nullptr;
   zelkor::ui::BackgroundTransfer* live_ = nullptr;
-  QTimer* face_ = nullptr;
   std::vector<QPushButton*> notes_;
   TransferOptions oddsBounds_, liveBounds_;
   int faceMs_ = 1000;

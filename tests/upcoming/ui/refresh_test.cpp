@@ -16,6 +16,7 @@
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
 #include "app/ui/picturebutton.h"
+#include "ui/flashbutton.h"
 #include "ui/longrun.h"
 #include "data/coretables.h"
 #include "data/shippedtables.h"
@@ -126,7 +127,7 @@ class PageRunDrive : public ::testing::Test {
     // before the wait below returns.
     auto c = QObject::connect(&tools(), &UpcomingRefresh::scoresRefreshed, [&](bool green) {
       face = green;
-      shownFace = control<QPushButton>("cmdrefreshresults")->property("face").toString();
+      shownFace = zelkor::ui::flashFace(control<QPushButton>("cmdrefreshresults"));
     });
     const size_t boxes = w.prompter.prompts.size();
     QTest::mouseClick(control<QPushButton>("cmdrefreshresults"), Qt::LeftButton);
@@ -216,13 +217,13 @@ TEST_F(PageRunDrive, LiveScoresGoIntoTheResultsAndABrokenFileFlashesRed) {
   EXPECT_EQ(str(rows[0], "result"), "2-1(Fin)");
   EXPECT_EQ(str(rows[1], "result"), "Scheduled");
   QPushButton* button = control<QPushButton>("cmdrefreshresults");
-  EXPECT_EQ(shownFace, "green");
-  EXPECT_TRUE(zelkor::testing::waitFor([&] { return button->property("face").toString().isEmpty(); }));
+  EXPECT_EQ(shownFace, "#00ff00");
+  EXPECT_TRUE(zelkor::testing::waitFor([&] { return zelkor::ui::flashFace(button).isEmpty(); }));
 
   // A file that is no table: red, and the old file and the results stay.
   ctx().files().writeAll(served.path() / "liveupdate.dbf", "this is not a table");
   EXPECT_EQ(clickScores(), std::optional<bool>(false));
-  EXPECT_EQ(shownFace, "red");
+  EXPECT_EQ(shownFace, "#ff0000");
   EXPECT_EQ(str(rows[0], "result"), "2-1(Fin)");
   EXPECT_NO_THROW(checkLiveScoreFile(ctx().files(), w.folder.work() / "baze" / "liveupdategoals.dbf"));
 
