@@ -93,6 +93,7 @@ struct AgsState {
   int vpagsmin1 = 1, vpagsmin2 = 90;     // the outcome's window
   int vpagsnumbergoals = 99;             // completes "HLX", "ALX", "CSX", "HSX", "ASX"; 99 none
   int vpagsmarket = 0;                   // the games grid's market of a market rule
+  int vpagsexcludedrecord = 0;           // the `agsexcluded` row the menu appended for this rule, 0 none
   std::string vpmarketcheck = "FT Home win";  // the market whose win rate a stored rule records
   int vpcalculatetype = mode::kNone;
 

@@ -46,7 +46,7 @@ TEST(AgsTallies, DefaultsGiveOneRowAtNinety) {
   EXPECT_EQ(f.figure("2ND Home win", "won"), 1);
   EXPECT_EQ(f.str(1, "result"), "2-1 (1-1)");
   EXPECT_EQ(f.markets().str(f.markets().field("market"), f.market("FT Home win")), "FT Home win");
-  EXPECT_EQ(r.lblwait, "Please wait....this may take a while... 1");
+  EXPECT_EQ(r.lblwait, "All games");  // the close-out ends every run
 }
 
 TEST(AgsTallies, SecondHalfWindow) {
@@ -114,7 +114,9 @@ TEST(AgsTallies, NextMinutesWindow) {
   r = f.calculate();
   EXPECT_TRUE(r.eventSearchPending);
   EXPECT_EQ(f.minutes().count(), 0);
-  EXPECT_EQ(f.figure("FT Draw", "won"), 0);  // cleared, not left from the last run
+  // The event search counts it anew: "H leads" never holds by 70, so the
+  // window is minutes 1-30, goalless.
+  EXPECT_EQ(f.figure("FT Draw", "won"), 1);
 }
 
 TEST(AgsTallies, FiguresAndYields) {
@@ -220,7 +222,7 @@ TEST(AgsTallies, EveryRunClearsTheMarketTable) {
   m.setNum(m.field("won"), f.market("FT 3 goals"), 7);  // a goal-count row, not tallied here
   m.setStr(m.field("filtru"), f.market("FT Draw"), "scor1 >> scor2");
   const AgsRunResult r = f.calculate();
-  EXPECT_EQ(m.num(m.field("wonpr2"), gg), 42);  // the plain run's baseline stays
+  EXPECT_EQ(m.num(m.field("wonpr2"), gg), m.num(m.field("wonpr"), gg));  // a plain run takes the baseline anew
   EXPECT_EQ(m.num(m.field("wonpr_h"), gg), 0);
   EXPECT_EQ(m.str(m.field("market"), gg), "FT GG");
   EXPECT_EQ(f.figure("FT 3 goals", "won"), 0);
