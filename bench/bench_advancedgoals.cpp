@@ -341,8 +341,8 @@ struct PanelRun {
   AgsEngine engine;
   AgsState state;
   AgsRunResult result;
-  Table& games(World& w) { return w.ctx->tables().at(slot::goalspage3); }
-  Table& market(World& w) { return w.ctx->tables().at(slot::goalspage7); }
+  Table& games(World& w) { return w.ctx->tables().at(advancedgoals::slot::goalspage3); }
+  Table& market(World& w) { return w.ctx->tables().at(advancedgoals::slot::goalspage7); }
 };
 
 PanelRun& panelRun(int seasonFrom) {

@@ -25,41 +25,9 @@ int goalsAt(std::string_view s, int m) {
 // The item's test at one minute, over h and a of s..m and the first
 // scorer of s..m (0 none or both in one minute, 1 home, 2 away).
 bool holdsAt(const InPlayItem& item, int h, int a, int first) {
-  const int n = item.n;
-  switch (item.test) {
-    case InPlayTest::Always: return true;
-    case InPlayTest::HomeLeads: return h > a;
-    case InPlayTest::AwayLeads: return a > h;
-    case InPlayTest::Draw: return h == a;
-    case InPlayTest::NotDraw: return h != a;
-    case InPlayTest::HomeNotLeading: return h <= a;
-    case InPlayTest::AwayNotLeading: return a <= h;
-    case InPlayTest::ExactScore: {
-      const std::string_view c = item.caption;
-      const size_t f = c.find_first_of("0123456789"), l = c.find_last_of("0123456789");
-      if (f == std::string_view::npos) return false;
-      return h == c[f] - '0' && a == c[l] - '0';
-    }
-    case InPlayTest::HomeLeadsBy: return h - a == n;
-    case InPlayTest::AwayLeadsBy: return a - h == n;
-    case InPlayTest::HomeLeadsByMore: return h - a > n;
-    case InPlayTest::AwayLeadsByMore: return a - h > n;
-    case InPlayTest::Over: return h + a > n;
-    case InPlayTest::Under: return h + a <= n;
-    case InPlayTest::BothScored: return h > 0 && a > 0;
-    case InPlayTest::NotBothScored: return h == 0 || a == 0;
-    case InPlayTest::HomeScoredFirst: return first == 1;
-    case InPlayTest::AwayScoredFirst: return first == 2;
-    case InPlayTest::HomeGoals: return h == n;
-    case InPlayTest::AwayGoals: return a == n;
-    case InPlayTest::TotalGoals: return h + a == n;
-    case InPlayTest::HomeMore: return h > n;
-    case InPlayTest::AwayMore: return a > n;
-    case InPlayTest::HomeAtLeast: return h >= n;
-    case InPlayTest::AwayAtLeast: return a >= n;
-    case InPlayTest::TotalAtLeast: return h + a >= n;
-    default: return false;
-  }
+  if (item.test == InPlayTest::HomeScoredFirst) return first == 1;
+  if (item.test == InPlayTest::AwayScoredFirst) return first == 2;
+  return football::scoreItemHolds(item, h, a);
 }
 
 }  // namespace

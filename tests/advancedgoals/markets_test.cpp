@@ -20,18 +20,6 @@
 namespace zelkor::advancedgoals::testing {
 namespace {
 
-G game(std::vector<int> home, std::vector<int> away) {
-  G g;
-  g.homeGoals = std::move(home);
-  g.awayGoals = std::move(away);
-  int h1 = 0, a1 = 0;
-  for (int m : g.homeGoals) h1 += m <= 45;
-  for (int m : g.awayGoals) a1 += m <= 45;
-  g.numbers["scorp1"] = h1;
-  g.numbers["scorp2"] = a1;
-  return g;
-}
-
 int position(std::string_view caption) {
   const int p = resultConditionPosition(caption);
   EXPECT_GT(p, 0) << caption;
