@@ -12,6 +12,7 @@
 #include "advancedgoals/marketcatalogue.h"
 #include "advancedgoals/marketpanel.h"
 #include "advancedgoals/rules.h"
+#include "advancedgoals/tallies.h"
 #include "data/coretables.h"
 #include "data/shippedtables.h"
 #include "football/instate.h"
@@ -215,6 +216,9 @@ TEST_F(GoalCounts, FiguresOverTwentyGames) {
   EXPECT_EQ(m.num(m.field("won"), r), 5);
   EXPECT_EQ(m.num(m.field("wonpr"), r), 25);
   EXPECT_EQ(m.num(m.field("odds"), r), 4);  // the order rows get fair odds too
+  // Five of a million: priced at the widest figure the table holds.
+  goalCountMarkets(market(), games, 1000000);
+  EXPECT_EQ(m.num(m.field("odds"), r), kMaxStoredOdds);
   goalCountMarkets(market(), Table("goalspage3", goalspage3Schema()), 0);
   EXPECT_EQ(m.num(m.field("won"), r), 0);
   EXPECT_EQ(m.num(m.field("odds"), r), 100);

@@ -111,6 +111,7 @@ TEST(AgsTallies, FiguresAndYields) {
   EXPECT_EQ(fairOdds(40), 2.5);
   EXPECT_EQ(fairOdds(100), 1);
   EXPECT_EQ(fairOdds(0), 100);
+  EXPECT_EQ(fairOdds(100.0 / 172559), kMaxStoredOdds);  // one game of 172,559: as wide as the tables hold
 
   RunFixture f;
   const double prices[] = {2.00, 1.50, 3.00, 2.20, 1.90};
