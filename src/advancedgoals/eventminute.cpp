@@ -64,21 +64,43 @@ int eventMinuteOf(int position, int s, int t, std::string_view mgolh, std::strin
   return 0;
 }
 
+namespace {
+
+// The window of event minute e into buffers of the fields' widths: its
+// characters (blank beyond a string's end), its goals and its order; the
+// length of the order written.
+size_t writeWindow(int e, int x, std::string_view h, std::string_view a, char* wh, char* wa, size_t width, char* ws,
+                   size_t seqWidth, int& gh, int& ga) {
+  const int from = e + 1, to = std::min(e + x, 90);
+  gh = ga = 0;
+  size_t q = 0;
+  for (int m = from; m <= to; ++m) {
+    const size_t j = size_t(m - from);
+    if (j < width) {
+      wh[j] = size_t(m) <= h.size() ? h[size_t(m - 1)] : ' ';
+      wa[j] = size_t(m) <= a.size() ? a[size_t(m - 1)] : ' ';
+    }
+    const int gx = goalsAt(h, m), gy = goalsAt(a, m);
+    gh += gx;
+    ga += gy;
+    for (int k = 0; k < gx && q < seqWidth; ++k) ws[q++] = '1';
+    for (int k = 0; k < gy && q < seqWidth; ++k) ws[q++] = '2';
+  }
+  return q;
+}
+
+}  // namespace
+
 EventWindow eventWindowOf(int minevent, int x, std::string_view mgolh, std::string_view mgola) {
   EventWindow w;
   w.minevent = minevent;
-  const int from = minevent + 1, to = std::min(minevent + x, 90);
-  for (int m = from; m <= to; ++m) {
-    const char ch = size_t(m) <= mgolh.size() ? mgolh[size_t(m - 1)] : ' ';
-    const char ca = size_t(m) <= mgola.size() ? mgola[size_t(m - 1)] : ' ';
-    w.mgolhe += ch;
-    w.mgolae += ca;
-    const int gh = goalsAt(mgolh, m), ga = goalsAt(mgola, m);
-    w.scor1e += gh;
-    w.scor2e += ga;
-    w.sequencee.append(size_t(gh), '1');
-    w.sequencee.append(size_t(ga), '2');
-  }
+  const size_t width = size_t(std::max(0, std::min(minevent + x, 90) - minevent));
+  w.mgolhe.assign(width, ' ');
+  w.mgolae.assign(width, ' ');
+  w.sequencee.assign(180, ' ');
+  const size_t q = writeWindow(minevent, x, mgolh, mgola, w.mgolhe.data(), w.mgolae.data(), width, w.sequencee.data(),
+                               w.sequencee.size(), w.scor1e, w.scor2e);
+  w.sequencee.resize(q);
   return w;
 }
 
@@ -95,24 +117,18 @@ std::string eventMinute(Table& games, std::span<const std::string_view> mgolh, s
     std::vector<double> minevent(static_cast<size_t>(n)), s1(static_cast<size_t>(n)), s2(static_cast<size_t>(n));
     const size_t wH = size_t(games.def(fH).width), wSeq = size_t(games.def(fSeq).width);
     std::string hBytes, aBytes, seqBytes;
-    hBytes.reserve(size_t(n) * wH);
-    aBytes.reserve(size_t(n) * wH);
-    seqBytes.reserve(size_t(n) * wSeq);
-    auto push = [](std::string& bytes, const std::string& s, size_t width) {
-      const size_t k = std::min(s.size(), width);
-      bytes.append(s, 0, k);
-      bytes.append(width - k, ' ');
-    };
+    hBytes.assign(size_t(n) * wH, ' ');
+    aBytes.assign(size_t(n) * wH, ' ');
+    seqBytes.assign(size_t(n) * wSeq, ' ');
     for (int i = 0; i < n; ++i) {
       const std::string_view h = mgolh[size_t(i)], a = mgola[size_t(i)];
       const int e = eventMinuteOf(search.position, search.s, search.t, h, a);
-      const EventWindow w = eventWindowOf(e, search.x, h, a);
+      int gh = 0, ga = 0;
+      writeWindow(e, search.x, h, a, hBytes.data() + size_t(i) * wH, aBytes.data() + size_t(i) * wH, wH,
+                  seqBytes.data() + size_t(i) * wSeq, wSeq, gh, ga);
       minevent[size_t(i)] = e;
-      s1[size_t(i)] = w.scor1e;
-      s2[size_t(i)] = w.scor2e;
-      push(hBytes, w.mgolhe, wH);
-      push(aBytes, w.mgolae, wH);
-      push(seqBytes, w.sequencee, wSeq);
+      s1[size_t(i)] = gh;
+      s2[size_t(i)] = ga;
     }
     games.setNums(fMinevent, rows, minevent);
     games.setNums(fS1, rows, s1);
@@ -132,10 +148,15 @@ std::string eventMinute(Table& games, std::span<const std::string_view> mgolh, s
   std::deque<GameRule> rules;
   GameRuleCounter counter;
   counter.attach(games);
-  const size_t flagged = std::min(ft.size(), size_t(kResultseRows));
   const size_t wRes = size_t(games.def(fResults).width);
-  std::string flags(size_t(n) * wRes, ' ');
-  for (int i = 0; i < n; ++i) std::fill_n(flags.begin() + std::ptrdiff_t(size_t(i) * wRes), std::min(wRes, size_t(kResultseRows)), '0');
+  const size_t flagged = std::min({ft.size(), size_t(kResultseRows), wRes});
+  // The verdicts of the flagged rows, read game by game below.
+  struct Flag {
+    size_t at;
+    const std::vector<uint32_t>* id;
+    const std::vector<uint8_t>* pass;
+  };
+  std::vector<Flag> flagRows;
   for (size_t k = 0; k < ft.size(); ++k) {
     const int r = ft[k];
     int won = 0;
@@ -146,15 +167,20 @@ std::string eventMinute(Table& games, std::span<const std::string_view> mgolh, s
         const GameRuleCounter::Verdicts v = counter.verdicts(rule);
         for (int g = 0; g < v.index->groups(); ++g)
           if ((*v.pass)[size_t(g)]) won += v.index->size[size_t(g)];
-        if (k < flagged && k < wRes)
-          for (int i = 0; i < n; ++i)
-            if ((*v.pass)[v.index->id[size_t(i)]]) flags[size_t(i) * wRes + k] = '1';
+        if (k < flagged) flagRows.push_back({k, &v.index->id, v.pass});
       }
     }
     const double p = n > 0 ? 100.0 * won / n : 0.0;
     market.setNum(fWon, r, won);
     market.setNum(fWonpr, r, p);
     market.setNum(fOdds, r, fairOdds(p));
+  }
+  std::string flags(static_cast<size_t>(n) * wRes, ' ');
+  for (int i = 0; i < n; ++i) {
+    char* at = flags.data() + size_t(i) * wRes;
+    std::fill_n(at, std::min(wRes, size_t(kResultseRows)), '0');
+    for (const Flag& f : flagRows)
+      if ((*f.pass)[(*f.id)[size_t(i)]]) at[f.at] = '1';
   }
   if (n > 0) games.setTexts(fResults, rows, flags);
   if (known) return {};
