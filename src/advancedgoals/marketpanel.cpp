@@ -54,6 +54,9 @@ void AgsMarkets::afterRun(const Table* source, int storedFirst, int storedLast) 
   intervalLast_ = storedLast;
   filter_.reset();
   current_ = 0;
+  // A new run's table may stand where the last one stood: no group of it
+  // is kept.
+  counter_ = GameRuleCounter{};
 }
 
 std::vector<int> AgsMarkets::shownGames(const Table& games) const {
@@ -62,8 +65,6 @@ std::vector<int> AgsMarkets::shownGames(const Table& games) const {
 }
 
 const AgsMarkets::RowRules& AgsMarkets::rulesOf(const Table& market, int record) {
-  static const Field none{};
-  (void)none;
   const std::string_view u = market.raw(market.field("filtru"), record);
   const std::string_view f = market.raw(market.field("filtruf"), record);
   const std::string_view e = market.raw(market.field("filtrue"), record);
@@ -95,7 +96,6 @@ int AgsMarkets::sort(Table& market, MarketColumn column) {
     return descending ? va > vb : va < vb;
   });
   market.reorder(order);
-  if (filter_ && filter_->table == &market) filter_.reset();
   current_ = 0;
   if (currentSort >= 0) current_ = market.locate([&](int r) { return market.num(fSort, r) == currentSort; });
   return current_;
@@ -144,7 +144,7 @@ MarketClickResult AgsMarkets::click(Table& market, Table& games, int record, con
   out.done = true;
   current_ = record;
   counter_.attach(games);
-  const RowRules clicked = rulesOf(market, record);
+  const RowRules& clicked = rulesOf(market, record);
   const bool eventForm = o.mode == CalculationType::NextMinutes && o.vpchkresultmax != 0;
   const GameRule& c = eventForm ? clicked.filtrue : clicked.filtru;
 
@@ -235,7 +235,7 @@ SecondIntervalResult AgsMarkets::recountSecondInterval(Table& market, Table& gam
   // reads every game and leaves it as it was.
   storeInterval(games, out.first, out.last);
   counter_.attach(games);
-  const GameRule c = rulesOf(market, record).filtru;
+  const GameRule& c = rulesOf(market, record).filtru;
   const int n = games.recordCount();
   std::vector<uint8_t> mark(static_cast<size_t>(n), 0);
   if (!c.selectsNone()) {
