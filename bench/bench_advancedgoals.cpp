@@ -17,6 +17,17 @@
 // - BM_AgsPerMinuteTallies: the tallies of minutes 1-90 over 250,000
 //   played games (target 300 ms), beside the literal reference that judges
 //   every game at every minute.
+// The markets panel after a run over all leagues of 2019-2025 (and, for
+// the click, over every season), each beside the literal per-game
+// evaluation (`literal_ms`; estimated from a share of the rows where
+// marked), with `target` in ms and `ours_over_target`:
+// - BM_AgsEventMinute: the event search for six events in turn (target
+//   0.5 s);
+// - BM_AgsGoalCountMarkets: the 141 goal-count and goal-order rows (30 ms);
+// - BM_AgsGoalBands: the 57 captions over every kept game (20 ms);
+// - BM_AgsMarketClickAdvanced/250 and /800: a click with advanced info,
+//   every row listed (100 ms and 300 ms);
+// - BM_AgsSecondIntervalStep: one step of `spnmin2f` (100 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +37,12 @@
 
 #include "advancedgoals/baseset.h"
 #include "advancedgoals/engine.h"
+#include "advancedgoals/eventminute.h"
+#include "advancedgoals/goalcounts.h"
+#include "advancedgoals/marketcatalogue.h"
+#include "advancedgoals/marketpanel.h"
+#include "advancedgoals/tables.h"
+#include "football/expression.h"
 #include "advancedgoals/tallies.h"
 #include "data/context.h"
 #include "data/coretables.h"
@@ -316,6 +333,195 @@ void BM_AgsPerMinuteTallies(benchmark::State& st) {
   st.counters["target_ms"] = 300;
 }
 
+// ---- the markets panel ----
+
+// A plain run over all leagues, seasons from..to, kept for the panel's
+// benchmarks.
+struct PanelRun {
+  AgsEngine engine;
+  AgsState state;
+  AgsRunResult result;
+  Table& games(World& w) { return w.ctx->tables().at(advancedgoals::slot::goalspage3); }
+  Table& market(World& w) { return w.ctx->tables().at(advancedgoals::slot::goalspage7); }
+};
+
+PanelRun& panelRun(int seasonFrom) {
+  static std::map<int, std::unique_ptr<PanelRun>> runs;
+  auto& p = runs[seasonFrom];
+  if (!p) {
+    // One run at a time: the earlier one's tables go first.
+    runs.clear();
+    auto& q = runs[seasonFrom];
+    q = std::make_unique<PanelRun>();
+    World& w = world();
+    q->state = w.state;
+    AgsHost host;
+    q->result = q->engine.calculate(*w.ctx, q->state, runOptions(1, seasonFrom, 25), host);
+    return *q;
+  }
+  return *p;
+}
+
+void report(benchmark::State& st, double oursMs, double target, double literalMs, int games) {
+  st.counters["games"] = games;
+  st.counters["target"] = target;
+  st.counters["ours_ms"] = oursMs;
+  st.counters["ours_over_target"] = oursMs / target;
+  st.counters["literal_ms"] = literalMs;
+}
+
+// Evaluates rule texts per game, each compiled once: the literal form.
+struct Literal {
+  std::vector<expr::Program> programs;
+  Literal(const Table& market, const char* field, bool event, const std::vector<int>& rows) {
+    const expr::TableNames names(goalspage3Schema());
+    const Field f = market.field(field);
+    for (int r : rows) {
+      const std::string text = market.str(f, r);
+      if (text.empty()) continue;
+      expr::Compiled c = event ? expr::compile(text, eventRuleNames(), expr::Type::Logical)
+                               : expr::compile(text, names, expr::Type::Logical);
+      if (c) programs.push_back(std::move(*c.program));
+    }
+  }
+  int64_t over(const Table& games) const {
+    int64_t n = 0;
+    for (const expr::Program& p : programs) games.forEach([&](int r) { n += p.passes(games, r); });
+    return n;
+  }
+};
+
+void BM_AgsEventMinute(benchmark::State& st) {
+  World& w = world();
+  PanelRun& p = panelRun(19);
+  Table& games = p.games(w);
+  Table& market = p.market(w);
+  const Table& source = p.engine.baseSet().table(w.ctx->tables());
+  const int n = games.recordCount();
+  std::vector<std::string_view> h(static_cast<size_t>(n)), a(static_cast<size_t>(n));
+  const Field rec = games.field("recsource"), sh = source.field("mgolh"), sa = source.field("mgola");
+  for (int r = 1; r <= n; ++r) {
+    const int src = int(games.num(rec, r));
+    h[size_t(r - 1)] = source.raw(sh, src);
+    a[size_t(r - 1)] = source.raw(sa, src);
+  }
+  auto six = [&] {
+    for (const Condition& c : kConditions) {
+      if (!eventCanStart(c.position)) continue;
+      eventMinute(games, h, a, market, EventSearch{c.position, 1, c.s, c.e, 10});
+    }
+  };
+  for (auto _ : st) six();
+  const double ours = msOf(six);
+  // Literal: every full-time event rule on every game's window values.
+  std::vector<int> ft;
+  market.forEach([&](int r) {
+    if (int(market.num(market.field("showhtft"), r)) == 1) ft.push_back(r);
+  });
+  const Literal lit(market, "filtrue", true, ft);
+  int64_t sum = 0;
+  const double literal = msOf([&] {
+    std::vector<Value> values(5);
+    const Field f[5] = {games.field("scor1e"), games.field("scor2e"), games.field("mgolhe"), games.field("mgolae"),
+                        games.field("sequencee")};
+    for (int k = 0; k < 6; ++k)
+      games.forEach([&](int r) {
+        values[0] = Value(games.num(f[0], r));
+        values[1] = Value(games.num(f[1], r));
+        values[2] = Value(games.str(f[2], r));
+        values[3] = Value(games.str(f[3], r));
+        values[4] = Value(games.str(f[4], r));
+        for (const expr::Program& prog : lit.programs) sum += prog.passes(values);
+      });
+  });
+  benchmark::DoNotOptimize(sum);
+  report(st, ours, 500, literal, n);
+}
+
+void BM_AgsGoalCountMarkets(benchmark::State& st) {
+  World& w = world();
+  PanelRun& p = panelRun(19);
+  Table& games = p.games(w);
+  Table& market = p.market(w);
+  const int n = games.recordCount();
+  for (auto _ : st) goalCountMarkets(market, games, n);
+  const double ours = msOf([&] { goalCountMarkets(market, games, n); }, 5);
+  std::vector<int> rows;
+  market.forEach([&](int r) {
+    if (int(market.num(market.field("marketsort"), r)) > kTallyMarkets) rows.push_back(r);
+  });
+  const Literal lit(market, "filtru", false, rows);
+  const double literal = msOf([&] { benchmark::DoNotOptimize(lit.over(games)); });
+  report(st, ours, 30, literal, n);
+}
+
+void BM_AgsGoalBands(benchmark::State& st) {
+  World& w = world();
+  PanelRun& p = panelRun(19);
+  const Table& games = p.games(w);
+  const std::vector<int> rows = games.rows();
+  GoalBandSettings s;
+  for (auto _ : st) benchmark::DoNotOptimize(goalBands(games, rows, s));
+  const double ours = msOf([&] { benchmark::DoNotOptimize(goalBands(games, rows, s)); }, 5);
+  // Literal: each of the seven kinds of the three rows parsed anew.
+  const double literal = msOf([&] {
+    for (int k = 1; k <= 7; ++k) {
+      GoalBandSettings one = s;
+      one.kinds = {GoalKind(k), GoalKind(k), GoalKind(k)};
+      benchmark::DoNotOptimize(goalBands(games, rows, one));
+    }
+  });
+  report(st, ours, 20, literal, int(rows.size()));
+}
+
+void BM_AgsMarketClickAdvanced(benchmark::State& st) {
+  World& w = world();
+  const bool all = st.range(0) == 800;
+  PanelRun& p = panelRun(all ? 1 : 19);
+  Table& games = p.games(w);
+  Table& market = p.market(w);
+  AgsMarkets& panel = p.engine.markets();
+  MarketClickOptions o;
+  o.advanced = true;
+  o.vpshowhtft = 1;  // every row listed
+  const int home = market.locate([&](int r) { return market.str(market.field("market0"), r) == "FT Home win"; });
+  const int over = market.locate([&](int r) { return market.str(market.field("market0"), r) == "FT Over 2.5"; });
+  panel.click(market, games, home, o);  // the groups of the run, built once
+  bool flip = false;
+  for (auto _ : st) benchmark::DoNotOptimize(panel.click(market, games, (flip = !flip) ? over : home, o).games);
+  const double ours = msOf([&] { panel.click(market, games, over, o); }, 3);
+  // Literal: three rules of every tenth row on every game, times ten.
+  std::vector<int> rows;
+  int k = 0;
+  market.forEach([&](int r) {
+    if (k++ % 10 == 0) rows.push_back(r);
+  });
+  const Literal u(market, "filtru", false, rows), f(market, "filtruf", false, rows);
+  const double literal = 10 * msOf([&] { benchmark::DoNotOptimize(u.over(games) + 2 * f.over(games)); });
+  report(st, ours, all ? 300 : 100, literal, games.recordCount());
+}
+
+void BM_AgsSecondIntervalStep(benchmark::State& st) {
+  World& w = world();
+  PanelRun& p = panelRun(19);
+  Table& games = p.games(w);
+  Table& market = p.market(w);
+  AgsMarkets& panel = p.engine.markets();
+  const int home = market.locate([&](int r) { return market.str(market.field("market0"), r) == "FT Home win"; });
+  panel.click(market, games, home, MarketClickOptions{});
+  int last = 30;
+  for (auto _ : st) benchmark::DoNotOptimize(panel.recountSecondInterval(market, games, 1, last = last % 89 + 1).done);
+  const double ours = msOf([&] { panel.recountSecondInterval(market, games, 1, last = last % 89 + 1); }, 3);
+  std::vector<int> rows;
+  int k = 0;
+  market.forEach([&](int r) {
+    if (k++ % 10 == 0) rows.push_back(r);
+  });
+  const Literal f(market, "filtruf", false, rows);
+  const double literal = 10 * msOf([&] { benchmark::DoNotOptimize(f.over(games)); });
+  report(st, ours, 100, literal, games.recordCount());
+}
+
 }  // namespace
 
 BENCHMARK(BM_AgsRunOneLeague)->Unit(benchmark::kMillisecond);
@@ -324,5 +530,11 @@ BENCHMARK(BM_AgsPerMinuteTallies)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgsBaseSetAllLeagues)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgsBaseSetOneLeague)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AgsAnytimeStates)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_AgsEventMinute)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_AgsGoalCountMarkets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgsGoalBands)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgsSecondIntervalStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgsMarketClickAdvanced)->Arg(250)->Arg(800)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -600,7 +600,12 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
           texts[kMgolh].push(sh);
           texts[kMgola].push(sa);
         }
-        texts[kSequence].push(goalSequence(sh, sa));
+        // A per-minute range ending at minute k orders the goals of 1..k,
+        // as its counts take them.
+        if (!both90 && o.lastMinute < 90)
+          texts[kSequence].push(goalSequence(cut(h, 1, o.lastMinute), cut(a, 1, o.lastMinute)));
+        else
+          texts[kSequence].push(goalSequence(sh, sa));
       }
       const std::span<const int> recs(rows.data() + b0, size_t(b1 - b0));
       // A column that is 0 throughout the batch is left as the new rows
@@ -746,6 +751,9 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
   if (out.lblwait.empty()) out.lblwait = "Please wait....this may take a while...";
   out.ran = true;
   out.enableBreakdowns = true;
+  out.closeOut = closeOut(ctx, st, o, out);
+  out.closedOut = true;
+  out.lblwait = "All games";
   return out;
 }
 

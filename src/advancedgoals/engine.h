@@ -29,10 +29,11 @@
 // the base set's kept games: the initial state, the five goal conditions,
 // the six result conditions, the odds and statistics filters and their
 // combination; the goal-minute lists, "Last games 2", the counts and the
-// summary; the score window and the market tallies (tallies.h). The
-// close-out (the custom text remembered, the goal-count markets, names,
-// highlights, display filter, goal timing, rule bookkeeping and reset) is
-// a later step's: the run ends after the tallies (`closedOut` false).
+// summary; the score window and the market tallies (tallies.h); in a
+// next-X-minutes run with a latest event the event search (eventminute.h);
+// then the close-out (closeout.h): the custom text remembered, the
+// goal-count markets, names, highlights, display filter, goal timing, rule
+// bookkeeping and reset (`closedOut`).
 //
 // Decisions a caller should know:
 // - A side priced 1 or less is no favourite and no underdog; a yield
@@ -49,8 +50,10 @@
 #include <vector>
 
 #include "advancedgoals/baseset.h"
+#include "advancedgoals/closeout.h"
 #include "advancedgoals/customexpression.h"
 #include "advancedgoals/host.h"
+#include "advancedgoals/marketpanel.h"
 #include "advancedgoals/options.h"
 #include "advancedgoals/state.h"
 #include "data/context.h"
@@ -90,6 +93,7 @@ struct AgsRunResult {
   int windowFrom = 1, windowTo = 90;
   bool eventSearchPending = false;
   bool closedOut = false;  // the close-out steps ran
+  AgsCloseOut closeOut;    // what the close-out leaves for the window (closeout.h)
   // The buttons a completed run enables: "Leagues", "Teams", "Seasons",
   // "Goals" and the list `cmbteams`.
   bool enableBreakdowns = false;
@@ -110,9 +114,15 @@ class AgsEngine {
   AgsRunResult calculate(Context& ctx, AgsState& state, const AgsOptions& options, AgsHost& host);
 
   const BaseSet& baseSet() const { return builder_.baseSet(); }
+  // The markets panel over the last run's tables (marketpanel.h).
+  AgsMarkets& markets() { return markets_; }
 
  private:
+  // Steps 20-29: the event search when due, then the close-out.
+  AgsCloseOut closeOut(Context& ctx, AgsState& state, const AgsOptions& options, const AgsRunResult& run);
+
   BaseSetBuilder builder_;
+  AgsMarkets markets_;
   // The market rules last checked: the rule fields' versions and the bad
   // rows' messages, so that an unchanged table is not compiled again.
   struct RuleCheck {

@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+#include "advancedgoals/goalcounts.h"
 #include "advancedgoals/source.h"
 
 namespace zelkor::advancedgoals {
@@ -47,6 +48,13 @@ enum class CalculationType { Between = 1, NextMinutes = 2 };
 // `cmbtiptabel`: what the per-minute rows hold.
 enum class TableType { Percent = 1, Odds = 2, Yield = 3 };
 
+// One highlight of the markets panel (`chkwonpr`, `chkodds`, `chkyield`
+// with their two bounds).
+struct HighlightOptions {
+  bool on = false;
+  double low = 0, high = 0;
+};
+
 struct AgsOptions {
   AgsSourceOptions source;
 
@@ -72,6 +80,10 @@ struct AgsOptions {
   TableType tableType = TableType::Percent;
   bool fullResults = true;             // `chkfullresults`: `result` shows the stored score
   int show = 1, showHtft = 2;          // `cmbshow`, `cmbshowhtft` (into `vpshow`, `vpshowhtft`)
+
+  // ---- the close-out: the marks and the goal-timing panel ----
+  HighlightOptions wonprMark{false, 75, 100}, oddsMark{false, 1, 30}, yieldMark{false, 1, 500};
+  GoalBandSettings bands;
 };
 
 }  // namespace zelkor::advancedgoals

@@ -17,7 +17,14 @@
 // - customexpression.h  the custom condition's grammar and truth table;
 // - tallies.h   the market tallies by minute, over a histogram of scores;
 // - marketcatalogue.h   the market table `goalspage7`: its 276 rows and
-//               their selection rules, shipped and read into memory.
+//               their selection rules, shipped and read into memory;
+// - eventminute.h  the event search of a next-X-minutes run;
+// - goalcounts.h   the goal-count and goal-order markets, the goal bands;
+// - gamerules.h    the market rules counted over the games by groups of
+//               equal values;
+// - marketpanel.h  the markets panel: display filter, header sort, market
+//               click, marks, the second interval;
+// - closeout.h     the last steps of a run.
 //
 // The rules of the game it stands on live in football/: the in-play
 // state tests (instate.h) and the stored rules' predicate
@@ -93,6 +100,7 @@ struct AgsState {
   int vpagsmin1 = 1, vpagsmin2 = 90;     // the outcome's window
   int vpagsnumbergoals = 99;             // completes "HLX", "ALX", "CSX", "HSX", "ASX"; 99 none
   int vpagsmarket = 0;                   // the games grid's market of a market rule
+  int vpagsexcludedrecord = 0;           // the `agsexcluded` row the menu appended for this rule, 0 none
   std::string vpmarketcheck = "FT Home win";  // the market whose win rate a stored rule records
   int vpcalculatetype = mode::kNone;
 

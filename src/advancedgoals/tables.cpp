@@ -62,7 +62,7 @@ Schema goalspage3Schema() {
   s.push_back(C("mgolhe", 90));
   s.push_back(C("mgolae", 90));
   s.push_back(C("sequencee", 30));
-  s.push_back(C("resultse", 9));
+  s.push_back(C("resultse", 193));  // the first 193 full-time rows' verdicts
   s.push_back(N("rowhigh", 1));
   s.push_back(N("recsource", 8));
   return s;

@@ -25,6 +25,7 @@
 // prices summed as whole thousandths (three stored decimals), so that no
 // figure depends on the order of the games.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -95,7 +96,11 @@ struct OutcomeFigures {
   std::array<double, kOutcomes> wonpr{}, odds{};
 };
 OutcomeFigures figuresOf(const TallyCounts& c);
-inline double fairOdds(double p) { return p > 0 ? 100 / p : 100; }
+// The market and per-minute tables hold a figure in 14 characters with 8
+// decimals: a market one game in more than 100,000 won is priced at the
+// widest value they hold, not refused.
+inline constexpr double kMaxStoredOdds = 99999.99999999;
+inline double fairOdds(double p) { return p > 0 ? std::min(100 / p, kMaxStoredOdds) : 100; }
 
 // The yields of the 17 priced outcomes (pricedOutcomes() order) over the
 // games' final scores.

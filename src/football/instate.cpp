@@ -451,4 +451,11 @@ int initialStateTest(const InPlayArgs& x) {
   return initialStateTest(conditionOf(x), InPlayGame(x.mgolh, x.mgola));
 }
 
+bool scoreItemHolds(const InPlayItem& item, int h, int a) {
+  State st;
+  st.h = h;
+  st.a = a;
+  return holds(item, item.caption, st);
+}
+
 }  // namespace zelkor::football

@@ -108,6 +108,12 @@ struct InPlayItem {
 std::span<const InPlayItem> resultConditionList();
 std::span<const InPlayItem> initialStateList();
 
+// Whether an item holds for h home and a away goals as its caption reads
+// them, with no cards and no goal since the last event (the event search
+// of a next-X-minutes run judges its item so at each minute). The
+// first-goal items give false.
+bool scoreItemHolds(const InPlayItem& item, int h, int a);
+
 // ---- a game as the tests read it ----
 // A match's goal minutes and red cards, read from its strings and lists
 // once: a caller that tests several conditions on one match (the six

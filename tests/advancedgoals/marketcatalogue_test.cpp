@@ -184,8 +184,11 @@ TEST(AgsMarketCatalogue, RulesSelectTheCountedGames) {
                                {n("scor1f", r) - n("scorp1f", r), n("scor2f", r) - n("scorp2f", r)}};
           before += ref::outcome(k, b[part][0], b[part][1], false);
         } else {
+          // A per-minute range ending at minute 70 orders the goals of 1..70.
+          const size_t span = variant == 1 ? 70 : 90;
           literal += countMarket(row.market0, n("scor1", r), n("scor2", r), n("scorp1", r), n("scorp2", r),
-                                 g.str(g.field("mgolh"), r), g.str(g.field("mgola"), r), g.str(g.field("sequence"), r));
+                                 g.str(g.field("mgolh"), r).substr(0, span), g.str(g.field("mgola"), r).substr(0, span),
+                                 g.str(g.field("sequence"), r));
         }
         // The event rule over the same counts chooses the same games.
         if (!row.filtrue.empty()) {

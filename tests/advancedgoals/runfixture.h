@@ -13,6 +13,20 @@
 
 namespace zelkor::advancedgoals::testing {
 
+// A game with goals at the minutes (a minute twice is a "D"), its
+// half-time score the goals by 45 unless given.
+inline G game(std::vector<int> home, std::vector<int> away, int half1 = -1, int half2 = -1) {
+  G g;
+  g.homeGoals = std::move(home);
+  g.awayGoals = std::move(away);
+  int h1 = 0, a1 = 0;
+  for (int m : g.homeGoals) h1 += m <= 45;
+  for (int m : g.awayGoals) a1 += m <= 45;
+  g.numbers["scorp1"] = half1 >= 0 ? half1 : h1;
+  g.numbers["scorp2"] = half2 >= 0 ? half2 : a1;
+  return g;
+}
+
 class RunFixture : public Fixture {
  public:
   RunFixture() {

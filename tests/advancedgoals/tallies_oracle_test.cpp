@@ -52,6 +52,9 @@ GoalConditionOptions goal(int a, int b, GoalConditionOptions::Team team, GoalCon
 void compare(Folder& f, const AgsOptions& o, const std::string& name) {
   const AgsRunResult r = f.engine.calculate(f.ctx(), f.state, o, f.host);
   ASSERT_TRUE(r.ran) << name;
+  // Figures that are not the whole match show no yield (the close-out).
+  const bool whole = o.calculation == CalculationType::Between && r.windowFrom == 1 && r.windowTo == 90 &&
+                     o.lastMinute == 90;
   const Table& base = f.engine.baseSet().table(f.ctx().tables());
   const AgsSource src = sourceAt(o.source.source, leagueCodesOf(f.ctx().tables().at(zelkor::slot::campionate)));
   const std::string team = o.source.oneTeamView(src) ? o.source.homeTeam : "";
@@ -138,7 +141,7 @@ void compare(Folder& f, const AgsOptions& o, const std::string& name) {
     EXPECT_EQ(mk.num(mk.field("won"), r), last.won[size_t(j)]) << cat[size_t(j)].market0;
     EXPECT_NEAR(mk.num(mk.field("wonpr"), r), last.wonpr[size_t(j)], 1e-7) << cat[size_t(j)].market0;
     EXPECT_NEAR(mk.num(mk.field("odds"), r), last.odds[size_t(j)], 1e-7) << cat[size_t(j)].market0;
-    const double y = j < kOutcomesPerPart ? want.yields[size_t(j)] : 0;
+    const double y = whole && j < kOutcomesPerPart ? want.yields[size_t(j)] : 0;
     EXPECT_NEAR(mk.num(mk.field("yield"), r), y, 1e-7) << cat[size_t(j)].market0;
   }
 }

@@ -13,18 +13,6 @@
 namespace zelkor::advancedgoals::testing {
 namespace {
 
-G game(std::vector<int> home, std::vector<int> away, int half1 = -1, int half2 = -1) {
-  G g;
-  g.homeGoals = std::move(home);
-  g.awayGoals = std::move(away);
-  int h1 = 0, a1 = 0;
-  for (int m : g.homeGoals) h1 += m <= 45;
-  for (int m : g.awayGoals) a1 += m <= 45;
-  g.numbers["scorp1"] = half1 >= 0 ? half1 : h1;
-  g.numbers["scorp2"] = half2 >= 0 ? half2 : a1;
-  return g;
-}
-
 TEST(AgsTallies, DefaultsGiveOneRowAtNinety) {
   RunFixture f;
   f.game(game({10, 50}, {20}));  // 2-1
@@ -46,7 +34,7 @@ TEST(AgsTallies, DefaultsGiveOneRowAtNinety) {
   EXPECT_EQ(f.figure("2ND Home win", "won"), 1);
   EXPECT_EQ(f.str(1, "result"), "2-1 (1-1)");
   EXPECT_EQ(f.markets().str(f.markets().field("market"), f.market("FT Home win")), "FT Home win");
-  EXPECT_EQ(r.lblwait, "Please wait....this may take a while... 1");
+  EXPECT_EQ(r.lblwait, "All games");  // the close-out ends every run
 }
 
 TEST(AgsTallies, SecondHalfWindow) {
@@ -114,13 +102,16 @@ TEST(AgsTallies, NextMinutesWindow) {
   r = f.calculate();
   EXPECT_TRUE(r.eventSearchPending);
   EXPECT_EQ(f.minutes().count(), 0);
-  EXPECT_EQ(f.figure("FT Draw", "won"), 0);  // cleared, not left from the last run
+  // The event search counts it anew: "H leads" never holds by 70, so the
+  // window is minutes 1-30, goalless.
+  EXPECT_EQ(f.figure("FT Draw", "won"), 1);
 }
 
 TEST(AgsTallies, FiguresAndYields) {
   EXPECT_EQ(fairOdds(40), 2.5);
   EXPECT_EQ(fairOdds(100), 1);
   EXPECT_EQ(fairOdds(0), 100);
+  EXPECT_EQ(fairOdds(100.0 / 172559), kMaxStoredOdds);  // one game of 172,559: as wide as the tables hold
 
   RunFixture f;
   const double prices[] = {2.00, 1.50, 3.00, 2.20, 1.90};
@@ -220,7 +211,7 @@ TEST(AgsTallies, EveryRunClearsTheMarketTable) {
   m.setNum(m.field("won"), f.market("FT 3 goals"), 7);  // a goal-count row, not tallied here
   m.setStr(m.field("filtru"), f.market("FT Draw"), "scor1 >> scor2");
   const AgsRunResult r = f.calculate();
-  EXPECT_EQ(m.num(m.field("wonpr2"), gg), 42);  // the plain run's baseline stays
+  EXPECT_EQ(m.num(m.field("wonpr2"), gg), m.num(m.field("wonpr"), gg));  // a plain run takes the baseline anew
   EXPECT_EQ(m.num(m.field("wonpr_h"), gg), 0);
   EXPECT_EQ(m.str(m.field("market"), gg), "FT GG");
   EXPECT_EQ(f.figure("FT 3 goals", "won"), 0);

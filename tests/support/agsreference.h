@@ -550,7 +550,11 @@ inline Run run(const Table& t, const std::vector<int>& baseKept, const advancedg
     }
     row.mgolh = trimmed(h);
     row.mgola = trimmed(a);
-    row.sequence = sequenceOf(h, a);
+    // A per-minute range ending at minute k orders the goals of 1..k.
+    if (!both90 && o.lastMinute < 90)
+      row.sequence = sequenceOf(h.substr(0, size_t(o.lastMinute)), a.substr(0, size_t(o.lastMinute)));
+    else
+      row.sequence = sequenceOf(h, a);
     row.counted = s;
     scores.push_back(s);
     away.push_back(!team.empty() && g.away == team);
