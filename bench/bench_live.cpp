@@ -301,7 +301,7 @@ void BM_LiveOddsCsv(benchmark::State& state) {
       out << "\"01" << std::setw(8) << std::setfill('0') << i << "\"," << 1.5 + i % 50 * 0.1 << ",3.40," << 2.1 + i % 30 * 0.05
           << "," << i % 2 << ",0\n";
   }
-  Table& odds = w.ctx->tables().at(slot::oddslive);
+  Table& odds = w.ctx->tables().at(live::slot::oddslive);
   int kept = 0;
   for (auto _ : state) kept = loadOddsLive(w.ctx->files(), file, odds);
   target(state, 20, [&] { kept = loadOddsLive(w.ctx->files(), file, odds); });
@@ -315,7 +315,7 @@ void BM_LiveCollect(benchmark::State& state) {
   Table& games = listOf(w, 400);
   const LiveFields f(games);
   for (int r : games.rows()) games.setFlag(f.selectat1, r, true);
-  Table& saved = w.ctx->tables().at(slot::meciuriliveexp);
+  Table& saved = w.ctx->tables().at(live::slot::meciuriliveexp);
   int rows = 0;
   auto one = [&] {
     saved.zap();
