@@ -11,6 +11,14 @@
 //     each league                                                 400 ms
 //   BM_LiveHistoryBuild: the similar-games pool over every season
 //     and the goal record of every match, built anew              (printed)
+//   BM_LiveRefresh300: one refresh of a later date at minute 60
+//     and 1-0, the defaults, 300 games with figures, value flags,
+//     sort and quick filter (no download)                         100 ms
+//   BM_LiveRefresh300CorrectScores: the same with the likeliest
+//     final scores                                                200 ms
+//   BM_LiveQuickFilter: the quick filter over 400 rows            1 ms
+//   BM_LiveOddsCsv: a live odds file of 10,000 lines read         20 ms
+//   BM_LiveCollect: the auto-save collection of 400 rows          2 ms
 //
 // Counters: ours_ms and target_ms, ours_over_target below 1 meets the
 // target. Beside the figures, literal_ms_20 times the literal procedures
@@ -22,13 +30,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iomanip>
 #include <map>
 
 #include "data/context.h"
 #include "data/coretables.h"
 #include "demodata/demodata.h"
 #include "live/live.h"
+#include "live/quickfilter.h"
+#include "live/refresh.h"
 #include "support/democontext.h"
 #include "support/livereference.h"
 #include "support/timing.h"
@@ -210,6 +223,109 @@ void BM_LiveHistoryBuild(benchmark::State& state) {
   state.counters["matches"] = w.matches().recordCount();
 }
 BENCHMARK(BM_LiveHistoryBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The day's list cut (or filled with copies) to n rows; the list is not
+// rebuilt by the refreshes that follow.
+Table& listOf(World& w, int n) {
+  w.engine.buildTodayList(*w.ctx, w.list(1));
+  Table& games = liveGames(w.ctx->tables());
+  while (games.count() < n) games.appendRecords(games, {1 + games.count() % std::max(1, games.count())});
+  for (int r = games.recordCount(); games.count() > n; --r) games.remove(r);
+  games.pack();
+  w.ctx->state().live.vpgamestoday = false;
+  return games;
+}
+
+void refresh300(benchmark::State& state, bool correctScores, double targetMs) {
+  World& w = world();
+  listOf(w, 300);
+  ProgramState::Live& v = w.ctx->state().live;
+  v.vpcurrentdate = 1;
+  v.vpdate = w.day;
+  LivePanel panel;
+  panel.spnmindate = 60;
+  panel.spnscor1date = 1;
+  panel.spnscor2date = 0;
+  panel.chkcorrectscore = correctScores ? 1 : 0;
+  LiveQuickFilter filter;
+  filter.choose(*w.ctx, 3, 1, 0, 91);
+  LiveRefreshCounts counts;
+  TableView shown;
+  auto one = [&] {
+    LiveRefresh r(*w.ctx, w.engine, panel, false);
+    r.begin();
+    counts = r.compute({}, {});
+    r.finish();
+    shown = filter.view(*w.ctx, liveGames(w.ctx->tables()));
+  };
+  for (auto _ : state) one();
+  target(state, targetMs, one);
+  state.counters["games"] = counts.rows;
+  state.counters["recomputed"] = counts.recomputed;
+  state.counters["shown"] = shown.size();
+  v.vpcurrentdate = 0;
+}
+
+void BM_LiveRefresh300(benchmark::State& state) { refresh300(state, false, 100); }
+BENCHMARK(BM_LiveRefresh300)->Unit(benchmark::kMillisecond);
+
+void BM_LiveRefresh300CorrectScores(benchmark::State& state) { refresh300(state, true, 200); }
+BENCHMARK(BM_LiveRefresh300CorrectScores)->Unit(benchmark::kMillisecond);
+
+void BM_LiveQuickFilter(benchmark::State& state) {
+  World& w = world();
+  Table& games = listOf(w, 400);
+  const LiveFields f(games);
+  for (int r : games.rows()) {
+    games.setNum(f.minut, r, r % 92);
+    games.setNum(f.scor1, r, r % 3);
+    games.setNum(f.scor2, r, r % 2);
+  }
+  LiveQuickFilter filter;
+  filter.choose(*w.ctx, 4, 9, 10, 80);
+  TableView shown;
+  for (auto _ : state) benchmark::DoNotOptimize(shown = filter.view(*w.ctx, games));
+  target(state, 1, [&] { shown = filter.view(*w.ctx, games); });
+  state.counters["rows"] = games.count();
+  state.counters["shown"] = shown.size();
+}
+BENCHMARK(BM_LiveQuickFilter)->Unit(benchmark::kMillisecond);
+
+void BM_LiveOddsCsv(benchmark::State& state) {
+  World& w = world();
+  const Path file = std::filesystem::temp_directory_path() / "zk-bench-oddslive.csv";
+  {
+    std::ofstream out(file);
+    out << "codmeci,oddhome,odddraw,oddaway,redhome,redaway\n";
+    for (int i = 0; i < 10000; ++i)
+      out << "\"01" << std::setw(8) << std::setfill('0') << i << "\"," << 1.5 + i % 50 * 0.1 << ",3.40," << 2.1 + i % 30 * 0.05
+          << "," << i % 2 << ",0\n";
+  }
+  Table& odds = w.ctx->tables().at(live::slot::oddslive);
+  int kept = 0;
+  for (auto _ : state) kept = loadOddsLive(w.ctx->files(), file, odds);
+  target(state, 20, [&] { kept = loadOddsLive(w.ctx->files(), file, odds); });
+  state.counters["lines"] = kept;
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_LiveOddsCsv)->Unit(benchmark::kMillisecond);
+
+void BM_LiveCollect(benchmark::State& state) {
+  World& w = world();
+  Table& games = listOf(w, 400);
+  const LiveFields f(games);
+  for (int r : games.rows()) games.setFlag(f.selectat1, r, true);
+  Table& saved = w.ctx->tables().at(live::slot::meciuriliveexp);
+  int rows = 0;
+  auto one = [&] {
+    saved.zap();
+    rows = collectRows(*w.ctx);
+  };
+  for (auto _ : state) one();
+  target(state, 2, one);
+  state.counters["rows"] = rows;
+}
+BENCHMARK(BM_LiveCollect)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,6 +21,7 @@ namespace zelkor::bench {
 struct DemoWindow {
   StillClock clock{{Date::fromYmd(2025, 3, 1), 12 * 3600000}};
   SilentPrompter prompter{true};
+  SilentSound sound;
   std::unique_ptr<app::MainWindow> window;
 
   // `pictures` false leaves the flag pictures out of the folder (a page
@@ -34,6 +35,7 @@ struct DemoWindow {
     o.work = folder;
     o.clock = &clock;
     o.prompter = &prompter;
+    o.sound = &sound;
     o.quit = [](int) {};
     window = std::make_unique<app::MainWindow>(o);
     if (!window->load()) {

@@ -34,4 +34,10 @@ class StillClock : public Clock {
   DateTime at_;
 };
 
+// Plays nothing: a benchmark opens no audio device.
+class SilentSound : public Sound {
+ public:
+  void beep(int, int) override {}
+};
+
 }  // namespace zelkor::bench

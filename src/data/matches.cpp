@@ -48,20 +48,18 @@ KickOff kickOff(Date datameci, std::string_view orameci, int vptimezone) {
   if (t.size() != 4) return k;
   int h = codes::value(t.substr(0, 2)), m = codes::value(t.substr(2, 2));
   if (h < 0 || h > 23 || m < 0 || m > 59) return k;
-  h += vptimezone - 13;
   // The time-zone list spans GMT -12 to +14, so one day either way is all.
-  while (h > 23) {
-    h -= 24;
-    k.date = k.date.addDays(1);
-  }
-  while (h < 0) {
-    h += 24;
-    k.date = k.date.addDays(-1);
-  }
-  k.hour = h;
+  const int shifted = h + vptimezone - 13;
+  k.hour = localHour(h, vptimezone);
+  k.date = k.date.addDays(shifted > 23 ? (shifted - k.hour) / 24 : shifted < 0 ? -((k.hour - shifted) / 24) : 0);
   k.minute = m;
   k.valid = true;
   return k;
+}
+
+int localHour(int gmtHour, int vptimezone) {
+  int h = (gmtHour + vptimezone - 13) % 24;
+  return h < 0 ? h + 24 : h;
 }
 
 // ---- team lists ----

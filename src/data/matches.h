@@ -54,6 +54,9 @@ struct KickOff {
   DateTime dateTime() const;  // the match day at midnight when not valid
 };
 KickOff kickOff(Date datameci, std::string_view orameci, int vptimezone);
+// The local hour of a GMT hour: moved by vptimezone - 13 and brought into
+// 0-23 (the day it falls on is kickOff's).
+int localHour(int gmtHour, int vptimezone);
 
 // ---- team lists from `sezoane` ----
 // The division (league number) of a team in season n: the digit at

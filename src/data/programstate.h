@@ -303,6 +303,7 @@ struct ProgramState {
     double vpspnodds11 = 1.71, vpspnodds12 = 2.30;  // "Fav:"
     double vpodddif1 = -0.2, vpodddif2 = 0.2;       // "Balanced game"
     int vpmin1 = 1, vpmin2 = 2;                     // the quick filters' minutes
+    std::string vpdestinlive = "baze/liveupdate.dbf";  // where the refresh puts the live scores
   } live;
 
   // K. User lists (restored at start).

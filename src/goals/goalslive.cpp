@@ -6,29 +6,12 @@
 
 #include "data/coretables.h"
 #include "data/liveadv.h"
+#include "data/livestate.h"
 #include "data/servers.h"
 #include "data/shippedtables.h"
 #include "platform/text.h"
 
 namespace zelkor::goals {
-
-int liveSortKey(std::string_view state) {
-  const std::string_view s = text::trim(state);
-  if (const size_t q = s.find('\''); q != std::string_view::npos) {
-    // The number written before the apostrophe: "67'" 67, "90+3'" 90.
-    size_t i = 0;
-    while (i < q && (s[i] == ' ')) ++i;
-    int v = 0;
-    const char* b = s.data() + i;
-    std::from_chars(b, s.data() + q, v);
-    return v;
-  }
-  for (size_t i = 0; i + 1 < s.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(s[i])) == 'H' && std::toupper(static_cast<unsigned char>(s[i + 1])) == 'T')
-      return 45;
-  if (s.find(':') != std::string_view::npos) return 100;
-  return 200;
-}
 
 void liveFileCheck(Files& files, const Path& file) { checkLiveScoreFile(files, file); }
 

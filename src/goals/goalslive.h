@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/context.h"
+#include "data/livestate.h"  // liveSortKey
 #include "platform/transfer.h"
 
 namespace zelkor::goals {
@@ -20,10 +21,6 @@ inline constexpr std::string_view kLiveUnavailable = "The live games are not ava
 inline constexpr std::string_view kLiveBadGame =
     "There is a problem with this game's data. Please refresh but if it happens again contact me with "
     "details about the game selected.";
-
-// The sort key and minute of a server state: the number before the first
-// apostrophe, 45 for "HT" in any case, 100 for a kick-off time, else 200.
-int liveSortKey(std::string_view state);
 
 // Throws a Failure unless `file` opens as a table with `codmeci`, `state`,
 // `scor1` and `scor2`.

@@ -26,10 +26,14 @@
 //   `writeFigures`, the fields they go to; the panel's values as
 //   `LiveStatsOptions` (list positions as the controls hold them).
 // - ProgramState::live (data/programstate.h): the window's variables.
-// What it leaves to the window and its refresh: the live-score download,
-// the state and minute of each game, ratings moved by form and red cards,
-// the value flags, sounds, the sort, the quick filters, the saved
-// defaults, the auto-save and the exports.
+// - panel.h: the option panel as `LivePanel` and its saved default.
+// - refresh.h: one refresh's steps (`openLive`, `LiveRefresh`: live
+//   scores and odds, ratings by form and red cards, states by
+//   data/livestate.h, value flags, sounds, the sort, `collectRows`).
+// - quickfilter.h: `LiveQuickFilter`, the rows the grid shows.
+// - ui/liverefreshrunner.h: the refresh as the window runs it, the
+//   download on a worker thread.
+// What it leaves to the window: its controls, timers and the exports.
 //
 //   live::LiveEngine engine;                       // kept by the window: its indexes
 //   live::openLiveTables(ctx.tables());            // the window's load

@@ -25,12 +25,6 @@ class GoalsLive : public GoalsFixture {
   }
 };
 
-TEST(GoalsLiveKey, TheStateGivesTheSortKey) {
-  const std::vector<std::pair<std::string, int>> cases = {
-      {"67'", 67}, {"ht", 45}, {"HT", 45}, {"90+3'", 90}, {"46' ht", 46}, {"15:00", 100}, {"FT", 200}, {"Postp.", 200}, {"", 200}};
-  for (const auto& [state, key] : cases) EXPECT_EQ(liveSortKey(state), key) << state;
-}
-
 TEST_F(GoalsLive, TheListIsSortedAndNamed) {
   const LiveList list = rebuildLiveList(ctx(), file({{"0101000001", "FT", "2", "1"},
                                                      {"0102000002", "67'", "0", "0"},

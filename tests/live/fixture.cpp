@@ -14,6 +14,7 @@ Fixture::Fixture()
   prompter.answer = true;
   Services extra;
   extra.progress = &recording;
+  extra.sound = &sound;
   Context& c = open(extra);
   registerCoreLayouts(c.layouts());
   registerLiveLayouts(c.layouts());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "live/live.h"
+#include "support/fakes.h"
 #include "support/testcontext.h"
 
 namespace zelkor::live::testing {
@@ -52,6 +53,7 @@ class Fixture : public zelkor::testing::TestContext {
 
   LiveEngine engine;
   RecordingProgress recording;
+  zelkor::testing::RecordingSound sound;
 
  private:
   int nextGame_ = 1;

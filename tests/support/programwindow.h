@@ -50,6 +50,7 @@ class ProgramWindow {
     o.work = folder.work();
     o.prompter = &prompter;
     o.clock = &clock;
+    o.sound = &sound;
     o.files = files;
     o.quit = [](int) {};
     window = std::make_unique<app::MainWindow>(o);
@@ -63,6 +64,7 @@ class ProgramWindow {
   FolderCopy folder;
   ScriptedPrompter prompter;
   FixedClock clock;
+  RecordingSound sound;  // no test opens an audio device
   // The file system of the next restart(); null: the real one.
   Files* files = nullptr;
   std::unique_ptr<app::MainWindow> window;

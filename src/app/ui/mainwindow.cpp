@@ -81,7 +81,7 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
   cs.clock = clock;
   cs.prompter = prompter_;
   cs.progress = longRun_.get();
-  cs.sound = &s.sound;
+  cs.sound = options_.sound ? options_.sound : &s.sound;
   cs.urls = &s.urls;
   cs.secrets = s.secrets.get();
   cs.transfer = s.transfer.get();

@@ -45,6 +45,7 @@ struct MainWindowOptions {
   Files* files = nullptr;           // the real file system when null
   Clock* clock = nullptr;           // the system clock when null
   Prompter* prompter = nullptr;     // message boxes when null
+  Sound* sound = nullptr;           // tones on the audio output when null
   std::function<void(int)> quit;    // ends the event loop; QCoreApplication::exit when null
 };
 

@@ -1,0 +1,188 @@
+#include "live/ui/liverefreshrunner.h"
+
+#include <cstdio>
+
+#include "data/servers.h"
+#include "data/shippedtables.h"
+#include "platform/text.h"
+#include <QWidget>
+
+#include "ui/backgroundtransfer.h"
+
+namespace zelkor::live::ui {
+
+LiveRefreshRunner::LiveRefreshRunner(Context& ctx, LiveEngine& engine, LiveRefreshView& view, QObject* parent)
+    : QObject(parent), ctx_(ctx), engine_(engine), view_(view) {
+  bounds_.timeouts = {60, 30};
+  bounds_.limits.deadlineSeconds = 90;
+  transfer_ = new zelkor::ui::BackgroundTransfer(this);
+}
+
+LiveRefreshRunner::~LiveRefreshRunner() = default;
+
+void LiveRefreshRunner::setEscScope(QWidget* scope) { transfer_->setEscScope(scope); }
+
+void LiveRefreshRunner::cancel() {
+  stopped_ = true;
+  transfer_->cancel();
+}
+
+bool LiveRefreshRunner::run() {
+  if (running_) return false;
+  running_ = true;
+  stopped_ = false;
+  counts_ = {};
+  refresh_.reset();
+  try {
+    keptGame_ = view_.currentGame();
+    startMs_ = ctx_.clock().milliseconds();
+    view_.unbindGrid();
+    view_.showRefreshing(true);
+    refresh_.emplace(ctx_, engine_, view_.panel(), view_.beepOnGoal());
+    refresh_->begin();
+    view_.showCaptions(refresh_->captions());
+  } catch (const std::exception&) {
+    end(true);
+    return true;
+  }
+  if (refresh_->currentDate())
+    download(1);
+  else
+    compute();
+  return true;
+}
+
+void LiveRefreshRunner::download(int attempt) {
+  std::string remote;
+  const FtpServer server = liveDataServer(ctx_, &remote);
+  if (!hasAccount(server) || server.host.empty()) {
+    downloaded(false);
+    return;
+  }
+  Context* ctx = &ctx_;
+  const Path target = ctx_.folders().work / ctx_.state().live.vpdestinlive;
+  const uint64_t limitKb = limitKb_;
+  const bool started = transfer_->start(
+      [ctx, server, remote, target, limitKb](const TransferOptions& options) {
+        DownloadOptions d;
+        static_cast<TransferOptions&>(d) = options;
+        d.limitKb = limitKb;
+        d.check = [ctx](const Path& temporary) { checkLiveScoreFile(ctx->files(), temporary); };
+        ctx->transfer().download(server, remote, target, d);
+      },
+      bounds_,
+      [this, attempt](std::exception_ptr failure) {
+        if (!failure) {
+          downloaded(true);
+          return;
+        }
+        bool cancelled = stopped_;
+        try {
+          std::rethrow_exception(failure);
+        } catch (const TransferFailure& f) {
+          cancelled = cancelled || f.kind() == TransferError::Cancelled;
+        } catch (const std::exception&) {
+        }
+        if (cancelled) {
+          stopped_ = true;
+          downloaded(false);
+        } else if (attempt == 1) {
+          download(2);  // once more at once
+        } else {
+          downloaded(false);
+        }
+      });
+  if (!started) downloaded(false);
+}
+
+void LiveRefreshRunner::downloaded(bool ok) {
+  if (ok) {
+    lastGood_ = ctx_.clock().now();
+    view_.showUpdateFail("");
+  } else if (lastGood_) {
+    char hhmm[8];
+    std::snprintf(hhmm, sizeof hhmm, "%02d:%02d", lastGood_->hour() % 24, lastGood_->minute());
+    view_.showUpdateFail(std::string(kLiveNotUpdated) + " since " + hhmm);
+  } else {
+    view_.showUpdateFail(kLiveNotUpdated);
+  }
+  try {
+    refresh_->useScores(readLiveScores(ctx_.files(), ctx_.folders().work / ctx_.state().live.vpdestinlive));
+  } catch (const std::exception&) {
+    end(true);
+    return;
+  }
+  compute();
+}
+
+void LiveRefreshRunner::compute() {
+  bool failed = false;
+  try {
+    const int rows = ctx_.tables().at(slot::meciurilive).count();
+    view_.barBegin(rows + 1);
+    struct BarEnd {
+      LiveRefreshView& v;
+      ~BarEnd() { v.barEnd(); }
+    } barEnd{view_};
+    counts_ = refresh_->compute([this] { return stopped_ || view_.escPressed(); },
+                                [this](int rec) { view_.barStep(rec); });
+    if (counts_.stopped) stopped_ = true;
+    if (stopped_) view_.switchAutoRefreshOff();
+    refresh_->finish();
+  } catch (const std::exception&) {
+    failed = true;
+  }
+  end(failed);
+}
+
+void LiveRefreshRunner::end(bool failed) {
+  // Each step on its own: one that fails leaves the others to be done.
+  try {
+    view_.showRefreshing(false);
+  } catch (const std::exception&) {
+  }
+  if (failed) {
+    stopped_ = true;
+    try {
+      view_.switchAutoRefreshOff();
+    } catch (const std::exception&) {
+    }
+    ctx_.prompter().tell(Icon::Information, "Info", kLiveRestart);
+  }
+  try {
+    interval_ = nextInterval(startMs_, ctx_.clock().milliseconds(), view_.autoRefresh(), stopped_);
+    view_.armTimer(interval_);
+  } catch (const std::exception&) {
+  }
+  try {
+    rebind(keptGame_);
+  } catch (const std::exception&) {
+  }
+  refresh_.reset();
+  running_ = false;
+  emit finished();
+}
+
+void LiveRefreshRunner::rebind(std::string_view currentGame) {
+  const Table* games = ctx_.tables().find(slot::meciurilive);
+  if (!games) return;
+  const TableView v = filter_.view(ctx_, *games);
+  int current = 0;
+  if (!currentGame.empty()) {
+    const Field code = games->field("codmeci");
+    for (int i = 0; i < v.size(); ++i)
+      if (text::trim(games->raw(code, v.rows[size_t(i)])) == currentGame) {
+        current = i;
+        break;
+      }
+  }
+  view_.bindGrid(v, current);
+}
+
+bool LiveRefreshRunner::applyFilter(int scoreEntry, int favouriteEntry, int spnmin1, int spnmin2) {
+  if (!filter_.choose(ctx_, scoreEntry, favouriteEntry, spnmin1, spnmin2)) return false;
+  rebind();
+  return true;
+}
+
+}  // namespace zelkor::live::ui
