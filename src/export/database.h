@@ -36,6 +36,17 @@ Schema meciuriFelkSchema();
 Schema felkSchema();
 void registerExportLayouts(LayoutRegistry& registry);
 
+// The output fields of the database export by column box, in the order of
+// the file; box 0 is always written, and `alwaysFields` close every row.
+struct OutGroup {
+  int box;
+  std::vector<std::string_view> fields;
+};
+const std::vector<OutGroup>& outGroups();
+const std::vector<std::string_view>& alwaysFields();
+// The export's conventions: the file's name and format, its notices.
+ExportJob databaseJob(const DataSelection& s, Prompter& prompter);
+
 // A team's goals before a match (`gsh`, `gch`, `gsa`, `gca`).
 struct GoalFigures {
   double homeScored = 0, homeConceded = 0, awayScored = 0, awayConceded = 0;
@@ -50,7 +61,7 @@ struct DatabaseRows {
 
 class DatabaseExporter {
  public:
-  explicit DatabaseExporter(Context& ctx) : ctx_(ctx) {}
+  explicit DatabaseExporter(Context& ctx);
 
   // `cmdexport.Click`.
   ExportResult exportDatabase(const DataSelection& s);
@@ -68,6 +79,9 @@ class DatabaseExporter {
   std::optional<std::vector<GoalFigures>> goalFigures(const std::vector<int>& rows, const std::vector<int>& history,
                                                       const DataSelection& s, StopPoll* poll);
   football::MatchIndex& index() { return index_; }
+  // The rows of the customer tables made, written and let go at a time
+  // (16384 unless set; the tests make it small to cross blocks).
+  void setBlockRows(size_t rows) { blockRows_ = rows < 1 ? 1 : rows; }
 
  private:
   const Table& matches();
@@ -75,6 +89,7 @@ class DatabaseExporter {
 
   Context& ctx_;
   football::MatchIndex index_;
+  size_t blockRows_;
 };
 
 }  // namespace zelkor::exporting

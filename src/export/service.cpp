@@ -9,6 +9,7 @@
 #include "data/tableexport.h"
 #include "platform/csv.h"
 #include "platform/failure.h"
+#include "platform/parallel.h"
 #include "platform/text.h"
 
 namespace zelkor::exporting {
@@ -164,7 +165,9 @@ class XlsSheet : public Sheet {
 class TextSheet : public Sheet {
  public:
   TextSheet(Files& files, const Path& p, TextFormat f, bool compactDates)
-      : w_(files, p, f), compactDates_(compactDates) {}
+      : w_(files, p, f), format_(f), compactDates_(compactDates) {}
+  // Rows encoded into memory, for another sheet's file.
+  TextSheet(TextFormat f, bool compactDates) : w_(f), format_(f), compactDates_(compactDates) {}
   void row(const std::vector<Cell>& cells) override {
     for (const Cell& c : cells) put(c);
     w_.endRow();
@@ -206,6 +209,38 @@ class TextSheet : public Sheet {
   void endRow() override { w_.endRow(); }
 
   void records(const std::vector<SheetColumn>& columns, const std::vector<int>& recs) override {
+    encode(columns, recs.data(), recs.size());
+  }
+
+  // Rounds of chunks of rows, each chunk encoded on its own thread into a
+  // memory sheet, then written in order.
+  void recordsInParallel(const std::vector<SheetColumn>& columns, const std::vector<int>& recs) override {
+    constexpr size_t kChunk = 2048;
+    const size_t chunks = (recs.size() + kChunk - 1) / kChunk;
+    const unsigned threads = chunks < 2 ? 1 : threadsUpTo(8);
+    if (threads <= 1) {
+      encode(columns, recs.data(), recs.size());
+      return;
+    }
+    const size_t perRound = std::min<size_t>(size_t(threads) * 2, chunks);
+    std::vector<std::unique_ptr<TextSheet>> parts(perRound);
+    for (auto& p : parts) p = std::make_unique<TextSheet>(format_, compactDates_);
+    for (size_t first = 0; first < chunks; first += perRound) {
+      const size_t round = std::min(perRound, chunks - first);
+      parallelFor(round, threads, [&](size_t j) {
+        TextSheet& part = *parts[j];
+        part.w_.clear();
+        const size_t from = (first + j) * kChunk;
+        part.encode(columns, recs.data() + from, std::min(kChunk, recs.size() - from));
+      });
+      for (size_t j = 0; j < round; ++j) w_.raw(parts[j]->w_.bytes());
+    }
+  }
+
+  void commit() { w_.commit(); }
+
+ private:
+  void encode(const std::vector<SheetColumn>& columns, const int* recs, size_t count) {
     // The numbers and the text bytes of a block of records are copied
     // column by column into rows of their own, then written row by row.
     constexpr size_t kBlock = 512;
@@ -226,8 +261,8 @@ class TextSheet : public Sheet {
     }
     std::vector<double> nums(kBlock * numbers);
     std::string chars(kBlock * textBytes, ' ');
-    for (size_t start = 0; start < recs.size(); start += kBlock) {
-      const size_t n = std::min(kBlock, recs.size() - start);
+    for (size_t start = 0; start < count; start += kBlock) {
+      const size_t n = std::min(kBlock, count - start);
       for (size_t c = 0; c < columns.size(); ++c) {
         if (kinds[c] == Kind::Number) {
           const double* src = columns[c].field->numbers;
@@ -261,9 +296,6 @@ class TextSheet : public Sheet {
     }
   }
 
-  void commit() { w_.commit(); }
-
- private:
   // A text field's stored bytes without their padding when they are
   // plain ASCII (the same in every code page), else the table's reading.
   void text(const StoredField& f, int rec, std::string_view stored) {
@@ -300,6 +332,7 @@ class TextSheet : public Sheet {
     w_.plain(std::string_view(b, 8));
   }
   DelimitedWriter w_;
+  TextFormat format_;
   bool compactDates_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/csv.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/failure.h"
@@ -112,12 +113,14 @@ DelimitedWriter::DelimitedWriter(Files& files, Path target, TextFormat format)
   buffer_.resize(kFlushAt + 4096);
 }
 
+DelimitedWriter::DelimitedWriter(TextFormat format) : format_(format) { buffer_.resize(64u << 10); }
+
 DelimitedWriter::~DelimitedWriter() = default;
 
 char* DelimitedWriter::room(size_t n) {
   if (used_ + n > buffer_.size()) {
     flush();
-    if (n > buffer_.size()) buffer_.resize(n);
+    if (used_ + n > buffer_.size()) buffer_.resize(std::max(buffer_.size() * 2, used_ + n));
   }
   return buffer_.data() + used_;
 }
@@ -180,12 +183,25 @@ void DelimitedWriter::row(const std::vector<std::string>& texts) {
   endRow();
 }
 
+void DelimitedWriter::raw(std::string_view bytes) {
+  if (out_ && bytes.size() >= kFlushAt) {
+    flush();
+    out_->write(bytes);
+    return;
+  }
+  std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+  used_ += bytes.size();
+  if (used_ >= kFlushAt) flush();
+}
+
 void DelimitedWriter::flush() {
+  if (!out_) return;  // a memory writer keeps its bytes
   if (used_ > 0) out_->write(std::string_view(buffer_.data(), used_));
   used_ = 0;
 }
 
 void DelimitedWriter::commit() {
+  if (!out_) throw Failure(err::InvalidArgument, "A writer into memory has no file to commit.");
   if (rowStarted_) endRow();
   flush();
   out_->commit();
