@@ -4,12 +4,15 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <optional>
 
 #include "data/coretables.h"
 #include "export/columns.h"
 #include "football/goalminutes.h"
 #include "football/matchstate.h"
 #include "data/tablestream.h"
+#include "platform/parallel.h"
 #include "platform/text.h"
 
 namespace zelkor::exporting {
@@ -95,6 +98,13 @@ class FieldBatch {
     Pending& p = fields_[size_t(f.index)];
     p.recs.push_back(rec);
     p.text.push_back(c);
+  }
+  // An ASCII text of a field `width` wide, cut or padded to it.
+  void text(Field f, int rec, std::string_view ascii, size_t width) {
+    Pending& p = fields_[size_t(f.index)];
+    p.recs.push_back(rec);
+    p.text.append(ascii.substr(0, width));
+    p.text.append(width - std::min(width, ascii.size()), ' ');
   }
   void flush() {
     for (size_t i = 0; i < fields_.size(); ++i) {
@@ -272,36 +282,49 @@ std::optional<std::vector<GoalFigures>> DatabaseExporter::goalFigures(const std:
                                                                       const std::vector<int>& history,
                                                                       const DataSelection& s, StopPoll* poll) {
   const Table& m = matches();
+  index_.teams().sync(m);  // only read from here on, by every thread
   const MatchFields f(m);
   const std::vector<uint8_t> counted = flagsOf(m, history);
-  football::TeamRecord record(index_.teams(), [&counted](const Table&, int r) { return counted[size_t(r)] != 0; });
   const football::TeamVenue homeVenue = s.homeAwaySplit ? football::TeamVenue::Home : football::TeamVenue::Any;
   const football::TeamVenue awayVenue = s.homeAwaySplit ? football::TeamVenue::Away : football::TeamVenue::Any;
   std::vector<GoalFigures> out(rows.size());
   Progress& progress = ctx_.progress();
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (poll && poll->pass()) return std::nullopt;
-    if ((i & 4095) == 0) progress.step(int(i) + 1);
-    const int r = rows[i];
-    const std::string_view season = text::trim(m.raw(f.sezonul, r));
-    const Date day = m.date(f.datameci, r);
-    const football::TeamTotals h =
-        record.beforeInSeason(m, text::trim(m.raw(f.codechipa1, r)), season, day, homeVenue);
-    const football::TeamTotals a =
-        record.beforeInSeason(m, text::trim(m.raw(f.codechipa2, r)), season, day, awayVenue);
-    GoalFigures& g = out[i];
-    if (s.average) {
-      if (h.games > 0) {
-        g.homeScored = rounded(double(h.scored) / h.games);
-        g.homeConceded = rounded(double(h.conceded) / h.games);
+  // Chunks of rows on several threads, each with a team record of its own
+  // (a chunk's rows are mostly of a few league seasons, so each record
+  // works out few teams); Esc is asked between rounds.
+  constexpr size_t kChunk = 16384;
+  const size_t chunks = (rows.size() + kChunk - 1) / kChunk;
+  const unsigned threads = threadsUpTo(8);
+  for (size_t first = 0; first < chunks; first += threads) {
+    if (poll && poll->ask()) return std::nullopt;
+    progress.step(int(first * kChunk) + 1);
+    parallelFor(std::min<size_t>(threads, chunks - first), threads, [&](size_t j) {
+      football::TeamRecord record(index_.teams(),
+                                  [&counted](const Table&, int r) { return counted[size_t(r)] != 0; });
+      const size_t from = (first + j) * kChunk, to = std::min(rows.size(), from + kChunk);
+      for (size_t i = from; i < to; ++i) {
+        const int r = rows[i];
+        const std::string_view season = text::trim(m.raw(f.sezonul, r));
+        const Date day = m.date(f.datameci, r);
+        const football::TeamTotals h =
+            record.beforeInSeason(m, text::trim(m.raw(f.codechipa1, r)), season, day, homeVenue);
+        const football::TeamTotals a =
+            record.beforeInSeason(m, text::trim(m.raw(f.codechipa2, r)), season, day, awayVenue);
+        GoalFigures& g = out[i];
+        if (s.average) {
+          if (h.games > 0) {
+            g.homeScored = rounded(double(h.scored) / h.games);
+            g.homeConceded = rounded(double(h.conceded) / h.games);
+          }
+          if (a.games > 0) {
+            g.awayScored = rounded(double(a.scored) / a.games);
+            g.awayConceded = rounded(double(a.conceded) / a.games);
+          }
+        } else {
+          g = {double(h.scored), double(h.conceded), double(a.scored), double(a.conceded)};
+        }
       }
-      if (a.games > 0) {
-        g.awayScored = rounded(double(a.scored) / a.games);
-        g.awayConceded = rounded(double(a.conceded) / a.games);
-      }
-    } else {
-      g = {double(h.scored), double(h.conceded), double(a.scored), double(a.conceded)};
-    }
+    });
   }
   return out;
 }
@@ -319,6 +342,15 @@ struct MinuteLists {
   void add(std::string_view list) {
     bytes += list;
     start.push_back(uint32_t(bytes.size()));
+  }
+  void add(const MinuteLists& more) {
+    const uint32_t at = uint32_t(bytes.size());
+    bytes += more.bytes;
+    for (size_t i = 1; i < more.start.size(); ++i) start.push_back(at + more.start[i]);
+  }
+  void clear() {
+    bytes.clear();
+    start.assign(1, 0);
   }
 };
 
@@ -360,17 +392,33 @@ ExportResult DatabaseExporter::exportDatabase(const DataSelection& s) {
     figures = std::move(*f);
   }
   // The minute lists end to end, a few bytes a row, rather than two
-  // strings of their own per row.
+  // strings of their own per row; chunks of rows are made on several
+  // threads a round at a time, with Esc asked between the rounds.
   MinuteLists lists[2];
   if (s.column(36)) {
     ProgressRun run(ctx_.progress(), int(n) + 1);
     StopPoll poll(ctx_.progress());
     const Field mgol[2] = {m.field("mgolh"), m.field("mgola")};
     for (MinuteLists& l : lists) l.start.reserve(n + 1);
-    for (size_t i = 0; i < n; ++i) {
-      if (poll.pass()) return stopped();
-      if ((i & 4095) == 0) run->step(int(i) + 1);
-      for (int side = 0; side < 2; ++side) lists[side].add(goals::exportGoalMinuteList(m.raw(mgol[side], set.rows[i])));
+    constexpr size_t kChunk = 8192;
+    const size_t chunks = (n + kChunk - 1) / kChunk;
+    const unsigned threads = threadsUpTo(8);
+    const size_t perRound = std::min(size_t(threads) * 2, chunks);
+    std::vector<std::array<MinuteLists, 2>> parts(perRound);
+    for (size_t first = 0; first < chunks; first += perRound) {
+      if (poll.ask()) return stopped();
+      run->step(int(first * kChunk) + 1);
+      const size_t round = std::min(perRound, chunks - first);
+      parallelFor(round, threads, [&](size_t j) {
+        std::array<MinuteLists, 2>& part = parts[j];
+        for (MinuteLists& l : part) l.clear();
+        const size_t from = (first + j) * kChunk, to = std::min(n, from + kChunk);
+        for (size_t i = from; i < to; ++i)
+          for (int side = 0; side < 2; ++side)
+            part[size_t(side)].add(goals::exportGoalMinuteList(m.raw(mgol[side], set.rows[i])));
+      });
+      for (size_t j = 0; j < round; ++j)
+        for (int side = 0; side < 2; ++side) lists[side].add(parts[j][size_t(side)]);
     }
   }
 
@@ -427,6 +475,37 @@ ExportResult DatabaseExporter::exportDatabase(const DataSelection& s) {
 
 // ---- the customer export ----
 
+namespace {
+
+// Blocks appended to a table file on a thread of their own, one block
+// behind the caller, so that the next block is made while the last one is
+// encoded and written. A failure of an append comes out of the next push
+// or of finish().
+class BlockPipe {
+ public:
+  explicit BlockPipe(TableFileWriter& out) : out_(out) {}
+  ~BlockPipe() {
+    if (writing_.valid()) writing_.wait();
+  }
+  BlockPipe(const BlockPipe&) = delete;
+  BlockPipe& operator=(const BlockPipe&) = delete;
+  void push(Table&& block) {
+    finish();
+    pending_ = std::move(block);
+    writing_ = std::async(std::launch::async, [this] { out_.append(*pending_); });
+  }
+  void finish() {
+    if (writing_.valid()) writing_.get();
+  }
+
+ private:
+  TableFileWriter& out_;
+  std::optional<Table> pending_;
+  std::future<void> writing_;
+};
+
+}  // namespace
+
 ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   Prompter& prompter = ctx_.prompter();
   const DatabaseRows set = felkRows(s);
@@ -472,9 +551,11 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   // failure leaves its old file.
   try {
     TableFileWriter history(ctx_.files(), ctx_.tables().pathFor(tbl::meciuriFelk), historySchema, freeFormat());
+    BlockPipe pipe(history);
     for (size_t from = 0; from < set.history.size(); from += blockRows_)
-      history.append(blockOf(std::string(tbl::meciuriFelk), historySchema, set.history, from,
-                             std::min(blockRows_, set.history.size() - from)));
+      pipe.push(blockOf(std::string(tbl::meciuriFelk), historySchema, set.history, from,
+                        std::min(blockRows_, set.history.size() - from)));
+    pipe.finish();
     history.commit();
   } catch (const std::exception& e) {
     return notWritten(e);
@@ -482,7 +563,6 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
 
   // The form fields of every played row, from the played games of the history.
   const std::vector<uint8_t> counted = flagsOf(m, set.history);
-  football::TeamRecord record(index_.teams(), [&counted](const Table&, int r) { return counted[size_t(r)] != 0; });
   struct SideFields {
     std::array<Field, 5> all, venue;
     std::array<Field, 10> result, ou, win, draw, under;
@@ -514,8 +594,8 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   auto letter = [](const football::TeamRecord::Game& g) {
     return g.scored > g.conceded ? 'W' : g.scored == g.conceded ? 'D' : 'L';
   };
-  auto fill = [&](FieldBatch& batch, int r, std::string_view team, std::string_view season, Date day,
-                  const SideFields& f, football::TeamVenue venue) {
+  auto fill = [&](football::TeamRecord& record, FieldBatch& batch, int r, std::string_view team,
+                  std::string_view season, Date day, const SideFields& f, football::TeamVenue venue) {
     const football::TeamTotals t[2] = {record.beforeInSeason(m, team, season, day, football::TeamVenue::Any),
                                        record.beforeInSeason(m, team, season, day, venue)};
     for (int v = 0; v < 2; ++v) {
@@ -540,38 +620,59 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   // before the next is made.
   const Path felkPath = ctx_.tables().pathFor(tbl::felk);
   try {
+    // The bar counts the played rows done.
+    std::vector<uint8_t> playedRow(set.rows.size());
     int played = 0;
-    for (int src : set.rows) played += football::isPlayed(m.raw(mf.stare, src)) ? 1 : 0;
+    for (size_t i = 0; i < set.rows.size(); ++i) {
+      playedRow[i] = football::isPlayed(m.raw(mf.stare, set.rows[i])) ? 1 : 0;
+      played += playedRow[i];
+    }
     ProgressRun run(ctx_.progress(), played + 1);
     int done = 0;
+    index_.teams().sync(m);  // only read from here on, by every thread
+    const unsigned threads = threadsUpTo(8);
+    const size_t minutesWidth = size_t(layout.def(fh).width);
     TableFileWriter out(ctx_.files(), felkPath, felkLayout, freeFormat());
+    BlockPipe pipe(out);
     for (size_t from = 0; from < set.rows.size(); from += blockRows_) {
       const size_t count = std::min(blockRows_, set.rows.size() - from);
       Table felk = blockOf(std::string(tbl::felk), felkLayout, set.rows, from, count);
-      FieldBatch batch(felk);
-      for (size_t i = 0; i < count; ++i) {
-        const int r = int(i) + 1, src = set.rows[from + i];
-        if (!figures.empty()) {
-          const GoalFigures& g = figures[from + i];
-          batch.num(gsh, r, g.homeScored);
-          batch.num(gch, r, g.homeConceded);
-          batch.num(gsa, r, g.awayScored);
-          batch.num(gca, r, g.awayConceded);
+      // Slices of the block on several threads, each with a team record of
+      // its own and its values gathered apart, stored once all are done.
+      const size_t slices = std::min<size_t>(threads, (count + 511) / 512);
+      std::vector<FieldBatch> batches;
+      for (size_t j = 0; j < slices; ++j) batches.emplace_back(felk);
+      parallelFor(slices, threads, [&](size_t j) {
+        football::TeamRecord record(index_.teams(),
+                                    [&counted](const Table&, int r) { return counted[size_t(r)] != 0; });
+        FieldBatch& batch = batches[j];
+        const size_t begin = count * j / slices, end = count * (j + 1) / slices;
+        for (size_t i = begin; i < end; ++i) {
+          const int r = int(i) + 1, src = set.rows[from + i];
+          if (!figures.empty()) {
+            const GoalFigures& g = figures[from + i];
+            batch.num(gsh, r, g.homeScored);
+            batch.num(gch, r, g.homeConceded);
+            batch.num(gsa, r, g.awayScored);
+            batch.num(gca, r, g.awayConceded);
+          }
+          if (s.column(36)) {
+            batch.text(fh, r, goals::exportGoalMinuteList(m.raw(mf.mgolh, src)), minutesWidth);
+            batch.text(fa, r, goals::exportGoalMinuteList(m.raw(mf.mgola, src)), minutesWidth);
+          }
+          if (!playedRow[from + i]) continue;
+          const std::string_view season = text::trim(m.raw(mf.sezonul, src));
+          const Date day = m.date(mf.datameci, src);
+          fill(record, batch, r, text::trim(m.raw(mf.codechipa1, src)), season, day, home, football::TeamVenue::Home);
+          fill(record, batch, r, text::trim(m.raw(mf.codechipa2, src)), season, day, away, football::TeamVenue::Away);
         }
-        if (s.column(36)) {
-          felk.setStr(fh, r, felk.fit(fh, goals::exportGoalMinuteList(m.raw(mf.mgolh, src))));
-          felk.setStr(fa, r, felk.fit(fa, goals::exportGoalMinuteList(m.raw(mf.mgola, src))));
-        }
-        if (!football::isPlayed(m.raw(mf.stare, src))) continue;
-        if ((++done & 1023) == 0) run->step(done);
-        const std::string_view season = text::trim(m.raw(mf.sezonul, src));
-        const Date day = m.date(mf.datameci, src);
-        fill(batch, r, text::trim(m.raw(mf.codechipa1, src)), season, day, home, football::TeamVenue::Home);
-        fill(batch, r, text::trim(m.raw(mf.codechipa2, src)), season, day, away, football::TeamVenue::Away);
-      }
-      batch.flush();
-      out.append(felk);
+      });
+      for (FieldBatch& batch : batches) batch.flush();
+      for (size_t i = 0; i < count; ++i) done += playedRow[from + i];
+      run->step(done);
+      pipe.push(std::move(felk));
     }
+    pipe.finish();
     out.commit();
   } catch (const std::exception& e) {
     return notWritten(e);

@@ -183,10 +183,18 @@ void DelimitedWriter::row(const std::vector<std::string>& texts) {
   endRow();
 }
 
+void DelimitedWriter::put(std::string_view bytes) {
+  // Each megabyte goes to the disk while the next is made, so that the
+  // commit's sync waits for the last ones only.
+  out_->write(bytes);
+  out_->file().startWriteback(written_, bytes.size());
+  written_ += bytes.size();
+}
+
 void DelimitedWriter::raw(std::string_view bytes) {
   if (out_ && bytes.size() >= kFlushAt) {
     flush();
-    out_->write(bytes);
+    put(bytes);
     return;
   }
   std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
@@ -196,7 +204,7 @@ void DelimitedWriter::raw(std::string_view bytes) {
 
 void DelimitedWriter::flush() {
   if (!out_) return;  // a memory writer keeps its bytes
-  if (used_ > 0) out_->write(std::string_view(buffer_.data(), used_));
+  if (used_ > 0) put(std::string_view(buffer_.data(), used_));
   used_ = 0;
 }
 

@@ -74,11 +74,13 @@ class DelimitedWriter {
   void field(std::string_view value, bool isText);
   char* room(size_t n);  // where n more bytes go; used_ moves when they are written
   void flush();
+  void put(std::string_view bytes);  // to the file
 
   TextFormat format_;
   std::unique_ptr<AtomicFile> out_;
   std::string buffer_;  // the bytes not yet written: [0, used_)
   size_t used_ = 0;
+  uint64_t written_ = 0;  // bytes handed to the file
   bool rowStarted_ = false;
 };
 
