@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <future>
 
 #include "data/tableexport.h"
 #include "platform/csv.h"
@@ -213,7 +215,7 @@ class TextSheet : public Sheet {
   }
 
   // Rounds of chunks of rows, each chunk encoded on its own thread into a
-  // memory sheet, then written in order.
+  // memory sheet; a round is written in order while the next is encoded.
   void recordsInParallel(const std::vector<SheetColumn>& columns, const std::vector<int>& recs) override {
     constexpr size_t kChunk = 2048;
     const size_t chunks = (recs.size() + kChunk - 1) / kChunk;
@@ -223,17 +225,25 @@ class TextSheet : public Sheet {
       return;
     }
     const size_t perRound = std::min<size_t>(size_t(threads) * 2, chunks);
-    std::vector<std::unique_ptr<TextSheet>> parts(perRound);
-    for (auto& p : parts) p = std::make_unique<TextSheet>(format_, compactDates_);
-    for (size_t first = 0; first < chunks; first += perRound) {
-      const size_t round = std::min(perRound, chunks - first);
-      parallelFor(round, threads, [&](size_t j) {
-        TextSheet& part = *parts[j];
+    std::vector<std::unique_ptr<TextSheet>> parts[2];
+    for (auto& set : parts)
+      for (size_t j = 0; j < perRound; ++j) set.push_back(std::make_unique<TextSheet>(format_, compactDates_));
+    auto encodeRound = [&](size_t first, std::vector<std::unique_ptr<TextSheet>>& set) {
+      parallelFor(std::min(perRound, chunks - first), threads, [&](size_t j) {
+        TextSheet& part = *set[j];
         part.w_.clear();
         const size_t from = (first + j) * kChunk;
         part.encode(columns, recs.data() + from, std::min(kChunk, recs.size() - from));
       });
-      for (size_t j = 0; j < round; ++j) w_.raw(parts[j]->w_.bytes());
+    };
+    encodeRound(0, parts[0]);
+    std::future<void> next;  // waited for by its destructor, before the parts go
+    for (size_t first = 0, cur = 0; first < chunks; first += perRound, cur ^= 1) {
+      if (first + perRound < chunks)
+        next = std::async(std::launch::async, encodeRound, first + perRound, std::ref(parts[cur ^ 1]));
+      const size_t round = std::min(perRound, chunks - first);
+      for (size_t j = 0; j < round; ++j) w_.raw(parts[cur][j]->w_.bytes());
+      if (next.valid()) next.get();
     }
   }
 
