@@ -8,7 +8,8 @@
 //   it in the same run, plus 0.5 s;
 // - BM_ExportFelk: every league and season with both customer tables and
 //   the text file, target 3 s, and its peak memory at most 300 MB above
-//   the loaded program (the peak is reset before the export);
+//   the loaded program (the peak is reset before the export); beside it
+//   a plain write of the three files' bytes, what the disk alone takes;
 // Each prints the machine's load average beside its figures, as the
 // machine is shared.
 // - BM_ExportUpcomingView: the 7-day upcoming list with every column, the
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -66,17 +68,27 @@ double loadAverage() {
 }
 
 // The same bytes written as the exports write their files: an atomic file
-// beside the target, in 1 MB writes, synced and renamed into place.
+// beside the target, in 1 MB writes, synced and renamed into place. Only
+// the writes and the commit are timed; the bytes are read from the page
+// cache in between.
 double plainWriteMs(Files& files, const Path& like, const Path& target) {
-  const std::string bytes = files.readAll(like);
-  const auto t0 = std::chrono::steady_clock::now();
+  const std::unique_ptr<File> in = files.open(like, Access::Read);
+  const uint64_t size = in->size();
+  std::string chunk(1u << 20, '\0');
+  double ms = 0;
   {
     AtomicFile out(files, target);
-    for (size_t at = 0; at < bytes.size(); at += 1u << 20)
-      out.write(std::string_view(bytes).substr(at, 1u << 20));
+    for (uint64_t at = 0; at < size; at += chunk.size()) {
+      const size_t n = size_t(std::min<uint64_t>(chunk.size(), size - at));
+      in->read(at, chunk.data(), n);
+      const auto t0 = std::chrono::steady_clock::now();
+      out.write(std::string_view(chunk.data(), n));
+      ms += msSince(t0);
+    }
+    const auto t0 = std::chrono::steady_clock::now();
     out.commit();
+    ms += msSince(t0);
   }
-  const double ms = msSince(t0);
   files.remove(target);
   return ms;
 }
@@ -206,9 +218,17 @@ void BM_ExportFelk(benchmark::State& state) {
     oursMs = msSince(t0);
   }
   const double aboveMb = double(peakKb() - loadedKb) / 1024;
+  // What the disk alone takes for the three files the export writes.
+  const Path felkDbf = w.ctx->tables().pathFor(zelkor::exporting::tbl::felk);
+  const Path historyDbf = w.ctx->tables().pathFor(zelkor::exporting::tbl::meciuriFelk);
+  double plainMs = 0, plainMb = 0;
+  for (const Path& p : {felkDbf, historyDbf, r.file}) {
+    plainMs += plainWriteMs(*w.services.files, p, w.scratch / "plain.out");
+    plainMb += double(std::filesystem::file_size(p)) / 1e6;
+  }
+  state.counters["plain_write_ms"] = plainMs;
+  state.counters["written_mb"] = plainMb;
   state.counters["written"] = r.outcome == Outcome::Written ? 1 : 0;
-  state.counters["fileMB"] = double(std::filesystem::file_size(r.file)) / 1e6;
-  state.counters["felkMB"] = double(std::filesystem::file_size(w.ctx->tables().pathFor(zelkor::exporting::tbl::felk))) / 1e6;
   state.counters["ours_ms"] = oursMs;
   state.counters["target_ms"] = 3000;
   state.counters["ours_over_target"] = oursMs / 3000;
