@@ -7,7 +7,7 @@
 // sort of the whole history beside them; an Apply of named events of 40
 // presses with one recompute at its end, the recompute per press beside
 // it; and the customer export's rows, appends and spreadsheet over an
-// `imbrek` of 2,000 rows.
+// `imbrek` of 2,000 rows; and the rating systems' storage.
 //
 // The work tables live in a temporary folder whose baze links the shared
 // folder's match table and odds history, so nothing is written there.
@@ -22,6 +22,7 @@
 #include "data/coretables.h"
 #include "data/tableexport.h"
 #include "ratingmaker/ratingmaker.h"
+#include "ratingmaker/systembook.h"
 #include "support/democontext.h"
 #include "support/ratingmakerreference.h"
 
@@ -285,6 +286,76 @@ void BM_RatingMakerExport(benchmark::State& state) {
   returnRatingMaker(*w.ctx);
 }
 BENCHMARK(BM_RatingMakerExport)->Unit(benchmark::kMillisecond);
+
+// The second page's storage over a `ratingsys` of 1,000 systems with every
+// fifth one deleted: each round fills the list, loads a system, saves a
+// new one, changes it and deletes it, timed apart. `same`: the list after
+// the rounds is the rule applied by a plain scan of the record numbers,
+// and every load gives back the rows saved.
+SystemRows storageRows(int seed) {
+  SystemRows s;
+  for (int k = 0; k < kRowsPerSide; ++k) {
+    s.home[size_t(k)] = {k % 2 == 0, 2 + (seed + k) % 5, 1 + (seed + k) % 8, 2, 1 + k, 200, 0, 1000};
+    s.away[size_t(k)] = {k == 0, 18, 3, 5, 6, 1000, 10, 250};
+  }
+  return s;
+}
+
+void BM_RatingSystemStorage(benchmark::State& state) {
+  const Path dir = std::filesystem::temp_directory_path() / ("zk-bench-ratingsys-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  auto files = makeRealFiles();
+  Table t = Table::create(*files, dir / "ratingsys.dbf", ratingsysSchema());
+  RatingSystemBook book(t);
+  for (int i = 0; i < 1000; ++i) book.save("System " + std::to_string(i), storageRows(i));
+  for (int i = 0; i < 1000; i += 5) book.remove("System " + std::to_string(i));
+
+  double fill = 0, load = 0, save = 0, modify = 0, remove = 0;
+  bool same = true;
+  int round = 0;
+  SystemRows got;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    std::vector<std::string> entries = book.entries();
+    fill += msSince(t0);
+    benchmark::DoNotOptimize(entries);
+    const int pick = 1 + (round * 7) % 999;
+    t0 = std::chrono::steady_clock::now();
+    book.load("System " + std::to_string(pick), got);
+    load += msSince(t0);
+    if (pick % 5 != 0) same = same && got == storageRows(pick);
+    const std::string name = "Round " + std::to_string(round);
+    t0 = std::chrono::steady_clock::now();
+    same = same && book.save(name, storageRows(round)) == SaveRefusal::None;
+    save += msSince(t0);
+    t0 = std::chrono::steady_clock::now();
+    book.modify(name, storageRows(round + 1));
+    modify += msSince(t0);
+    book.load(name, got);
+    same = same && got == storageRows(round + 1);
+    t0 = std::chrono::steady_clock::now();
+    book.remove(name);
+    remove += msSince(t0);
+    ++round;
+  }
+  // The rule by a plain scan: visible records numbered 5k + 1.
+  std::vector<std::string> plain;
+  const Field name = t.field("name");
+  for (int r = 1; r <= t.recordCount(); ++r)
+    if (!t.isDeleted(r) && r % 5 == 1) plain.push_back(t.str(name, r));
+  same = same && plain == book.entries() && plain.size() == 800;
+  const double n = double(std::max<int64_t>(1, state.iterations()));
+  state.counters["fill_ms"] = fill / n;
+  state.counters["load_ms"] = load / n;
+  state.counters["save_ms"] = save / n;
+  state.counters["modify_ms"] = modify / n;
+  state.counters["delete_ms"] = remove / n;
+  state.counters["records"] = t.recordCount();
+  state.counters["same"] = same;
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_RatingSystemStorage)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 

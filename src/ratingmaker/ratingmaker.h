@@ -28,7 +28,11 @@
 // 5. Return (returnRatingMaker): the tables closed, the two lists left
 //    empty in their files, the open flag cleared.
 //
-// It writes the six work tables, `imbrek`, the strength-effect rows of
+// The second page (created disabled) defines rating systems in ten value
+// rows whose rules and weight check are pure transitions (valuerows.h),
+// kept by name in `ratingsys` (systembook.h).
+//
+// It writes the six work tables, `imbrek`, `ratingsys`, the strength-effect rows of
 // the settings store (to repair them, and the dialog's save) and the program-wide last choices and open
 // flag; it reads the match table and the odds history, and never writes
 // them.
@@ -44,7 +48,9 @@
 #include "ratingmaker/sample.h"
 #include "ratingmaker/state.h"
 #include "ratingmaker/strength.h"
+#include "ratingmaker/systembook.h"
 #include "ratingmaker/tables.h"
+#include "ratingmaker/valuerows.h"
 #include "ratingmaker/vectors.h"
 #include "ratingmaker/vectorset.h"
 

@@ -6,6 +6,16 @@
 
 namespace zelkor::ratingmaker::testing {
 
+OracleRun runOracle(const std::string& command) {
+  OracleRun run;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return run;
+  char buf[4096];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) run.output.append(buf, n);
+  run.ok = pclose(p) == 0;
+  return run;
+}
+
 std::string goalString(int firstHalf, int secondHalf) {
   std::string s(90, '0');
   for (int i = 0; i < firstHalf && 9 + i < 45; ++i) s[size_t(9 + i)] = '1';

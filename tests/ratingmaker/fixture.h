@@ -29,6 +29,14 @@ struct Game {
 
 std::string goalString(int firstHalf, int secondHalf);
 
+// What an outside reader (a python3 script of this folder) prints, and
+// whether it ended well.
+struct OracleRun {
+  std::string output;
+  bool ok = false;
+};
+OracleRun runOracle(const std::string& command);
+
 class Fixture : public zelkor::testing::TestContext {
  public:
   Fixture();

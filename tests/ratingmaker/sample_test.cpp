@@ -247,13 +247,9 @@ TEST(RatingMakerSampleOracle, TheIndexedSampleIsTheLiteralScansAndAnotherReaders
   }
   const std::string command = "/usr/bin/python3 " ZK_TEST_SOURCE_DIR "/tests/ratingmaker/sample_oracle.py " +
                               smallFolder().string() + " " + casesFile.string();
-  FILE* p = popen(command.c_str(), "r");
-  ASSERT_TRUE(p);
-  std::string output;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) output.append(buf, n);
-  ASSERT_EQ(pclose(p), 0) << output;
-  std::istringstream lines(output);
+  const testing::OracleRun run = testing::runOracle(command);
+  ASSERT_TRUE(run.ok) << run.output;
+  std::istringstream lines(run.output);
   std::istringstream again(cases.str());
   football::MatchIndex fresh;
   int i = 0;

@@ -50,6 +50,7 @@ class ProgramWindow {
     o.work = folder.work();
     o.prompter = &prompter;
     o.clock = &clock;
+    o.files = files;
     o.quit = [](int) {};
     window = std::make_unique<app::MainWindow>(o);
     if (!window->load()) throw std::runtime_error("the demo folder did not load");
@@ -62,6 +63,8 @@ class ProgramWindow {
   FolderCopy folder;
   ScriptedPrompter prompter;
   FixedClock clock;
+  // The file system of the next restart(); null: the real one.
+  Files* files = nullptr;
   std::unique_ptr<app::MainWindow> window;
 
  private:

@@ -31,6 +31,7 @@
 #include "ratingmaker/ui/presetpanel.h"
 #include "ratingmaker/ui/samplepanel.h"
 #include "ratingmaker/ui/strengthdialog.h"
+#include "ratingmaker/ui/systemspage.h"
 #include "ui/gridview.h"
 #include "ui/longrun.h"
 
@@ -105,9 +106,8 @@ RatingMakerWindow::RatingMakerWindow(Context& ctx, RatingMakerCache& cache, cons
   pages_ = new QTabWidget(this);
   pages_->setObjectName("pagrating");
   pages_->addTab(buildPageOne(), "Rating based on goals scored");
-  auto* two = new QWidget(pages_);
-  two->setObjectName("page2");
-  pages_->addTab(two, "-");
+  systems_ = new SystemsPage(ctx_, pages_);
+  pages_->addTab(systems_, "-");
   // Nothing enables the second page.
   pages_->setTabEnabled(1, false);
   v->addWidget(pages_, 1);
@@ -147,6 +147,7 @@ RatingMakerWindow::~RatingMakerWindow() {
   // window) still leaves the tables as Return does.
   if (opened_ && !returned_) {
     grid_->unbind();
+    systems_->unbind();
     try {
       returnRatingMaker(ctx_);
     } catch (const Failure&) {
@@ -450,6 +451,7 @@ void RatingMakerWindow::returnToProgram() {
   if (!opened_ || returned_) return;
   returned_ = true;
   grid_->unbind();
+  systems_->unbind();
   try {
     returnRatingMaker(ctx_);
   } catch (const Failure& e) {

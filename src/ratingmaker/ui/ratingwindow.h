@@ -36,6 +36,7 @@ class AdjustPanel;
 class DistributionPanel;
 class PresetPanel;
 class SamplePanel;
+class SystemsPage;
 
 inline constexpr const char* kWindowCaption = "Zelkor Rating Maker  0.0.140";
 
@@ -90,6 +91,8 @@ class RatingMakerWindow : public QDialog {
   AdjustPanel* adjustPanel() const { return adjust_; }
   PresetPanel* presetPanel() const { return presets_; }
   SamplePanel* samplePanel() const { return sample_; }
+  // Page 2, the rating systems (created disabled).
+  SystemsPage* systemsPage() const { return systems_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -123,6 +126,7 @@ class RatingMakerWindow : public QDialog {
   QLabel* status_ = nullptr;
   QProgressBar* bar_ = nullptr;
   std::unique_ptr<zelkor::ui::LongRun> progress_;
+  SystemsPage* systems_ = nullptr;
 };
 
 }  // namespace zelkor::ratingmaker::ui

@@ -50,6 +50,8 @@ class ExportFixture : public zelkor::testing::TestContext {
     c.files().createDirectories(c.folders().baze);
     c.tables().put(zelkor::slot::meciuri, Table("meciuri", meciuriSchema()));
     c.tables().put(zelkor::slot::settings, Table("settings", settingsSchema()));
+    // The leagues, which page 2's league list reads as the window is built.
+    c.tables().put(zelkor::slot::campionate, Table("campionate", campionateSchema()));
     c.state().selection.vpsezoncurent = "25";
     c.state().selection.vpsezoncurentv = "25";
     // Twenty past games of the league: a sample of its own.
