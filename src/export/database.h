@@ -7,8 +7,11 @@
 // Both read the match table through the league-and-season index and build
 // their own memory tables: the Tables page's `lmeciuri` is never touched.
 // A failure of a write stays here (the export's message, the data folder
-// as it was); `felk` and `meciuri_felk` are each written by one atomic
-// whole-table rewrite, made from their declared layouts when missing.
+// as it was); `felk` and `meciuri_felk` are each one atomic new file,
+// made from their declared layouts and written a block of rows at a time
+// (data/tablestream.h), so the export's memory does not grow with the
+// database; the file is written from `felk` read back a block at a time.
+// The text forms encode their rows on several threads.
 
 #include <array>
 #include <optional>
