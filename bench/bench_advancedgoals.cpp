@@ -8,7 +8,15 @@
 // - BM_AgsAnytimeStates: six anytime conditions over the played games of
 //   2019-2025, each game's goal and card minutes read once, the event form
 //   against the walk of every minute of each window (target: at least 5
-//   times faster).
+//   times faster);
+// - BM_AgsRunOneLeague: a whole run (base set, pass, tallies) over the
+//   largest league with the window's defaults (target 20 ms);
+// - BM_AgsRunAllSeasonsAnytime: a whole run over all leagues and every
+//   season, six anytime conditions joined by OR, minutes 1-90 (target
+//   1.5 s), with the memory the run adds above the loaded match table;
+// - BM_AgsPerMinuteTallies: the tallies of minutes 1-90 over 250,000
+//   played games (target 300 ms), beside the literal reference that judges
+//   every game at every minute.
 
 #include <benchmark/benchmark.h>
 
@@ -17,14 +25,18 @@
 #include <memory>
 
 #include "advancedgoals/baseset.h"
+#include "advancedgoals/engine.h"
+#include "advancedgoals/tallies.h"
 #include "data/context.h"
 #include "data/coretables.h"
 #include "data/release.h"
 #include "football/instate.h"
 #include "football/goalminutes.h"
+#include "support/agsreference.h"
 #include "support/democontext.h"
 #include "support/instatereference.h"
 #include "support/services.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 using namespace zelkor::advancedgoals;
@@ -202,8 +214,113 @@ void BM_AgsAnytimeStates(benchmark::State& st) {
   st.counters["target_speedup"] = 5;
 }
 
+// ---- whole runs ----
+
+AgsOptions runOptions(int source, int seasonFrom, int seasonTo) {
+  AgsOptions o;
+  o.source.source = source;
+  o.source.seasonFrom = seasonFrom;
+  o.source.seasonTo = seasonTo;
+  return o;
+}
+
+void BM_AgsRunOneLeague(benchmark::State& st) {
+  World& w = world();
+  AgsEngine engine;
+  AgsHost host;
+  AgsState state = w.state;
+  const AgsOptions o = runOptions(w.largestLeague, 19, 25);
+  AgsRunResult r = engine.calculate(*w.ctx, state, o, host);  // the index, built once for the session
+  for (auto _ : st) benchmark::DoNotOptimize((r = engine.calculate(*w.ctx, state, o, host)).ran);
+  st.counters["searched"] = r.counts.searched;
+  st.counters["kept"] = r.counts.afterResults;
+  st.counters["target_ms"] = 20;
+}
+
+void BM_AgsRunAllSeasonsAnytime(benchmark::State& st) {
+  World& w = world();
+  AgsEngine engine;
+  AgsHost host;
+  AgsState state = w.state;
+  AgsOptions o = runOptions(1, 1, 30);
+  const auto list = football::resultConditionList();
+  for (int i = 0; i < 6; ++i) {
+    ResultConditionOptions& c = o.results[size_t(i)];
+    c.on = true;
+    c.anytime = true;
+    c.position = kConditions[i].position;
+    c.text = std::string(list[size_t(c.position - 1)].caption);
+    c.start = kConditions[i].s;
+    c.end = kConditions[i].e;
+  }
+  o.combination = Combination::Or;
+  o.firstMinute = 1;
+  o.lastMinute = 90;
+  // Memory: what the first run adds above the loaded match table, at its
+  // peak and once it has ended (the tables it leaves).
+  const long before = bench::statusKb("VmRSS:");
+  bench::resetPeakMemory();
+  AgsRunResult r = engine.calculate(*w.ctx, state, o, host);
+  const long peak = bench::statusKb("VmHWM:"), after = bench::statusKb("VmRSS:");
+  for (auto _ : st) benchmark::DoNotOptimize((r = engine.calculate(*w.ctx, state, o, host)).ran);
+  st.counters["searched"] = r.counts.searched;
+  st.counters["kept"] = r.counts.afterResults;
+  st.counters["added_peak_MB"] = double(peak - before) / 1024;
+  st.counters["added_after_MB"] = double(after - before) / 1024;
+  st.counters["target_ms"] = 1500;
+  st.counters["target_MB"] = 500;
+}
+
+void BM_AgsPerMinuteTallies(benchmark::State& st) {
+  World& w = world();
+  const Table& m = w.ctx->tables().at(zelkor::slot::meciuri);
+  const MatchFields f(m);
+  // The newest 250,000 played games with goals that add up.
+  std::vector<int> played;
+  for (int r = m.recordCount(); r >= 1 && played.size() < 250000; --r)
+    if (!m.isDeleted(r) && m.raw(f.stare, r)[0] == 'J' &&
+        goals::goalStringCheck(m.raw(f.mgolh, r), m.raw(f.mgola, r), m.num(f.scor1, r), m.num(f.scor2, r)))
+      played.push_back(r);
+  std::vector<TallyGame> games;
+  for (size_t i = 0; i < played.size(); ++i) {
+    const int r = played[i];
+    games.push_back({m.raw(f.mgolh, r), m.raw(f.mgola, r), int(m.num(f.scorp1, r)), int(m.num(f.scorp2, r)), false});
+  }
+  int64_t sum = 0;
+  auto engine = [&] {
+    int64_t s = 0;
+    Tallies::walk(games, 1, 90, [&](int, const TallyCounts& c) { s += c.won[size_t(outcome::kOver + 2)]; }, nullptr);
+    return s;
+  };
+  for (auto _ : st) benchmark::DoNotOptimize(sum = engine());
+  namespace ref = zelkor::testing::agsref;
+  int64_t literal = 0;
+  const double reference = msOf([&] {
+    std::vector<ref::Score> scores(games.size());
+    const std::vector<bool> away(games.size(), false);
+    std::vector<std::string> h, a;
+    for (const TallyGame& g : games) h.emplace_back(g.mgolh), a.emplace_back(g.mgola);
+    for (size_t i = 0; i < games.size(); ++i) scores[i] = {0, 0, games[i].storedHalfHome, games[i].storedHalfAway};
+    for (int k = 1; k <= 90; ++k) {
+      for (size_t i = 0; i < games.size(); ++i) {
+        scores[i].h = ref::goals(h[i], 1, k);
+        scores[i].a = ref::goals(a[i], 1, k);
+        if (k <= 45) scores[i].h1 = scores[i].h, scores[i].a1 = scores[i].a;
+      }
+      literal += ref::tally(k, scores, away).won[size_t(outcome::kOver + 2)];
+    }
+  });
+  st.counters["games"] = double(games.size());
+  st.counters["same"] = sum == literal ? 1 : 0;
+  st.counters["literal_ms"] = reference;
+  st.counters["target_ms"] = 300;
+}
+
 }  // namespace
 
+BENCHMARK(BM_AgsRunOneLeague)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgsRunAllSeasonsAnytime)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AgsPerMinuteTallies)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgsBaseSetAllLeagues)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgsBaseSetOneLeague)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AgsAnytimeStates)->Unit(benchmark::kMillisecond);

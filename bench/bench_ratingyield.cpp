@@ -19,6 +19,15 @@
 // - BM_H2HRating: one Calculate of the H2H page for the league with the
 //   most games and its first two listed teams, `marvok2` written as its
 //   file; target 20 ms;
+// - BM_SappolYield: `frmsappol`'s "My yield", every league, "Season
+//   2021/2022", "Over 2.5", `marvok` refilled; target 100 ms;
+// - BM_SappolRatings: its "My rating system", every league, K = 1 at the
+//   release's S, "Won" through the market filter, `marvok0` refilled and
+//   the ranges applied; target 100 ms;
+// - BM_SappolH2H: its H2H page on BM_H2HRating's league and pair at the
+//   release's S with the calendar-year shift, `marvok2` written as its
+//   file; target 20 ms;
+// - each reports the rows it wrote as the counter `rows`;
 // - beside the computations, the tests' literal reference on one league
 //   (England's first; for the H2H rows the same pair), with the engine on
 //   the same league: `literal_ratio` is how many times longer the literal
@@ -45,6 +54,7 @@
 #include "private/tessinyields.h"
 #include "support/democontext.h"
 #include "support/ratingyieldreference.h"
+#include "support/sappolreference.h"
 
 using namespace zelkor;
 using namespace zelkor::privatescreens;
@@ -275,6 +285,99 @@ void BM_H2HRating(benchmark::State& state) {
       [&] { benchmark::DoNotOptimize(ref::literalH2H(w.m(), w.e(), w.params.h2hSeason, c)); });
 }
 BENCHMARK(BM_H2HRating)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// ---- frmsappol ----
+
+// The release's S, as page 2 and page 3 read it.
+int releaseSeason(World& w) {
+  const int s = w.ctx->state().selection.vpsezoncurentnr;
+  return s > 0 ? s : 25;
+}
+
+MyYieldOptions sappolYieldOptions(const std::string& league) {
+  const ScreenParams p = sappolParams();
+  MyYieldOptions o;
+  o.selection = choiceOf(p, yieldSeasonPlan(p, 25), 1);  // "Season 2021/2022"
+  o.selection.leagueCode = league;
+  o.market = football::SideMarket::Over25;
+  return o;
+}
+
+void BM_SappolYield(benchmark::State& state) {
+  World& w = world();
+  const MyYieldOptions o = sappolYieldOptions("9999");
+  size_t rows = 0;
+  for (auto _ : state) {
+    const std::vector<YieldRow> r = computeMyYield(*w.ctx, o, w.index);
+    writeYieldTable(w.marvok, r);
+    rows = r.size();
+  }
+  state.counters["rows"] = double(rows);
+  const MyYieldOptions one = sappolYieldOptions("0101");
+  ref::LiteralChoice c;
+  c.fixedRoster = 21;
+  c.leagueCode = "0101";
+  literalRatio(
+      state, [&] { benchmark::DoNotOptimize(computeMyYield(*w.ctx, one, w.index)); },
+      [&] {
+        benchmark::DoNotOptimize(ref::literalSappolYield(w.m(), w.e(), w.l(), w.ctx->state(), c, ref::LiteralMarket{8}));
+      });
+}
+BENCHMARK(BM_SappolYield)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_SappolRatings(benchmark::State& state) {
+  World& w = world();
+  const ScreenParams p = sappolParams();
+  const int S = releaseSeason(w);
+  auto choice = [&](const std::string& league) {
+    SelectionChoice c = choiceOf(p, ratingSeasonPlan(p, S), 1);
+    c.leagueCode = league;
+    return c;
+  };
+  const RatingMarketFilter won;
+  const SelectionChoice all = choice("9999");
+  size_t rows = 0;
+  for (auto _ : state) {
+    const std::vector<RatingRow> r = computeMyRatings(*w.ctx, all, w.index, won);
+    writeRatingTable(w.marvok0, r);
+    filterRatings(w.marvok0, w.marvok1, {});
+    rows = r.size();
+  }
+  state.counters["rows"] = double(rows);
+  const SelectionChoice one = choice("0101");
+  ref::LiteralChoice lc;
+  lc.currentSeason = S;
+  lc.rosterOfEntry = true;
+  lc.leagueCode = "0101";
+  literalRatio(
+      state, [&] { benchmark::DoNotOptimize(computeMyRatings(*w.ctx, one, w.index, won)); },
+      [&] {
+        benchmark::DoNotOptimize(ref::literalSappolRatings(w.m(), w.e(), w.l(), w.ctx->state(), lc, ref::LiteralMarket{}));
+      });
+  // Rated by BM_MarvokRangeFilter's rule again afterwards.
+  w.marvok0.zap();
+}
+BENCHMARK(BM_SappolRatings)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_SappolH2H(benchmark::State& state) {
+  World& w = world();
+  H2HChoice c = busiestPair(w);
+  if (!c.complete()) {
+    state.SkipWithError("no league with two listed teams");
+    return;
+  }
+  c.calendarShift = true;
+  const int S = releaseSeason(w);
+  computeH2HRating(*w.ctx, S, c, w.index);  // the session's first Calculate builds the date lists
+  for (auto _ : state) calculateH2HRating(*w.ctx, S, c, w.index, *w.marvok2File);
+  state.SetLabel(c.leagueCode + " " + c.homeTeam + " v " + c.awayTeam + " at S " + std::to_string(S));
+  state.counters["rows"] = double(w.marvok2File->count());
+  state.counters["h2h_games"] = w.marvok2File->num(w.marvok2File->field("gamesh"), 5);
+  literalRatio(
+      state, [&] { benchmark::DoNotOptimize(computeH2HRating(*w.ctx, S, c, w.index)); },
+      [&] { benchmark::DoNotOptimize(ref::literalSappolH2H(w.m(), w.e(), S, c)); });
+}
+BENCHMARK(BM_SappolH2H)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

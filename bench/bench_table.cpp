@@ -15,6 +15,7 @@
 
 #include "data/coretables.h"
 #include "data/table.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 
@@ -29,15 +30,8 @@ Path benchDir() {
   return p;
 }
 
-long rssKb(const char* key) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line))
-    if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key));
-  return 0;
-}
-
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+long rssKb(const char* key) { return bench::statusKb(key); }
+void resetPeak() { bench::resetPeakMemory(); }
 
 Table makeMatches() {
   Table t("meciuri", meciuriSchema());

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <functional>
+#include <string>
 
 namespace zelkor::bench {
 
@@ -18,5 +22,17 @@ inline double bestMs(const std::function<void()>& work, int runs) {
   }
   return best;
 }
+
+// A line of this process's /proc/self/status in kB ("VmRSS:" resident,
+// "VmHWM:" the peak since the last reset); 0 where there is none (Linux).
+inline long statusKb(const char* key) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key));
+  return 0;
+}
+// Lets VmHWM start again from the resident size.
+inline void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 }  // namespace zelkor::bench

@@ -155,14 +155,6 @@ Membership membershipOf(const AgsSource& s, const ProgramState& st, Prompter& pr
   return m;
 }
 
-std::vector<std::string> leagueCodes(const TableStore& store) {
-  std::vector<std::string> out;
-  const Table& leagues = const_cast<TableStore&>(store).at(zelkor::slot::campionate);
-  const Field cod = leagues.field("cod");
-  leagues.forEach([&](int r) { out.push_back(std::string(text::trim(leagues.raw(cod, r)))); });
-  return out;
-}
-
 // The rows a special source's page shows, copied into its scratch table.
 Table copyShown(const Table& list, const AgsHost& host, int slot, std::string_view scratch) {
   std::optional<std::vector<int>> shown = host.shownRows ? host.shownRows(slot) : std::nullopt;
@@ -180,7 +172,7 @@ BaseSetResult BaseSetBuilder::build(Context& ctx, const AgsSourceOptions& o, con
   // What is being read, for the message when it cannot be.
   std::string reading = "The league table (campionate)";
   try {
-    const AgsSource source = sourceAt(o.source, leagueCodes(store));
+    const AgsSource source = sourceAt(o.source, leagueCodesOf(store.at(zelkor::slot::campionate)));
     if (source.kind == AgsSource::Kind::Quandrel) {
       prompter.tell(Icon::Error, "Info", "You must create a table in the Quandrel software first!");
       return {false};

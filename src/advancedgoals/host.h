@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace zelkor::advancedgoals {
@@ -15,6 +16,10 @@ struct AgsHost {
   // 302 the value-rating list), in its order; nullopt when the page has no
   // view over it (every visible row counts then), and for any other slot.
   std::function<std::optional<std::vector<int>>(int slot)> shownRows;
+  // The window's status label `lblwaitechipa` during a run ("Processing...",
+  // "Processing.... game no. ..."), painted at once. The window fills it
+  // when it registers its run; empty: the captions are not shown.
+  std::function<void(std::string_view caption)> waitCaption;
 };
 
 }  // namespace zelkor::advancedgoals

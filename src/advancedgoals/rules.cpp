@@ -1,5 +1,7 @@
 #include "advancedgoals/rules.h"
 
+#include <algorithm>
+
 #include <unordered_set>
 
 #include "advancedgoals/games.h"
@@ -129,9 +131,23 @@ void applyBreakdownLists(BaseSet& s, const Table& t, const AgsState& st, footbal
 }
 
 std::string goalSequence(std::string_view mgolh, std::string_view mgola) {
-  std::string out;
-  for (const goals::GoalEvent& e : goals::goalOrder(mgolh, mgola)) out += e.side == football::Side::Home ? '1' : '2';
-  return out;
+  // goals::goalOrder's order, written straight out: a run writes one for
+  // every kept game.
+  char out[2 * 2 * goals::kMinutes];
+  size_t n = 0;
+  const size_t minutes = std::min(size_t(goals::kMinutes), std::max(mgolh.size(), mgola.size()));
+  for (size_t i = 0; i < minutes; ++i) {
+    const char h = i < mgolh.size() ? mgolh[i] : '0', a = i < mgola.size() ? mgola[i] : '0';
+    if (h == '1' || h == 'D') {
+      out[n++] = '1';
+      if (h == 'D') out[n++] = '1';
+    }
+    if (a == '1' || a == 'D') {
+      out[n++] = '2';
+      if (a == 'D') out[n++] = '2';
+    }
+  }
+  return std::string(out, n);
 }
 
 }  // namespace zelkor::advancedgoals

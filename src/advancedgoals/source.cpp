@@ -2,7 +2,16 @@
 
 #include <vector>
 
+#include "platform/text.h"
+
 namespace zelkor::advancedgoals {
+
+std::vector<std::string> leagueCodesOf(const Table& leagues) {
+  std::vector<std::string> out;
+  const Field cod = leagues.field("cod");
+  leagues.forEach([&](int r) { out.push_back(std::string(text::trim(leagues.raw(cod, r)))); });
+  return out;
+}
 
 AgsSource sourceAt(int p, std::span<const std::string> leagueCodes) {
   using K = AgsSource::Kind;

@@ -21,6 +21,9 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "data/table.h"
 #include "football/counting.h"
 
 namespace zelkor::advancedgoals {
@@ -39,6 +42,8 @@ struct AgsSource {
 // position outside it. `leagueCodes` are `cod` of `campionate` in record
 // order.
 AgsSource sourceAt(int position, std::span<const std::string> leagueCodes);
+// `cod` of every league (`campionate`), in record order.
+std::vector<std::string> leagueCodesOf(const Table& campionate);
 // The positions of the entries after the leagues, for L leagues.
 inline int upcomingPosition(int leagues) { return 21 + leagues; }
 inline int ratingvPosition(int leagues) { return 22 + leagues; }

@@ -10,7 +10,14 @@
 // - baseset.h   the base set of played games of a run (`tempags`), built
 //               from any source through the match index;
 // - rules.h     the exclusion and keep rules on the base set, the goal
-//               order of a game.
+//               order of a game;
+// - options.h   every input of one calculation (`AgsOptions`);
+// - engine.h    the calculation run (`AgsEngine::calculate`): what it
+//               offers the later steps and the window is told there;
+// - customexpression.h  the custom condition's grammar and truth table;
+// - tallies.h   the market tallies by minute, over a histogram of scores;
+// - marketcatalogue.h   the market table `goalspage7`: its 276 rows and
+//               their selection rules, shipped and read into memory.
 //
 // The rules of the game it stands on live in football/: the in-play
 // state tests (instate.h) and the stored rules' predicate

@@ -12,6 +12,7 @@
 // - Slot 699 is the Quandrel module's, which lies outside the program: it
 //   never holds a table here.
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,9 @@ namespace zelkor::advancedgoals {
 
 namespace slot {
 inline constexpr int goalspage3 = 94;
+inline constexpr int goalsintervalpage3 = 87;
+inline constexpr int goalspage7 = 82;   // the window's market table
+inline constexpr int goalspage72 = 78;  // its second copy
 inline constexpr int tempags = 98;
 inline constexpr int agsexcluded = 694;
 inline constexpr int quandrel = 699;
@@ -33,11 +37,32 @@ namespace tbl {
 inline constexpr std::string_view agsexcluded = "agsexcluded";
 inline constexpr std::string_view meciuriupcomingags = "meciuriupcomingags";
 inline constexpr std::string_view meciuriratingvags = "meciuriratingvags";
+inline constexpr std::string_view goalspage3 = "goalspage3";
+inline constexpr std::string_view goalsintervalpage3 = "goalsintervalpage3";
+inline constexpr std::string_view goalspage7 = "goalspage7";
+inline constexpr std::string_view goalspage72 = "goalspage72";
 }  // namespace tbl
 
 // Declares `agsexcluded` (data/shippedtables.h) as a table of the data
-// folder, created empty when its file is missing.
+// folder, created empty when its file is missing; the two market tables
+// (created from the catalogue, marketcatalogue.h); and the run's memory
+// work tables `goalspage3` and `goalsintervalpage3`.
 void registerAdvancedGoalsLayouts(LayoutRegistry& registry);
+
+// `goalspage3` (slot 94), the games of a run, one row per kept game:
+// goalspage3 games: the match fields a run reads (place1/place2 widened for "12 (3)"), then codsteag country,
+// datamecic dd/mm/yy, elodiff/formadif home minus away, result "2-1 (1-0)", league caption, stats1-3 the
+// statistics filters' values, cs0/cg1-5/cc1-6/co1-3/cs1-3 the condition flags, goalsh/goalsa/goalsha the goal
+// minute lists, gh1-5/ga1-5/gt1-5 the first five goal minutes, scormin* the stored scores, scor*f the goals
+// before the window, sequence the goal order, minevent..resultse the event window, rowhigh the grid's mark,
+// recsource the game's record in the base set's table.
+Schema goalspage3Schema();
+// The match fields `goalspage3` carries, in its order.
+std::span<const std::string_view> goalspage3MatchFields();
+// `goalsintervalpage3` (slot 87), one row per tallied minute:
+// goalsintervalpage3: minute, minute0 always 1, sample n, then the percentages or fair odds of the FT and 1ST
+// results, FT over/under 0.5-4.5, 1ST over/under 0.5-2.5, FT correct scores cs00..cs33, btts.
+Schema goalsintervalpage3Schema();
 
 // The stored rules of `agsexcluded`, in table order: the table open in its
 // slot, or else its file read as it stands; none when there is no file. A

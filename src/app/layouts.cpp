@@ -12,6 +12,7 @@
 #include "goals/goals.h"
 #include "goaltiming/bandtable.h"
 #include "headtohead/gamelist.h"
+#include "live/livetables.h"
 #include "private/screentables.h"
 #include "rating/ratinglist.h"
 #include "ratingmaker/tables.h"
@@ -43,6 +44,7 @@ void registerAllLayouts(LayoutRegistry& registry) {
   ratingmaker::registerRatingMakerLayouts(registry);
   advancedgoals::registerAdvancedGoalsLayouts(registry);
   alerts::registerEarlyAlertLayouts(registry);
+  live::registerLiveLayouts(registry);
 }
 
 }  // namespace zelkor::app

@@ -287,6 +287,23 @@ struct ProgramState {
     int vpsourcecheck = 0;  // the alert check's source: 1 the next three days, 2 the upcoming list
   } windows;
 
+  // J2. The live statistics window's variables: start values as its load
+  // step sets them (live::resetLiveVariables, which also puts both dates on
+  // today); its list build sets the dates and clears the rebuild flag, its
+  // controls and refresh read and set the rest.
+  struct Live {
+    bool vpgamestoday = true;  // the day's list is rebuilt before the next refresh
+    Date vpdate;               // the date picked in the window
+    Date vpdateu;              // the day whose games are listed (GMT)
+    int vpcurrentdate = 0;     // 0 today, -1 an earlier date, 1 a later date
+    int vpsortmeciurilive = 1;  // the grid's order, 1 to 7
+    int vpexportsaved = 0;     // 1 once an export was made after the last auto-save
+    double vpspnodds1 = 1.00, vpspnodds2 = 1.70;    // "Big fav:"
+    double vpspnodds11 = 1.71, vpspnodds12 = 2.30;  // "Fav:"
+    double vpodddif1 = -0.2, vpodddif2 = 0.2;       // "Balanced game"
+    int vpmin1 = 1, vpmin2 = 2;                     // the quick filters' minutes
+  } live;
+
   // K. User lists (restored at start).
   struct Lists {
     std::array<std::string, 9> vpmyleagues;  // LeagueSelectionStrings
@@ -388,6 +405,15 @@ struct ProgramState {
     Date vpratingvselectdate;
     std::string vpratingvselectseason;
   } valueRating;
+
+  // R. The game of the one-game customer screens (`frmdrevan`,
+  // `frmdrevan2`): set from their opening values and kept after they close.
+  struct PrivateGame {
+    std::string vpcodmecidvnp;    // the game code as passed
+    std::string vpcodmecidvn;     // its first four characters: the league counted
+    std::string vpcodechipadvn1;  // the home team's code
+    std::string vpcodechipadvn2;  // the away team's code
+  } privateGame;
 };
 
 // The colour of ELO chart row k (1-99): by k mod 10, 1 "Red" ... 0

@@ -71,6 +71,15 @@ Schema agsexcludedSchema() {
           C("marketname", 40), N("marketnew", 9, 4),    N("marketdiff", 9, 4),  N("marked", 1)};
 }
 
+Schema goalspage7Schema() {
+  const int rule = 120;
+  return {C("market", 30),     C("market0", 30),    N("marketsort", 4),  N("showmarket", 2),   N("showhtft", 1),
+          C("filtru", rule),   C("filtruf", rule),  C("filtrue", rule),  N("won", 9),          N("wonpr", 14, 8),
+          N("odds", 14, 8),    N("yield", 14, 8),   N("wonpr2", 14, 8),  N("won_h", 1),        N("wonpr_h", 1),
+          N("odds_h", 1),      N("yield_h", 1),     N("highmarket", 1),  N("won_p1", 9),       N("wonpr_p1", 14, 8),
+          N("won_p2", 9),      N("wonpr_p2", 14, 8)};
+}
+
 namespace {
 
 constexpr std::array<std::string_view, kGoalsFigures> kFigures = {

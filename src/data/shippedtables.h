@@ -49,6 +49,17 @@ Schema liveadvSchema();
 // marketinit/marketnew/marketdiff the marked market's win rate before, after and its change, marked chosen.
 Schema agsexcludedSchema();
 
+// baze/goalspage7.dbf and goalspage72.dbf: the advanced goals window's
+// market table, one row per market (its names, order, group, part and the
+// three selection rules in the expression language), figures and marks
+// (advancedgoals/marketcatalogue.h). The window reads it into memory; the
+// figures are stored unrounded as far as their decimals reach.
+// goalspage7 markets: market shown name, market0 base name, marketsort order, showmarket group, showhtft part
+// (1 FT, 2 1ST, 3 2ND), filtru/filtruf/filtrue rules over the counted, the before-window and the event scores,
+// won games, wonpr percent, odds fair odds, yield flat-stake yield, wonpr2 the plain run's percent, *_h marks,
+// highmarket the name's mark, won_p1/wonpr_p1/won_p2/wonpr_p2 the second interval's figures.
+Schema goalspage7Schema();
+
 // baze/grdgoals.dbf: the Goals page's market table, 66 rows kept from one
 // run to the next (their order, figures and favourite marks).
 // grdgoals rows: result label, ft full time, ht half time, m05..m90 the figure at the end of each fifth minute,

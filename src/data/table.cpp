@@ -76,6 +76,12 @@ void columnFree(void* p, size_t) { std::free(p); }
 
 bool sameName(std::string_view a, std::string_view b) { return text::equalsIgnoreCase(a, b); }
 
+Field layoutField(const Schema& schema, std::string_view name, std::string_view layout) {
+  for (size_t i = 0; i < schema.size(); ++i)
+    if (sameName(schema[i].name, name)) return Field{int(i)};
+  throw Failure(err::NotFound, "The table " + std::string(layout) + " has no field " + std::string(name));
+}
+
 // ---- layout helpers ----
 FieldDef C(std::string name, int width) { return {lower(name), FieldType::Character, width, 0}; }
 FieldDef N(std::string name, int width, int decimals) { return {lower(name), FieldType::Numeric, width, decimals}; }

@@ -78,6 +78,10 @@ struct Field {
   explicit operator bool() const { return index >= 0; }
   friend bool operator==(Field, Field) = default;
 };
+// The handle every table of `schema` gives the field `name`, before any
+// such table exists (a grid's rules made ahead of its binding); a Failure
+// naming `layout` when it has no such field.
+Field layoutField(const Schema& schema, std::string_view name, std::string_view layout);
 
 // The on-disk flavour of a table.
 enum class DbfKind : uint8_t {

@@ -156,7 +156,7 @@ namespace {
 
 class XlsSheet : public Sheet {
  public:
-  XlsSheet(Files& files, const Path& p) : w_(files, p) {}
+  XlsSheet(Files& files, const Path& p, XlsFormat format) : w_(files, p, format) {}
   void row(const std::vector<Cell>& cells) override { w_.row(cells); }
   void commit() { w_.commit(); }
 
@@ -400,7 +400,7 @@ ExportResult runExport(Prompter& prompter, Files& files, ExportJob job) {
   if (job.beforeWrite) job.beforeWrite();
   try {
     if (job.format == Format::Xls) {
-      XlsSheet sheet(files, res.file);
+      XlsSheet sheet(files, res.file, job.xlsFormat);
       sheet.setHeaderRow(job.withHeader);
       job.write(sheet);
       sheet.commit();

@@ -92,6 +92,9 @@ std::string_view numberText(double v, char* out);
 
 struct ExportJob {
   Format format = Format::Xls;
+  // The spreadsheet form: an Excel 5 workbook, or the Excel 2.0 worksheet
+  // of the exports that have always written one (the goal-timing table).
+  XlsFormat xlsFormat = XlsFormat::Excel5;
   std::string question;      // asked first when not empty
   std::string proposedName;  // "ZelkorMyBets.xls"
   std::string failureText = "Please be sure the file where you want to export is not opened!";

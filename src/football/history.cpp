@@ -132,4 +132,22 @@ std::vector<int> HistorySampler::sample(const HistoryQuery& q) {
   return rows;
 }
 
+std::vector<int> HistorySampler::lastBefore(std::string_view team, Venue venue, Date day, size_t n) {
+  std::vector<int> out;
+  if (n == 0) return out;
+  const std::string_view code = text::trim(team);
+  const std::span<const int> games = index_.teamGames(t_, code);
+  // Newest first: the games on or after the day stand in front.
+  const int32_t cut = day.julian();
+  const auto from = std::ranges::partition_point(games, [&](int r) { return t_.date(f_.datameci, r).julian() >= cut; });
+  for (auto it = from; it != games.end() && out.size() < n; ++it) {
+    const int r = *it;
+    if (!isPlayed(t_.raw(f_.stare, r))) continue;
+    // A team listed on both sides counts as the home side, as LastGames has it.
+    const bool home = text::trim(t_.raw(f_.codechipa1, r)) == code;
+    if (home ? atVenue(venue, Side::Home) : atVenue(venue, Side::Away)) out.push_back(r);
+  }
+  return out;
+}
+
 }  // namespace zelkor::football

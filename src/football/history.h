@@ -120,6 +120,13 @@ class HistorySampler {
   HistorySampler(MatchIndex& index, const Table& matches);
   std::vector<int> sample(const HistoryQuery& q);
 
+  // The team's n newest played games at `venue` (any competition and
+  // season) dated strictly before `day`, newest first, of one day the
+  // later record first: what LastGames (samples.h) takes of the games
+  // before the day. A binary search into the team's games of the index,
+  // no pass over the table. n = 0 takes none.
+  std::vector<int> lastBefore(std::string_view team, Venue venue, Date day, size_t n);
+
  private:
   // The games the query's league, season and team conditions can keep, in
   // (`datameci`, record) order, before the other conditions.

@@ -40,6 +40,54 @@ StandardMarketPrices::StandardMarketPrices(const Table& matches) {
 
 namespace {
 
+constexpr std::array<SideMarketInfo, kSideMarkets> kSideInfo = {{
+    {"Won", "cotaa", "cotad"},       {"Draw", "cotae", "cotae"},       {"Lost", "cotad", "cotaa"},
+    {"Over 0.5", "cotao0", "cotao0"}, {"Under 0.5", "cotau0", "cotau0"}, {"Over 1.5", "cotao1", "cotao1"},
+    {"Under 1.5", "cotau1", "cotau1"}, {"Over 2.5", "cotao", "cotao"},   {"Under 2.5", "cotau", "cotau"},
+    {"Over 3.5", "cotao3", "cotao3"}, {"Under 3.5", "cotau3", "cotau3"}, {"Over 4.5", "cotao4", "cotao4"},
+    {"Under 4.5", "cotau4", "cotau4"}, {"GG", "gg", "gg"},               {"NG", "ng", "ng"},
+}};
+
+constexpr std::array<SideMarket, kSideMarkets> kSideOrder = [] {
+  std::array<SideMarket, kSideMarkets> out{};
+  for (int i = 0; i < kSideMarkets; ++i) out[size_t(i)] = SideMarket(i + 1);
+  return out;
+}();
+
+}  // namespace
+
+const SideMarketInfo& sideMarketInfo(SideMarket m) { return kSideInfo[size_t(int(m) - 1)]; }
+
+std::optional<SideMarket> sideMarketAt(int position) {
+  if (position < 1 || position > kSideMarkets) return std::nullopt;
+  return SideMarket(position);
+}
+
+const std::array<SideMarket, kSideMarkets>& allSideMarkets() { return kSideOrder; }
+
+std::optional<StandardMarket> standardMarketOf(SideMarket m) {
+  switch (m) {
+    case SideMarket::Won: return StandardMarket::Won;
+    case SideMarket::Draw: return StandardMarket::Draw;
+    case SideMarket::Lost: return StandardMarket::Lost;
+    case SideMarket::Over25: return StandardMarket::Over25;
+    case SideMarket::Under25: return StandardMarket::Under25;
+    case SideMarket::BothScore: return StandardMarket::BothScore;
+    case SideMarket::NotBothScore: return StandardMarket::NotBothScore;
+    default: return std::nullopt;
+  }
+}
+
+SideMarketPrices::SideMarketPrices(const Table& matches) {
+  for (SideMarket m : kSideOrder) {
+    const SideMarketInfo& i = sideMarketInfo(m);
+    columns_[size_t(int(m) - 1)] = {matches.numbers(matches.field(i.homeOdds)),
+                                    matches.numbers(matches.field(i.awayOdds))};
+  }
+}
+
+namespace {
+
 // One entry of the score-state list: how it judges h-a and its numbers.
 struct StateEntry {
   enum Kind : uint8_t { Divider, HomeLeads, Exact, Draw, AwayLeads, HomeBy, AwayBy, HomeNotLeading, NotDraw,

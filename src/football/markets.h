@@ -237,6 +237,78 @@ class StandardMarketPrices {
   std::array<std::array<const double*, 2>, kStandardMarkets> columns_{};
 };
 
+// ---- the fifteen side markets (the customer screens' market lists) ----
+// The three results from the team's side, over and under 0.5 to 4.5
+// goals, both teams score and not, numbered as the lists show them:
+// 1 "Won", 2 "Draw", 3 "Lost", 4 "Over 0.5", 5 "Under 0.5", ... 8 "Over
+// 2.5", 9 "Under 2.5", ... 13 "Under 4.5", 14 "GG", 15 "NG". "Won" and
+// "Lost" take the price of the team's own win and of its opponent's
+// (`cotaa` and `cotad` swapped for an away team); the others one price
+// for both sides. The shorter lists are subsets of it (kFiveSideMarkets,
+// kSevenSideMarkets), so one table serves every screen.
+enum class SideMarket {
+  Won = 1, Draw, Lost, Over05, Under05, Over15, Under15, Over25, Under25, Over35, Under35, Over45, Under45,
+  BothScore, NotBothScore
+};
+inline constexpr int kSideMarkets = 15;
+
+struct SideMarketInfo {
+  std::string_view listText;  // "Won", "Over 0.5" ...
+  std::string_view homeOdds;  // the price field when the team plays at home
+  std::string_view awayOdds;  // ... and away
+};
+const SideMarketInfo& sideMarketInfo(SideMarket m);
+// Position 1 to 15; nullopt for any other number.
+std::optional<SideMarket> sideMarketAt(int position);
+inline int positionOf(SideMarket m) { return int(m); }
+// Every market in list order, and the lists of the first screens.
+const std::array<SideMarket, kSideMarkets>& allSideMarkets();
+inline constexpr std::array<SideMarket, 5> kFiveSideMarkets = {SideMarket::Won, SideMarket::Draw, SideMarket::Lost,
+                                                               SideMarket::Over25, SideMarket::Under25};
+inline constexpr std::array<SideMarket, 7> kSevenSideMarkets = {
+    SideMarket::Won, SideMarket::Draw, SideMarket::Lost, SideMarket::Over25, SideMarket::Under25,
+    SideMarket::BothScore, SideMarket::NotBothScore};
+// The standard market of the same bet (the seven of kSevenSideMarkets);
+// nullopt for the other goal lines.
+std::optional<StandardMarket> standardMarketOf(SideMarket m);
+
+// A bet on `m` for the team on `side` won with the full-time score `s`.
+inline bool sideMarketWon(SideMarket m, Score s, Side side) {
+  switch (m) {
+    case SideMarket::Won: return sideResult(s, side) == SideResult::Won;
+    case SideMarket::Draw: return sideResult(s, side) == SideResult::Drawn;
+    case SideMarket::Lost: return sideResult(s, side) == SideResult::Lost;
+    case SideMarket::Over05: return isOver(s, kGoalLines[0]);
+    case SideMarket::Under05: return isUnder(s, kGoalLines[0]);
+    case SideMarket::Over15: return isOver(s, kGoalLines[1]);
+    case SideMarket::Under15: return isUnder(s, kGoalLines[1]);
+    case SideMarket::Over25: return isOver(s, kGoalLines[2]);
+    case SideMarket::Under25: return isUnder(s, kGoalLines[2]);
+    case SideMarket::Over35: return isOver(s, kGoalLines[3]);
+    case SideMarket::Under35: return isUnder(s, kGoalLines[3]);
+    case SideMarket::Over45: return isOver(s, kGoalLines[4]);
+    case SideMarket::Under45: return isUnder(s, kGoalLines[4]);
+    case SideMarket::BothScore: return bothScored(s);
+    case SideMarket::NotBothScore: return !bothScored(s);
+  }
+  return false;
+}
+
+// The team's price on each side market, read through the table's columns
+// resolved once (as StandardMarketPrices): valid while the table gains no
+// records.
+class SideMarketPrices {
+ public:
+  explicit SideMarketPrices(const Table& matches);
+  double price(int rec, SideMarket m, Side teamSide) const {
+    const auto& c = columns_[size_t(int(m) - 1)];
+    return (teamSide == Side::Home ? c[0] : c[1])[rec - 1];
+  }
+
+ private:
+  std::array<std::array<const double*, 2>, kSideMarkets> columns_{};
+};
+
 // ---- the odds filters' markets ----
 // The sixteen positions of an odds filter's list and the match record's
 // price field of each, in the order of a reference game's prices (the

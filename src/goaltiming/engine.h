@@ -37,6 +37,7 @@
 // two result tables only, never the match table or a file.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -113,8 +114,12 @@ class GoalTimingEngine {
   // of the next goal after it (the home side's on a shared minute, a "D"
   // adding 1), scored or conceded; a game without a goal after the band
   // counts nowhere. Always five-minute bands, as counts or percentages.
+  // `rowsWritten` runs once the two zero rows and the explanation stand,
+  // before a message or the count: the window shows them there, so they
+  // are on screen while a refusal is read.
   NextGoalsRun nextGoalsAfterFirst(Context& ctx, const GoalTimingResult& result, const BandPress& press,
-                                   const GoalTimingOptions& controls);
+                                   const GoalTimingOptions& controls,
+                                   const std::function<void(const NextGoalsRun&)>& rowsWritten = {});
 
   MatchData& data() { return data_; }
 

@@ -48,7 +48,8 @@ bool within(int minute, int first, int last) { return minute != 0 && minute >= f
 }  // namespace
 
 NextGoalsRun GoalTimingEngine::nextGoalsAfterFirst(Context& ctx, const GoalTimingResult& result, const BandPress& press,
-                                                   const GoalTimingOptions& controls) {
+                                                   const GoalTimingOptions& controls,
+                                                   const std::function<void(const NextGoalsRun&)>& rowsWritten) {
   NextGoalsRun out;
   const Table& bands = bandTable(ctx);
   if (press.record < 1 || press.record > bands.recordCount() || bands.isDeleted(press.record)) return out;
@@ -71,6 +72,7 @@ NextGoalsRun GoalTimingEngine::nextGoalsAfterFirst(Context& ctx, const GoalTimin
     next.setStr(nf.tip, first + k, k == 0 ? kScored : kConceded);
   }
   out.explanation = explanationText(tip, name, press.firstMinute, press.lastMinute);
+  if (rowsWritten) rowsWritten(out);
   if (controls.level == Level::Leagues) {
     ctx.prompter().info("Under construction.");
     out.outcome = NextGoalsRun::Outcome::UnderConstruction;

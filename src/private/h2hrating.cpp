@@ -24,32 +24,70 @@ bool divisionAt(std::string_view sezoane, int season, char division) {
   return season >= 1 && size_t(season) <= sezoane.size() && sezoane[size_t(season - 1)] == division;
 }
 
-// What a row's procedure needs of the league and the two teams.
+// What a row's procedure needs of the league and its country's teams.
 struct League {
   std::string code, country;
   int key = -1;
   char division = 0;
   bool counted = false;  // a league whose games can count
-  // The teams' `sezoane`, when the code is one of the country's teams.
-  std::optional<std::string> home, away;
 };
 
-League leagueOf(const Table& echipe, const H2HChoice& c) {
+struct CountryTeam {
+  std::string code, name, sezoane;  // trimmed code and name
+};
+
+League leagueOf(const H2HChoice& c) {
   League l;
   l.code = std::string(text::trim(c.leagueCode));
   l.key = football::leagueKey(l.code);
   l.country = l.code.substr(0, 2);
   l.division = l.code.empty() ? '\0' : l.code.back();
   l.counted = l.key >= 0 && l.country != codes::kEuropeanCups && l.country != codes::kWorldCup;
+  return l;
+}
+
+// The teams of the league's country, in table order.
+std::vector<CountryTeam> countryTeams(const Table& echipe, const League& l) {
+  std::vector<CountryTeam> out;
   const TeamFields f(echipe);
   echipe.forEach([&](int r) {
     const std::string_view code = text::trim(echipe.raw(f.codechipa, r));
     if (code.substr(0, 2) != l.country) return;
-    // A code listed twice is the first record's, as a lookup finds it.
-    if (!l.home && code == c.homeTeam) l.home = std::string(echipe.raw(f.sezoane, r));
-    if (!l.away && code == c.awayTeam) l.away = std::string(echipe.raw(f.sezoane, r));
+    out.push_back({std::string(code), std::string(text::trim(echipe.str(f.nume, r))), std::string(echipe.raw(f.sezoane, r))});
   });
-  return l;
+  return out;
+}
+
+// One box of the page: a chosen team's code, or a typed name.
+struct SideChoice {
+  const std::string& code;
+  const std::string& name;
+};
+
+// The team that takes the side's role at a roster season: a code's first
+// record, when its division there is the league's; a name's first team of
+// that name and division.
+std::optional<std::string> roleAt(const std::vector<CountryTeam>& teams, const League& l, const SideChoice& side,
+                                  int season) {
+  for (const CountryTeam& t : teams) {
+    if (!side.code.empty()) {
+      if (t.code == side.code) return divisionAt(t.sezoane, season, l.division) ? std::optional(t.code) : std::nullopt;
+    } else if (t.name == side.name && divisionAt(t.sezoane, season, l.division)) {
+      return t.code;
+    }
+  }
+  return std::nullopt;
+}
+
+// The other side of the meetings: a code as chosen; a name's team at the
+// roster season, else the country's first of that name.
+std::optional<std::string> opponentOf(const std::vector<CountryTeam>& teams, const League& l, const SideChoice& side,
+                                      int season) {
+  if (!side.code.empty()) return side.code;
+  if (std::optional<std::string> at = roleAt(teams, l, side, season)) return at;
+  for (const CountryTeam& t : teams)
+    if (t.name == side.name) return t.code;
+  return std::nullopt;
 }
 
 std::string countCaption(const char* pattern, int n) {
@@ -88,7 +126,10 @@ H2HRows computeH2HRating(Context& ctx, int h2hSeason, const H2HChoice& c, footba
   progress.status(caption::kCreateDatabase);
   const Table& m = ctx.tables().at(slot::meciuri);
   index.update(m);
-  const League league = leagueOf(ctx.tables().at(slot::echipe), c);
+  const League league = leagueOf(c);
+  const std::vector<CountryTeam> teams = countryTeams(ctx.tables().at(slot::echipe), league);
+  const SideChoice homeSide{c.homeTeam, c.homeName}, awaySide{c.awayTeam, c.awayName};
+  const bool shifted = c.calendarShift && codes::isCalendarYearLeague(league.country);
   const MatchFields f(m);
   const char* homeCodes = m.chars(f.codechipa1);
   const char* awayCodes = m.chars(f.codechipa2);
@@ -96,27 +137,38 @@ H2HRows computeH2HRating(Context& ctx, int h2hSeason, const H2HChoice& c, footba
   const int wHome = m.def(f.codechipa1).width, wAway = m.def(f.codechipa2).width, wStare = m.def(f.stare).width;
   const football::TeamRatioColumns columns(m);
   const football::XtgrCurve curve = football::xtgrCurveOf(league.code);
-  const bool sameTeam = c.homeTeam == c.awayTeam;
 
   auto half = [&](const std::vector<int>& games, Side side) {
     football::TeamRatioSet set;
     for (int r : games) columns.add(set, r, side);
     return H2HHalf{set.n, set.measures(curve)};
   };
-  auto found = [&](const std::optional<std::string>& seasons, int season) {
-    return seasons && divisionAt(*seasons, season, league.division);
+  // Both roles at a roster season; the away side none when it is the home team.
+  struct Roles {
+    std::optional<std::string> home, away;
+  };
+  auto rolesAt = [&](int season) {
+    Roles r{roleAt(teams, league, homeSide, season), roleAt(teams, league, awaySide, season)};
+    if (r.away && r.home == r.away) r.away.reset();
+    return r;
   };
 
   H2HRows rows;
-  // Rows 1 to 4: the league's games of one season, in record order.
+  // Rows 1 to 4: the league's games of the row's seasons, season after
+  // season, each in record order.
   for (int k = 1; k <= 4; ++k) {
-    const int season = h2hSeason - k + 1;
+    const int roster = shifted ? h2hSeason - k : h2hSeason - k + 1;
+    std::vector<int> seasons = {roster};
+    if (shifted && k == 1) seasons = {h2hSeason, h2hSeason - 1};
     progress.status(caption::kDeleteGames);
     std::vector<int> games;
     if (league.counted)
-      games = index.games().select([&](int key, std::string_view s) {
-        return key == league.key && codes::value(text::trim(s)) == season;
-      });
+      for (int season : seasons) {
+        const std::vector<int> of = index.games().select([&](int key, std::string_view s) {
+          return key == league.key && codes::value(text::trim(s)) == season;
+        });
+        games.insert(games.end(), of.begin(), of.end());
+      }
     std::erase_if(games, [&](int r) { return !football::isPlayed(rawAt(stare, wStare, r)); });
     progress.status(caption::kProcessing);
     H2HRow& row = rows[size_t(k - 1)];
@@ -126,20 +178,24 @@ H2HRows computeH2HRating(Context& ctx, int h2hSeason, const H2HChoice& c, footba
         if (text::trim(rawAt(column, width, r)) == team) out.push_back(r);
       return out;
     };
-    if (found(league.home, season)) row.home = half(of(homeCodes, wHome, c.homeTeam), Side::Home);
-    if (!sameTeam && found(league.away, season)) row.away = half(of(awayCodes, wAway, c.awayTeam), Side::Away);
+    const Roles roles = rolesAt(roster);
+    if (roles.home) row.home = half(of(homeCodes, wHome, *roles.home), Side::Home);
+    if (roles.away) row.away = half(of(awayCodes, wAway, *roles.away), Side::Away);
   }
 
   // Rows 5 and 6: every season's games of the league, the newest N.
+  const int lastRoster = shifted ? h2hSeason - 1 : h2hSeason;
+  const Roles roles = rolesAt(lastRoster);
   football::HistorySampler sampler(index, m);
-  auto newest = [&](const std::string& team, football::Venue venue, const std::string* opponent, int n) {
+  auto newest = [&](const std::string& team, football::Venue venue, const std::optional<std::string>* opponent, int n) {
     football::HistoryQuery q;
     q.team = team;
     q.venue = venue;
     q.league = league.key;
     if (opponent) {
+      if (!*opponent) return std::vector<int>{};
       q.opponents = football::Opponents::Meetings;
-      q.opponent = *opponent;
+      q.opponent = **opponent;
     }
     std::vector<int> games = league.counted ? sampler.sample(q) : std::vector<int>{};
     // In (date, record) order: the newest are at the end, of one day the
@@ -147,15 +203,17 @@ H2HRows computeH2HRating(Context& ctx, int h2hSeason, const H2HChoice& c, footba
     const size_t keep = std::min(games.size(), size_t(std::max(n, 0)));
     return std::vector<int>(games.rbegin(), games.rbegin() + std::ptrdiff_t(keep));
   };
+  const std::optional<std::string> homeOpponent = opponentOf(teams, league, awaySide, lastRoster),
+                                   awayOpponent = opponentOf(teams, league, homeSide, lastRoster);
   auto lastRow = [&](H2HRow& row, bool meetings, int n, const std::string& caption) {
     progress.status(caption::kDeleteGames);
     progress.status(caption::kProcessing);
-    if (found(league.home, h2hSeason)) {
-      row.home = half(newest(c.homeTeam, football::Venue::Home, meetings ? &c.awayTeam : nullptr, n), Side::Home);
+    if (roles.home) {
+      row.home = half(newest(*roles.home, football::Venue::Home, meetings ? &homeOpponent : nullptr, n), Side::Home);
       row.caption = caption;
     }
-    if (!sameTeam && found(league.away, h2hSeason)) {
-      row.away = half(newest(c.awayTeam, football::Venue::Away, meetings ? &c.homeTeam : nullptr, n), Side::Away);
+    if (roles.away) {
+      row.away = half(newest(*roles.away, football::Venue::Away, meetings ? &awayOpponent : nullptr, n), Side::Away);
       row.caption = caption;
     }
   };

@@ -13,7 +13,13 @@
 // | 6    | the team's last N league games at its venue, every  | S             |
 // |      | season (`spnlast`)                                   |               |
 //
-// S is the screen's `h2hSeason` (19), whatever the release's seasons.
+// S is the screen's (h2hSeasonOf: 19, or the release's current season).
+// With H2HChoice::calendarShift a CalendarYearLeagues league's rows take
+// their games and rosters one season back (row 1 both S and S - 1).
+// A typed name takes the role of the first team of the country, in table
+// order, of that name and the league's division at the row's roster
+// season; as the other side of the meetings, the team so found at row
+// 5's roster season, else the first of the country of that name.
 // - The teams go by code (the boxes' items carry them): a team takes its
 //   role in a row when its code is one of the league country's teams whose
 //   `sezoane` holds the league's division at the row's roster season. A
@@ -59,10 +65,19 @@ std::vector<H2HTeam> h2hTeamList(const Table& echipe, std::string_view leagueCod
 // What Calculate reads of the page.
 struct H2HChoice {
   std::string leagueCode;          // the chosen league's `cod`; empty: "Please select"
-  std::string homeTeam, awayTeam;  // team codes; empty: "Please select"
+  std::string homeTeam, awayTeam;  // team codes of chosen items; empty: a typed name or "Please select"
+  // A typed name (trimmed) where no item was chosen: looked up by `nume`
+  // in each row's roster (`frmsappol`).
+  std::string homeName, awayName;
   int lastMeetings = 3;            // `spnh2h`
   int lastGames = 3;               // `spnlast`
-  bool complete() const { return !leagueCode.empty() && !homeTeam.empty() && !awayTeam.empty(); }
+  // The CalendarYearLeagues one season back (`frmsappol`): row 1 takes
+  // their seasons S and S - 1 with the roster of S - 1, row k their season
+  // S - k, rows 5 and 6 the roster of S - 1.
+  bool calendarShift = false;
+  bool complete() const {
+    return !leagueCode.empty() && (!homeTeam.empty() || !homeName.empty()) && (!awayTeam.empty() || !awayName.empty());
+  }
 };
 
 struct H2HHalf {

@@ -39,6 +39,66 @@ ScreenParams tessinParams() {
   return p;
 }
 
+ScreenParams sappolParams() {
+  ScreenParams p = marvokParams();
+  p.fixedSeason.reset();
+  p.ratingOpening = 1;
+  p.yieldSeason = 23;
+  p.yieldRosterSeason = 21;
+  p.yieldSeasonCaptions = {"Season 2021/2022", "Season 2020/2021", "Season 2019/2020", "Season 2018/2019",
+                           "Season 2017/2018"};
+  p.ratingSeasonCaptions = {"Season 2022/2023", "Season 2021/2022", "Season 2020/2021", "Season 2019/2020",
+                            "Season 2018/2019"};
+  const auto& all = football::allSideMarkets();
+  p.yieldMarkets.assign(all.begin(), all.end());
+  p.ratingMarketFilter = true;
+  p.h2hSeasonOfRelease = true;
+  p.h2hCalendarShift = true;
+  p.h2hTypedTeams = true;
+  return p;
+}
+
+namespace {
+
+void captioned(std::vector<SeasonEntry>& plan, const std::vector<std::string>& captions) {
+  for (size_t i = 0; i < plan.size() && i < captions.size(); ++i) plan[i].caption = captions[i];
+}
+
+}  // namespace
+
+std::vector<SeasonEntry> yieldSeasonPlan(const ScreenParams& p, int c) {
+  std::vector<SeasonEntry> plan = seasonPlan(p, p.yieldSeason.value_or(c), p.yieldRoster);
+  if (p.yieldRosterSeason)
+    for (SeasonEntry& e : plan) {
+      e.roster = *p.yieldRosterSeason;
+      e.rosterCalendar = *p.yieldRosterSeason - 1;
+    }
+  captioned(plan, p.yieldSeasonCaptions);
+  return plan;
+}
+
+std::vector<SeasonEntry> ratingSeasonPlan(const ScreenParams& p, int c) {
+  std::vector<SeasonEntry> plan = seasonPlan(p, c, p.ratingRoster);
+  captioned(plan, p.ratingSeasonCaptions);
+  return plan;
+}
+
+int h2hSeasonOf(const ScreenParams& p, const ProgramState& state) {
+  return p.h2hSeasonOfRelease ? state.selection.vpsezoncurentnr : p.h2hSeason;
+}
+
+ScreenParams drevan2Params() {
+  ScreenParams p = marvokParams();
+  p.window.maximised = false;
+  p.window.onTop = false;
+  p.window.tabs = {"My Poisson", "My filters", "My yield", "", ""};
+  p.window.pageNames = {"Page4", "Page5", "Page1", "Page2", "Page3"};
+  p.fixedSeason = 22;
+  p.firstPageTab = 2;
+  p.ratingGridShown = false;
+  return p;
+}
+
 int currentSeasonOf(const ScreenParams& p, const ProgramState& state) {
   return p.fixedSeason ? *p.fixedSeason : state.selection.vpsezoncurentnr;
 }

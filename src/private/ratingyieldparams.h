@@ -15,6 +15,14 @@
 // league's: page 1 keeps C (C - 1 for a CalendarYearLeagues country)
 // whatever the entry, page 2 takes the entry's s (s - 1).
 //
+// `frmsappol` (sappolParams()), the extended copy of `frmmarvok`: page 1
+// keeps C = 23 with a roster of 21 whatever the entry and fifteen
+// markets; page 2 reads C from `vpsezoncurentnr` at every Calculate and
+// filters by a market's odds range, yield and games; both lists show fixed
+// captions, which need not name the seasons they compute
+// (yieldSeasonPlan(), ratingSeasonPlan()); page 3 counts its rows from the
+// release's season, the CalendarYearLeagues one season back.
+//
 // `frmtessin` (tessinParams()) reads C from `vpsezoncurentnr` at every
 // Calculate and lists on page 1 the single seasons C to C - 6 and "Last 2
 // seasons" to "Last 5 seasons", the union of entries 1 to n, each taken in
@@ -28,6 +36,7 @@
 #include <vector>
 
 #include "data/programstate.h"
+#include "football/markets.h"
 #include "private/windowoptions.h"
 
 namespace zelkor::privatescreens {
@@ -79,6 +88,31 @@ struct ScreenParams {
   // release's current season (`vpsezoncurentnr`, `vpsezoncurentnrv`).
   int h2hSeason = 19;
   std::optional<int> h2hTeamList = 19, h2hTeamListCalendar = 18;
+
+  // ---- what the extended screen `frmsappol` changes ----
+  // Page 1's C when it is not the screen's (23 while page 2 follows the
+  // release), and its roster season whatever the entry (21; one before
+  // for a CalendarYearLeagues country).
+  std::optional<int> yieldSeason, yieldRosterSeason;
+  // Fixed captions of the season lists in place of the seasons' own
+  // (entry by entry; none: seasonCaption()).
+  std::vector<std::string> yieldSeasonCaptions, ratingSeasonCaptions;
+  // Page 1's market list; page 2 filters by a market, its odds range, a
+  // yield and a games threshold (and shows the yield).
+  std::vector<football::SideMarket> yieldMarkets{football::kFiveSideMarkets.begin(), football::kFiveSideMarkets.end()};
+  bool ratingMarketFilter = false;
+  // Page 3: S is the release's current season (not h2hSeason), the
+  // CalendarYearLeagues' games taken one season back, and a typed team
+  // name looked up in each row's roster.
+  bool h2hSeasonOfRelease = false;
+  bool h2hCalendarShift = false;
+  bool h2hTypedTeams = false;
+  // The tab of page 1 ("My yield"); pages 2 and 3 follow it. A screen
+  // with pages of its own before them (`frmdrevan2`) moves it.
+  int firstPageTab = 0;
+  // Page 2's grid shows its rated teams; hidden, they reach the user only
+  // through its Export.
+  bool ratingGridShown = true;
 };
 
 // `frmmarvok`: caption "Hi, this is your private export!  ", maximised,
@@ -90,9 +124,29 @@ ScreenParams marvokParams();
 // seasons opening on the first, page 3 on season 19 with its team lists
 // of the release's current seasons.
 ScreenParams tessinParams();
+// `frmdrevan2`: caption as `frmmarvok`'s, centred at its normal size, not
+// on top; tabs "My Poisson" (`Page4`), "My filters" (`Page5`), "My yield"
+// (`Page1`) and two without captions (`Page2`, `Page3`); the `marvok`
+// tables; C = 22; page 2's grid hidden.
+ScreenParams drevan2Params();
+
+// `frmsappol`: the window as `frmmarvok`'s, on its tables; page 1 the
+// fifteen markets at C = 23 with the roster of 21 and the captions
+// "Season 2021/2022" to "Season 2017/2018"; page 2 on the release's C,
+// opening on its first entry, with the market filter and the captions
+// "Season 2022/2023" to "Season 2018/2019"; page 3 on the release's S with
+// the CalendarYearLeagues one season back and typed team names, its team
+// lists of 19 (18).
+ScreenParams sappolParams();
 
 // C of the screen.
 int currentSeasonOf(const ScreenParams& p, const ProgramState& state);
+// The season lists of pages 1 and 2 over the screen's C: seasonPlan() with
+// page 1's own C, roster and captions where the screen fixes them.
+std::vector<SeasonEntry> yieldSeasonPlan(const ScreenParams& p, int currentSeason);
+std::vector<SeasonEntry> ratingSeasonPlan(const ScreenParams& p, int currentSeason);
+// S of page 3: h2hSeason, or the release's current season.
+int h2hSeasonOf(const ScreenParams& p, const ProgramState& state);
 // The season list of a page, entries 1 to `seasonEntries`.
 std::vector<SeasonEntry> seasonPlan(const ScreenParams& p, int currentSeason, Roster roster);
 // `frmtessin`'s page 1: the eleven entries over C and V.

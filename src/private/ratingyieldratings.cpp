@@ -2,6 +2,7 @@
 
 #include "data/coretables.h"
 #include "private/ratingyieldtables.h"
+#include "private/ratingyieldyields.h"
 
 namespace zelkor::privatescreens {
 
@@ -22,14 +23,26 @@ bool sameContent(const Table& a, const Table& b) {
 
 }  // namespace
 
-std::vector<RatingRow> computeMyRatings(Context& ctx, const SelectionChoice& choice, football::MatchIndex& index) {
+std::vector<RatingRow> computeMyRatings(Context& ctx, const SelectionChoice& choice, football::MatchIndex& index,
+                                        const std::optional<RatingMarketFilter>& filter) {
   const MatchSet set = selectMatches(ctx, choice, index);
-  const football::TeamRatioColumns columns(ctx.tables().at(slot::meciuri));
+  const Table& m = ctx.tables().at(slot::meciuri);
+  const football::TeamRatioColumns columns(m);
+  std::optional<MarketPricing> pricing;
+  if (filter) pricing.emplace(m);
   std::vector<RatingRow> rows;
   walkTeams(ctx, choice, set, [&](const WalkedTeam& t) {
+    std::optional<MarketSample> priced;
+    if (filter) priced = pricing->sample(t.games, filter->market, filter->oddsLow, filter->oddsHigh);
+    const std::vector<TeamGame>& games = priced ? priced->games : t.games;
     football::TeamRatioSet ratios;
-    for (const TeamGame& g : t.games) columns.add(ratios, g.rec, g.side);
-    rows.push_back({t.name, std::string(t.league), ratios.n, ratios.measures(football::xtgrCurveOf(t.leagueCode))});
+    for (const TeamGame& g : games) columns.add(ratios, g.rec, g.side);
+    double yield = 0;
+    if (filter) {
+      yield = priced->stake.yield();
+      if (yield < filter->yieldAtLeast || ratios.n <= filter->gamesAbove) return;
+    }
+    rows.push_back({t.name, std::string(t.league), ratios.n, ratios.measures(football::xtgrCurveOf(t.leagueCode)), yield});
   });
   return rows;
 }
@@ -50,7 +63,7 @@ void writeRatingTable(Table& marvok0, const std::vector<RatingRow>& rows) {
     walked.setNum(f.bposs, r, x.possession);
     walked.setNum(f.xtgr, r, x.xtgr);
     walked.setNum(f.lb, r, x.lb);
-    if (f.yield) walked.setNum(f.yield, r, 0);
+    if (f.yield) walked.setNum(f.yield, r, row.yield);
   }
   marvok0.replaceContent(numberedRows(marvok0, walked, walked.sortedRows({{f.team, false}})));
 }

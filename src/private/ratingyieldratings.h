@@ -24,11 +24,26 @@ struct RatingRow {
   std::string team, league;
   int games = 0;
   football::TeamRatios ratios;
+  double yield = 0;  // the market filter's yield; 0 without one
+};
+
+// The market filter of `frmsappol`'s page 2 (`zz_ratings`): per team,
+// after the venue and "Only last", only its games priced in [oddsLow,
+// oddsHigh] on the market (from its side) enter any figure; the market's
+// flat-stake yield over those n games is its `yield`; the team is passed
+// over when that yield is below yieldAtLeast, then when n <= gamesAbove.
+struct RatingMarketFilter {
+  football::SideMarket market = football::SideMarket::Won;  // `cmbmarket`
+  double oddsLow = 1.00, oddsHigh = 25.00;                  // `spnodd1`, `spnodd2`
+  double yieldAtLeast = -100;                               // `spnyield`
+  int gamesAbove = 1;                                       // `spngames`
 };
 
 // The rated teams (`cmdCalculate` of page 2), in the order they were
-// walked; the xTGR curve is the walked league's.
-std::vector<RatingRow> computeMyRatings(Context& ctx, const SelectionChoice& choice, football::MatchIndex& index);
+// walked; the xTGR curve is the walked league's. Without a filter every
+// walked team gets a row.
+std::vector<RatingRow> computeMyRatings(Context& ctx, const SelectionChoice& choice, football::MatchIndex& index,
+                                        const std::optional<RatingMarketFilter>& filter = std::nullopt);
 
 // `marvok0` refilled: the rows by `team` ascending as stored (a stable
 // sort: namesakes keep their order), `pl` from 1.

@@ -13,7 +13,7 @@ void emptied(Table& t) {
 
 }  // namespace
 
-RatingYieldTables::RatingYieldTables(TableStore& store, const ScreenParams& p)
+RatingYieldTables::RatingYieldTables(TableStore& store, const ScreenParams& p, const ProgramState* state)
     : yield(store, p.yieldTable),
       ratings(store, p.ratingTable),
       shown(store, p.shownTable),
@@ -21,7 +21,7 @@ RatingYieldTables::RatingYieldTables(TableStore& store, const ScreenParams& p)
   emptied(*yield);
   emptied(*ratings);
   emptied(*shown);
-  resetHeadToHead(*headToHead, p.h2hSeason);
+  resetHeadToHead(*headToHead, state ? h2hSeasonOf(p, *state) : p.h2hSeason);
 }
 
 }  // namespace zelkor::privatescreens

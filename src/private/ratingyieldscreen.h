@@ -13,7 +13,9 @@ namespace zelkor::privatescreens {
 
 class RatingYieldTables {
  public:
-  RatingYieldTables(TableStore& store, const ScreenParams& params);
+  // Page 3's rows are captioned from h2hSeasonOf() when `state` is given,
+  // else from the screen's h2hSeason.
+  RatingYieldTables(TableStore& store, const ScreenParams& params, const ProgramState* state = nullptr);
 
   ScreenTable yield;       // page 1 (`marvok`)
   ScreenTable ratings;     // page 2, every rated team (`marvok0`)

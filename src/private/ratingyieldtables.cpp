@@ -89,7 +89,7 @@ void resetHeadToHead(Table& t, int h2hSeason) {
   std::array<std::string, kHeadToHeadRows> captions;
   const std::vector<int> rows = t.rows();
   const bool sixRows = rows.size() == size_t(kHeadToHeadRows);
-  for (int i = 0; i < 4; ++i) captions[size_t(i)] = sixRows ? t.str(season, rows[size_t(i)]) : seasonCaption(h2hSeason - i);
+  for (int i = 0; i < 4; ++i) captions[size_t(i)] = seasonCaption(h2hSeason - i);
   captions[4] = kHeadToHeadRowCaption;
   captions[5] = kLeagueRowCaption;
 

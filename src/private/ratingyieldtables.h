@@ -83,10 +83,12 @@ inline constexpr std::string_view kLeagueRowCaption = "League last games";
 // "Season 2018/2019" for season 19.
 std::string seasonCaption(int season);
 
-// The reset of `marvok2` (`resetHeadToHead`): every figure 0, row 5
-// captioned "H2H last games", row 6 "League last games", rows 1 to 4
-// keeping their captions. A table of another number of rows is made six
-// rows again, rows 1 to 4 captioned from `h2hSeason` down (the page reads
+// The reset of `marvok2` (`resetHeadToHead`): every figure 0, rows 1 to
+// 4 captioned by their seasons from `h2hSeason` down ("Season 2018/2019"
+// to "Season 2015/2016" for 19, the shipped texts), row 5 "H2H last
+// games", row 6 "League last games". The screens that share the table
+// count their rows from different seasons, so each writes its own. A
+// table of another number of rows is made six rows again (the page reads
 // its rows by position). One rewrite, and none when nothing changes.
 void resetHeadToHead(Table& marvok2, int h2hSeason);
 

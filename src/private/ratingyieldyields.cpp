@@ -4,27 +4,36 @@
 
 #include "data/coretables.h"
 #include "data/numfmt.h"
-#include "football/stakes.h"
 #include "private/ratingyieldtables.h"
 
 namespace zelkor::privatescreens {
 
+MarketPricing::MarketPricing(const Table& m) : prices_(m) {
+  const MatchFields f(m);
+  scor1_ = m.numbers(f.scor1);
+  scor2_ = m.numbers(f.scor2);
+}
+
+MarketSample MarketPricing::sample(const std::vector<TeamGame>& games, football::SideMarket market, double low,
+                                   double high) const {
+  MarketSample out;
+  out.games.reserve(games.size());
+  for (const TeamGame& g : games) {
+    const double price = prices_.price(g.rec, market, g.side);
+    if (price < low || price > high) continue;
+    out.games.push_back(g);
+    const football::Score s{scor1_[g.rec - 1], scor2_[g.rec - 1]};
+    out.stake.betAt(price, football::sideMarketWon(market, s, g.side));
+  }
+  return out;
+}
+
 std::vector<YieldRow> computeMyYield(Context& ctx, const MyYieldOptions& o, football::MatchIndex& index) {
   const MatchSet set = selectMatches(ctx, o.selection, index);
-  const Table& m = ctx.tables().at(slot::meciuri);
-  const football::StandardMarketPrices prices(m);
-  const MatchFields f(m);
-  const double* scor1 = m.numbers(f.scor1);
-  const double* scor2 = m.numbers(f.scor2);
+  const MarketPricing pricing(ctx.tables().at(slot::meciuri));
   std::vector<YieldRow> rows;
   walkTeams(ctx, o.selection, set, [&](const WalkedTeam& t) {
-    football::FlatStake stake;
-    for (const TeamGame& g : t.games) {
-      const double price = prices.price(g.rec, o.market, g.side);
-      if (price < o.oddsLow || price > o.oddsHigh) continue;
-      const football::Score s{scor1[g.rec - 1], scor2[g.rec - 1]};
-      stake.betAt(price, football::standardMarketWon(o.market, s, g.side));
-    }
+    const football::FlatStake stake = pricing.sample(t.games, o.market, o.oddsLow, o.oddsHigh).stake;
     const double yield = stake.yield();
     if (yield < o.yieldAtLeast || stake.stakes <= o.gamesAbove) return;
     rows.push_back({t.name, std::string(t.league), stake.stakes, yield});

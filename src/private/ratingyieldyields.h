@@ -4,6 +4,8 @@
 // price lies in the odds range, the teams whose yield reaches the
 // threshold and whose games exceed the minimum, highest yield first.
 //
+// The market is one of the fifteen side markets (football/markets.h):
+// the screens list five of them, or all fifteen (`frmsappol`).
 // Per team (its games already cut to the venue and "Only last"):
 // 1. a game stays when its price (the market's field for the side the
 //    team played on) lies in [oddsLow, oddsHigh]; a price of 0 lies in no
@@ -21,13 +23,34 @@
 
 #include "data/context.h"
 #include "football/markets.h"
+#include "football/stakes.h"
 #include "private/ratingyieldselection.h"
 
 namespace zelkor::privatescreens {
 
+// A team's games whose price on a market (from the side the team played
+// on) lies in [low, high], and the flat stake of that market over them:
+// step 1 and 2 above, shared by "My yield" and the market filter of
+// `frmsappol`'s ratings.
+struct MarketSample {
+  std::vector<TeamGame> games;  // in the order they were handed over
+  football::FlatStake stake;
+};
+class MarketPricing {
+ public:
+  // Columns resolved once over the match table (or a copy of it).
+  explicit MarketPricing(const Table& matches);
+  MarketSample sample(const std::vector<TeamGame>& games, football::SideMarket market, double low,
+                      double high) const;
+
+ private:
+  football::SideMarketPrices prices_;
+  const double *scor1_, *scor2_;
+};
+
 struct MyYieldOptions {
   SelectionChoice selection;
-  football::StandardMarket market = football::StandardMarket::Won;  // `cmbmarket`, Won to Under25
+  football::SideMarket market = football::SideMarket::Won;  // `cmbmarket`, by the screen's list
   double oddsLow = 1.00, oddsHigh = 25.00;  // `spnodd1`, `spnodd2`
   double yieldAtLeast = -100;               // `spnyield`
   int gamesAbove = 1;                       // `spngames`

@@ -7,6 +7,7 @@
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "private/ratingyieldtables.h"
+#include "private/relvat.h"
 
 namespace zelkor::privatescreens {
 
@@ -27,12 +28,16 @@ constexpr std::array kSlots = {
     TableSlot{tbl::tessin0, kPrivateSlotFirst + 5},
     TableSlot{tbl::tessin1, kPrivateSlotFirst + 6},
     TableSlot{tbl::tessin2, kPrivateSlotFirst + 7},
+    TableSlot{tbl::relvat, kPrivateSlotFirst + 8},
 };
 static_assert(kSlots.back().slot <= kPrivateSlotLast);
 
 }  // namespace
 
-void registerPrivateLayouts(LayoutRegistry& registry) { registerRatingYieldLayouts(registry); }
+void registerPrivateLayouts(LayoutRegistry& registry) {
+  registerRatingYieldLayouts(registry);
+  registerRelvatLayout(registry);
+}
 
 int slotOf(std::string_view table) {
   const std::string wanted = text::lower(table);

@@ -13,10 +13,15 @@
 //   league of `campionate`;
 // - leaguescope.h: what a league choice keeps (all, My leagues, My teams,
 //   one league);
+// - leaguecodes.h: the fixed league-code lists the screens once went by;
 // - progresscaptions.h: the wait labels' texts.
 // Then one family of flat files per screen kind: `ratingyield...` for the
-// rating-and-yield screens (`frmmarvok`, `frmtessin`), with `h2hrating`
-// (their page 3) and `tessinyields` (`frmtessin`'s seven yields).
+// rating-and-yield screens (`frmmarvok`, `frmtessin`, `frmsappol`,
+// `frmdrevan2`), with `h2hrating` (their page 3), `tessinyields`
+// (`frmtessin`'s seven yields) and `ratingyieldpoisson` (the one-game
+// screens' "My Poisson"). Beside them what the date-range exports share:
+// datedgames.h (the games of a window of days), streakfilter.h
+// (recent-form conditions), relvat.h (their export table).
 //
 // A screen's tables are its own: the slots of the range are taken by no
 // other window, so opening one never closes a table that another owner

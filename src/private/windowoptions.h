@@ -15,6 +15,8 @@ struct ScreenWindowOptions {
   bool minMaxButtons = false;   // a minimise and a maximise button in its title bar
   std::string icon = "zelkor.ico";  // in the pictures folder `imagini`
   std::vector<std::string> tabs;    // the pages of its page frame `pgf`, in order
+  // The pages' object names, tab by tab; none: "Page1", "Page2", ... in order.
+  std::vector<std::string> pageNames;
 };
 
 }  // namespace zelkor::privatescreens

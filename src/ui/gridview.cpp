@@ -249,6 +249,8 @@ GridView::GridView(QWidget* parent)
     h->viewport()->setMouseTracking(true);
     h->viewport()->installEventFilter(this);
   }
+  viewport()->installEventFilter(this);
+  f->viewport()->installEventFilter(this);
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &GridView::headerClicked);
   connect(f->horizontalHeader(), &QHeaderView::sectionClicked, this, &GridView::headerClicked);
   auto activate = [this](const QModelIndex& i) { emit recordActivated(model_->recordAt(i.row())); };
@@ -546,6 +548,11 @@ void GridView::sectionMoved(QHeaderView* from, int logical, int oldVisual, int n
 }
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && (watched == viewport() || watched == frozenView_->viewport())) {
+    QTableView* view = watched == viewport() ? static_cast<QTableView*>(this) : frozenView_;
+    const QModelIndex i = view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (i.isValid()) emit cellPressed(model_->recordAt(i.row()), i.column());
+  }
   for (QHeaderView* h : {horizontalHeader(), frozenView_->horizontalHeader()}) {
     if (watched != h->viewport()) continue;
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {

@@ -97,6 +97,10 @@ class GridView : public QTableView {
   void currentRecordChanged(int rec);
   void recordActivated(int rec);  // double click or Enter
   void contextMenuAt(int rec, int column, QPoint globalPos);
+  // A press of any mouse button on a cell of either part (the right one
+  // too: the context menu comes after it), with the record shown there
+  // and the logical column.
+  void cellPressed(int rec, int column);
   // The pointer entered or left a column's header (either view); `pos`
   // in the coordinates of the grid's window.
   void headerEntered(int column, QPoint pos);

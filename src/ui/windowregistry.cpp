@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QEvent>
 
 #include <algorithm>
 #include <cctype>
@@ -60,7 +61,7 @@ void WindowRegistry::prune(Entry& e) const {
   std::erase_if(e.open, [](const QPointer<QWidget>& w) { return w.isNull() || !w->isVisible(); });
 }
 
-OpenResult WindowRegistry::open(std::string_view name, const WindowArgs& args) {
+OpenResult WindowRegistry::open(std::string_view name, const WindowArgs& args, QWidget* owner) {
   Entry* e = entry(name);
   if (!e) throw Failure(err::NotFound, "Unknown window: " + std::string(name), {}, "WindowRegistry::open");
   OpenResult result;
@@ -87,7 +88,7 @@ OpenResult WindowRegistry::open(std::string_view name, const WindowArgs& args) {
     return result;
   }
 
-  QWidget* w = e->make(parent_, args);
+  QWidget* w = e->make(owner ? owner : parent_.data(), args);
   if (!w) throw Failure(err::General, "The window " + std::string(name) + " could not be made", {}, "WindowRegistry::open");
   if (w->objectName().isEmpty()) w->setObjectName(QString::fromStdString(lower(name)));
   if (w->parentWidget() && !w->isWindow()) w->setWindowFlag(Qt::Window, true);
@@ -102,6 +103,7 @@ OpenResult WindowRegistry::open(std::string_view name, const WindowArgs& args) {
     if (e->options.activate) w->activateWindow();
     if (e->options.paintAtOnce)
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+    if (owner) handOverWhenClosed(owner);
     result.status = OpenResult::Status::Opened;
     return result;
   }
@@ -143,6 +145,45 @@ OpenResult WindowRegistry::open(std::string_view name, const WindowArgs& args) {
   }
   prune(*e);
   return result;
+}
+
+namespace {
+
+// Watches an owner: a hide that is no minimising (its close, a modal
+// screen's end) hands its owned windows over.
+class OwnerWatch : public QObject {
+ public:
+  OwnerWatch(QWidget* owner, std::function<void()> handOver) : QObject(owner), handOver_(std::move(handOver)) {
+    owner->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* ev) override {
+    if (ev->type() == QEvent::Hide && !ev->spontaneous()) handOver_();
+    return false;
+  }
+
+ private:
+  std::function<void()> handOver_;
+};
+
+}  // namespace
+
+void WindowRegistry::handOverWhenClosed(QWidget* owner) {
+  if (owner->property("zkOwnerWatched").toBool()) return;
+  owner->setProperty("zkOwnerWatched", true);
+  new OwnerWatch(owner, [this, o = QPointer<QWidget>(owner)] {
+    if (o) handOver(o);
+  });
+}
+
+void WindowRegistry::handOver(QWidget* owner) {
+  for (auto& [name, e] : entries_)
+    for (const QPointer<QWidget>& w : e.open) {
+      if (!w || w->parentWidget() != owner || !w->isVisible()) continue;
+      const QRect at = w->geometry();
+      w->setParent(parent_, w->windowFlags());
+      w->setGeometry(at);
+      w->show();
+    }
 }
 
 QWidget* WindowRegistry::find(std::string_view name) const {

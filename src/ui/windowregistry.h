@@ -11,6 +11,10 @@
 //   the second open() is refused.
 // - A window outside the program says it is not available; a window whose
 //   subsystem is not built yet says so. Neither is an error.
+// - A window opened with an owner (another window) is made as the owner's
+//   child: a modal owner does not block it, and it stands while the owner
+//   does. When the owner closes, the copies still open pass to the
+//   registry's parent (the main window) and stay.
 
 #include <QPointer>
 #include <QVariant>
@@ -72,7 +76,7 @@ class WindowRegistry {
   // ---- use ----
   // An unknown name is a Failure (err::NotFound): a window was registered
   // under another name, or not at all.
-  OpenResult open(std::string_view name, const WindowArgs& args = {});
+  OpenResult open(std::string_view name, const WindowArgs& args = {}, QWidget* owner = nullptr);
   QWidget* find(std::string_view name) const;  // an open copy, or null
   bool isOpen(std::string_view name) const { return find(name) != nullptr; }
   int openCount(std::string_view name) const;
@@ -91,6 +95,9 @@ class WindowRegistry {
   Entry* entry(std::string_view name);
   const Entry* entry(std::string_view name) const;
   void prune(Entry& e) const;
+  // The owned windows still open pass to parent_ when `owner` hides.
+  void handOverWhenClosed(QWidget* owner);
+  void handOver(QWidget* owner);
 
   Prompter& prompter_;
   QPointer<QWidget> parent_;

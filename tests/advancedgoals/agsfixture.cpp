@@ -1,12 +1,15 @@
 #include "agsfixture.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "advancedgoals/tables.h"
 #include "data/coretables.h"
 #include "data/programstate.h"
 #include "data/release.h"
 #include "data/upcominglist.h"
+#include "football/instate.h"
+#include "support/demotemplate.h"
 
 namespace zelkor::advancedgoals::testing {
 
@@ -14,6 +17,59 @@ std::string goalString(const std::vector<int>& minutes) {
   std::string s(90, '0');
   for (int m : minutes) s[size_t(m - 1)] = s[size_t(m - 1)] == '0' ? '1' : 'D';
   return s;
+}
+
+namespace {
+int positionIn(std::span<const football::InPlayItem> list, std::string_view caption) {
+  for (size_t p = 0; p < list.size(); ++p)
+    if (list[p].caption == caption) return int(p) + 1;
+  return -1;
+}
+}  // namespace
+
+int initialStatePosition(std::string_view caption) { return positionIn(football::initialStateList(), caption); }
+int resultConditionPosition(std::string_view caption) { return positionIn(football::resultConditionList(), caption); }
+
+GoalConditionOptions goalBetween(int a, int b, GoalConditionOptions::Team team, GoalConditionOptions::Role role) {
+  GoalConditionOptions g;
+  g.on = true;
+  g.between1 = a;
+  g.between2 = b;
+  g.team = team;
+  g.role = role;
+  return g;
+}
+
+ResultConditionOptions resultCondition(int position, int start, int end, bool anytime) {
+  ResultConditionOptions c;
+  c.on = true;
+  c.position = position;
+  if (position >= 1 && position <= football::kResultConditionItems)
+    c.text = std::string(football::resultConditionList()[size_t(position - 1)].caption);
+  c.start = start;
+  c.end = end;
+  c.anytime = anytime;
+  return c;
+}
+
+SmallFolderContext::SmallFolderContext()
+    : TestContext("zk-ags-small", zelkor::testing::FixedClock(Date::fromYmd(2025, 3, 1))) {
+  Context& c = open();
+  c.state().begin(clock.today(), Release::of(25, 25, 1));
+  registerCoreLayouts(c.layouts());
+  registerAdvancedGoalsLayouts(c.layouts());
+  c.tables().put(zelkor::slot::meciuri, zelkor::testing::smallDemoMatches());
+  demodata::Options d;
+  d.today = clock.today();
+  d.pictures = false;
+  folder = zelkor::testing::smallDemoTemplate(d);
+  OpenOptions readOnly;
+  readOnly.readOnly = true;
+  c.tables().put(zelkor::slot::campionate,
+                 Table::open(realFiles(), Folders::under(folder).baze / "campionate.dbf", readOnly).clone("campionate"));
+  std::filesystem::create_directories(c.folders().baze);
+  std::filesystem::copy_file(Folders::under(folder).baze / "goalspage7.dbf", c.folders().baze / "goalspage7.dbf");
+  state = AgsState::opening(clock.today());
 }
 
 Fixture::Fixture() : TestContext("zk-ags", zelkor::testing::FixedClock(Date::fromYmd(2024, 3, 15))) {

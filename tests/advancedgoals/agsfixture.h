@@ -5,10 +5,12 @@
 // the advanced goals engine's state, options and host for one run.
 
 #include <map>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "advancedgoals/baseset.h"
+#include "advancedgoals/options.h"
 #include "support/testcontext.h"
 
 namespace zelkor::advancedgoals::testing {
@@ -60,5 +62,26 @@ class Fixture : public zelkor::testing::TestContext {
 
 // A GoalMinuteString with goals at the minutes (a minute twice is a "D").
 std::string goalString(const std::vector<int>& minutes);
+
+// The position of an item of the initial-state or the result-condition
+// list by its caption; -1 when there is none.
+int initialStatePosition(std::string_view caption);
+int resultConditionPosition(std::string_view caption);
+
+// A ticked goal condition "Between minutes:" a to b.
+GoalConditionOptions goalBetween(int a, int b, GoalConditionOptions::Team team = GoalConditionOptions::Team::Either,
+                                 GoalConditionOptions::Role role = GoalConditionOptions::Role::Either);
+// A ticked result condition at a list position, its text the caption.
+ResultConditionOptions resultCondition(int position, int start, int end, bool anytime);
+
+// A context over the small generated folder (dated 1 March 2025): its
+// match and league tables in memory, its market table copied into the
+// context's data folder, the window's state as it opens.
+class SmallFolderContext : public zelkor::testing::TestContext {
+ public:
+  SmallFolderContext();
+  Path folder;  // the generated folder
+  AgsState state;
+};
 
 }  // namespace zelkor::advancedgoals::testing

@@ -11,6 +11,7 @@
 #include "data/coretables.h"
 #include "football/history.h"
 #include "football/matchindex.h"
+#include "football/samples.h"
 #include "platform/text.h"
 #include "support/demotemplate.h"
 #include "support/historyqueries.h"
@@ -249,6 +250,53 @@ TEST(HistorySample, SeasonsBetweenCompareAsNumbers) {
   const std::vector<std::string> seasons = {" 9", "10", "11", "5 ", "XX", "24"};
   EXPECT_EQ(seasonsBetween(seasons, 5, 10), (std::vector<std::string>{" 9", "10", "5 "}));
   EXPECT_TRUE(seasonsBetween(seasons, 12, 11).empty());
+}
+
+// The last n games before a day by a binary search equal LastGames over
+// the games before the day, on the generated folder: every venue, cuts of
+// 1 to 15, days on and between game days, unplayed games and a day with
+// two games of one team among them.
+TEST(HistorySample, LastBeforeEqualsLastGamesOfTheGamesBefore) {
+  Table t = zelkor::testing::smallDemoMatches();
+  const MatchFields f(t);
+  MatchIndex index;
+  HistorySampler sampler(index, t);
+  const LastGames last(t);
+  std::vector<int> all;
+  t.forEach([&](int r) { all.push_back(r); });
+  std::mt19937 rng(72);
+  for (int round = 0; round < 300; ++round) {
+    const int g = all[rng() % all.size()];
+    const std::string team(text::trim(t.raw(rng() % 2 ? f.codechipa1 : f.codechipa2, g)));
+    const Date day = t.date(f.datameci, g).addDays(int(rng() % 3));
+    const Venue venue = Venue(rng() % 3);
+    const size_t n = rng() % 16;
+    std::vector<int> before;
+    for (int r : all)
+      if (t.date(f.datameci, r) < day) before.push_back(r);
+    SCOPED_TRACE("round " + std::to_string(round) + " team " + team);
+    const std::vector<int> expected = n == 0 ? std::vector<int>{} : last.of(team, venue, n, before);
+    ASSERT_EQ(sampler.lastBefore(team, venue, day, n), expected);
+  }
+}
+
+// Of one day the later record first; the day itself and unplayed games
+// never count.
+TEST(HistorySample, LastBeforeOrderAndWhatItLeavesOut) {
+  Fixture x;
+  const Date d = kSaturday;
+  const int a = x.game(d.addDays(-7), "01001", "01002");
+  const int b = x.game(d.addDays(-3), "01003", "01001");
+  const int c = x.game(d.addDays(-3), "01001", "01004");
+  x.game(d.addDays(-1), "01001", "01005", "25", "P");
+  x.game(d, "01001", "01006");
+  HistorySampler s(x.index, x.t);
+  EXPECT_EQ(s.lastBefore("01001", Venue::All, d, 5), (std::vector<int>{c, b, a}));
+  EXPECT_EQ(s.lastBefore("01001", Venue::All, d, 1), (std::vector<int>{c}));
+  EXPECT_EQ(s.lastBefore("01001", Venue::Away, d, 5), (std::vector<int>{b}));
+  EXPECT_EQ(s.lastBefore("01001", Venue::Home, d.addDays(-3), 5), (std::vector<int>{a}));
+  EXPECT_TRUE(s.lastBefore("01001", Venue::All, d, 0).empty());
+  EXPECT_TRUE(s.lastBefore("01009", Venue::All, d, 3).empty());
 }
 
 }  // namespace

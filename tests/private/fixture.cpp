@@ -63,6 +63,7 @@ int Fixture::game(const GameSpec& g) {
   for (size_t i = 0; i < 6; ++i) m.setNum(stats[i], r, g.stats[i]);
   m.setNum(f.gg, r, g.both[0]);
   m.setNum(f.ng, r, g.both[1]);
+  for (const auto& [field, price] : g.prices) m.setNum(m.field(field), r, price);
   labels_[r] = g.label;
   return r;
 }

@@ -33,6 +33,8 @@ struct GameSpec {
   double stats[6] = {0, 0, 0, 0, 0, 0};
   // gg, ng
   double both[2] = {0, 0};
+  // Any other price field by name ("cotao3", "cotau0" ...).
+  std::vector<std::pair<std::string, double>> prices = {};
 };
 
 class Fixture : public zelkor::testing::TestContext {

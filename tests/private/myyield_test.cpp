@@ -13,7 +13,7 @@
 namespace zelkor::privatescreens::testing {
 namespace {
 
-using football::StandardMarket;
+using football::SideMarket;
 
 // A game of Alder (01001) against Birch (01002): Alder at home or away,
 // Alder's goals first, and the five prices (cotaa, cotae, cotad, cotao,
@@ -28,7 +28,7 @@ struct AlderGame {
 struct Case {
   const char* name;
   std::vector<AlderGame> games;
-  StandardMarket market = StandardMarket::Won;
+  SideMarket market = SideMarket::Won;
   double low = 1.00, high = 25.00, yieldAtLeast = -100;
   int gamesAbove = 1;
   bool last = false;
@@ -78,27 +78,27 @@ TEST(MyYield, TeamsYields) {
   }
   const Case cases[] = {
       {"three games, one won at 2.50", {{true, 2, 1, {2.5, 3, 3, 2, 2}}, {true, 0, 1, {2, 3, 3, 2, 2}}, {true, 1, 1, {2, 3, 3, 2, 2}}},
-       StandardMarket::Won, 1, 25, -100, 1, false, 10, std::pair{3, -100.0 / 6}},
+       SideMarket::Won, 1, 25, -100, 1, false, 10, std::pair{3, -100.0 / 6}},
       {"four games, two won at 2.10 and 1.90",
        {{true, 1, 0, {2.1, 3, 3, 2, 2}}, {false, 1, 0, {3, 3, 1.9, 2, 2}}, {true, 0, 0, {2, 3, 3, 2, 2}}, {true, 0, 2, {2, 3, 3, 2, 2}}},
-       StandardMarket::Won, 1, 25, -100, 1, false, 10, std::pair{4, 0.0}},
+       SideMarket::Won, 1, 25, -100, 1, false, 10, std::pair{4, 0.0}},
       // At home by cotaa, away by cotad: 2.0 and 2.4 back.
-      {"Won by side", four, StandardMarket::Won, 1, 25, -100, 1, false, 10, std::pair{4, 10.0}},
-      {"Draw", four, StandardMarket::Draw, 1, 25, -100, 1, false, 10, std::pair{4, -25.0}},
+      {"Won by side", four, SideMarket::Won, 1, 25, -100, 1, false, 10, std::pair{4, 10.0}},
+      {"Draw", four, SideMarket::Draw, 1, 25, -100, 1, false, 10, std::pair{4, -25.0}},
       // The home defeat by cotad (5.5); the away game would be priced by cotaa.
-      {"Lost by side", four, StandardMarket::Lost, 1, 25, -100, 1, false, 10, std::pair{4, 37.5}},
-      {"Over 2.5 on 2-1, 0-3 and 1-2", four, StandardMarket::Over25, 1, 25, -100, 1, false, 10, std::pair{4, 35.0}},
-      {"Under 2.5 on 1-1", four, StandardMarket::Under25, 1, 25, -100, 1, false, 10, std::pair{4, -53.75}},
+      {"Lost by side", four, SideMarket::Lost, 1, 25, -100, 1, false, 10, std::pair{4, 37.5}},
+      {"Over 2.5 on 2-1, 0-3 and 1-2", four, SideMarket::Over25, 1, 25, -100, 1, false, 10, std::pair{4, 35.0}},
+      {"Under 2.5 on 1-1", four, SideMarket::Under25, 1, 25, -100, 1, false, 10, std::pair{4, -53.75}},
       {"a price of 0 lies outside, 1.00 inside and returns its stake",
        {{true, 1, 0, {1.0, 3, 3, 2, 2}}, {true, 0, 1, {0, 3, 3, 2, 2}}, {true, 0, 1, {2, 3, 3, 2, 2}}},
-       StandardMarket::Won, 1, 25, -100, 1, false, 10, std::pair{2, -50.0}},
-      {"a lower bound above the upper leaves no game", four, StandardMarket::Won, 3, 2, -100, 0, false, 10, std::nullopt},
-      {"a yield equal to the threshold is listed", four, StandardMarket::Won, 1, 25, 10, 1, false, 10, std::pair{4, 10.0}},
-      {"a higher threshold drops it", four, StandardMarket::Won, 1, 25, 15, 1, false, 10, std::nullopt},
-      {"games equal to the minimum are not listed", four, StandardMarket::Won, 1, 25, -100, 4, false, 10, std::nullopt},
+       SideMarket::Won, 1, 25, -100, 1, false, 10, std::pair{2, -50.0}},
+      {"a lower bound above the upper leaves no game", four, SideMarket::Won, 3, 2, -100, 0, false, 10, std::nullopt},
+      {"a yield equal to the threshold is listed", four, SideMarket::Won, 1, 25, 10, 1, false, 10, std::pair{4, 10.0}},
+      {"a higher threshold drops it", four, SideMarket::Won, 1, 25, 15, 1, false, 10, std::nullopt},
+      {"games equal to the minimum are not listed", four, SideMarket::Won, 1, 25, -100, 4, false, 10, std::nullopt},
       {"a team that won nothing has -100", {{true, 0, 1, {2, 3, 3, 2, 2}}, {true, 0, 2, {2, 3, 3, 2, 2}}},
-       StandardMarket::Won, 1, 25, -100, 1, false, 10, std::pair{2, -100.0}},
-      {"the last 10 cut before the odds range: 6 of them count", twelve, StandardMarket::Won, 1, 25, -100, 1, true,
+       SideMarket::Won, 1, 25, -100, 1, false, 10, std::pair{2, -100.0}},
+      {"the last 10 cut before the odds range: 6 of them count", twelve, SideMarket::Won, 1, 25, -100, 1, true,
        10, std::pair{6, -100.0}},
   };
   for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 
 #include "data/coretables.h"
 #include "data/numfmt.h"
+#include "private/demoworld.h"
 #include "private/h2hrating.h"
 #include "private/ratingyieldparams.h"
 #include "private/ratingyieldratings.h"
@@ -30,13 +31,6 @@ namespace {
 
 namespace ref = zelkor::testing::ratingyield;
 
-const Path& folder() {
-  demodata::Options d;
-  d.today = Date::fromYmd(2024, 3, 1);
-  d.pictures = false;
-  return zelkor::testing::smallDemoTemplate(d);
-}
-
 struct Case {
   std::string page;  // "yield" or "rating"
   int c, entry;
@@ -46,40 +40,8 @@ struct Case {
   int gamesAbove = 1;
 };
 
-class Oracle : public ::testing::Test {
+class Oracle : public OracleWorld {
  protected:
-  Oracle() : files(makeRealFiles()) {
-    Services s;
-    s.files = files.get();
-    s.clock = &clock;
-    s.prompter = &prompter;
-    s.progress = &progress;
-    ctx = std::make_unique<Context>(Folders::under(folder()), s);
-    registerCoreLayouts(ctx->layouts());
-    OpenOptions readOnly;
-    readOnly.readOnly = true;
-    for (auto [n, name] : {std::pair{slot::meciuri, "meciuri"}, {slot::echipe, "echipe"}, {slot::campionate, "campionate"}})
-      ctx->tables().open(n, name, false, readOnly);
-    // My leagues 1: England 1 and Sweden's first league (a calendar-year
-    // country) flagged, every other league listed unflagged; My teams 1:
-    // the first two English and the first Swedish club.
-    const Table& l = ctx->tables().at(slot::campionate);
-    const LeagueFields lf(l);
-    l.forEach([&](int r) {
-      const std::string cod = l.str(lf.cod, r);
-      myLeagues += cod.substr(0, 2) + (cod == "0101" || cod == "1601" ? "T" : "0") + cod.substr(3, 1);
-    });
-    const Table& t = ctx->tables().at(slot::echipe);
-    const TeamFields tf(t);
-    int english = 0, swedish = 0;
-    t.forEach([&](int r) {
-      const std::string code = t.str(tf.codechipa, r);
-      if ((code.substr(0, 2) == "01" && english++ < 2) || (code.substr(0, 2) == "16" && swedish++ < 1)) myTeams += code;
-    });
-    ctx->state().lists.vpmyleagues[0] = myLeagues;
-    ctx->state().lists.vpmyteams[0] = myTeams;
-  }
-
   SelectionChoice choiceOf(const Case& c) const {
     ScreenParams p = marvokParams();
     p.fixedSeason = c.c;
@@ -103,13 +65,6 @@ class Oracle : public ::testing::Test {
     return l;
   }
 
-  std::unique_ptr<Files> files;
-  zelkor::testing::FixedClock clock{Date::fromYmd(2024, 3, 1)};
-  zelkor::testing::ScriptedPrompter prompter;
-  zelkor::testing::RecordingProgress progress;
-  std::unique_ptr<Context> ctx;
-  football::MatchIndex index;
-  std::string myLeagues, myTeams;
 };
 
 std::string line(const Table& t, int r) {
@@ -154,7 +109,7 @@ TEST_F(Oracle, BothPagesAgreeWithTheLiteralStepsAndAnIndependentCount) {
       if (c.page == "yield") {
         MyYieldOptions o;
         o.selection = choiceOf(c);
-        o.market = football::StandardMarket(c.market);
+        o.market = football::kSevenSideMarkets[size_t(c.market - 1)];
         o.oddsLow = c.low, o.oddsHigh = c.high, o.yieldAtLeast = c.yieldAtLeast, o.gamesAbove = c.gamesAbove;
         const std::vector<YieldRow> got = computeMyYield(*ctx, o, index);
         const std::vector<YieldRow> want =
@@ -197,7 +152,7 @@ TEST_F(Oracle, BothPagesAgreeWithTheLiteralStepsAndAnIndependentCount) {
   int status = 0;
   const std::string theirs = zelkor::testing::runOutput("/usr/bin/python3 " ZK_TEST_SOURCE_DIR
                                                         "/tests/private/ratingyield_oracle.py " +
-                                                            folder().string() + " " +
+                                                            oracleFolder().string() + " " +
                                                             (dir.path() / "cases.txt").string() + " 2>&1",
                                                         &status);
   ASSERT_EQ(status, 0) << theirs;
@@ -236,23 +191,6 @@ TEST_F(Oracle, BothPagesAgreeWithTheLiteralStepsAndAnIndependentCount) {
   }
   compare();
   EXPECT_EQ(k, cases.size());
-}
-
-// The count's lines of each case, after "case <n>".
-std::vector<std::vector<std::string>> countedCases(const Path& cases) {
-  int status = 0;
-  const std::string out = zelkor::testing::runOutput("/usr/bin/python3 " ZK_TEST_SOURCE_DIR
-                                                     "/tests/private/ratingyield_oracle.py " +
-                                                         folder().string() + " " + cases.string() + " 2>&1",
-                                                     &status);
-  EXPECT_EQ(status, 0) << out;
-  std::vector<std::vector<std::string>> all;
-  std::istringstream in(out);
-  for (std::string text; std::getline(in, text);) {
-    if (text.rfind("case ", 0) == 0) all.emplace_back();
-    else if (!all.empty()) all.back().push_back(text);
-  }
-  return all;
 }
 
 std::vector<std::string> cellsOf(const std::string& line) {
@@ -387,7 +325,7 @@ TEST_F(Oracle, SevenYieldsAndHeadToHeadRowsAgreeWithTheLiteralStepsAndAnIndepend
   EXPECT_GT(listed, 300u);
   EXPECT_GT(withGames, 250u);
 
-  const std::vector<std::vector<std::string>> counted = countedCases(dir.path() / "cases.txt");
+  const std::vector<std::vector<std::string>> counted = countedCases("ratingyield_oracle.py", dir.path() / "cases.txt");
   ASSERT_EQ(counted.size(), ours.size());
   for (size_t k = 0; k < counted.size(); ++k) {
     SCOPED_TRACE("case " + std::to_string(k + 1));
@@ -415,14 +353,14 @@ TEST_F(Oracle, SevenYieldsAndHeadToHeadRowsAgreeWithTheLiteralStepsAndAnIndepend
 TEST_F(Oracle, TheHeadToHeadTableShipsItsSixRows) {
   OpenOptions readOnly;
   readOnly.readOnly = true;
-  const Table t = Table::open(*files, Folders::under(folder()).baze / "marvok2.dbf", readOnly);
+  const Table t = Table::open(*files, Folders::under(oracleFolder()).baze / "marvok2.dbf", readOnly);
   std::vector<std::string> captions;
   t.forEach([&](int r) { captions.push_back(t.str(t.field("season"), r)); });
   EXPECT_EQ(captions, (std::vector<std::string>{"Season 2018/2019", "Season 2017/2018", "Season 2016/2017",
                                                 "Season 2015/2016", "H2H last games", "League last games"}));
   for (const char* name : {"marvok", "marvok0", "marvok1", "tessin", "tessin0", "tessin1"})
-    EXPECT_TRUE(files->exists(Folders::under(folder()).baze / (std::string(name) + ".dbf"))) << name;
-  const Table tessin2 = Table::open(*files, Folders::under(folder()).baze / "tessin2.dbf", readOnly);
+    EXPECT_TRUE(files->exists(Folders::under(oracleFolder()).baze / (std::string(name) + ".dbf"))) << name;
+  const Table tessin2 = Table::open(*files, Folders::under(oracleFolder()).baze / "tessin2.dbf", readOnly);
   std::vector<std::string> again;
   tessin2.forEach([&](int r) { again.push_back(tessin2.str(tessin2.field("season"), r)); });
   EXPECT_EQ(again, captions);

@@ -64,8 +64,8 @@ TEST(RatingYieldTables, TheHeadToHeadTableHasSixRowsAfterOpening) {
   const Case cases[] = {
       {4, kShipped},
       {8, kShipped},
-      // Six rows keep their season captions; rows 5 and 6 are named again.
-      {6, {"Row 1", "Row 2", "Row 3", "Row 4", "H2H last games", "League last games"}},
+      // Six rows are captioned from the screen's season too.
+      {6, kShipped},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rows);
@@ -76,6 +76,22 @@ TEST(RatingYieldTables, TheHeadToHeadTableHasSixRowsAfterOpening) {
     EXPECT_EQ(figureSum(*t.headToHead), 0);
     EXPECT_EQ(t.headToHead->recordCount(), kHeadToHeadRows);
   }
+}
+
+// The screens that share `marvok2` caption rows 1 to 4 by their own
+// seasons: `frmsappol` from the release's S, `frmmarvok` the shipped texts.
+TEST(RatingYieldTables, EachScreenCaptionsTheSeasonRowsFromItsOwnSeason) {
+  Fixture f;
+  writeHeadToHead(f, 6);
+  f.ctx().state().selection.vpsezoncurentnr = 25;
+  {
+    RatingYieldTables t(f.ctx().tables(), sappolParams(), &f.ctx().state());
+    EXPECT_EQ(captions(*t.headToHead), (std::vector<std::string>{"Season 2024/2025", "Season 2023/2024",
+                                                                 "Season 2022/2023", "Season 2021/2022",
+                                                                 "H2H last games", "League last games"}));
+  }
+  RatingYieldTables t(f.ctx().tables(), marvokParams(), &f.ctx().state());
+  EXPECT_EQ(captions(*t.headToHead), kShipped);
 }
 
 TEST(RatingYieldTables, PagesOneAndTwoStartEmpty) {

@@ -47,6 +47,9 @@ struct LiteralChoice {
   bool sevenYields = false;
   int currentSeasonCalendar = 25;  // V
   int period = 1;
+  // A roster season fixed whatever the entry (`frmsappol`'s page 1: 21,
+  // one before for a CalendarYearLeagues country); 0 none.
+  int fixedRoster = 0;
 };
 
 struct LiteralTeam {
@@ -132,7 +135,7 @@ inline std::vector<LiteralTeam> literalTeams(const Table& m, const Table& echipe
     }
     const std::string country = cod.substr(0, 2);
     const char division = cod.back();
-    const int chosen = c.rosterOfEntry ? s : C;
+    const int chosen = c.fixedRoster ? c.fixedRoster : c.rosterOfEntry ? s : C;
     const int roster = codes::isCalendarYearLeague(country) ? (c.sevenYields ? c.currentSeasonCalendar : chosen - 1)
                                                             : chosen;
     // 9. The team loop.
@@ -298,6 +301,18 @@ inline std::vector<privatescreens::TessinYieldRow> literalTessinYields(const Tab
   return rows;
 }
 
+// A team's games newest first (of one day the later record first), the
+// first n of them.
+inline std::vector<std::pair<int, bool>> literalNewest(const Table& m, std::vector<std::pair<int, bool>> games, int n) {
+  const MatchFields f(m);
+  std::stable_sort(games.begin(), games.end(), [&](const auto& a, const auto& b) {
+    const int da = m.date(f.datameci, a.first).julian(), db = m.date(f.datameci, b.first).julian();
+    return da != db ? da > db : a.first > b.first;
+  });
+  if (games.size() > size_t(std::max(n, 0))) games.resize(size_t(std::max(n, 0)));
+  return games;
+}
+
 // Page 3's six rows by the literal steps: for each row a pass over the
 // whole match table for its candidate games (the league's played games of
 // the row's season, or of every season), the team lookup over all of
@@ -333,14 +348,7 @@ inline privatescreens::H2HRows literalH2H(const Table& m, const Table& echipe, i
   auto half = [&](std::vector<std::pair<int, bool>> games) {
     return privatescreens::H2HHalf{int(games.size()), literalRatios(m, games, league)};
   };
-  auto newest = [&](std::vector<std::pair<int, bool>> games, int n) {
-    std::stable_sort(games.begin(), games.end(), [&](const auto& a, const auto& b) {
-      const int da = m.date(f.datameci, a.first).julian(), db = m.date(f.datameci, b.first).julian();
-      return da != db ? da > db : a.first > b.first;
-    });
-    if (games.size() > size_t(std::max(n, 0))) games.resize(size_t(std::max(n, 0)));
-    return games;
-  };
+  auto newest = [&](std::vector<std::pair<int, bool>> games, int n) { return literalNewest(m, std::move(games), n); };
   auto ofTeam = [&](const std::vector<int>& games, const std::string& team, bool home, const std::string* opponent) {
     std::vector<std::pair<int, bool>> out;
     for (int r : games) {

@@ -123,6 +123,27 @@ TEST_F(GridViewTest, SelectionIsSharedAndSignalsNameTheRecord) {
   EXPECT_GE(grid.visualRect(grid.currentIndex()).left(), 2 * 90);
 }
 
+// A press of any button in either part names the record and the column;
+// a press beside the rows names nothing.
+TEST_F(GridViewTest, APressInEitherPartNamesItsCell) {
+  std::vector<std::pair<int, int>> pressed;
+  QObject::connect(&grid, &GridView::cellPressed, [&](int rec, int c) { pressed.emplace_back(rec, c); });
+  grid.verticalScrollBar()->setValue(20);
+  QApplication::processEvents();
+  auto at = [&](QTableView* view, int row, int column, Qt::MouseButton button) {
+    const QPoint p = view->visualRect(grid.model()->index(row, column)).center();
+    QTest::mousePress(view->viewport(), button, {}, p);
+    QTest::mouseRelease(view->viewport(), button, {}, p);
+  };
+  at(grid.frozenView(), 21, 1, Qt::LeftButton);
+  at(&grid, 22, 3, Qt::RightButton);
+  at(&grid, 23, 2, Qt::MiddleButton);
+  EXPECT_EQ(pressed, (std::vector<std::pair<int, int>>{{22, 1}, {23, 3}, {24, 2}}));
+  grid.unbind();
+  QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, QPoint(250, 20));
+  EXPECT_EQ(pressed.size(), 3u);
+}
+
 TEST_F(GridViewTest, NoFrozenColumnsHidesTheOverlay) {
   grid.setFrozenColumns(0);
   EXPECT_FALSE(grid.frozenView()->isVisible());

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 
 #include "support/fakes.h"
@@ -109,6 +110,41 @@ TEST_F(WindowRegistryTest, WaitWindowIsOpenedAndReleasedByItsName) {
   EXPECT_EQ(w->objectName(), "frmsplash");
   registry.close("frmsplash");
   EXPECT_FALSE(registry.isOpen("frmsplash"));
+  QApplication::processEvents();
+}
+
+// A window opened with an owner is the owner's child while the owner
+// stands, so a modal owner does not block it; when the owner closes, the
+// copies still open pass to the registry's parent and stay, and a copy
+// the user closed before is not brought back.
+TEST_F(WindowRegistryTest, AnOwnedWindowOutlivesItsOwner) {
+  QWidget main;
+  registry.setParent(&main);
+  WindowOptions modal;
+  modal.modal = true;
+  QPointer<QWidget> kept, closed;
+  registry.add("frmpoisson", [](QWidget* parent, const WindowArgs&) { return new QWidget(parent); });
+  registry.add("frmscreen", [&](QWidget* parent, const WindowArgs&) {
+    auto* d = new QDialog(parent);
+    QTimer::singleShot(0, d, [&, d] {
+      kept = registry.open("frmpoisson", {}, d).window;
+      closed = registry.open("frmpoisson", {}, d).window;
+      EXPECT_EQ(kept->parentWidget(), d);
+      EXPECT_TRUE(kept->isWindow());
+      EXPECT_FALSE(QApplication::activeModalWidget() && QApplication::activeModalWidget() != d);
+      closed->close();
+      d->accept();
+    });
+    return d;
+  }, modal);
+  registry.open("frmscreen");
+  QApplication::processEvents();
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->isVisible());
+  EXPECT_EQ(kept->parentWidget(), &main);
+  EXPECT_EQ(registry.openCount("frmpoisson"), 1);
+  EXPECT_FALSE(closed);  // closed by the user: deleted, not handed over
+  registry.closeAll();
   QApplication::processEvents();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "advancedgoals/marketcatalogue.h"
 #include "alerts/earlyalerts.h"
 #include "app/layouts.h"
 #include "betting/mygames.h"
@@ -323,6 +324,10 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
   writeTable(files, baze / "liveadv.dbf", liveadvSchema(), freeFormat());
   // The advanced goals window's stored rules: none until the user makes one.
   writeTable(files, baze / "agsexcluded.dbf", agsexcludedSchema(), freeFormat());
+  // The advanced goals window's market table and its second copy: one row
+  // per market of the built-in catalogue, every figure 0.
+  advancedgoals::writeMarketTable(files, baze / "goalspage7.dbf");
+  advancedgoals::writeMarketTable(files, baze / "goalspage72.dbf");
   for (const char* name : {"wessa_fhg.dbf", "wessa_shg.dbf"}) writeTable(files, baze / name, wessaSchema(), freeFormat());
   // The upcoming page's three export tables ship empty as well.
   writeTable(files, baze / "poisson.dbf", poissonSchema(), freeFormat());

@@ -33,9 +33,7 @@ using zelkor::ui::GridColumn;
 // has its layout).
 Field checkField(std::string_view name) {
   static const Schema schema = alertCheckSchema();
-  for (size_t i = 0; i < schema.size(); ++i)
-    if (schema[i].name == name) return Field{int(i)};
-  throw Failure(err::NotFound, "The check table has no field " + std::string(name), {}, "AlertCheckWindow");
+  return layoutField(schema, name, tbl::earlyalertsgrdcheck);
 }
 
 QColor resultColour(double v) {

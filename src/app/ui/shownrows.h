@@ -18,7 +18,9 @@ class MainWindow;
 // table (every visible row counts then).
 std::optional<std::vector<int>> shownRows(MainWindow& window, int slot);
 
-// The advanced goals engine's host over the main window.
+// The advanced goals engine's host over the main window. Its status
+// caption (`waitCaption`) is the advanced goals window's own label, which
+// that window fills when it runs a calculation.
 advancedgoals::AgsHost agsHost(MainWindow& window);
 
 }  // namespace zelkor::app

@@ -5,6 +5,7 @@
 #include "alerts/ui/windows.h"
 #include "app/ui/mainwindow.h"
 #include "betting/ui/windows.h"
+#include "goaltiming/ui/windows.h"
 #include "private/ui/windows.h"
 #include "ratingmaker/ui/windows.h"
 #include "ui/notice.h"
@@ -45,6 +46,9 @@ void registerWindows(MainWindow& w) {
 
   // The early alert check.
   alerts::ui::registerAlertWindows(reg, ctx);
+
+  // The goal-timing screen.
+  goaltiming::ui::registerGoalTimingWindows(reg, ctx);
 
   // The wait window of long computations.
   ui::addWaitWindow(reg);

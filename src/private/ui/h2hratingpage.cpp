@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -76,6 +77,11 @@ H2HRatingPage::H2HRatingPage(RatingYieldWindow& screen, QWidget* page) : QObject
   combo2_ = new QComboBox(page);
   combo2_->setObjectName("Combo2");
   for (QComboBox* box : {combo1_, combo2_}) {
+    if (screen.params().h2hTypedTeams) {
+      // A typed name stays typed: no item is added for it.
+      box->setEditable(true);
+      box->setInsertPolicy(QComboBox::NoInsert);
+    }
     putPleaseSelect(box);
     box->setMaxVisibleItems(25);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -137,7 +143,10 @@ H2HRatingPage::H2HRatingPage(RatingYieldWindow& screen, QWidget* page) : QObject
   connect(buttons.cancel, &QPushButton::clicked, this, &H2HRatingPage::returnClicked);
   connect(buttons.exportButton, &QPushButton::clicked, this, &H2HRatingPage::exportTable);
   connect(cmbtara_, &QComboBox::activated, this, &H2HRatingPage::chooseLeague);
-  for (QComboBox* box : {combo1_, combo2_}) connect(box, &QComboBox::activated, this, &H2HRatingPage::reset);
+  for (QComboBox* box : {combo1_, combo2_}) {
+    connect(box, &QComboBox::activated, this, &H2HRatingPage::reset);
+    if (QLineEdit* typed = box->lineEdit()) connect(typed, &QLineEdit::textEdited, this, &H2HRatingPage::reset);
+  }
   for (zelkor::ui::SpinBox* s : {spnh2h_, spnlast_}) connect(s, &QSpinBox::valueChanged, this, &H2HRatingPage::reset);
 }
 
@@ -146,15 +155,35 @@ Table* H2HRatingPage::table() const {
   return t ? &*t->headToHead : nullptr;
 }
 
+namespace {
+
+// A box's team: the code of the item shown, or the text typed into it
+// (trimmed; "Please select" and nothing are no team).
+void readTeam(const QComboBox* box, std::string& code, std::string& name) {
+  const int i = box->currentIndex();
+  const QString shown = box->currentText();
+  if (i >= 0 && shown == box->itemText(i)) {
+    code = box->itemData(i).toString().toStdString();
+    return;
+  }
+  const QString typed = shown.trimmed();
+  if (typed != kPleaseSelect) name = typed.toStdString();
+}
+
+}  // namespace
+
 H2HChoice H2HRatingPage::choice() const {
   H2HChoice c;
   c.leagueCode = currentCode(cmbtara_);
-  c.homeTeam = combo1_->currentData().toString().toStdString();
-  c.awayTeam = combo2_->currentData().toString().toStdString();
+  readTeam(combo1_, c.homeTeam, c.homeName);
+  readTeam(combo2_, c.awayTeam, c.awayName);
   c.lastMeetings = spnh2h_->value();
   c.lastGames = spnlast_->value();
+  c.calendarShift = screen_.params().h2hCalendarShift;
   return c;
 }
+
+int H2HRatingPage::season() const { return h2hSeasonOf(screen_.params(), screen_.context().state()); }
 
 void H2HRatingPage::chooseLeague(int index) {
   const std::string code = index >= 1 ? currentCode(cmbtara_) : std::string();
@@ -179,7 +208,7 @@ void H2HRatingPage::reset() {
   Table* t = table();
   if (!t) return;
   const GridRefill refill(*grid_, *t, true);
-  resetHeadToHead(*t, screen_.params().h2hSeason);
+  resetHeadToHead(*t, season());
 }
 
 void H2HRatingPage::calculate() {
@@ -187,12 +216,12 @@ void H2HRatingPage::calculate() {
   if (!t) return;
   const H2HChoice c = choice();
   if (!c.complete()) {
-    calculateH2HRating(screen_.context(), screen_.params().h2hSeason, c, screen_.index(), *t);
+    calculateH2HRating(screen_.context(), season(), c, screen_.index(), *t);
     return;
   }
   const GridRefill refill(*grid_, *t, true);
   const WaitLabels::Shown shown = wait_->show(screen_.context());
-  calculateH2HRating(screen_.context(), screen_.params().h2hSeason, c, screen_.index(), *t);
+  calculateH2HRating(screen_.context(), season(), c, screen_.index(), *t);
 }
 
 void H2HRatingPage::exportTable() {

@@ -17,6 +17,10 @@
 // - A user change of the league, a team box or a spinner resets the table
 //   (resetHeadToHead); Calculate writes over it without a reset.
 // - Export writes the table whole, whatever state it is in.
+// - `frmsappol` (ScreenParams::h2hTypedTeams): the team boxes take typed
+//   text too; a text that is no item's is looked up by name in each row's
+//   roster (H2HChoice::homeName), and typing resets the table as a choice
+//   does.
 
 #include <QObject>
 
@@ -42,6 +46,8 @@ class H2HRatingPage : public QObject {
   H2HRatingPage(RatingYieldWindow& screen, QWidget* page);
 
   H2HChoice choice() const;
+  // S of the rows, read now (the screen's, or the release's).
+  int season() const;
   // `cmdCalculate`: the message of an incomplete choice, or the six rows.
   void calculate();
   void exportTable();

@@ -1,12 +1,14 @@
 #include "private/ui/myratingpage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "private/progresscaptions.h"
 #include "private/ratingyieldtables.h"
 #include "private/ui/pageparts.h"
 #include "private/ui/privateexport.h"
@@ -56,7 +58,17 @@ zelkor::ui::SpinBox* bound(QWidget* parent, const char* name, const MeasureContr
 }  // namespace
 
 MyRatingPage::MyRatingPage(RatingYieldWindow& screen, QWidget* page)
-    : RatingYieldPage(screen, page, screen.params().ratingRoster, screen.params().ratingOpening) {
+    : RatingYieldPage(
+          screen, page, [&screen](int c, int) { return ratingSeasonPlan(screen.params(), c); },
+          screen.params().ratingOpening) {
+  if (screen.params().ratingMarketFilter) {
+    auto* own = new QHBoxLayout;
+    own->setSpacing(6);
+    const auto& all = football::allSideMarkets();
+    market_ = addMarketThresholds(page, own, all);
+    own->addStretch(1);
+    layout()->addLayout(own);
+  }
   auto* filters = new QHBoxLayout;
   filters->setSpacing(14);
   auto* heading = new QLabel("Filters:", page);
@@ -86,20 +98,43 @@ MyRatingPage::MyRatingPage(RatingYieldWindow& screen, QWidget* page)
   layout()->addLayout(filters);
 
   RatingYieldTables* t = screen.tables();
-  finish({resultColumn("pl", "Pl.", 50), resultColumn("team", "Team", 200), resultColumn("league", " League", 260),
-          resultColumn("games", "Games", 60), resultColumn("tsr", "TSR", 80, 3), resultColumn("tsotr", "TSOTR", 80, 3),
-          resultColumn("tgr", "TGR", 80, 3), resultColumn("xtgr", "XTGR", 80, 3), resultColumn("lb", "LB", 90, 3),
-          resultColumn("pdo", "PDO", 90, 3), resultColumn("bposs", "% Poss", 80, 3)},
-         t ? &*t->shown : nullptr);
+  std::vector<zelkor::ui::GridColumn> columns = {
+      resultColumn("pl", "Pl.", 50),         resultColumn("team", "Team", 200),
+      resultColumn("league", " League", 260), resultColumn("games", "Games", 60),
+      resultColumn("tsr", "TSR", 80, 3),     resultColumn("tsotr", "TSOTR", 80, 3),
+      resultColumn("tgr", "TGR", 80, 3),     resultColumn("xtgr", "XTGR", 80, 3),
+      resultColumn("lb", "LB", 90, 3),       resultColumn("pdo", "PDO", 90, 3),
+      resultColumn("bposs", "% Poss", 80, 3)};
+  if (market_) columns.push_back(resultColumn("yield", "Yield", 80));
+  finish(std::move(columns), t ? &*t->shown : nullptr);
+  if (market_) market_->onUserChange(this, [this] { discard(); });
 
   for (zelkor::ui::SpinBox* s : bounds_) connect(s, &QSpinBox::valueChanged, this, &MyRatingPage::filter);
+  const bool shown = screen.params().ratingGridShown;
+  if (!shown) {
+    // The grid and every column stay hidden; Calculate, the ranges and
+    // Export work as ever, so the rated teams reach the user in the sheet.
+    for (int c = 0; c < grid_->tableModel().columnCount(); ++c) grid_->setColumnHidden(c, true);
+    grid_->hide();
+  }
   for (size_t i = 0; i < columnBoxes_.size(); ++i)
     connect(columnBoxes_[i], &QCheckBox::toggled, this,
-            [this, i](bool on) { grid_->setColumnHidden(kMeasures[i].column, !on); });
+            [this, i, shown](bool on) { grid_->setColumnHidden(kMeasures[i].column, !on || !shown); });
   connect(grid_, &zelkor::ui::GridView::headerClicked, this, &MyRatingPage::sortBy);
 }
 
 SelectionChoice MyRatingPage::choice() const { return choices_->choice(); }
+
+std::optional<RatingMarketFilter> MyRatingPage::marketFilter() const {
+  if (!market_) return std::nullopt;
+  RatingMarketFilter f;
+  f.market = football::sideMarketAt(market_->odds.market->currentIndex() + 1).value_or(football::SideMarket::Won);
+  f.oddsLow = market_->odds.low->value();
+  f.oddsHigh = market_->odds.high->value();
+  f.yieldAtLeast = market_->yield->value();
+  f.gamesAbove = market_->games->value();
+  return f;
+}
 
 RatingRanges MyRatingPage::ranges() const {
   RatingRanges r;
@@ -112,10 +147,11 @@ void MyRatingPage::calculate() {
   RatingYieldTables* t = screen_.tables();
   if (!t) return;
   const SelectionChoice c = choice();
+  const std::optional<RatingMarketFilter> market = marketFilter();
   {
     const GridRefill refill(*grid_, *t->shown);
     const WaitLabels::Shown shown = wait_->show(screen_.context());
-    writeRatingTable(*t->ratings, computeMyRatings(screen_.context(), c, screen_.index()));
+    writeRatingTable(*t->ratings, computeMyRatings(screen_.context(), c, screen_.index(), market));
   }
   filter();
 }
@@ -136,6 +172,8 @@ void MyRatingPage::sortBy(int column) {
 }
 
 void MyRatingPage::exportTable() {
+  // The progress line takes the export's text, hidden as it is.
+  wait_->progressLabel()->setText(qs(caption::kExportExcel));
   if (RatingYieldTables* t = screen_.tables()) exportPrivateTable(screen_.context(), *t->shown);
 }
 

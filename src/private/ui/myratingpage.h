@@ -5,6 +5,11 @@
 // hides its grid column, Calculate, Return, Export and the grid over
 // `marvok1` (eleven columns; "Team" sorts ascending, each measure column
 // descending).
+// `frmsappol`'s page adds a row under the shared choices: `cmbmarket`
+// (the fifteen markets), `spnodd1` -- `spnodd2`, `spnyield` "Yields >" and
+// `spngames` "Games >" (RatingMarketFilter), whose changes empty both
+// tables like the shared choices', and a twelfth column "Yield" that does
+// not sort.
 //
 // - Calculate rates into `marvok0`, then the filter lists `marvok1`.
 // - A user step or typed value of a range spinner runs the filter again
@@ -14,13 +19,16 @@
 #include <array>
 
 #include "private/ratingyieldratings.h"
+#include "private/ui/pageparts.h"
 #include "private/ui/ratingyieldpage.h"
 
 class QCheckBox;
+class QComboBox;
 
 namespace zelkor::ui {
+class DoubleSpinBox;
 class SpinBox;
-}
+}  // namespace zelkor::ui
 
 namespace zelkor::privatescreens::ui {
 
@@ -31,6 +39,8 @@ class MyRatingPage : public RatingYieldPage {
   MyRatingPage(RatingYieldWindow& screen, QWidget* page);
 
   SelectionChoice choice() const;
+  // The market filter of a screen that has one (`frmsappol`).
+  std::optional<RatingMarketFilter> marketFilter() const;
   RatingRanges ranges() const;
   // `marvok0` rated, then `zz_filter`.
   void calculate() override;
@@ -44,6 +54,8 @@ class MyRatingPage : public RatingYieldPage {
 
  private:
   std::array<zelkor::ui::SpinBox*, 14> bounds_{};
+  // The market filter's row, when the screen has one.
+  std::optional<MarketThresholds> market_;
   std::array<QCheckBox*, 7> columnBoxes_{};
 };
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "private/progresscaptions.h"
 #include "private/ratingyieldtables.h"
 #include "private/ui/pageparts.h"
 #include "private/ui/privateexport.h"
@@ -17,30 +18,13 @@
 
 namespace zelkor::privatescreens::ui {
 
-namespace {
-
-constexpr football::StandardMarket kMarkets[] = {football::StandardMarket::Won, football::StandardMarket::Draw,
-                                                 football::StandardMarket::Lost, football::StandardMarket::Over25,
-                                                 football::StandardMarket::Under25};
-
-}  // namespace
-
 MyYieldPage::MyYieldPage(RatingYieldWindow& screen, QWidget* page)
-    : RatingYieldPage(screen, page, screen.params().yieldRoster, screen.params().yieldOpening) {
+    : RatingYieldPage(
+          screen, page, [&screen](int c, int) { return yieldSeasonPlan(screen.params(), c); },
+          screen.params().yieldOpening) {
   auto* own = new QHBoxLayout;
   own->setSpacing(6);
-  const MarketOdds odds = addMarketOdds(page, own, kMarkets);
-  cmbmarket_ = odds.market;
-  spnodd1_ = odds.low;
-  spnodd2_ = odds.high;
-  spnyield_ = makeWholeSpinner(page, "spnyield", -100, 500, 5, -100);
-  spngames_ = makeWholeSpinner(page, "spngames", 1, 100, 1, 1);
-  own->addSpacing(10);
-  own->addWidget(new QLabel("Yields >", page));
-  own->addWidget(spnyield_);
-  own->addSpacing(10);
-  own->addWidget(new QLabel("Games >", page));
-  own->addWidget(spngames_);
+  market_ = addMarketThresholds(page, own, screen.params().yieldMarkets);
   own->addStretch(1);
   layout()->addLayout(own);
 
@@ -50,20 +34,18 @@ MyYieldPage::MyYieldPage(RatingYieldWindow& screen, QWidget* page)
          t ? &*t->yield : nullptr);
   grid_->horizontalHeader()->setSectionsClickable(false);
 
-  connect(cmbmarket_, &QComboBox::activated, this, &MyYieldPage::discard);
-  for (zelkor::ui::DoubleSpinBox* s : {spnodd1_, spnodd2_})
-    connect(s, &zelkor::ui::DoubleSpinBox::userChanged, this, &MyYieldPage::discard);
-  for (zelkor::ui::SpinBox* s : {spnyield_, spngames_}) connect(s, &QSpinBox::valueChanged, this, &MyYieldPage::discard);
+  market_.onUserChange(this, [this] { discard(); });
 }
 
 MyYieldOptions MyYieldPage::options() const {
   MyYieldOptions o;
   o.selection = choices_->choice();
-  o.market = kMarkets[std::clamp(cmbmarket_->currentIndex(), 0, 4)];
-  o.oddsLow = spnodd1_->value();
-  o.oddsHigh = spnodd2_->value();
-  o.yieldAtLeast = spnyield_->value();
-  o.gamesAbove = spngames_->value();
+  const std::vector<football::SideMarket>& markets = screen_.params().yieldMarkets;
+  o.market = markets.at(size_t(std::clamp(market_.odds.market->currentIndex(), 0, int(markets.size()) - 1)));
+  o.oddsLow = market_.odds.low->value();
+  o.oddsHigh = market_.odds.high->value();
+  o.yieldAtLeast = market_.yield->value();
+  o.gamesAbove = market_.games->value();
   return o;
 }
 
@@ -77,6 +59,8 @@ void MyYieldPage::calculate() {
 }
 
 void MyYieldPage::exportTable() {
+  // The progress line takes the export's text, hidden as it is.
+  wait_->progressLabel()->setText(qs(caption::kExportExcel));
   if (RatingYieldTables* t = screen_.tables()) exportPrivateTable(screen_.context(), *t->yield);
 }
 

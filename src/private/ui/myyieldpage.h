@@ -1,12 +1,14 @@
 #pragma once
 // Page 1 of a rating-and-yield screen, "My yield": the shared choices, the
-// market `cmbmarket` ("Won" to "Under 2.5"), the odds range `spnodd1` --
+// market `cmbmarket` (the screen's list: "Won" to "Under 2.5", or the
+// fifteen of `frmsappol`, all shown when open), the odds range `spnodd1` --
 // `spnodd2`, the thresholds `spnyield` ("Yields >") and `spngames`
 // ("Games >"), Calculate, Return, Export and the grid over `marvok`
 // ("Pl.", "Team", " League", "Games", "Yield (%)", headers not clickable).
 // A user change of any choice empties `marvok` and binds the grid again.
 
 #include "private/ratingyieldyields.h"
+#include "private/ui/pageparts.h"
 #include "private/ui/ratingyieldpage.h"
 
 class QComboBox;
@@ -34,9 +36,7 @@ class MyYieldPage : public RatingYieldPage {
   void discard() override;
 
  private:
-  QComboBox* cmbmarket_;
-  zelkor::ui::DoubleSpinBox *spnodd1_, *spnodd2_;
-  zelkor::ui::SpinBox *spnyield_, *spngames_;
+  MarketThresholds market_;
 };
 
 }  // namespace zelkor::privatescreens::ui

@@ -68,12 +68,14 @@ zelkor::ui::DoubleSpinBox* makeOddsSpinner(QWidget* parent, const char* name, do
   return s;
 }
 
-MarketOdds addMarketOdds(QWidget* parent, QHBoxLayout* row, std::span<const football::StandardMarket> markets) {
+MarketOdds addMarketOdds(QWidget* parent, QHBoxLayout* row, std::span<const football::SideMarket> markets) {
   MarketOdds m;
   m.market = new QComboBox(parent);
   m.market->setObjectName("cmbmarket");
   m.market->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  for (football::StandardMarket market : markets) m.market->addItem(qs(football::standardMarketInfo(market).listText));
+  // The open list shows every market.
+  m.market->setMaxVisibleItems(std::max(10, int(markets.size())));
+  for (football::SideMarket market : markets) m.market->addItem(qs(football::sideMarketInfo(market).listText));
   m.low = makeOddsSpinner(parent, "spnodd1", 10.00, 1.00);
   m.high = makeOddsSpinner(parent, "spnodd2", 25.00, 25.00);
   row->addWidget(new QLabel("Market:", parent));
@@ -84,6 +86,28 @@ MarketOdds addMarketOdds(QWidget* parent, QHBoxLayout* row, std::span<const foot
   row->addWidget(new QLabel("--", parent));
   row->addWidget(m.high);
   return m;
+}
+
+MarketThresholds addMarketThresholds(QWidget* parent, QHBoxLayout* row,
+                                     std::span<const football::SideMarket> markets) {
+  MarketThresholds m;
+  m.odds = addMarketOdds(parent, row, markets);
+  m.yield = makeWholeSpinner(parent, "spnyield", -100, 500, 5, -100);
+  m.games = makeWholeSpinner(parent, "spngames", 1, 100, 1, 1);
+  row->addSpacing(10);
+  row->addWidget(new QLabel("Yields >", parent));
+  row->addWidget(m.yield);
+  row->addSpacing(10);
+  row->addWidget(new QLabel("Games >", parent));
+  row->addWidget(m.games);
+  return m;
+}
+
+void MarketThresholds::onUserChange(QObject* context, const std::function<void()>& changed) const {
+  QObject::connect(odds.market, &QComboBox::activated, context, changed);
+  for (zelkor::ui::DoubleSpinBox* s : {odds.low, odds.high})
+    QObject::connect(s, &zelkor::ui::DoubleSpinBox::userChanged, context, changed);
+  for (zelkor::ui::SpinBox* s : {yield, games}) QObject::connect(s, &QSpinBox::valueChanged, context, changed);
 }
 
 zelkor::ui::SpinBox* makeWholeSpinner(QWidget* parent, const char* name, int low, int high, int step, int start) {

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,20 @@ struct MarketOdds {
   zelkor::ui::DoubleSpinBox* low = nullptr;
   zelkor::ui::DoubleSpinBox* high = nullptr;
 };
-MarketOdds addMarketOdds(QWidget* parent, QHBoxLayout* row, std::span<const football::StandardMarket> markets);
+MarketOdds addMarketOdds(QWidget* parent, QHBoxLayout* row, std::span<const football::SideMarket> markets);
+// The market and odds with the thresholds after them, `spnyield` "Yields
+// >" (-100 to 500 by 5, -100) and `spngames` "Games >" (1 to 100, 1): the
+// second row of a page that filters by a market.
+struct MarketThresholds {
+  MarketOdds odds;
+  zelkor::ui::SpinBox* yield = nullptr;
+  zelkor::ui::SpinBox* games = nullptr;
+  // `changed` runs on every user change of the five (a list's
+  // activation, a price's typed or stepped value, a threshold's step).
+  void onUserChange(QObject* context, const std::function<void()>& changed) const;
+};
+MarketThresholds addMarketThresholds(QWidget* parent, QHBoxLayout* row,
+                                     std::span<const football::SideMarket> markets);
 // A whole-number spinner, typed values held to its range.
 zelkor::ui::SpinBox* makeWholeSpinner(QWidget* parent, const char* name, int low, int high, int step, int start);
 

@@ -15,7 +15,7 @@ RatingYieldWindow::RatingYieldWindow(Context& ctx, ScreenParams params, football
       params_(std::move(params)),
       index_(index) {
   try {
-    tables_ = std::make_unique<RatingYieldTables>(ctx.tables(), params_);
+    tables_ = std::make_unique<RatingYieldTables>(ctx.tables(), params_, &ctx.state());
   } catch (const Failure& f) {
     ctx.prompter().error("The tables of this screen could not be opened.\n" + f.message());
     refuseToOpen();
@@ -23,10 +23,11 @@ RatingYieldWindow::RatingYieldWindow(Context& ctx, ScreenParams params, football
   }
   leagues_ = leagueChoices(ctx.tables().at(slot::campionate), kLeagueChoiceList);
   RatingYieldPage* first = nullptr;
-  if (params_.yieldPage == YieldPage::SevenMarkets) first = sevenYield_ = new TessinYieldPage(*this, page(0));
-  else first = yield_ = new MyYieldPage(*this, page(0));
-  rating_ = new MyRatingPage(*this, page(1));
-  h2h_ = new H2HRatingPage(*this, page(2));
+  const int tab = params_.firstPageTab;
+  if (params_.yieldPage == YieldPage::SevenMarkets) first = sevenYield_ = new TessinYieldPage(*this, page(tab));
+  else first = yield_ = new MyYieldPage(*this, page(tab));
+  rating_ = new MyRatingPage(*this, page(tab + 1));
+  h2h_ = new H2HRatingPage(*this, page(tab + 2));
   connect(first, &RatingYieldPage::returnClicked, this, &QDialog::reject);
   connect(rating_, &MyRatingPage::returnClicked, this, &QDialog::reject);
   connect(h2h_, &H2HRatingPage::returnClicked, this, &QDialog::reject);

@@ -1,6 +1,7 @@
 #pragma once
 // A rating-and-yield screen (`frmmarvok` with marvokParams(), `frmtessin`
-// with tessinParams()): the window of ScreenParams::window with its three
+// with tessinParams(), `frmsappol` with sappolParams()): the window of
+// ScreenParams::window with its three
 // pages, "My yield" (page 1: MyYieldPage, or TessinYieldPage's seven
 // markets), "My rating system" (page 2) and "H2H rating system" (page 3).
 //

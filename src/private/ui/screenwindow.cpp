@@ -27,7 +27,8 @@ PrivateScreenWindow::PrivateScreenWindow(Context& ctx, ScreenWindowOptions optio
   pgf_->setObjectName("pgf");
   for (size_t i = 0; i < options_.tabs.size(); ++i) {
     auto* page = new QWidget(pgf_);
-    page->setObjectName(QString("Page%1").arg(i + 1));
+    page->setObjectName(i < options_.pageNames.size() ? QString::fromStdString(options_.pageNames[i])
+                                                      : QString("Page%1").arg(i + 1));
     pgf_->addTab(page, QString::fromStdString(options_.tabs[i]));
   }
   v->addWidget(pgf_);

@@ -36,7 +36,7 @@ TessinYieldPage::TessinYieldPage(RatingYieldWindow& screen, QWidget* page)
   choices_->cmbtara->setMaxVisibleItems(20);
   auto* own = new QHBoxLayout;
   own->setSpacing(6);
-  const MarketOdds odds = addMarketOdds(page, own, football::kAllStandardMarkets);
+  const MarketOdds odds = addMarketOdds(page, own, football::kSevenSideMarkets);
   cmbmarket_ = odds.market;
   spnodd1_ = odds.low;
   spnodd2_ = odds.high;
@@ -92,7 +92,8 @@ TessinYieldOptions TessinYieldPage::options() const {
   // Country "66" counts on no page 1 of this screen.
   o.selection.excludedCountries.push_back("66");
   o.selection.period = cmbperiod_->currentIndex() + 1;
-  o.market = football::standardMarketAt(cmbmarket_->currentIndex() + 1).value_or(football::StandardMarket::Won);
+  const int i = std::clamp(cmbmarket_->currentIndex(), 0, int(football::kSevenSideMarkets.size()) - 1);
+  o.market = football::standardMarketOf(football::kSevenSideMarkets[size_t(i)]).value_or(football::StandardMarket::Won);
   o.oddsLow = spnodd1_->value();
   o.oddsHigh = spnodd2_->value();
   o.yieldAtLeast = spnyield_->value();

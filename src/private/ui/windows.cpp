@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "football/matchindex.h"
+#include "private/ui/drevanwindows.h"
 #include "private/ui/ratingyieldwindow.h"
 
 namespace zelkor::privatescreens::ui {
@@ -22,6 +23,26 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx) 
         return new RatingYieldWindow(ctx, tessinParams(), *index, parent);
       },
       options(tessinParams()));
+  registry.add(
+      "frmsappol",
+      [&ctx, index](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return new RatingYieldWindow(ctx, sappolParams(), *index, parent);
+      },
+      options(sappolParams()));
+  // The one-game screens, with the game's five values; the calculators
+  // they open come from the same registry.
+  registry.add(
+      "frmdrevan",
+      [&ctx, &registry, index](QWidget* parent, const zelkor::ui::WindowArgs& args) -> QWidget* {
+        return new DrevanWindow(ctx, registry, *index, privateGameOf(args), parent);
+      },
+      zelkor::ui::WindowOptions{true, true, false, true});
+  registry.add(
+      "frmdrevan2",
+      [&ctx, &registry, index](QWidget* parent, const zelkor::ui::WindowArgs& args) -> QWidget* {
+        return new Drevan2Window(ctx, registry, *index, privateGameOf(args), parent);
+      },
+      options(drevan2Params()));
 }
 
 }  // namespace zelkor::privatescreens::ui

@@ -1,7 +1,8 @@
 #pragma once
 // The customer screens' windows, registered by name, one line per screen:
-// `frmmarvok` and `frmtessin`, the rating-and-yield screens (modal, one
-// copy, no arguments). The screens share one match index for the session, so a
+// `frmmarvok`, `frmtessin` and `frmsappol`, the rating-and-yield screens
+// (modal, one copy, no arguments); `frmdrevan` and `frmdrevan2`, the
+// one-game screens (modal, one copy, the game's five values). The screens share one match index for the session, so a
 // screen opened again groups no match record anew while the match table
 // stands.
 

@@ -197,6 +197,8 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
     if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmrating") t->close();
     // And the alert check, once it has run.
     if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmearlyalertcheck") t->close();
+    // And the goal-timing window, opened on its default result.
+    if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmgoals") t->close();
   });
   closer.start(10);
 

@@ -1,0 +1,752 @@
+#include "advancedgoals/engine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
+
+#include "advancedgoals/games.h"
+#include "advancedgoals/marketcatalogue.h"
+#include "advancedgoals/rules.h"
+#include "advancedgoals/tables.h"
+#include "advancedgoals/tallies.h"
+#include "data/catalogue.h"
+#include "data/coretables.h"
+#include "football/expression.h"
+#include "football/goalminutes.h"
+#include "football/instate.h"
+#include "football/score.h"
+#include "football/stakes.h"
+#include "platform/text.h"
+
+namespace zelkor::advancedgoals {
+
+// ---- captions ----
+
+namespace {
+
+std::string printed(const char* format, double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, v);
+  return buf;
+}
+std::string share(double part, double whole) { return printed("%6.2f", whole > 0 ? 100.0 * part / whole : 0.0); }
+
+}  // namespace
+
+std::string counterCaption(int n) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%6d", n);
+  return buf;
+}
+
+std::string totalGamesCaption(int searched) { return "Total games: " + counterCaption(searched); }
+
+std::string gameCaption(int position, int searched) {
+  char buf[96];
+  const int percent = searched > 0 ? int(100.0 * position / searched) : 0;
+  std::snprintf(buf, sizeof buf, "Processing.... game no. %7d  (%3d%%)", position, percent);
+  return buf;
+}
+
+std::string summaryLine(const AgsCounts& c) {
+  return "Games searched: " + std::to_string(c.searched) + " ; " + "In initial state: " +
+         std::to_string(c.inInitialState) + " (" + share(c.inInitialState, c.searched) + "%)" + " ; " +
+         "After applied goals filter: " + std::to_string(c.afterGoals) + " (" + share(c.afterGoals, c.searched) +
+         "% )" + " ; " + " After applied results filter: " + std::to_string(c.afterResults) + " (" +
+         share(c.afterResults, c.searched) + "% out of games searched and " + share(c.afterResults, c.afterGoals) +
+         "% out of goals filtered)";
+}
+
+namespace {
+
+using football::InPlayCondition;
+using football::InPlayGame;
+using football::Side;
+
+// Shows the status captions at most 20 times a second; the last one always.
+class Captions {
+ public:
+  Captions(AgsHost& host, Clock& clock) : host_(host), clock_(clock) {}
+  void show(std::string_view text) {
+    if (!host_.waitCaption) return;
+    host_.waitCaption(text);
+    last_ = clock_.milliseconds();
+  }
+  // Whether a caption now would be painted.
+  bool due() {
+    if (!host_.waitCaption) return false;
+    return clock_.milliseconds() - last_ >= 50;
+  }
+
+ private:
+  AgsHost& host_;
+  Clock& clock_;
+  int64_t last_ = -1000000;
+};
+
+// Flags of one searched game.
+namespace flag {
+inline constexpr uint32_t kCs0 = 1u << 0;
+inline constexpr uint32_t kCg = 1u << 1;   // five bits
+inline constexpr uint32_t kCc = 1u << 6;   // six bits
+inline constexpr uint32_t kCo = 1u << 12;  // three bits
+inline constexpr uint32_t kCs = 1u << 15;  // three bits
+inline constexpr uint32_t kInitial = 1u << 20;
+inline constexpr uint32_t kKept = 1u << 21;
+}  // namespace flag
+
+// The next goal minute of a side after minute p: 100 when there is none.
+// A minute of two goals is one goal minute.
+int nextGoalMinute(const InPlayGame& game, Side side, int p) {
+  for (const InPlayGame::Minute& m : game.goalMinutes())
+    if (m.minute > p && (side == Side::Home ? m.home : m.away) > 0) return m.minute;
+  return 100;
+}
+
+// The goal conditions of one game in the initial state: the flags cg1..cg5
+// set, and whether every ticked one held.
+bool goalConditions(const AgsOptions& o, double bound, const InPlayGame& game, double homePrice, double awayPrice,
+                    uint32_t& flags) {
+  using GC = GoalConditionOptions;
+  bool all = true;
+  int previous = o.initialMinute;  // P of condition 1
+  bool anyOn = false;
+  for (int n = 0; n < 5; ++n) {
+    const GC& c = o.goals[size_t(n)];
+    if (!c.on) continue;
+    const int p = n == 0 ? o.initialMinute : anyOn ? previous : 0;
+    anyOn = true;
+    const int h = nextGoalMinute(game, Side::Home, p), a = nextGoalMinute(game, Side::Away, p);
+    int found = p + 100;
+    bool scored = h <= 90 || a <= 90;
+    Side scorer = h <= a ? Side::Home : Side::Away;
+    if (scored) {
+      if (c.team == GC::Team::Home && !(h <= a)) scored = false;
+      if (c.team == GC::Team::Away && !(a <= h)) scored = false;
+      if (c.team == GC::Team::Away && scored) scorer = Side::Away;
+      if (c.team == GC::Team::Home && scored) scorer = Side::Home;
+    }
+    if (scored && c.role != GC::Role::Either) {
+      // No price (1 or less) is no favourite and no underdog.
+      const double own = scorer == Side::Home ? homePrice : awayPrice;
+      const double other = scorer == Side::Home ? awayPrice : homePrice;
+      const double judged = c.role == GC::Role::Favourite ? own : other;
+      if (!football::hasPrice(judged) || judged > bound) scored = false;
+    }
+    if (scored) found = scorer == Side::Home ? h : a;
+    bool holds;
+    if (c.window == GC::Window::Between) holds = found >= c.between1 && found <= c.between2;
+    else if (n == 0) holds = found >= c.after1 && found <= c.after2;
+    else holds = found - p >= c.after1 && found - p <= c.after2;
+    if (holds) flags |= flag::kCg << n;
+    else all = false;
+    previous = found;
+  }
+  return all;
+}
+
+// A text column filled for many records at once.
+struct TextColumn {
+  Field field;
+  size_t width;
+  std::string bytes;
+  TextColumn(const Table& t, std::string_view name) : field(t.field(name)), width(size_t(t.def(field).width)) {}
+  void push(std::string_view s) {
+    const size_t n = std::min(s.size(), width);
+    bytes.append(s.data(), n);
+    bytes.append(width - n, ' ');
+  }
+  void store(Table& t, std::span<const int> recs) const { t.setTexts(field, recs, bytes); }
+};
+
+struct NumberColumn {
+  Field field;
+  std::vector<double> values;
+  NumberColumn(const Table& t, std::string_view name) : field(t.field(name)) {}
+};
+
+// The goal-minute lists of a kept game, written into fixed buffers (a run
+// writes them for every kept game): "07,07,40", "12", "H07,H07,A12,H40".
+struct MinuteLists {
+  char home[3 * 180], away[3 * 180], merged[4 * 360];
+  size_t nHome = 0, nAway = 0, nMerged = 0;
+  std::array<int, 5> gh{}, ga{}, gt{};
+  std::string_view homeText() const { return {home, nHome ? nHome - 1 : 0}; }
+  std::string_view awayText() const { return {away, nAway ? nAway - 1 : 0}; }
+  std::string_view mergedText(bool onlyMinutes, bool onlyFirst) const {
+    const size_t n = nMerged ? nMerged - 1 : 0;
+    return {merged, onlyFirst ? std::min(n, size_t(onlyMinutes ? 2 : 3)) : n};
+  }
+};
+
+void addSlot(std::array<int, 5>& slots, int& used, int minute) {
+  if (used < 5) slots[size_t(used++)] = minute;
+}
+
+void minuteLists(std::string_view mgolh, std::string_view mgola, bool onlyMinutes, MinuteLists& out) {
+  out.nHome = out.nAway = out.nMerged = 0;
+  out.gh = out.ga = out.gt = {};
+  int nh = 0, na = 0, nt = 0;
+  auto goalsAt = [](std::string_view s, int m) {
+    if (size_t(m) > s.size()) return 0;
+    const char c = s[size_t(m - 1)];
+    return c == '1' ? 1 : c == 'D' ? 2 : 0;
+  };
+  auto entry = [](char* at, size_t& n, char letter, int m) {
+    if (letter) at[n++] = letter;
+    at[n++] = char('0' + m / 10);
+    at[n++] = char('0' + m % 10);
+    at[n++] = ',';
+  };
+  for (int m = 1; m <= 90; ++m) {
+    const int h = goalsAt(mgolh, m), a = goalsAt(mgola, m);
+    for (int k = 0; k < h; ++k) {
+      entry(out.home, out.nHome, 0, m);
+      entry(out.merged, out.nMerged, onlyMinutes ? 0 : 'H', m);
+      addSlot(out.gh, nh, m);
+      addSlot(out.gt, nt, m);
+    }
+    for (int k = 0; k < a; ++k) {
+      entry(out.away, out.nAway, 0, m);
+      entry(out.merged, out.nMerged, onlyMinutes ? 0 : 'A', m);
+      addSlot(out.ga, na, m);
+      addSlot(out.gt, nt, m);
+    }
+  }
+}
+
+// "12 (3)" from the two places, without their blanks.
+size_t placeText(char* at, std::string_view overall, std::string_view own) {
+  overall = text::trim(overall);
+  own = text::trim(own);
+  size_t n = 0;
+  for (char ch : overall) at[n++] = ch;
+  at[n++] = ' ';
+  at[n++] = '(';
+  for (char ch : own) at[n++] = ch;
+  at[n++] = ')';
+  return n;
+}
+
+std::string_view cut(std::string_view s, int from, int to) {
+  if (from > to || size_t(from) > s.size()) return {};
+  return s.substr(size_t(from - 1), size_t(to - from + 1));
+}
+
+// The outcome index of each per-minute field, beside its name.
+struct IntervalField {
+  const char* name;
+  int outcome;
+};
+std::vector<IntervalField> intervalFields() {
+  std::vector<IntervalField> out = {{"home_ft", 0},  {"draw_ft", 1},  {"away_ft", 2},
+                                    {"home_ht", 45}, {"draw_ht", 46}, {"away_ht", 47}};
+  static const char* overFt[] = {"over05_ft", "over15_ft", "over25_ft", "over35_ft", "over45_ft"};
+  static const char* underFt[] = {"under05_ft", "under15_ft", "under25_ft", "under35_ft", "under45_ft"};
+  static const char* overHt[] = {"over05_ht", "over15_ht", "over25_ht"};
+  static const char* underHt[] = {"under05_ht", "under15_ht", "under25_ht"};
+  for (int k = 0; k < 5; ++k) out.push_back({overFt[k], outcome::kOver + k});
+  for (int k = 0; k < 5; ++k) out.push_back({underFt[k], outcome::kUnder + k});
+  for (int k = 0; k < 3; ++k) out.push_back({overHt[k], kOutcomesPerPart + outcome::kOver + k});
+  for (int k = 0; k < 3; ++k) out.push_back({underHt[k], kOutcomesPerPart + outcome::kUnder + k});
+  static const char* scores[] = {"cs00", "cs10", "cs20", "cs21", "cs30", "cs31", "cs32", "cs01",
+                                 "cs02", "cs12", "cs03", "cs13", "cs23", "cs11", "cs22", "cs33"};
+  for (const char* cs : scores) out.push_back({cs, outcome::kScore + 5 * (cs[2] - '0') + (cs[3] - '0')});
+  out.push_back({"btts", outcome::kGG});
+  return out;
+}
+
+}  // namespace
+
+AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& o, AgsHost& host) {
+  AgsRunResult out;
+  TableStore& store = ctx.tables();
+
+  // The custom expression first: a fault refuses the run, and nothing of
+  // the last one changes.
+  std::optional<CustomExpression> custom, selected;
+  if (o.combination == Combination::Custom) {
+    CustomExpression::Compiled c = CustomExpression::compile(o.customText);
+    if (!c) {
+      out.refusal = c.fault.text();
+      return out;
+    }
+    custom = *c.expression;
+    if (!text::trim(st.vptxtselected).empty()) {
+      CustomExpression::Compiled s = CustomExpression::compile(st.vptxtselected);
+      if (s) selected = *s.expression;  // a selected part that does not parse is ignored
+    }
+  }
+
+  Captions captions(host, ctx.clock());
+  captions.show("Processing...");
+
+  // The latest end minute and the latest anytime condition.
+  int latest = 0;
+  for (const ResultConditionOptions& c : o.results)
+    if (c.on) latest = std::max(latest, c.end);
+  int latestAnytime = 0;
+  if (latest > 0)
+    for (int n = 0; n < 6; ++n)
+      if (o.results[size_t(n)].on && o.results[size_t(n)].anytime && o.results[size_t(n)].end == latest) {
+        latestAnytime = n + 1;
+        break;
+      }
+
+  // The base set. Page 1's role decides the favourite-price check.
+  AgsSourceOptions source = o.source;
+  source.favourite = FavouriteChoice(int(o.goals[0].role));
+  captions.show("Processing...create the database");
+  if (!builder_.build(ctx, source, st, host).goesOn) return out;
+  captions.show("Processing...delete the unnecessary games.");
+  captions.show("Processing...delete the excluded games");
+
+  st.vpchkresultmax = latestAnytime;
+  st.vpshow = o.show;
+  st.vpshowhtft = o.showHtft;
+
+  const BaseSet& set = builder_.baseSet();
+  const Table& t = set.table(store);
+  const GameColumns g(t);
+  const MatchFields mf(t);
+  const std::vector<int> searchedRecs = set.keptRecords();
+  const int searched = int(searchedRecs.size());
+
+  const AgsSource src = sourceAt(o.source.source, leagueCodesOf(store.at(zelkor::slot::campionate)));
+  const std::string team = o.source.oneTeamView(src) ? o.source.homeTeam : std::string();
+
+  std::array<bool, 3> oddsActive{};
+  for (int k = 0; k < 3; ++k)
+    if (o.source.odds[size_t(k)].on()) oddsActive[size_t(k)] = true;
+  std::array<bool, 3> statsActive{};
+  for (int k = 0; k < 3; ++k) statsActive[size_t(k)] = o.source.statistics[size_t(k)].on();
+  const bool anyOddsActive = oddsActive[0] || oddsActive[1] || oddsActive[2];
+  const bool initialTest = !(o.initialPosition == football::kInitialStateDefault && o.initialMinute == 0);
+
+  // ---- the pass ----
+  std::vector<uint32_t> flags(size_t(searched), 0);
+  AgsCounts counts;
+  counts.searched = searched;
+  counts.inInitialState = searched;
+  for (int i = 0; i < searched; ++i) {
+    const int r = searchedRecs[size_t(i)];
+    if (captions.due()) captions.show(gameCaption(i + 1, searched));
+    const InPlayGame game(g.mgolh(r), g.mgola(r), g.redhm(r), g.redam(r));
+    uint32_t& f = flags[size_t(i)];
+    if (initialTest) {
+      const InPlayCondition c{o.initialPosition, o.initialText, o.initialMinute, 1, o.initialMinute};
+      if (football::initialStateTest(c, game) > 0) {
+        --counts.inInitialState;
+        continue;
+      }
+      f |= flag::kCs0;
+    }
+    f |= flag::kInitial;
+    const bool goalsHold = goalConditions(o, st.vpfavodds2, game, g.homePrice(r), g.awayPrice(r), f);
+    if (goalsHold) ++counts.afterGoals;
+
+    uint16_t bits = 0;
+    bool anySelectedHolds = false, allC = true;
+    for (int n = 0; n < 6; ++n) {
+      const ResultConditionOptions& c = o.results[size_t(n)];
+      bool value = true;
+      if (c.on) {
+        const InPlayCondition cond{c.position, c.text, n == 0 ? 0 : o.results[size_t(n - 1)].end, c.start, c.end};
+        const int result = c.anytime ? football::resultConditionTestAnytime(cond, game)
+                                     : football::resultConditionTest(cond, game);
+        value = result == football::kStateHolds;
+        if (value) {
+          ++counts.holds[size_t(n)];
+          f |= flag::kCc << n;
+          anySelectedHolds = true;
+        }
+      }
+      allC = allC && value;
+      if (value) bits |= tokenBit(conditionToken(n + 1));
+    }
+    bool allO = true, anyO = !anyOddsActive;
+    for (int k = 0; k < 3; ++k) {
+      const bool value = !oddsActive[size_t(k)] || g.passes(o.source.odds[size_t(k)], r, team);
+      if (value) {
+        f |= flag::kCo << k;
+        bits |= tokenBit(oddsToken(k + 1));
+        if (oddsActive[size_t(k)]) anyO = true;
+      }
+      allO = allO && value;
+    }
+    bool allS = true;
+    for (int k = 0; k < 3; ++k) {
+      const bool value = !statsActive[size_t(k)] || g.passes(o.source.statistics[size_t(k)], r);
+      if (value) {
+        f |= flag::kCs << k;
+        bits |= tokenBit(statsToken(k + 1));
+      }
+      allS = allS && value;
+    }
+    bool keep = false;
+    const bool oddsOr = o.source.oddsJoin == OddsJoin::Or;
+    switch (o.combination) {
+      case Combination::And:
+      case Combination::MinAndGoals: keep = allC && (oddsOr ? anyO : allO) && allS; break;
+      case Combination::Or: keep = anySelectedHolds && (oddsOr ? anyO : allO) && allS; break;
+      case Combination::Custom: keep = custom->holds(bits) && (!selected || selected->holds(bits)); break;
+    }
+    if (keep && goalsHold) f |= flag::kKept;
+  }
+  if (searched > 0) captions.show(gameCaption(searched, searched));
+
+  // ---- the kept games, "Last games 2" ----
+  std::vector<int> kept;  // positions in searchedRecs
+  for (int i = 0; i < searched; ++i)
+    if (flags[size_t(i)] & flag::kKept) kept.push_back(i);
+  const bool cut2 = o.source.elo == EloFilter::Teams && o.source.lastGamesType == LastGames::AfterConditions &&
+                    o.source.lastGames > 0;
+  if (cut2) {
+    std::stable_sort(kept.begin(), kept.end(), [&](int a, int b) {
+      const int ra = searchedRecs[size_t(a)], rb = searchedRecs[size_t(b)];
+      return g.day(ra) != g.day(rb) ? g.day(ra) > g.day(rb) : ra > rb;
+    });
+    std::vector<int> newest;
+    for (int i : kept)
+      if (int(newest.size()) < o.source.lastGames && g.played(searchedRecs[size_t(i)])) newest.push_back(i);
+    kept = std::move(newest);
+  }
+  counts.afterResults = int(kept.size());
+  // "holds 1 to N" over the rows left: every searched game, or the cut's.
+  auto through = [&](uint32_t f, int n) {
+    for (int k = 0; k <= n; ++k)
+      if (!(f & (flag::kCc << k))) return false;
+    return true;
+  };
+  for (int n = 0; n < 6; ++n) {
+    int c = 0;
+    if (cut2) {
+      for (int i : kept) c += through(flags[size_t(i)], n);
+    } else {
+      for (uint32_t f : flags) c += through(f, n);
+    }
+    counts.holdsThrough[size_t(n)] = c;
+  }
+  out.counts = counts;
+  out.lbltotalgames = summaryLine(counts);
+  out.lblt0 = out.lblt01 = totalGamesCaption(searched);
+  out.lblcond[0] = counterCaption(counts.inInitialState);
+  for (int n = 0; n < 6; ++n) {
+    out.lblcond[size_t(n + 1)] = counterCaption(counts.holds[size_t(n)]);
+    out.lblcondt[size_t(n)] = counterCaption(counts.holdsThrough[size_t(n)]);
+  }
+
+  // ---- goalspage3 ----
+  const int n = int(kept.size());
+  std::vector<int> keptRecs;
+  keptRecs.reserve(static_cast<size_t>(n));
+  for (int i : kept) keptRecs.push_back(searchedRecs[size_t(i)]);
+  Table games(std::string(tbl::goalspage3), goalspage3Schema());
+  if (n > 0) games.appendRecords(t, keptRecs);
+  std::vector<int> rows(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) rows[size_t(i)] = i + 1;
+
+  // The score window S..E and what the tallies count.
+  const bool both90 = o.firstMinute == 90 && o.lastMinute == 90;
+  int S = 1, E = 90;
+  if (o.calculation == CalculationType::NextMinutes) {
+    S = std::min(latest + 1, 90);
+    E = std::min(latest + o.windowTo, 90);
+  }
+  out.eventSearchPending = o.calculation == CalculationType::NextMinutes && latestAnytime > 0;
+  if (both90 && o.calculation == CalculationType::Between) {
+    S = o.windowFrom;
+    E = o.windowTo;
+  }
+  out.windowFrom = S;
+  out.windowTo = E;
+  const bool wholeWindow = S == 1 && E == 90;
+  // The strings are rewritten only when cut to the window; otherwise the
+  // copied ones stand.
+  const bool cutStrings = both90 && !wholeWindow;
+
+  // The working columns, a batch of rows at a time: the values of a batch
+  // go into the table together, and no column is held twice for long.
+  std::vector<TallyScore> scores(static_cast<size_t>(n));
+  std::vector<TallyPrices> prices(static_cast<size_t>(n));
+  std::vector<uint8_t> away(team.empty() ? size_t(0) : static_cast<size_t>(n), uint8_t(0));
+  std::vector<TallyGame> walkGames;
+  if (!both90) walkGames.reserve(static_cast<size_t>(n));
+  {
+    std::vector<NumberColumn> nums;
+    for (const char* name : {"elodiff", "formadif", "stats1", "stats2", "stats3", "cs0", "cg1", "cg2", "cg3", "cg4",
+                             "cg5", "cc1", "cc2", "cc3", "cc4", "cc5", "cc6", "co1", "co2", "co3", "cs1", "cs2",
+                             "cs3", "gh1", "gh2", "gh3", "gh4", "gh5", "ga1", "ga2", "ga3", "ga4", "ga5", "gt1",
+                             "gt2", "gt3", "gt4", "gt5", "scormin1", "scormin2", "scormin1p", "scormin2p", "recsource",
+                             "scor1f", "scor2f", "scorp1f", "scorp2f"})
+      nums.emplace_back(games, name);
+    std::vector<TextColumn> texts;
+    for (const char* name : {"codsteag", "datamecic", "goalsh", "goalsa", "goalsha", "place1", "place2", "league",
+                             "mgolh", "mgola", "sequence"})
+      texts.emplace_back(games, name);
+    enum { kCodsteag, kDatamecic, kGoalsh, kGoalsa, kGoalsha, kPlace1, kPlace2, kLeague, kMgolh, kMgola, kSequence };
+    std::vector<Field> numFields;
+    for (const NumberColumn& col : nums) numFields.push_back(col.field);
+    const Field league = games.field("league");
+    struct Caption {
+      std::string text;
+      bool ascii;
+    };
+    std::unordered_map<int, Caption> captionsByLeague;
+    std::vector<std::pair<int, const std::string*>> wideCaptions;  // rows whose caption is no plain ASCII
+    const std::string& leaguesType = ctx.state().options.vpleaguestype;
+    const Field priced[] = {mf.cotao0, mf.cotao1, mf.cotao, mf.cotao3, mf.cotao4, mf.cotau0,
+                            mf.cotau1, mf.cotau,  mf.cotau3, mf.cotau4, mf.gg,   mf.ng};
+    constexpr int kBatch = 16384;
+    MinuteLists lists;
+    char place[80];
+    for (int b0 = 0; b0 < n; b0 += kBatch) {
+      const int b1 = std::min(n, b0 + kBatch);
+      for (NumberColumn& col : nums) {
+        col.values.clear();
+        col.values.reserve(size_t(b1 - b0));
+      }
+      for (TextColumn& col : texts) {
+        col.bytes.clear();
+        col.bytes.reserve(size_t(b1 - b0) * col.width);
+      }
+      wideCaptions.clear();
+      for (int i = b0; i < b1; ++i) {
+        const int r = keptRecs[size_t(i)];
+        const uint32_t f = flags[size_t(kept[size_t(i)])];
+        const std::string_view h = g.mgolh(r), a = g.mgola(r);
+        const int st1 = int(t.num(mf.scor1, r)), st2 = int(t.num(mf.scor2, r));
+        const int sp1 = int(t.num(mf.scorp1, r)), sp2 = int(t.num(mf.scorp2, r));
+        size_t k = 0;
+        auto put = [&](double v) { nums[k++].values.push_back(v); };
+        put(t.num(mf.elohomeo, r) - t.num(mf.eloawayo, r));
+        put(t.num(mf.formah, r) - t.num(mf.formaa, r));
+        for (int s = 0; s < 3; ++s)
+          put(statsActive[size_t(s)] ? double(g.statistic(o.source.statistics[size_t(s)].position, r).value_or(0)) : 0.0);
+        put((f & flag::kCs0) ? 1 : 0);
+        for (int s = 0; s < 5; ++s) put((f & (flag::kCg << s)) ? 1 : 0);
+        for (int s = 0; s < 6; ++s) put((f & (flag::kCc << s)) ? 1 : 0);
+        for (int s = 0; s < 3; ++s) put((f & (flag::kCo << s)) ? 1 : 0);
+        for (int s = 0; s < 3; ++s) put((f & (flag::kCs << s)) ? 1 : 0);
+        minuteLists(h, a, o.onlyMinutes, lists);
+        for (int s = 0; s < 5; ++s) put(lists.gh[size_t(s)]);
+        for (int s = 0; s < 5; ++s) put(lists.ga[size_t(s)]);
+        for (int s = 0; s < 5; ++s) put(lists.gt[size_t(s)]);
+        put(st1);
+        put(st2);
+        put(sp1);
+        put(sp2);
+        put(r);
+
+        // The score window: the counts, the goals before it, the cut strings.
+        TallyScore sc{st1, st2, sp1, sp2};
+        std::string_view sh = h, sa = a;
+        if (both90) {
+          sc = {goals::goalsInWindow(h, S, E), goals::goalsInWindow(a, S, E),
+                goals::goalsInWindow(h, S, std::min(E, 45)), goals::goalsInWindow(a, S, std::min(E, 45))};
+          put(goals::goalsInWindow(h, 1, S - 1));
+          put(goals::goalsInWindow(a, 1, S - 1));
+          put(goals::goalsInWindow(h, 1, std::min(S - 1, 45)));
+          put(goals::goalsInWindow(a, 1, std::min(S - 1, 45)));
+          if (!wholeWindow) {
+            sh = cut(h, S, E);
+            sa = cut(a, S, E);
+          }
+        } else {
+          for (int s = 0; s < 4; ++s) put(0);
+        }
+        scores[size_t(i)] = sc;
+        const bool teamAway = !team.empty() && g.away(r) == team;
+        if (!away.empty()) away[size_t(i)] = teamAway;
+        TallyPrices& pr = prices[size_t(i)];
+        pr[0] = priceThousandths(teamAway ? g.awayPrice(r) : g.homePrice(r));
+        pr[1] = priceThousandths(g.drawPrice(r));
+        pr[2] = priceThousandths(teamAway ? g.homePrice(r) : g.awayPrice(r));
+        for (int s = 0; s < 12; ++s) pr[size_t(3 + s)] = priceThousandths(t.num(priced[s], r));
+        if (!both90) walkGames.push_back({h, a, sp1, sp2, teamAway});
+
+        texts[kCodsteag].push(g.country(r));
+        {
+          const Date d = t.date(mf.datameci, r);
+          if (d.julian() == 0) {
+            texts[kDatamecic].push({});
+          } else {
+            const int dd = d.day(), mm = d.month(), yy = d.year() % 100;
+            const char dmy[8] = {char('0' + dd / 10), char('0' + dd % 10), '/', char('0' + mm / 10), char('0' + mm % 10),
+                                 '/', char('0' + yy / 10), char('0' + yy % 10)};
+            texts[kDatamecic].push({dmy, 8});
+          }
+        }
+        texts[kGoalsh].push(lists.homeText());
+        texts[kGoalsa].push(lists.awayText());
+        texts[kGoalsha].push(lists.mergedText(o.onlyMinutes, o.onlyFirst));
+        texts[kPlace1].push({place, placeText(place, t.raw(mf.place1, r), t.raw(mf.place1a, r))});
+        texts[kPlace2].push({place, placeText(place, t.raw(mf.place2, r), t.raw(mf.place2d, r))});
+        const std::string_view code = g.league(r);
+        const int key = (code[0] & 0x7F) << 21 | (code[1] & 0x7F) << 14 | (code[2] & 0x7F) << 7 | (code[3] & 0x7F);
+        auto at = captionsByLeague.find(key);
+        if (at == captionsByLeague.end()) {
+          std::string caption = leagueColumnText(g.code(r), leaguesType, true, "N/A");
+          const bool ascii = std::all_of(caption.begin(), caption.end(), [](char ch) { return (unsigned char)ch < 0x80; });
+          at = captionsByLeague.emplace(key, Caption{std::move(caption), ascii}).first;
+        }
+        if (at->second.ascii) {
+          texts[kLeague].push(at->second.text);
+        } else {
+          texts[kLeague].push({});
+          wideCaptions.emplace_back(i + 1, &at->second.text);
+        }
+        if (cutStrings) {
+          texts[kMgolh].push(sh);
+          texts[kMgola].push(sa);
+        }
+        texts[kSequence].push(goalSequence(sh, sa));
+      }
+      const std::span<const int> recs(rows.data() + b0, size_t(b1 - b0));
+      // A column that is 0 throughout the batch is left as the new rows
+      // hold it. One field at a time: a batch is too small to be worth
+      // the threads of a call over several fields.
+      for (size_t k = 0; k < nums.size(); ++k) {
+        if (std::all_of(nums[k].values.begin(), nums[k].values.end(), [](double v) { return v == 0; })) continue;
+        games.setNums(numFields[k], recs, nums[k].values);
+      }
+      for (size_t k = 0; k < texts.size(); ++k)
+        if (cutStrings || (k != kMgolh && k != kMgola)) texts[k].store(games, recs);
+      for (const auto& [row, caption] : wideCaptions) games.setStr(league, row, *caption);
+    }
+  }
+
+  {
+    NumberColumn s1(games, "scor1"), s2(games, "scor2"), p1(games, "scorp1"), p2(games, "scorp2");
+    TextColumn result(games, "result");
+    // The counted scores and the result text of the last tally.
+    auto storeScores = [&] {
+      s1.values.clear(), s2.values.clear(), p1.values.clear(), p2.values.clear();
+      result.bytes.clear();
+      for (int i = 0; i < n; ++i) {
+        const TallyScore& sc = scores[size_t(i)];
+        s1.values.push_back(sc.h);
+        s2.values.push_back(sc.a);
+        p1.values.push_back(sc.h1);
+        p2.values.push_back(sc.a1);
+        const int r = keptRecs[size_t(i)];
+        result.push(both90 && o.fullResults
+                        ? football::resultText(int(t.num(mf.scor1, r)), int(t.num(mf.scor2, r)),
+                                               int(t.num(mf.scorp1, r)), int(t.num(mf.scorp2, r)))
+                        : football::resultText(sc.h, sc.a, sc.h1, sc.a1));
+      }
+    };
+
+    // ---- the market table: cleared, then the tallies ----
+    Table& market = openMarketTable(ctx, slot::goalspage7, tbl::goalspage7);
+    const Field fMarket = market.field("market"), fMarket0 = market.field("market0");
+    {
+      const std::vector<int> all = market.rows();
+      const std::vector<double> zero(all.size(), 0.0);
+      for (const char* name : {"won", "wonpr", "odds", "yield", "won_h", "wonpr_h", "odds_h", "yield_h", "highmarket"})
+        market.setNums(market.field(name), all, zero);
+      for (int r : all) market.setStr(fMarket, r, market.str(fMarket0, r));
+    }
+    // The rules that do not compile, named once by each run.
+    {
+      const Field rf[3] = {market.field("filtru"), market.field("filtruf"), market.field("filtrue")};
+      const uint64_t versions[3] = {market.fieldVersion(rf[0]), market.fieldVersion(rf[1]), market.fieldVersion(rf[2])};
+      if (rules_.table != &market || rules_.records != market.recordCount() ||
+          !std::equal(versions, versions + 3, rules_.versions)) {
+        rules_ = {};
+        rules_.table = &market;
+        rules_.records = market.recordCount();
+        std::copy(versions, versions + 3, rules_.versions);
+        rules_.bad.assign(size_t(market.recordCount()) + 1, 0);
+        const expr::TableNames gameNames(goalspage3Schema());
+        market.forEach([&](int r) {
+          for (int k = 0; k < 3; ++k) {
+            const std::string rule(text::trim(market.raw(rf[k], r)));
+            if (rule.empty()) continue;
+            const expr::Names& names = k == 2 ? static_cast<const expr::Names&>(eventRuleNames()) : gameNames;
+            if (auto err = expr::check(rule, names, expr::Type::Logical)) {
+              rules_.bad[size_t(r)] = 1;
+              rules_.messages.push_back("Market rule of '" + market.str(fMarket0, r) + "' is not valid: " + err->text());
+              break;
+            }
+          }
+        });
+      }
+      out.invalidRules = rules_.messages;
+      if (!out.invalidRules.empty()) {
+        std::string all;
+        for (const std::string& m : out.invalidRules) all += (all.empty() ? "" : "\n") + m;
+        ctx.prompter().tell(Icon::Warning, "Info", all);
+      }
+    }
+    std::unordered_map<std::string, int> marketRow;
+    market.forEach([&](int r) { marketRow.emplace(market.str(fMarket0, r), r); });
+    const std::span<const MarketRow> catalogue = marketCatalogue();
+
+    Table interval(std::string(tbl::goalsintervalpage3), goalsintervalpage3Schema());
+    const std::vector<IntervalField> fields = intervalFields();
+    std::vector<Field> intervalHandles;
+    for (const IntervalField& f : fields) intervalHandles.push_back(interval.field(f.name));
+    const Field fMinute = interval.field("minute"), fMinute0 = interval.field("minute0"), fSample = interval.field("sample");
+    TallyCounts last;
+    bool tallied = false;
+    auto onMinute = [&](int k, const TallyCounts& c) {
+      const OutcomeFigures fig = figuresOf(c);
+      interval.appendFilled([&](Table& rec, int r) {
+        rec.setNum(fMinute, r, k);
+        rec.setNum(fMinute0, r, 1);
+        rec.setNum(fSample, r, c.n);
+        for (size_t j = 0; j < fields.size(); ++j) {
+          const size_t at = size_t(fields[j].outcome);
+          rec.setNum(intervalHandles[j], r, o.tableType == TableType::Percent ? fig.wonpr[at] : fig.odds[at]);
+        }
+      });
+      last = c;
+      tallied = true;
+    };
+    if (!out.eventSearchPending) {
+      if (both90) {
+        onMinute(90, Tallies::count(scores, away));
+      } else {
+        std::vector<TallyScore> final;
+        Tallies::walk(walkGames, o.firstMinute, o.lastMinute, onMinute, &final);
+        if (!final.empty()) scores = std::move(final);
+      }
+      if (tallied) out.lblwait = "Please wait....this may take a while... 1";
+    }
+    storeScores();
+    for (const NumberColumn* col : {&s1, &s2, &p1, &p2}) games.setNums(col->field, rows, col->values);
+    result.store(games, rows);
+
+    if (tallied) {
+      const OutcomeFigures fig = figuresOf(last);
+      const std::array<double, kPricedOutcomes> yields = yieldsOf(scores, prices, away);
+      std::array<double, kOutcomes> yieldOf{};
+      std::array<bool, kOutcomes> priced{};
+      for (int k = 0; k < kPricedOutcomes; ++k) {
+        yieldOf[size_t(pricedOutcomes()[size_t(k)].outcome)] = yields[size_t(k)];
+        priced[size_t(pricedOutcomes()[size_t(k)].outcome)] = true;
+      }
+      const Field fWon = market.field("won"), fWonpr = market.field("wonpr"), fOdds = market.field("odds"),
+                  fYield = market.field("yield");
+      for (int j = 0; j < kOutcomes; ++j) {
+        const auto at = marketRow.find(catalogue[size_t(j)].market0);
+        if (at == marketRow.end() || rules_.bad[size_t(at->second)]) continue;
+        const int r = at->second;
+        market.setNum(fWon, r, last.won[size_t(j)]);
+        market.setNum(fWonpr, r, fig.wonpr[size_t(j)]);
+        market.setNum(fOdds, r, fig.odds[size_t(j)]);
+        if (priced[size_t(j)]) market.setNum(fYield, r, yieldOf[size_t(j)]);
+      }
+    }
+    store.put(slot::goalsintervalpage3, std::move(interval));
+  }
+  store.put(slot::goalspage3, std::move(games));
+
+  if (out.lblwait.empty()) out.lblwait = "Please wait....this may take a while...";
+  out.ran = true;
+  out.enableBreakdowns = true;
+  return out;
+}
+
+}  // namespace zelkor::advancedgoals

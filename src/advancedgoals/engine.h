@@ -1,0 +1,127 @@
+#pragma once
+// The calculation run of the advanced goals window: one press of
+// "Calculate" (`pgf.Pageags1.cmdCalculate.Click`), from the options read
+// off the controls (options.h) to the work tables the window shows.
+//
+// What a run offers the later steps and the window:
+// - `goalspage3` (slot 94, memory, layout in tables.h): one row per kept
+//   game, in base-set order (newest first after "Last games 2"), removed
+//   games taking no row. It holds the match fields a run reads, the
+//   condition flags (cs0, cg1-5, cc1-6, co1-3, cs1-3), the goal-minute
+//   lists, the stored scores (scormin*), the counted scores of the last
+//   tally (scor1, scor2, scorp1, scorp2), the goals before the window
+//   (scor*f), the strings cut to the window, `sequence`, `result`, and
+//   `recsource`: the game's record in the base set's table
+//   (baseSet().table(store)), through which a later step reads the whole
+//   goal strings. `minevent`..`resultse` and `rowhigh` are left 0/empty
+//   for the event search and the grid.
+// - `goalsintervalpage3` (slot 87, memory): one row per tallied minute.
+// - `goalspage7` (slot 82, the window's memory copy of the market table,
+//   marketcatalogue.h): each run clears every row's figures and marks
+//   (`wonpr2` stays) and writes the 135 tally rows of the last minute.
+// - AgsRunResult: the captions and counts the window shows, and where the
+//   run stopped.
+//
+// The steps, in order: the custom expression is checked first (a fault
+// refuses the run, nothing changes); the latest anytime condition into
+// `vpchkresultmax`, `vpshow`/`vpshowhtft`; the base set (baseset.h; a
+// source that ends the run leaves every table as it was); one pass over
+// the base set's kept games: the initial state, the five goal conditions,
+// the six result conditions, the odds and statistics filters and their
+// combination; the goal-minute lists, "Last games 2", the counts and the
+// summary; the score window and the market tallies (tallies.h). The
+// close-out (the custom text remembered, the goal-count markets, names,
+// highlights, display filter, goal timing, rule bookkeeping and reset) is
+// a later step's: the run ends after the tallies (`closedOut` false).
+//
+// Decisions a caller should know:
+// - A side priced 1 or less is no favourite and no underdog; a yield
+//   stakes only prices above 1.
+// - "OR" with the odds join "Or": at least one selected condition holds,
+//   at least one active odds filter holds (or none is active), and every
+//   statistics filter holds.
+// - `result` is football::resultText ("*" for a count of 10 or more).
+// - A goal is a "1" or a "D" of a string; any other character is none.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "advancedgoals/baseset.h"
+#include "advancedgoals/customexpression.h"
+#include "advancedgoals/host.h"
+#include "advancedgoals/options.h"
+#include "advancedgoals/state.h"
+#include "data/context.h"
+
+namespace zelkor::advancedgoals {
+
+struct AgsCounts {
+  int searched = 0;        // games of the base set the pass looked at
+  int inInitialState = 0;  // of them, in the initial state
+  int afterGoals = 0;      // of those, kept by the goal conditions
+  int afterResults = 0;    // kept at the end, after "Last games 2"
+  std::array<int, 6> holds{};         // condition N selected and holding, over the games in the initial state
+  std::array<int, 6> holdsThrough{};  // rows whose cc1..ccN are all 1
+};
+
+struct AgsRunResult {
+  // false: refused or ended early; every table, caption and value as the
+  // last run left them.
+  bool ran = false;
+  // The custom expression's fault ("Unknown word 'C1' at position 1"),
+  // for the caller to show: a box after "Calculate", a status line under
+  // a timer.
+  std::string refusal;
+  AgsCounts counts;
+  // Captions: the summary line, "Total games: " twice, the counters
+  // `lblcond0`..`lblcond6` and `lblcond1t`..`lblcond6t`, `lblwait`.
+  std::string lbltotalgames, lblt0, lblt01;
+  std::array<std::string, 7> lblcond;   // [0] in initial state, [N] holds N
+  std::array<std::string, 6> lblcondt;  // [N-1] holds 1 to N
+  std::string lblwait;
+  // The market rows whose rules do not compile, as the run named them:
+  // "Market rule of 'FT GG' is not valid: ... at position n".
+  std::vector<std::string> invalidRules;
+  // The score window S..E of the tallies, and whether the event search
+  // (type 2 with a latest anytime condition) is left to take the
+  // per-minute loop's place.
+  int windowFrom = 1, windowTo = 90;
+  bool eventSearchPending = false;
+  bool closedOut = false;  // the close-out steps ran
+  // The buttons a completed run enables: "Leagues", "Teams", "Seasons",
+  // "Goals" and the list `cmbteams`.
+  bool enableBreakdowns = false;
+};
+
+// The summary line of `lbltotalgames` and the captions of the counters,
+// from the counts (the formats the window shows).
+std::string summaryLine(const AgsCounts& c);
+std::string totalGamesCaption(int searched);  // "Total games: " and six characters
+std::string counterCaption(int n);            // six characters
+// "Processing.... game no. " with the position in seven characters and its
+// share of `searched` in three.
+std::string gameCaption(int position, int searched);
+
+class AgsEngine {
+ public:
+  // One run; see above.
+  AgsRunResult calculate(Context& ctx, AgsState& state, const AgsOptions& options, AgsHost& host);
+
+  const BaseSet& baseSet() const { return builder_.baseSet(); }
+
+ private:
+  BaseSetBuilder builder_;
+  // The market rules last checked: the rule fields' versions and the bad
+  // rows' messages, so that an unchanged table is not compiled again.
+  struct RuleCheck {
+    uint64_t versions[3] = {0, 0, 0};
+    int records = -1;
+    const Table* table = nullptr;
+    std::vector<uint8_t> bad;  // by record
+    std::vector<std::string> messages;
+  } rules_;
+};
+
+}  // namespace zelkor::advancedgoals

@@ -1,0 +1,212 @@
+#include "advancedgoals/tallies.h"
+
+#include <cmath>
+
+#include "football/stakes.h"
+
+namespace zelkor::advancedgoals {
+
+namespace {
+
+constexpr std::array<PricedOutcome, kPricedOutcomes> kPriced = {{
+    {outcome::kHomeWin, 0},    {outcome::kDraw, 1},       {outcome::kAwayWin, 2},
+    {outcome::kOver + 0, 3},   {outcome::kOver + 1, 4},   {outcome::kOver + 2, 5},
+    {outcome::kOver + 3, 6},   {outcome::kOver + 4, 7},   {outcome::kUnder + 0, 8},
+    {outcome::kUnder + 1, 9},  {outcome::kUnder + 2, 10}, {outcome::kUnder + 3, 11},
+    {outcome::kUnder + 4, 12}, {outcome::kGG, 13},        {outcome::kNG, 14},
+}};
+
+// Adds `weight` to every outcome of one part that a count (h, a) meets.
+inline void addPart(std::array<int, kOutcomes>& won, int part, int h, int a, bool swap, int weight) {
+  int* w = won.data() + part * kOutcomesPerPart;
+  const int result = h > a ? outcome::kHomeWin : h == a ? outcome::kDraw : outcome::kAwayWin;
+  w[swap && result != outcome::kDraw ? 2 - result : result] += weight;
+  const int total = h + a;
+  for (int line = 0; line <= 6; ++line) w[total > line ? outcome::kOver + line : outcome::kUnder + line] += weight;
+  if (h >= 0 && h <= 4 && a >= 0 && a <= 4) w[outcome::kScore + 5 * h + a] += weight;
+  else w[outcome::kOther] += weight;
+  w[h > 0 && a > 0 ? outcome::kGG : outcome::kNG] += weight;
+}
+
+inline void addGame(std::array<int, kOutcomes>& won, const TallyScore& s, bool swap, int weight) {
+  addPart(won, 0, s.h, s.a, swap, weight);
+  addPart(won, 1, s.h1, s.a1, swap, weight);
+  addPart(won, 2, s.h - s.h1, s.a - s.a1, swap, weight);
+}
+
+// The histogram: a cell for each (h, a, h1, a1, away) with counts 0-15.
+class Histogram {
+ public:
+  Histogram() : cells_(size_t(1) << 17, 0), seen_(size_t(1) << 17, 0) {}
+
+  static bool fits(const TallyScore& s) {
+    return unsigned(s.h) < 16 && unsigned(s.a) < 16 && unsigned(s.h1) < 16 && unsigned(s.a1) < 16;
+  }
+  static uint32_t key(const TallyScore& s, bool away) {
+    return uint32_t(s.h) | uint32_t(s.a) << 4 | uint32_t(s.h1) << 8 | uint32_t(s.a1) << 12 | uint32_t(away) << 16;
+  }
+  void add(uint32_t k, int by) {
+    if (!seen_[k]) {
+      seen_[k] = 1;
+      used_.push_back(k);
+    }
+    cells_[k] += by;
+  }
+  void countInto(std::array<int, kOutcomes>& won) const {
+    for (uint32_t k : used_) {
+      const int c = cells_[k];
+      if (c == 0) continue;
+      const TallyScore s{int(k & 15), int(k >> 4 & 15), int(k >> 8 & 15), int(k >> 12 & 15)};
+      addGame(won, s, (k >> 16) & 1, c);
+    }
+  }
+
+ private:
+  std::vector<int> cells_;
+  std::vector<uint8_t> seen_;
+  std::vector<uint32_t> used_;
+};
+
+int goalsAt(std::string_view s, int minute) {
+  if (minute < 1 || size_t(minute) > s.size()) return 0;
+  const char c = s[size_t(minute - 1)];
+  return c == '1' ? 1 : c == 'D' ? 2 : 0;
+}
+
+}  // namespace
+
+std::span<const PricedOutcome, kPricedOutcomes> pricedOutcomes() { return kPriced; }
+
+int32_t priceThousandths(double price) { return int32_t(std::llround(price * 1000)); }
+
+bool outcomeHappened(int j, int h, int a, bool teamAway) {
+  std::array<int, kOutcomes> won{};
+  addPart(won, 0, h, a, teamAway, 1);
+  return won[size_t(j)] != 0;
+}
+
+TallyCounts Tallies::count(std::span<const TallyScore> scores, std::span<const uint8_t> away) {
+  TallyCounts out;
+  out.n = int(scores.size());
+  Histogram hist;
+  for (size_t i = 0; i < scores.size(); ++i) {
+    const bool swap = !away.empty() && away[i];
+    if (Histogram::fits(scores[i])) hist.add(Histogram::key(scores[i], swap), 1);
+    else addGame(out.won, scores[i], swap, 1);
+  }
+  hist.countInto(out.won);
+  return out;
+}
+
+void Tallies::walk(std::span<const TallyGame> games, int first, int last,
+                   const std::function<void(int, const TallyCounts&)>& each, std::vector<TallyScore>* final) {
+  if (final) final->clear();
+  if (first > last) return;
+  first = std::max(first, 1);
+  // The goals of each minute after the first: (game, home, away).
+  struct Event {
+    uint32_t game;
+    uint8_t home, away;
+  };
+  std::vector<std::vector<Event>> byMinute(size_t(std::max(last, 1)) + 1);
+  std::vector<TallyScore> now(games.size());
+  for (size_t i = 0; i < games.size(); ++i) {
+    const TallyGame& g = games[i];
+    TallyScore s;
+    const int through = std::min(first, 90);
+    for (int m = 1; m <= through; ++m) {
+      s.h += goalsAt(g.mgolh, m);
+      s.a += goalsAt(g.mgola, m);
+    }
+    if (first <= 45) {
+      s.h1 = s.h;
+      s.a1 = s.a;
+    } else {
+      // The half-time pair keeps what the game held before the walk.
+      s.h1 = g.storedHalfHome;
+      s.a1 = g.storedHalfAway;
+    }
+    now[i] = s;
+    for (int m = first + 1; m <= std::min(last, 90); ++m) {
+      const int h = goalsAt(g.mgolh, m), a = goalsAt(g.mgola, m);
+      if (h || a) byMinute[size_t(m)].push_back({uint32_t(i), uint8_t(h), uint8_t(a)});
+    }
+  }
+
+  Histogram hist;
+  std::vector<uint32_t> outside;  // games judged on their own
+  std::vector<uint8_t> isOutside(games.size(), 0);
+  for (size_t i = 0; i < games.size(); ++i) {
+    if (Histogram::fits(now[i])) hist.add(Histogram::key(now[i], games[i].teamAway), 1);
+    else {
+      isOutside[i] = 1;
+      outside.push_back(uint32_t(i));
+    }
+  }
+  for (int k = first; k <= last; ++k) {
+    if (k > first && size_t(k) < byMinute.size()) {
+      for (const Event& e : byMinute[size_t(k)]) {
+        TallyScore& s = now[e.game];
+        const bool away = games[e.game].teamAway;
+        if (!isOutside[e.game]) hist.add(Histogram::key(s, away), -1);
+        s.h += e.home;
+        s.a += e.away;
+        if (k <= 45) {
+          s.h1 = s.h;
+          s.a1 = s.a;
+        }
+        if (!isOutside[e.game] && Histogram::fits(s)) {
+          hist.add(Histogram::key(s, away), 1);
+        } else if (!isOutside[e.game]) {
+          isOutside[e.game] = 1;
+          outside.push_back(e.game);
+        }
+      }
+    }
+    TallyCounts c;
+    c.n = int(games.size());
+    hist.countInto(c.won);
+    for (uint32_t i : outside) addGame(c.won, now[i], games[i].teamAway, 1);
+    each(k, c);
+  }
+  if (final) *final = std::move(now);
+}
+
+OutcomeFigures figuresOf(const TallyCounts& c) {
+  OutcomeFigures f;
+  for (int part = 0; part < 3; ++part) {
+    for (int j = 0; j < kOutcomesPerPart; ++j) {
+      const size_t i = size_t(part * kOutcomesPerPart + j);
+      double p = c.n > 0 ? 100.0 * c.won[i] / c.n : 0;
+      if (j == outcome::kNG && c.n > 0) p = 100 - 100.0 * c.won[i - 1] / c.n;
+      f.wonpr[i] = p;
+      f.odds[i] = fairOdds(p);
+    }
+  }
+  return f;
+}
+
+std::array<double, kPricedOutcomes> yieldsOf(std::span<const TallyScore> scores, std::span<const TallyPrices> prices,
+                                             std::span<const uint8_t> away) {
+  std::array<int64_t, kPricedOutcomes> returns{};
+  std::array<int64_t, kPricedOutcomes> stakes{};
+  for (size_t i = 0; i < scores.size(); ++i) {
+    const bool swap = !away.empty() && away[i];
+    std::array<int, kOutcomes> won{};
+    addPart(won, 0, scores[i].h, scores[i].a, swap, 1);
+    for (int k = 0; k < kPricedOutcomes; ++k) {
+      const int32_t price = prices[i][size_t(kPriced[size_t(k)].price)];
+      if (!football::hasPrice(price / 1000.0)) continue;  // a price of 1 or less is no bet
+      ++stakes[size_t(k)];
+      if (won[size_t(kPriced[size_t(k)].outcome)]) returns[size_t(k)] += price;
+    }
+  }
+  std::array<double, kPricedOutcomes> out{};
+  for (int k = 0; k < kPricedOutcomes; ++k) {
+    const int64_t m = stakes[size_t(k)];
+    out[size_t(k)] = m == 0 ? 0 : 100.0 * double(returns[size_t(k)] - 1000 * m) / double(1000 * m);
+  }
+  return out;
+}
+
+}  // namespace zelkor::advancedgoals

@@ -1,0 +1,101 @@
+#pragma once
+// The live statistics engine (no Qt): the day's list of the live
+// statistics window `frmlivestats` and the figures its refresh writes on
+// each game, counted from similar past games of the game's league.
+//
+// What it offers the window, its refresh and its dialogs:
+// - livetables.h: the four memory layouts `meciurilive` (196, the list),
+//   `meciuriliveexp` (194, the auto-save rows), `oddslive` (195) and
+//   `liveupdate` (197, the downloaded live scores); `openLiveTables` /
+//   `closeLiveTables` for the window's load and unload; `LiveFields`, the
+//   handles of every field of the list; `kExportFields`, the 24 fields
+//   the exports and the auto-save write.
+// - leaguechoices.h: the 82 items of `cmbtara` and what a position
+//   chooses (`scopeOf`, `leagueCodeOfItem`), the 76 leagues of "All
+//   leagues".
+// - todaylist.h and `LiveEngine::buildTodayList` below: `gamestoday`,
+//   the match day (`matchDay`), My games' labels, the league shown.
+// - forms.h: `liveform` as `LiveFormRules` (read and written through one
+//   `SlotCodec`: the team's form dialog and the refresh's red-card
+//   checks share it), `vpformstats`, the forms of a row (`applyForms`),
+//   `formText`/`formMark` for the grid's form lists.
+// - history.h: `LiveHistory`, the league's earlier played games by band,
+//   kept by the engine (`LiveEngine::history`).
+// - statistics.h: `gameFigures`, one game's counts, shares, texts and
+//   likeliest final scores; `zeroFigures` for a game not recomputed;
+//   `writeFigures`, the fields they go to; the panel's values as
+//   `LiveStatsOptions` (list positions as the controls hold them).
+// - ProgramState::live (data/programstate.h): the window's variables.
+// What it leaves to the window and its refresh: the live-score download,
+// the state and minute of each game, ratings moved by form and red cards,
+// the value flags, sounds, the sort, the quick filters, the saved
+// defaults, the auto-save and the exports.
+//
+//   live::LiveEngine engine;                       // kept by the window: its indexes
+//   live::openLiveTables(ctx.tables());            // the window's load
+//   live::resetLiveVariables(ctx);
+//   live::LiveListResult list = engine.buildTodayList(ctx, live::LiveListOptions::of(ctx, position, picked));
+//   for each row of meciurilive the refresh recomputes:
+//     live::LiveGameFigures f = live::gameFigures(engine.history(), input, statsOptions);
+//     live::writeFigures(games, fields, rec, f);
+//
+// One build of the list (`gamestoday`), in order:
+//  1. `vpdate` becomes the picked date and `vpdateu` the match day
+//     (todaylist.h: the GMT date of now when the picked date is today).
+//  2. `meciurilive` (slot 196) is emptied and gets the day's games of the
+//     list position, found through the match index's date lists (never a
+//     pass over the match table), in record order: the 76 covered leagues
+//     (leaguechoices.h), every league but those a My leagues list leaves
+//     unticked, the games My games labels ("M" too; `verif` takes the
+//     label), or one league; postponed games never.
+//  3. Each row gets its flag code, league name, forms "100%" and stored
+//     result "2-1 (1-0)"; with the `liveform` key, the forms of its
+//     conditions (forms.h), each game named in the status text.
+//  4. The history is brought up to the match table's version (history.h):
+//     nothing is copied; a table that did not change costs nothing.
+//  5. `vpgamestoday` is cleared.
+// The status texts are those of the window's wait label ("Please wait a
+// few seconds.....updating form...", per game "...Updating form:    Home -
+// Away", then "...updating tables...."). A failure tells "Something
+// happened. Please close the module and try again. If the error continues
+// please contact me." (title "Error.") and leaves `vpgamestoday` set.
+// The build writes `meciurilive` and the live variables only, never the
+// match table, My games or a file.
+
+#include "data/context.h"
+#include "football/matchindex.h"
+#include "live/forms.h"
+#include "live/history.h"
+#include "live/leaguechoices.h"
+#include "live/livetables.h"
+#include "live/statistics.h"
+#include "live/todaylist.h"
+
+namespace zelkor::live {
+
+// The live variables as the window's load sets them: the start values of
+// ProgramState::Live, the picked date today and the match day the current
+// GMT date.
+void resetLiveVariables(Context& ctx);
+
+struct LiveListResult {
+  bool built = false;
+  int games = 0;  // rows listed
+  Date vpdate, vpdateu;
+};
+
+class LiveEngine {
+ public:
+  // `gamestoday`.
+  LiveListResult buildTodayList(Context& ctx, const LiveListOptions& o);
+
+  LiveHistory& history() { return history_; }
+  football::MatchIndex& index() { return index_; }
+
+ private:
+  void fillRows(Context& ctx, Table& games, const std::unordered_map<std::string, std::string>& labels);
+  football::MatchIndex index_;
+  LiveHistory history_;
+};
+
+}  // namespace zelkor::live
