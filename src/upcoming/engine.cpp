@@ -251,11 +251,17 @@ void Engine::walk(Run& run) {
   });
   // A team listed in many games reads its samples from its team table;
   // one listed once or twice reads each sample alone, as a game outside a
-  // walk does.
+  // walk does. The tables go with the walk: a season's list has more of
+  // them than the bound keeps, so the next run would find the last
+  // leagues' only.
   struct ListedTeams {
     std::unordered_map<std::string, int>& teams;
-    ~ListedTeams() { teams.clear(); }
-  } listedTeams{listedGames_};
+    TeamCache& tables;
+    ~ListedTeams() {
+      teams.clear();
+      tables.clear();
+    }
+  } listedTeams{listedGames_, teams_};
   t.forEach([&](int r) {
     ++listedGames_[std::string(text::trimRight(t.raw(f.codechipa1, r)))];
     ++listedGames_[std::string(text::trimRight(t.raw(f.codechipa2, r)))];

@@ -12,7 +12,8 @@
 // is a stretch of the table's own rows and nothing is copied.
 //
 // The TeamCache keeps the tables (bounded by their size, the least lately
-// used going first) while the match table's version stands; the season
+// used going first) while the match table's version stands, and the engine
+// empties it after each walk; the season
 // tables (scopetable.h) serve the queries of one or two seasons and every
 // team's games of a league.
 
@@ -81,7 +82,8 @@ class TeamTable {
 
 class TeamCache {
  public:
-  explicit TeamCache(size_t limitBytes = size_t(96) << 20) : limit_(limitBytes) {}
+  // A league's teams at both venues take some 15 MB.
+  explicit TeamCache(size_t limitBytes = size_t(48) << 20) : limit_(limitBytes) {}
   // The table of `key` for `matches` as it is now; built when missing,
   // all dropped when the table or its version moved. The two tables asked
   // last stay whatever the bound, so a sample and its league rows can be
