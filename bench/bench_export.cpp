@@ -3,9 +3,15 @@
 //   Home/Away), target 500 ms; beside it the literal scan of one league
 //   season (every earlier game of the season for each row);
 // - BM_ExportDatabaseTxt: every league and season, every column with the
-//   minute lists, as text, target 8 s;
+//   minute lists, as text (about 238 MB); target: a plain write of the
+//   same bytes (the same atomic file, its sync and rename), timed beside
+//   it in the same run, plus 0.5 s;
 // - BM_ExportFelk: every league and season with both customer tables and
-//   the text file, target 20 s, with the peak memory printed;
+//   the text file, target 3 s, and its peak memory at most 300 MB above
+//   the loaded program (the peak is reset before the export); beside it
+//   a plain write of the three files' bytes, what the disk alone takes;
+// Each prints the machine's load average beside its figures, as the
+// machine is shared.
 // - BM_ExportUpcomingView: the 7-day upcoming list with every column, the
 //   goal minutes and the last five, target 50 ms.
 // The shared folder is only read: the files and the customer tables go
@@ -15,6 +21,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -39,12 +47,50 @@ double msSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-long peakKb() {
+long statusKb(const char* key) {
   std::ifstream f("/proc/self/status");
   std::string line;
+  const size_t n = std::strlen(key);
   while (std::getline(f, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind(key, 0) == 0) return std::stol(line.substr(n));
   return 0;
+}
+long peakKb() { return statusKb("VmHWM:"); }
+long residentKb() { return statusKb("VmRSS:"); }
+// The peak so far forgotten: the next VmHWM counts from the resident set.
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double loadAverage() {
+  std::ifstream f("/proc/loadavg");
+  double one = 0;
+  f >> one;
+  return one;
+}
+
+// The same bytes written as the exports write their files: an atomic file
+// beside the target, in 1 MB writes, synced and renamed into place. Only
+// the writes and the commit are timed; the bytes are read from the page
+// cache in between.
+double plainWriteMs(Files& files, const Path& like, const Path& target) {
+  const std::unique_ptr<File> in = files.open(like, Access::Read);
+  const uint64_t size = in->size();
+  std::string chunk(1u << 20, '\0');
+  double ms = 0;
+  {
+    AtomicFile out(files, target);
+    for (uint64_t at = 0; at < size; at += chunk.size()) {
+      const size_t n = size_t(std::min<uint64_t>(chunk.size(), size - at));
+      in->read(at, chunk.data(), n);
+      const auto t0 = std::chrono::steady_clock::now();
+      out.write(std::string_view(chunk.data(), n));
+      ms += msSince(t0);
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    out.commit();
+    ms += msSince(t0);
+  }
+  files.remove(target);
+  return ms;
 }
 
 // Answers every save dialog with a file of its scratch folder.
@@ -141,19 +187,56 @@ BENCHMARK(BM_ExportGoalFigures)->Unit(benchmark::kMillisecond);
 void BM_ExportDatabaseTxt(benchmark::State& state) {
   World& w = world();
   ExportResult r;
-  for (auto _ : state) r = w.exporter->exportDatabase(w.everything);
+  double oursMs = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    r = w.exporter->exportDatabase(w.everything);
+    oursMs = msSince(t0);
+  }
+  const double plainMs = plainWriteMs(*w.services.files, r.file, w.scratch / "plain.txt");
   state.counters["written"] = r.outcome == Outcome::Written ? 1 : 0;
   state.counters["rows"] = double(w.exporter->databaseRows(w.everything).rows.size());
   state.counters["fileMB"] = double(std::filesystem::file_size(r.file)) / 1e6;
+  state.counters["ours_ms"] = oursMs;
+  state.counters["plain_write_ms"] = plainMs;
+  state.counters["target_ms"] = plainMs + 500;
+  state.counters["ours_over_target"] = oursMs / (plainMs + 500);
+  state.counters["load1"] = loadAverage();
 }
 BENCHMARK(BM_ExportDatabaseTxt)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ExportFelk(benchmark::State& state) {
   World& w = world();
   ExportResult r;
-  for (auto _ : state) r = w.exporter->exportFelk(w.everything);
+  double oursMs = 0;
+  long loadedKb = 0;
+  for (auto _ : state) {
+    resetPeak();
+    loadedKb = residentKb();
+    const auto t0 = std::chrono::steady_clock::now();
+    r = w.exporter->exportFelk(w.everything);
+    oursMs = msSince(t0);
+  }
+  const double aboveMb = double(peakKb() - loadedKb) / 1024;
+  // What the disk alone takes for the three files the export writes.
+  const Path felkDbf = w.ctx->tables().pathFor(zelkor::exporting::tbl::felk);
+  const Path historyDbf = w.ctx->tables().pathFor(zelkor::exporting::tbl::meciuriFelk);
+  double plainMs = 0, plainMb = 0;
+  for (const Path& p : {felkDbf, historyDbf, r.file}) {
+    plainMs += plainWriteMs(*w.services.files, p, w.scratch / "plain.out");
+    plainMb += double(std::filesystem::file_size(p)) / 1e6;
+  }
+  state.counters["plain_write_ms"] = plainMs;
+  state.counters["written_mb"] = plainMb;
   state.counters["written"] = r.outcome == Outcome::Written ? 1 : 0;
-  state.counters["peakMB"] = double(peakKb()) / 1024;
+  state.counters["ours_ms"] = oursMs;
+  state.counters["target_ms"] = 3000;
+  state.counters["ours_over_target"] = oursMs / 3000;
+  state.counters["loadedMB"] = double(loadedKb) / 1024;
+  state.counters["peak_above_loaded_mb"] = aboveMb;
+  state.counters["target_mb"] = 300;
+  state.counters["mem_over_target"] = aboveMb / 300;
+  state.counters["load1"] = loadAverage();
 }
 BENCHMARK(BM_ExportFelk)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -19,22 +19,26 @@
 //   BM_UpcomingWorst7d / BM_UpcomingWorstSeason: every season, "Similar"
 //   at d = 75, own settings, 1X2 and O/U "Current" windows, the minute
 //   mode on the home side (the away side's own settings take it only
-//   with the current season) and "Avg" (150 ms and 3 s);
+//   with the current season) and "Avg" (150 ms and 500 ms);
 // - the value runs report the season tables' peak size (cache_peak_MB, at
-//   most 200 MB), and the *LiteralReference benchmarks time the oracle
+//   most 200 MB) and the team tables' (team_tables_peak_MB), and the *LiteralReference benchmarks time the oracle
 //   test's literal reference over the same seven-day list and settings,
 //   with an engine run's time beside it and their ratio;
 // - BM_UpcomingHeadToHead7d / BM_UpcomingHeadToHeadSeason: each
 //   "Advanced stats" step (argument 2-6) over the list a run left
-//   (targets 10 ms and 1 s), and BM_UpcomingHeadToHead7dLiteralScan the
+//   (targets 10 ms and 1 s; 250 ms for the direct meetings, 5 and 6, of
+//   the season list), and BM_UpcomingHeadToHead7dLiteralScan the
 //   literal step 2: a scan of the whole match table per listed game;
 // - BM_UpcomingPpgOppSeason: PpgOpp on both sides over every season on
-//   the season list (1 s), beside it (argument 6) the same run on "Ppg",
+//   the season list (500 ms), beside it (argument 6) the same run on "Ppg",
 //   whose samples are the same; BM_UpcomingStreaksAlertsSeason: both streak
 //   filters and ten alerts on the season list, no values (200 ms);
 // - BM_UpcomingWhole7d / BM_UpcomingWholeSeason: the worst settings with
 //   PpgOpp on the away side, both streak filters, ten alerts and "FT CS"
-//   (200 ms and 5 s);
+//   (200 ms and 500 ms);
+// - the timed runs print the fastest iteration (ours_ms) beside its
+//   target (target_ms) and their ratio (ours_over_target, below 1 meets
+//   it);
 // - BM_UpcomingExportRuns: the export's eight runs on the three-day list
 //   (400 ms together).
 
@@ -269,14 +273,39 @@ void BM_UpcomingListSeasonLiteralScan(benchmark::State& state) { literal(state, 
 // The season tables' peak size, in megabytes.
 void cachePeak(benchmark::State& state, const World& w) {
   state.counters["cache_peak_MB"] = double(w.engine->scopes().peakBytes()) / 1e6;
+  state.counters["team_tables_peak_MB"] = double(w.engine->teams().peakBytes()) / 1e6;
 }
 
-void valuesRun(benchmark::State& state, Range range, bool worst) {
+// The fastest iteration's milliseconds beside the target: the machine is
+// shared, and the least time is what the work itself costs.
+// ours_over_target below 1 meets it.
+class Best {
+ public:
+  template <class Work>
+  auto time(Work&& work) {
+    const auto t0 = std::chrono::steady_clock::now();
+    auto out = work();
+    best_ = std::min(best_, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    return out;
+  }
+  void report(benchmark::State& state, double targetMs) const {
+    state.counters["ours_ms"] = best_;
+    state.counters["target_ms"] = targetMs;
+    state.counters["ours_over_target"] = best_ / targetMs;
+  }
+
+ private:
+  double best_ = 1e18;
+};
+
+void valuesRun(benchmark::State& state, Range range, bool worst, double targetMs) {
   World& w = world();
   int rows = 0;
-  for (auto _ : state) rows = w.run(range, true, worst).rows;
+  Best best;
+  for (auto _ : state) rows = best.time([&] { return w.run(range, true, worst).rows; });
   state.counters["games"] = rows;
   cachePeak(state, w);
+  best.report(state, targetMs);
 }
 
 double secondsOf(auto&& work) {
@@ -300,10 +329,10 @@ void referenceRun(benchmark::State& state, bool worst) {
   state.counters["ratio"] = engine > 0 ? reference / engine : 0;
 }
 
-void BM_UpcomingValues7d(benchmark::State& state) { valuesRun(state, Range::SevenDays, false); }
-void BM_UpcomingValuesSeason(benchmark::State& state) { valuesRun(state, Range::Seasons, false); }
-void BM_UpcomingWorst7d(benchmark::State& state) { valuesRun(state, Range::SevenDays, true); }
-void BM_UpcomingWorstSeason(benchmark::State& state) { valuesRun(state, Range::Seasons, true); }
+void BM_UpcomingValues7d(benchmark::State& state) { valuesRun(state, Range::SevenDays, false, 20); }
+void BM_UpcomingValuesSeason(benchmark::State& state) { valuesRun(state, Range::Seasons, false, 400); }
+void BM_UpcomingWorst7d(benchmark::State& state) { valuesRun(state, Range::SevenDays, true, 150); }
+void BM_UpcomingWorstSeason(benchmark::State& state) { valuesRun(state, Range::Seasons, true, 500); }
 void BM_UpcomingAllColumns7d(benchmark::State& state) {
   World& w = world();
   int rows = 0;
@@ -342,8 +371,16 @@ void headToHead(benchmark::State& state, Range range) {
   football::TeamIndex& teams = w.engine->index().teams();
   // The pools and the team index are built once, as a session keeps them.
   writeHeadToHead(list, m, HeadToHead(state.range(0)), 2, similar, teams, [](int) {});
-  for (auto _ : state) writeHeadToHead(list, m, HeadToHead(state.range(0)), 2, similar, teams, [](int) {});
+  Best best;
+  for (auto _ : state)
+    best.time([&] {
+      writeHeadToHead(list, m, HeadToHead(state.range(0)), 2, similar, teams, [](int) {});
+      return 0;
+    });
   state.counters["games"] = rows;
+  // The direct meetings (5 and 6) of a season's list: 250 ms.
+  const bool meetings = state.range(0) >= int(HeadToHead::DirectResults);
+  best.report(state, range == Range::SevenDays ? 10 : meetings ? 250 : 1000);
 }
 void BM_UpcomingHeadToHead7d(benchmark::State& state) { headToHead(state, Range::SevenDays); }
 void BM_UpcomingHeadToHeadSeason(benchmark::State& state) { headToHead(state, Range::Seasons); }
@@ -392,8 +429,10 @@ RunOutcome optionRun(World& w, Range range, int option) {
 void BM_UpcomingPpgOppSeason(benchmark::State& state) {
   World& w = world();
   int rows = 0;
-  for (auto _ : state) rows = optionRun(w, Range::Seasons, int(state.range(0))).rows;
+  Best best;
+  for (auto _ : state) rows = best.time([&] { return optionRun(w, Range::Seasons, int(state.range(0))).rows; });
   state.counters["games"] = rows;
+  best.report(state, 500);
 }
 
 void BM_UpcomingStreaksAlertsSeason(benchmark::State& state) {
@@ -414,17 +453,19 @@ void whole(benchmark::State& state, Range range) {
   w.streakFilters(true);
   w.tenAlerts();
   int rows = 0;
+  Best best;
   for (auto _ : state) {
     PageControls pc = w.controls(range, true, true);
     pc.advancedStats = int(HeadToHead::FullTimeScores);
     w.ctx->state().upcomingColumns.vpvaluesa[0][0] = 29;
-    rows = w.engine->run(0, pc, w.view).rows;
+    rows = best.time([&] { return w.engine->run(0, pc, w.view).rows; });
     w.restoreColumns();
   }
   w.streakFilters(false);
   w.noAlerts();
   state.counters["games"] = rows;
   cachePeak(state, w);
+  best.report(state, range == Range::SevenDays ? 200 : 500);
 }
 void BM_UpcomingWhole7d(benchmark::State& state) { whole(state, Range::SevenDays); }
 void BM_UpcomingWholeSeason(benchmark::State& state) { whole(state, Range::Seasons); }

@@ -24,6 +24,7 @@
 //     last changes, never a table that does not open.
 
 #include "data/dbf.h"
+#include "data/tablestream.h"
 
 #include <algorithm>
 #include <cstring>
@@ -624,3 +625,132 @@ void writeDbf(Files& files, const Path& path, const Table& t, const TableFormat&
 }
 
 }  // namespace zelkor::detail
+
+// ---- a file a block at a time (tablestream.h) ----
+
+namespace zelkor {
+
+using detail::Codec;
+using detail::Column;
+
+namespace {
+
+[[noreturn]] void noMemos(const Path& dbf) {
+  throw Failure(err::InvalidArgument,
+                "The table " + printableName(dbf.filename().string()) + " has memo fields; it is written whole.");
+}
+
+bool sameLayout(const Schema& a, const Schema& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].name != b[i].name || a[i].type != b[i].type || a[i].width != b[i].width ||
+        a[i].decimals != b[i].decimals || a[i].nullable != b[i].nullable || a[i].binary != b[i].binary)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+struct TableFileWriter::State {
+  State(Files& f, Path p, Schema s, TableFormat fmt)
+      : files(f), path(std::move(p)), schema(std::move(s)), format(std::move(fmt)),
+        fileSchema(detail::schemaFor(schema, format)), layout(detail::layoutOf(fileSchema, format)),
+        group(files, detail::markerOf(path)) {}
+  Files& files;
+  Path path;
+  Schema schema;
+  TableFormat format;
+  Schema fileSchema;
+  detail::RecordLayout layout;
+  AtomicGroup group;
+  File* out = nullptr;
+  uint64_t at = 0;
+  int count = 0;
+  bool committed = false;
+};
+
+TableFileWriter::TableFileWriter(Files& files, Path dbf, Schema schema, TableFormat format)
+    : s_(std::make_unique<State>(files, std::move(dbf), std::move(schema), std::move(format))) {
+  if (s_->layout.memo != detail::RecordLayout::Memo::None) noMemos(s_->path);
+  const Path dir = s_->path.parent_path().empty() ? Path(".") : s_->path.parent_path();
+  // A memo file of another layout would be taken for this table's.
+  for (const char* ext : {".fpt", ".dbt"})
+    if (auto stale = files.find(dir, s_->path.stem().string() + ext)) s_->group.removeOnCommit(*stale);
+  s_->out = &s_->group.add(s_->path);
+  const std::string header = detail::headerBytes(s_->fileSchema, s_->format, s_->layout, 0);
+  s_->out->write(0, header.data(), header.size());
+  s_->at = header.size();
+}
+
+TableFileWriter::~TableFileWriter() = default;
+
+int TableFileWriter::count() const { return s_->count; }
+
+void TableFileWriter::append(const Table& block) {
+  if (s_->committed) throw Failure(err::InvalidArgument, "The table " + printableName(s_->path.filename().string()) + " is already written.");
+  if (!sameLayout(block.schema(), s_->schema))
+    throw Failure(err::InvalidArgument, "The records of " + block.name() + " do not have the layout of the table " +
+                                            printableName(s_->path.filename().string()) + ".");
+  const std::vector<int> rows = block.rows();
+  if (rows.empty()) return;
+  if (uint64_t(s_->count) + rows.size() > uint64_t(INT32_MAX))
+    throw Failure(err::InvalidArgument, "The table " + printableName(s_->path.filename().string()) + " would hold too many records.");
+  const Codec codec{s_->fileSchema, s_->layout, s_->format,
+                    CodePage(codePageOfDriver(block.format().codePage)),
+                    CodePage(codePageOfDriver(s_->format.codePage))};
+  detail::writeRecordsWithoutMemos(*s_->out, s_->at, codec, block, detail::columnsOf(DbfAccess::cols(block)), rows);
+  s_->count += int(rows.size());
+}
+
+void TableFileWriter::commit() {
+  if (s_->committed) return;
+  const char eof = detail::kEof;
+  s_->out->write(s_->at, &eof, 1);
+  const std::string header = detail::headerBytes(s_->fileSchema, s_->format, s_->layout, uint32_t(s_->count));
+  s_->out->write(0, header.data(), header.size());
+  s_->group.commit();
+  s_->committed = true;
+}
+
+struct TableFileReader::State {
+  std::unique_ptr<File> file;
+  detail::Header header;
+  Path path;
+  int next = 0;
+};
+
+TableFileReader::TableFileReader(Files& files, const Path& dbf) : s_(std::make_unique<State>()) {
+  const Path dir = dbf.parent_path().empty() ? Path(".") : dbf.parent_path();
+  const std::string stem = dbf.stem().string();
+  s_->path = dbf;
+  s_->file = files.open(dbf, Access::Read);
+  s_->header = detail::readHeader(*s_->file, dbf, files.find(dir, stem + ".fpt").has_value(),
+                                  files.find(dir, stem + ".dbt").has_value());
+  if (s_->header.layout.memo != detail::RecordLayout::Memo::None) noMemos(dbf);
+  // Records beyond the count are an append that never finished, as an
+  // open drops them; fewer records than counted is a damaged file.
+  const uint64_t body = s_->file->size() - uint64_t(s_->header.layout.headerLength);
+  if (body / uint64_t(s_->header.layout.recordLength) < s_->header.count)
+    detail::corrupted(dbf, "the file holds fewer records than its header says");
+  if (s_->header.count > uint32_t(INT32_MAX)) detail::corrupted(dbf, "too many records");
+}
+
+TableFileReader::~TableFileReader() = default;
+
+const Schema& TableFileReader::schema() const { return s_->header.schema; }
+int TableFileReader::count() const { return int(s_->header.count); }
+
+bool TableFileReader::next(Table& block, int max) {
+  const int n = std::min(std::max(max, 0), count() - s_->next);
+  block = Table(text::lower(s_->path.stem().string()), s_->header.schema, s_->header.format);
+  if (n <= 0) return false;
+  DbfAccess::fillUnset(block, n);
+  std::vector<std::vector<uint32_t>> memoBlocks(s_->header.schema.size());
+  detail::decodeAll(s_->header, *s_->file, DbfAccess::cols(block), DbfAccess::deletedFlags(block), memoBlocks, n,
+                    s_->next);
+  DbfAccess::countDeleted(block);
+  s_->next += n;
+  return true;
+}
+
+}  // namespace zelkor

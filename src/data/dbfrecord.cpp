@@ -211,7 +211,7 @@ void decodeRange(const Header& h, const char* chunk, std::vector<std::unique_ptr
 // chunk into a buffer of its own small enough to stay in the cache while
 // every field of its records is decoded.
 void decodeAll(const Header& h, File& file, std::vector<std::unique_ptr<Column>>& cols, std::vector<uint8_t>& deleted,
-               std::vector<std::vector<uint32_t>>& memoBlocks, int n) {
+               std::vector<std::vector<uint32_t>>& memoBlocks, int n, int first) {
   const size_t len = size_t(h.layout.recordLength);
   const int chunk = std::max(1, int((256u << 10) / len));
   const int chunks = (n + chunk - 1) / chunk;
@@ -221,7 +221,8 @@ void decodeAll(const Header& h, File& file, std::vector<std::unique_ptr<Column>>
     thread_local std::vector<char> buf;
     buf.resize(size_t(chunk) * len);
     int from = int(k) * chunk, to = std::min(n, from + chunk);
-    file.read(uint64_t(h.layout.headerLength) + uint64_t(from) * len, buf.data(), size_t(to - from) * len);
+    file.read(uint64_t(h.layout.headerLength) + (uint64_t(first) + uint64_t(from)) * len, buf.data(),
+              size_t(to - from) * len);
     decodeRange(h, buf.data(), cols, deleted, memoBlocks, from, to);
   });
 }

@@ -42,10 +42,11 @@ struct Codec {
 
 std::vector<const Column*> columnsOf(const std::vector<std::unique_ptr<Column>>& cols);
 
-// Decodes the n records of a file into the columns and deletion flags; a
+// Decodes the n records of a file from record `first` on (0 the file's
+// first) into the columns and deletion flags, from their element 0; a
 // memo field gives its block numbers in memoBlocks[field]. Large tables
 // decode on several threads.
 void decodeAll(const Header& h, File& file, std::vector<std::unique_ptr<Column>>& cols, std::vector<uint8_t>& deleted,
-               std::vector<std::vector<uint32_t>>& memoBlocks, int n);
+               std::vector<std::vector<uint32_t>>& memoBlocks, int n, int first = 0);
 
 }  // namespace zelkor::detail

@@ -19,12 +19,14 @@ std::vector<OutColumn> fieldColumns(const Table& t, const std::vector<std::strin
   return out;
 }
 
-void writeRows(Sheet& sheet, const std::vector<OutColumn>& columns, const std::vector<int>& rows) {
+std::vector<std::string> headingsOf(const std::vector<OutColumn>& columns) {
   std::vector<std::string> names;
   names.reserve(columns.size());
   for (const OutColumn& c : columns) names.push_back(c.heading);
-  sheet.header(names);
-  // The fields resolved once; the made columns give cells.
+  return names;
+}
+
+std::vector<SheetColumn> sheetColumns(const std::vector<OutColumn>& columns) {
   std::vector<SheetColumn> cols;
   cols.reserve(columns.size());
   for (const OutColumn& c : columns) {
@@ -35,7 +37,12 @@ void writeRows(Sheet& sheet, const std::vector<OutColumn>& columns, const std::v
       sc.made = c.value;
     cols.push_back(std::move(sc));
   }
-  sheet.records(cols, rows);
+  return cols;
+}
+
+void writeRows(Sheet& sheet, const std::vector<OutColumn>& columns, const std::vector<int>& rows) {
+  sheet.header(headingsOf(columns));
+  sheet.records(sheetColumns(columns), rows);
 }
 
 std::string padded(int n, int width) {

@@ -34,6 +34,10 @@ std::vector<OutColumn> fieldColumns(const Table& t, const std::vector<std::strin
 
 // The header row (when the sheet has one) and one row per record.
 void writeRows(Sheet& sheet, const std::vector<OutColumn>& columns, const std::vector<int>& rows);
+// Its two halves, for rows written a block at a time: the headings, and
+// the columns as the sheet takes them (a stored field resolved once).
+std::vector<std::string> headingsOf(const std::vector<OutColumn>& columns);
+std::vector<SheetColumn> sheetColumns(const std::vector<OutColumn>& columns);
 
 // A whole number zero-padded to `width` digits ("07", "0101"), as the
 // exports' index runs, field names and league codes write them.

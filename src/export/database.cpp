@@ -4,25 +4,21 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <optional>
 
 #include "data/coretables.h"
 #include "export/columns.h"
 #include "football/goalminutes.h"
 #include "football/matchstate.h"
+#include "data/tablestream.h"
+#include "platform/parallel.h"
 #include "platform/text.h"
 
 namespace zelkor::exporting {
 
-namespace {
-
-// The output fields of the database export by column box, in the order of
-// the file; box 0 is always written. Box 36 (the minute lists, with box 43
-// their first nine minutes) comes before the last group.
-struct OutGroup {
-  int box;
-  std::vector<std::string_view> fields;
-};
-
+// Box 36 (the minute lists, with box 43 their first nine minutes) comes
+// before the last group.
 const std::vector<OutGroup>& outGroups() {
   static const std::vector<OutGroup> groups = [] {
     std::vector<OutGroup> g = {
@@ -56,7 +52,14 @@ const std::vector<OutGroup>& outGroups() {
   return groups;
 }
 
-const std::vector<std::string_view> kAlways = {"stare", "codechipa1", "codechipa2"};
+const std::vector<std::string_view>& alwaysFields() {
+  static const std::vector<std::string_view> always = {"stare", "codechipa1", "codechipa2"};
+  return always;
+}
+
+namespace {
+
+const std::vector<std::string_view>& kAlways = alwaysFields();
 
 FieldDef matchDef(std::string_view name) {
   static const Schema m = meciuriSchema();
@@ -96,6 +99,13 @@ class FieldBatch {
     p.recs.push_back(rec);
     p.text.push_back(c);
   }
+  // An ASCII text of a field `width` wide, cut or padded to it.
+  void text(Field f, int rec, std::string_view ascii, size_t width) {
+    Pending& p = fields_[size_t(f.index)];
+    p.recs.push_back(rec);
+    p.text.append(ascii.substr(0, width));
+    p.text.append(width - std::min(width, ascii.size()), ' ');
+  }
   void flush() {
     for (size_t i = 0; i < fields_.size(); ++i) {
       Pending& p = fields_[i];
@@ -122,6 +132,12 @@ class FieldBatch {
 
 constexpr const char* kInformation = "Information";
 
+void tellNothing(Prompter& p) {
+  p.tell(Icon::Warning, kInformation, "Nothing to export here...please make a new selection!");
+}
+
+}  // namespace
+
 ExportJob databaseJob(const DataSelection& s, Prompter& prompter) {
   ExportJob job;
   job.format = s.text ? Format::Txt : Format::Xls;
@@ -137,23 +153,6 @@ ExportJob databaseJob(const DataSelection& s, Prompter& prompter) {
   };
   return job;
 }
-
-ExportResult writeTable(Context& ctx, ExportJob job, const Table& t) {
-  std::vector<std::string_view> fields;
-  for (const FieldDef& d : t.schema()) fields.push_back(d.name);
-  std::vector<OutColumn> cols = fieldColumns(t, fields);
-  std::vector<int> rows = t.rows();
-  job.rows = int(rows.size());
-  job.columns = int(cols.size());
-  job.write = [&t, cols = std::move(cols), rows = std::move(rows)](Sheet& s) { writeRows(s, cols, rows); };
-  return runExport(ctx.prompter(), ctx.files(), std::move(job));
-}
-
-void tellNothing(Prompter& p) {
-  p.tell(Icon::Warning, kInformation, "Nothing to export here...please make a new selection!");
-}
-
-}  // namespace
 
 // ---- layouts ----
 
@@ -198,6 +197,11 @@ void registerExportLayouts(LayoutRegistry& registry) {
 }
 
 // ---- the rows ----
+
+// Rows of the customer tables in memory at once: a block is made, written
+// to its file and let go before the next, so the export's memory does not
+// grow with the database.
+DatabaseExporter::DatabaseExporter(Context& ctx) : ctx_(ctx), blockRows_(16384) {}
 
 const Table& DatabaseExporter::matches() {
   const Table& m = ctx_.tables().at(slot::meciuri);
@@ -278,41 +282,93 @@ std::optional<std::vector<GoalFigures>> DatabaseExporter::goalFigures(const std:
                                                                       const std::vector<int>& history,
                                                                       const DataSelection& s, StopPoll* poll) {
   const Table& m = matches();
+  index_.teams().sync(m);  // only read from here on, by every thread
   const MatchFields f(m);
   const std::vector<uint8_t> counted = flagsOf(m, history);
-  football::TeamRecord record(index_.teams(), [&counted](const Table&, int r) { return counted[size_t(r)] != 0; });
   const football::TeamVenue homeVenue = s.homeAwaySplit ? football::TeamVenue::Home : football::TeamVenue::Any;
   const football::TeamVenue awayVenue = s.homeAwaySplit ? football::TeamVenue::Away : football::TeamVenue::Any;
   std::vector<GoalFigures> out(rows.size());
   Progress& progress = ctx_.progress();
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (poll && poll->pass()) return std::nullopt;
-    if ((i & 4095) == 0) progress.step(int(i) + 1);
-    const int r = rows[i];
-    const std::string_view season = text::trim(m.raw(f.sezonul, r));
-    const Date day = m.date(f.datameci, r);
-    const football::TeamTotals h =
-        record.beforeInSeason(m, text::trim(m.raw(f.codechipa1, r)), season, day, homeVenue);
-    const football::TeamTotals a =
-        record.beforeInSeason(m, text::trim(m.raw(f.codechipa2, r)), season, day, awayVenue);
-    GoalFigures& g = out[i];
-    if (s.average) {
-      if (h.games > 0) {
-        g.homeScored = rounded(double(h.scored) / h.games);
-        g.homeConceded = rounded(double(h.conceded) / h.games);
+  // Chunks of rows on several threads, each with a team record of its own
+  // (a chunk's rows are mostly of a few league seasons, so each record
+  // works out few teams); Esc is asked between rounds.
+  constexpr size_t kChunk = 16384;
+  const size_t chunks = (rows.size() + kChunk - 1) / kChunk;
+  const unsigned threads = threadsUpTo(8);
+  for (size_t first = 0; first < chunks; first += threads) {
+    if (poll && poll->ask()) return std::nullopt;
+    progress.step(int(first * kChunk) + 1);
+    parallelFor(std::min<size_t>(threads, chunks - first), threads, [&](size_t j) {
+      football::TeamRecord record(index_.teams(),
+                                  [&counted](const Table&, int r) { return counted[size_t(r)] != 0; });
+      const size_t from = (first + j) * kChunk, to = std::min(rows.size(), from + kChunk);
+      for (size_t i = from; i < to; ++i) {
+        const int r = rows[i];
+        const std::string_view season = text::trim(m.raw(f.sezonul, r));
+        const Date day = m.date(f.datameci, r);
+        const football::TeamTotals h =
+            record.beforeInSeason(m, text::trim(m.raw(f.codechipa1, r)), season, day, homeVenue);
+        const football::TeamTotals a =
+            record.beforeInSeason(m, text::trim(m.raw(f.codechipa2, r)), season, day, awayVenue);
+        GoalFigures& g = out[i];
+        if (s.average) {
+          if (h.games > 0) {
+            g.homeScored = rounded(double(h.scored) / h.games);
+            g.homeConceded = rounded(double(h.conceded) / h.games);
+          }
+          if (a.games > 0) {
+            g.awayScored = rounded(double(a.scored) / a.games);
+            g.awayConceded = rounded(double(a.conceded) / a.games);
+          }
+        } else {
+          g = {double(h.scored), double(h.conceded), double(a.scored), double(a.conceded)};
+        }
       }
-      if (a.games > 0) {
-        g.awayScored = rounded(double(a.scored) / a.games);
-        g.awayConceded = rounded(double(a.conceded) / a.games);
-      }
-    } else {
-      g = {double(h.scored), double(h.conceded), double(a.scored), double(a.conceded)};
-    }
+    });
   }
   return out;
 }
 
 // ---- the database export ----
+
+namespace {
+
+// The goal-minute lists of the rows, one side, end to end: the list of row
+// i is bytes[start[i], start[i + 1]).
+struct MinuteLists {
+  std::string bytes;
+  std::vector<uint32_t> start{0};
+  std::string_view operator[](size_t i) const { return {bytes.data() + start[i], start[i + 1] - start[i]}; }
+  void add(std::string_view list) {
+    bytes += list;
+    start.push_back(uint32_t(bytes.size()));
+  }
+  void add(const MinuteLists& more) {
+    const uint32_t at = uint32_t(bytes.size());
+    bytes += more.bytes;
+    for (size_t i = 1; i < more.start.size(); ++i) start.push_back(at + more.start[i]);
+  }
+  void clear() {
+    bytes.clear();
+    start.assign(1, 0);
+  }
+};
+
+// The k-th column (0-based) of firstNineMinutes(list), without making
+// the other eight.
+std::string_view minuteAt(std::string_view list, size_t k) {
+  size_t semi = list.find(';');
+  if (semi == std::string_view::npos) return {};
+  if (k == 0) return list.substr(0, semi);
+  for (size_t j = 1;; ++j) {
+    const size_t next = list.find(';', semi + 1);
+    if (next == std::string_view::npos) return {};
+    if (j == k) return list.substr(semi + 1, 2);
+    semi = next;
+  }
+}
+
+}  // namespace
 
 ExportResult DatabaseExporter::exportDatabase(const DataSelection& s) {
   Prompter& prompter = ctx_.prompter();
@@ -335,23 +391,40 @@ ExportResult DatabaseExporter::exportDatabase(const DataSelection& s) {
     if (!f) return stopped();
     figures = std::move(*f);
   }
-  std::vector<std::string> homeLists, awayLists;
+  // The minute lists end to end, a few bytes a row, rather than two
+  // strings of their own per row; chunks of rows are made on several
+  // threads a round at a time, with Esc asked between the rounds.
+  MinuteLists lists[2];
   if (s.column(36)) {
     ProgressRun run(ctx_.progress(), int(n) + 1);
     StopPoll poll(ctx_.progress());
-    const Field mgolh = m.field("mgolh"), mgola = m.field("mgola");
-    homeLists.resize(n);
-    awayLists.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-      if (poll.pass()) return stopped();
-      if ((i & 4095) == 0) run->step(int(i) + 1);
-      homeLists[i] = goals::exportGoalMinuteList(m.raw(mgolh, set.rows[i]));
-      awayLists[i] = goals::exportGoalMinuteList(m.raw(mgola, set.rows[i]));
+    const Field mgol[2] = {m.field("mgolh"), m.field("mgola")};
+    for (MinuteLists& l : lists) l.start.reserve(n + 1);
+    constexpr size_t kChunk = 8192;
+    const size_t chunks = (n + kChunk - 1) / kChunk;
+    const unsigned threads = threadsUpTo(8);
+    const size_t perRound = std::min(size_t(threads) * 2, chunks);
+    std::vector<std::array<MinuteLists, 2>> parts(perRound);
+    for (size_t first = 0; first < chunks; first += perRound) {
+      if (poll.ask()) return stopped();
+      run->step(int(first * kChunk) + 1);
+      const size_t round = std::min(perRound, chunks - first);
+      parallelFor(round, threads, [&](size_t j) {
+        std::array<MinuteLists, 2>& part = parts[j];
+        for (MinuteLists& l : part) l.clear();
+        const size_t from = (first + j) * kChunk, to = std::min(n, from + kChunk);
+        for (size_t i = from; i < to; ++i)
+          for (int side = 0; side < 2; ++side)
+            part[size_t(side)].add(goals::exportGoalMinuteList(m.raw(mgol[side], set.rows[i])));
+      });
+      for (size_t j = 0; j < round; ++j)
+        for (int side = 0; side < 2; ++side) lists[side].add(parts[j][size_t(side)]);
     }
   }
 
   // The columns read a record; the made ones find it by its place in the
-  // export.
+  // export. Every one only reads, so the rows are encoded on several
+  // threads.
   std::vector<int> place(size_t(m.recordCount()) + 1, 0);
   for (size_t i = 0; i < n; ++i) place[size_t(set.rows[i])] = int(i);
   const Field codmeci = m.field("codmeci");
@@ -378,13 +451,13 @@ ExportResult DatabaseExporter::exportDatabase(const DataSelection& s) {
   }
   if (s.column(36)) {
     for (int side = 0; side < 2; ++side) {
-      const std::vector<std::string>& lists = side == 0 ? homeLists : awayLists;
+      const MinuteLists& l = lists[side];
       cols.push_back({side == 0 ? "mgolh" : "mgola",
-                      [&lists, &place](int rec) { return Cell::of(lists[size_t(place[size_t(rec)])]); }});
+                      [&l, &place](int rec) { return Cell::of(std::string(l[size_t(place[size_t(rec)])])); }});
       if (!s.column(43)) continue;
-      for (int k = 0; k < 9; ++k)
-        cols.push_back({std::string(side == 0 ? "gh" : "ga") + std::to_string(k + 1), [&lists, &place, k](int rec) {
-                          return Cell::of(goals::firstNineMinutes(lists[size_t(place[size_t(rec)])])[size_t(k)]);
+      for (size_t k = 0; k < 9; ++k)
+        cols.push_back({std::string(side == 0 ? "gh" : "ga") + std::to_string(k + 1), [&l, &place, k](int rec) {
+                          return Cell::of(std::string(minuteAt(l[size_t(place[size_t(rec)])], k)));
                         }});
     }
   }
@@ -393,11 +466,45 @@ ExportResult DatabaseExporter::exportDatabase(const DataSelection& s) {
   ExportJob job = databaseJob(s, prompter);
   job.rows = int(n);
   job.columns = int(cols.size());
-  job.write = [&cols, &set](Sheet& sheet) { writeRows(sheet, cols, set.rows); };
+  job.write = [&cols, &set](Sheet& sheet) {
+    sheet.header(headingsOf(cols));
+    sheet.recordsInParallel(sheetColumns(cols), set.rows);
+  };
   return runExport(prompter, ctx_.files(), std::move(job));
 }
 
 // ---- the customer export ----
+
+namespace {
+
+// Blocks appended to a table file on a thread of their own, one block
+// behind the caller, so that the next block is made while the last one is
+// encoded and written. A failure of an append comes out of the next push
+// or of finish().
+class BlockPipe {
+ public:
+  explicit BlockPipe(TableFileWriter& out) : out_(out) {}
+  ~BlockPipe() {
+    if (writing_.valid()) writing_.wait();
+  }
+  BlockPipe(const BlockPipe&) = delete;
+  BlockPipe& operator=(const BlockPipe&) = delete;
+  void push(Table&& block) {
+    finish();
+    pending_ = std::move(block);
+    writing_ = std::async(std::launch::async, [this] { out_.append(*pending_); });
+  }
+  void finish() {
+    if (writing_.valid()) writing_.get();
+  }
+
+ private:
+  TableFileWriter& out_;
+  std::optional<Table> pending_;
+  std::future<void> writing_;
+};
+
+}  // namespace
 
 ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   Prompter& prompter = ctx_.prompter();
@@ -422,82 +529,73 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     figures = *goalFigures(set.rows, set.rows, s, nullptr);  // the working set's own earlier games
   }
 
-  // `meciuri_felk`: the history, written whole and let go before `felk`
-  // is made, so the two large tables are never in memory together. Each
-  // table is one atomic rewrite: a failure leaves its old file.
-  {
-    Table history(std::string(tbl::meciuriFelk), meciuriFelkSchema(), freeFormat());
-    history.appendRecords(m, set.history);
-    const Field hc = history.field("codmeci"), hcountry = history.field("country");
-    history.forEach([&](int r) {
-      const std::string league(history.raw(hc, r).substr(0, 4));
+  // A block of match rows with the league code in `codmeci` and its short
+  // code in `country`.
+  const Schema historySchema = meciuriFelkSchema(), felkLayout = felkSchema();
+  auto blockOf = [&](const std::string& name, const Schema& schema, const std::vector<int>& rows, size_t from,
+                     size_t count) {
+    Table block(name, schema, freeFormat());
+    block.appendRecords(m, std::vector<int>(rows.begin() + std::ptrdiff_t(from),
+                                            rows.begin() + std::ptrdiff_t(from + count)));
+    const Field code = block.field("codmeci"), country = block.field("country");
+    for (int r = 1; r <= int(count); ++r) {
+      const std::string league(block.raw(code, r).substr(0, 4));
       const int box = leagueBoxOf(league);
-      history.setStr(hc, r, league);
-      if (box >= 0) history.setStr(hcountry, r, leagueBoxes()[size_t(box)].shortCode);
-    });
-    try {
-      history.saveAs(ctx_.files(), ctx_.tables().pathFor(tbl::meciuriFelk));
-    } catch (const std::exception& e) {
-      return notWritten(e);
+      block.setStr(code, r, league);
+      if (box >= 0) block.setStr(country, r, leagueBoxes()[size_t(box)].shortCode);
     }
-  }
+    return block;
+  };
 
-  Table felk(std::string(tbl::felk), felkSchema(), freeFormat());
-  felk.appendRecords(m, set.rows);
-  const Field fc = felk.field("codmeci"), fcountry = felk.field("country");
-  const Field fh = felk.field("mgolh"), fa = felk.field("mgola");
-  const Field gsh = felk.field("gsh"), gch = felk.field("gch"), gsa = felk.field("gsa"), gca = felk.field("gca");
-  for (size_t i = 0; i < set.rows.size(); ++i) {
-    const int r = int(i) + 1, src = set.rows[i];
-    const std::string league(m.raw(mf.codmeci, src).substr(0, 4));
-    const int box = leagueBoxOf(league);
-    felk.setStr(fc, r, league);
-    if (box >= 0) felk.setStr(fcountry, r, leagueBoxes()[size_t(box)].shortCode);
-    if (!figures.empty()) {
-      felk.setNum(gsh, r, figures[i].homeScored);
-      felk.setNum(gch, r, figures[i].homeConceded);
-      felk.setNum(gsa, r, figures[i].awayScored);
-      felk.setNum(gca, r, figures[i].awayConceded);
-    }
-    if (s.column(36)) {
-      felk.setStr(fh, r, felk.fit(fh, goals::exportGoalMinuteList(m.raw(mf.mgolh, src))));
-      felk.setStr(fa, r, felk.fit(fa, goals::exportGoalMinuteList(m.raw(mf.mgola, src))));
-    }
+  // `meciuri_felk`: the history. Each table is one atomic rewrite: a
+  // failure leaves its old file.
+  try {
+    TableFileWriter history(ctx_.files(), ctx_.tables().pathFor(tbl::meciuriFelk), historySchema, freeFormat());
+    BlockPipe pipe(history);
+    for (size_t from = 0; from < set.history.size(); from += blockRows_)
+      pipe.push(blockOf(std::string(tbl::meciuriFelk), historySchema, set.history, from,
+                        std::min(blockRows_, set.history.size() - from)));
+    pipe.finish();
+    history.commit();
+  } catch (const std::exception& e) {
+    return notWritten(e);
   }
 
   // The form fields of every played row, from the played games of the history.
   const std::vector<uint8_t> counted = flagsOf(m, set.history);
-  football::TeamRecord record(index_.teams(), [&counted](const Table&, int r) { return counted[size_t(r)] != 0; });
   struct SideFields {
     std::array<Field, 5> all, venue;
     std::array<Field, 10> result, ou, win, draw, under;
     std::array<Field, 5> lastVenue;
   };
-  auto sideFields = [&felk](const char* side, const char* venue) {
+  const Table layout(std::string(tbl::felk), felkLayout, freeFormat());  // the handles, valid for every block
+  auto sideFields = [&layout](const char* side, const char* venue) {
     SideFields f;
     static constexpr const char* kWhat[5] = {"w", "d", "l", "gs", "gc"};
     for (size_t k = 0; k < 5; ++k) {
-      f.all[k] = felk.field(std::string(side) + "_t_" + kWhat[k]);
-      f.venue[k] = felk.field(std::string(side) + "_" + venue + "_" + kWhat[k]);
-      f.lastVenue[k] = felk.field(std::string(side) + "_" + venue + "_" + padded(int(k) + 1));
+      f.all[k] = layout.field(std::string(side) + "_t_" + kWhat[k]);
+      f.venue[k] = layout.field(std::string(side) + "_" + venue + "_" + kWhat[k]);
+      f.lastVenue[k] = layout.field(std::string(side) + "_" + venue + "_" + padded(int(k) + 1));
     }
     for (size_t k = 0; k < 10; ++k) {
       const std::string n = padded(int(k) + 1);
-      f.result[k] = felk.field(std::string(side) + "_" + n);
-      f.ou[k] = felk.field(std::string(side) + "_ou_" + n);
-      f.win[k] = felk.field(std::string(side) + "_w_" + n);
-      f.draw[k] = felk.field(std::string(side) + "_d_" + n);
-      f.under[k] = felk.field(std::string(side) + "_u_" + n);
+      f.result[k] = layout.field(std::string(side) + "_" + n);
+      f.ou[k] = layout.field(std::string(side) + "_ou_" + n);
+      f.win[k] = layout.field(std::string(side) + "_w_" + n);
+      f.draw[k] = layout.field(std::string(side) + "_d_" + n);
+      f.under[k] = layout.field(std::string(side) + "_u_" + n);
     }
     return f;
   };
   const SideFields home = sideFields("home", "h"), away = sideFields("away", "a");
+  const Field fh = layout.field("mgolh"), fa = layout.field("mgola");
+  const Field gsh = layout.field("gsh"), gch = layout.field("gch"), gsa = layout.field("gsa"),
+              gca = layout.field("gca");
   auto letter = [](const football::TeamRecord::Game& g) {
     return g.scored > g.conceded ? 'W' : g.scored == g.conceded ? 'D' : 'L';
   };
-  FieldBatch batch(felk);
-  auto fill = [&](int r, std::string_view team, std::string_view season, Date day, const SideFields& f,
-                  football::TeamVenue venue) {
+  auto fill = [&](football::TeamRecord& record, FieldBatch& batch, int r, std::string_view team,
+                  std::string_view season, Date day, const SideFields& f, football::TeamVenue venue) {
     const football::TeamTotals t[2] = {record.beforeInSeason(m, team, season, day, football::TeamVenue::Any),
                                        record.beforeInSeason(m, team, season, day, venue)};
     for (int v = 0; v < 2; ++v) {
@@ -517,34 +615,85 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     const std::vector<football::TeamRecord::Game> five = record.lastGames(m, team, day, venue, 5);
     for (size_t k = 0; k < five.size(); ++k) batch.letter(f.lastVenue[k], r, letter(five[k]));
   };
-  {
-    const Field stare = felk.field("stare");
+
+  // `felk`: the working rows a block at a time, each filled and written
+  // before the next is made.
+  const Path felkPath = ctx_.tables().pathFor(tbl::felk);
+  try {
+    // The bar counts the played rows done.
+    std::vector<uint8_t> playedRow(set.rows.size());
     int played = 0;
-    felk.forEach([&](int r) { played += football::isPlayed(felk.raw(stare, r)) ? 1 : 0; });
+    for (size_t i = 0; i < set.rows.size(); ++i) {
+      playedRow[i] = football::isPlayed(m.raw(mf.stare, set.rows[i])) ? 1 : 0;
+      played += playedRow[i];
+    }
     ProgressRun run(ctx_.progress(), played + 1);
     int done = 0;
-    for (size_t i = 0; i < set.rows.size(); ++i) {
-      const int r = int(i) + 1, src = set.rows[i];
-      if (!football::isPlayed(felk.raw(stare, r))) continue;
-      if ((++done & 1023) == 0) {
-        batch.flush();
-        run->step(done);
-      }
-      const std::string_view season = text::trim(m.raw(mf.sezonul, src));
-      const Date day = m.date(mf.datameci, src);
-      fill(r, text::trim(m.raw(mf.codechipa1, src)), season, day, home, football::TeamVenue::Home);
-      fill(r, text::trim(m.raw(mf.codechipa2, src)), season, day, away, football::TeamVenue::Away);
+    index_.teams().sync(m);  // only read from here on, by every thread
+    const unsigned threads = threadsUpTo(8);
+    const size_t minutesWidth = size_t(layout.def(fh).width);
+    TableFileWriter out(ctx_.files(), felkPath, felkLayout, freeFormat());
+    BlockPipe pipe(out);
+    for (size_t from = 0; from < set.rows.size(); from += blockRows_) {
+      const size_t count = std::min(blockRows_, set.rows.size() - from);
+      Table felk = blockOf(std::string(tbl::felk), felkLayout, set.rows, from, count);
+      // Slices of the block on several threads, each with a team record of
+      // its own and its values gathered apart, stored once all are done.
+      const size_t slices = std::min<size_t>(threads, (count + 511) / 512);
+      std::vector<FieldBatch> batches;
+      for (size_t j = 0; j < slices; ++j) batches.emplace_back(felk);
+      parallelFor(slices, threads, [&](size_t j) {
+        football::TeamRecord record(index_.teams(),
+                                    [&counted](const Table&, int r) { return counted[size_t(r)] != 0; });
+        FieldBatch& batch = batches[j];
+        const size_t begin = count * j / slices, end = count * (j + 1) / slices;
+        for (size_t i = begin; i < end; ++i) {
+          const int r = int(i) + 1, src = set.rows[from + i];
+          if (!figures.empty()) {
+            const GoalFigures& g = figures[from + i];
+            batch.num(gsh, r, g.homeScored);
+            batch.num(gch, r, g.homeConceded);
+            batch.num(gsa, r, g.awayScored);
+            batch.num(gca, r, g.awayConceded);
+          }
+          if (s.column(36)) {
+            batch.text(fh, r, goals::exportGoalMinuteList(m.raw(mf.mgolh, src)), minutesWidth);
+            batch.text(fa, r, goals::exportGoalMinuteList(m.raw(mf.mgola, src)), minutesWidth);
+          }
+          if (!playedRow[from + i]) continue;
+          const std::string_view season = text::trim(m.raw(mf.sezonul, src));
+          const Date day = m.date(mf.datameci, src);
+          fill(record, batch, r, text::trim(m.raw(mf.codechipa1, src)), season, day, home, football::TeamVenue::Home);
+          fill(record, batch, r, text::trim(m.raw(mf.codechipa2, src)), season, day, away, football::TeamVenue::Away);
+        }
+      });
+      for (FieldBatch& batch : batches) batch.flush();
+      for (size_t i = 0; i < count; ++i) done += playedRow[from + i];
+      run->step(done);
+      pipe.push(std::move(felk));
     }
-    batch.flush();
-  }
-
-  try {
-    felk.saveAs(ctx_.files(), ctx_.tables().pathFor(tbl::felk));
+    pipe.finish();
+    out.commit();
   } catch (const std::exception& e) {
     return notWritten(e);
   }
-  auto rr = writeTable(ctx_, databaseJob(s, prompter), felk);
-  return rr;
+
+  // The file: felk as written, read back a block at a time.
+  ExportJob job = databaseJob(s, prompter);
+  job.rows = int(set.rows.size());
+  job.columns = int(felkLayout.size());
+  Files& files = ctx_.files();
+  const size_t blockRows = blockRows_;
+  job.write = [&files, &felkPath, blockRows](Sheet& sheet) {
+    TableFileReader in(files, felkPath);
+    std::vector<std::string_view> names;
+    for (const FieldDef& d : in.schema()) names.push_back(d.name);
+    sheet.header(std::vector<std::string>(names.begin(), names.end()));
+    Table block(std::string(tbl::felk), {});
+    while (in.next(block, int(blockRows)))
+      sheet.recordsInParallel(sheetColumns(fieldColumns(block, names)), block.rows());
+  };
+  return runExport(prompter, files, std::move(job));
 }
 
 }  // namespace zelkor::exporting

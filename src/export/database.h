@@ -7,8 +7,11 @@
 // Both read the match table through the league-and-season index and build
 // their own memory tables: the Tables page's `lmeciuri` is never touched.
 // A failure of a write stays here (the export's message, the data folder
-// as it was); `felk` and `meciuri_felk` are each written by one atomic
-// whole-table rewrite, made from their declared layouts when missing.
+// as it was); `felk` and `meciuri_felk` are each one atomic new file,
+// made from their declared layouts and written a block of rows at a time
+// (data/tablestream.h), so the export's memory does not grow with the
+// database; the file is written from `felk` read back a block at a time.
+// The text forms encode their rows on several threads.
 
 #include <array>
 #include <optional>
@@ -36,6 +39,17 @@ Schema meciuriFelkSchema();
 Schema felkSchema();
 void registerExportLayouts(LayoutRegistry& registry);
 
+// The output fields of the database export by column box, in the order of
+// the file; box 0 is always written, and `alwaysFields` close every row.
+struct OutGroup {
+  int box;
+  std::vector<std::string_view> fields;
+};
+const std::vector<OutGroup>& outGroups();
+const std::vector<std::string_view>& alwaysFields();
+// The export's conventions: the file's name and format, its notices.
+ExportJob databaseJob(const DataSelection& s, Prompter& prompter);
+
 // A team's goals before a match (`gsh`, `gch`, `gsa`, `gca`).
 struct GoalFigures {
   double homeScored = 0, homeConceded = 0, awayScored = 0, awayConceded = 0;
@@ -50,7 +64,7 @@ struct DatabaseRows {
 
 class DatabaseExporter {
  public:
-  explicit DatabaseExporter(Context& ctx) : ctx_(ctx) {}
+  explicit DatabaseExporter(Context& ctx);
 
   // `cmdexport.Click`.
   ExportResult exportDatabase(const DataSelection& s);
@@ -68,6 +82,9 @@ class DatabaseExporter {
   std::optional<std::vector<GoalFigures>> goalFigures(const std::vector<int>& rows, const std::vector<int>& history,
                                                       const DataSelection& s, StopPoll* poll);
   football::MatchIndex& index() { return index_; }
+  // The rows of the customer tables made, written and let go at a time
+  // (16384 unless set; the tests make it small to cross blocks).
+  void setBlockRows(size_t rows) { blockRows_ = rows < 1 ? 1 : rows; }
 
  private:
   const Table& matches();
@@ -75,6 +92,7 @@ class DatabaseExporter {
 
   Context& ctx_;
   football::MatchIndex index_;
+  size_t blockRows_;
 };
 
 }  // namespace zelkor::exporting

@@ -5,10 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <future>
 
 #include "data/tableexport.h"
 #include "platform/csv.h"
 #include "platform/failure.h"
+#include "platform/parallel.h"
 #include "platform/text.h"
 
 namespace zelkor::exporting {
@@ -164,7 +167,9 @@ class XlsSheet : public Sheet {
 class TextSheet : public Sheet {
  public:
   TextSheet(Files& files, const Path& p, TextFormat f, bool compactDates)
-      : w_(files, p, f), compactDates_(compactDates) {}
+      : w_(files, p, f), format_(f), compactDates_(compactDates) {}
+  // Rows encoded into memory, for another sheet's file.
+  TextSheet(TextFormat f, bool compactDates) : w_(f), format_(f), compactDates_(compactDates) {}
   void row(const std::vector<Cell>& cells) override {
     for (const Cell& c : cells) put(c);
     w_.endRow();
@@ -206,6 +211,46 @@ class TextSheet : public Sheet {
   void endRow() override { w_.endRow(); }
 
   void records(const std::vector<SheetColumn>& columns, const std::vector<int>& recs) override {
+    encode(columns, recs.data(), recs.size());
+  }
+
+  // Rounds of chunks of rows, each chunk encoded on its own thread into a
+  // memory sheet; a round is written in order while the next is encoded.
+  void recordsInParallel(const std::vector<SheetColumn>& columns, const std::vector<int>& recs) override {
+    constexpr size_t kChunk = 2048;
+    const size_t chunks = (recs.size() + kChunk - 1) / kChunk;
+    const unsigned threads = chunks < 2 ? 1 : threadsUpTo(8);
+    if (threads <= 1) {
+      encode(columns, recs.data(), recs.size());
+      return;
+    }
+    const size_t perRound = std::min<size_t>(size_t(threads) * 2, chunks);
+    std::vector<std::unique_ptr<TextSheet>> parts[2];
+    for (auto& set : parts)
+      for (size_t j = 0; j < perRound; ++j) set.push_back(std::make_unique<TextSheet>(format_, compactDates_));
+    auto encodeRound = [&](size_t first, std::vector<std::unique_ptr<TextSheet>>& set) {
+      parallelFor(std::min(perRound, chunks - first), threads, [&](size_t j) {
+        TextSheet& part = *set[j];
+        part.w_.clear();
+        const size_t from = (first + j) * kChunk;
+        part.encode(columns, recs.data() + from, std::min(kChunk, recs.size() - from));
+      });
+    };
+    encodeRound(0, parts[0]);
+    std::future<void> next;  // waited for by its destructor, before the parts go
+    for (size_t first = 0, cur = 0; first < chunks; first += perRound, cur ^= 1) {
+      if (first + perRound < chunks)
+        next = std::async(std::launch::async, encodeRound, first + perRound, std::ref(parts[cur ^ 1]));
+      const size_t round = std::min(perRound, chunks - first);
+      for (size_t j = 0; j < round; ++j) w_.raw(parts[cur][j]->w_.bytes());
+      if (next.valid()) next.get();
+    }
+  }
+
+  void commit() { w_.commit(); }
+
+ private:
+  void encode(const std::vector<SheetColumn>& columns, const int* recs, size_t count) {
     // The numbers and the text bytes of a block of records are copied
     // column by column into rows of their own, then written row by row.
     constexpr size_t kBlock = 512;
@@ -226,8 +271,8 @@ class TextSheet : public Sheet {
     }
     std::vector<double> nums(kBlock * numbers);
     std::string chars(kBlock * textBytes, ' ');
-    for (size_t start = 0; start < recs.size(); start += kBlock) {
-      const size_t n = std::min(kBlock, recs.size() - start);
+    for (size_t start = 0; start < count; start += kBlock) {
+      const size_t n = std::min(kBlock, count - start);
       for (size_t c = 0; c < columns.size(); ++c) {
         if (kinds[c] == Kind::Number) {
           const double* src = columns[c].field->numbers;
@@ -261,9 +306,6 @@ class TextSheet : public Sheet {
     }
   }
 
-  void commit() { w_.commit(); }
-
- private:
   // A text field's stored bytes without their padding when they are
   // plain ASCII (the same in every code page), else the table's reading.
   void text(const StoredField& f, int rec, std::string_view stored) {
@@ -300,6 +342,7 @@ class TextSheet : public Sheet {
     w_.plain(std::string_view(b, 8));
   }
   DelimitedWriter w_;
+  TextFormat format_;
   bool compactDates_;
 };
 

@@ -71,6 +71,13 @@ class Sheet {
   // table's columns all begin on the same boundary, so reading one value
   // of every column per record makes each read a miss of the caches.
   virtual void records(const std::vector<SheetColumn>& columns, const std::vector<int>& recs);
+  // The same rows, which the text forms encode a block at a time on
+  // several threads (the bytes are those of records()): for columns whose
+  // made cells may be asked for from any thread, of tables no one changes
+  // meanwhile.
+  virtual void recordsInParallel(const std::vector<SheetColumn>& columns, const std::vector<int>& recs) {
+    records(columns, recs);
+  }
 
  private:
   bool headerRow_ = true;

@@ -1,5 +1,6 @@
 #include "platform/csv.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/failure.h"
@@ -112,12 +113,14 @@ DelimitedWriter::DelimitedWriter(Files& files, Path target, TextFormat format)
   buffer_.resize(kFlushAt + 4096);
 }
 
+DelimitedWriter::DelimitedWriter(TextFormat format) : format_(format) { buffer_.resize(64u << 10); }
+
 DelimitedWriter::~DelimitedWriter() = default;
 
 char* DelimitedWriter::room(size_t n) {
   if (used_ + n > buffer_.size()) {
     flush();
-    if (n > buffer_.size()) buffer_.resize(n);
+    if (used_ + n > buffer_.size()) buffer_.resize(std::max(buffer_.size() * 2, used_ + n));
   }
   return buffer_.data() + used_;
 }
@@ -180,12 +183,33 @@ void DelimitedWriter::row(const std::vector<std::string>& texts) {
   endRow();
 }
 
+void DelimitedWriter::put(std::string_view bytes) {
+  // Each megabyte goes to the disk while the next is made, so that the
+  // commit's sync waits for the last ones only.
+  out_->write(bytes);
+  out_->file().startWriteback(written_, bytes.size());
+  written_ += bytes.size();
+}
+
+void DelimitedWriter::raw(std::string_view bytes) {
+  if (out_ && bytes.size() >= kFlushAt) {
+    flush();
+    put(bytes);
+    return;
+  }
+  std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+  used_ += bytes.size();
+  if (used_ >= kFlushAt) flush();
+}
+
 void DelimitedWriter::flush() {
-  if (used_ > 0) out_->write(std::string_view(buffer_.data(), used_));
+  if (!out_) return;  // a memory writer keeps its bytes
+  if (used_ > 0) put(std::string_view(buffer_.data(), used_));
   used_ = 0;
 }
 
 void DelimitedWriter::commit() {
+  if (!out_) throw Failure(err::InvalidArgument, "A writer into memory has no file to commit.");
   if (rowStarted_) endRow();
   flush();
   out_->commit();

@@ -44,6 +44,9 @@ TextFormat tabFormat();  // tab, text fields in double quotes
 class DelimitedWriter {
  public:
   DelimitedWriter(Files& files, Path target, TextFormat format = csvFormat());
+  // A writer into memory, for rows encoded apart (on other threads) and
+  // handed to a file's writer through raw(); it has no commit().
+  explicit DelimitedWriter(TextFormat format);
   ~DelimitedWriter();
   DelimitedWriter(const DelimitedWriter&) = delete;
   DelimitedWriter& operator=(const DelimitedWriter&) = delete;
@@ -56,6 +59,14 @@ class DelimitedWriter {
   void endRow();  // CR LF
   // A whole row of text fields.
   void row(const std::vector<std::string>& texts);
+  // Whole rows a writer of the same format encoded, as they stand.
+  void raw(std::string_view bytes);
+  // A memory writer's bytes so far, and emptying it for the next rows.
+  std::string_view bytes() const { return {buffer_.data(), used_}; }
+  void clear() {
+    used_ = 0;
+    rowStarted_ = false;
+  }
   // Syncs and renames the file into place.
   void commit();
 
@@ -63,11 +74,13 @@ class DelimitedWriter {
   void field(std::string_view value, bool isText);
   char* room(size_t n);  // where n more bytes go; used_ moves when they are written
   void flush();
+  void put(std::string_view bytes);  // to the file
 
   TextFormat format_;
   std::unique_ptr<AtomicFile> out_;
   std::string buffer_;  // the bytes not yet written: [0, used_)
   size_t used_ = 0;
+  uint64_t written_ = 0;  // bytes handed to the file
   bool rowStarted_ = false;
 };
 

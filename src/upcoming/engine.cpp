@@ -249,6 +249,23 @@ void Engine::walk(Run& run) {
     t.setNum(f.jucatori1, r, 0);
     t.setNum(f.jucatori2, r, 0);
   });
+  // A team listed in many games reads its samples from its team table;
+  // one listed once or twice reads each sample alone, as a game outside a
+  // walk does. The tables go with the walk: a season's list has more of
+  // them than the bound keeps, so the next run would find the last
+  // leagues' only.
+  struct ListedTeams {
+    std::unordered_map<std::string, int>& teams;
+    TeamCache& tables;
+    ~ListedTeams() {
+      teams.clear();
+      tables.clear();
+    }
+  } listedTeams{listedGames_, teams_};
+  t.forEach([&](int r) {
+    ++listedGames_[std::string(text::trimRight(t.raw(f.codechipa1, r)))];
+    ++listedGames_[std::string(text::trimRight(t.raw(f.codechipa2, r)))];
+  });
   int done = 0;
   for (int r : t.sortedRows({{f.codmeci, false}, {f.sezonul, true}})) {
     if (!run.highlight->passes(t, r)) continue;
@@ -330,8 +347,9 @@ std::vector<int> Engine::sample(const EngineSettings& s, const ListedGame& game,
   return reader.sampler.sample(sampleQuery(s, game, homeSide, seasonsOf(index_.dated(), game, everyLeague)));
 }
 
-std::vector<SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
-                                        LeagueRows* leagueRows, bool everyVenue, bool* widens) {
+std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
+                                            std::vector<SampleRow>& copy, LeagueRows* leagueRows, bool everyVenue,
+                                            bool* widens) {
   MatchReader& reader = this->reader();
   const Table& m = *reader.table;
   const MatchFields& f = reader.fields;
@@ -339,9 +357,9 @@ std::vector<SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGam
   const int league = football::leagueKey(game.league);
   // A league-bound query is a selection of its season table when it reads
   // the league's games or one or two seasons, or when the table is kept
-  // already; a team's games over more seasons are fewer to read from its
-  // own list than a table to build. The away side's own settings (every
-  // competition) ask the sampler too.
+  // already. A team's games over more seasons are a selection of its team
+  // table, which a season's list reads some forty times; the away side's
+  // own settings (every competition) too.
   auto selected = [&](const football::HistoryQuery& q, const SideSettings& settings, const std::string& team) {
     if (q.league >= 0) {
       const ScopeKey key = scopeKey(q, settings);
@@ -353,14 +371,23 @@ std::vector<SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGam
     for (int r : reader.sampler.sample(q)) rows.push_back(sampleRow(m, f, r, team, settings));
     return rows;
   };
+  auto teamTable = [&](const football::HistoryQuery& q, const std::string& team) {
+    if (!teamTables_ || q.team.empty() || q.team != team) return false;
+    const auto listed = listedGames_.find(team);
+    if (listed == listedGames_.end() || listed->second < kTeamTableGames) return false;
+    if (q.league < 0) return true;
+    return !(q.seasons && scopeKey(q, SideSettings{}).seasons->size() <= 2);
+  };
   // The run before may have read the same sample (another column of
-  // "Calculate all columns").
-  auto rowsOf = [&](const football::HistoryQuery& q, const SideSettings& settings, const std::string& team) {
+  // "Calculate all columns"); a team table is kept itself.
+  auto rowsOf = [&](const football::HistoryQuery& q, const SideSettings& settings, const std::string& team,
+                    std::vector<SampleRow>& into) -> std::span<const SampleRow> {
+    if (teamTable(q, team)) return teams_.get(m, f, index_, teamKey(q, settings)).select(q, into);
     std::string key = SampleMemo::key(q, settings, team);
     if (const std::vector<SampleRow>* kept = samples_.find(m, key)) return *kept;
-    std::vector<SampleRow> rows = selected(q, settings, team);
-    samples_.keep(m, std::move(key), rows);
-    return rows;
+    into = selected(q, settings, team);
+    samples_.keep(m, std::move(key), into);
+    return into;
   };
   const SideSettings& settings = homeSide ? s.home : s.away;
   const std::string& team = homeSide ? game.home : game.away;
@@ -376,7 +403,7 @@ std::vector<SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGam
                      q.venue != football::Venue::All;
   if (widens) *widens = wider;
   if (everyVenue && wider) q.venue = football::Venue::All;
-  std::vector<SampleRow> rows = rowsOf(q, settings, team);
+  const std::span<const SampleRow> rows = rowsOf(q, settings, team, copy);
   if (leagueRows && needsLeague(settings) && league >= 0) {
     // A baseline over the league's every team reads a stretch of its
     // season table in place.
@@ -384,8 +411,7 @@ std::vector<SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGam
     if (lq.team.empty()) {
       leagueRows->rows = scopes_.get(m, f, index_.dated(), scopeKey(lq, settings)).leagueRows(lq, leagueRows->copy);
     } else {
-      leagueRows->copy = rowsOf(lq, settings, team);
-      leagueRows->rows = leagueRows->copy;
+      leagueRows->rows = rowsOf(lq, settings, team, leagueRows->copy);
     }
   }
   return rows;
@@ -452,11 +478,12 @@ GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game,
     const bool computes = homeSide ? home : away;
     const SideSettings& side = homeSide ? s.home : s.away;
     if (!computes && !side.filterOn) continue;
-    std::vector<SampleRow> rows;
+    std::vector<SampleRow> copy;
+    std::span<const SampleRow> rows;
     bool widened = true;
     if (computes) {
       LeagueRows league;
-      rows = sideRows(s, game, homeSide, &league, false, &widened);
+      rows = sideRows(s, game, homeSide, copy, &league, false, &widened);
       (homeSide ? out.home : out.away) =
           sideFigures(rows, league.rows, side, homeSide, s.averageOption, ppg ? &ppg : nullptr);
     }
@@ -464,7 +491,7 @@ GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game,
     // The filter reads the side's sample as it stands, which over a
     // season table holds the team's games at every venue; the value
     // column's rows keep only its venue style's.
-    if (widened) rows = sideRows(s, game, homeSide, nullptr, true, nullptr);
+    if (widened) rows = sideRows(s, game, homeSide, copy, nullptr, true, nullptr);
     (homeSide ? out.homeStreak : out.awayStreak) = streakFlag(rows, homeSide ? game.home : game.away, side);
   }
   return out;

@@ -51,6 +51,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 #include "data/context.h"
 #include "data/upcominglist.h"
@@ -62,6 +63,7 @@
 #include "upcoming/matchsource.h"
 #include "upcoming/samplememo.h"
 #include "upcoming/scopetable.h"
+#include "upcoming/teamtable.h"
 #include "upcoming/settings.h"
 #include "upcoming/values.h"
 
@@ -151,6 +153,11 @@ class Engine {
   football::MatchIndex& index() { return index_; }
   // The season tables kept for the games' samples (their size and peak).
   const ScopeCache& scopes() const { return scopes_; }
+  // The team tables kept for the samples over more seasons. Off, every
+  // sample of a walk is read alone, as outside one: the plain path the
+  // tables replace, which the tests hold them to.
+  const TeamCache& teams() const { return teams_; }
+  void useTeamTables(bool on) { teamTables_ = on; }
 
  private:
   struct Run;
@@ -163,8 +170,10 @@ class Engine {
     std::span<const SampleRow> rows;  // into a kept season table or `copy`, until the next sample
     std::vector<SampleRow> copy;
   };
-  std::vector<SampleRow> sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
-                                  LeagueRows* leagueRows, bool everyVenue, bool* widens);
+  // The rows lie in a kept table or in `copy`, until the next sample.
+  std::span<const SampleRow> sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
+                                      std::vector<SampleRow>& copy, LeagueRows* leagueRows, bool everyVenue,
+                                      bool* widens);
   PointsPerGame pointsPerGame(const EngineSettings& s, const ListedGame& game);
   void outputs(Run& run, const ListedGame& game);
   void alertText(Run& run, const ListedGame& game);
@@ -185,6 +194,12 @@ class Engine {
   football::SimilarGames similar_{INT_MIN};
   std::unique_ptr<MatchReader> reader_;
   ScopeCache scopes_;
+  TeamCache teams_;
+  // The listed games of each team during a walk (none outside one), and
+  // how many make its team table worth building.
+  std::unordered_map<std::string, int> listedGames_;
+  static constexpr int kTeamTableGames = 4;
+  bool teamTables_ = true;
   SampleMemo samples_;
   // Option 29's team records over the home season table of `key`, and
   // the answers given, by meeting record and the opponent's venue in it

@@ -7,6 +7,7 @@
 #include "football/matchstate.h"
 #include "football/scoregrid.h"
 #include "platform/text.h"
+#include "upcoming/teamtable.h"
 
 namespace zelkor::upcoming {
 
@@ -16,12 +17,15 @@ constexpr double kSimilarBand = 40;
 
 // Two digits right-aligned in two places ("%2d"), as the sort reads them.
 std::string right2(int n) {
+  // The counts are mostly under 100: written without the formatter.
+  if (n >= 0 && n < 100) return {n < 10 ? ' ' : char('0' + n / 10), char('0' + n % 10)};
   char buf[16];
   std::snprintf(buf, sizeof buf, "%2d", n);
   return buf;
 }
 
 std::string leadingZero2(int n) {
+  if (n >= 0 && n < 100) return {char('0' + n / 10), char('0' + n % 10)};
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d", n);
   return buf;
@@ -49,6 +53,29 @@ int headToHeadClass(int games) {
   return games <= 100 ? 1 : games <= 200 ? 2 : 3;
 }
 
+namespace {
+
+// One game of a pair counted into the meetings when it is one of them.
+void countMeeting(const Table& matches, const MatchFields& f, int r, std::string_view h, std::string_view a,
+                  std::string_view rh, std::string_view ra, Date before, int style, Meetings& m) {
+  const bool straight = rh == h && ra == a, reverse = rh == a && ra == h;
+  if (!(straight && style != 3) && !(reverse && style != 1)) return;
+  if (!football::isPlayed(matches.raw(f.stare, r)) || !(matches.date(f.datameci, r) < before)) return;
+  const int s1 = int(matches.num(f.scor1, r)), s2 = int(matches.num(f.scor2, r));
+  const int p1 = int(matches.num(f.scorp1, r)), p2 = int(matches.num(f.scorp2, r));
+  // Style 2 counts the reverse fixture from the listed home team's side;
+  // style 3 counts it from its own home side.
+  const bool fromAway = reverse && style == 2;
+  tally(fromAway ? s2 : s1, fromAway ? s1 : s2, m.won, m.drawn, m.lost);
+  tally(fromAway ? p2 : p1, fromAway ? p1 : p2, m.halfWon, m.halfDrawn, m.halfLost);
+  if (s1 + s2 >= 3)
+    ++m.over;
+  else
+    ++m.under;
+}
+
+}  // namespace
+
 Meetings meetingsOf(const Table& matches, football::TeamIndex& teams, std::string_view home,
                     std::string_view away, Date before, int style) {
   const MatchFields f(matches);
@@ -60,27 +87,57 @@ Meetings meetingsOf(const Table& matches, football::TeamIndex& teams, std::strin
     // The teams first: most of a team's games are no meeting, and a date
     // costs more to read than a code.
     const std::string_view rh = text::trim(matches.raw(f.codechipa1, r)), ra = text::trim(matches.raw(f.codechipa2, r));
-    const bool straight = rh == h && ra == a, reverse = rh == a && ra == h;
-    if (!(straight && style != 3) && !(reverse && style != 1)) continue;
-    if (!football::isPlayed(matches.raw(f.stare, r)) || !(matches.date(f.datameci, r) < before)) continue;
-    const int s1 = int(matches.num(f.scor1, r)), s2 = int(matches.num(f.scor2, r));
-    const int p1 = int(matches.num(f.scorp1, r)), p2 = int(matches.num(f.scorp2, r));
-    // Style 2 counts the reverse fixture from the listed home team's side;
-    // style 3 counts it from its own home side.
-    const bool fromAway = reverse && style == 2;
-    tally(fromAway ? s2 : s1, fromAway ? s1 : s2, m.won, m.drawn, m.lost);
-    tally(fromAway ? p2 : p1, fromAway ? p1 : p2, m.halfWon, m.halfDrawn, m.halfLost);
-    if (s1 + s2 >= 3)
-      ++m.over;
-    else
-      ++m.under;
+    countMeeting(matches, f, r, h, a, rh, ra, before, style, m);
+  }
+  return m;
+}
+
+PairMeetings::PairMeetings(const Table& matches, football::TeamIndex& teams)
+    : matches_(matches), teams_(teams), f_(matches) {}
+
+const std::vector<PairMeetings::Game>* PairMeetings::gamesOf(std::string_view team, std::string_view home,
+                                                             std::string_view away) {
+  auto it = byTeam_.find(team);
+  if (it == byTeam_.end()) {
+    // The team's list read once: its games by the trimmed pair of codes.
+    const MatchFields& f = f_;
+    Pairs pairs;
+    for (int r : teams_.games(matches_, team)) {
+      const std::string_view rh = text::trim(matches_.raw(f.codechipa1, r)), ra = text::trim(matches_.raw(f.codechipa2, r));
+      pairs[pairKey(rh, ra)].push_back({r, rh, ra});
+    }
+    it = byTeam_.emplace(std::string(team), std::move(pairs)).first;
+  }
+  const auto games = it->second.find(pairKey(home, away));
+  return games == it->second.end() ? nullptr : &games->second;
+}
+
+uint64_t PairMeetings::pairKey(std::string_view home, std::string_view away) { return codeHash(home, away); }
+
+Meetings PairMeetings::of(std::string_view home, std::string_view away, Date before, int style) {
+  Meetings m;
+  const std::string_view h = text::trim(home), a = text::trim(away);
+  // The list meetingsOf reads, the shorter one; a meeting is a game of
+  // the pair in either order (once when both codes are one). The counts
+  // do not depend on the order the games are read in.
+  const std::string_view team = teams_.games(matches_, a).size() < teams_.games(matches_, h).size() ? a : h;
+  for (const bool reversed : {false, true}) {
+    if (reversed && h == a) break;
+    if (const std::vector<Game>* games = reversed ? gamesOf(team, a, h) : gamesOf(team, h, a))
+      for (const Game& g : *games) countMeeting(matches_, f_, g.record, h, a, g.home, g.away, before, style, m);
   }
   return m;
 }
 
 std::string resultsText(const Meetings& m) {
-  return dropLeadingBlank(right2(m.won) + "-" + right2(m.drawn) + "-" + right2(m.lost) + "/" + right2(m.halfWon) +
-                          "-" + right2(m.halfDrawn) + "-" + right2(m.halfLost));
+  std::string out;
+  out.reserve(17);
+  const int counts[6] = {m.won, m.drawn, m.lost, m.halfWon, m.halfDrawn, m.halfLost};
+  for (int k = 0; k < 6; ++k) {
+    if (k > 0) out += k == 3 ? '/' : '-';
+    out += right2(counts[k]);
+  }
+  return dropLeadingBlank(std::move(out));
 }
 
 std::string overUnderText(const Meetings& m, int style) {
@@ -95,6 +152,9 @@ void writeHeadToHead(Table& list, const Table& matches, HeadToHead choice, int s
   const UpcomingFields f(list);
   const bool distribution = choice == HeadToHead::FullTimeScores || choice == HeadToHead::HalfTimeScores ||
                             choice == HeadToHead::HalfFull;
+  // A team is listed some forty times in a season's list: its games are
+  // read once for the whole step.
+  PairMeetings pairs(matches, teams);
   football::ScoreGrid grid(choice == HeadToHead::HalfFull ? football::ScoreGrid::Kind::Results
                                                           : football::ScoreGrid::Kind::Scores);
   list.forEach([&](int r) {
@@ -115,7 +175,7 @@ void writeHeadToHead(Table& list, const Table& matches, HeadToHead choice, int s
       out = grid.text(choice == HeadToHead::HalfFull ? 9 : 10);
       list.setNum(f.h2hflag, r, headToHeadClass(grid.total()));
     } else {
-      const Meetings m = meetingsOf(matches, teams, list.raw(f.codechipa1, r), list.raw(f.codechipa2, r), day, style);
+      const Meetings m = pairs.of(list.raw(f.codechipa1, r), list.raw(f.codechipa2, r), day, style);
       out = choice == HeadToHead::DirectResults ? resultsText(m) : overUnderText(m, style);
       list.setNum(f.h2hflag, r, 0);
     }

@@ -8,10 +8,14 @@
 // The texts' forms are fixed: the grid's header sort reads the numbers of
 // "3- 2- 1/ 1- 4- 1" and "04/ 6" back by their positions.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
+#include "data/coretables.h"
 #include "data/table.h"
 #include "football/similar.h"
 #include "football/teamgames.h"
@@ -38,6 +42,36 @@ struct Meetings {
 // `home`'s side, 3 `away` at home from its side).
 Meetings meetingsOf(const Table& matches, football::TeamIndex& teams, std::string_view home,
                     std::string_view away, Date before, int style);
+
+// The same meetings for many pairs: each team's list is read once, its
+// games kept by their pair of codes, so a pair reads its meetings alone.
+// Valid while the match table and the index stand.
+class PairMeetings {
+ public:
+  PairMeetings(const Table& matches, football::TeamIndex& teams);
+  // What meetingsOf gives for the pair.
+  Meetings of(std::string_view home, std::string_view away, Date before, int style);
+
+ private:
+  struct Game {
+    int record;
+    std::string_view home, away;  // trimmed, into the table's records
+  };
+  // By a hash of the pair: a game of another pair under the same hash is
+  // no meeting to the count, which compares the codes.
+  using Pairs = std::unordered_map<uint64_t, std::vector<Game>>;
+  static uint64_t pairKey(std::string_view home, std::string_view away);
+  const std::vector<Game>* gamesOf(std::string_view team, std::string_view home, std::string_view away);
+
+  const Table& matches_;
+  football::TeamIndex& teams_;
+  MatchFields f_;
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, Pairs, TextHash, std::equal_to<>> byTeam_;
+};
 
 // "3- 2- 1/ 1- 4- 1"
 std::string resultsText(const Meetings& m);

@@ -22,7 +22,7 @@ SampleRow sampleRow(const Table& t, const MatchFields& f, int r, std::string_vie
   row.mgolh = t.raw(f.mgolh, r);
   row.mgola = t.raw(f.mgola, r);
   row.half = row.halfTime = half;
-  row.period = periodGoals(t, f, r, side);
+  row.period = periodGoals(t, f, r, side, row.fullTime, half);
   if (side.halfMode == 4 || side.halfMode < 1 || side.halfMode > 4) row.half = row.period;
   // The statistics of the period: the first or second half's fields,
   // the match's otherwise.
@@ -48,8 +48,10 @@ SampleRow sampleRow(const Table& t, const MatchFields& f, int r, std::string_vie
 }
 
 Score periodGoals(const Table& t, const MatchFields& f, int r, const SideSettings& side) {
-  const Score full{t.num(f.scor1, r), t.num(f.scor2, r)};
-  const Score half{t.num(f.scorp1, r), t.num(f.scorp2, r)};
+  return periodGoals(t, f, r, side, {t.num(f.scor1, r), t.num(f.scor2, r)}, {t.num(f.scorp1, r), t.num(f.scorp2, r)});
+}
+
+Score periodGoals(const Table& t, const MatchFields& f, int r, const SideSettings& side, Score full, Score half) {
   switch (side.halfMode) {
     case 1: return football::goalsInPeriod(full, half, football::Half::First);
     case 2: return football::goalsInPeriod(full, half, football::Half::Second);

@@ -75,6 +75,9 @@ SampleRow sampleRow(const Table& matches, const MatchFields& f, int r, std::stri
 // The goals of record `r` in the half mode's period (home, away); 0-0
 // for a half mode outside 1-4.
 football::Score periodGoals(const Table& matches, const MatchFields& f, int r, const SideSettings& side);
+// The same with the record's full-time and half-time scores already read.
+football::Score periodGoals(const Table& matches, const MatchFields& f, int r, const SideSettings& side,
+                            football::Score fullTime, football::Score halfTime);
 
 // Option 29's lookup: a team's points per game (0 to 3) over its games
 // in the home season table dated before `day`, at `venue` (the run's

@@ -114,6 +114,101 @@ TEST_F(UpcomingDemo, ASeasonOfPlayedGames) {
             }));
 }
 
+// A season's list reads the samples of its teams from team tables: every
+// field of every row is what the samples read one by one give, for wide
+// samples (read in place), narrowed ones (similar opponents, price
+// windows, the away side's own settings, the minute mode), a last-games
+// cut, PpgOpp and the streak filters.
+TEST_F(UpcomingDemo, ASeasonReadFromTeamTablesEqualsTheSamplesReadAlone) {
+  const int season = release_.vpsezoncurentnr - 1;
+  auto& u = ctx_->state().upcoming;
+  auto& columns = ctx_->state().upcomingColumns;
+  const auto defaults = columns.vpvaluesh[0];
+  auto snapshot = [&](Engine& engine, const std::function<void(PageControls&)>& set) {
+    u.vpfiltruupcoming[0] = int(Range::Seasons);
+    PageControls pc = startValues(ctx_->state(), clock_.today());
+    pc.season1 = pc.season2 = season;
+    pc.home.value = pc.away.value = true;
+    set(pc);
+    EXPECT_EQ(engine.run(0, pc, view_).end, RunOutcome::End::Done);
+    const Table& t = ctx_->tables().at(slot::meciuriupcoming);
+    std::vector<std::string> out;
+    t.forEach([&](int r) {
+      std::string row;
+      for (const FieldDef& d : t.schema()) {
+        const Field fd = t.field(d.name);
+        switch (d.type) {
+          case FieldType::Character: row += t.str(fd, r); break;
+          case FieldType::Numeric: case FieldType::Float: case FieldType::Integer: case FieldType::Double:
+            row += std::to_string(t.num(fd, r));
+            break;
+          case FieldType::Date: row += t.date(fd, r).toDbf(); break;
+          case FieldType::Logical: row += t.flag(fd, r) ? "T" : "F"; break;
+          default: break;
+        }
+        row += '|';
+      }
+      out.push_back(row);
+    });
+    return out;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(PageControls&)> set;
+  };
+  auto everySeason = [&](int option) {
+    for (auto* c : {&columns.vpvaluesh, &columns.vpvaluesa}) {
+      (*c)[0] = defaults;
+      (*c)[0][0] = option;
+      (*c)[0][10] = 3;
+    }
+  };
+  const Case cases[] = {
+      {"wide, every season", [&](PageControls&) { everySeason(4); }},
+      {"ppg and ppgopp", [&](PageControls&) {
+         everySeason(6);
+         columns.vpvaluesa[0][0] = 29;
+       }},
+      {"narrowed, own settings, minute mode", [&](PageControls& pc) {
+         everySeason(1);
+         pc.settingsChoice = 2;
+         for (PanelControls* p : {&pc.home, &pc.away}) {
+           p->similar = 2;
+           p->eloWindow = 75;
+           p->odds1x2 = 2;
+           p->oddsOu = 2;
+           p->avg = 1;
+         }
+         columns.vpvaluesh[0][15] = 4;
+         columns.vpvaluesh[0][16] = 1;
+         columns.vpvaluesh[0][17] = 45;
+         u.vpfiltruupcoming[25] = u.vpfiltruupcoming[26] = 2;
+       }},
+      {"meetings over three seasons", [&](PageControls& pc) {
+         everySeason(2);
+         for (auto* c : {&columns.vpvaluesh, &columns.vpvaluesa}) (*c)[0][10] = 2, (*c)[0][11] = 3;
+         for (PanelControls* p : {&pc.home, &pc.away}) p->similar = 3;
+       }},
+      {"last games", [&](PageControls&) {
+         everySeason(9);
+         for (auto* c : {&columns.vpvaluesh, &columns.vpvaluesa}) (*c)[0][10] = 4;
+       }},
+  };
+  Engine plain(*ctx_);
+  plain.useTeamTables(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> fast = snapshot(*engine_, c.set);
+    const std::vector<std::string> alone = snapshot(plain, c.set);
+    ASSERT_GT(fast.size(), 100u);
+    ASSERT_EQ(fast.size(), alone.size());
+    for (size_t i = 0; i < fast.size(); ++i) ASSERT_EQ(fast[i], alone[i]) << "row " << i;
+    u.vpfiltruupcoming[25] = u.vpfiltruupcoming[26] = 1;
+  }
+  EXPECT_GT(engine_->teams().peakBytes(), 0u);
+  EXPECT_EQ(plain.teams().peakBytes(), 0u);
+}
+
 // Both sides computed over the coming week: every row gets its value and
 // sample size, and each value is what the side's sample gives.
 TEST_F(UpcomingDemo, BothSidesFilled) {

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "data/coretables.h"
 #include "fixture.h"
+#include "support/demotemplate.h"
 #include "upcoming/headtohead.h"
 
 namespace zelkor::upcoming::testing {
@@ -64,6 +68,41 @@ TEST(UpcomingHeadToHead, MeetingsByVenueStyle) {
   const Meetings s3 = meetingsOf(m, teams, a, b, day, 3);
   EXPECT_EQ(resultsText(s3), "1- 0- 0/ 0- 1- 0");  // counted from B, at home
   EXPECT_EQ(overUnderText(s3, 3), "1/ 0");
+}
+
+// The step's pair index against meetingsOf, which reads the shorter team
+// list for every pair: pairs of real games both ways round, a team with
+// itself, padded codes, one pair asked many times, over the small
+// generated folder.
+TEST(UpcomingHeadToHead, PairIndexEqualsTheTeamListWalk) {
+  const Table m = zelkor::testing::smallDemoMatches();
+  const MatchFields f(m);
+  football::TeamIndex teams;
+  PairMeetings pairs(m, teams);
+  std::mt19937 rng(5);
+  const std::vector<int> rows = m.rows();
+  auto same = [](const Meetings& a, const Meetings& b) {
+    return a.won == b.won && a.drawn == b.drawn && a.lost == b.lost && a.halfWon == b.halfWon &&
+           a.halfDrawn == b.halfDrawn && a.halfLost == b.halfLost && a.over == b.over && a.under == b.under;
+  };
+  int counted = 0;
+  for (int k = 0; k < 1500; ++k) {
+    const int r = rows[rng() % rows.size()], other = rows[rng() % rows.size()];
+    std::string home = m.str(f.codechipa1, r), away = m.str(f.codechipa2, r);
+    switch (k % 5) {
+      case 1: std::swap(home, away); break;
+      case 2: away = home; break;
+      case 3: away = m.str(f.codechipa2, other); break;
+      case 4: home += "  "; break;
+    }
+    const Date day = m.date(f.datameci, k % 3 ? r : other).addDays(int(rng() % 400) - 100);
+    const int style = 1 + k % 3;
+    const Meetings want = meetingsOf(m, teams, home, away, day, style);
+    SCOPED_TRACE(home + " - " + away + " style " + std::to_string(style));
+    ASSERT_TRUE(same(pairs.of(home, away, day, style), want));
+    counted += want.over + want.under > 0;
+  }
+  EXPECT_GT(counted, 300);
 }
 
 TEST(UpcomingHeadToHead, DistributionsThroughTheRun) {

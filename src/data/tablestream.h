@@ -1,0 +1,59 @@
+#pragma once
+// A table file written or read a block of records at a time, for the
+// exports whose tables are far larger than they need to hold at once: the
+// records go out (or come in) in blocks of a memory table of the file's
+// layout, so memory holds one block whatever the file's size.
+//
+// The writer makes the same bytes as Table::saveAs of all its blocks as
+// one table: the header, the records in the order given, the end-of-file
+// byte. It writes beside the target and renames into place at commit()
+// through the table's marker, as a whole-table change does; until then
+// (and when it fails, or is dropped without commit) any old file stays
+// whole. Tables with memo fields are not streamed (a Failure).
+
+#include <memory>
+
+#include "data/table.h"
+
+namespace zelkor {
+
+class TableFileWriter {
+ public:
+  TableFileWriter(Files& files, Path dbf, Schema schema, TableFormat format = {});
+  ~TableFileWriter();
+  TableFileWriter(const TableFileWriter&) = delete;
+  TableFileWriter& operator=(const TableFileWriter&) = delete;
+
+  // The visible records of `block`, a table of the writer's schema (the
+  // same names, types, widths and decimals), in record order.
+  void append(const Table& block);
+  int count() const;  // records written so far
+  // The header with its count, then the rename into place.
+  void commit();
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
+
+class TableFileReader {
+ public:
+  // Opens the file for reading; nothing of it is loaded yet.
+  TableFileReader(Files& files, const Path& dbf);
+  ~TableFileReader();
+  TableFileReader(const TableFileReader&) = delete;
+  TableFileReader& operator=(const TableFileReader&) = delete;
+
+  const Schema& schema() const;
+  int count() const;  // the records of the file, deleted ones included
+  // The next records, at most `max` of them, as a memory table of the
+  // file's schema and format (deleted records marked as such); false,
+  // with `block` empty, once every record was read.
+  bool next(Table& block, int max);
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
+
+}  // namespace zelkor

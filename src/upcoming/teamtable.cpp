@@ -1,0 +1,198 @@
+#include "upcoming/teamtable.h"
+
+#include <algorithm>
+
+#include "football/markets.h"
+#include "football/matchstate.h"
+#include "platform/text.h"
+
+namespace zelkor::upcoming {
+
+namespace {
+
+bool ownGameOfTheDay(const football::HistoryQuery& q) {
+  return q.last != football::LastCut::None && q.lastCount == 0;
+}
+
+}  // namespace
+
+uint64_t codeHash(std::string_view code, std::string_view season) {
+  uint64_t h = 1469598103934665603ull;
+  for (const std::string_view s : {code, season}) {
+    for (const char c : s) h = (h ^ uint8_t(c)) * 1099511628211ull;
+    h = (h ^ 0xffu) * 1099511628211ull;
+  }
+  return h;
+}
+
+TeamKey teamKey(const football::HistoryQuery& q, const SideSettings& side) {
+  TeamKey k;
+  k.team = q.team;
+  k.venue = q.venue;
+  k.league = q.league;
+  if (q.seasons) {
+    std::vector<std::string> s;
+    for (const std::string& code : *q.seasons) s.emplace_back(text::trimRight(code));
+    std::ranges::sort(s);
+    s.erase(std::unique(s.begin(), s.end()), s.end());
+    k.seasons = std::move(s);
+  }
+  k.halfMode = side.halfMode;
+  // The window matters to the minute mode only.
+  if (side.halfMode == 4) {
+    k.minute1 = side.minute1;
+    k.minute2 = side.minute2;
+  }
+  k.minuteDataOnly = q.minuteDataOnly;
+  return k;
+}
+
+TeamTable::TeamTable(const Table& t, const MatchFields& f, football::MatchIndex& index, const TeamKey& key) {
+  SideSettings mode;
+  mode.halfMode = key.halfMode;
+  mode.minute1 = key.minute1;
+  mode.minute2 = key.minute2;
+  // The team's games, newest first (of one day the later record first):
+  // read backwards they are in (`datameci`, record) order.
+  const std::span<const int> games = index.teamGames(t, key.team);
+  for (auto it = games.rbegin(); it != games.rend(); ++it) {
+    const int r = *it;
+    if (t.isDeleted(r) || !football::isPlayed(t.raw(f.stare, r))) continue;
+    if (key.league >= 0 && football::leagueKey(t.raw(f.codmeci, r)) != key.league) continue;
+    const std::string_view season = text::trimRight(t.raw(f.sezonul, r));
+    if (key.seasons && !std::ranges::binary_search(*key.seasons, season)) continue;
+    if (key.minuteDataOnly && !football::hasMinuteData(t.raw(f.mgol, r))) continue;
+    Game g;
+    g.homeCode = text::trimRight(t.raw(f.codechipa1, r));
+    g.awayCode = text::trimRight(t.raw(f.codechipa2, r));
+    g.home = g.homeCode == key.team && football::atVenue(key.venue, football::Side::Home);
+    g.away = g.awayCode == key.team && football::atVenue(key.venue, football::Side::Away);
+    if (!g.home && !g.away) continue;
+    g.code = text::trimRight(t.raw(f.codmeci, r));
+    g.season = season;
+    g.leaveOut = codeHash(g.code, g.season);
+    // The ratings and prices as the row read them.
+    const SampleRow& row = rows_.emplace_back(sampleRow(t, f, r, key.team, mode));
+    g.day = row.day;
+    g.eloHome = row.eloHome;
+    g.eloAway = row.eloAway;
+    for (size_t k = 0; k < g.prices.size(); ++k) g.prices[k] = row.prices[k];
+    if (!games_.empty() && g.day < games_.back().day) sorted_ = false;
+    games_.push_back(g);
+  }
+}
+
+std::vector<int> TeamTable::positions(const football::HistoryQuery& q) const {
+  std::vector<int> out;
+  const bool ofTheDay = ownGameOfTheDay(q);
+  // With the days in order, the games the date condition keeps are one
+  // stretch.
+  size_t from = 0, to = games_.size();
+  if (sorted_ && !q.before.empty()) {
+    auto firstNotBefore = [&](bool onTheDay) {
+      return size_t(std::ranges::partition_point(games_, [&](const Game& g) {
+                      return onTheDay ? g.day <= q.before : g.day < q.before;
+                    }) -
+                    games_.begin());
+    };
+    to = firstNotBefore(ofTheDay);
+    if (ofTheDay) from = firstNotBefore(false);
+  }
+  const bool leaving = !q.leaveOutCode.empty();
+  const std::string_view leaveCode = text::trimRight(q.leaveOutCode), leaveSeason = text::trimRight(q.leaveOutSeason);
+  const uint64_t leaveHash = leaving ? codeHash(leaveCode, leaveSeason) : 0;
+  // The team and venue are the table's; the game of the day takes every
+  // opponent.
+  const football::Opponents opponents = ofTheDay ? football::Opponents::All : q.opponents;
+  const double low = q.ratingReference - q.ratingWindow, high = q.ratingReference + q.ratingWindow;
+  auto near = [&](double e) { return e >= low && e <= high; };
+  out.reserve(to - from);
+  for (size_t p = from; p < to; ++p) {
+    const Game& g = games_[p];
+    if (!football::dateCondition(q, g.day)) continue;
+    if (leaving && g.leaveOut == leaveHash && g.code == leaveCode && g.season == leaveSeason) continue;
+    switch (opponents) {
+      case football::Opponents::All: break;
+      case football::Opponents::SimilarRating:
+        if (!((g.home && near(g.eloAway)) || (g.away && near(g.eloHome)))) continue;
+        break;
+      case football::Opponents::Meetings:
+        if (!((g.home && g.awayCode == q.opponent) || (g.away && g.homeCode == q.opponent))) continue;
+        break;
+    }
+    out.push_back(int(p));
+  }
+  football::cutToLast(q, out, [&](int p) { return games_[size_t(p)].day; });
+  for (int k = 0; k < football::kPriceKinds; ++k) {
+    const football::PriceWindow& w = q.prices[size_t(k)];
+    if (w.none()) continue;
+    std::erase_if(out, [&](int p) { return !w.holds(games_[size_t(p)].prices[size_t(k)]); });
+  }
+  return out;
+}
+
+std::span<const SampleRow> TeamTable::select(const football::HistoryQuery& q, std::vector<SampleRow>& copy) const {
+  const std::vector<int> kept = positions(q);
+  if (kept.empty()) return {};
+  if (size_t(kept.back() - kept.front()) + 1 == kept.size()) return {rows_.data() + kept.front(), kept.size()};
+  copy.clear();
+  copy.reserve(kept.size());
+  for (int p : kept) copy.push_back(rows_[size_t(p)]);
+  return copy;
+}
+
+std::vector<int> TeamTable::records(const football::HistoryQuery& q) const {
+  std::vector<int> out;
+  for (int p : positions(q)) out.push_back(rows_[size_t(p)].record);
+  return out;
+}
+
+size_t TeamTable::bytes() const { return games_.capacity() * sizeof(Game) + rows_.capacity() * sizeof(SampleRow) + 64; }
+
+const TeamTable& TeamCache::get(const Table& matches, const MatchFields& f, football::MatchIndex& index,
+                                const TeamKey& key) {
+  if (table_ != &matches || version_ != matches.version()) {
+    clear();
+    table_ = &matches;
+    version_ = matches.version();
+  }
+  std::vector<std::unique_ptr<Entry>>& ofTeam = byTeam_[key.team];
+  for (const std::unique_ptr<Entry>& e : ofTeam)
+    if (e->key == key) {
+      e->used = ++clock_;
+      return *e->table;
+    }
+  auto entry = std::make_unique<Entry>(Entry{key, std::make_unique<TeamTable>(matches, f, index, key), ++clock_});
+  const TeamTable& table = *entry->table;
+  bytes_ += table.bytes();
+  ofTeam.push_back(std::move(entry));
+  peak_ = std::max(peak_, bytes_);
+  if (bytes_ > limit_) evict();
+  return table;
+}
+
+void TeamCache::evict() {
+  // The least lately used go until a quarter of the bound is free, all but
+  // the two asked last.
+  std::vector<std::pair<uint64_t, std::string>> uses;
+  for (const auto& [team, entries] : byTeam_)
+    for (const std::unique_ptr<Entry>& e : entries) uses.emplace_back(e->used, team);
+  std::ranges::sort(uses);
+  for (const auto& [used, team] : uses) {
+    if (bytes_ <= limit_ / 4 * 3 || used + 1 >= clock_) break;
+    auto it = byTeam_.find(team);
+    std::erase_if(it->second, [&](const std::unique_ptr<Entry>& e) {
+      if (e->used != used) return false;
+      bytes_ -= e->table->bytes();
+      return true;
+    });
+    if (it->second.empty()) byTeam_.erase(it);
+  }
+}
+
+void TeamCache::clear() {
+  byTeam_.clear();
+  bytes_ = 0;
+}
+
+}  // namespace zelkor::upcoming

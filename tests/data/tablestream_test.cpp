@@ -1,0 +1,161 @@
+// A table file written and read a block at a time: the writer's file is
+// the one saveAs makes of all the blocks as one table, the reader gives
+// back what an open loads, and a write that fails or never commits leaves
+// the old file whole.
+
+#include <gtest/gtest.h>
+
+#include "data/coretables.h"
+#include "data/tablestream.h"
+#include "support/faultyfiles.h"
+#include "support/tempdir.h"
+
+using namespace zelkor;
+using zelkor::testing::FaultyFiles;
+using zelkor::testing::TempDir;
+
+namespace {
+
+Schema schema() {
+  return {C("code", 6), N("goals", 3), N("price", 7, 2), D("day"), L("played"), I("count"), B("rate", 3), T("stamp")};
+}
+
+// Records base.. base+n-1 of a memory table: every type, a text beyond
+// ASCII, blanks.
+void fill(Table& t, int n, int base) {
+  for (int i = 0; i < n; ++i) {
+    const int r = t.append(), k = base + i;
+    t.setStr(t.field("code"), r, k % 7 == 0 ? "Ärø" + std::to_string(k % 100) : std::to_string(k));
+    if (k % 5 != 0) t.setNum(t.field("goals"), r, k % 13);
+    t.setNum(t.field("price"), r, 1 + (k % 400) / 100.0);
+    if (k % 3 != 0) t.setDate(t.field("day"), r, Date::fromYmd(2020 + k % 5, 1 + k % 12, 1 + k % 28));
+    if (k % 4 != 0) t.setFlag(t.field("played"), r, k % 2 == 0);
+    t.setNum(t.field("count"), r, k * 3 - 50);
+    t.setNum(t.field("rate"), r, k / 7.0);
+    t.setDateTime(t.field("stamp"), r, DateTime{Date::fromYmd(2024, 5, 1 + k % 28), (k * 7919) % 86400000});
+  }
+}
+
+std::vector<std::string> contentOf(const Table& t) {
+  std::vector<std::string> out;
+  t.forEach([&](int r) {
+    std::string line;
+    for (int f = 0; f < t.fieldCount(); ++f) line += t.text(Field{f}, r) + "|";
+    out.push_back(line);
+  });
+  return out;
+}
+
+class TableStream : public ::testing::Test {
+ protected:
+  std::unique_ptr<Files> real = makeRealFiles();
+  TempDir dir{"zk-stream"};
+  std::string bytes(const Path& p) { return real->readAll(p); }
+};
+
+TEST_F(TableStream, BlocksMakeTheFileSaveAsMakesOfTheWholeTable) {
+  for (const TableFormat& format : {freeFormat(), TableFormat{}}) {
+    SCOPED_TRACE(int(format.kind));
+    // The blocks: varied sizes, an empty one, deleted records left out.
+    Table whole("t", schema(), format);
+    TableFileWriter w(*real, dir / "streamed.dbf", schema(), format);
+    int base = 0;
+    for (int n : {5, 0, 1, 300, 17}) {
+      Table block("t", schema(), format);
+      fill(block, n, base);
+      if (n > 2) block.remove(2);
+      fill(whole, n, base);
+      if (n > 2) whole.remove(whole.recordCount() - n + 2);
+      base += n;
+      w.append(block);
+    }
+    EXPECT_EQ(w.count(), whole.count());
+    w.commit();
+    whole.saveAs(*real, dir / "whole.dbf");
+    EXPECT_TRUE(bytes(dir / "streamed.dbf") == bytes(dir / "whole.dbf"));
+
+    // Read back in blocks of 7: what an open loads, every record once.
+    const Table opened = Table::open(*real, dir / "whole.dbf");
+    TableFileReader r(*real, dir / "streamed.dbf");
+    EXPECT_EQ(r.count(), opened.recordCount());
+    std::vector<std::string> read;
+    Table block("x", {});
+    int blocks = 0;
+    while (r.next(block, 7)) {
+      EXPECT_LE(block.recordCount(), 7);
+      EXPECT_EQ(block.schema().size(), opened.schema().size());
+      for (const std::string& line : contentOf(block)) read.push_back(line);
+      ++blocks;
+    }
+    EXPECT_EQ(blocks, (opened.recordCount() + 6) / 7);
+    EXPECT_EQ(block.recordCount(), 0);
+    EXPECT_EQ(read, contentOf(opened));
+  }
+}
+
+TEST_F(TableStream, AnEmptyStreamIsAnEmptyTable) {
+  TableFileWriter(*real, dir / "e.dbf", schema(), freeFormat()).commit();
+  Table("e", schema(), freeFormat()).saveAs(*real, dir / "w.dbf");
+  EXPECT_TRUE(bytes(dir / "e.dbf") == bytes(dir / "w.dbf"));
+  TableFileReader r(*real, dir / "e.dbf");
+  Table block("x", {});
+  EXPECT_FALSE(r.next(block, 100));
+}
+
+TEST_F(TableStream, TheOldFileStaysUntilCommitAndWhenTheWriteFails) {
+  Table old("t", schema(), freeFormat());
+  fill(old, 20, 1000);
+  old.saveAs(*real, dir / "t.dbf");
+  const std::string before = bytes(dir / "t.dbf");
+  Table block("t", schema(), freeFormat());
+  fill(block, 400, 0);
+
+  {  // dropped without commit
+    TableFileWriter w(*real, dir / "t.dbf", schema(), freeFormat());
+    w.append(block);
+  }
+  EXPECT_TRUE(bytes(dir / "t.dbf") == before);
+  EXPECT_EQ(real->list(dir.path()).size(), 1u) << "a temporary was left";
+
+  // A write, sync or rename failing at any step.
+  for (int kind = 0; kind < 3; ++kind)
+    for (int nth = 1; nth <= 6; ++nth) {
+      SCOPED_TRACE(std::to_string(kind) + " at " + std::to_string(nth));
+      FaultyFiles faulty(*real);
+      if (kind == 0) faulty.failWrite(nth);
+      if (kind == 1) faulty.failSync(nth);
+      if (kind == 2) faulty.failRename(nth);
+      bool failed = false;
+      try {
+        TableFileWriter w(faulty, dir / "t.dbf", schema(), freeFormat());
+        w.append(block);
+        w.append(block);
+        w.commit();
+      } catch (const Failure&) {
+        failed = true;
+      }
+      EXPECT_EQ(failed, faulty.failed());
+      const std::string now = bytes(dir / "t.dbf");
+      if (failed) EXPECT_TRUE(now == before) << "the old file was touched";
+      if (!failed) EXPECT_EQ(Table::open(*real, dir / "t.dbf").count(), 800);
+      old.saveAs(*real, dir / "t.dbf");
+    }
+}
+
+TEST_F(TableStream, RefusesAnotherLayoutAndMemoFields) {
+  TableFileWriter w(*real, dir / "t.dbf", schema(), freeFormat());
+  Schema wider = schema();
+  wider[0].width = 7;
+  for (const Schema& other : {wider, Schema{C("code", 6)}}) {
+    Table block("t", other, freeFormat());
+    block.append();
+    EXPECT_THROW(w.append(block), Failure);
+  }
+  EXPECT_EQ(w.count(), 0);
+  EXPECT_THROW(TableFileWriter(*real, dir / "m.dbf", {C("code", 6), M("notes")}, freeFormat()), Failure);
+  Table memo("m", {C("code", 6), M("notes")}, freeFormat());
+  memo.saveAs(*real, dir / "m.dbf");
+  EXPECT_THROW(TableFileReader(*real, dir / "m.dbf"), Failure);
+}
+
+}  // namespace
