@@ -5,6 +5,13 @@
 // one-second wait. Memory is the child's peak resident size, as the system
 // counts it when the child has ended, beside the size of its data folder.
 // The exit's copy of the data folder into baze_bak is timed as well.
+//
+// AfterEveryPage: the same figure once every page has been shown in turn
+// after the start (Tables, Head to head, Upcoming with a seven-day run,
+// Statistics, Rating, Value rating, Goals). The tour runs in a child, this
+// program started again with ZK_PAGE_TOUR set, so that nothing of the
+// benchmark's own counts; the child prints its resident size after each
+// page, and the figure is its peak.
 
 #include <benchmark/benchmark.h>
 
@@ -24,17 +31,41 @@
 
 extern char** environ;
 
+#include <QApplication>
+
 #include "app/backup.h"
+#include "app/morebuttons.h"
+#include "app/navigation.h"
+#include "app/ui/application.h"
+#include "app/ui/mainwindow.h"
+#include "app/ui/navigationui.h"
+#include "app/ui/pageframe.h"
 #include "support/demofolder.h"
+#include "support/services.h"
+#include "support/timing.h"
+#include "upcoming/controls.h"
+#include "upcoming/settings.h"
+#include "upcoming/ui/upcomingpage.h"
 
 namespace {
 
 using namespace zelkor;
 
+// The folder is generated, when it must be, in a child of its own: a child
+// started later inherits this process's peak resident size into its own
+// count (the system keeps it across the exec), and the generator's would
+// then stand for the program's.
 Path demoFolder() {
   static const Path folder = [] {
     demodata::Options o;
     o.today = Date::fromYmd(2025, 2, 19);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      bench::fullDemoFolder("startup-demo", o);
+      std::_Exit(0);
+    }
+    int status = 0;
+    if (pid > 0) ::waitpid(pid, &status, 0);
     return bench::fullDemoFolder("startup-demo", o);
   }();
   return folder;
@@ -59,13 +90,19 @@ double folderMb(const Path& dir) {
 // One start of the program in `folder`: seconds from the spawn to its
 // "ready" line, and its peak resident size in MB; false when it did not
 // come up.
-bool startOnce(const Path& folder, double& seconds, double& peakMb) {
-  const std::string program = programPath().string();
-  std::vector<std::string> args = {program, "--quit-when-ready"};
+bool startOnce(const Path& folder, double& seconds, double& peakMb, bool tour = false,
+               std::vector<std::string>* lines = nullptr) {
+  char self[4096];
+  const ssize_t selfLength = readlink("/proc/self/exe", self, sizeof self - 1);
+  self[selfLength > 0 ? selfLength : 0] = 0;
+  const std::string program = tour ? std::string(self) : programPath().string();
+  std::vector<std::string> args = {program};
+  if (!tour) args.push_back("--quit-when-ready");
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen"};
+  if (tour) env.push_back("ZK_PAGE_TOUR=" + folder.string());
   for (char** e = environ; *e; ++e)
     if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) env.emplace_back(*e);
   std::vector<char*> envp;
@@ -96,6 +133,7 @@ bool startOnce(const Path& folder, double& seconds, double& peakMb) {
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
       ready = true;
     }
+    if (lines) lines->emplace_back(line);
   }
   if (in) std::fclose(in);
   int status = 0;
@@ -104,6 +142,9 @@ bool startOnce(const Path& folder, double& seconds, double& peakMb) {
   peakMb = double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
   return ready && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+// The most resident memory over the size of baze that a run may take.
+constexpr double kRssPerBazeTarget = 1.3;
 
 void StartToResponsiveWindow(benchmark::State& state) {
   const Path folder = demoFolder();
@@ -120,9 +161,102 @@ void StartToResponsiveWindow(benchmark::State& state) {
   const double baze = folderMb(Folders::under(folder).baze);
   state.counters["peak_rss_MB"] = peak / double(state.iterations());
   state.counters["baze_MB"] = baze;
-  state.counters["rss_per_baze"] = baze > 0 ? peak / double(state.iterations()) / baze : 0;
+  const double perBaze = baze > 0 ? peak / double(state.iterations()) / baze : 0;
+  state.counters["rss_per_baze"] = perBaze;
+  state.counters["target"] = kRssPerBazeTarget;
+  state.counters["ours_over_target"] = perBaze / kRssPerBazeTarget;
 }
 BENCHMARK(StartToResponsiveWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The child's side of AfterEveryPage: the program's main window over the
+// folder, each page shown in turn, the resident size printed after each.
+int pageTour(const char* folder, int argc, char** argv) {
+  app::Application application(argc, argv);
+  bench::StillClock clock{{Date::fromYmd(2025, 2, 19), 12 * 3600000}};
+  bench::SilentPrompter prompter{true};
+  app::MainWindowOptions o;
+  o.work = folder;
+  o.clock = &clock;
+  o.prompter = &prompter;
+  o.quit = [](int) {};
+  auto window = std::make_unique<app::MainWindow>(o);
+  if (!window->load()) return 2;
+  window->init();
+  window->resize(1366, 768);
+  window->show();
+  QApplication::processEvents();
+  auto report = [](const char* page) {
+    std::printf("page %s %.0f\n", page, double(bench::statusKb("VmRSS:")) / 1024.0);
+    std::fflush(stdout);
+  };
+  report("start");
+  app::Navigation& nav = window->navigation().navigation();
+  nav.cmdTables();
+  QApplication::processEvents();
+  report("Tables");
+  nav.cmdCompare();
+  QApplication::processEvents();
+  report("Head-to-head");
+  {
+    ProgramState& state = window->context().state();
+    state.upcoming.vpfiltruupcoming[0] = int(upcoming::Range::SevenDays);
+    state.upcoming.vpupcomingstart = 1;
+    auto& page = *static_cast<upcoming::ui::UpcomingPage*>(window->pgfMain()->page(app::PageFrame::Upcoming));
+    const int runs = page.startRuns();
+    nav.cmdPreview();
+    QApplication::processEvents();
+    if (page.startRuns() == runs) page.run(0);
+    QApplication::processEvents();
+  }
+  report("Upcoming");
+  nav.cmdStatistics();
+  QApplication::processEvents();
+  report("Statistics");
+  window->navigation().more().cmdRating();
+  QApplication::processEvents();
+  report("Rating");
+  nav.cmdRatingV();
+  QApplication::processEvents();
+  report("Value-rating");
+  nav.cmdgoals();
+  QApplication::processEvents();
+  report("Goals");
+  std::printf("peak %ld\n", bench::statusKb("VmHWM:"));
+  std::printf("ready\n");
+  std::fflush(stdout);
+  window->unload();
+  window.reset();
+  return 0;
+}
+
+void AfterEveryPage(benchmark::State& state) {
+  const Path folder = demoFolder();
+  double peak = 0;
+  std::vector<std::string> lines;
+  for (auto _ : state) {
+    double seconds = 0, peakMb = 0;
+    lines.clear();
+    if (!startOnce(folder, seconds, peakMb, true, &lines)) {
+      state.SkipWithError("the page tour did not finish");
+      return;
+    }
+    // The child's own peak, where it told it.
+    for (const std::string& l : lines)
+      if (l.rfind("peak ", 0) == 0) peakMb = double(std::atol(l.c_str() + 5)) / 1024.0;
+    state.SetIterationTime(seconds);
+    peak += peakMb;
+  }
+  for (const std::string& l : lines)
+    if (l.rfind("page ", 0) == 0) std::printf("  resident after %s MB\n", l.substr(5, l.size() - 6).c_str());
+  const double baze = folderMb(Folders::under(folder).baze);
+  const double perBaze = baze > 0 ? peak / double(state.iterations()) / baze : 0;
+  state.counters["peak_rss_MB"] = peak / double(state.iterations());
+  state.counters["baze_MB"] = baze;
+  state.counters["rss_per_baze"] = perBaze;
+  state.counters["target"] = kRssPerBazeTarget;
+  state.counters["ours_over_target"] = perBaze / kRssPerBazeTarget;
+}
+BENCHMARK(AfterEveryPage)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // The exit's backup: every file of baze into a fresh baze_bak, through the
 // temporary folder and the swap.
@@ -146,4 +280,10 @@ BENCHMARK(BackupAtExit)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (const char* folder = std::getenv("ZK_PAGE_TOUR")) return pageTour(folder, argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

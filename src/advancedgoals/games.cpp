@@ -22,16 +22,16 @@ GameColumns::GameColumns(const Table& t)
       stare_(textOf(t, "stare")), home_(textOf(t, "codechipa1")), away_(textOf(t, "codechipa2")),
       mgolh_(textOf(t, "mgolh")), mgola_(textOf(t, "mgola")), place1_(textOf(t, "place1")),
       place2_(textOf(t, "place2")), place1a_(textOf(t, "place1a")), place2d_(textOf(t, "place2d")),
-      eloHome_(t.numbers(t.field("elohomeo"))), eloAway_(t.numbers(t.field("eloawayo"))),
-      scor1_(t.numbers(t.field("scor1"))), scor2_(t.numbers(t.field("scor2"))), days_(t.days(t.field("datameci"))) {
+      eloHome_(t.numberColumn(t.field("elohomeo"))), eloAway_(t.numberColumn(t.field("eloawayo"))),
+      scor1_(t.numberColumn(t.field("scor1"))), scor2_(t.numberColumn(t.field("scor2"))), days_(t.days(t.field("datameci"))) {
   if (t.findField("redhm")) redhm_ = textOf(t, "redhm");
   if (t.findField("redam")) redam_ = textOf(t, "redam");
   for (int p = 2; p <= football::kOddsFilterPositions; ++p)
-    odds_[p] = t.numbers(t.field(football::oddsFilterField(p)));
+    odds_[p] = t.numberColumn(t.field(football::oddsFilterField(p)));
   static constexpr std::string_view names[8] = {"suth", "suta", "sutht", "sutat", "corh", "cora", "ballph", "ballpa"};
   for (int i = 0; i < 8; ++i) {
-    stats_[0][i] = t.numbers(t.field(std::string(names[i]) + "1"));
-    stats_[1][i] = t.numbers(t.field(names[i]));
+    stats_[0][i] = t.numberColumn(t.field(std::string(names[i]) + "1"));
+    stats_[1][i] = t.numberColumn(t.field(names[i]));
   }
 }
 

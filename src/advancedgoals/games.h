@@ -69,14 +69,14 @@ class GameColumns {
 
   Text code_, season_, round_, stare_, home_, away_, mgolh_, mgola_, redhm_, redam_;
   Text place1_, place2_, place1a_, place2d_;
-  const double* eloHome_ = nullptr;
-  const double* eloAway_ = nullptr;
-  const double* scor1_ = nullptr;
-  const double* scor2_ = nullptr;
+  NumberColumn eloHome_;
+  NumberColumn eloAway_;
+  NumberColumn scor1_;
+  NumberColumn scor2_;
   const int32_t* days_ = nullptr;
-  const double* odds_[17] = {};  // by odds position 2-16 (0 and 1 unused)
+  NumberColumn odds_[17] = {};  // by odds position 2-16 (0 and 1 unused)
   // The eight statistics of each half: shots, on target, corners, possession, home then away.
-  const double* stats_[2][8] = {};  // [0] first half, [1] full time
+  NumberColumn stats_[2][8] = {};  // [0] first half, [1] full time
 };
 
 }  // namespace zelkor::advancedgoals

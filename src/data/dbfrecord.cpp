@@ -41,7 +41,11 @@ void Codec::encodeField(const Table& t, const Column& c, size_t i, int rec, char
         throw Failure(err::NumericOverflow, "The value of field " + d.name + " of table " + t.name() + " does not fit its width");
       return;
     case FieldType::Integer: putLe32(dst, uint32_t(int32_t(c.number[r]))); return;
-    case FieldType::Double: std::memcpy(dst, &c.number[r], 8); return;
+    case FieldType::Double: {
+      const double v = c.number[r];
+      std::memcpy(dst, &v, 8);
+      return;
+    }
     case FieldType::Currency: {
       int64_t v = int64_t(std::llround(c.number[r] * 10000.0));
       std::memcpy(dst, &v, 8);
@@ -152,23 +156,24 @@ void decodeRange(const Header& h, const char* chunk, std::vector<std::unique_ptr
       }
       case FieldType::Numeric:
       case FieldType::Float:
-        for (int r = from; r < to; ++r, p += len) c.number[size_t(r)] = numfmt::parse(p, d.width);
+        for (int r = from; r < to; ++r, p += len) c.number.put(size_t(r), numfmt::parse(p, d.width));
         break;
       case FieldType::Integer:
-        for (int r = from; r < to; ++r, p += len) c.number[size_t(r)] = double(int32_t(le32(reinterpret_cast<const unsigned char*>(p))));
+        for (int r = from; r < to; ++r, p += len)
+          c.number.put(size_t(r), double(int32_t(le32(reinterpret_cast<const unsigned char*>(p)))));
         break;
       case FieldType::Double:
         for (int r = from; r < to; ++r, p += len) {
           double v;
           std::memcpy(&v, p, 8);
-          c.number[size_t(r)] = std::isfinite(v) ? v : 0;
+          c.number.put(size_t(r), std::isfinite(v) ? v : 0);
         }
         break;
       case FieldType::Currency:
         for (int r = from; r < to; ++r, p += len) {
           int64_t v;
           std::memcpy(&v, p, 8);
-          c.number[size_t(r)] = double(v) / 10000.0;
+          c.number.put(size_t(r), double(v) / 10000.0);
         }
         break;
       case FieldType::Date:

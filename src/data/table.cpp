@@ -135,6 +135,7 @@ std::unique_ptr<Column> makeColumn(const FieldDef& d) {
   auto c = std::make_unique<Column>();
   c->kind = kindOf(d.type);
   c->width = d.width;
+  if (c->kind == Kind::Number) c->number = detail::NumberStore(d);
   return c;
 }
 }  // namespace
@@ -270,7 +271,7 @@ Table Table::copyRows(std::string name, const std::vector<int>& rowsIn) const {
         for (size_t k = 0; k < order.size(); ++k)
           std::memcpy(d.text.data() + k * size_t(s.width), s.text.data() + size_t(order[k] - 1) * size_t(s.width), size_t(s.width));
         break;
-      case Kind::Number: d.number = TableAccess::pick(s.number, order); break;
+      case Kind::Number: d.number = s.number.picked(order); break;
       case Kind::Day: d.day = TableAccess::pick(s.day, order); break;
       case Kind::Stamp: d.stamp = TableAccess::pick(s.stamp, order); break;
       case Kind::Logic: d.logic = TableAccess::pick(s.logic, order); break;

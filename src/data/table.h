@@ -10,6 +10,14 @@
 // - Text is UTF-8 in the interface; in storage it stays in the table's code
 //   page (cp1252 unless the file says otherwise), so a field keeps its byte
 //   width. raw() gives the stored bytes for fast comparisons of codes.
+// - Numbers are kept as narrow as their field allows (NumberStore): the
+//   whole number of the field's smallest unit in 16 bits for fields up to 4
+//   wide, in 32 bits up to 9 wide and for Integer fields, doubles beyond,
+//   so the match table takes about its file's size in memory rather than a
+//   third more. Every read gives the double that was stored, bit for bit.
+//   Loops read a column through numberColumn(); numbers() still gives a
+//   plain array of doubles, at the cost of a wide copy of a narrow column
+//   kept for the table's life.
 // - Values follow the file's rules in memory too: a number is rounded to
 //   its field's decimals, and a value too wide for its field is a Failure
 //   naming the field, never a silent truncation (fit() cuts text on
@@ -18,6 +26,7 @@
 //   table write a new file and rename it into place (dbf.cpp); when one
 //   fails, the table refuses every later change until it is opened again.
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +34,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -141,13 +151,89 @@ inline const std::string& memoText(const MemoText& m) {
   return m ? *m : empty;
 }
 
+// Storage of a number field's values. A Numeric or Float field at most 9
+// wide (and every Integer field) keeps each value as the whole number k of
+// its smallest unit, value = k / 10^decimals: 16 bits for fields at most 4
+// wide (scores, counts), 32 bits up to 9 (prices, ratings); wider fields,
+// Double and Currency keep doubles. A value that is no such k (a foreign
+// file's extra decimals, a negative zero) stays exact beside the column
+// under a mark that no k of the width reaches, so every read gives back the
+// very double that was stored.
+class NumberStore {
+ public:
+  enum class Rep : uint8_t { Wide, Short, Int };
+  NumberStore();
+  explicit NumberStore(const FieldDef& d);
+  NumberStore(NumberStore&&) noexcept;
+  NumberStore& operator=(NumberStore&&) noexcept;
+  NumberStore(const NumberStore&);  // the values; no wide copy
+  NumberStore& operator=(const NumberStore&);
+  ~NumberStore();
+
+  Rep rep() const { return rep_; }
+  size_t size() const { return n_; }
+  double operator[](size_t i) const {
+    switch (rep_) {
+      case Rep::Short: {
+        const int16_t k = short_[i];
+        if (k == kShortMark) [[unlikely]] return spilled(i);
+        return decimals_ ? double(k) / scale_ : double(k);
+      }
+      case Rep::Int: {
+        const int32_t k = int_[i];
+        if (k == kIntMark) [[unlikely]] return spilled(i);
+        return decimals_ ? double(k) / scale_ : double(k);
+      }
+      case Rep::Wide: break;
+    }
+    return wide_[i];
+  }
+  // Stores v (a value as the field stores it) at i; safe from several
+  // threads at once for different i.
+  void put(size_t i, double v);
+  // New elements unset (the caller sets them), or zero.
+  void resize(size_t n);
+  void resizeZero(size_t n);
+  // The elements at the record numbers of order, in that order.
+  NumberStore picked(const std::vector<int>& order) const;
+  // Elements [base, base + rows.size()) take src's at the record numbers
+  // of rows; runs are the stretches of consecutive rows.
+  void gather(size_t base, const NumberStore& src, const std::vector<int>& rows,
+              const std::vector<std::pair<size_t, size_t>>& runs);
+  // Every value as a double: a narrow column's wide copy, made at the first
+  // call and then kept in step with every change until the column goes.
+  const double* wide() const;
+  // Bytes held per record (the wide copy included), for the benchmarks.
+  size_t bytesPerRecord() const;
+
+ private:
+  static constexpr int16_t kShortMark = INT16_MIN;
+  static constexpr int32_t kIntMark = INT32_MIN;
+  struct Spills;
+  double spilled(size_t i) const;
+  void spill(size_t i, double v);
+  void unspill(size_t i);
+  void syncMirror(size_t from, size_t to);
+
+  Rep rep_ = Rep::Wide;
+  int decimals_ = 0;
+  double scale_ = 1;
+  double limit_ = 0;  // |k| below it fits
+  size_t n_ = 0;
+  ColumnVector<double> wide_;
+  ColumnVector<int16_t> short_;
+  ColumnVector<int32_t> int_;
+  std::unique_ptr<Spills> spills_;
+  mutable std::unique_ptr<ColumnVector<double>> mirror_;
+};
+
 // Storage of one field: exactly one of the vectors is used, by kind.
 struct Column {
   enum class Kind : uint8_t { Text, Number, Day, Stamp, Logic, Memo };
   Kind kind = Kind::Text;
   int width = 0;
   ColumnVector<char> text;         // Text: width bytes per record, code page
-  ColumnVector<double> number;     // Number
+  NumberStore number;              // Number
   ColumnVector<int32_t> day;       // Day: Julian day numbers
   ColumnVector<DateTime> stamp;    // Stamp
   ColumnVector<int8_t> logic;      // Logic: 0 false, 1 true, 2 blank
@@ -158,6 +244,24 @@ struct Column {
 class Backing;
 struct KeptValue;
 }  // namespace detail
+
+// A number field's values for fast loops, element [rec - 1], read from the
+// column's own storage (no copy). It stays valid, and shows every later
+// change, for the life of the table it came from.
+class NumberColumn {
+ public:
+  NumberColumn() = default;
+  explicit NumberColumn(const detail::NumberStore* store) : store_(store) {}
+  template <class I>
+  double operator[](I i) const {
+    static_assert(std::is_integral_v<I>);
+    return (*store_)[size_t(i)];
+  }
+  explicit operator bool() const { return store_ != nullptr; }
+
+ private:
+  const detail::NumberStore* store_ = nullptr;
+};
 
 class Table {
  public:
@@ -265,6 +369,10 @@ class Table {
   std::string text(Field f, int rec) const;
 
   // Column access for fast loops: element [rec - 1].
+  NumberColumn numberColumn(Field f) const;  // N F I B Y
+  // The same as doubles in memory: for a narrow column (see NumberStore) a
+  // wide copy of 8 bytes a record, made at the first call and kept for the
+  // table's life; loops over large tables take numberColumn().
   const double* numbers(Field f) const;     // N F I B Y
   const char* chars(Field f) const;         // C: width bytes per record
   const int32_t* days(Field f) const;       // D: Julian day numbers (0 = empty)

@@ -46,11 +46,11 @@ void storedNumbers(const Table& t, const FieldDef& d, std::span<const double> va
 // number[recs[i] - 1], its null flag cleared. Everything through
 // parameters: the caller's locals lie on a stack whose lines another
 // thread writes.
-void storeNumbers(const Table& t, const FieldDef& d, std::span<const double> values, const int* recs, double* number,
-                  uint8_t* null) {
+void storeNumbers(const Table& t, const FieldDef& d, std::span<const double> values, const int* recs,
+                  detail::NumberStore* number, uint8_t* null) {
   storedNumbers(t, d, values, [=](size_t i, double v) {
     const size_t at = size_t(recs[i] - 1);
-    number[at] = v;
+    number->put(at, v);
     if (null) null[at] = 0;
   });
 }
@@ -79,14 +79,14 @@ void Table::setNums(Field f, std::span<const int> recs, std::span<const double> 
     const size_t at = size_t(recs[i] - 1);
     const double was = c.number[at];
     const uint8_t wasNull = c.null.empty() ? 0 : c.null[at];
-    c.number[at] = stored[i];
+    c.number.put(at, stored[i]);
     if (!c.null.empty()) c.null[at] = 0;
     if (!backing_) continue;
     try {
       backing_->writeField(*this, f, recs[i]);
     } catch (...) {
       // The records before it are written; this one keeps its old value.
-      c.number[at] = was;
+      c.number.put(at, was);
       if (!c.null.empty()) c.null[at] = wasNull;
       throw;
     }
@@ -139,7 +139,7 @@ void Table::setNums(std::span<const Field> fields, std::span<const int> recs,
   // Checked: the same work again stores them, each field in its own column.
   parallelFor(fields.size(), threads, [&](size_t j) {
     Column& c = *cols_[size_t(fields[j].index)];
-    storeNumbers(*this, def(fields[j]), columns[j], recs.data(), c.number.data(), c.null.empty() ? nullptr : c.null.data());
+    storeNumbers(*this, def(fields[j]), columns[j], recs.data(), &c.number, c.null.empty() ? nullptr : c.null.data());
   });
   if (!backing_) return;
   for (size_t j = 0; j < fields.size(); ++j)
@@ -150,7 +150,7 @@ void Table::setNums(std::span<const Field> fields, std::span<const int> recs,
         for (size_t jj = j; jj < fields.size(); ++jj) {
           Column& c = col(fields[jj]);
           for (size_t kk = jj == j ? k : 0; kk < recs.size(); ++kk) {
-            c.number[size_t(recs[kk] - 1)] = was[jj][kk];
+            c.number.put(size_t(recs[kk] - 1), was[jj][kk]);
             if (!c.null.empty()) c.null[size_t(recs[kk] - 1)] = wasNull[jj][kk];
           }
         }
@@ -266,7 +266,7 @@ void TableAccess::copyColumn(Table& dst, Field df, int first, const Table& src, 
         break;
       case Kind::Number:
         if (dd.type == sd.type && dd.width >= sd.width && dd.decimals == sd.decimals) {
-          gather(d.number.data() + base, s.number.data(), 1, rows, runs);
+          d.number.gather(base, s.number, rows, runs);
           return;
         }
         break;

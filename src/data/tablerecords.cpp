@@ -113,7 +113,13 @@ std::string Table::text(Field f, int rec) const {
 const double* Table::numbers(Field f) const {
   const Column& c = col(f);
   if (c.kind != Kind::Number) badType(f, "a number");
-  return c.number.data();
+  return c.number.wide();
+}
+
+NumberColumn Table::numberColumn(Field f) const {
+  const Column& c = col(f);
+  if (c.kind != Kind::Number) badType(f, "a number");
+  return NumberColumn(&c.number);
 }
 
 const char* Table::chars(Field f) const {
@@ -150,7 +156,7 @@ struct detail::KeptValue {
     if (!kept) return;
     switch (c.kind) {
       case Kind::Text: std::memcpy(c.text.data() + at * size_t(c.width), text.data(), size_t(c.width)); break;
-      case Kind::Number: c.number[at] = number; break;
+      case Kind::Number: c.number.put(at, number); break;
       case Kind::Day: c.day[at] = day; break;
       case Kind::Stamp: c.stamp[at] = stamp; break;
       case Kind::Logic: c.logic[at] = logic; break;
@@ -196,7 +202,7 @@ void Table::setNum(Field f, int rec, double v) {
   if (c.kind != Kind::Number) badType(f, "a number");
   const double stored = storedNumber(*this, def(f), v);
   const detail::KeptValue old = kept(f, rec);
-  c.number[size_t(rec - 1)] = stored;
+  c.number.put(size_t(rec - 1), stored);
   if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
   writeField(f, rec, old);
 }
@@ -363,7 +369,7 @@ void Table::growBy(int n, const std::vector<bool>* unset) {
     }
     switch (c.kind) {
       case Kind::Text: c.text.resize(total * size_t(c.width), ' '); break;
-      case Kind::Number: c.number.resize(total, 0.0); break;
+      case Kind::Number: c.number.resizeZero(total); break;
       case Kind::Day: c.day.resize(total, 0); break;
       case Kind::Stamp: c.stamp.resize(total); break;
       case Kind::Logic: c.logic.resize(total, 2); break;
@@ -405,8 +411,8 @@ void TableAccess::copyValue(Table& dst, Field df, int drec, const Table& src, Fi
         const FieldDef& dd = dst.def(df);
         const FieldDef& sd = src.def(sf);
         double v = s.number[si];
-        if (dd.type == sd.type && dd.width == sd.width && dd.decimals == sd.decimals) d.number[di] = v;
-        else d.number[di] = storedNumber(dst, dd, v);
+        if (dd.type == sd.type && dd.width == sd.width && dd.decimals == sd.decimals) d.number.put(di, v);
+        else d.number.put(di, storedNumber(dst, dd, v));
         return;
       }
       case Kind::Day: d.day[di] = s.day[si]; return;

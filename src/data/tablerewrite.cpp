@@ -36,7 +36,7 @@ void TableAccess::permuteColumn(Column& c, const std::vector<int>& order) {
       c.text.swap(out);
       break;
     }
-    case Kind::Number: c.number = pick(c.number, order); break;
+    case Kind::Number: c.number = c.number.picked(order); break;
     case Kind::Day: c.day = pick(c.day, order); break;
     case Kind::Stamp: c.stamp = pick(c.stamp, order); break;
     case Kind::Logic: c.logic = pick(c.logic, order); break;

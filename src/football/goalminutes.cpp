@@ -98,8 +98,8 @@ std::vector<uint8_t> goalCheckColumn(const Table& t) {
   if (out.empty()) return out;
   const char* h = t.chars(mgolh);
   const char* a = t.chars(mgola);
-  const double* s1 = t.numbers(scor1);
-  const double* s2 = t.numbers(scor2);
+  const NumberColumn s1 = t.numberColumn(scor1);
+  const NumberColumn s2 = t.numberColumn(scor2);
   t.forEach([&](int r) {
     size_t i = size_t(r - 1);
     out[i] = countRun(h + i * sh, wh) == s1[i] && countRun(a + i * sa, wa) == s2[i];

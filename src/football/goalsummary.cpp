@@ -68,8 +68,8 @@ bool GoalSummary::update(const Table& m) {
   const char* home = m.chars(f.mgolh);
   const char* away = m.chars(f.mgola);
   const char* states = m.chars(f.stare);
-  const double* scor1 = m.numbers(f.scor1);
-  const double* scor2 = m.numbers(f.scor2);
+  const NumberColumn scor1 = m.numberColumn(f.scor1);
+  const NumberColumn scor2 = m.numberColumn(f.scor2);
   uint8_t hm[180], am[180];
   for (int r = 1; r <= n; ++r) {
     const size_t i = size_t(r - 1);

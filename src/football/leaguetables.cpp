@@ -61,10 +61,10 @@ std::vector<LeagueSeasonStandings> leagueSeasonStandings(
   const ClubSets clubSets(echipe);
   const TeamFields tf(echipe);
   const MatchFields mf(meciuri);
-  const double* s1 = meciuri.numbers(mf.scor1);
-  const double* s2 = meciuri.numbers(mf.scor2);
-  const double* h1 = meciuri.numbers(mf.scorp1);
-  const double* h2 = meciuri.numbers(mf.scorp2);
+  const NumberColumn s1 = meciuri.numberColumn(mf.scor1);
+  const NumberColumn s2 = meciuri.numberColumn(mf.scor2);
+  const NumberColumn h1 = meciuri.numberColumn(mf.scorp1);
+  const NumberColumn h2 = meciuri.numberColumn(mf.scorp2);
   const int32_t* days = meciuri.days(mf.datameci);
   const char* gameCodes = meciuri.chars(mf.codmeci);
   const size_t codeW = size_t(meciuri.def(mf.codmeci).width);

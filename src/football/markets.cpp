@@ -33,8 +33,8 @@ std::optional<StandardMarket> standardMarketAt(int index) {
 StandardMarketPrices::StandardMarketPrices(const Table& matches) {
   for (StandardMarket m : kAllStandardMarkets) {
     const StandardMarketInfo& i = standardMarketInfo(m);
-    columns_[size_t(int(m) - 1)] = {matches.numbers(matches.field(i.homeOdds)),
-                                    matches.numbers(matches.field(i.awayOdds))};
+    columns_[size_t(int(m) - 1)] = {matches.numberColumn(matches.field(i.homeOdds)),
+                                    matches.numberColumn(matches.field(i.awayOdds))};
   }
 }
 
@@ -81,8 +81,8 @@ std::optional<StandardMarket> standardMarketOf(SideMarket m) {
 SideMarketPrices::SideMarketPrices(const Table& matches) {
   for (SideMarket m : kSideOrder) {
     const SideMarketInfo& i = sideMarketInfo(m);
-    columns_[size_t(int(m) - 1)] = {matches.numbers(matches.field(i.homeOdds)),
-                                    matches.numbers(matches.field(i.awayOdds))};
+    columns_[size_t(int(m) - 1)] = {matches.numberColumn(matches.field(i.homeOdds)),
+                                    matches.numberColumn(matches.field(i.awayOdds))};
   }
 }
 

@@ -234,7 +234,7 @@ class StandardMarketPrices {
   }
 
  private:
-  std::array<std::array<const double*, 2>, kStandardMarkets> columns_{};
+  std::array<std::array<NumberColumn, 2>, kStandardMarkets> columns_{};
 };
 
 // ---- the fifteen side markets (the customer screens' market lists) ----
@@ -306,7 +306,7 @@ class SideMarketPrices {
   }
 
  private:
-  std::array<std::array<const double*, 2>, kSideMarkets> columns_{};
+  std::array<std::array<NumberColumn, 2>, kSideMarkets> columns_{};
 };
 
 // ---- the odds filters' markets ----

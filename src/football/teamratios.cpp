@@ -25,8 +25,8 @@ TeamRatios TeamRatioSet::measures(XtgrCurve curve) const {
 }
 
 TeamRatioColumns::TeamRatioColumns(const Table& m)
-    : suth_(m.numbers(m.field("suth"))), suta_(m.numbers(m.field("suta"))), sutht_(m.numbers(m.field("sutht"))),
-      sutat_(m.numbers(m.field("sutat"))), scor1_(m.numbers(m.field("scor1"))), scor2_(m.numbers(m.field("scor2"))),
-      ballph_(m.numbers(m.field("ballph"))), ballpa_(m.numbers(m.field("ballpa"))) {}
+    : suth_(m.numberColumn(m.field("suth"))), suta_(m.numberColumn(m.field("suta"))), sutht_(m.numberColumn(m.field("sutht"))),
+      sutat_(m.numberColumn(m.field("sutat"))), scor1_(m.numberColumn(m.field("scor1"))), scor2_(m.numberColumn(m.field("scor2"))),
+      ballph_(m.numberColumn(m.field("ballph"))), ballpa_(m.numberColumn(m.field("ballpa"))) {}
 
 }  // namespace zelkor::football

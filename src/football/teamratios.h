@@ -74,7 +74,7 @@ class TeamRatioColumns {
   }
 
  private:
-  const double *suth_, *suta_, *sutht_, *sutat_, *scor1_, *scor2_, *ballph_, *ballpa_;
+  NumberColumn suth_, suta_, sutht_, sutat_, scor1_, scor2_, ballph_, ballpa_;
 };
 
 }  // namespace zelkor::football

@@ -226,8 +226,8 @@ GoalsRun GoalsEngine::run(Context& ctx, GoalsOptions& o, Progress* esc) {
       return league == leagueKey && seasonNumber(season) > bound;
     });
   }
-  const double* eloH = meciuri.numbers(mf.elohomeo);
-  const double* eloA = meciuri.numbers(mf.eloawayo);
+  const NumberColumn eloH = meciuri.numberColumn(mf.elohomeo);
+  const NumberColumn eloA = meciuri.numberColumn(mf.eloawayo);
   auto isTeam = [&](Field f, int r, const std::string& code) { return text::trim(meciuri.raw(f, r)) == code; };
   std::vector<int> candidates;
   candidates.reserve(pool.size());
@@ -256,19 +256,19 @@ GoalsRun GoalsEngine::run(Context& ctx, GoalsOptions& o, Progress* esc) {
   out.candidates = int(candidates.size());
 
   // Filters: the goal strings, the goal counts, the prices.
-  const double* s1 = meciuri.numbers(mf.scor1);
-  const double* s2 = meciuri.numbers(mf.scor2);
+  const NumberColumn s1 = meciuri.numberColumn(mf.scor1);
+  const NumberColumn s2 = meciuri.numberColumn(mf.scor2);
   const char* gh = meciuri.chars(mf.mgolh);
   const char* ga = meciuri.chars(mf.mgola);
   const int ghw = meciuri.def(mf.mgolh).width, gaw = meciuri.def(mf.mgola).width;
   struct Price {
-    const double* column;
+    NumberColumn column;
     double from, to;
   };
   std::vector<Price> prices;
   for (const auto& f : o.odds)
     if (f.market > 1 && f.market <= kGoalsOddsMarkets)
-      prices.push_back({meciuri.numbers(meciuri.field(goalsOddsField(f.market))), f.from, f.to});
+      prices.push_back({meciuri.numberColumn(meciuri.field(goalsOddsField(f.market))), f.from, f.to});
   auto within = [](double v, double from, double to) { return v >= from - 1e-9 && v <= to + 1e-9; };
 
   struct Game {

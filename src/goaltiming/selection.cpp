@@ -80,13 +80,13 @@ Selection selectGames(Context& ctx, MatchData& data, const GoalTimingOptions& o,
   const int wc = m.def(f.codmeci).width;
   const char* codes = m.chars(f.codmeci);
   struct PriceWindow {
-    const double* price;
+    NumberColumn price;
     long long low, high;
   };
   std::vector<PriceWindow> windows;
   for (const OddsWindow& w : o.odds)
     if (w.market != OddsMarket::None)
-      windows.push_back({m.numbers(m.field(oddsField(w.market))), hundredths(w.low), hundredths(w.high)});
+      windows.push_back({m.numberColumn(m.field(oddsField(w.market))), hundredths(w.low), hundredths(w.high)});
 
   auto keep = [&](int r) {
     const size_t i = size_t(r - 1);
@@ -191,7 +191,7 @@ bool SideConditions::teamHolds(const GameSide& s, int team, double rating) const
 }
 
 GameSides::GameSides(const Table& m, const football::MatchIndex& index)
-    : index_(index), homeElo_(m.numbers(m.field("elohomeo"))), awayElo_(m.numbers(m.field("eloawayo"))) {}
+    : index_(index), homeElo_(m.numberColumn(m.field("elohomeo"))), awayElo_(m.numberColumn(m.field("eloawayo"))) {}
 
 GameSide GameSides::of(int rec, Side side) const {
   const size_t i = size_t(rec - 1);

@@ -130,8 +130,8 @@ class GameSides {
 
  private:
   const football::MatchIndex& index_;
-  const double* homeElo_;
-  const double* awayElo_;
+  NumberColumn homeElo_;
+  NumberColumn awayElo_;
 };
 
 }  // namespace zelkor::goaltiming

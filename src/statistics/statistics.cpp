@@ -117,21 +117,21 @@ std::vector<int> leagueRange(football::MatchIndex& index, const Table& m, const 
 
 // The price filters, the rating windows and the virtual league.
 struct GameFilter {
-  const double* resultPrice = nullptr;
-  const double* goalPrice = nullptr;
-  const double *eloH, *eloA;
+  NumberColumn resultPrice;
+  NumberColumn goalPrice;
+  NumberColumn eloH, eloA;
   const StatisticsControls& c;
 
   GameFilter(const Table& m, const MatchFields& f, const StatisticsControls& ctl)
-      : eloH(m.numbers(f.elohomeo)), eloA(m.numbers(f.eloawayo)), c(ctl) {
+      : eloH(m.numberColumn(f.elohomeo)), eloA(m.numberColumn(f.eloawayo)), c(ctl) {
     switch (c.resultOdds) {
-      case ResultOdds::Home: resultPrice = m.numbers(f.cotaa); break;
-      case ResultOdds::Draw: resultPrice = m.numbers(f.cotae); break;
-      case ResultOdds::Away: resultPrice = m.numbers(f.cotad); break;
+      case ResultOdds::Home: resultPrice = m.numberColumn(f.cotaa); break;
+      case ResultOdds::Draw: resultPrice = m.numberColumn(f.cotae); break;
+      case ResultOdds::Away: resultPrice = m.numberColumn(f.cotad); break;
       case ResultOdds::None: break;
     }
-    if (c.goalOdds == GoalOdds::Over) goalPrice = m.numbers(f.cotao);
-    if (c.goalOdds == GoalOdds::Under) goalPrice = m.numbers(f.cotau);
+    if (c.goalOdds == GoalOdds::Over) goalPrice = m.numberColumn(f.cotao);
+    if (c.goalOdds == GoalOdds::Under) goalPrice = m.numberColumn(f.cotau);
   }
   bool keeps(int r) const {
     const size_t i = size_t(r - 1);
@@ -159,8 +159,8 @@ Selection selectGames(Context& ctx, const StatisticsControls& c, StatisticsIndex
   // The recount of the window's goals by the outcome entry.
   const int countFrom = c.outcome == 2 ? c.minuteFrom : 1;
   const int countTo = c.outcome == 1 ? 90 : c.minuteTo;
-  const double* s1 = m.numbers(f.scor1);
-  const double* s2 = m.numbers(f.scor2);
+  const NumberColumn s1 = m.numberColumn(f.scor1);
+  const NumberColumn s2 = m.numberColumn(f.scor2);
 
   for (const ListItem& item : c.leagues) {
     sel.start.push_back(int(sel.games.size()));

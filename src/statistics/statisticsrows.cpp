@@ -59,14 +59,14 @@ template <class Goals> double lineFigure(int entry, int n, Goals&& goalsOf) {
 }
 
 // The statistic fields the window reads: whole match, a half, or none.
-std::array<const double*, 12> statColumns(const Table& m, const StatisticsControls& c) {
-  std::array<const double*, 12> cols{};
+std::array<NumberColumn, 12> statColumns(const Table& m, const StatisticsControls& c) {
+  std::array<NumberColumn, 12> cols{};
   const char* ending = c.minuteFrom == 1 && c.minuteTo == 90   ? ""
                        : c.minuteFrom == 1 && c.minuteTo == 45 ? "1"
                        : c.minuteFrom == 46 && c.minuteTo == 90 ? "2"
                                                                : nullptr;
   if (ending)
-    for (size_t i = 0; i < cols.size(); ++i) cols[i] = m.numbers(m.field(std::string(kStatStems[i]) + ending));
+    for (size_t i = 0; i < cols.size(); ++i) cols[i] = m.numberColumn(m.field(std::string(kStatStems[i]) + ending));
   return cols;
 }
 
@@ -103,7 +103,7 @@ struct SideGame {
 // The rates, lines and means of a set of games (league level: the home
 // side's view).
 void writePercent(Table& out, const ResultFields& rf, int rec, const std::vector<SideGame>& games,
-                  const StatisticsControls& c, const std::array<const double*, 12>& stats) {
+                  const StatisticsControls& c, const std::array<NumberColumn, 12>& stats) {
   const int n = int(games.size());
   const double line = c.goalLine();
   int won = 0, drawn = 0, lost = 0, over = 0, under = 0, both = 0;
@@ -344,7 +344,7 @@ class Run {
   const MatchFields f_;
   Table& out_;
   const ResultFields rf_;
-  const std::array<const double*, 12> stats_;
+  const std::array<NumberColumn, 12> stats_;
 };
 
 }  // namespace

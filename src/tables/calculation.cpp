@@ -83,8 +83,8 @@ CalculationResult calculateStandings(Context& ctx, const TablesOptions& o, StopP
   };
 
   // The columns the count reads.
-  const double* s1 = games.numbers(g.scor1);
-  const double* s2 = games.numbers(g.scor2);
+  const NumberColumn s1 = games.numberColumn(g.scor1);
+  const NumberColumn s2 = games.numberColumn(g.scor2);
   const char* states = games.chars(g.stare);
   const int stateW = games.def(g.stare).width;
   const char* seasons = games.chars(g.sezonul);

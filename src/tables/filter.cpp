@@ -211,8 +211,8 @@ void pairText(double home, double away, char out[5]) {
 }
 
 void fillStatisticTexts(Table& g, const WorkMatchFields& f, Half half, StopPoll& poll) {
-  struct Text { Field field; const double* home; const double* away; };
-  auto pick = [&](Field whole, Field h1, Field h2) { return g.numbers(ofHalf(half, whole, h1, h2)); };
+  struct Text { Field field; NumberColumn home; NumberColumn away; };
+  auto pick = [&](Field whole, Field h1, Field h2) { return g.numberColumn(ofHalf(half, whole, h1, h2)); };
   const Text texts[] = {
       {f.ballp, pick(f.ballph, f.ballph1, f.ballph2), pick(f.ballpa, f.ballpa1, f.ballpa2)},
       {f.sutt, pick(f.sutht, f.sutht1, f.sutht2), pick(f.sutat, f.sutat1, f.sutat2)},
@@ -250,7 +250,7 @@ SelectedEvents selectEvents(Context& ctx, const LeagueRule& league, SeasonRule& 
   const char* codes = e.chars(f.codmeci);
   const char* seasons = e.chars(f.sezonul);
   const char* kinds = e.chars(f.codevent);
-  const double* minutes = e.numbers(f.minut);
+  const NumberColumn minutes = e.numberColumn(f.minut);
   const bool exact = index && !league.cupStageAndGroup;
   SelectedEvents out;
   out.rows.reserve(from.size());
@@ -324,8 +324,8 @@ int buildTeams(Context& ctx, const TablesOptions& o, FilterFor use) {
 void countHalf(Table& g, const WorkMatchFields& f, Half half, Progress& p, StopPoll& poll) {
   const std::vector<int> rows = g.rows();
   std::vector<double> home(rows.size()), away(rows.size());
-  const double *s1 = g.numbers(f.scor1), *s2 = g.numbers(f.scor2);
-  const double *h1 = g.numbers(f.scorp1), *h2 = g.numbers(f.scorp2);
+  const NumberColumn s1 = g.numberColumn(f.scor1), s2 = g.numberColumn(f.scor2);
+  const NumberColumn h1 = g.numberColumn(f.scorp1), h2 = g.numberColumn(f.scorp2);
   for (size_t i = 0; i < rows.size(); ++i) {
     poll.pass();
     const size_t r = size_t(rows[i] - 1);

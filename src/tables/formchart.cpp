@@ -130,8 +130,8 @@ FormSeries computeFormSeries(Context& ctx, const FormChartOptions& o, football::
   const StandingsFields sf(st);
   const MatchFields mf(m);
   const auto [homeField, awayField] = measureFields(o.measure);
-  const double* homeValue = m.numbers(m.field(homeField));
-  const double* awayValue = m.numbers(m.field(awayField));
+  const NumberColumn homeValue = m.numberColumn(m.field(homeField));
+  const NumberColumn awayValue = m.numberColumn(m.field(awayField));
   const PeriodRule period(o);
 
   ProgressRun run(ctx.progress(), out.teams);

@@ -73,10 +73,10 @@ std::vector<int> gamesFilterRows(const Table& list, GamesFilter filter) {
 
 void ratingChanges(Table& list) {
   const GamesListFields f(list);
-  const double* homeBefore = list.numbers(f.elohomeo);
-  const double* awayBefore = list.numbers(f.eloawayo);
-  const double* homeAfter = list.numbers(f.elohomen);
-  const double* awayAfter = list.numbers(f.eloawayn);
+  const NumberColumn homeBefore = list.numberColumn(f.elohomeo);
+  const NumberColumn awayBefore = list.numberColumn(f.eloawayo);
+  const NumberColumn homeAfter = list.numberColumn(f.elohomen);
+  const NumberColumn awayAfter = list.numberColumn(f.eloawayn);
   const std::vector<int> rows = list.rows();
   std::vector<double> home(rows.size()), away(rows.size());
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -130,7 +130,7 @@ GamesView applyGamesFilter(Context& ctx, const TablesOptions& o) {
     values.reserve(counted.size());
     for (size_t i = 0; i < 7; ++i) {
       values.clear();
-      const double* price = list.numbers(prices[i]);
+      const NumberColumn price = list.numberColumn(prices[i]);
       for (int r : counted)
         if (const double v = price[r - 1]; v > 0) values.push_back(v);
       priceStats[i] = summarise(values);

@@ -39,8 +39,8 @@ class SeasonGames {
  public:
   SeasonGames(const Table& m, const YieldOptions& o, std::string_view league, football::MatchIndex& index)
       : f_(m), prices_(m), o_(o), home_(m.chars(f_.codechipa1)), away_(m.chars(f_.codechipa2)),
-        wHome_(m.def(f_.codechipa1).width), wAway_(m.def(f_.codechipa2).width), scor1_(m.numbers(f_.scor1)),
-        scor2_(m.numbers(f_.scor2)) {
+        wHome_(m.def(f_.codechipa1).width), wAway_(m.def(f_.codechipa2).width), scor1_(m.numberColumn(f_.scor1)),
+        scor2_(m.numberColumn(f_.scor2)) {
     index.update(m);
     const bool allLeagues = league == codes::kAllLeaguesChoice;
     const int only = allLeagues ? -1 : football::leagueKey(league);
@@ -99,7 +99,7 @@ class SeasonGames {
   const YieldOptions& o_;
   const char *home_, *away_;
   int wHome_, wAway_;
-  const double *scor1_, *scor2_;
+  NumberColumn scor1_, scor2_;
   std::unordered_map<std::string, std::vector<int>> byTeam_;
 };
 

@@ -10,10 +10,10 @@ void appendGames(Table& list, const Table& matches, const std::vector<int>& recs
   list.appendRecords(matches, recs);
   if (recs.empty()) return;
   const GameListFields g(list);
-  const double* homeBefore = matches.numbers(matches.field("elohomeo"));
-  const double* awayBefore = matches.numbers(matches.field("eloawayo"));
-  const double* homeAfter = matches.numbers(matches.field("elohomen"));
-  const double* awayAfter = matches.numbers(matches.field("eloawayn"));
+  const NumberColumn homeBefore = matches.numberColumn(matches.field("elohomeo"));
+  const NumberColumn awayBefore = matches.numberColumn(matches.field("eloawayo"));
+  const NumberColumn homeAfter = matches.numberColumn(matches.field("elohomen"));
+  const NumberColumn awayAfter = matches.numberColumn(matches.field("eloawayn"));
   std::vector<int> rows(recs.size());
   std::vector<double> home(recs.size()), away(recs.size());
   for (size_t i = 0; i < recs.size(); ++i) {

@@ -152,10 +152,10 @@ class Run {
 };
 
 std::vector<int> Run::scoreFilter(int number) const {
-  const double* s1 = m_.numbers(f_.scor1);
-  const double* s2 = m_.numbers(f_.scor2);
-  const double* h1 = m_.numbers(f_.scorp1);
-  const double* h2 = m_.numbers(f_.scorp2);
+  const NumberColumn s1 = m_.numberColumn(f_.scor1);
+  const NumberColumn s2 = m_.numberColumn(f_.scor2);
+  const NumberColumn h1 = m_.numberColumn(f_.scorp1);
+  const NumberColumn h2 = m_.numberColumn(f_.scorp2);
   return cut([&](int r) { return scoreRule(number, h1[r - 1], h2[r - 1], s1[r - 1], s2[r - 1]); });
 }
 
@@ -171,8 +171,8 @@ bool Run::firstHalvesFilter(std::vector<int>& rows) {
   const std::vector<int> reference = cut([&](int r) { return days[r - 1] < limit; });
 
   // Each team's reference matches of each season, by date.
-  const double* h1 = m_.numbers(f_.scorp1);
-  const double* h2 = m_.numbers(f_.scorp2);
+  const NumberColumn h1 = m_.numberColumn(f_.scorp1);
+  const NumberColumn h2 = m_.numberColumn(f_.scorp2);
   std::unordered_map<std::string, TeamSeason> bySeason;
   for (int r : reference) {
     // n counts the played matches, g every match with two goals at half
@@ -209,8 +209,8 @@ bool Run::firstHalvesFilter(std::vector<int>& rows) {
 
 bool Run::lateHomeWinFilter(std::vector<int>& rows) {
   const int minute = std::clamp(o_.minute, 1, goals::kMinutes);
-  const double* s1 = m_.numbers(f_.scor1);
-  const double* s2 = m_.numbers(f_.scor2);
+  const NumberColumn s1 = m_.numberColumn(f_.scor1);
+  const NumberColumn s2 = m_.numberColumn(f_.scor2);
   rows = cut([&](int r) {
     return s1[r - 1] > s2[r - 1] && goals::goallessThrough(m_.raw(f_.mgolh, r), minute) &&
            goals::goallessThrough(m_.raw(f_.mgola, r), minute);

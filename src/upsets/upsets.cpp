@@ -142,15 +142,15 @@ UpsetsResult computeUpsets(Context& ctx, const UpsetsOptions& o, football::Match
   }
 
   const MatchFields f(m);
-  const double* cotaa = m.numbers(f.cotaa);
-  const double* cotae = m.numbers(f.cotae);
-  const double* cotad = m.numbers(f.cotad);
-  const double* cotao = m.numbers(f.cotao);
-  const double* cotau = m.numbers(f.cotau);
-  const double* scor1 = m.numbers(f.scor1);
-  const double* scor2 = m.numbers(f.scor2);
-  const double* eloHome = m.numbers(f.elohomeo);
-  const double* eloAway = m.numbers(f.eloawayo);
+  const NumberColumn cotaa = m.numberColumn(f.cotaa);
+  const NumberColumn cotae = m.numberColumn(f.cotae);
+  const NumberColumn cotad = m.numberColumn(f.cotad);
+  const NumberColumn cotao = m.numberColumn(f.cotao);
+  const NumberColumn cotau = m.numberColumn(f.cotau);
+  const NumberColumn scor1 = m.numberColumn(f.scor1);
+  const NumberColumn scor2 = m.numberColumn(f.scor2);
+  const NumberColumn eloHome = m.numberColumn(f.elohomeo);
+  const NumberColumn eloAway = m.numberColumn(f.eloawayo);
   const int32_t* days = m.days(f.datameci);
   auto state = [&](int r) { return football::matchState(m.raw(f.stare, r)); };
 
@@ -278,7 +278,7 @@ UpsetsResult computeUpsets(Context& ctx, const UpsetsOptions& o, football::Match
 
 void sortUpsets(Table& upsetsgrid) {
   const GameListFields g(upsetsgrid);
-  const double* flags = upsetsgrid.numbers(g.flag);
+  const NumberColumn flags = upsetsgrid.numberColumn(g.flag);
   std::vector<int> rows;
   for (UpsetFlag wanted : {UpsetFlag::Upset, UpsetFlag::NoUpset})
     upsetsgrid.forEach([&](int r) {

@@ -210,17 +210,18 @@ class PricedValues {
 
 }  // namespace
 
-const ValueRatingEngine::LeagueOrders& ValueRatingEngine::leagueOrders(int league, const double* eloHome,
-                                                                       const double* eloAway) {
+const ValueRatingEngine::LeagueOrders& ValueRatingEngine::leagueOrders(int league, NumberColumn eloHome,
+                                                                       NumberColumn eloAway) {
   auto [it, added] = orders_.try_emplace(league);
   if (!added) return it->second;
   const std::span<const int> games = index_.dated().league(league).records();
   // Sorted as (rating, place) pairs, read in place rather than through the places.
   std::vector<std::pair<double, int32_t>> keyed(games.size());
-  for (const double* elo : {eloHome, eloAway}) {
-    for (size_t j = 0; j < games.size(); ++j) keyed[j] = {elo[games[j] - 1], int32_t(j)};
+  for (int side = 0; side < 2; ++side) {
+    const NumberColumn elo = side == 0 ? eloHome : eloAway;
+    for (size_t j = 0; j < games.size(); ++j) keyed[j] = {elo[size_t(games[j] - 1)], int32_t(j)};
     std::sort(keyed.begin(), keyed.end());
-    std::vector<int32_t>& out = elo == eloHome ? it->second.home : it->second.away;
+    std::vector<int32_t>& out = side == 0 ? it->second.home : it->second.away;
     out.resize(keyed.size());
     for (size_t j = 0; j < keyed.size(); ++j) out[j] = keyed[j].second;
   }
@@ -349,10 +350,10 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   const std::string earlierStatus(text::trim(p.statusText()));
   PricedValues priced(list, f);
   const int32_t* days = meciuri.days(mf.datameci);
-  const double* goalsHome = meciuri.numbers(half ? mf.scorp1 : mf.scor1);
-  const double* goalsAway = meciuri.numbers(half ? mf.scorp2 : mf.scor2);
-  const double* eloHome = meciuri.numbers(mf.elohomeo);
-  const double* eloAway = meciuri.numbers(mf.eloawayo);
+  const NumberColumn goalsHome = meciuri.numberColumn(half ? mf.scorp1 : mf.scor1);
+  const NumberColumn goalsAway = meciuri.numberColumn(half ? mf.scorp2 : mf.scor2);
+  const NumberColumn eloHome = meciuri.numberColumn(mf.elohomeo);
+  const NumberColumn eloAway = meciuri.numberColumn(mf.eloawayo);
   // The list's inputs by column, read alone while rows are priced: the
   // pass writes only the columns it fills, and a row's offered prices
   // once that row is done.

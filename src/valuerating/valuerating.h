@@ -127,7 +127,7 @@ class ValueRatingEngine {
     std::vector<int32_t> home, away;
   };
   std::unordered_map<int, LeagueOrders> orders_;
-  const LeagueOrders& leagueOrders(int league, const double* eloHome, const double* eloAway);
+  const LeagueOrders& leagueOrders(int league, NumberColumn eloHome, NumberColumn eloAway);
 };
 
 // ---- over the list ----
