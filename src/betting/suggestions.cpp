@@ -25,12 +25,7 @@ constexpr std::array<const char*, kPicks> kPickTexts = {"Home team to win", "Dra
 
 size_t at(Pick p) { return size_t(p); }
 
-std::string shortDate(Date d) {
-  if (d.empty()) return "  /  /  ";
-  char b[16];
-  std::snprintf(b, sizeof b, "%02d/%02d/%02d", d.day(), d.month(), d.year() % 100);
-  return b;
-}
+std::string shortDate(Date d) { return d.empty() ? "  /  /  " : d.toDmyShort(); }
 
 std::string goalsTexts(const Suggestion& s) {
   std::string t;
