@@ -7,7 +7,8 @@
 // sort of the whole history beside them; an Apply of named events of 40
 // presses with one recompute at its end, the recompute per press beside
 // it; and the customer export's rows, appends and spreadsheet over an
-// `imbrek` of 2,000 rows; and the rating systems' storage.
+// `imbrek` of 2,000 rows; and the rating systems: their storage, one
+// side's rating, the next games of a week and of a season, the back-test.
 //
 // The work tables live in a temporary folder whose baze links the shared
 // folder's match table and odds history, so nothing is written there.
@@ -17,10 +18,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <unordered_map>
 #include <unistd.h>
 
 #include "data/coretables.h"
 #include "data/tableexport.h"
+#include "platform/text.h"
+#include "ratingmaker/backtest.h"
+#include "ratingmaker/nextgames.h"
+#include "ratingmaker/siderating.h"
 #include "ratingmaker/ratingmaker.h"
 #include "ratingmaker/systembook.h"
 #include "support/democontext.h"
@@ -355,6 +361,200 @@ void BM_RatingSystemStorage(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_RatingSystemStorage)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// ---- rating systems: the next games and the back-test ----
+//
+// Counters: ours_over_target below 1 meets the target; `same` is 1 when
+// the ratings of a sample of the games equal the literal scan's (which
+// walks the whole match table per sample); scan_s extrapolates that scan
+// to the whole run.
+
+// Two kinds of row a side: games won this season at home and away, goals
+// scored over the last 2 seasons; five a side, so ten rows ticked.
+SystemRows benchRows(int perSide) {
+  SystemRows s;
+  for (SideRows* side : {&s.home, &s.away})
+    for (int k = 0; k < perSide; ++k) {
+      ValueRow& r = (*side)[size_t(k)];
+      r.ticked = true;
+      r.value = k % 2 ? value::GoalsScored : 2;
+      r.range = k % 2 ? range::FirstSeasons : 2 + k % 3;
+      r.venue = 2 + k % 5;
+      r.calculation = k % 2 ? calc::Average : calc::Percent;
+      r.weight = 1000 / perSide;
+      r.min = 0;
+      r.max = k % 2 ? 60 : 1000;
+    }
+  return s;
+}
+
+void targetCounters(benchmark::State& state, double oursMs, double targetMs) {
+  state.counters["target_ms"] = targetMs;
+  state.counters["ours_over_target"] = oursMs / targetMs;
+}
+
+double meanMs(const benchmark::State& state, double totalMs) {
+  return totalMs / double(std::max<int64_t>(1, state.iterations()));
+}
+
+void BM_RatingSystemIndexBuild(benchmark::State& state) {
+  World& w = world();
+  double total = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    football::LeagueTeamSeasons index;
+    index.sync(w.meciuri());
+    total += msSince(t0);
+  }
+  targetCounters(state, meanMs(state, total), 300);
+}
+BENCHMARK(BM_RatingSystemIndexBuild)->Unit(benchmark::kMillisecond);
+
+// The request of one side of game `rec`: side 1 the home team, 2 the away.
+SideRequest sideOf(const Table& m, int rec, int side) {
+  const MatchFields f(m);
+  SideRequest q;
+  q.league = std::string(m.raw(f.codmeci, rec).substr(0, 4));
+  q.date = m.date(f.datameci, rec);
+  q.team = std::string(text::trim(m.raw(f.codechipa1, rec)));
+  q.opponent = std::string(text::trim(m.raw(f.codechipa2, rec)));
+  q.side = side;
+  if (side == 2) std::swap(q.team, q.opponent);
+  return q;
+}
+
+// The ratings of up to `sample` listed games, spread over the list, by the
+// literal scan against the list's; the scan's time per side.
+bool sameAsScan(World& w, const Table& list, const SystemRows& rows, std::string_view season, int sample,
+                double* scanMsPerSide) {
+  const Table& m = w.meciuri();
+  const MatchFields f(m);
+  std::unordered_map<std::string, int> byCode;
+  m.forEach([&](int r) { byCode.emplace(std::string(m.raw(f.codmeci, r)), r); });
+  const Field code = list.field("codmeci"), home = list.field("home"), away = list.field("away");
+  bool same = true;
+  int sides = 0;
+  const int n = list.recordCount();
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 1, done = 0; i <= n && done < sample; i += std::max(1, n / sample), ++done) {
+    const int rec = byCode[std::string(list.raw(code, i))];
+    same = same && rateSideByScan(m, sideOf(m, rec, 1), rows.home, season).rating == int(list.num(home, i));
+    ++sides;
+    // A back-test game dropped on its home side has no away rating.
+    if (list.isDeleted(i) && list.num(away, i) == 0) continue;
+    same = same && rateSideByScan(m, sideOf(m, rec, 2), rows.away, season).rating == int(list.num(away, i));
+    ++sides;
+  }
+  if (scanMsPerSide && sides) *scanMsPerSide = msSince(t0) / sides;
+  return same && sides > 0;
+}
+
+// One side rated by its five rows through the index, over the sides of the
+// coming week's games; the target is the week's 100 ms shared by some
+// 2,000 sides.
+void BM_RatingSystemOneSide(benchmark::State& state) {
+  World& w = world();
+  const Table& m = w.meciuri();
+  football::LeagueTeamSeasons index;
+  index.sync(m);
+  std::unordered_map<std::string, int> byCode;
+  const MatchFields f(m);
+  m.forEach([&](int r) { byCode.emplace(std::string(m.raw(f.codmeci, r)), r); });
+  // Each side under its own game's season, as the window opened on it.
+  std::vector<std::pair<SideRequest, std::string>> sides;
+  for (const std::string& c : w.codes)
+    for (int side : {1, 2})
+      sides.emplace_back(sideOf(m, byCode[c], side), std::string(text::trim(m.raw(f.sezonul, byCode[c]))));
+  const SystemRows rows = benchRows(5);
+  size_t i = 0;
+  double total = 0, sink = 0;
+  for (auto _ : state) {
+    const auto& [q, season] = sides[i % sides.size()];
+    const auto t0 = std::chrono::steady_clock::now();
+    sink += rateSide(index, m, q, q.side == 1 ? rows.home : rows.away, season).total;
+    total += msSince(t0);
+    ++i;
+  }
+  benchmark::DoNotOptimize(sink);
+  const double ours = meanMs(state, total);
+  // The literal scan for 20 sides.
+  const auto t0 = std::chrono::steady_clock::now();
+  int same = 1;
+  for (size_t k = 0; k < 20; ++k) {
+    const auto& [q, season] = sides[k * sides.size() / 20];
+    const SideRows& r = q.side == 1 ? rows.home : rows.away;
+    same &= rateSideByScan(m, q, r, season).total == rateSide(index, m, q, r, season).total;
+  }
+  state.counters["scan_ms"] = msSince(t0) / 20;
+  state.counters["sides"] = double(sides.size());
+  state.counters["same"] = same;
+  state.counters["ours_us"] = ours * 1000;
+  targetCounters(state, ours, 0.05);
+}
+BENCHMARK(BM_RatingSystemOneSide)->Unit(benchmark::kMicrosecond);
+
+void BM_RatingSystemNextGames(benchmark::State& state) {
+  World& w = world();
+  RatingMakerCache cache;
+  RatingMakerState s = openRatingMaker(*w.ctx, w.coming[0]);
+  NextGamesOptions o;
+  const bool week = state.range(0) == 0;
+  o.period = week ? period::Next7 : period::CurrentSeason;
+  o.league = leaguechoice::All;
+  o.rows = benchRows(5);
+  w.ctx->state().selection.vpsezoncurent = s.vpsezonul;
+  w.ctx->state().selection.vpsezoncurentv = s.vpsezonulv;
+  cache.teams.sync(w.meciuri());
+  cache.matches.updateDated(w.meciuri());
+  int games = 0;
+  double total = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    games = buildNextGames(*w.ctx, cache, s, o, w.services.progress).games;
+    total += msSince(t0);
+  }
+  double scan = 0;
+  const bool same = sameAsScan(w, w.ctx->tables().at(ratingmaker::slot::meciurigridrs21), o.rows, s.vpsezonul, 20, &scan);
+  state.counters["games"] = games;
+  state.counters["same"] = same ? 1 : 0;
+  state.counters["scan_ms_per_side"] = scan;
+  state.counters["scan_s"] = scan * 2 * games / 1000;
+  targetCounters(state, meanMs(state, total), week ? 100 : 2000);
+  state.SetLabel(week ? "Next 7 days, ten rows" : "Current season, all leagues, ten rows");
+  returnRatingMaker(*w.ctx);
+}
+BENCHMARK(BM_RatingSystemNextGames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One league's season: the league of the week's first game.
+void BM_RatingSystemBackTest(benchmark::State& state) {
+  World& w = world();
+  RatingMakerCache cache;
+  RatingMakerState s = openRatingMaker(*w.ctx, w.coming[0]);
+  BackTestOptions o;
+  o.picked = s.vpcodmeci;
+  o.rows = benchRows(5);
+  o.home = 50;
+  o.away = 50;
+  o.homeMargin = o.awayMargin = 200;
+  cache.teams.sync(w.meciuri());
+  BackTestRun run;
+  double total = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    run = runBackTest(*w.ctx, cache, s, o, w.services.progress);
+    total += msSince(t0);
+  }
+  double scan = 0;
+  // The list keeps every tested game (the failures flagged).
+  const bool same = sameAsScan(w, w.ctx->tables().at(ratingmaker::slot::meciurigridrs22), o.rows, s.vpsezonul, 20, &scan);
+  state.counters["games"] = run.tested;
+  state.counters["passed"] = run.passed;
+  state.counters["same"] = same ? 1 : 0;
+  state.counters["scan_s"] = scan * 2 * run.tested / 1000;
+  targetCounters(state, meanMs(state, total), 50);
+  returnRatingMaker(*w.ctx);
+}
+BENCHMARK(BM_RatingSystemBackTest)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

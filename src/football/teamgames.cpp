@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/codes.h"
+#include "football/matchindex.h"
+#include "football/matchstate.h"
 #include "football/samples.h"
 #include "platform/text.h"
 
@@ -101,6 +103,105 @@ std::span<const int> TeamIndex::games(const Table& matches, std::string_view tea
   const auto it = other_.find(std::string(code));
   if (it == other_.end()) return {};
   return {records_.data() + it->second.first, size_t(it->second.second - it->second.first)};
+}
+
+int seasonNumber(std::string_view code) {
+  const std::string_view t = text::trim(code);
+  if (t.empty() || t.size() > 6) return -1;
+  int v = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') return -1;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+namespace {
+
+uint64_t groupKey(int league, int team, int season) {
+  return uint64_t(uint32_t(league)) << 48 | uint64_t(uint32_t(team)) << 24 | uint64_t(uint32_t(season) & 0xffffff);
+}
+
+}  // namespace
+
+void LeagueTeamSeasons::invalidate() {
+  stamp_ = {};
+  built_ = false;
+  teams_.clear();
+  groups_.clear();
+  records_.clear();
+  days_.clear();
+}
+
+void LeagueTeamSeasons::sync(const Table& matches) {
+  const TableStamp now = stampOf(matches);
+  if (built_ && now == stamp_) return;
+  build(matches);
+  stamp_ = now;
+  built_ = true;
+}
+
+void LeagueTeamSeasons::build(const Table& matches) {
+  teams_.clear();
+  groups_.clear();
+  records_.clear();
+  days_.clear();
+  const Field codmeci = matches.field("codmeci"), sezonul = matches.field("sezonul"), stare = matches.field("stare");
+  const Field home = matches.field("codechipa1"), away = matches.field("codechipa2");
+  const int32_t* days = matches.days(matches.field("datameci"));
+
+  // One entry per (group, record); sorted by group, day, record.
+  struct Entry {
+    uint64_t key;
+    int32_t day;
+    int rec;
+  };
+  std::vector<Entry> entries;
+  entries.reserve(size_t(matches.recordCount()) * 2);
+  auto teamId = [&](std::string_view code) {
+    auto [it, added] = teams_.try_emplace(std::string(code), int(teams_.size()));
+    return it->second;
+  };
+  matches.forEach([&](int r) {
+    if (!isPlayed(matches.raw(stare, r))) return;
+    const int league = leagueKey(matches.raw(codmeci, r).substr(0, 4));
+    const int season = seasonNumber(matches.raw(sezonul, r));
+    if (league < 0 || season < 0) return;
+    const std::string_view c1 = text::trim(matches.raw(home, r)), c2 = text::trim(matches.raw(away, r));
+    if (!c1.empty()) entries.push_back({groupKey(league, teamId(c1), season), days[r - 1], r});
+    if (!c2.empty() && c2 != c1) entries.push_back({groupKey(league, teamId(c2), season), days[r - 1], r});
+  });
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.key != b.key) return a.key < b.key;
+    if (a.day != b.day) return a.day < b.day;
+    return a.rec < b.rec;
+  });
+  records_.reserve(entries.size());
+  days_.reserve(entries.size());
+  for (size_t i = 0; i < entries.size();) {
+    size_t j = i;
+    while (j < entries.size() && entries[j].key == entries[i].key) {
+      records_.push_back(entries[j].rec);
+      days_.push_back(entries[j].day);
+      ++j;
+    }
+    groups_.emplace(entries[i].key, std::pair<int, int>(int(i), int(j - i)));
+    i = j;
+  }
+}
+
+std::span<const int> LeagueTeamSeasons::before(const Table& matches, int league, std::string_view team, int season,
+                                               Date day) {
+  sync(matches);
+  if (league < 0 || season < 0) return {};
+  const auto t = teams_.find(std::string(text::trim(team)));
+  if (t == teams_.end()) return {};
+  const auto g = groups_.find(groupKey(league, t->second, season));
+  if (g == groups_.end()) return {};
+  const int first = g->second.first, count = g->second.second;
+  const int32_t* d = days_.data() + first;
+  const int n = int(std::lower_bound(d, d + count, day.julian()) - d);
+  return {records_.data() + first, size_t(n)};
 }
 
 }  // namespace zelkor::football

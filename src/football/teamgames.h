@@ -10,6 +10,7 @@
 // Built on first use and again when the table changed (its version,
 // tablestamp.h). invalidate() forgets everything.
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 
 #include "data/table.h"
 #include "football/tablestamp.h"
+#include "platform/date.h"
 
 namespace zelkor::football {
 
@@ -41,5 +43,41 @@ class TeamIndex {
   std::unordered_map<std::string, std::pair<int, int>> other_;
   std::vector<int> records_;
 };
+
+// The played games of each team in each league and season: per (league,
+// team, season value) the visible records in state "J" in which the team
+// is the home or the away side, in (`datameci`, record) order. A rating of
+// one side reads the few groups of its season range, each cut at the
+// rated game's day, instead of scanning the table (the literal scan stays
+// in the tests as the oracle).
+//
+// The league is the value of the code's first four characters (leagueKey),
+// the season the value of a stored code of digits (blanks around it
+// aside); a record whose league or season is no number is in no group.
+// Built on first use and again when the table's version moved.
+class LeagueTeamSeasons {
+ public:
+  // The group's records dated strictly before `before` (none before an
+  // empty date), oldest first; empty for a group without games.
+  // Valid until the next call for another table state.
+  std::span<const int> before(const Table& matches, int league, std::string_view team, int season, Date before);
+  void sync(const Table& matches);
+  void invalidate();
+
+ private:
+  void build(const Table& matches);
+
+  TableStamp stamp_;
+  bool built_ = false;
+  std::unordered_map<std::string, int> teams_;  // trimmed code -> id
+  // Key (league, team id, season) -> slice [first, first + count) of records_.
+  std::unordered_map<uint64_t, std::pair<int, int>> groups_;
+  std::vector<int> records_;
+  std::vector<int32_t> days_;  // the julian day of each entry of records_
+};
+
+// The value of a season code of digits, blanks around it aside; -1 for
+// anything else.
+int seasonNumber(std::string_view code);
 
 }  // namespace zelkor::football

@@ -30,7 +30,10 @@
 //
 // The second page (created disabled) defines rating systems in ten value
 // rows whose rules and weight check are pure transitions (valuerows.h),
-// kept by name in `ratingsys` (systembook.h).
+// kept by name in `ratingsys` (systembook.h). "Calculate" rates both sides
+// of the games of a period (nextgames.h) with the rating of one side
+// (siderating.h); a picked game's ratings are the targets of the
+// back-test over its league's season (backtest.h).
 //
 // It writes the six work tables, `imbrek`, `ratingsys`, the strength-effect rows of
 // the settings store (to repair them, and the dialog's save) and the program-wide last choices and open
@@ -61,6 +64,9 @@ namespace zelkor::ratingmaker {
 // prices of the odds history (read again only when its file changes).
 struct RatingMakerCache {
   football::MatchIndex matches;
+  // The played games of each team by league and season, for the ratings
+  // of the second page (siderating.h).
+  football::LeagueTeamSeasons teams;
   OfferedOdds offers;
 };
 

@@ -63,6 +63,10 @@ struct RatingMakerState {
   std::string vpcodechipa, vpcodechipaadv, vpcodliga;
   double vpvaloaretotala = 0;
   int vpNumberCHK = 1;
+  // The game picked in the next-games list for the back-test, and its
+  // two ratings (the window alone reads them).
+  std::string vlcodmeciselected;
+  int vphome = 0, vpaway = 0;
 
   // The sample panel as the opening sets it.
   SampleSettings sample;

@@ -53,8 +53,8 @@ int Fixture::add(const Game& g) {
   m.setStr(f.stare, r, g.stare);
   m.setStr(f.txtechipa1, r, g.home);
   m.setStr(f.txtechipa2, r, g.away);
-  m.setStr(f.codechipa1, r, g.league.substr(0, 2) + "001");
-  m.setStr(f.codechipa2, r, g.league.substr(0, 2) + "002");
+  m.setStr(f.codechipa1, r, g.homeCode.empty() ? g.league.substr(0, 2) + "001" : g.homeCode);
+  m.setStr(f.codechipa2, r, g.awayCode.empty() ? g.league.substr(0, 2) + "002" : g.awayCode);
   m.setNum(f.scor1, r, g.scor1);
   m.setNum(f.scor2, r, g.scor2);
   m.setNum(f.scorp1, r, g.scorp1);

@@ -25,6 +25,8 @@ struct Game {
   std::string mgolh = {}, mgola = {};
   std::string home = "Alder", away = "Birch";
   std::string codmeci = {};  // empty: the league and a running number
+  // Team codes; empty: the league's country and "001" / "002".
+  std::string homeCode = {}, awayCode = {};
 };
 
 std::string goalString(int firstHalf, int secondHalf);

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "data/coretables.h"
+#include "data/tableexport.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 #include "export/service.h"
@@ -130,6 +131,17 @@ RatingMakerWindow::RatingMakerWindow(Context& ctx, RatingMakerCache& cache, cons
   v->addWidget(statusBar);
   // The window's computations are not interrupted by Esc.
   progress_ = std::make_unique<zelkor::ui::LongRun>(status_, bar_, ctx_.prompter(), false);
+  systems_->attach(cache_, state_, *progress_, nullptr);
+  // The page frame's clicks: page 1 shows the game's controls enabled,
+  // page 2 greys them; a disabled tab takes no click.
+  connect(pages_, &QTabWidget::tabBarClicked, this, [this](int index) {
+    if (index < 0 || !pages_->isTabEnabled(index)) return;
+    const bool first = index == 0;
+    games_->setEnabled(first);
+    game_->setEnabled(first);
+    if (QWidget* hint = findChild<QWidget*>("Label1", Qt::FindChildrenRecursively); hint && hint->parent() != systems_)
+      hint->setEnabled(first);
+  });
 
   sample_->setSettings(state_.sample);
   sample_->setEloLabel(q(state_.eloLabel));
@@ -195,6 +207,7 @@ QWidget* RatingMakerWindow::buildToolbar() {
   exportButton->setObjectName("cmdExport");
   exportButton->hide();
   h->addWidget(exportButton);
+  connect(exportButton, &QPushButton::clicked, this, &RatingMakerWindow::exportSystemList);
   return_ = new QPushButton("Return", bar);
   return_->setObjectName("cmdReturn");
   return_->setAutoDefault(false);
@@ -443,6 +456,39 @@ void RatingMakerWindow::exportRating() {
   } catch (const Failure& e) {
     ctx_.prompter().tell(Icon::Error, "Export", e.message());
   }
+}
+
+void RatingMakerWindow::setRegistry(zelkor::ui::WindowRegistry* registry) { systems_->setRegistry(registry); }
+
+void RatingMakerWindow::exportSystemList() {
+  if (!pages_ || pages_->currentIndex() == 0) return;
+  static constexpr const char* kFields[] = {"sezonul", "datameci", "etapa",    "txtechipa1", "txtechipa2",
+                                            "scor1",   "scor2",    "scorp1",   "scorp2",     "home",
+                                            "away",    "cotaa",    "cotae",    "cotad",      "cotao",
+                                            "cotau",   "elohomeo", "eloawayo", "formah",     "formaa"};
+  exporting::guarded(ctx_.prompter(), [&] {
+    const Table& list = ctx_.tables().at(slot::meciurigridrs21);
+    exporting::ExportJob job;
+    job.question = "This option will export current system rating results to an Excel file!";
+    job.proposedName = "ZelkorRatingTable.xls";
+    job.rows = list.count();
+    job.columns = int(std::size(kFields));
+    job.write = [&list](exporting::Sheet& sheet) {
+      std::vector<Field> fields;
+      std::vector<std::string> names;
+      for (const char* f : kFields) {
+        fields.push_back(list.field(f));
+        names.push_back(f);
+      }
+      sheet.header(names);
+      std::vector<Cell> cells(fields.size());
+      list.forEach([&](int r) {
+        for (size_t i = 0; i < fields.size(); ++i) cells[i] = tableCell(list, fields[i], r);
+        sheet.row(cells);
+      });
+    };
+    exporting::runExport(ctx_.prompter(), ctx_.files(), std::move(job));
+  });
 }
 
 // ---- Return and every other way out ----

@@ -28,6 +28,7 @@ class QTabWidget;
 namespace zelkor::ui {
 class GridView;
 class LongRun;
+class WindowRegistry;
 }  // namespace zelkor::ui
 
 namespace zelkor::ratingmaker::ui {
@@ -86,6 +87,11 @@ class RatingMakerWindow : public QDialog {
   // `cmdExport`: the rating into `imbrek` and its spreadsheet.
   void exportRating();
   void fillPresets();
+  // The toolbar's hidden "Export": the next-games list as a spreadsheet;
+  // nothing while page 1 is current.
+  void exportSystemList();
+  // The registry that opens My games from page 2 (its registration sets it).
+  void setRegistry(zelkor::ui::WindowRegistry* registry);
 
   zelkor::ui::GridView* marketGrid() const { return grid_; }
   AdjustPanel* adjustPanel() const { return adjust_; }

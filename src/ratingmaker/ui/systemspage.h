@@ -18,12 +18,15 @@
 // The window unbinds the page's grids (unbind()) before Return closes
 // their tables.
 
+#include <QVariantList>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "data/context.h"
+#include "ratingmaker/ratingmaker.h"
 #include "ratingmaker/systembook.h"
 
 class QComboBox;
@@ -33,6 +36,10 @@ class QPushButton;
 
 namespace zelkor::ui {
 class GridView;
+}
+
+namespace zelkor::ui {
+class WindowRegistry;
 }
 
 namespace zelkor::ratingmaker::ui {
@@ -84,6 +91,24 @@ class SystemsPage : public QWidget {
 
   void unbind();
 
+  // ---- the runs (nextgamesactions.cpp, backtestrun.cpp) ----
+  // What the runs need of the window: its cache, its state, its status
+  // line and bar, and the registry that opens My games (may be null).
+  void attach(RatingMakerCache& cache, RatingMakerState& state, Progress& progress,
+              zelkor::ui::WindowRegistry* registry);
+  void setRegistry(zelkor::ui::WindowRegistry* registry) { registry_ = registry; }
+  void calculateNextGames();  // cmdCalculateNext
+  // A click on the next-games list: the current game picked for the
+  // back-test, while the rows are those the list was calculated with.
+  void pickGame();
+  // A right click on record `rec` of the list: My games for it.
+  void openMyGames(int rec);
+  void runBackTest();  // cmdcalculatepast
+  // The eleven texts My games is opened with for record `rec` of the list.
+  static QVariantList myGamesArgs(const Table& list, int rec);
+  static constexpr const char* kReadFailure =
+      "The operation could not be completed!\n\nIf this happens again please send me a message via the Contact form!";
+
  private:
   QWidget* buildStorage();
   QWidget* buildNextGames();
@@ -92,6 +117,8 @@ class SystemsPage : public QWidget {
   void setCurrent(bool on);  // cmdModify and cmdDelete
   std::string currentName() const;
   void tellFailure(std::string_view what, const Failure& e);
+  // A run of the window's thread, with the keys typed meanwhile dropped.
+  void runShielded(const std::function<void()>& run);
 
   Context& ctx_;
   std::optional<RatingSystemBook> book_;
@@ -106,6 +133,13 @@ class SystemsPage : public QWidget {
   QPushButton* calculateNext_ = nullptr;
   zelkor::ui::GridView* next_ = nullptr;
   BackTestPanel* backTest_ = nullptr;
+
+  RatingMakerCache* cache_ = nullptr;
+  RatingMakerState* state_ = nullptr;
+  Progress* progress_ = nullptr;
+  zelkor::ui::WindowRegistry* registry_ = nullptr;
+  // rowsRevision() when the list was last calculated.
+  std::optional<uint64_t> listRevision_;
 };
 
 }  // namespace zelkor::ratingmaker::ui

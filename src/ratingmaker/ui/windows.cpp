@@ -11,8 +11,10 @@ void registerRatingMakerWindows(zelkor::ui::WindowRegistry& registry, Context& c
   auto cache = std::make_shared<RatingMakerCache>();
   registry.add(
       "frmrating",
-      [&ctx, cache](QWidget* parent, const zelkor::ui::WindowArgs& args) -> QWidget* {
-        return new RatingMakerWindow(ctx, *cache, openingArgs(args), parent);
+      [&ctx, &registry, cache](QWidget* parent, const zelkor::ui::WindowArgs& args) -> QWidget* {
+        auto* w = new RatingMakerWindow(ctx, *cache, openingArgs(args), parent);
+        if (w->opened()) w->setRegistry(&registry);
+        return w;
       },
       modal);
 }

@@ -11,12 +11,14 @@
 #include <QListWidget>
 #include <QSpinBox>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <cstdio>
 #include <sstream>
 
 #include "data/coretables.h"
 #include "export/service.h"
+#include "ratingmaker/nextgames.h"
 #include "ratingmaker/ratingmaker.h"
 #include "ratingmaker/ui/eventsdialog.h"
 #include "ratingmaker/ui/ratingwindow.h"
@@ -371,6 +373,99 @@ TEST(RatingMakerEventsTable, AFailedWriteIsToldAndChangesNothing) {
   const Table t = Table::open(fx.realFiles(), fx.ctx().folders().baze / "ratingev.dbf", ro);
   ASSERT_EQ(t.count(), 1);
   EXPECT_EQ(t.str(t.field("nume"), 1), "Derby");
+}
+
+// The toolbar's export of page 2's list: the question and the save dialog
+// each cancel it, the spreadsheet holds the twenty fields in their order
+// under their names, and a write that fails is told with its cause and
+// leaves the file written before whole.
+TEST(RatingMakerTableExport, CancelTheSpreadsheetAndAFailedWrite) {
+  ExportFixture fx;
+  const int coming = fx.add("2025-03-04", "S", 0, 0, 0, 0, "Cedar", "Dunmore");
+  fx.add("2025-03-05", "S", 0, 0, 0, 0, "Alder", "Birch");
+  const Path file = fx.dir() / "ratings.xls";
+  fx.withWindow(coming, [&](ui::RatingMakerWindow& w) {
+    auto* pages = child<QTabWidget>(&w, "pagrating");
+    pages->setTabEnabled(1, true);
+    pages->setCurrentIndex(1);
+    NextGamesOptions o;
+    o.period = period::Next7;
+    o.league = leaguechoice::All;
+    o.rows.home[0].ticked = o.rows.away[0].ticked = true;
+    for (ValueRow* r : {&o.rows.home[0], &o.rows.away[0]}) {
+      r->value = 2;
+      r->range = 2;
+      r->venue = 4;
+      r->calculation = calc::Percent;
+      r->weight = 1000;
+      r->max = 1000;
+    }
+    ASSERT_EQ(buildNextGames(fx.ctx(), fx.cache, w.state(), o, fx.progress).games, 2);
+    const std::string question = "Export: This option will export current system rating results to an Excel file!";
+    fx.prompter.take();
+
+    // Cancel at the question, then at the save dialog: no file.
+    fx.prompter.answers = {false};
+    w.exportSystemList();
+    EXPECT_EQ(fx.prompter.take(), std::vector<std::string>{question});
+    fx.prompter.answers = {true};
+    w.exportSystemList();
+    EXPECT_FALSE(fx.realFiles().exists(file));
+
+    fx.prompter.answers = {true};
+    fx.prompter.saves = {file.string()};
+    fx.prompter.take();
+    w.exportSystemList();
+    EXPECT_EQ(fx.prompter.take(), std::vector<std::string>{question});  // no notice after
+    ASSERT_TRUE(fx.realFiles().exists(file));
+    const std::string script =
+        "import sys, xlrd\n"
+        "s = xlrd.open_workbook(sys.argv[1]).sheet_by_index(0)\n"
+        "for i in range(s.nrows):\n"
+        "    print('|'.join(str(c.value) for c in s.row(i)))\n";
+    const Path py = fx.dir() / "read.py";
+    fx.realFiles().writeAll(py, script);
+    int status = 0;
+    const std::string got =
+        zelkor::testing::runOutput("/usr/bin/python3 " + py.string() + " " + file.string() + " 2>&1", &status);
+    ASSERT_EQ(status, 0) << got;
+    std::istringstream lines(got);
+    std::string header, first, second;
+    std::getline(lines, header);
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_EQ(text::lower(header),
+              "sezonul|datameci|etapa|txtechipa1|txtechipa2|scor1|scor2|scorp1|scorp2|home|away|cotaa|cotae|cotad|"
+              "cotao|cotau|elohomeo|eloawayo|formah|formaa");
+    // The list's order: the 4th of March's game first, its teams fourth
+    // and fifth, the ratings tenth and eleventh.
+    const Table& list = fx.ctx().tables().at(slot::meciurigridrs21);
+    auto column = [](const std::string& line, int k) {
+      std::istringstream in(line);
+      std::string cell;
+      for (int i = 0; i <= k; ++i) std::getline(in, cell, '|');
+      return cell;
+    };
+    EXPECT_EQ(column(first, 3), "Cedar");
+    EXPECT_EQ(column(first, 4), "Dunmore");
+    EXPECT_EQ(column(second, 3), "Alder");
+    EXPECT_EQ(std::stod(column(first, 9)), list.num(list.field("home"), 1));
+    EXPECT_EQ(std::stod(column(second, 10)), list.num(list.field("away"), 2));
+    std::string more;
+    EXPECT_FALSE(std::getline(lines, more)) << more;
+
+    // A failed write: told once with its cause, the old file whole.
+    const std::string before = fx.realFiles().readAll(file);
+    fx.prompter.answers = {true};
+    fx.prompter.saves = {file.string()};
+    fx.prompter.take();
+    fx.faulty.failWrite(1);
+    w.exportSystemList();
+    const std::vector<std::string> told = fx.prompter.take();
+    ASSERT_EQ(told.size(), 2u);  // the question, then the failure
+    EXPECT_EQ(told[1], "Export: Please be sure the file where you want to export is not opened!\ninjected write failure");
+    EXPECT_EQ(fx.realFiles().readAll(file), before);
+  });
 }
 
 }  // namespace
