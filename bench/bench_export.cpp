@@ -36,6 +36,7 @@
 #include "football/matchstate.h"
 #include "platform/text.h"
 #include "support/democontext.h"
+#include "support/timing.h"
 #include "upcoming/tables/layouts.h"
 
 using namespace zelkor;
@@ -43,9 +44,7 @@ using namespace zelkor::exporting;
 
 namespace {
 
-double msSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+using bench::msSince;
 
 long statusKb(const char* key) {
   std::ifstream f("/proc/self/status");

@@ -57,14 +57,6 @@ World& world() {
   return w;
 }
 
-// Times `work` once more apart and sets the target counters.
-double target(benchmark::State& state, double targetMs, const std::function<void()>& work) {
-  const double ms = bench::bestMs(work, 3);
-  state.counters["ours_ms"] = ms;
-  state.counters["target_ms"] = targetMs;
-  state.counters["ours_over_target"] = ms / targetMs;
-  return ms;
-}
 
 GoalTimingOptions allLeagues() {
   GoalTimingOptions o;
@@ -108,7 +100,7 @@ void BM_GoalSummaryBuild(benchmark::State& state) {
     s.update(w.matches());
     benchmark::DoNotOptimize(s.records());
   }
-  target(state, 400, [&] {
+  bench::timeAgainstTarget(state, 400, [&] {
     football::GoalSummary s;
     s.update(w.matches());
   });
@@ -134,7 +126,8 @@ void BM_GoalTimingSelectAll(benchmark::State& state) {
   const GoalTimingOptions o = allLeagues();
   size_t n = 0;
   for (auto _ : state) n = w.engine.selectGames(*w.ctx, o, w.demo.clock.today()).records.size();
-  target(state, 30, [&] { n = w.engine.selectGames(*w.ctx, o, w.demo.clock.today()).records.size(); });
+  bench::timeAgainstTarget(state, 30,
+                           [&] { n = w.engine.selectGames(*w.ctx, o, w.demo.clock.today()).records.size(); });
   state.counters["games"] = double(n);
 }
 BENCHMARK(BM_GoalTimingSelectAll)->Unit(benchmark::kMillisecond);
@@ -144,7 +137,7 @@ void teamsAllLeagues(benchmark::State& state, EloMode elo) {
   GoalTimingOptions o = allLeagues();
   o.elo = elo;
   for (auto _ : state) w.engine.firstGoalsPerTeam(*w.ctx, o);
-  target(state, 100, [&] { w.engine.firstGoalsPerTeam(*w.ctx, o); });
+  bench::timeAgainstTarget(state, 100, [&] { w.engine.firstGoalsPerTeam(*w.ctx, o); });
   state.counters["teams"] = bandTable(*w.ctx).count() / 3;
 }
 
@@ -158,7 +151,7 @@ void BM_GoalTimingOneLeague(benchmark::State& state) {
   World& w = world();
   const GoalTimingOptions o;  // the window's opening: first goals per team of 0101, home games
   for (auto _ : state) w.engine.refresh(*w.ctx, o);
-  const double ours = target(state, 5, [&] { w.engine.refresh(*w.ctx, o); });
+  const double ours = bench::timeAgainstTarget(state, 5, [&] { w.engine.refresh(*w.ctx, o); });
   state.counters["teams"] = bandTable(*w.ctx).count() / 3;
   literal(state, w, o, ours);
 }
@@ -172,7 +165,7 @@ void BM_GoalTimingLeagues(benchmark::State& state) {
     w.engine.firstGoalsPerLeague(*w.ctx, o);
   };
   for (auto _ : state) both();
-  target(state, 30, both);
+  bench::timeAgainstTarget(state, 30, both);
   state.counters["all_goals_ms"] = bench::bestMs([&] { w.engine.allGoalsPerLeague(*w.ctx, o); }, 3);
   state.counters["first_goals_ms"] = bench::bestMs([&] { w.engine.firstGoalsPerLeague(*w.ctx, o); }, 3);
   state.counters["leagues"] = bandTable(*w.ctx).count() / 3;
@@ -191,7 +184,7 @@ void BM_GoalTimingDrillDown(benchmark::State& state) {
   press.elo = EloMode::SimilarElo;
   const BandPress cell{1, 1, 15};
   for (auto _ : state) w.engine.nextGoalsAfterFirst(*w.ctx, result, cell, press);
-  target(state, 5, [&] { w.engine.nextGoalsAfterFirst(*w.ctx, result, cell, press); });
+  bench::timeAgainstTarget(state, 5, [&] { w.engine.nextGoalsAfterFirst(*w.ctx, result, cell, press); });
   const Table& next = nextGoalsTable(*w.ctx);
   state.counters["games"] = double(result.selection.records.size());
   state.counters["next_goals"] = next.num(next.field("totalgoals"), 1) + next.num(next.field("totalgoals"), 2);

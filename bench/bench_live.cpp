@@ -105,14 +105,6 @@ World& world() {
   return w;
 }
 
-// Times `work` once more apart and sets the target counters.
-double target(benchmark::State& state, double targetMs, const std::function<void()>& work) {
-  const double ms = bench::bestMs(work, 3);
-  state.counters["ours_ms"] = ms;
-  state.counters["target_ms"] = targetMs;
-  state.counters["ours_over_target"] = ms / targetMs;
-  return ms;
-}
 
 // The window's defaults with every market and the final scores on.
 LiveStatsOptions defaults() {
@@ -135,7 +127,7 @@ void BM_LiveTodayAllLeagues(benchmark::State& state) {
   const LiveListOptions o = w.list(1);
   LiveListResult r;
   for (auto _ : state) r = w.engine.buildTodayList(*w.ctx, o);
-  target(state, 20, [&] { r = w.engine.buildTodayList(*w.ctx, o); });
+  bench::timeAgainstTarget(state, 20, [&] { r = w.engine.buildTodayList(*w.ctx, o); });
   state.counters["games"] = r.games;
   int changed = 0;
   Table& games = liveGames(w.ctx->tables());
@@ -160,7 +152,7 @@ void BM_LiveTodayMyGames(benchmark::State& state) {
   const LiveListOptions o = w.list(kMyGamesItem);
   LiveListResult r;
   for (auto _ : state) r = w.engine.buildTodayList(*w.ctx, o);
-  target(state, 20, [&] { r = w.engine.buildTodayList(*w.ctx, o); });
+  bench::timeAgainstTarget(state, 20, [&] { r = w.engine.buildTodayList(*w.ctx, o); });
   state.counters["games"] = r.games;
   state.counters["labelled"] = my.count();
 }
@@ -174,7 +166,7 @@ void statistics(benchmark::State& state, const LiveStatsOptions& o, double targe
     for (size_t i = 0; i < inputs.size(); ++i) ours[i] = gameFigures(w.engine.history(), inputs[i], o);
   };
   for (auto _ : state) all();
-  target(state, targetMs, all);
+  bench::timeAgainstTarget(state, targetMs, all);
   long sample = 0, similar = 0;
   for (const LiveGameFigures& f : ours) sample += f.games1, similar += f.games0;
   state.counters["games"] = double(inputs.size());

@@ -31,15 +31,14 @@
 #include "private/screentables.h"
 #include "private/streakfilter.h"
 #include "support/democontext.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 using namespace zelkor::privatescreens;
 
 namespace {
 
-double msSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+using bench::msSince;
 
 class NoProgress : public Progress {
  public:

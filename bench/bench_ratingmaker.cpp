@@ -31,15 +31,14 @@
 #include "ratingmaker/systembook.h"
 #include "support/democontext.h"
 #include "support/ratingmakerreference.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 using namespace zelkor::ratingmaker;
 
 namespace {
 
-double msSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+using bench::msSince;
 
 struct World {
   bench::BenchServices services{{Date::fromYmd(2025, 3, 1), 12 * 3600000}};

@@ -55,6 +55,7 @@
 #include "support/democontext.h"
 #include "support/ratingyieldreference.h"
 #include "support/sappolreference.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 using namespace zelkor::privatescreens;
@@ -62,9 +63,7 @@ namespace ref = zelkor::testing::ratingyield;
 
 namespace {
 
-double msSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+using bench::msSince;
 
 struct World {
   bench::BenchServices services{{Date::fromYmd(2025, 3, 1), 12 * 3600000}};

@@ -26,6 +26,7 @@
 #include "football/teamgames.h"
 #include "platform/text.h"
 #include "support/democontext.h"
+#include "support/timing.h"
 #include "upsets/patternfilters.h"
 #include "upsets/upsets.h"
 
@@ -34,9 +35,7 @@ using namespace zelkor::upsets;
 
 namespace {
 
-double msSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+using bench::msSince;
 
 class QuietView : public FilterView {
  public:

@@ -14,6 +14,7 @@
 #include "data/release.h"
 #include "support/democontext.h"
 #include "support/valueratingreference.h"
+#include "support/timing.h"
 #include "valuerating/valuerating.h"
 #include "valuerating/valueratingdefaults.h"
 #include "valuerating/valueratinglist.h"
@@ -23,9 +24,7 @@ using namespace zelkor::valuerating;
 
 namespace {
 
-double msSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+using bench::msSince;
 
 struct World {
   bench::BenchServices services{{Date::fromYmd(2025, 3, 1), 12 * 3600000}};

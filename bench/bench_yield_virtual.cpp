@@ -29,6 +29,7 @@
 #include "football/teamgames.h"
 #include "support/democontext.h"
 #include "support/sqlite.h"
+#include "support/timing.h"
 #include "tables/formchart.h"
 #include "football/matchindex.h"
 #include "tables/standings.h"
@@ -42,9 +43,7 @@ using namespace zelkor::tables;
 
 namespace {
 
-double msSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+using bench::msSince;
 
 struct World {
   bench::DemoContext demo{true};  // the play writes the matches, in memory

@@ -1,7 +1,8 @@
 #pragma once
 // The best of a few timed runs of some work, in milliseconds: what a
 // benchmark prints beside its target when the work is too long, or too
-// stateful, to be one of Google Benchmark's iterations.
+// stateful, to be one of Google Benchmark's iterations; and the counters
+// that set such a figure beside its target.
 
 #include <algorithm>
 #include <chrono>
@@ -11,16 +12,33 @@
 #include <functional>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 namespace zelkor::bench {
+
+// Milliseconds from t0 to now.
+inline double msSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
 
 inline double bestMs(const std::function<void()>& work, int runs) {
   double best = 1e18;
   for (int k = 0; k < runs; ++k) {
     const auto t0 = std::chrono::steady_clock::now();
     work();
-    best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    best = std::min(best, msSince(t0));
   }
   return best;
+}
+
+// Times `work` apart (the best of three runs) and sets the counters
+// ours_ms, target_ms and ours_over_target; the time.
+inline double timeAgainstTarget(benchmark::State& state, double targetMs, const std::function<void()>& work) {
+  const double ms = bestMs(work, 3);
+  state.counters["ours_ms"] = ms;
+  state.counters["target_ms"] = targetMs;
+  state.counters["ours_over_target"] = ms / targetMs;
+  return ms;
 }
 
 // A line of this process's /proc/self/status in kB ("VmRSS:" resident,

@@ -30,15 +30,13 @@ constexpr std::string_view kMatchFields[] = {
 std::span<const std::string_view> goalspage3MatchFields() { return kMatchFields; }
 
 Schema goalspage3Schema() {
-  const Schema match = meciuriSchema();
   Schema s;
   for (std::string_view name : kMatchFields) {
     if (name == "place1" || name == "place2") {
       s.push_back(C(std::string(name), 10));  // "12 (3)"
       continue;
     }
-    for (const FieldDef& d : match)
-      if (d.name == name) s.push_back(d);
+    s.push_back(matchField(name));
   }
   for (FieldDef d : {C("codsteag", 2), C("datamecic", 8), N("elodiff", 6), N("formadif", 6), C("result", 9),
                      C("league", 60)})

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/store.h"
+#include "data/upcominglist.h"
 #include "football/exclusionrules.h"
 
 namespace zelkor::advancedgoals {
@@ -29,7 +30,7 @@ inline constexpr int goalspage72 = 78;  // its second copy
 inline constexpr int tempags = 98;
 inline constexpr int agsexcluded = 694;
 inline constexpr int quandrel = 699;
-inline constexpr int meciuriupcoming = 37;  // data/upcominglist.h
+inline constexpr int meciuriupcoming = zelkor::upcoming::slot::meciuriupcoming;
 inline constexpr int ratingv = 302;         // the value-rating list (valuerating/valueratinglist.h)
 }  // namespace slot
 

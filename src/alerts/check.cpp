@@ -63,13 +63,7 @@ void prepareRow(Table& t, const CheckFields& f, int r, int vptimezone) {
 std::string shownKickOff(Date datameci, std::string_view orameci, int vptimezone) {
   if (datameci.empty()) return {};
   const matches::KickOff k = matches::kickOff(datameci, orameci, vptimezone);
-  char buf[32];
-  if (k.valid)
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%02d %02d:%02d", k.date.day(), k.date.month(), k.date.year() % 100,
-                  k.hour, k.minute);
-  else
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", k.date.day(), k.date.month(), k.date.year() % 100);
-  return buf;
+  return k.valid ? k.date.toDmyShort() + " " + k.hhmm() : k.date.toDmyShort();
 }
 
 void openCheckTables(TableStore& store) {

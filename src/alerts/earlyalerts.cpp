@@ -8,15 +8,6 @@ namespace zelkor::alerts {
 
 namespace {
 
-// A field of the match record with the match table's own definition, so a
-// copy by name never cuts a value.
-FieldDef matchField(std::string_view name) {
-  static const Schema match = meciuriSchema();
-  for (const FieldDef& d : match)
-    if (d.name == name) return d;
-  throw Failure(err::NotFound, "The match table has no field " + std::string(name), {}, "alertTables");
-}
-
 void addMatchFields(Schema& s, std::initializer_list<std::string_view> names) {
   for (std::string_view n : names) s.push_back(matchField(n));
 }

@@ -38,12 +38,7 @@ Scores scoresOf(const Table& meciuri, const MatchFields& m, int r) {
 
 bool played(const Table& meciuri, const MatchFields& m, int r) { return football::isPlayed(meciuri.raw(m.stare, r)); }
 
-std::string shortDate(Date d) {
-  if (d.empty()) return "  /  /  ";
-  char b[16];
-  std::snprintf(b, sizeof b, "%02d/%02d/%02d", d.day(), d.month(), d.year() % 100);
-  return b;
-}
+std::string shortDate(Date d) { return d.empty() ? "  /  /  " : d.toDmyShort(); }
 
 }  // namespace
 

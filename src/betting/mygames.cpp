@@ -162,13 +162,6 @@ void copyByName(Table& dst, int dr, const Table& src, int sr) {
   }
 }
 
-std::string shortDate(Date d) {
-  if (d.empty()) return {};
-  char b[16];
-  std::snprintf(b, sizeof b, "%02d/%02d/%02d", d.day(), d.month(), d.year() % 100);
-  return b;
-}
-
 }  // namespace
 
 MyGames::MyGames(Context& ctx, std::string_view gameCode) : ctx_(ctx), code_(trim(gameCode)) {
@@ -226,7 +219,7 @@ MyGames::Saved MyGames::save(const BetSelection& s, std::string_view commentText
         copyByName(rec, r, matches, m);
         const MatchFields mf(matches);
         const std::string hhmm(trim(matches.raw(mf.orameci, m)));
-        std::string when = shortDate(matches.date(mf.datameci, m));
+        std::string when = matches.date(mf.datameci, m).toDmyShort();
         if (hhmm.size() == 4) when += " " + hhmm.substr(0, 2) + ":" + hhmm.substr(2, 2);
         rec.setStr(rec.field("datamecic"), r, rec.fit(rec.field("datamecic"), when));
         auto place = [&](const char* total, const char* venue) {

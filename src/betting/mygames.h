@@ -20,12 +20,13 @@
 #include "data/context.h"
 #include "data/store.h"
 #include "data/table.h"
+#include "data/upcominglist.h"
 
 namespace zelkor::betting {
 
 namespace slot {
 inline constexpr int mygames = 128;
-inline constexpr int upcomingList = 37;  // meciuriupcoming
+inline constexpr int upcomingList = zelkor::upcoming::slot::meciuriupcoming;
 inline constexpr int ratingvList = 302;  // ratingv
 }  // namespace slot
 

@@ -25,12 +25,7 @@ constexpr std::array<const char*, kPicks> kPickTexts = {"Home team to win", "Dra
 
 size_t at(Pick p) { return size_t(p); }
 
-std::string shortDate(Date d) {
-  if (d.empty()) return "  /  /  ";
-  char b[16];
-  std::snprintf(b, sizeof b, "%02d/%02d/%02d", d.day(), d.month(), d.year() % 100);
-  return b;
-}
+std::string shortDate(Date d) { return d.empty() ? "  /  /  " : d.toDmyShort(); }
 
 std::string goalsTexts(const Suggestion& s) {
   std::string t;
@@ -46,17 +41,13 @@ std::string goalsTexts(const Suggestion& s) {
 // flags one digit, percentages with two decimals; the fields the match
 // table shares are taken from it.
 Schema suggestionSchema() {
-  const Schema match = meciuriSchema();
-  auto fromMatch = [&](std::string_view name) {
-    return *std::find_if(match.begin(), match.end(), [&](const FieldDef& d) { return d.name == name; });
-  };
-  Schema s{C("league", 30), fromMatch("txtechipa1"), fromMatch("txtechipa2")};
+  Schema s{C("league", 30), matchField("txtechipa1"), matchField("txtechipa2")};
   for (const char* f : kFlags) s.push_back(N(f, 1));
-  for (const char* f : kPrices) s.push_back(fromMatch(f));
+  for (const char* f : kPrices) s.push_back(matchField(f));
   for (const char* f : kPercents) s.push_back(N(f, 6, 2));
   for (const char* f : {"datameci", "stare", "scor1", "scor2", "scorp1", "scorp2", "elohomeo", "eloawayo", "formah",
                         "formaa"})
-    s.push_back(fromMatch(f));
+    s.push_back(matchField(f));
   s.push_back(N("nrmeciuri", 6));
   return s;
 }

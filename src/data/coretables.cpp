@@ -40,6 +40,11 @@ Schema meciuriSchema() {
   return s;
 }
 
+const FieldDef& matchField(std::string_view name) {
+  static const Schema match = meciuriSchema();
+  return layoutFieldDef(match, name, tbl::meciuri);
+}
+
 Schema echipeSchema() {
   return {C("codechipa", 5), C("nume", 30),   C("sezoane", 60), N("rating", 5),
           N("locul", 3),     N("locula", 3),  N("loculd", 3),   C("numebet365", 30)};

@@ -52,6 +52,10 @@ inline constexpr std::string_view container = "zelkor";  // baze/zelkor.dbc
 
 // ---- layouts ----
 Schema meciuriSchema();      // also meciuricrt
+// A field of the match table with the match table's own definition, for
+// the work tables that copy match fields by name (so a copy never cuts a
+// value); a Failure when the match table has no such field.
+const FieldDef& matchField(std::string_view name);
 Schema echipeSchema();
 Schema evenimenteSchema();
 Schema campionateSchema();

@@ -142,15 +142,6 @@ constexpr std::array<std::string_view, 20> kCorrectScores = {
     "scor00", "scor10", "scor11", "scor01", "scor20", "scor21", "scor22", "scor12", "scor02", "scor30",
     "scor31", "scor32", "scor33", "scor23", "scor13", "scor03", "scor40", "scor41", "scor14", "scor04"};
 
-// A field of the match table as it stands there: the export tables take
-// the list's values, which hold the match table's widths.
-FieldDef matchField(std::string_view name) {
-  static const Schema match = meciuriSchema();
-  const auto it = std::find_if(match.begin(), match.end(), [&](const FieldDef& d) { return d.name == name; });
-  if (it == match.end()) throw Failure(err::NotFound, "The match table has no field " + std::string(name) + ".");
-  return *it;
-}
-
 // The 18 identity columns of the similar-games sheet, all fields of the
 // list.
 constexpr std::array<std::string_view, 18> kKuvretIdentity = {

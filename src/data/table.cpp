@@ -82,6 +82,10 @@ Field layoutField(const Schema& schema, std::string_view name, std::string_view 
   throw Failure(err::NotFound, "The table " + std::string(layout) + " has no field " + std::string(name));
 }
 
+const FieldDef& layoutFieldDef(const Schema& schema, std::string_view name, std::string_view layout) {
+  return schema[size_t(layoutField(schema, name, layout).index)];
+}
+
 // ---- layout helpers ----
 FieldDef C(std::string name, int width) { return {lower(name), FieldType::Character, width, 0}; }
 FieldDef N(std::string name, int width, int decimals) { return {lower(name), FieldType::Numeric, width, decimals}; }

@@ -92,6 +92,9 @@ struct Field {
 // such table exists (a grid's rules made ahead of its binding); a Failure
 // naming `layout` when it has no such field.
 Field layoutField(const Schema& schema, std::string_view name, std::string_view layout);
+// The definition of the field `name` of `schema` (a copy of it keeps the
+// width and decimals); a Failure naming `layout` when it has no such field.
+const FieldDef& layoutFieldDef(const Schema& schema, std::string_view name, std::string_view layout);
 
 // The on-disk flavour of a table.
 enum class DbfKind : uint8_t {

@@ -18,10 +18,6 @@ namespace {
 //   their difference 7 (signed).
 Schema build() {
   const Schema match = meciuriSchema();
-  auto fromMatch = [&](std::string_view name) {
-    auto it = std::find_if(match.begin(), match.end(), [&](const FieldDef& d) { return d.name == name; });
-    return *it;
-  };
   auto value = [](std::string name) { return B(std::move(name), 4); };
 
   Schema s;
@@ -29,12 +25,12 @@ Schema build() {
   // The grid's columns 2 to 83.
   s.push_back(C("league", 30));
   s.push_back(C("datamecic", 21));
-  s.push_back(fromMatch("etapa"));
-  s.push_back(fromMatch("txtechipa1"));
-  s.push_back(fromMatch("txtechipa2"));
+  s.push_back(matchField("etapa"));
+  s.push_back(matchField("txtechipa1"));
+  s.push_back(matchField("txtechipa2"));
   s.push_back(value("home_val"));
   s.push_back(value("away_val"));
-  for (const char* odd : {"cotaa", "cotae", "cotad", "cotao", "cotau"}) s.push_back(fromMatch(odd));
+  for (const char* odd : {"cotaa", "cotae", "cotad", "cotao", "cotau"}) s.push_back(matchField(odd));
   s.push_back(C("result", 10));
   s.push_back(N("formaeloh", 6));
   s.push_back(N("formaeloa", 6));
@@ -54,7 +50,7 @@ Schema build() {
   s.push_back(value("avgaway"));
   s.push_back(L("lineselect"));
   for (const char* odd : {"cotao0", "cotau0", "cotao1", "cotau1", "cotao3", "cotau3", "cotao4", "cotau4", "gg", "ng"})
-    s.push_back(fromMatch(odd));
+    s.push_back(matchField(odd));
   for (int k = 2; k <= 5; ++k) s.push_back(value("home_val_" + std::to_string(k)));
   for (int k = 2; k <= 5; ++k) s.push_back(value("away_val_" + std::to_string(k)));
   s.push_back(value("customh"));

@@ -61,13 +61,6 @@ namespace {
 
 const std::vector<std::string_view>& kAlways = alwaysFields();
 
-FieldDef matchDef(std::string_view name) {
-  static const Schema m = meciuriSchema();
-  for (const FieldDef& d : m)
-    if (d.name == name) return d;
-  throw Failure(err::NotFound, "The match table has no field " + std::string(name));
-}
-
 bool anyGoalFigure(const DataSelection& s) { return s.column(32) || s.column(33) || s.column(34) || s.column(35); }
 
 double rounded(double v) { return std::round(v * 100) / 100; }
@@ -158,16 +151,16 @@ ExportJob databaseJob(const DataSelection& s, Prompter& prompter) {
 
 Schema meciuriFelkSchema() {
   Schema s;
-  s.push_back(matchDef("codmeci"));
+  s.push_back(matchField("codmeci"));
   for (const OutGroup& g : outGroups())
     for (std::string_view f : g.fields) {
       if (f == "country") s.push_back(C("country", 4));
       else if (f.size() == 3 && f[0] == 'g' && (f[1] == 's' || f[1] == 'c')) s.push_back(N(std::string(f), 8, 2));
-      else s.push_back(matchDef(f));
+      else s.push_back(matchField(f));
     }
   s.push_back(C("mgolh", 100));
   s.push_back(C("mgola", 100));
-  for (std::string_view f : kAlways) s.push_back(matchDef(f));
+  for (std::string_view f : kAlways) s.push_back(matchField(f));
   return s;
 }
 
@@ -175,7 +168,7 @@ Schema felkSchema() {
   Schema s = meciuriFelkSchema();
   for (const char* side : {"home_t", "home_h", "away_t", "away_a"})
     for (const char* what : {"w", "d", "l", "gs", "gc"}) s.push_back(N(std::string(side) + "_" + what, 4));
-  const FieldDef odds = matchDef("cotaa");
+  const FieldDef odds = matchField("cotaa");
   for (const char* side : {"home", "away"}) {
     for (int k = 1; k <= 10; ++k) s.push_back(C(std::string(side) + "_" + padded(k), 1));
     for (int k = 1; k <= 10; ++k) s.push_back(C(std::string(side) + "_ou_" + padded(k), 1));

@@ -41,12 +41,7 @@ Decoded decode(std::string_view code) {
   }
 }
 
-}  // namespace
-
-bool isOutcomeCode(std::string_view code) { return decode(code).kind != Kind::None; }
-
-bool outcomeHappened(std::string_view code, int n, int h, int a) {
-  const Decoded d = decode(code);
+bool happened(const Decoded& d, int n, int h, int a) {
   auto line = [&](int goals) { return d.over ? goals > d.line : goals < d.line + 1; };
   switch (d.kind) {
     case Kind::None: return false;
@@ -66,6 +61,12 @@ bool outcomeHappened(std::string_view code, int n, int h, int a) {
   }
   return false;
 }
+
+}  // namespace
+
+bool isOutcomeCode(std::string_view code) { return decode(code).kind != Kind::None; }
+
+bool outcomeHappened(std::string_view code, int n, int h, int a) { return happened(decode(code), n, h, a); }
 
 std::optional<MarketOutcome> marketOutcome(int market, int h, int a) {
   auto line = [](char side, int k, bool over) {
@@ -115,11 +116,14 @@ RuleAction ruleAction(const ExclusionRule& r) {
   return r.kind >= 18 ? RuleAction::Keep : RuleAction::Drop;
 }
 
-bool ruleNames(const ExclusionRule& r, const RuleGame& g) {
-  if (ruleAction(r) == RuleAction::None) return false;
+namespace {
+
+// ruleNames for a rule that does something, its outcome decoded once for
+// all the games it is tried on.
+bool namesGame(const ExclusionRule& r, const Decoded& outcome, const RuleGame& g) {
   if (r.kind == 23)
-    return outcomeHappened(r.outcome, r.count, goals::goalsInWindow(g.mgolh, r.from, r.to),
-                           goals::goalsInWindow(g.mgola, r.from, r.to));
+    return happened(outcome, r.count, goals::goalsInWindow(g.mgolh, r.from, r.to),
+                    goals::goalsInWindow(g.mgola, r.from, r.to));
   switch (namedBy(r.kind)) {
     case 0: return code(g.code) == r.game;
     case 1: return code(g.code).substr(0, 4) == r.league;
@@ -129,15 +133,23 @@ bool ruleNames(const ExclusionRule& r, const RuleGame& g) {
   }
 }
 
+}  // namespace
+
+bool ruleNames(const ExclusionRule& r, const RuleGame& g) {
+  if (ruleAction(r) == RuleAction::None) return false;
+  return namesGame(r, decode(r.outcome), g);
+}
+
 void applyRules(std::span<const ExclusionRule> rules, RuleKinds kinds, std::span<uint8_t> removed,
                 const std::function<RuleGame(size_t)>& gameAt) {
   for (const ExclusionRule& rule : rules) {
     if (kinds == RuleKinds::GamesLeaguesTeams && rule.kind == 23) continue;
     const RuleAction action = ruleAction(rule);
     if (action == RuleAction::None) continue;
+    const Decoded outcome = decode(rule.outcome);
     for (size_t i = 0; i < removed.size(); ++i) {
       if (removed[i]) continue;
-      const bool named = ruleNames(rule, gameAt(i));
+      const bool named = namesGame(rule, outcome, gameAt(i));
       if (named == (action == RuleAction::Drop)) removed[i] = 1;
     }
   }

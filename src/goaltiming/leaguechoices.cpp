@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "goaltiming/selection.h"
+#include "platform/text.h"
 
 namespace zelkor::goaltiming {
 
@@ -110,19 +111,17 @@ std::vector<std::string> teamChoices(Context& ctx, std::string_view leagueCode) 
   CoveredLeague league;
   league.cod = std::string(leagueCode);
   league.taken = true;
+  // Alphabetical as a reader takes it: letter case aside, then as stored;
+  // each entry folded once, not at every comparison.
+  std::vector<std::pair<std::string, std::string>> keyed;  // folded, as shown
+  for (const ListedTeam& t : listedTeams(ctx, {league})) {
+    std::string shown = teamChoiceText(t.name, t.rating);
+    keyed.emplace_back(text::lower(shown), std::move(shown));
+  }
+  std::sort(keyed.begin(), keyed.end());
   std::vector<std::string> out;
-  for (const ListedTeam& t : listedTeams(ctx, {league})) out.push_back(teamChoiceText(t.name, t.rating));
-  // Alphabetical as a reader takes it: letter case aside, then as stored.
-  const auto folded = [](const std::string& s) {
-    std::string f = s;
-    for (char& c : f)
-      if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return f;
-  };
-  std::sort(out.begin(), out.end(), [&](const std::string& a, const std::string& b) {
-    const std::string fa = folded(a), fb = folded(b);
-    return fa != fb ? fa < fb : a < b;
-  });
+  out.reserve(keyed.size());
+  for (auto& k : keyed) out.push_back(std::move(k.second));
   return out;
 }
 

@@ -12,12 +12,6 @@ namespace {
 
 // Fields copied from the match record keep its definitions, so a copy
 // takes every value over as it is.
-const FieldDef& matchField(const Schema& m, std::string_view name) {
-  for (const FieldDef& d : m)
-    if (sameName(d.name, name)) return d;
-  throw Failure(err::NotFound, "The match layout has no field " + std::string(name), {}, "gameListSchema");
-}
-
 }  // namespace
 
 std::string minuteFieldName(int minute) {
@@ -27,24 +21,23 @@ std::string minuteFieldName(int minute) {
 }
 
 Schema gameListSchema() {
-  const Schema m = meciuriSchema();
   Schema s;
-  auto same = [&](const char* f) { s.push_back(matchField(m, f)); };
+  auto same = [&](const char* f) { s.push_back(matchField(f)); };
   same("sezonul");
   same("datameci");
   same("etapa");
   s.push_back(C("txtechipa1", kNameWidth));
   s.push_back(C("txtechipa2", kNameWidth));
   for (const char* f : {"scor1", "scor2", "scorp1", "scorp2"}) same(f);
-  for (std::string_view odd : kOddsFields) s.push_back(matchField(m, odd));
+  for (std::string_view odd : kOddsFields) s.push_back(matchField(odd));
   for (int minute = 1; minute <= kMinuteFields; ++minute) s.push_back(N(minuteFieldName(minute), 1));
   for (const char* f : {"codmeci", "codechipa1", "codechipa2", "stare", "mgolh", "mgola", "elohomeo", "eloawayo"})
     same(f);
   s.push_back(N("rezultat", 1));
   // Full-time goals beside the window's, for the profit.
-  s.push_back(matchField(m, "scor1"));
+  s.push_back(matchField("scor1"));
   s.back().name = "scorft1";
-  s.push_back(matchField(m, "scor2"));
+  s.push_back(matchField("scor2"));
   s.back().name = "scorft2";
   return s;
 }

@@ -12,21 +12,14 @@ namespace zelkor::rating {
 
 namespace {
 
-const FieldDef& matchField(const Schema& m, std::string_view name) {
-  for (const FieldDef& d : m)
-    if (sameName(d.name, name)) return d;
-  throw Failure(err::NotFound, "The match layout has no field " + std::string(name), {}, "ratingListSchema");
-}
-
 constexpr const char* kMarkets[] = {"1", "x", "2", "o", "u"};
 constexpr const char* kOdds[] = {"cotaa", "cotae", "cotad", "cotao", "cotau"};
 
 }  // namespace
 
 Schema ratingListSchema() {
-  const Schema m = meciuriSchema();
   Schema s;
-  auto same = [&](const char* f) { s.push_back(matchField(m, f)); };
+  auto same = [&](const char* f) { s.push_back(matchField(f)); };
   s.push_back(C("codsteag", 2));
   s.push_back(C("league", 40));
   same("datameci");

@@ -25,26 +25,20 @@ Schema ratingsysSchema() {
 }
 
 Schema nextGamesSchema() {
-  const Schema matches = meciuriSchema();
-  auto copied = [&](std::string_view name) {
-    for (const FieldDef& f : matches)
-      if (f.name == name) return f;
-    throw Failure(err::NotFound, "meciuri has no field " + std::string(name));
-  };
   Schema s;
   for (const char* name : {"sezonul", "datameci", "etapa", "txtechipa1", "txtechipa2", "scor1", "scor2", "scorp1",
                            "scorp2", "cotaa", "cotae", "cotad", "cotao", "cotau", "elohomeo"})
-    s.push_back(copied(name));
+    s.push_back(matchField(name));
   // The rating changes are no field of the match table: signed, as wide as
   // a rating.
   s.push_back(N("elohomedif", 5));
-  s.push_back(copied("eloawayo"));
+  s.push_back(matchField("eloawayo"));
   s.push_back(N("eloawaydif", 5));
-  s.push_back(copied("formah"));
-  s.push_back(copied("formaa"));
+  s.push_back(matchField("formah"));
+  s.push_back(matchField("formaa"));
   s.push_back(N("home", 10));
   s.push_back(N("away", 10));
-  for (const char* name : {"codmeci", "codechipa1", "codechipa2", "stare"}) s.push_back(copied(name));
+  for (const char* name : {"codmeci", "codechipa1", "codechipa2", "stare"}) s.push_back(matchField(name));
   return s;
 }
 

@@ -6,13 +6,7 @@ namespace zelkor::tables {
 
 namespace {
 
-const FieldDef& defIn(const Schema& schema, std::string_view name) {
-  for (const FieldDef& d : schema)
-    if (sameName(d.name, name)) return d;
-  throw Failure(err::NotFound, "The layout has no field " + std::string(name), {}, "registerSubTablesLayouts");
-}
-
-int nameWidth() { return defIn(echipeSchema(), "nume").width; }
+int nameWidth() { return layoutFieldDef(echipeSchema(), "nume", zelkor::tbl::echipe).width; }
 
 // A place: the cups over all seasons set every team of the data in a row.
 FieldDef place(std::string name) { return N(std::move(name), 6); }
@@ -41,11 +35,10 @@ Schema clsgridtables3Schema() {
 }
 
 Schema subGamesSchema() {
-  const Schema m = meciuriSchema();
   Schema s;
   for (const char* f : {"sezonul", "datameci", "etapa", "txtechipa1", "txtechipa2", "scor1", "scor2", "scorp1",
                         "scorp2", "codmeci", "codechipa1", "codechipa2", "stare"})
-    s.push_back(defIn(m, f));
+    s.push_back(matchField(f));
   s.push_back(N("rezultat", 1));
   return s;
 }

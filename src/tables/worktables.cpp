@@ -8,13 +8,6 @@ namespace zelkor::tables {
 
 namespace {
 
-const FieldDef& defIn(const Schema& schema, std::string_view name) {
-  for (const FieldDef& d : schema)
-    if (sameName(d.name, name)) return d;
-  throw Failure(err::NotFound, "The match layout has no field " + std::string(name), {},
-                "registerTablesLayouts");
-}
-
 // A whole-number field wide enough for counts over every season of every
 // league, a statistic in place of goals included.
 FieldDef count(std::string name) { return N(std::move(name), 7); }
@@ -23,7 +16,7 @@ FieldDef count(std::string name) { return N(std::move(name), 7); }
 // (every team of the data) and all leagues runs into the thousands.
 FieldDef place(std::string name) { return N(std::move(name), 6); }
 
-int nameWidth() { return defIn(echipeSchema(), "nume").width; }
+int nameWidth() { return layoutFieldDef(echipeSchema(), "nume", zelkor::tbl::echipe).width; }
 
 }  // namespace
 
@@ -77,9 +70,8 @@ Schema clsgridtablesSchema() {
 }
 
 Schema meciurigridtablesSchema() {
-  const Schema m = meciuriSchema();
   Schema s;
-  auto same = [&](const char* f) { s.push_back(defIn(m, f)); };
+  auto same = [&](const char* f) { s.push_back(matchField(f)); };
   // Fields of the match record keep its definitions, so the copies take
   // every value over as it is; the summary rows' figures fit the prices'.
   auto price = same;

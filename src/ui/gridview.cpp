@@ -37,8 +37,7 @@ class CellPainter : public QStyledItemDelegate {
     initStyleOption(&o, index);
     // A grid without a row highlight paints a selected cell as any other:
     // the style would fill it with the highlight, not the row's colour.
-    if (auto* grid = qobject_cast<const GridView*>(parent()); grid && !grid->rowHighlight())
-      o.state &= ~QStyle::State_Selected;
+    if (!grid_->rowHighlight()) o.state &= ~QStyle::State_Selected;
     return o.widget ? o.widget->style() : QApplication::style();
   }
   // The row's frame is drawn cell by cell: a line along the top and the

@@ -117,6 +117,15 @@ void DoubleSpinBox::focusOutEvent(QFocusEvent* event) {
   user_ = was;
 }
 
+SpinBox* namedSpinBox(QWidget* parent, const char* name, int low, int high, int step, int start) {
+  auto* s = new SpinBox(parent);
+  s->setObjectName(name);
+  s->setRanges(low, high);
+  s->setSingleStep(step);
+  s->setValue(start);
+  return s;
+}
+
 QSpinBox* namedSpinner(const char* name, int low, int high, int step, int start) {
   auto* s = new QSpinBox;
   s->setObjectName(name);

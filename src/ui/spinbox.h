@@ -72,6 +72,10 @@ class DoubleSpinBox : public QDoubleSpinBox {
   bool stepping_ = false;  // inside a step
 };
 
+// A SpinBox with its name (the one tests and saved controls find it by),
+// one range for typing and the arrows, step and start value.
+SpinBox* namedSpinBox(QWidget* parent, const char* name, int low, int high, int step, int start);
+
 // A plain spinner with its name (the one tests and saved controls find it
 // by), range, step and start value.
 QSpinBox* namedSpinner(const char* name, int low, int high, int step, int start);

@@ -10,12 +10,6 @@ namespace zelkor::valuerating {
 
 namespace {
 
-const FieldDef& fromMatches(const Schema& m, std::string_view name) {
-  for (const FieldDef& d : m)
-    if (sameName(d.name, name)) return d;
-  throw Failure(err::NotFound, "The match layout has no field " + std::string(name), {}, "valueRatingSchema");
-}
-
 // Probabilities are millionths in percent (four decimals); fair odds reach
 // 1,000,000 for a chance of one in a million.
 FieldDef probability(std::string_view name) { return N(std::string(name), 9, 4); }
@@ -47,10 +41,9 @@ const std::array<MarketFieldNames, kValueMarkets>& marketFieldNames() {
 }
 
 Schema valueRatingSchema() {
-  const Schema m = meciuriSchema();
   const auto& mk = marketFieldNames();
   Schema s;
-  auto same = [&](std::string_view f) { s.push_back(fromMatches(m, f)); };
+  auto same = [&](std::string_view f) { s.push_back(matchField(f)); };
   // A market line of the grid: probability, fair odds, offered odds.
   auto line = [&](int market) {
     s.push_back(probability(mk[size_t(market)].prob));

@@ -1,6 +1,5 @@
 #include "agsfixture.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "advancedgoals/tables.h"
@@ -10,6 +9,7 @@
 #include "data/upcominglist.h"
 #include "football/instate.h"
 #include "support/demotemplate.h"
+#include "support/matchrecord.h"
 
 namespace zelkor::advancedgoals::testing {
 
@@ -99,18 +99,7 @@ void Fixture::league(const std::string& cod, const std::string& tara, const std:
 int Fixture::game(const G& g, int slot) {
   Table& m = table(slot);
   const MatchFields f(m);
-  const int r = m.append();
-  char serial[16];
-  std::snprintf(serial, sizeof serial, "%06d", next_++);
-  m.setStr(f.codmeci, r, g.league + serial);
-  m.setStr(f.sezonul, r, g.season);
-  m.setDate(f.datameci, r, *Date::parseIso(g.date));
-  m.setStr(f.etapa, r, g.round);
-  m.setStr(f.stare, r, g.state);
-  m.setStr(f.codechipa1, r, g.home);
-  m.setStr(f.codechipa2, r, g.away);
-  m.setStr(f.txtechipa1, r, "Home " + g.home);
-  m.setStr(f.txtechipa2, r, "Away " + g.away);
+  const int r = zelkor::testing::appendMatch(m, f, g, next_++);
   const std::string h = g.mgolh.empty() ? goalString(g.homeGoals) : g.mgolh;
   const std::string a = g.mgola.empty() ? goalString(g.awayGoals) : g.mgola;
   m.setStr(f.mgolh, r, h);

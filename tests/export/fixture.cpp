@@ -1,7 +1,5 @@
 #include "fixture.h"
 
-#include <cstdio>
-
 #include "data/catalogue.h"
 #include "data/coretables.h"
 #include "data/gamelists.h"
@@ -10,6 +8,7 @@
 #include "export/database.h"
 #include "headtohead/gamelist.h"
 #include "platform/xlsread.h"
+#include "support/matchrecord.h"
 #include "rating/ratinglist.h"
 #include "statistics/statistics.h"
 #include "tables/subpagetables.h"
@@ -70,19 +69,8 @@ Table& Fixture::table(int slot) { return ctx().tables().at(slot); }
 int Fixture::game(const Game& g) {
   Table& m = table(zelkor::slot::meciuri);
   const MatchFields f(m);
-  const int r = m.append();
-  char code[16];
-  std::snprintf(code, sizeof code, "%06d", next_++);
-  m.setStr(f.codmeci, r, g.league + code);
-  m.setStr(f.sezonul, r, g.season);
-  m.setDate(f.datameci, r, *Date::parseIso(g.date));
+  const int r = zelkor::testing::appendMatch(m, f, g, next_++);
   m.setStr(f.orameci, r, g.time);
-  m.setStr(f.etapa, r, g.round);
-  m.setStr(f.stare, r, g.state);
-  m.setStr(f.codechipa1, r, g.home);
-  m.setStr(f.codechipa2, r, g.away);
-  m.setStr(f.txtechipa1, r, "Home " + g.home);
-  m.setStr(f.txtechipa2, r, "Away " + g.away);
   m.setNum(f.scor1, r, g.ft1);
   m.setNum(f.scor2, r, g.ft2);
   m.setNum(f.cotaa, r, g.h);

@@ -5,6 +5,7 @@
 
 #include "data/coretables.h"
 #include "data/release.h"
+#include "support/matchrecord.h"
 
 namespace zelkor::goaltiming::testing {
 
@@ -55,28 +56,8 @@ void Fixture::team(char letter, const std::string& name, double rating, const st
   t.setStr(f.sezoane, r, sezoane.empty() ? std::string(30, '1') : sezoane);
 }
 
-namespace {
-
-// "3,44,5D" as a GoalMinuteString.
-std::string goalString(const std::string& minutes) {
-  std::string s(90, '0');
-  if (minutes == "-") return s;
-  std::istringstream in(minutes);
-  for (std::string m; std::getline(in, m, ',');) {
-    const bool twice = m.back() == 'D';
-    const int minute = std::stoi(twice ? m.substr(0, m.size() - 1) : m);
-    s[size_t(minute - 1)] = twice ? 'D' : '1';
-  }
-  return s;
-}
-
-int goalsOf(const std::string& s) {
-  int n = 0;
-  for (char c : s) n += c == '1' ? 1 : c == 'D' ? 2 : 0;
-  return n;
-}
-
-}  // namespace
+using zelkor::testing::goalString;
+using zelkor::testing::goalsOf;
 
 int Fixture::game(const std::string& line) {
   std::istringstream in(line);

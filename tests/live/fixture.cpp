@@ -33,27 +33,7 @@ Table& Fixture::matches() { return ctx().tables().at(zelkor::slot::meciuri); }
 Table& Fixture::games() { return ctx().tables().at(slot::meciurilive); }
 Table& Fixture::mygames() { return ctx().tables().at(kMyGamesSlot); }
 
-std::string goalString(const std::string& minutes) {
-  std::string s(90, '0');
-  if (minutes == "-" || minutes.empty()) return s;
-  std::istringstream in(minutes);
-  for (std::string m; std::getline(in, m, ',');) {
-    const bool twice = m.back() == 'D';
-    const int minute = std::stoi(twice ? m.substr(0, m.size() - 1) : m);
-    s[size_t(minute - 1)] = twice ? 'D' : '1';
-  }
-  return s;
-}
-
-namespace {
-
-int goalsOf(const std::string& s) {
-  int n = 0;
-  for (char c : s) n += c == '1' ? 1 : c == 'D' ? 2 : 0;
-  return n;
-}
-
-}  // namespace
+using zelkor::testing::goalsOf;
 
 int Fixture::game(const std::string& line) {
   std::istringstream in(line);

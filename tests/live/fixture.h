@@ -8,6 +8,7 @@
 
 #include "live/live.h"
 #include "support/fakes.h"
+#include "support/matchrecord.h"
 #include "support/testcontext.h"
 
 namespace zelkor::live::testing {
@@ -59,7 +60,6 @@ class Fixture : public zelkor::testing::TestContext {
   int nextGame_ = 1;
 };
 
-// "3,44,5D" as a GoalMinuteString.
-std::string goalString(const std::string& minutes);
+using zelkor::testing::goalString;
 
 }  // namespace zelkor::live::testing

@@ -1,11 +1,10 @@
 #include "support/gamesfixture.h"
 
-#include <cstdio>
-
 #include "data/coretables.h"
 #include "data/gamelists.h"
 #include "data/programstate.h"
 #include "data/release.h"
+#include "support/matchrecord.h"
 
 namespace zelkor::testing {
 
@@ -40,19 +39,8 @@ void Fixture::league(const std::string& cod, const std::string& tara, const std:
 int Fixture::game(const Game& g) {
   Table& m = matches();
   const MatchFields f(m);
-  const int r = m.append();
-  char code[16];
-  std::snprintf(code, sizeof code, "%06d", next_++);
-  m.setStr(f.codmeci, r, g.league + code);
-  m.setStr(f.sezonul, r, g.season);
-  m.setDate(f.datameci, r, *Date::parseIso(g.date));
+  const int r = appendMatch(m, f, g, next_++);
   m.setStr(f.orameci, r, g.time);
-  m.setStr(f.etapa, r, g.round);
-  m.setStr(f.stare, r, g.state);
-  m.setStr(f.codechipa1, r, g.home);
-  m.setStr(f.codechipa2, r, g.away);
-  m.setStr(f.txtechipa1, r, "Home " + g.home);
-  m.setStr(f.txtechipa2, r, "Away " + g.away);
   m.setNum(f.scor1, r, g.ft1);
   m.setNum(f.scor2, r, g.ft2);
   m.setNum(f.scorp1, r, g.ht1);

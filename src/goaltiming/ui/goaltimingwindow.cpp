@@ -61,11 +61,7 @@ QLabel* label(const char* text, const char* name = nullptr) {
 }
 
 SpinBox* spinBox(const char* name, int low, int high, int step, int value, int digits) {
-  auto* s = new SpinBox;
-  s->setObjectName(name);
-  s->setRanges(low, high);
-  s->setSingleStep(step);
-  s->setValue(value);
+  SpinBox* s = zelkor::ui::namedSpinBox(nullptr, name, low, high, step, value);
   s->setAlignment(Qt::AlignRight);
   s->setMinimumWidth(s->fontMetrics().horizontalAdvance(QString(digits + 1, '0')) + 34);
   return s;

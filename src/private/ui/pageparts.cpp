@@ -111,12 +111,7 @@ void MarketThresholds::onUserChange(QObject* context, const std::function<void()
 }
 
 zelkor::ui::SpinBox* makeWholeSpinner(QWidget* parent, const char* name, int low, int high, int step, int start) {
-  auto* s = new zelkor::ui::SpinBox(parent);
-  s->setObjectName(name);
-  s->setRanges(low, high);
-  s->setSingleStep(step);
-  s->setValue(start);
-  return s;
+  return zelkor::ui::namedSpinBox(parent, name, low, high, step, start);
 }
 
 QComboBox* makeLeagueBox(QWidget* parent, const std::vector<LeagueChoice>& rows, const char* name) {

@@ -42,11 +42,7 @@ using zelkor::ui::SpinBox;
 namespace {
 
 SpinBox* spinner(const char* name, int low, int high, int step, int value) {
-  auto* s = new SpinBox;
-  s->setObjectName(name);
-  s->setRanges(low, high);
-  s->setSingleStep(step);
-  s->setValue(value);
+  SpinBox* s = zelkor::ui::namedSpinBox(nullptr, name, low, high, step, value);
   s->setMaximumWidth(54);
   return s;
 }

@@ -17,14 +17,7 @@ namespace zelkor::ratingmaker::ui {
 
 namespace {
 
-zelkor::ui::SpinBox* spinner(QWidget* parent, const char* name, int low, int high, int step, int start) {
-  auto* s = new zelkor::ui::SpinBox(parent);
-  s->setObjectName(name);
-  s->setRanges(low, high);
-  s->setSingleStep(step);
-  s->setValue(start);
-  return s;
-}
+using zelkor::ui::namedSpinBox;
 
 QLabel* label(QWidget* parent, const char* name, const QString& text) {
   auto* l = new QLabel(text, parent);
@@ -61,7 +54,7 @@ SamplePanel::SamplePanel(QWidget* parent) : QWidget(parent) {
   g->addWidget(homeElo_, 1, 0);
   g->addWidget(awayElo_, 2, 0);
   g->addWidget(label(selected, "Label13", "(+/-) "), 1, 1, Qt::AlignRight);
-  eloWidth_ = spinner(selected, "spndifferenceelo", 0, 100, 5, 50);
+  eloWidth_ = namedSpinBox(selected, "spndifferenceelo", 0, 100, 5, 50);
   g->addWidget(eloWidth_, 1, 2);
   elo_ = label(selected, "lblelo", "0/0");
   g->addWidget(elo_, 2, 1, 1, 2);
@@ -69,7 +62,7 @@ SamplePanel::SamplePanel(QWidget* parent) : QWidget(parent) {
   season_->setObjectName("cmbseason");
   season_->addItems({"Last X seasons:", "All seasons", "Current season"});
   g->addWidget(season_, 3, 0);
-  last_ = spinner(selected, "spnLast", 0, 15, 1, 5);
+  last_ = namedSpinBox(selected, "spnLast", 0, 15, 1, 5);
   g->addWidget(last_, 3, 1, 1, 2, Qt::AlignLeft);
   played_ = label(selected, "lblTotalGames", "Games played in the league: 9999");
   games_ = label(selected, "lblMeciuriBune", "Games that meet the requirements: 9999");
@@ -99,8 +92,8 @@ SamplePanel::SamplePanel(QWidget* parent) : QWidget(parent) {
     th->addWidget(b);
   }
   typeRow->addWidget(types);
-  first_ = spinner(this, "spnmin", 1, 90, 1, 1);
-  lastMinute_ = spinner(this, "spnmin1", 1, 90, 1, 90);
+  first_ = namedSpinBox(this, "spnmin", 1, 90, 1, 1);
+  lastMinute_ = namedSpinBox(this, "spnmin1", 1, 90, 1, 90);
   first_->setEnabled(false);
   lastMinute_->setEnabled(false);
   typeRow->addWidget(first_);
