@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "alerts/check.h"
+#include "alerts/ui/columns.h"
 #include "alerts/earlyalerts.h"
 #include "platform/failure.h"
 #include "ui/flagpictures.h"
@@ -36,38 +37,9 @@ Field checkField(std::string_view name) {
   return layoutField(schema, name, tbl::earlyalertsgrdcheck);
 }
 
-QColor resultColour(double v) {
-  if (v == 1) return QColor(182, 250, 131);
-  if (v == 2) return QColor(250, 130, 130);
-  if (v == 3) return QColor(255, 255, 80);
-  return QColor(255, 255, 255);
-}
-
-GridColumn textColumn(const char* field, const char* caption, int width) {
-  GridColumn c;
-  c.field = field;
-  c.caption = caption;
-  c.width = width;
-  c.headerToolTip = QString();  // the window's own label explains a column
-  return c;
-}
-
-GridColumn priceColumn(const char* field, const char* caption) {
-  GridColumn c = textColumn(field, caption, 46);
-  c.format.decimals = 2;
-  c.format.blankZero = true;
-  return c;
-}
-
+GridColumn priceColumn(const char* field, const char* caption) { return alertPriceColumn(field, caption, 46); }
 // A condition cell: no text, the colour of its result.
-GridColumn conditionColumn(int k) {
-  GridColumn c = textColumn(std::string(resultField(k)).c_str(),
-                            std::string(alertCondition(conditionOfCode(k)).letter).c_str(), 26);
-  const Field f = checkField(resultField(k));
-  c.text = [](const Table&, int) { return QString(); };
-  c.background = [f](const Table& t, int rec) { return resultColour(t.num(f, rec)); };
-  return c;
-}
+GridColumn conditionColumn(int k) { return alertConditionColumn(k, checkField(resultField(k)), 26); }
 
 // The tooltip of a column, none for most.
 QString columnTip(int column) {
@@ -117,14 +89,14 @@ void AlertCheckWindow::build() {
   grid_ = new zelkor::ui::GridView(frame);
   grid_->setObjectName("grdearlyalerts");
   std::vector<GridColumn> columns;
-  GridColumn flag = textColumn("codsteag", "", 26);
+  GridColumn flag = alertTextColumn("codsteag", "", 26);
   flag.flags = zelkor::ui::FlagPictures::load(ctx_.files(), ctx_.folders().flags, zelkor::ui::FlagPictures::range(1, 99));
   columns.push_back(flag);
-  columns.push_back(textColumn("league", "League", 110));
-  columns.push_back(textColumn("datamecic", "Date", 100));
-  columns.push_back(textColumn("etapa", "R", 30));
-  columns.push_back(textColumn("txtechipa1", "Home team", 170));
-  columns.push_back(textColumn("txtechipa2", "Away team ", 170));
+  columns.push_back(alertTextColumn("league", "League", 110));
+  columns.push_back(alertTextColumn("datamecic", "Date", 100));
+  columns.push_back(alertTextColumn("etapa", "R", 30));
+  columns.push_back(alertTextColumn("txtechipa1", "Home team", 170));
+  columns.push_back(alertTextColumn("txtechipa2", "Away team ", 170));
   columns.push_back(conditionColumn(0));
   columns.push_back(conditionColumn(1));
   columns.push_back(priceColumn("cotaa", "1"));
@@ -134,7 +106,7 @@ void AlertCheckWindow::build() {
   // Kept, never shown.
   const int firstHidden = int(columns.size());
   columns.push_back(priceColumn("cotau", "U2.5"));
-  columns.push_back(textColumn("result", "Alert's name", 150));
+  columns.push_back(alertTextColumn("result", "Alert's name", 150));
   for (int k = 2; k < kAlertCodes; ++k) columns.push_back(conditionColumn(k));
   const int count = int(columns.size());
   grid_->setColumns(std::move(columns));

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "alerts/resultfilter.h"
+#include "alerts/ui/columns.h"
 #include "data/coretables.h"
 #include "export/service.h"
 #include "platform/failure.h"
@@ -44,37 +45,25 @@ Field testField(std::string_view name) {
   throw Failure(err::NotFound, "The test table has no field " + std::string(name), {}, "TestPage");
 }
 
-QColor resultColour(double v) {
-  if (v == 1) return QColor(182, 250, 131);
-  if (v == 2) return QColor(250, 130, 130);
-  if (v == 3) return QColor(255, 255, 80);
-  return QColor(255, 255, 255);
-}
-
+// Columns of fixed width and place.
 GridColumn textColumn(const char* field, const char* caption, int width) {
-  GridColumn c;
-  c.field = field;
-  c.caption = caption;
-  c.width = width;
-  c.headerToolTip = QString();  // the page's own label explains a column
+  GridColumn c = alertTextColumn(field, caption, width);
   c.resizable = false;
   c.movable = false;
   return c;
 }
 
 GridColumn priceColumn(const char* field, const char* caption) {
-  GridColumn c = textColumn(field, caption, 42);
-  c.format.decimals = 2;
-  c.format.blankZero = true;
+  GridColumn c = alertPriceColumn(field, caption, 42);
+  c.resizable = false;
+  c.movable = false;
   return c;
 }
 
 GridColumn conditionGridColumn(int k) {
-  GridColumn c = textColumn(std::string(resultField(k)).c_str(),
-                            std::string(alertCondition(conditionOfCode(k)).letter).c_str(), 22);
-  const Field f = testField(resultField(k));
-  c.text = [](const Table&, int) { return QString(); };
-  c.background = [f](const Table& t, int rec) { return resultColour(t.num(f, rec)); };
+  GridColumn c = alertConditionColumn(k, testField(resultField(k)), 22);
+  c.resizable = false;
+  c.movable = false;
   return c;
 }
 
