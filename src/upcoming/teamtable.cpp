@@ -27,23 +27,9 @@ uint64_t codeHash(std::string_view code, std::string_view season) {
 
 TeamKey teamKey(const football::HistoryQuery& q, const SideSettings& side) {
   TeamKey k;
+  static_cast<ScopeKey&>(k) = scopeKey(q, side);
   k.team = q.team;
   k.venue = q.venue;
-  k.league = q.league;
-  if (q.seasons) {
-    std::vector<std::string> s;
-    for (const std::string& code : *q.seasons) s.emplace_back(text::trimRight(code));
-    std::ranges::sort(s);
-    s.erase(std::unique(s.begin(), s.end()), s.end());
-    k.seasons = std::move(s);
-  }
-  k.halfMode = side.halfMode;
-  // The window matters to the minute mode only.
-  if (side.halfMode == 4) {
-    k.minute1 = side.minute1;
-    k.minute2 = side.minute2;
-  }
-  k.minuteDataOnly = q.minuteDataOnly;
   return k;
 }
 

@@ -30,17 +30,15 @@
 #include "data/table.h"
 #include "football/history.h"
 #include "football/matchindex.h"
+#include "upcoming/scopetable.h"
 #include "upcoming/values.h"
 
 namespace zelkor::upcoming {
 
-struct TeamKey {
+// The scope's league is -1 for every competition.
+struct TeamKey : ScopeKey {
   std::string team;  // trimmed code
   football::Venue venue = football::Venue::All;
-  int league = -1;                                  // leagueKey; -1 every competition
-  std::optional<std::vector<std::string>> seasons;  // trimmed and sorted; none: every season
-  int halfMode = 3, minute1 = 1, minute2 = 90;
-  bool minuteDataOnly = false;
   bool operator==(const TeamKey&) const = default;
 };
 
