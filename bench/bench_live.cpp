@@ -251,7 +251,7 @@ void refresh300(benchmark::State& state, bool correctScores, double targetMs) {
     shown = filter.view(*w.ctx, liveGames(w.ctx->tables()));
   };
   for (auto _ : state) one();
-  target(state, targetMs, one);
+  bench::timeAgainstTarget(state, targetMs, one);
   state.counters["games"] = counts.rows;
   state.counters["recomputed"] = counts.recomputed;
   state.counters["shown"] = shown.size();
@@ -277,7 +277,7 @@ void BM_LiveQuickFilter(benchmark::State& state) {
   filter.choose(*w.ctx, 4, 9, 10, 80);
   TableView shown;
   for (auto _ : state) benchmark::DoNotOptimize(shown = filter.view(*w.ctx, games));
-  target(state, 1, [&] { shown = filter.view(*w.ctx, games); });
+  bench::timeAgainstTarget(state, 1, [&] { shown = filter.view(*w.ctx, games); });
   state.counters["rows"] = games.count();
   state.counters["shown"] = shown.size();
 }
@@ -296,7 +296,7 @@ void BM_LiveOddsCsv(benchmark::State& state) {
   Table& odds = w.ctx->tables().at(live::slot::oddslive);
   int kept = 0;
   for (auto _ : state) kept = loadOddsLive(w.ctx->files(), file, odds);
-  target(state, 20, [&] { kept = loadOddsLive(w.ctx->files(), file, odds); });
+  bench::timeAgainstTarget(state, 20, [&] { kept = loadOddsLive(w.ctx->files(), file, odds); });
   state.counters["lines"] = kept;
   std::filesystem::remove(file);
 }
@@ -314,7 +314,7 @@ void BM_LiveCollect(benchmark::State& state) {
     rows = collectRows(*w.ctx);
   };
   for (auto _ : state) one();
-  target(state, 2, one);
+  bench::timeAgainstTarget(state, 2, one);
   state.counters["rows"] = rows;
 }
 BENCHMARK(BM_LiveCollect)->Unit(benchmark::kMillisecond);
