@@ -33,26 +33,6 @@ QLabel* boldLabel(const std::string& text, QWidget* parent) {
   return l;
 }
 
-// The wait labels up with the export's caption while the save dialog
-// stands, hidden however the export ends.
-class ExportCaption {
- public:
-  explicit ExportCaption(WaitLabels& w) : w_(w) {
-    w_.progressLabel()->setText(qs(caption::kExportExcel));
-    w_.waitLabel()->show();
-    w_.progressLabel()->show();
-  }
-  ~ExportCaption() {
-    w_.waitLabel()->hide();
-    w_.progressLabel()->hide();
-  }
-  ExportCaption(const ExportCaption&) = delete;
-  ExportCaption& operator=(const ExportCaption&) = delete;
-
- private:
-  WaitLabels& w_;
-};
-
 }  // namespace
 
 ScreenWindowOptions exportWindowOptions(const std::string& caption, std::vector<std::string> tabs) {
@@ -140,21 +120,9 @@ ExportScreen::ExportScreen(Context& ctx, QWidget* page, ExportPageSpec spec, Exp
   }
 
   wait_ = new WaitLabels(ctx.prompter(), page);
-  auto* labels = new QHBoxLayout;
-  labels->addWidget(wait_->waitLabel());
-  labels->addSpacing(16);
-  labels->addWidget(wait_->progressLabel(), 1);
-  v->addLayout(labels);
+  v->addLayout(wait_->makeRow(16));
 
-  auto* buttons = new QHBoxLayout;
-  auto* save = new QPushButton("Export", page);
-  save->setObjectName("cmdsave");
-  auto* cancel = new QPushButton("Cancel", page);
-  cancel->setObjectName("cmdcancel");
-  buttons->addWidget(save);
-  buttons->addWidget(cancel);
-  buttons->addStretch(1);
-  v->addLayout(buttons);
+  const auto [save, cancel] = addSaveCancelRow(page, v, "Export", "Cancel");
   v->addStretch(1);
 
   connect(save, &QPushButton::clicked, this, &ExportScreen::exportTable);
@@ -197,7 +165,7 @@ void ExportScreen::exportTable() {
       const WaitLabels::Shown shown = wait_->show(ctx_);
       run_(ctx_, c, rows);
     }
-    const ExportCaption up(*wait_);
+    const WaitLabels::Captioned up(*wait_, qs(caption::kExportExcel));
     // The rows reach the table before the dialog, so a cancel keeps them.
     rows.putInto(*customer);
     exportPrivateTable(ctx_, *customer);

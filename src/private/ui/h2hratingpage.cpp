@@ -128,10 +128,7 @@ H2HRatingPage::H2HRatingPage(RatingYieldWindow& screen, QWidget* page) : QObject
   v->addLayout(actions);
 
   wait_ = new WaitLabels(screen.context().prompter(), page);
-  auto* labels = new QHBoxLayout;
-  labels->addWidget(wait_->waitLabel());
-  labels->addWidget(wait_->progressLabel(), 1);
-  v->addLayout(labels);
+  v->addLayout(wait_->makeRow());
 
   grid_ = makeResultGrid(page);
   grid_->setColumns(columns());

@@ -134,21 +134,9 @@ MyFiltersPage::MyFiltersPage(Context& ctx, football::MatchIndex& index, QWidget*
   sentences("Away team:", kAway);
 
   wait_ = new WaitLabels(ctx.prompter(), page);
-  auto* labels = new QHBoxLayout;
-  labels->addWidget(wait_->waitLabel());
-  labels->addSpacing(16);
-  labels->addWidget(wait_->progressLabel(), 1);
-  v->addLayout(labels);
+  v->addLayout(wait_->makeRow(16));
 
-  auto* buttons = new QHBoxLayout;
-  auto* save = new QPushButton("Export", page);
-  save->setObjectName("cmdsave");
-  auto* cancel = new QPushButton("Cancel", page);
-  cancel->setObjectName("cmdcancel");
-  buttons->addWidget(save);
-  buttons->addWidget(cancel);
-  buttons->addStretch(1);
-  v->addLayout(buttons);
+  const auto [save, cancel] = addSaveCancelRow(page, v, "Export", "Cancel");
   v->addStretch(1);
 
   connect(save, &QPushButton::clicked, this, &MyFiltersPage::exportGames);
@@ -177,18 +165,7 @@ void MyFiltersPage::exportGames() {
     kept = keptGames();
   }
   // The labels stay up, with the last stage, while the save dialog stands.
-  struct LabelsUp {
-    WaitLabels& w;
-    explicit LabelsUp(WaitLabels& labels) : w(labels) {
-      w.progressLabel()->setText(qs(caption::kExportExcel));
-      w.waitLabel()->show();
-      w.progressLabel()->show();
-    }
-    ~LabelsUp() {
-      w.waitLabel()->hide();
-      w.progressLabel()->hide();
-    }
-  } up(*wait_);
+  const WaitLabels::Captioned up(*wait_, qs(caption::kExportExcel));
   const ScreenTable relvat(ctx_.tables(), tbl::relvat);
   fillRelvat(*relvat, ctx_.tables().at(slot::meciuri), kept);
   exportPrivateTable(ctx_, *relvat);

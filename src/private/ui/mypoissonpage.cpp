@@ -157,15 +157,7 @@ MyPoissonPage::MyPoissonPage(Context& ctx, zelkor::ui::WindowRegistry& windows, 
   g->setColumnStretch(4, 1);
   v->addLayout(g);
 
-  auto* buttons = new QHBoxLayout;
-  auto* save = new QPushButton("Go to Poisson Calculator", page);
-  save->setObjectName("cmdsave");
-  auto* cancel = new QPushButton("Return", page);
-  cancel->setObjectName("cmdcancel");
-  buttons->addWidget(save);
-  buttons->addWidget(cancel);
-  buttons->addStretch(1);
-  v->addLayout(buttons);
+  const auto [save, cancel] = addSaveCancelRow(page, v, "Go to Poisson Calculator", "Return");
   v->addStretch(1);
 
   connect(cmbseason_, &QComboBox::activated, this, [this](int index) { chooseRange(index + 1); });

@@ -26,6 +26,21 @@ PageButtons makePageButtons(QWidget* parent) {
   return b;
 }
 
+SaveCancel addSaveCancelRow(QWidget* parent, QBoxLayout* layout, const QString& saveCaption,
+                            const QString& cancelCaption) {
+  SaveCancel b;
+  b.save = new QPushButton(saveCaption, parent);
+  b.save->setObjectName("cmdsave");
+  b.cancel = new QPushButton(cancelCaption, parent);
+  b.cancel->setObjectName("cmdcancel");
+  auto* row = new QHBoxLayout;
+  row->addWidget(b.save);
+  row->addWidget(b.cancel);
+  row->addStretch(1);
+  layout->addLayout(row);
+  return b;
+}
+
 QLabel* makeHint(QWidget* parent) {
   auto* l = new QLabel("Set the parameters then click the CALCULATE button!", parent);
   l->setObjectName("lblhint");

@@ -18,6 +18,7 @@
 #include "ui/tablemodel.h"
 
 class QComboBox;
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -37,6 +38,15 @@ struct PageButtons {
   QPushButton* exportButton = nullptr;
 };
 PageButtons makePageButtons(QWidget* parent);
+
+// The row of a page's own two buttons, `cmdsave` and `cmdcancel` with
+// their captions, at the left of `layout`.
+struct SaveCancel {
+  QPushButton* save = nullptr;
+  QPushButton* cancel = nullptr;
+};
+SaveCancel addSaveCancelRow(QWidget* parent, QBoxLayout* layout, const QString& saveCaption,
+                            const QString& cancelCaption);
 
 QLabel* makeHint(QWidget* parent);
 zelkor::ui::GridView* makeResultGrid(QWidget* parent);

@@ -48,10 +48,7 @@ void RatingYieldPage::finish(std::vector<zelkor::ui::GridColumn> columns, const 
   layout_->addLayout(actions);
 
   wait_ = new WaitLabels(screen_.context().prompter(), page_);
-  auto* labels = new QHBoxLayout;
-  labels->addWidget(wait_->waitLabel());
-  labels->addWidget(wait_->progressLabel(), 1);
-  layout_->addLayout(labels);
+  layout_->addLayout(wait_->makeRow());
 
   grid_ = makeResultGrid(page_);
   grid_->setColumns(std::move(columns));

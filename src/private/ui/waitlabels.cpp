@@ -59,6 +59,25 @@ WaitLabels::WaitLabels(Prompter& prompter, QWidget* parent)
 
 WaitLabels::~WaitLabels() = default;
 
+QHBoxLayout* WaitLabels::makeRow(int spacing) const {
+  auto* row = new QHBoxLayout;
+  row->addWidget(wait_);
+  if (spacing > 0) row->addSpacing(spacing);
+  row->addWidget(progress_, 1);
+  return row;
+}
+
+WaitLabels::Captioned::Captioned(WaitLabels& w, const QString& text) : w_(w) {
+  w_.progress_->setText(text);
+  w_.wait_->show();
+  w_.progress_->show();
+}
+
+WaitLabels::Captioned::~Captioned() {
+  w_.wait_->hide();
+  w_.progress_->hide();
+}
+
 void WaitLabels::armEscape(std::function<bool()> confirmationsOn) {
   run_->armed = true;
   run_->confirmationsOn_ = std::move(confirmationsOn);

@@ -16,6 +16,7 @@
 // swallowed. armEscape() makes Esc ask the LongRun's question, and a Yes
 // ends the run's keepGoing().
 
+#include <QHBoxLayout>
 #include <QObject>
 #include <QLabel>
 #include <QPointer>
@@ -38,6 +39,22 @@ class WaitLabels : public QObject {
 
   QLabel* waitLabel() const { return wait_; }
   QLabel* progressLabel() const { return progress_; }
+  // The two labels side by side, `spacing` pixels apart, the progress text
+  // taking the rest of the row.
+  QHBoxLayout* makeRow(int spacing = 0) const;
+
+  // The labels up with `text` for as long as it stands (the export's
+  // caption while the save dialog stands), hidden however it ends.
+  class Captioned {
+   public:
+    Captioned(WaitLabels& w, const QString& text);
+    ~Captioned();
+    Captioned(const Captioned&) = delete;
+    Captioned& operator=(const Captioned&) = delete;
+
+   private:
+    WaitLabels& w_;
+  };
 
   // Esc asks whether to stop when `confirmationsOn` says so, and stops at
   // once otherwise.
