@@ -28,15 +28,18 @@ void makeVirtualLeague(World& w, std::string_view copies) {
   c.statsSeason = 99;
   Rng rng(w.seed, "virtual");
   std::vector<int> members;
-  std::vector<bool> taken(w.teams.size(), false);
+  // Only the clubs there before this league are candidates: the copies are
+  // appended to w.teams as they are made.
+  const size_t realTeams = w.teams.size();
+  std::vector<bool> taken(realTeams, false);
   for (int i = 0; i < 20; ++i) {
     const std::string_view code = copies.size() >= size_t(i + 1) * 5 ? copies.substr(size_t(i) * 5, 5) : "";
     int source = -1;
-    for (size_t t = 0; t < w.teams.size() && !code.empty(); ++t)
+    for (size_t t = 0; t < realTeams && !code.empty(); ++t)
       if (!taken[t] && w.teams[t].number > 0 && w.teams[t].code() == code) source = int(t);
     // A club the data do not hold (a small data folder): the next club of a
     // top division instead.
-    for (size_t t = 0; source < 0 && t < w.teams.size(); ++t)
+    for (size_t t = 0; source < 0 && t < realTeams; ++t)
       if (!taken[t] && w.teams[t].number > 0 && w.teams[t].division[size_t(w.current)] == '1' &&
           codes::value(w.teams[t].country) <= 45)
         source = int(t);
