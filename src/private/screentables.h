@@ -63,9 +63,11 @@ class ScreenTable {
  public:
   // Opens the table of the data folder in its slot (`empty` zaps it). A
   // missing file is created from its layout; a file that does not open is
-  // the store's Failure, and nothing stays open.
+  // the store's Failure, and nothing stays open. A table that another
+  // holder has open in its slot already is shared (and emptied when
+  // `empty`), and stays open when this object ends.
   ScreenTable(TableStore& store, std::string_view name, bool empty = false);
-  // Closes the slot, unless another table was opened there since.
+  // Closes the slot it opened, unless another table was opened there since.
   ~ScreenTable();
   ScreenTable(const ScreenTable&) = delete;
   ScreenTable& operator=(const ScreenTable&) = delete;
@@ -79,6 +81,7 @@ class ScreenTable {
   TableStore& store_;
   int slot_;
   Table* table_;
+  bool owned_ = true;
 };
 
 }  // namespace zelkor::privatescreens
