@@ -150,9 +150,8 @@ void FilterScreen::liveRows(CustomerRows& rows) {
 }
 
 QVariantList FilterScreen::myGamesArgs(const Table& t, int rec) {
-  auto raw = [&](const char* field) { return qs(t.raw(t.field(field), rec)); };
   auto trimmed = [&](const char* field) { return qs(text::trim(t.raw(t.field(field), rec))); };
-  QVariantList a{raw("codmeci"), raw("league"), raw("datamecic"), raw("etapa"), trimmed("txtechipa1"),
+  QVariantList a{trimmed("codmeci"), trimmed("league"), trimmed("datamecic"), trimmed("etapa"), trimmed("txtechipa1"),
                  trimmed("txtechipa2")};
   for (const char* f : {"cotaa", "cotae", "cotad", "cotao", "cotau"})
     a.push_back(QString::fromStdString(numfmt::str(t.num(t.field(f), rec), 6, 3)));
