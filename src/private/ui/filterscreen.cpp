@@ -20,9 +20,6 @@ namespace zelkor::privatescreens::ui {
 
 namespace {
 
-QDate toQDate(Date d) { return d.empty() ? QDate() : QDate(d.year(), d.month(), d.day()); }
-Date fromQDate(const QDate& d) { return d.isValid() ? Date::fromYmd(d.year(), d.month(), d.day()) : Date(); }
-
 constexpr int kLiveRepaintMs = 50;
 
 }  // namespace
@@ -69,7 +66,8 @@ FilterScreen::FilterScreen(ScreenServices& services, FilterScreenSpec spec, QWid
   grid_->setObjectName(qs(fspec_.grid.name));
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // A click makes the row current without highlighting it.
+  grid_->setSelectionMode(QAbstractItemView::NoSelection);
   grid_->setRowHighlight(false);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

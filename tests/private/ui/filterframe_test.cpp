@@ -246,6 +246,7 @@ TEST_F(PrivateFilterFrame, TheTableIsTheWindowsFromOpeningToClosing) {
     ASSERT_TRUE(ctx().tables().isOpen(slot));
     EXPECT_EQ(&ctx().tables().at(slot), w.table());
     EXPECT_EQ(w.table()->count(), 10);
+    look(&w, w.firstPage(), "filterframe_rows");
     w.close();
     EXPECT_FALSE(ctx().tables().isOpen(slot));
     EXPECT_EQ(ctx().state().pages.vpreturn, " ") << "the close box";
