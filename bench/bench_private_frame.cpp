@@ -8,7 +8,7 @@
 //   window, country, the list's entries), and the counter `same` = 1 when
 //   both give the same records in the same order;
 // - BM_PrivateTableRefill: 10,000 rows of a 120-field layout (60 match
-//   fields filled by name, 60 computed), put into a file-backed screen
+//   fields filled by name in one append, 60 computed), put into a file-backed screen
 //   table by one rewrite; target 150 ms;
 // - BM_PrivateExport: 16,383 rows (a sheet's 16,384 with the header) of
 //   51 listed fields written to Excel 5 by the screens' export step;
@@ -148,16 +148,26 @@ void BM_PrivateTableRefill(benchmark::State& state) {
   m.forEach([&](int r) {
     if (games.size() < 10000) games.push_back(r);
   });
+  double buildMs = 0, putMs = 0;
   timed(state, 150, [&] {
+    const auto t0 = std::chrono::steady_clock::now();
     CustomerRows rows(screen);
     std::vector<Field> calc;
     for (int i = 0; i < 60; ++i) calc.push_back(rows.field("calc" + std::to_string(i)));
+    int r = rows.addMatches(m, games);
     for (int g : games) {
-      const int r = rows.addMatch(m, g);
       for (int i = 0; i < 60; ++i) rows.setNum(calc[size_t(i)], r, (g % 997) / 7.0 + i);
+      ++r;
     }
+    const auto t1 = std::chrono::steady_clock::now();
     rows.putInto(screen);
+    buildMs += msSince(t0) - msSince(t1);
+    putMs += msSince(t1);
   });
+  const double n = double(std::max<int64_t>(state.iterations(), 1));
+  state.counters["build_ms"] = buildMs / n;
+  state.counters["rewrite_ms"] = putMs / n;
+  state.counters["file_mb"] = double(std::filesystem::file_size(dir / "screen.dbf")) / 1e6;
   state.counters["rows"] = screen.count();
   state.counters["fields"] = double(screen.schema().size());
   std::filesystem::remove_all(dir);

@@ -28,7 +28,8 @@
 //   class VinsalScreen : public FilterScreen {
 //     void compute(CustomerRows& rows) override {
 //       const std::vector<int> games = periodGames({.recordOrder = true});
-//       ... rows.addMatch(meciuri, r) per game, then per row:
+//       int r = rows.addMatches(meciuri, games);   // the match fields, by name, in one append
+//       ... then per row:
 //       ... if (!ctx.progress().keepGoing()) break;  status(stoppableGameCaption(n, m))
 //       settleUnreachedRows(rows.table(), loopRows, reached, UnreachedRows::Drop);
 //     }
