@@ -12,6 +12,11 @@
 //     frmjuvet, frmkemro        fixed("23", "22")
 //     frmfalzo                  fixed("23", "23")
 //
+// - screenfield: the widths of a screen table's fields for the worst case
+//   (a value too wide for its field is a Failure): `league` C(51) (`tara`
+//   20, "-", `denumire` 30), counts N(6), percentages N(10,4), prices
+//   N(10,3) (a true price reaches 400), goal lists C(100).
+//
 // - settleUnreachedRows: what a stop by Esc leaves. The rows the loop did
 //   not reach are dropped (deleted) where the screen keeps only the rows
 //   that pass its filters, since the filter was never applied to them;
@@ -44,6 +49,14 @@ class ScreenSeasons {
       : ordinary_(std::move(ordinary)), calendarYear_(std::move(calendarYear)) {}
   std::string ordinary_, calendarYear_;
 };
+
+namespace screenfield {
+inline FieldDef league() { return {"league", FieldType::Character, 51, 0}; }
+inline FieldDef count(std::string name) { return {std::move(name), FieldType::Numeric, 6, 0}; }
+inline FieldDef percent(std::string name) { return {std::move(name), FieldType::Numeric, 10, 4}; }
+inline FieldDef price(std::string name) { return {std::move(name), FieldType::Numeric, 10, 3}; }
+inline FieldDef goalList(std::string name) { return {std::move(name), FieldType::Character, 100, 0}; }
+}  // namespace screenfield
 
 // How a screen treats the rows a stop left unreached.
 enum class UnreachedRows {

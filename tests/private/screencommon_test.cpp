@@ -104,7 +104,7 @@ class PeriodGames : public ::testing::Test {
     for (auto [league, day] : {std::pair{"0101", "2025-02-22"}, {"0201", "2025-02-19"}, {"9001", "2025-02-20"},
                                {"0101", "2025-02-19"}, {"9501", "2025-02-21"}, {"0201", "2025-02-18"},
                                {"0101", "2025-02-12"}, {"0101", "2025-02-23"}, {"0101", "2025-02-11"}})
-      w.game(GameSpec{.league = league, .season = "25", .day = day, .home = "01001", .away = "01002", .stare = 'P'});
+      w.game(GameSpec{.label = "", .league = league, .season = "25", .day = day, .home = "01001", .away = "01002", .stare = 'P'});
   }
   std::vector<int> games(Period p, PeriodGamesOptions o = {}, Date d1 = {}, Date d2 = {}) {
     return periodGames(w.index, w.matches(), PeriodWindow::of(p, today, d1, d2), LeagueScope::allLeagues(), o);

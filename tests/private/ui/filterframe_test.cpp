@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QHeaderView>
+#include <QThread>
 
 #include "app/ui/windows.h"
 #include "data/coretables.h"
@@ -44,6 +45,7 @@ class TestScreen : public ui::FilterScreen {
   std::vector<int> processed;
   bool boundDuringRun = true;
   std::vector<std::string> captions;
+  std::vector<int> shownLive;  // the grid's rows after each row of a live fill
 
  protected:
   void compute(CustomerRows& rows) override {
@@ -68,6 +70,10 @@ class TestScreen : public ui::FilterScreen {
       rows.setText(league, loop[reached], "reached");
       rows.setNum(passed, loop[reached], 1);
       processed.push_back(int(reached + 1));
+      if (filterSpec().grid.liveFill) {
+        liveRows(rows);
+        shownLive.push_back(grid()->tableModel().rowCount());
+      }
       if (duringRow) duringRow(int(reached + 1));
     }
     settleUnreachedRows(rows.table(), loop, reached, UnreachedRows::Drop);
@@ -235,6 +241,23 @@ TEST_F(PrivateFilterFrame, WithoutEscArmedEscAsksNothing) {
   EXPECT_TRUE(program.prompter.askedLines().empty());
   EXPECT_EQ(w.processed.size(), 10u);
   EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(PrivateFilterFrame, ALiveFillShowsTheRowsSoFarAtMostEveryFiftyMs) {
+  ui::FilterScreenSpec s = spec();
+  s.grid.liveFill = true;
+  TestScreen& w = open(s);
+  lastNinetyDays(w);
+  w.duringRow = [](int n) {
+    if (n == 3) QThread::msleep(60);
+  };
+  w.calculate();
+  ASSERT_EQ(w.shownLive.size(), 10u);
+  // The first row binds the rows at once; the next within 50 ms repaint
+  // nothing new; after the pause the grid shows the rows again.
+  EXPECT_EQ(w.shownLive[0], 10);
+  EXPECT_EQ(w.grid()->tableModel().table(), w.table()) << "the screen table once the run ends";
+  EXPECT_EQ(w.grid()->tableModel().rowCount(), 10);
 }
 
 TEST_F(PrivateFilterFrame, TheTableIsTheWindowsFromOpeningToClosing) {
