@@ -31,15 +31,14 @@
 #include "private/screentables.h"
 #include "private/ui/privateexport.h"
 #include "support/democontext.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 using namespace zelkor::privatescreens;
 
 namespace {
 
-double msSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
+using bench::msSince;
 
 struct World {
   bench::BenchServices services{{Date::fromYmd(2025, 3, 1), 12 * 3600000}};
@@ -74,19 +73,6 @@ World& world() {
   return w;
 }
 
-template <class F> void timed(benchmark::State& state, double targetMs, F pass) {
-  double total = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    pass();
-    total += msSince(t0);
-  }
-  const double ours = total / double(std::max<int64_t>(state.iterations(), 1));
-  state.counters["ours_ms"] = ours;
-  state.counters["target_ms"] = targetMs;
-  state.counters["ours_over_target"] = ours / targetMs;
-}
-
 PeriodWindow lastNinety(World& w) { return PeriodWindow::of(Period::Last90Days, w.ctx->clock().today()); }
 
 std::vector<int> engineLoad(World& w) {
@@ -117,7 +103,7 @@ std::vector<int> literalLoad(World& w) {
 void BM_PrivatePeriodLoad(benchmark::State& state) {
   World& w = world();
   std::vector<int> rows;
-  timed(state, 20, [&] { rows = engineLoad(w); });
+  bench::timeIterationsAgainstTarget(state, 20, [&] { rows = engineLoad(w); });
   state.counters["games"] = double(rows.size());
   state.counters["same"] = rows == literalLoad(w) ? 1 : 0;
 }
@@ -126,7 +112,7 @@ BENCHMARK(BM_PrivatePeriodLoad)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 void BM_PrivatePeriodLoadLiteral(benchmark::State& state) {
   World& w = world();
   std::vector<int> rows;
-  timed(state, 20, [&] { rows = literalLoad(w); });
+  bench::timeIterationsAgainstTarget(state, 20, [&] { rows = literalLoad(w); });
   state.counters["games"] = double(rows.size());
 }
 BENCHMARK(BM_PrivatePeriodLoadLiteral)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -149,7 +135,7 @@ void BM_PrivateTableRefill(benchmark::State& state) {
     if (games.size() < 10000) games.push_back(r);
   });
   double buildMs = 0, putMs = 0;
-  timed(state, 150, [&] {
+  bench::timeIterationsAgainstTarget(state, 150, [&] {
     const auto t0 = std::chrono::steady_clock::now();
     CustomerRows rows(screen);
     std::vector<Field> calc;
@@ -188,7 +174,7 @@ void BM_PrivateExport(benchmark::State& state) {
   const Path file = std::filesystem::temp_directory_path() / "zk-bench-private-export.xls";
   w.services.prompter.saveTo = file.string();
   exporting::Outcome outcome{};
-  timed(state, 400, [&] { outcome = ui::exportPrivateTable(*w.ctx, rows, fields); });
+  bench::timeIterationsAgainstTarget(state, 400, [&] { outcome = ui::exportPrivateTable(*w.ctx, rows, fields); });
   w.services.prompter.saveTo.clear();
   state.counters["rows"] = rows.count();
   state.counters["columns"] = double(fields.size());
