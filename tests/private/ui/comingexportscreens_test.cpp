@@ -9,6 +9,8 @@
 
 #include <QComboBox>
 
+#include <filesystem>
+
 #include "private/comingexports.h"
 #include "private/screentables.h"
 #include "private/ui/comingexportwindows.h"
@@ -56,6 +58,8 @@ TEST_F(CustomerExportScreens, EachFromItsChooserRowExports) {
   zelkor::testing::TempDir out("zk-coming-export");
   for (const Screen& s : screens) {
     SCOPED_TRACE(s.name);
+    EXPECT_TRUE(std::filesystem::exists(ctx().folders().baze / (std::string(s.table) + ".dbf")))
+        << "the generated folder ships the table";
     bool shown = false;
     openWindowFromHome(program, s.name, [&](QWidget& widget) {
       shown = true;
