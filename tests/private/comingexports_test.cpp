@@ -316,6 +316,12 @@ TEST(HadrixExport, RatesMeetingsAndStreaks) {
   for (auto [f, v] : expected) EXPECT_NEAR(num(t, 1, f), v, 0.006) << f;
   EXPECT_NEAR(num(t, 1, "perchwins") + num(t, 1, "perchdraw") + num(t, 1, "perchlose"), 100, 0.02);
   EXPECT_EQ(str(t, 2, "league"), "-");
+  // One league chosen: the cup meeting still counts.
+  ExportChoices one;
+  one.leagueCode = "0101";
+  const Table single = w.hadrix(one);
+  ASSERT_EQ(single.count(), 1);
+  EXPECT_EQ(num(single, 1, "perchome"), 100);
   // Under "Last 2 seasons" the draw of season 22 joins; a run of three home games needs three home wins.
   w.played("23", 0, "01001", "01005", 4, 0);
   const Table t2 = w.hadrix({});
