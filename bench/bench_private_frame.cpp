@@ -30,7 +30,7 @@
 #include "private/periods.h"
 #include "private/screentables.h"
 #include "private/ui/privateexport.h"
-#include "support/democontext.h"
+#include "support/privatedemo.h"
 #include "support/timing.h"
 
 using namespace zelkor;
@@ -46,11 +46,7 @@ struct World {
   football::MatchIndex index;
 
   World() {
-    ctx = bench::openDemoContext(services, "private-demo",
-                                 {{zelkor::slot::meciuri, "meciuri"},
-                                  {zelkor::slot::echipe, "echipe"},
-                                  {zelkor::slot::campionate, "campionate"}},
-                                 registerPrivateLayouts);
+    ctx = bench::openPrivateDemo(services);
     const auto t0 = std::chrono::steady_clock::now();
     index.updateDated(m());
     std::printf("match index (dated lists): %.1f ms over %d games\n", msSince(t0), m().count());

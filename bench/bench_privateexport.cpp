@@ -39,7 +39,7 @@
 #include "private/brask.h"
 #include "private/comingexports.h"
 #include "private/screentables.h"
-#include "support/democontext.h"
+#include "support/privatedemo.h"
 #include "support/timing.h"
 
 using namespace zelkor;
@@ -59,11 +59,7 @@ struct World {
   std::string league;  // the league with the most games
 
   World() {
-    ctx = bench::openDemoContext(services, "private-demo",
-                                 {{zelkor::slot::meciuri, "meciuri"},
-                                  {zelkor::slot::echipe, "echipe"},
-                                  {zelkor::slot::campionate, "campionate"}},
-                                 registerPrivateLayouts);
+    ctx = bench::openPrivateDemo(services);
     const Table& t = m();
     const auto t0 = std::chrono::steady_clock::now();
     index.update(t);
