@@ -183,7 +183,10 @@ void roundByRound(const Table& matches, const Table& teams, const Table& leagues
         rows.setText(team, row, text::trim(teams.raw(nume, t)));
         for (int i = 0; i < 10; ++i) rows.setNum(count[i], row, c.v[i]);
       }
-      for (int i = 0; i < 3; ++i) rows.add();
+      for (int i = 0; i < 3; ++i) {
+        const int row = rows.add();
+        for (Field f : count) rows.setNum(f, row, 0);
+      }
     }
   }
 }
