@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/coretables.h"
+#include "private/customertable.h"
 
 namespace zelkor::privatescreens {
 
@@ -13,8 +14,11 @@ void registerRelvatLayout(LayoutRegistry& registry) {
 }
 
 void fillRelvat(Table& relvat, const Table& matches, const std::vector<int>& games) {
-  relvat.zap();
-  if (!games.empty()) relvat.appendRecords(matches, games);
+  // Built in memory and put in one rewrite: a write that fails leaves the
+  // last run's games whole.
+  CustomerRows rows(relvat);
+  if (!games.empty()) rows.addMatches(matches, games);
+  rows.putInto(relvat);
 }
 
 }  // namespace zelkor::privatescreens

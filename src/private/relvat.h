@@ -24,8 +24,9 @@ inline constexpr std::string_view relvat = "relvat";
 Schema relvatSchema();
 void registerRelvatLayout(LayoutRegistry& registry);
 
-// Empties `relvat` and appends the records `games` of `matches`, in that
-// order, in one write.
+// Replaces the records of `relvat` by the records `games` of `matches`, in
+// that order, in one rewrite (CustomerRows): a failed write keeps the last
+// run's games.
 void fillRelvat(Table& relvat, const Table& matches, const std::vector<int>& games);
 
 }  // namespace zelkor::privatescreens

@@ -10,6 +10,7 @@
 #include "private/comingexports.h"
 #include "private/ratingyieldtables.h"
 #include "private/relvat.h"
+#include "private/rounds.h"
 
 namespace zelkor::privatescreens {
 
@@ -64,6 +65,7 @@ void registerPrivateLayouts(LayoutRegistry& registry) {
   registerRelvatLayout(registry);
   registerBraskLayouts(registry);
   registerComingExportLayouts(registry);
+  registerSorbLayout(registry);
 }
 
 int slotOf(std::string_view table) {

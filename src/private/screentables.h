@@ -21,7 +21,9 @@
 // (`frmtessin`'s seven yields) and `ratingyieldpoisson` (the one-game
 // screens' "My Poisson"). Beside them what the date-range exports share:
 // datedgames.h (the games of a window of days), streakfilter.h
-// (recent-form conditions), relvat.h (their export table).
+// (recent-form conditions, the two condition sets, the export run),
+// relvat.h (their export table); rounds.h (the round-by-round team
+// records of `sorb`, `frmsorb` and `frmexample02`).
 //
 // The export skeleton of the customer export screens (`frmbrask` and the
 // one-page export screens), each member calling it with its own fixed

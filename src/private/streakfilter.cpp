@@ -1,6 +1,7 @@
 #include "private/streakfilter.h"
 
 #include "platform/text.h"
+#include "private/datedgames.h"
 #include "private/progresscaptions.h"
 
 namespace zelkor::privatescreens {
@@ -27,6 +28,22 @@ std::vector<StreakCondition> myFiltersConditions(const MyFiltersSettings& s) {
       condition(A, Venue::Away, 1, M::TotalGoals, T::AtLeast, s.away2goals),
       condition(A, Venue::Away, s.away3games2, M::TeamScored, T::AtLeast, s.away3games1),
       condition(A, Venue::Away, s.away4games2, M::Over25, T::AtLeast, s.away4games1),
+      condition(A, Venue::All, s.away5games, M::NilNil, T::None),
+  };
+}
+
+std::vector<StreakCondition> exampleStreakConditions(const MyFiltersSettings& s) {
+  using M = StreakMeasure;
+  using T = StreakTest;
+  const StreakSide H = StreakSide::Home, A = StreakSide::Away;
+  return {
+      condition(H, Venue::Home, s.home1games, M::TotalGoals, T::AtLeast, s.home1goals),
+      condition(H, Venue::All, s.home2games2, M::Over25, T::AtLeast, s.home2games1),
+      condition(H, Venue::All, s.home3games, M::NilNil, T::None),
+      condition(A, Venue::Away, s.away1games, M::TotalGoals, T::AtLeast, s.away1goals),
+      condition(A, Venue::All, 1, M::TotalGoals, T::AtLeast, s.away2goals),
+      condition(A, Venue::All, s.away3games2, M::TeamScored, T::AtLeast, s.away3games1),
+      condition(A, Venue::All, s.away4games2, M::Over25, T::AtLeast, s.away4games1),
       condition(A, Venue::All, s.away5games, M::NilNil, T::None),
   };
 }
@@ -77,6 +94,12 @@ std::vector<int> filterGames(football::MatchIndex& index, const Table& matches, 
     if (filter.passes(games[size_t(k)], conditions)) kept.push_back(games[size_t(k)]);
   }
   return kept;
+}
+
+std::vector<int> streakExportGames(football::MatchIndex& index, const Table& matches, Date first, Date last,
+                                   const LeagueScope& scope, std::span<const StreakCondition> conditions,
+                                   Progress& progress) {
+  return filterGames(index, matches, datedGames(index, matches, first, last, scope), conditions, progress);
 }
 
 }  // namespace zelkor::privatescreens

@@ -19,6 +19,7 @@
 //
 //   std::vector<StreakCondition> c = myFiltersConditions(MyFiltersSettings{});
 //   std::vector<int> kept = filterGames(index, meciuri, datedGames(...), c, progress);
+//   std::vector<int> kept = streakExportGames(index, meciuri, first, last, scope, c, progress);
 
 #include <span>
 #include <vector>
@@ -27,7 +28,9 @@
 #include "football/counting.h"
 #include "football/history.h"
 #include "football/matchindex.h"
+#include "platform/date.h"
 #include "platform/services.h"
+#include "private/leaguescope.h"
 
 namespace zelkor::privatescreens {
 
@@ -66,7 +69,14 @@ struct MyFiltersSettings {
 };
 
 // The eight conditions of "My filters": home 1 to 3, then away 1 to 5.
+// `frmrelvat` and `frmostrug`'s second page take them too.
 std::vector<StreakCondition> myFiltersConditions(const MyFiltersSettings& s);
+
+// The second set, of `frmexample03`, over the same thirteen spinners:
+// home 1 and away 1 count both sides' goals, home 2 and away 2 to 5 read
+// the team's games at every venue (away 2 its latest game wherever it was
+// played), and away 3 counts the games the team scored in on its own side.
+std::vector<StreakCondition> exampleStreakConditions(const MyFiltersSettings& s);
 
 class StreakFilter {
  public:
@@ -85,5 +95,12 @@ class StreakFilter {
 // out of n" in `progress` for each. The run is not interrupted.
 std::vector<int> filterGames(football::MatchIndex& index, const Table& matches, const std::vector<int>& games,
                              std::span<const StreakCondition> conditions, Progress& progress);
+
+// A streak export's run: the games of `first` to `last` in the scope
+// (datedGames: any state, "90" and "95" out, by date, one day in record
+// order) that pass, in that order.
+std::vector<int> streakExportGames(football::MatchIndex& index, const Table& matches, Date first, Date last,
+                                   const LeagueScope& scope, std::span<const StreakCondition> conditions,
+                                   Progress& progress);
 
 }  // namespace zelkor::privatescreens

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""The "My filters" export of the one-game screen computed by its written
+"""The streak exports ("My filters" of the one-game screen, `frmrelvat`,
+and `frmexample03`'s second set of conditions) computed by its written
 steps straight from a data folder's tables, with a reader of the files that
 is not the program's (python3-dbfread): each condition of each game is a
 scan of the whole match table, as the steps say, with the program's rule
@@ -8,7 +9,9 @@ that only played games ("J") enter a history.
 usage: streakfilter_oracle.py FOLDER CASES_FILE
 
 Each line of CASES_FILE is one export:
-    <first> <last> <league> <myleagues> <13 spinners>
+    <set> <first> <last> <league> <myleagues> <13 spinners>
+set "standard" or "example" (home 1 and away 1 on both sides' goals,
+home 2 and away 2 to 5 at every venue, away 3 on the team's own side);
 first and last as YYYY-MM-DD; league "9999" (all), "1111" (My leagues
 list 1) or a league's code; myleagues the list ("-" when empty); the
 spinners in the order home1goals home1games home2games1 home2games2
@@ -49,6 +52,7 @@ def main():
     with open(cases_file) as f:
         cases = [line.split() for line in f if line.strip()]
     for n, c in enumerate(cases, 1):
+        kind, c = c[0], c[1:]
         first = datetime.date.fromisoformat(c[0])
         last = datetime.date.fromisoformat(c[1])
         league, myleagues = c[2], "" if c[3] == "-" else c[3]
@@ -93,6 +97,20 @@ def main():
             ("a", "away", s[11], lambda h, t: sum(1 for m in h if sum(goals(m)) > 2) >= s[10]),
             ("a", "either", s[12], lambda h, t: all(sum(goals(m)) != 0 for m in h)),
         ]
+        def own(m, t):
+            return goals(m)[0] if text(m["codechipa1"]) == t else goals(m)[1]
+
+        if kind == "example":
+            conditions = [
+                ("h", "home", s[1], lambda h, t: sum(sum(goals(m)) for m in h) >= s[0]),
+                ("h", "either", s[3], lambda h, t: sum(1 for m in h if sum(goals(m)) > 2) >= s[2]),
+                ("h", "either", s[4], lambda h, t: all(sum(goals(m)) != 0 for m in h)),
+                ("a", "away", s[6], lambda h, t: sum(sum(goals(m)) for m in h) >= s[5]),
+                ("a", "either", 1, lambda h, t: sum(goals(h[0])) >= s[7]),
+                ("a", "either", s[9], lambda h, t: sum(1 for m in h if own(m, t) > 0) >= s[8]),
+                ("a", "either", s[11], lambda h, t: sum(1 for m in h if sum(goals(m)) > 2) >= s[10]),
+                ("a", "either", s[12], lambda h, t: all(sum(goals(m)) != 0 for m in h)),
+            ]
         for g in chosen:
             ok = True
             for side, venue, count, passes in conditions:

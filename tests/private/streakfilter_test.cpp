@@ -34,7 +34,9 @@ struct Case {
 
 // The team of the condition's side plays its history against "09999";
 // the game tested is "01001" against "01002" on kDay.
-bool run(const Case& c, const MyFiltersSettings& s = {}) {
+enum class Set { Standard, Example };
+
+bool run(const Case& c, const MyFiltersSettings& s = {}, Set set = Set::Standard) {
   Fixture fx;
   const bool home = c.condition < 3;
   const std::string team = home ? "01001" : "01002";
@@ -47,7 +49,9 @@ bool run(const Case& c, const MyFiltersSettings& s = {}) {
   }
   const int game = fx.game({"game", "0101", "24", kDay.toIso(), "01001", "01002", 0, 0, 'S'});
   StreakFilter filter(fx.index, fx.matches());
-  return filter.meets(game, myFiltersConditions(s).at(c.condition));
+  const std::vector<StreakCondition> conditions =
+      set == Set::Standard ? myFiltersConditions(s) : exampleStreakConditions(s);
+  return filter.meets(game, conditions.at(c.condition));
 }
 
 TEST(StreakConditions, EachConditionAtTheStartValues) {
@@ -147,6 +151,88 @@ TEST(StreakConditions, TheWindowItsScopeAndTheCaptions) {
   EXPECT_EQ(shown, (std::vector<std::string>{"Processing game no 1 out of 5", "Processing game no 2 out of 5",
                                              "Processing game no 3 out of 5", "Processing game no 4 out of 5",
                                              "Processing game no 5 out of 5"}));
+}
+
+TEST(StreakExport, TheTwoSetsOnTheWorkedExamples) {
+  struct Golden {
+    Case c;
+    bool example;  // what the second set says of the same history
+  };
+  const Golden cases[] = {
+      {{"home 1: 1-1, 2-1, 1-1 at home, 7 goals of both sides, 4 own", 0,
+        {{3, true, 1, 1}, {10, true, 2, 1}, {17, true, 1, 1}}, false}, true},
+      {{"home 1: two home games of 4 own goals each", 0, {{3, true, 4, 0}, {10, true, 4, 0}}, true}, true},
+      {{"home 1: 3, 2, 1 own goals and nothing conceded", 0, {{3, true, 3, 0}, {10, true, 2, 0}, {17, true, 1, 0}},
+        false}, false},
+      {{"home 2: three overs, two of them away", 1, {{3, false, 2, 1}, {10, true, 2, 1}, {17, false, 0, 3}}, false},
+       true},
+      {{"home 3: a 0-0 in the home team's away game", 2, {{3, true, 1, 0}, {10, false, 0, 0}}, false}, false},
+      {{"away 2: a last away game of 1-0", 4, {{3, false, 1, 0}}, false}, false},
+      {{"away 2: a last away game of 1-1", 4, {{3, false, 1, 1}}, true}, true},
+      {{"away 2: the latest game, at home, was 2-0", 4, {{2, true, 2, 0}, {3, false, 1, 0}}, false}, true},
+      {{"away 3: goals scored while playing at home count", 5, {{3, true, 1, 0}, {10, true, 2, 2}, {17, false, 0, 1}},
+        false}, true},
+      {{"away 3: the opponent's goals never count", 5, {{3, true, 0, 1}, {10, false, 0, 2}, {17, false, 1, 0}}, false},
+       false},
+      {{"away 4: overs at any venue", 6, {{3, true, 3, 0}, {10, true, 2, 2}, {17, false, 0, 0}}, false}, true},
+  };
+  for (const Golden& g : cases) {
+    SCOPED_TRACE(g.c.name);
+    EXPECT_EQ(run(g.c, {}, Set::Standard), g.c.passes);
+    EXPECT_EQ(run(g.c, {}, Set::Example), g.example);
+  }
+}
+
+TEST(StreakExport, TheExampleSetAtZeroAndOnUnplayedGames) {
+  MyFiltersSettings s;
+  s.home1games = 0;
+  s.home1goals = 0;
+  EXPECT_FALSE(run({"", 0, {{3, true, 3, 0}}, false}, s, Set::Example));
+  s = {};
+  s.away2goals = 0;
+  // A bound at 0 is met by one earlier game; a postponed one is no game.
+  EXPECT_TRUE(run({"", 4, {{3, true, 0, 0}}, true}, s, Set::Example));
+  EXPECT_FALSE(run({"", 4, {{3, true, 0, 0, 'P'}}, false}, s, Set::Example));
+  // A postponed 0-0 the day before never fails "No 0-0".
+  EXPECT_TRUE(run({"", 7, {{1, true, 0, 0, 'P'}, {3, false, 1, 0}}, true}, {}, Set::Example));
+}
+
+// Two candidates a week apart; team 01001's history before them lets
+// every condition pass at start values when every bound is 0 and every
+// window 1.
+TEST(StreakExport, TheRunTakesTheRangesGamesInTheScope) {
+  Fixture fx;
+  MyFiltersSettings s{0, 1, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1, 1};
+  // Earlier games of both teams, a cup game among them.
+  fx.game({"h past", "0101", "24", "2024-01-20", "01001", "01009", 2, 1});
+  fx.game({"a past", "0101", "24", "2024-01-21", "01008", "01002", 1, 2});
+  fx.game({"cup", "9001", "24", "2024-02-03", "01002", "02001", 3, 1});
+  fx.game({"cand 1", "0101", "24", "2024-02-03", "01001", "01002", 0, 0, 'S'});
+  fx.game({"de", "0201", "24", "2024-02-04", "01001", "01002", 0, 0, 'S'});
+  fx.game({"cand 2", "0101", "24", "2024-02-10", "01001", "01002", 0, 0, 'S'});
+  auto names = [&](const std::vector<int>& rows) {
+    std::vector<std::string> out;
+    for (int r : rows) out.push_back(fx.labelOf(r));
+    return out;
+  };
+  const Date first = Date::fromYmd(2024, 2, 1), last = Date::fromYmd(2024, 2, 28);
+  for (Set set : {Set::Standard, Set::Example}) {
+    const std::vector<StreakCondition> c = set == Set::Standard ? myFiltersConditions(s) : exampleStreakConditions(s);
+    // The cup game counts among 01002's earlier games (its latest one
+    // before "cand 2") but is never a candidate itself.
+    EXPECT_EQ(names(streakExportGames(fx.index, fx.matches(), first, last, LeagueScope::allLeagues(), c, fx.progress)),
+              (std::vector<std::string>{"cand 1", "de", "cand 2"}));
+    EXPECT_EQ(names(streakExportGames(fx.index, fx.matches(), first, last, LeagueScope::oneLeague("0201"), c,
+                                      fx.progress)),
+              (std::vector<std::string>{"de"}));
+    // My leagues with nothing ticked: both leagues named, neither flagged.
+    EXPECT_TRUE(streakExportGames(fx.index, fx.matches(), first, last, LeagueScope::myLeagues("0101" "0201", 2), c,
+                                  fx.progress)
+                    .empty());
+    // A reversed range lists nothing.
+    EXPECT_TRUE(
+        streakExportGames(fx.index, fx.matches(), last, first, LeagueScope::allLeagues(), c, fx.progress).empty());
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// "My filters" over the small generated folder of 1 March 2024: for two
+// The streak exports over the small generated folder of 1 March 2024,
+// both condition sets ("My filters" and `frmrelvat`'s, `frmexample03`'s): for two
 // date ranges (a played month of every league; the days around the
 // folder's day under My leagues, coming games among them) and three sets
 // of the thirteen spinners, the games the engine keeps equal those of the
@@ -94,22 +95,27 @@ TEST(StreakFilterOracle, TheEngineKeepsWhatThePerGameScansKeep) {
   football::MatchIndex index;
   std::vector<std::vector<std::string>> ours;
   size_t tested = 0;
-  for (const Range& r : ranges)
-    for (const MyFiltersSettings& st : sets) {
-      const std::vector<int> games =
-          datedGames(index, m, r.first, r.last, LeagueScope::of(r.league, ctx.state()));
-      tested += games.size();
-      const std::vector<int> kept = filterGames(index, m, games, myFiltersConditions(st), progress);
-      std::vector<std::string> codes;
-      for (int g : kept) codes.emplace_back(text::trim(m.raw(m.field("codmeci"), g)));
-      ours.push_back(codes);
-      cases << r.first.toIso() << ' ' << r.last.toIso() << ' ' << r.league << ' ' << myLeagues;
-      for (int v : {st.home1goals, st.home1games, st.home2games1, st.home2games2, st.home3games, st.away1goals,
-                    st.away1games, st.away2goals, st.away3games1, st.away3games2, st.away4games1, st.away4games2,
-                    st.away5games})
-        cases << ' ' << v;
-      cases << '\n';
-    }
+  for (const bool example : {false, true}) {
+    for (const Range& r : ranges)
+      for (const MyFiltersSettings& st : sets) {
+        const std::vector<int> games =
+            datedGames(index, m, r.first, r.last, LeagueScope::of(r.league, ctx.state()));
+        tested += games.size();
+        const std::vector<StreakCondition> conditions =
+            example ? exampleStreakConditions(st) : myFiltersConditions(st);
+        const std::vector<int> kept = filterGames(index, m, games, conditions, progress);
+        std::vector<std::string> codes;
+        for (int g : kept) codes.emplace_back(text::trim(m.raw(m.field("codmeci"), g)));
+        ours.push_back(codes);
+        cases << (example ? "example " : "standard ") << r.first.toIso() << ' ' << r.last.toIso() << ' '
+              << r.league << ' ' << myLeagues;
+        for (int v : {st.home1goals, st.home1games, st.home2games1, st.home2games2, st.home3games, st.away1goals,
+                      st.away1games, st.away2goals, st.away3games1, st.away3games2, st.away4games1, st.away4games2,
+                      st.away5games})
+          cases << ' ' << v;
+        cases << '\n';
+      }
+  }
   cases.close();
   EXPECT_GT(tested, 1000u);
 
@@ -133,7 +139,7 @@ TEST(StreakFilterOracle, TheEngineKeepsWhatThePerGameScansKeep) {
     EXPECT_EQ(ours[k], theirs[k]);
     keptAny += ours[k].empty() ? 0 : 1;
   }
-  EXPECT_GE(keptAny, 4u);
+  EXPECT_GE(keptAny, 8u);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 
 #include "data/context.h"
 #include "data/coretables.h"
-#include "private/datedgames.h"
 #include "private/leaguescope.h"
 #include "private/progresscaptions.h"
 #include "private/relvat.h"
@@ -149,10 +148,9 @@ MyFiltersSettings MyFiltersPage::settings() const {
 std::vector<int> MyFiltersPage::keptGames() {
   const Table& matches = ctx_.tables().at(slot::meciuri);
   const LeagueScope scope = LeagueScope::of(currentCode(cmbtara_), ctx_.state());
-  const std::vector<int> games =
-      datedGames(index_, matches, fromQDate(date1_->date()), fromQDate(date2_->date()), scope);
   const std::vector<StreakCondition> conditions = myFiltersConditions(settings());
-  return filterGames(index_, matches, games, conditions, ctx_.progress());
+  return streakExportGames(index_, matches, fromQDate(date1_->date()), fromQDate(date2_->date()), scope, conditions,
+                           ctx_.progress());
 }
 
 void MyFiltersPage::exportGames() {
