@@ -67,11 +67,6 @@ class Histogram {
   std::vector<uint32_t> used_;
 };
 
-int goalsAt(std::string_view s, int minute) {
-  if (minute < 1 || size_t(minute) > s.size()) return 0;
-  const char c = s[size_t(minute - 1)];
-  return c == '1' ? 1 : c == 'D' ? 2 : 0;
-}
 
 }  // namespace
 
@@ -114,10 +109,8 @@ void Tallies::walk(std::span<const TallyGame> games, int first, int last,
     const TallyGame& g = games[i];
     TallyScore s;
     const int through = std::min(first, 90);
-    for (int m = 1; m <= through; ++m) {
-      s.h += goalsAt(g.mgolh, m);
-      s.a += goalsAt(g.mgola, m);
-    }
+    forEachGoalMinute(g.mgolh, 1, through, [&](int, int n) { s.h += n; });
+    forEachGoalMinute(g.mgola, 1, through, [&](int, int n) { s.a += n; });
     if (first <= 45) {
       s.h1 = s.h;
       s.a1 = s.a;
@@ -127,10 +120,18 @@ void Tallies::walk(std::span<const TallyGame> games, int first, int last,
       s.a1 = g.storedHalfAway;
     }
     now[i] = s;
-    for (int m = first + 1; m <= std::min(last, 90); ++m) {
-      const int h = goalsAt(g.mgolh, m), a = goalsAt(g.mgola, m);
-      if (h || a) byMinute[size_t(m)].push_back({uint32_t(i), uint8_t(h), uint8_t(a)});
-    }
+    // A minute of goals of both sides is one event, as a walk of every
+    // minute would meet it: the home goals give the event, the away goals
+    // of the same minute join it.
+    const int to = std::min(last, 90);
+    forEachGoalMinute(g.mgolh, first + 1, to, [&](int m, int n) {
+      byMinute[size_t(m)].push_back({uint32_t(i), uint8_t(n), uint8_t(0)});
+    });
+    forEachGoalMinute(g.mgola, first + 1, to, [&](int m, int n) {
+      std::vector<Event>& events = byMinute[size_t(m)];
+      if (!events.empty() && events.back().game == uint32_t(i)) events.back().away = uint8_t(n);
+      else events.push_back({uint32_t(i), uint8_t(0), uint8_t(n)});
+    });
   }
 
   Histogram hist;

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -69,6 +70,26 @@ std::span<const PricedOutcome, kPricedOutcomes> pricedOutcomes();
 // "away win" its opponent's.
 using TallyPrices = std::array<int32_t, 15>;
 int32_t priceThousandths(double price);
+
+// Calls each(m, goals) for every minute m of from..to (1-based) at which
+// the goal string holds a goal: 1 for a "1", 2 for a "D"; any other
+// character is none. Eight minutes of "0" are passed over at once.
+template <class F> void forEachGoalMinute(std::string_view s, int from, int to, F&& each) {
+  const size_t end = std::min(size_t(std::max(to, 0)), s.size());
+  for (size_t i = size_t(std::max(from, 1) - 1); i < end;) {
+    if (i + 8 <= end) {
+      uint64_t word;
+      std::memcpy(&word, s.data() + i, 8);
+      if (word == 0x3030303030303030ull) {
+        i += 8;
+        continue;
+      }
+    }
+    const char c = s[i++];
+    if (c == '1') each(int(i), 1);
+    else if (c == 'D') each(int(i), 2);
+  }
+}
 
 // One kept game as the walk of the minutes reads it.
 struct TallyGame {
