@@ -692,21 +692,28 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
     NumberColumn s1(games, "scor1"), s2(games, "scor2"), p1(games, "scorp1"), p2(games, "scorp2");
     TextColumn result(games, "result");
     // The counted scores and the result text of the last tally.
+    // Each game's on its own, in chunks on several threads.
     auto storeScores = [&] {
-      s1.values.clear(), s2.values.clear(), p1.values.clear(), p2.values.clear();
-      result.bytes.clear();
-      for (int i = 0; i < n; ++i) {
-        const TallyScore& sc = scores[size_t(i)];
-        s1.values.push_back(sc.h);
-        s2.values.push_back(sc.a);
-        p1.values.push_back(sc.h1);
-        p2.values.push_back(sc.a1);
-        const int r = keptRecs[size_t(i)];
-        result.push(both90 && o.fullResults
-                        ? football::resultText(int(t.num(mf.scor1, r)), int(t.num(mf.scor2, r)),
-                                               int(t.num(mf.scorp1, r)), int(t.num(mf.scorp2, r)))
-                        : football::resultText(sc.h, sc.a, sc.h1, sc.a1));
-      }
+      for (NumberColumn* col : {&s1, &s2, &p1, &p2}) col->values.assign(size_t(n), 0.0);
+      result.bytes.assign(size_t(n) * result.width, ' ');
+      const int chunk = std::max(1, tuning_.chunkRows);
+      const unsigned threads = n / 2 < chunk ? 1u : std::max(1u, tuning_.threads);
+      parallelFor(size_t((n + chunk - 1) / chunk), threads, [&](size_t c) {
+        const int c0 = int(c) * chunk, c1 = std::min(n, c0 + chunk);
+        for (int i = c0; i < c1; ++i) {
+          const TallyScore& sc = scores[size_t(i)];
+          s1.values[size_t(i)] = sc.h;
+          s2.values[size_t(i)] = sc.a;
+          p1.values[size_t(i)] = sc.h1;
+          p2.values[size_t(i)] = sc.a1;
+          const int r = keptRecs[size_t(i)];
+          const std::string text = both90 && o.fullResults
+                                       ? football::resultText(int(t.num(mf.scor1, r)), int(t.num(mf.scor2, r)),
+                                                              int(t.num(mf.scorp1, r)), int(t.num(mf.scorp2, r)))
+                                       : football::resultText(sc.h, sc.a, sc.h1, sc.a1);
+          std::memcpy(result.bytes.data() + size_t(i) * result.width, text.data(), std::min(text.size(), result.width));
+        }
+      });
     };
 
     // ---- the market table: cleared, then the tallies ----
@@ -787,7 +794,11 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
       if (tallied) out.lblwait = "Please wait....this may take a while... 1";
     }
     storeScores();
-    for (const NumberColumn* col : {&s1, &s2, &p1, &p2}) games.setNums(col->field, rows, col->values);
+    {
+      const Field scoreFields[] = {s1.field, s2.field, p1.field, p2.field};
+      const std::span<const double> scoreValues[] = {s1.values, s2.values, p1.values, p2.values};
+      games.setNums(scoreFields, rows, scoreValues);
+    }
     result.store(games, rows);
 
     if (tallied) {

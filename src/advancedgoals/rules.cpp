@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "advancedgoals/games.h"
+#include "advancedgoals/tallies.h"
 #include "football/goalminutes.h"
 
 namespace zelkor::advancedgoals {
@@ -132,20 +133,22 @@ void applyBreakdownLists(BaseSet& s, const Table& t, const AgsState& st, footbal
 
 std::string goalSequence(std::string_view mgolh, std::string_view mgola) {
   // goals::goalOrder's order, written straight out: a run writes one for
-  // every kept game.
+  // every kept game. Each side's goal minutes are found by the scan that
+  // passes over minutes without goals, then merged, the home goals first
+  // within a minute.
+  struct Goal {
+    int minute, count;
+  };
+  Goal home[goals::kMinutes], away[goals::kMinutes];
+  size_t nh = 0, na = 0;
+  forEachGoalMinute(mgolh, 1, goals::kMinutes, [&](int m, int c) { home[nh++] = {m, c}; });
+  forEachGoalMinute(mgola, 1, goals::kMinutes, [&](int m, int c) { away[na++] = {m, c}; });
   char out[2 * 2 * goals::kMinutes];
   size_t n = 0;
-  const size_t minutes = std::min(size_t(goals::kMinutes), std::max(mgolh.size(), mgola.size()));
-  for (size_t i = 0; i < minutes; ++i) {
-    const char h = i < mgolh.size() ? mgolh[i] : '0', a = i < mgola.size() ? mgola[i] : '0';
-    if (h == '1' || h == 'D') {
-      out[n++] = '1';
-      if (h == 'D') out[n++] = '1';
-    }
-    if (a == '1' || a == 'D') {
-      out[n++] = '2';
-      if (a == 'D') out[n++] = '2';
-    }
+  for (size_t ih = 0, ia = 0; ih < nh || ia < na;) {
+    const bool isHome = ia == na || (ih < nh && home[ih].minute <= away[ia].minute);
+    const Goal goal = isHome ? home[ih++] : away[ia++];
+    for (int k = 0; k < goal.count; ++k) out[n++] = isHome ? '1' : '2';
   }
   return std::string(out, n);
 }

@@ -2,7 +2,7 @@
 // is shared out in small chunks over several threads leaves the very
 // tables, counts and captions of a run on one thread; and the goal-minute
 // scan that passes over eight minutes at once finds what a walk of every
-// minute finds.
+// minute finds, and so does the goal order built on it.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,11 @@
 #include <random>
 
 #include "advancedgoals/engine.h"
+#include "advancedgoals/rules.h"
 #include "advancedgoals/tables.h"
 #include "advancedgoals/tallies.h"
 #include "agsfixture.h"
+#include "football/goalminutes.h"
 
 namespace zelkor::advancedgoals::testing {
 namespace {
@@ -146,6 +148,13 @@ TEST(ForEachGoalMinute, FindsWhatAWalkOfEveryMinuteFinds) {
       forEachGoalMinute(s, from, to, [&](int m, int n) { got.emplace_back(m, n); });
       ASSERT_EQ(got, walkedGoals(s, from, to)) << "'" << s << "' " << from << "-" << to;
     }
+  // The goal order of two of them, home and away, as "1" and "2".
+  for (size_t k = 0; k + 1 < strings.size(); ++k) {
+    std::string want;
+    for (const goals::GoalEvent& e : goals::goalOrder(strings[k], strings[k + 1]))
+      want += e.side == football::Side::Home ? '1' : '2';
+    ASSERT_EQ(goalSequence(strings[k], strings[k + 1]), want) << "'" << strings[k] << "' '" << strings[k + 1] << "'";
+  }
 }
 
 }  // namespace
