@@ -134,32 +134,47 @@ void Tallies::walk(std::span<const TallyGame> games, int first, int last,
     });
   }
 
+  // A game whose counts fit the histogram is known by its cell alone (the
+  // cell holds the whole score and the side), a small array that stays in
+  // the cache; the others keep their score in `now` and are judged on their
+  // own.
+  constexpr uint32_t kOutside = ~0u;
   Histogram hist;
   std::vector<uint32_t> outside;  // games judged on their own
-  std::vector<uint8_t> isOutside(games.size(), 0);
+  std::vector<uint32_t> cellOf(games.size(), kOutside);
   for (size_t i = 0; i < games.size(); ++i) {
-    if (Histogram::fits(now[i])) hist.add(Histogram::key(now[i], games[i].teamAway), 1);
-    else {
-      isOutside[i] = 1;
+    if (Histogram::fits(now[i])) {
+      cellOf[i] = Histogram::key(now[i], games[i].teamAway);
+      hist.add(cellOf[i], 1);
+    } else {
       outside.push_back(uint32_t(i));
     }
   }
+  auto scoreOf = [](uint32_t k) {
+    return TallyScore{int(k & 15), int(k >> 4 & 15), int(k >> 8 & 15), int(k >> 12 & 15)};
+  };
   for (int k = first; k <= last; ++k) {
     if (k > first && size_t(k) < byMinute.size()) {
       for (const Event& e : byMinute[size_t(k)]) {
-        TallyScore& s = now[e.game];
-        const bool away = games[e.game].teamAway;
-        if (!isOutside[e.game]) hist.add(Histogram::key(s, away), -1);
+        const uint32_t cell = cellOf[e.game];
+        TallyScore s = cell == kOutside ? now[e.game] : scoreOf(cell);
         s.h += e.home;
         s.a += e.away;
         if (k <= 45) {
           s.h1 = s.h;
           s.a1 = s.a;
         }
-        if (!isOutside[e.game] && Histogram::fits(s)) {
-          hist.add(Histogram::key(s, away), 1);
-        } else if (!isOutside[e.game]) {
-          isOutside[e.game] = 1;
+        if (cell == kOutside) {
+          now[e.game] = s;
+          continue;
+        }
+        hist.add(cell, -1);
+        if (Histogram::fits(s)) {
+          cellOf[e.game] = Histogram::key(s, (cell >> 16) & 1);
+          hist.add(cellOf[e.game], 1);
+        } else {
+          cellOf[e.game] = kOutside;
+          now[e.game] = s;
           outside.push_back(e.game);
         }
       }
@@ -170,6 +185,9 @@ void Tallies::walk(std::span<const TallyGame> games, int first, int last,
     for (uint32_t i : outside) addGame(c.won, now[i], games[i].teamAway, 1);
     each(k, c);
   }
+  if (final)
+    for (size_t i = 0; i < games.size(); ++i)
+      if (cellOf[i] != kOutside) now[i] = scoreOf(cellOf[i]);
   if (final) *final = std::move(now);
 }
 
