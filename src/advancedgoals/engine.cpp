@@ -189,38 +189,24 @@ void minuteLists(std::string_view mgolh, std::string_view mgola, bool onlyMinute
   out.nHome = out.nAway = out.nMerged = 0;
   out.gh = out.ga = out.gt = {};
   int nh = 0, na = 0, nt = 0;
-  // The goal minutes of each side, then merged minute by minute (home
-  // before away within a minute).
-  struct Goal {
-    int minute, count;
-  };
-  Goal home[90], away[90];
-  size_t homeGoals = 0, awayGoals = 0;
-  forEachGoalMinute(mgolh, 1, 90, [&](int m, int c) { home[homeGoals++] = {m, c}; });
-  forEachGoalMinute(mgola, 1, 90, [&](int m, int c) { away[awayGoals++] = {m, c}; });
   auto entry = [](char* at, size_t& n, char letter, int m) {
     if (letter) at[n++] = letter;
     at[n++] = char('0' + m / 10);
     at[n++] = char('0' + m % 10);
     at[n++] = ',';
   };
-  for (size_t ih = 0, ia = 0; ih < homeGoals || ia < awayGoals;) {
-    const bool isHome = ia == awayGoals || (ih < homeGoals && home[ih].minute <= away[ia].minute);
-    const Goal goal = isHome ? home[ih++] : away[ia++];
-    const int m = goal.minute;
-    for (int k = 0; k < goal.count; ++k) {
-      if (isHome) {
-        entry(out.home, out.nHome, 0, m);
-        entry(out.merged, out.nMerged, onlyMinutes ? 0 : 'H', m);
-        addSlot(out.gh, nh, m);
-      } else {
-        entry(out.away, out.nAway, 0, m);
-        entry(out.merged, out.nMerged, onlyMinutes ? 0 : 'A', m);
-        addSlot(out.ga, na, m);
-      }
-      addSlot(out.gt, nt, m);
+  forEachGoalInOrder(mgolh, mgola, [&](int m, bool home) {
+    if (home) {
+      entry(out.home, out.nHome, 0, m);
+      entry(out.merged, out.nMerged, onlyMinutes ? 0 : 'H', m);
+      addSlot(out.gh, nh, m);
+    } else {
+      entry(out.away, out.nAway, 0, m);
+      entry(out.merged, out.nMerged, onlyMinutes ? 0 : 'A', m);
+      addSlot(out.ga, na, m);
     }
-  }
+    addSlot(out.gt, nt, m);
+  });
 }
 
 // "12 (3)" from the two places, without their blanks.

@@ -133,23 +133,10 @@ void applyBreakdownLists(BaseSet& s, const Table& t, const AgsState& st, footbal
 
 std::string goalSequence(std::string_view mgolh, std::string_view mgola) {
   // goals::goalOrder's order, written straight out: a run writes one for
-  // every kept game. Each side's goal minutes are found by the scan that
-  // passes over minutes without goals, then merged, the home goals first
-  // within a minute.
-  struct Goal {
-    int minute, count;
-  };
-  Goal home[goals::kMinutes], away[goals::kMinutes];
-  size_t nh = 0, na = 0;
-  forEachGoalMinute(mgolh, 1, goals::kMinutes, [&](int m, int c) { home[nh++] = {m, c}; });
-  forEachGoalMinute(mgola, 1, goals::kMinutes, [&](int m, int c) { away[na++] = {m, c}; });
+  // every kept game.
   char out[2 * 2 * goals::kMinutes];
   size_t n = 0;
-  for (size_t ih = 0, ia = 0; ih < nh || ia < na;) {
-    const bool isHome = ia == na || (ih < nh && home[ih].minute <= away[ia].minute);
-    const Goal goal = isHome ? home[ih++] : away[ia++];
-    for (int k = 0; k < goal.count; ++k) out[n++] = isHome ? '1' : '2';
-  }
+  forEachGoalInOrder(mgolh, mgola, [&](int, bool home) { out[n++] = home ? '1' : '2'; });
   return std::string(out, n);
 }
 
