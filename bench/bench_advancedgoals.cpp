@@ -13,9 +13,11 @@
 //   largest league with the window's defaults (target 20 ms);
 // - BM_AgsRunAllSeasonsAnytime: a whole run over all leagues and every
 //   season, six anytime conditions joined by OR, minutes 1-90 (target
-//   1.5 s), with the memory the run adds above the loaded match table
-//   (target 500 MB), and the peak of a run that follows another, with and
-//   without the release of the last run's tables before it;
+//   1.5 s; the best of the timed runs, with the processor time of all
+//   threads a run and the load beside it), with the memory the run adds
+//   above the loaded match table (targets 500 MB and 1.5 GB), and the peak
+//   of a run that follows another, with and without the release of the
+//   last run's tables before it, and the text goalspage3 holds;
 // - BM_AgsPerMinuteTallies: the tallies of minutes 1-90 over 250,000
 //   played games (target 300 ms), beside the literal reference that judges
 //   every game at every minute.
@@ -293,13 +295,19 @@ void BM_AgsRunAllSeasonsAnytime(benchmark::State& st) {
   bench::resetPeakMemory();
   engine.calculate(*w.ctx, state, o, host);
   const long peakReleased = bench::statusKb("VmHWM:");
-  double total = 0;
+  // The machine may be shared: the best wall time of the timed runs, and
+  // the processor time of all threads per run beside it.
+  double best = 1e18;
+  const double load = bench::loadAverage();
+  const double cpu0 = bench::processCpuMs();
   int runs = 0;
   for (auto _ : st) {
-    total += msOf([&] { benchmark::DoNotOptimize((r = engine.calculate(*w.ctx, state, o, host)).ran); });
+    best = std::min(best, msOf([&] { benchmark::DoNotOptimize((r = engine.calculate(*w.ctx, state, o, host)).ran); }));
     ++runs;
   }
-  const double ours = runs ? total / runs : 0;
+  const double ours = runs ? best : 0;
+  st.counters["cpu_ms_per_run"] = runs ? (bench::processCpuMs() - cpu0) / runs : 0;
+  st.counters["load"] = load;
   st.counters["searched"] = r.counts.searched;
   st.counters["kept"] = r.counts.afterResults;
   st.counters["ours_ms"] = ours;
@@ -311,6 +319,14 @@ void BM_AgsRunAllSeasonsAnytime(benchmark::State& st) {
   st.counters["added_peak_released_MB"] = double(peakReleased - before) / 1024;
   st.counters["target_MB"] = 500;
   st.counters["MB_over_target"] = double(peak - before) / 1024 / 500;
+  st.counters["target_issue_MB"] = 1536;
+  // What goalspage3 itself holds as text (its fixed-width fields, every
+  // row): the floor under the memory of a run while it keeps those fields.
+  const Table& games = w.ctx->tables().at(advancedgoals::slot::goalspage3);
+  size_t textWidth = 0;
+  for (const FieldDef& d : games.schema())
+    if (d.type == FieldType::Character) textWidth += size_t(d.width);
+  st.counters["goalspage3_text_MB"] = double(textWidth) * games.recordCount() / (1024.0 * 1024.0);
 }
 
 void BM_AgsPerMinuteTallies(benchmark::State& st) {

@@ -161,20 +161,23 @@ struct TextColumn {
   void store(Table& t, std::span<const int> recs) const { t.setTexts(field, recs, bytes); }
 };
 
-struct NumberColumn {
+// A number column's values for many records at once.
+struct NumberValues {
   Field field;
   std::vector<double> values;
-  NumberColumn(const Table& t, std::string_view name) : field(t.field(name)) {}
+  NumberValues(const Table& t, std::string_view name) : field(t.field(name)) {}
 };
 
 // The goal-minute lists of a kept game, written into fixed buffers (a run
-// writes them for every kept game): "07,07,40", "12", "H07,H07,A12,H40".
+// writes them for every kept game): "07,07,40", "12", "H07,H07,A12,H40";
+// and, from the same walk, the goal order of the whole strings ("1121").
 struct MinuteLists {
-  char home[3 * 180], away[3 * 180], merged[4 * 360];
-  size_t nHome = 0, nAway = 0, nMerged = 0;
+  char home[3 * 180], away[3 * 180], merged[4 * 360], order[2 * 180];
+  size_t nHome = 0, nAway = 0, nMerged = 0, nOrder = 0;
   std::array<int, 5> gh{}, ga{}, gt{};
   std::string_view homeText() const { return {home, nHome ? nHome - 1 : 0}; }
   std::string_view awayText() const { return {away, nAway ? nAway - 1 : 0}; }
+  std::string_view orderText() const { return {order, nOrder}; }
   std::string_view mergedText(bool onlyMinutes, bool onlyFirst) const {
     const size_t n = nMerged ? nMerged - 1 : 0;
     return {merged, onlyFirst ? std::min(n, size_t(onlyMinutes ? 2 : 3)) : n};
@@ -186,7 +189,7 @@ void addSlot(std::array<int, 5>& slots, int& used, int minute) {
 }
 
 void minuteLists(std::string_view mgolh, std::string_view mgola, bool onlyMinutes, MinuteLists& out) {
-  out.nHome = out.nAway = out.nMerged = 0;
+  out.nHome = out.nAway = out.nMerged = out.nOrder = 0;
   out.gh = out.ga = out.gt = {};
   int nh = 0, na = 0, nt = 0;
   auto entry = [](char* at, size_t& n, char letter, int m) {
@@ -206,6 +209,7 @@ void minuteLists(std::string_view mgolh, std::string_view mgola, bool onlyMinute
       addSlot(out.ga, na, m);
     }
     addSlot(out.gt, nt, m);
+    out.order[out.nOrder++] = home ? '1' : '2';
   });
 }
 
@@ -464,6 +468,7 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
   for (int i : kept) keptRecs.push_back(searchedRecs[size_t(i)]);
   Table games(std::string(tbl::goalspage3), goalspage3Schema());
   if (n > 0) games.appendRecords(t, keptRecs);
+  const GameColumns own(games);  // row i + 1 is kept game i
   std::vector<int> rows(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) rows[size_t(i)] = i + 1;
 
@@ -520,27 +525,38 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
       std::string text;
       bool ascii;
     };
-    auto leagueKey = [&](int r) {
-      const std::string_view code = g.league(r);
+    auto leagueKey = [&](int q) {
+      const std::string_view code = own.league(q);
       return (code[0] & 0x7F) << 21 | (code[1] & 0x7F) << 14 | (code[2] & 0x7F) << 7 | (code[3] & 0x7F);
     };
     std::unordered_map<int, Caption> captionsByLeague;
     {
       const std::string& leaguesType = ctx.state().options.vpleaguestype;
-      for (int r : keptRecs) {
-        const int key = leagueKey(r);
+      for (int q = 1; q <= n; ++q) {
+        const int key = leagueKey(q);
         if (captionsByLeague.contains(key)) continue;
-        std::string caption = leagueColumnText(g.code(r), leaguesType, true, "N/A");
+        std::string caption = leagueColumnText(own.code(q), leaguesType, true, "N/A");
         const bool ascii = std::all_of(caption.begin(), caption.end(), [](char ch) { return (unsigned char)ch < 0x80; });
         captionsByLeague.emplace(key, Caption{std::move(caption), ascii});
       }
     }
-    const Field priced[] = {mf.cotao0, mf.cotao1, mf.cotao, mf.cotao3, mf.cotao4, mf.cotau0,
-                            mf.cotau1, mf.cotau,  mf.cotau3, mf.cotau4, mf.gg,   mf.ng};
+    auto ownColumn = [&](const char* name) { return games.numberColumn(games.field(name)); };
+    NumberColumn priced[12];
+    {
+      const char* names[12] = {"cotao0", "cotao1", "cotao", "cotao3", "cotao4", "cotau0",
+                               "cotau1", "cotau",  "cotau3", "cotau4", "gg",     "ng"};
+      for (int q = 0; q < 12; ++q) priced[q] = ownColumn(names[q]);
+    }
+    const NumberColumn scor1 = ownColumn("scor1"), scor2 = ownColumn("scor2"), scorp1 = ownColumn("scorp1"),
+                       scorp2 = ownColumn("scorp2"), formah = ownColumn("formah"), formaa = ownColumn("formaa");
+    const int32_t* days = games.days(games.field("datameci"));
+    const Field place1 = games.field("place1"), place1a = games.field("place1a"), place2 = games.field("place2"),
+                place2d = games.field("place2d");
 
     const int kChunk = std::max(1, tuning_.chunkRows);
     const unsigned threads = n / 2 < kChunk ? 1u : std::max(1u, tuning_.threads);
-    const int round = int(std::min<int64_t>(int64_t(kChunk) * threads, std::max(n, 1)));
+    const int64_t roundRows = int64_t(kChunk) * threads * std::max(1, tuning_.chunksPerThread);
+    const int round = int(std::min<int64_t>(roundRows, std::max(n, 1)));
     // The round's values: numbers[k][slot], texts[k] slot by slot at its width.
     std::vector<std::vector<double>> numbers(kNumbers, std::vector<double>(size_t(std::min(n, round))));
     std::vector<std::string> texts(kTexts);
@@ -549,11 +565,13 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
 
     // Row i of the run into slot s of the round's buffers.
     auto fillRow = [&](int i, size_t s, MinuteLists& lists, std::vector<std::pair<int, const std::string*>>& wide) {
-      const int r = keptRecs[size_t(i)];
+      // The game's own row, copied in base-set order, is read rather than
+      // its record of the source: one pass in order instead of a jump a game.
+      const int r = keptRecs[size_t(i)], q0 = i + 1;
       const uint32_t f = flags[size_t(kept[size_t(i)])];
-      const std::string_view h = g.mgolh(r), a = g.mgola(r);
-      const int st1 = int(t.num(mf.scor1, r)), st2 = int(t.num(mf.scor2, r));
-      const int sp1 = int(t.num(mf.scorp1, r)), sp2 = int(t.num(mf.scorp2, r));
+      const std::string_view h = own.mgolh(q0), a = own.mgola(q0);
+      const int st1 = int(scor1[i]), st2 = int(scor2[i]);
+      const int sp1 = int(scorp1[i]), sp2 = int(scorp2[i]);
       size_t k = 0;
       auto put = [&](double v) { numbers[k++][s] = v; };
       auto text = [&](size_t column, std::string_view v) {
@@ -562,10 +580,11 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
         std::memcpy(to, v.data(), len);
         std::memset(to + len, ' ', w - len);
       };
-      put(t.num(mf.elohomeo, r) - t.num(mf.eloawayo, r));
-      put(t.num(mf.formah, r) - t.num(mf.formaa, r));
+      put(own.eloHome(q0) - own.eloAway(q0));
+      put(formah[i] - formaa[i]);
       for (int q = 0; q < 3; ++q)
-        put(statsActive[size_t(q)] ? double(g.statistic(o.source.statistics[size_t(q)].position, r).value_or(0)) : 0.0);
+        put(statsActive[size_t(q)] ? double(own.statistic(o.source.statistics[size_t(q)].position, q0).value_or(0))
+                                   : 0.0);
       put((f & flag::kCs0) ? 1 : 0);
       for (int q = 0; q < 5; ++q) put((f & (flag::kCg << q)) ? 1 : 0);
       for (int q = 0; q < 6; ++q) put((f & (flag::kCc << q)) ? 1 : 0);
@@ -599,22 +618,24 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
         for (int q = 0; q < 4; ++q) put(0);
       }
       scores[size_t(i)] = sc;
-      const bool teamAway = !team.empty() && g.away(r) == team;
+      const bool teamAway = !team.empty() && own.away(q0) == team;
       if (!away.empty()) away[size_t(i)] = teamAway;
       TallyPrices& pr = prices[size_t(i)];
-      pr[0] = priceThousandths(teamAway ? g.awayPrice(r) : g.homePrice(r));
-      pr[1] = priceThousandths(g.drawPrice(r));
-      pr[2] = priceThousandths(teamAway ? g.homePrice(r) : g.awayPrice(r));
-      for (int q = 0; q < 12; ++q) pr[size_t(3 + q)] = priceThousandths(t.num(priced[q], r));
+      pr[0] = priceThousandths(teamAway ? own.awayPrice(q0) : own.homePrice(q0));
+      pr[1] = priceThousandths(own.drawPrice(q0));
+      pr[2] = priceThousandths(teamAway ? own.homePrice(q0) : own.awayPrice(q0));
+      for (int q = 0; q < 12; ++q) pr[size_t(3 + q)] = priceThousandths(priced[q][i]);
       if (!both90) walkGames[size_t(i)] = {h, a, sp1, sp2, teamAway};
 
-      text(kCodsteag, g.country(r));
+      text(kCodsteag, own.country(q0));
       {
-        const Date d = t.date(mf.datameci, r);
+        const Date d = Date::fromJulian(days[i]);
         if (d.julian() == 0) {
           text(kDatamecic, {});
         } else {
-          const int dd = d.day(), mm = d.month(), yy = d.year() % 100;
+          int year = 0, mm = 0, dd = 0;
+          d.ymd(year, mm, dd);
+          const int yy = year % 100;
           const char dmy[8] = {char('0' + dd / 10), char('0' + dd % 10), '/', char('0' + mm / 10), char('0' + mm % 10),
                                '/', char('0' + yy / 10), char('0' + yy % 10)};
           text(kDatamecic, {dmy, 8});
@@ -624,9 +645,9 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
       text(kGoalsa, lists.awayText());
       text(kGoalsha, lists.mergedText(o.onlyMinutes, o.onlyFirst));
       char place[80];
-      text(kPlace1, {place, placeText(place, t.raw(mf.place1, r), t.raw(mf.place1a, r))});
-      text(kPlace2, {place, placeText(place, t.raw(mf.place2, r), t.raw(mf.place2d, r))});
-      const Caption& caption = captionsByLeague.at(leagueKey(r));
+      text(kPlace1, {place, placeText(place, games.raw(place1, q0), games.raw(place1a, q0))});
+      text(kPlace2, {place, placeText(place, games.raw(place2, q0), games.raw(place2d, q0))});
+      const Caption& caption = captionsByLeague.at(leagueKey(q0));
       if (caption.ascii) {
         text(kLeague, caption.text);
       } else {
@@ -638,11 +659,13 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
         text(kMgola, sa);
       }
       // A per-minute range ending at minute k orders the goals of 1..k,
-      // as its counts take them.
+      // as its counts take them; the whole strings' order is the lists'.
       if (!both90 && o.lastMinute < 90)
         text(kSequence, goalSequence(cut(h, 1, o.lastMinute), cut(a, 1, o.lastMinute)));
-      else
+      else if (both90 && !wholeWindow)
         text(kSequence, goalSequence(sh, sa));
+      else
+        text(kSequence, lists.orderText());
     };
 
     for (int b0 = 0; b0 < n; b0 += round) {
@@ -675,12 +698,12 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
     }
   }
   {
-    NumberColumn s1(games, "scor1"), s2(games, "scor2"), p1(games, "scorp1"), p2(games, "scorp2");
+    NumberValues s1(games, "scor1"), s2(games, "scor2"), p1(games, "scorp1"), p2(games, "scorp2");
     TextColumn result(games, "result");
     // The counted scores and the result text of the last tally.
     // Each game's on its own, in chunks on several threads.
     auto storeScores = [&] {
-      for (NumberColumn* col : {&s1, &s2, &p1, &p2}) col->values.assign(size_t(n), 0.0);
+      for (NumberValues* col : {&s1, &s2, &p1, &p2}) col->values.assign(size_t(n), 0.0);
       result.bytes.assign(size_t(n) * result.width, ' ');
       const int chunk = std::max(1, tuning_.chunkRows);
       const unsigned threads = n / 2 < chunk ? 1u : std::max(1u, tuning_.threads);
@@ -769,12 +792,16 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
       last = c;
       tallied = true;
     };
+    // The tallies read their games in chunks eight times the rows': a game
+    // costs them less.
+    const size_t tallyChunk = size_t(std::max(1, tuning_.chunkRows)) * 8;
+    const unsigned tallyThreads = size_t(n) / 2 < tallyChunk ? 1u : std::max(1u, tuning_.threads);
     if (!out.eventSearchPending) {
       if (both90) {
         onMinute(90, Tallies::count(scores, away));
       } else {
         std::vector<TallyScore> final;
-        Tallies::walk(walkGames, o.firstMinute, o.lastMinute, onMinute, &final);
+        Tallies::walk(walkGames, o.firstMinute, o.lastMinute, onMinute, &final, tallyThreads, tallyChunk);
         if (!final.empty()) scores = std::move(final);
       }
       if (tallied) out.lblwait = "Please wait....this may take a while... 1";
@@ -789,7 +816,8 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
 
     if (tallied) {
       const OutcomeFigures fig = figuresOf(last);
-      const std::array<double, kPricedOutcomes> yields = yieldsOf(scores, prices, away);
+      const std::array<double, kPricedOutcomes> yields =
+          yieldsOf(scores, prices, away, tallyThreads, tallyChunk);
       std::array<double, kOutcomes> yieldOf{};
       std::array<bool, kOutcomes> priced{};
       for (int k = 0; k < kPricedOutcomes; ++k) {

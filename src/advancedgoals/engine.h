@@ -124,12 +124,16 @@ class AgsEngine {
   static void releaseWorkTables(Context& ctx);
 
   // How a run shares its per-game work out: chunks of `chunkRows` games on
-  // up to `threads` threads, when there are at least two chunks. The
-  // results never depend on it; tests make chunks small to run the
-  // threaded path over a small folder.
+  // up to `threads` threads, when there are at least two chunks; the
+  // working columns are computed and stored a round of `chunksPerThread`
+  // chunks a thread at a time (a larger round waits for its threads fewer
+  // times and holds more rows in its buffers). The results never depend
+  // on it; tests make chunks small to run the threaded path over a small
+  // folder.
   struct Tuning {
     int chunkRows = 4096;
     unsigned threads = 8;
+    int chunksPerThread = 2;
   };
   void setTuning(Tuning t) { tuning_ = t; }
   // The markets panel over the last run's tables (marketpanel.h).
@@ -141,7 +145,7 @@ class AgsEngine {
 
   BaseSetBuilder builder_;
   AgsMarkets markets_;
-  Tuning tuning_{4096, threadsUpTo(8)};
+  Tuning tuning_{4096, threadsUpTo(8), 2};
   // The market rules last checked: the rule fields' versions and the bad
   // rows' messages, so that an unchanged table is not compiled again.
   struct RuleCheck {

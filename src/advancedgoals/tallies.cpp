@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "football/stakes.h"
+#include "platform/parallel.h"
 
 namespace zelkor::advancedgoals {
 
@@ -94,18 +95,21 @@ TallyCounts Tallies::count(std::span<const TallyScore> scores, std::span<const u
 }
 
 void Tallies::walk(std::span<const TallyGame> games, int first, int last,
-                   const std::function<void(int, const TallyCounts&)>& each, std::vector<TallyScore>* final) {
+                   const std::function<void(int, const TallyCounts&)>& each, std::vector<TallyScore>* final,
+                   unsigned threads, size_t chunkGames) {
   if (final) final->clear();
   if (first > last) return;
   first = std::max(first, 1);
-  // The goals of each minute after the first: (game, home, away).
+  // The goals of each minute after the first: (game, home, away). Each
+  // chunk of games lists its own; a minute's events are then the chunks'
+  // lists in chunk order, as one pass over the games would list them.
   struct Event {
     uint32_t game;
     uint8_t home, away;
   };
-  std::vector<std::vector<Event>> byMinute(size_t(std::max(last, 1)) + 1);
+  const size_t minutes = size_t(std::max(last, 1)) + 1;
   std::vector<TallyScore> now(games.size());
-  for (size_t i = 0; i < games.size(); ++i) {
+  auto readGame = [&](size_t i, std::vector<std::vector<Event>>& byMinute) {
     const TallyGame& g = games[i];
     TallyScore s;
     const int through = std::min(first, 90);
@@ -132,6 +136,22 @@ void Tallies::walk(std::span<const TallyGame> games, int first, int last,
       if (!events.empty() && events.back().game == uint32_t(i)) events.back().away = uint8_t(n);
       else events.push_back({uint32_t(i), uint8_t(0), uint8_t(n)});
     });
+  };
+  const size_t chunk = std::max<size_t>(1, chunkGames);
+  const size_t chunks = (games.size() + chunk - 1) / chunk;
+  std::vector<std::vector<std::vector<Event>>> eventsOf(chunks, std::vector<std::vector<Event>>(minutes));
+  parallelFor(chunks, chunks < 2 ? 1u : std::max(1u, threads), [&](size_t c) {
+    for (size_t i = c * chunk; i < std::min(games.size(), (c + 1) * chunk); ++i) readGame(i, eventsOf[c]);
+  });
+  std::vector<std::vector<Event>> byMinute(minutes);
+  for (size_t m = 0; m < minutes; ++m) {
+    size_t count = 0;
+    for (const auto& e : eventsOf) count += e[m].size();
+    byMinute[m].reserve(count);
+    for (auto& e : eventsOf) {
+      byMinute[m].insert(byMinute[m].end(), e[m].begin(), e[m].end());
+      std::vector<Event>().swap(e[m]);
+    }
   }
 
   // A game whose counts fit the histogram is known by its cell alone (the
@@ -206,20 +226,34 @@ OutcomeFigures figuresOf(const TallyCounts& c) {
 }
 
 std::array<double, kPricedOutcomes> yieldsOf(std::span<const TallyScore> scores, std::span<const TallyPrices> prices,
-                                             std::span<const uint8_t> away) {
+                                             std::span<const uint8_t> away, unsigned threads, size_t chunkGames) {
+  struct Sums {
+    std::array<int64_t, kPricedOutcomes> returns{}, stakes{};
+  };
+  const size_t chunk = std::max<size_t>(1, chunkGames);
+  const size_t chunks = (scores.size() + chunk - 1) / chunk;
+  std::vector<Sums> partial(chunks);
+  parallelFor(chunks, chunks < 2 ? 1u : std::max(1u, threads), [&](size_t c) {
+    Sums& sums = partial[c];
+    for (size_t i = c * chunk; i < std::min(scores.size(), (c + 1) * chunk); ++i) {
+      const bool swap = !away.empty() && away[i];
+      std::array<int, kOutcomes> won{};
+      addPart(won, 0, scores[i].h, scores[i].a, swap, 1);
+      for (int k = 0; k < kPricedOutcomes; ++k) {
+        const int32_t price = prices[i][size_t(kPriced[size_t(k)].price)];
+        if (!football::hasPrice(price / 1000.0)) continue;  // a price of 1 or less is no bet
+        ++sums.stakes[size_t(k)];
+        if (won[size_t(kPriced[size_t(k)].outcome)]) sums.returns[size_t(k)] += price;
+      }
+    }
+  });
   std::array<int64_t, kPricedOutcomes> returns{};
   std::array<int64_t, kPricedOutcomes> stakes{};
-  for (size_t i = 0; i < scores.size(); ++i) {
-    const bool swap = !away.empty() && away[i];
-    std::array<int, kOutcomes> won{};
-    addPart(won, 0, scores[i].h, scores[i].a, swap, 1);
+  for (const Sums& p : partial)
     for (int k = 0; k < kPricedOutcomes; ++k) {
-      const int32_t price = prices[i][size_t(kPriced[size_t(k)].price)];
-      if (!football::hasPrice(price / 1000.0)) continue;  // a price of 1 or less is no bet
-      ++stakes[size_t(k)];
-      if (won[size_t(kPriced[size_t(k)].outcome)]) returns[size_t(k)] += price;
+      returns[size_t(k)] += p.returns[size_t(k)];
+      stakes[size_t(k)] += p.stakes[size_t(k)];
     }
-  }
   std::array<double, kPricedOutcomes> out{};
   for (int k = 0; k < kPricedOutcomes; ++k) {
     const int64_t m = stakes[size_t(k)];

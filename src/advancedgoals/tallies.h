@@ -125,9 +125,12 @@ class Tallies {
   // minute 45, and from minute 46 on what they held before (the goals of
   // 1..45 when the range began by then, the stored half-time score
   // otherwise). `each(k, counts)` sees every minute in order; `final`
-  // receives each game's score at the last minute.
+  // receives each game's score at the last minute. The games are read
+  // into the walk in chunks of `chunkGames` on up to `threads` threads;
+  // the counts never depend on it.
   static void walk(std::span<const TallyGame> games, int first, int last,
-                   const std::function<void(int, const TallyCounts&)>& each, std::vector<TallyScore>* final);
+                   const std::function<void(int, const TallyCounts&)>& each, std::vector<TallyScore>* final,
+                   unsigned threads = 1, size_t chunkGames = 65536);
 };
 
 struct OutcomeFigures {
@@ -142,8 +145,11 @@ inline double fairOdds(double p) { return p > 0 ? std::min(100 / p, kMaxStoredOd
 
 // The yields of the 17 priced outcomes (pricedOutcomes() order) over the
 // games' final scores.
+// The games are summed in chunks of `chunkGames` on up to `threads`
+// threads: whole thousandths, so the sums never depend on it.
 std::array<double, kPricedOutcomes> yieldsOf(std::span<const TallyScore> scores, std::span<const TallyPrices> prices,
-                                             std::span<const uint8_t> away);
+                                             std::span<const uint8_t> away, unsigned threads = 1,
+                                             size_t chunkGames = 65536);
 
 // Whether full-time outcome `j` (0-44) happened for a score (h, a), seen
 // from home unless `teamAway`: the one rule the histogram, the yields and
