@@ -689,7 +689,13 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
         written.push_back(numFields[k]);
         values.push_back(v);
       }
-      if (!written.empty()) games.setNums(written, recs, values);
+      // On one thread field by field: the call over all fields would
+      // start threads of its own for a small run's few rows.
+      if (threads == 1) {
+        for (size_t k = 0; k < written.size(); ++k) games.setNums(written[k], recs, values[k]);
+      } else if (!written.empty()) {
+        games.setNums(written, recs, values);
+      }
       for (size_t k = 0; k < kTexts; ++k)
         if (cutStrings || (k != kMgolh && k != kMgola))
           games.setTexts(textFields[k], recs, std::string_view(texts[k].data(), count * widths[k]));
