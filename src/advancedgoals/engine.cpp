@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <unordered_map>
 
 #include "advancedgoals/games.h"
@@ -696,9 +697,14 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
       } else if (!written.empty()) {
         games.setNums(written, recs, values);
       }
+      std::vector<Field> textsWritten;
+      std::vector<std::string_view> textValues;
       for (size_t k = 0; k < kTexts; ++k)
-        if (cutStrings || (k != kMgolh && k != kMgola))
-          games.setTexts(textFields[k], recs, std::string_view(texts[k].data(), count * widths[k]));
+        if (cutStrings || (k != kMgolh && k != kMgola)) {
+          textsWritten.push_back(textFields[k]);
+          textValues.emplace_back(texts[k].data(), count * widths[k]);
+        }
+      games.setTexts(textsWritten, recs, textValues);
       for (const auto& w : wideCaptions)
         for (const auto& [row, caption] : w) games.setStr(league, row, *caption);
     }
@@ -844,6 +850,11 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
     }
     store.put(slot::goalsintervalpage3, std::move(interval));
   }
+  // The last run's games go on a thread of their own: giving their memory
+  // back takes a while, and nothing reads them any more.
+  std::jthread letGo;
+  if (Table* last = store.find(slot::goalspage3); last && last->path().empty())
+    letGo = std::jthread([gone = std::move(*last)] {});
   store.put(slot::goalspage3, std::move(games));
 
   if (out.lblwait.empty()) out.lblwait = "Please wait....this may take a while...";
