@@ -697,14 +697,9 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
       } else if (!written.empty()) {
         games.setNums(written, recs, values);
       }
-      std::vector<Field> textsWritten;
-      std::vector<std::string_view> textValues;
       for (size_t k = 0; k < kTexts; ++k)
-        if (cutStrings || (k != kMgolh && k != kMgola)) {
-          textsWritten.push_back(textFields[k]);
-          textValues.emplace_back(texts[k].data(), count * widths[k]);
-        }
-      games.setTexts(textsWritten, recs, textValues);
+        if (cutStrings || (k != kMgolh && k != kMgola))
+          games.setTexts(textFields[k], recs, std::string_view(texts[k].data(), count * widths[k]));
       for (const auto& w : wideCaptions)
         for (const auto& [row, caption] : w) games.setStr(league, row, *caption);
     }

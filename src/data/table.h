@@ -402,11 +402,6 @@ class Table {
   // Text field f of record recs[i] takes the i-th run of the field's width
   // in `bytes`: plain ASCII, blank-padded by the caller.
   void setTexts(Field f, std::span<const int> recs, std::string_view bytes);
-  // The same for several text fields of the same records: fields[j] takes
-  // texts[j]. Every field is checked before any is stored (the Failure is
-  // the first faulty field's in the given order); a large call on a table
-  // without a file stores the fields on several threads.
-  void setTexts(std::span<const Field> fields, std::span<const int> recs, std::span<const std::string_view> texts);
   // `utf8` cut to the field's width (the encoded bytes), on purpose.
   std::string fit(Field f, std::string_view utf8) const;
 
@@ -481,8 +476,6 @@ class Table {
   }
   [[noreturn]] void badRecord(int rec) const;
   [[noreturn]] void badType(Field f, const char* wanted) const;
-  // setTexts' checks of one field, before anything is stored.
-  void checkTexts(Field f, std::span<const int> recs, std::string_view bytes) const;
   const detail::Column& col(Field f) const {
     if (f.index < 0 || f.index >= int(cols_.size())) badField(f);
     return *cols_[size_t(f.index)];

@@ -163,8 +163,9 @@ void Table::setNums(std::span<const Field> fields, std::span<const int> recs,
     }
 }
 
-void Table::checkTexts(Field f, std::span<const int> recs, std::string_view bytes) const {
-  const Column& c = col(f);
+void Table::setTexts(Field f, std::span<const int> recs, std::string_view bytes) {
+  writable();
+  Column& c = col(f);
   if (c.kind != Kind::Text) badType(f, "a text");
   const size_t w = size_t(c.width);
   if (bytes.size() != recs.size() * w)
@@ -183,59 +184,6 @@ void Table::checkTexts(Field f, std::span<const int> recs, std::string_view byte
     if (static_cast<unsigned char>(bytes[i]) >= 0x80) ascii = false;
   if (!ascii)
     throw Failure(err::InvalidArgument, "Table " + name_ + ": the texts for field " + def(f).name + " are not ASCII");
-}
-
-void Table::setTexts(std::span<const Field> fields, std::span<const int> recs,
-                     std::span<const std::string_view> texts) {
-  if (fields.size() != texts.size())
-    throw Failure(err::InvalidArgument, "Table " + name_ + ": " + std::to_string(fields.size()) + " fields but " +
-                                            std::to_string(texts.size()) + " texts");
-  writable();
-  for (size_t j = 0; j < fields.size(); ++j)
-    for (size_t k = 0; k < j; ++k)
-      if (fields[k] == fields[j])
-        throw Failure(err::InvalidArgument, "Table " + name_ + ": field " + def(fields[j]).name + " is given twice");
-  size_t bytes = 0;
-  for (std::string_view t : texts) bytes += t.size();
-  const unsigned threads = bytes < (size_t(1) << 20) ? 1 : threadsUpTo(8);
-  std::vector<std::exception_ptr> failures(fields.size());
-  parallelFor(fields.size(), threads, [&](size_t j) {
-    try {
-      checkTexts(fields[j], recs, texts[j]);
-    } catch (...) {
-      failures[j] = std::current_exception();
-    }
-  });
-  for (const std::exception_ptr& e : failures)
-    if (e) std::rethrow_exception(e);
-  // A table with a file writes each record through, one field after another.
-  if (backing_) {
-    for (size_t j = 0; j < fields.size(); ++j) setTexts(fields[j], recs, texts[j]);
-    return;
-  }
-  for (Field f : fields) touchField(f);
-  bool consecutive = true;
-  for (size_t i = 1; i < recs.size() && consecutive; ++i) consecutive = recs[i] == recs[i - 1] + 1;
-  parallelFor(fields.size(), threads, [&](size_t j) {
-    Column& c = *cols_[size_t(fields[j].index)];
-    const size_t w = size_t(c.width);
-    if (consecutive && c.null.empty()) {
-      if (!recs.empty()) std::memcpy(c.text.data() + size_t(recs[0] - 1) * w, texts[j].data(), texts[j].size());
-      return;
-    }
-    for (size_t i = 0; i < recs.size(); ++i) {
-      const size_t at = size_t(recs[i] - 1);
-      std::memcpy(c.text.data() + at * w, texts[j].data() + i * w, w);
-      if (!c.null.empty()) c.null[at] = 0;
-    }
-  });
-}
-
-void Table::setTexts(Field f, std::span<const int> recs, std::string_view bytes) {
-  writable();
-  checkTexts(f, recs, bytes);
-  Column& c = col(f);
-  const size_t w = size_t(c.width);
   touchField(f);
   std::string was;
   for (size_t i = 0; i < recs.size(); ++i) {

@@ -1,11 +1,10 @@
-// Writes of many values at once: several number or text fields in one
-// call, many blank records in one append, a table's content taken from
-// another table whole, and large files encoded on several threads, each
-// against the plain way of doing the same.
+// Writes of many values at once: several number fields in one call, many
+// blank records in one append, a table's content taken from another table
+// whole, and large files encoded on several threads, each against the
+// plain way of doing the same.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <bit>
 #include <random>
 
@@ -222,87 +221,6 @@ TEST(SetTexts, RefusesAnyByteOutsideAsciiWhereverItStands) {
     EXPECT_THROW(t.setTexts(t.field("c"), recs, bad), Failure);
     EXPECT_EQ(t.str(t.field("c"), 5), "mno");
   }
-}
-
-std::vector<std::string> textsOf(const Table& t, std::string_view field) {
-  std::vector<std::string> out;
-  t.forEach([&](int r) { out.emplace_back(t.raw(t.field(field), r)); });
-  return out;
-}
-
-// Several text fields in one call, large enough for the several threads,
-// over records in order and out of order, against one field at a time.
-TEST(SetTextsOfSeveralFields, AgreeWithOneFieldAtATimeAndTellTheFirstFieldThatFails) {
-  const Schema schema = {C("a", 2), C("b", 7), C("c", 30), N("n", 3)};
-  const int n = 40000;
-  std::mt19937 rng(31);
-  auto word = [&](size_t width) {
-    std::string s(width, ' ');
-    for (size_t k = 0; k < width - rng() % width; ++k) s[k] = char('a' + rng() % 26);
-    return s;
-  };
-  const char* names[] = {"a", "b", "c"};
-  std::vector<std::string> bytes(3);
-  for (int r = 0; r < n; ++r)
-    for (size_t j = 0; j < 3; ++j) bytes[j] += word(size_t(schema[j].width));
-  std::vector<int> shuffled = firstRecords(n);
-  std::shuffle(shuffled.begin(), shuffled.end(), rng);
-  for (const std::vector<int>& recs : {firstRecords(n), shuffled}) {
-    Table one("one", schema), many("many", schema);
-    one.appendBlank(n);
-    many.appendBlank(n);
-    std::vector<Field> fields;
-    std::vector<std::string_view> texts;
-    for (size_t j = 0; j < 3; ++j) {
-      fields.push_back(one.field(names[j]));
-      texts.emplace_back(bytes[j]);
-      one.setTexts(fields.back(), recs, bytes[j]);
-    }
-    many.setTexts(fields, recs, texts);
-    for (const char* f : names) EXPECT_EQ(textsOf(many, f), textsOf(one, f)) << f;
-  }
-
-  // Two faulty fields, the later one given first: its failure, and nothing changed.
-  Table t("t", schema);
-  t.appendBlank(n);
-  const std::vector<int> recs = firstRecords(n);
-  std::string badC = bytes[2], shortB = bytes[1].substr(7);
-  badC[30 * 100 + 3] = char(0xE9);
-  const Field c = t.field("c"), b = t.field("b"), a = t.field("a");
-  const std::string_view texts[] = {bytes[0], badC, shortB};
-  try {
-    t.setTexts(std::vector<Field>{a, c, b}, recs, texts);
-    ADD_FAILURE() << "no failure";
-  } catch (const Failure& f) {
-    EXPECT_NE(f.message().find("field c "), std::string::npos) << f.message();
-  }
-  EXPECT_EQ(textsOf(t, "a"), std::vector<std::string>(size_t(n), "  "));
-  struct Bad {
-    const char* name;
-    std::function<void()> call;
-  } bad[] = {
-      {"a number field", [&] { t.setTexts(std::vector<Field>{t.field("n")}, recs, std::vector<std::string_view>{bytes[0]}); }},
-      {"fewer texts than fields", [&] { t.setTexts(std::vector<Field>{a, b}, recs, std::vector<std::string_view>{bytes[0]}); }},
-      {"a field given twice", [&] { t.setTexts(std::vector<Field>{a, a}, recs, std::vector<std::string_view>{bytes[0], bytes[0]}); }},
-      {"a record beyond the table", [&] { t.setTexts(std::vector<Field>{a}, std::vector<int>{n + 1}, std::vector<std::string_view>{"xy"}); }},
-  };
-  for (const Bad& x : bad) {
-    SCOPED_TRACE(x.name);
-    EXPECT_THROW(x.call(), Failure);
-    EXPECT_EQ(textsOf(t, "a"), std::vector<std::string>(size_t(n), "  "));
-  }
-}
-
-TEST(SetTextsOfSeveralFields, AreWrittenThroughToTheFile) {
-  TempDir dir;
-  auto files = makeRealFiles();
-  Table t = Table::create(*files, dir / "t.dbf", {C("a", 2), N("x", 3), C("b", 3)});
-  t.appendBlank(2);
-  const std::string_view texts[] = {"abcd", "xyz123"};
-  t.setTexts(std::vector<Field>{t.field("a"), t.field("b")}, firstRecords(2), texts);
-  const Table back = Table::open(*files, dir / "t.dbf");
-  EXPECT_EQ(textsOf(back, "a"), (std::vector<std::string>{"ab", "cd"}));
-  EXPECT_EQ(textsOf(back, "b"), (std::vector<std::string>{"xyz", "123"}));
 }
 
 Table numbered(const Table& like, int n, int base) {
