@@ -13,7 +13,11 @@
 //   largest league with the window's defaults (target 20 ms);
 // - BM_AgsRunAllSeasonsAnytime: a whole run over all leagues and every
 //   season, six anytime conditions joined by OR, minutes 1-90 (target
-//   1.5 s), with the memory the run adds above the loaded match table;
+//   1.5 s; the best of the timed runs, with the processor time of all
+//   threads a run and the load beside it), with the memory the run adds
+//   above the loaded match table (targets 500 MB and 1.5 GB), and the peak
+//   of a run that follows another, with and without the release of the
+//   last run's tables before it, and the text goalspage3 holds;
 // - BM_AgsPerMinuteTallies: the tallies of minutes 1-90 over 250,000
 //   played games (target 300 ms), beside the literal reference that judges
 //   every game at every minute.
@@ -249,9 +253,12 @@ void BM_AgsRunOneLeague(benchmark::State& st) {
   const AgsOptions o = runOptions(w.largestLeague, 19, 25);
   AgsRunResult r = engine.calculate(*w.ctx, state, o, host);  // the index, built once for the session
   for (auto _ : st) benchmark::DoNotOptimize((r = engine.calculate(*w.ctx, state, o, host)).ran);
+  const double ours = msOf([&] { engine.calculate(*w.ctx, state, o, host); }, 5);
   st.counters["searched"] = r.counts.searched;
   st.counters["kept"] = r.counts.afterResults;
-  st.counters["target_ms"] = 20;
+  st.counters["ours_ms"] = ours;
+  st.counters["target"] = 20;
+  st.counters["ours_over_target"] = ours / 20;
 }
 
 void BM_AgsRunAllSeasonsAnytime(benchmark::State& st) {
@@ -274,18 +281,52 @@ void BM_AgsRunAllSeasonsAnytime(benchmark::State& st) {
   o.firstMinute = 1;
   o.lastMinute = 90;
   // Memory: what the first run adds above the loaded match table, at its
-  // peak and once it has ended (the tables it leaves).
+  // peak and once it has ended (the tables it leaves); and the peak of a
+  // second run, which builds its tables while the first run's still stand.
   const long before = bench::statusKb("VmRSS:");
   bench::resetPeakMemory();
   AgsRunResult r = engine.calculate(*w.ctx, state, o, host);
   const long peak = bench::statusKb("VmHWM:"), after = bench::statusKb("VmRSS:");
-  for (auto _ : st) benchmark::DoNotOptimize((r = engine.calculate(*w.ctx, state, o, host)).ran);
+  bench::resetPeakMemory();
+  engine.calculate(*w.ctx, state, o, host);
+  const long peakAgain = bench::statusKb("VmHWM:");
+  // The same after the window's release of the last run's tables.
+  AgsEngine::releaseWorkTables(*w.ctx);
+  bench::resetPeakMemory();
+  engine.calculate(*w.ctx, state, o, host);
+  const long peakReleased = bench::statusKb("VmHWM:");
+  // The machine may be shared: the best wall time of the timed runs, and
+  // the processor time of all threads per run beside it.
+  double best = 1e18;
+  const double load = bench::loadAverage();
+  const double cpu0 = bench::processCpuMs();
+  int runs = 0;
+  for (auto _ : st) {
+    best = std::min(best, msOf([&] { benchmark::DoNotOptimize((r = engine.calculate(*w.ctx, state, o, host)).ran); }));
+    ++runs;
+  }
+  const double ours = runs ? best : 0;
+  st.counters["cpu_ms_per_run"] = runs ? (bench::processCpuMs() - cpu0) / runs : 0;
+  st.counters["load"] = load;
   st.counters["searched"] = r.counts.searched;
   st.counters["kept"] = r.counts.afterResults;
+  st.counters["ours_ms"] = ours;
+  st.counters["target"] = 1500;
+  st.counters["ours_over_target"] = ours / 1500;
   st.counters["added_peak_MB"] = double(peak - before) / 1024;
   st.counters["added_after_MB"] = double(after - before) / 1024;
-  st.counters["target_ms"] = 1500;
+  st.counters["added_peak_again_MB"] = double(peakAgain - before) / 1024;
+  st.counters["added_peak_released_MB"] = double(peakReleased - before) / 1024;
   st.counters["target_MB"] = 500;
+  st.counters["MB_over_target"] = double(peak - before) / 1024 / 500;
+  st.counters["target_issue_MB"] = 1536;
+  // What goalspage3 itself holds as text (its fixed-width fields, every
+  // row): the floor under the memory of a run while it keeps those fields.
+  const Table& games = w.ctx->tables().at(advancedgoals::slot::goalspage3);
+  size_t textWidth = 0;
+  for (const FieldDef& d : games.schema())
+    if (d.type == FieldType::Character) textWidth += size_t(d.width);
+  st.counters["goalspage3_text_MB"] = double(textWidth) * games.recordCount() / (1024.0 * 1024.0);
 }
 
 void BM_AgsPerMinuteTallies(benchmark::State& st) {
@@ -310,6 +351,7 @@ void BM_AgsPerMinuteTallies(benchmark::State& st) {
     return s;
   };
   for (auto _ : st) benchmark::DoNotOptimize(sum = engine());
+  const double ours = msOf([&] { benchmark::DoNotOptimize(engine()); }, 5);
   namespace ref = zelkor::testing::agsref;
   int64_t literal = 0;
   const double reference = msOf([&] {
@@ -330,7 +372,9 @@ void BM_AgsPerMinuteTallies(benchmark::State& st) {
   st.counters["games"] = double(games.size());
   st.counters["same"] = sum == literal ? 1 : 0;
   st.counters["literal_ms"] = reference;
-  st.counters["target_ms"] = 300;
+  st.counters["ours_ms"] = ours;
+  st.counters["target"] = 300;
+  st.counters["ours_over_target"] = ours / 300;
 }
 
 // ---- the markets panel ----

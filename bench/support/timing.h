@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 
 namespace zelkor::bench {
@@ -65,6 +67,25 @@ inline long statusKb(const char* key) {
     if (line.rfind(key, 0) == 0) return std::atol(line.c_str() + std::strlen(key));
   return 0;
 }
+
+// The processor time of every thread of this process so far (user and
+// system), in milliseconds.
+inline double processCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000; };
+  return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+// The machine's load average over the last minute (0 where unknown): the
+// figures of a shared machine are read beside it.
+inline double loadAverage() {
+  std::ifstream in("/proc/loadavg");
+  double load = 0;
+  in >> load;
+  return load;
+}
+
 // Lets VmHWM start again from the resident size.
 inline void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <thread>
 #include <unordered_map>
 
 #include "advancedgoals/games.h"
@@ -16,6 +18,7 @@
 #include "football/instate.h"
 #include "football/score.h"
 #include "football/stakes.h"
+#include "platform/parallel.h"
 #include "platform/text.h"
 
 namespace zelkor::advancedgoals {
@@ -159,20 +162,23 @@ struct TextColumn {
   void store(Table& t, std::span<const int> recs) const { t.setTexts(field, recs, bytes); }
 };
 
-struct NumberColumn {
+// A number column's values for many records at once.
+struct NumberValues {
   Field field;
   std::vector<double> values;
-  NumberColumn(const Table& t, std::string_view name) : field(t.field(name)) {}
+  NumberValues(const Table& t, std::string_view name) : field(t.field(name)) {}
 };
 
 // The goal-minute lists of a kept game, written into fixed buffers (a run
-// writes them for every kept game): "07,07,40", "12", "H07,H07,A12,H40".
+// writes them for every kept game): "07,07,40", "12", "H07,H07,A12,H40";
+// and, from the same walk, the goal order of the whole strings ("1121").
 struct MinuteLists {
-  char home[3 * 180], away[3 * 180], merged[4 * 360];
-  size_t nHome = 0, nAway = 0, nMerged = 0;
+  char home[3 * 180], away[3 * 180], merged[4 * 360], order[2 * 180];
+  size_t nHome = 0, nAway = 0, nMerged = 0, nOrder = 0;
   std::array<int, 5> gh{}, ga{}, gt{};
   std::string_view homeText() const { return {home, nHome ? nHome - 1 : 0}; }
   std::string_view awayText() const { return {away, nAway ? nAway - 1 : 0}; }
+  std::string_view orderText() const { return {order, nOrder}; }
   std::string_view mergedText(bool onlyMinutes, bool onlyFirst) const {
     const size_t n = nMerged ? nMerged - 1 : 0;
     return {merged, onlyFirst ? std::min(n, size_t(onlyMinutes ? 2 : 3)) : n};
@@ -184,35 +190,28 @@ void addSlot(std::array<int, 5>& slots, int& used, int minute) {
 }
 
 void minuteLists(std::string_view mgolh, std::string_view mgola, bool onlyMinutes, MinuteLists& out) {
-  out.nHome = out.nAway = out.nMerged = 0;
+  out.nHome = out.nAway = out.nMerged = out.nOrder = 0;
   out.gh = out.ga = out.gt = {};
   int nh = 0, na = 0, nt = 0;
-  auto goalsAt = [](std::string_view s, int m) {
-    if (size_t(m) > s.size()) return 0;
-    const char c = s[size_t(m - 1)];
-    return c == '1' ? 1 : c == 'D' ? 2 : 0;
-  };
   auto entry = [](char* at, size_t& n, char letter, int m) {
     if (letter) at[n++] = letter;
     at[n++] = char('0' + m / 10);
     at[n++] = char('0' + m % 10);
     at[n++] = ',';
   };
-  for (int m = 1; m <= 90; ++m) {
-    const int h = goalsAt(mgolh, m), a = goalsAt(mgola, m);
-    for (int k = 0; k < h; ++k) {
+  forEachGoalInOrder(mgolh, mgola, [&](int m, bool home) {
+    if (home) {
       entry(out.home, out.nHome, 0, m);
       entry(out.merged, out.nMerged, onlyMinutes ? 0 : 'H', m);
       addSlot(out.gh, nh, m);
-      addSlot(out.gt, nt, m);
-    }
-    for (int k = 0; k < a; ++k) {
+    } else {
       entry(out.away, out.nAway, 0, m);
       entry(out.merged, out.nMerged, onlyMinutes ? 0 : 'A', m);
       addSlot(out.ga, na, m);
-      addSlot(out.gt, nt, m);
     }
-  }
+    addSlot(out.gt, nt, m);
+    out.order[out.nOrder++] = home ? '1' : '2';
+  });
 }
 
 // "12 (3)" from the two places, without their blanks.
@@ -257,6 +256,12 @@ std::vector<IntervalField> intervalFields() {
 }
 
 }  // namespace
+
+void AgsEngine::releaseWorkTables(Context& ctx) {
+  TableStore& store = ctx.tables();
+  store.put(slot::goalspage3, Table(std::string(tbl::goalspage3), goalspage3Schema()));
+  store.put(slot::goalsintervalpage3, Table(std::string(tbl::goalsintervalpage3), goalsintervalpage3Schema()));
+}
 
 AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& o, AgsHost& host) {
   AgsRunResult out;
@@ -324,20 +329,22 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
   const bool initialTest = !(o.initialPosition == football::kInitialStateDefault && o.initialMinute == 0);
 
   // ---- the pass ----
+  // Each game is judged on its own: chunks of games go to several threads,
+  // each with counts of its own that are added up after; the captions are
+  // shown between rounds, on the caller's thread.
   std::vector<uint32_t> flags(size_t(searched), 0);
   AgsCounts counts;
   counts.searched = searched;
   counts.inInitialState = searched;
-  for (int i = 0; i < searched; ++i) {
+  auto judge = [&](int i, AgsCounts& counts) {
     const int r = searchedRecs[size_t(i)];
-    if (captions.due()) captions.show(gameCaption(i + 1, searched));
     const InPlayGame game(g.mgolh(r), g.mgola(r), g.redhm(r), g.redam(r));
     uint32_t& f = flags[size_t(i)];
     if (initialTest) {
       const InPlayCondition c{o.initialPosition, o.initialText, o.initialMinute, 1, o.initialMinute};
       if (football::initialStateTest(c, game) > 0) {
         --counts.inInitialState;
-        continue;
+        return;
       }
       f |= flag::kCs0;
     }
@@ -392,6 +399,25 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
       case Combination::Custom: keep = custom->holds(bits) && (!selected || selected->holds(bits)); break;
     }
     if (keep && goalsHold) f |= flag::kKept;
+  };
+  {
+    const int chunk = std::max(1, tuning_.chunkRows);
+    const unsigned threads = searched / 2 < chunk ? 1u : std::max(1u, tuning_.threads);
+    const int round = int(std::min<int64_t>(int64_t(chunk) * threads, std::max(searched, 1)));
+    std::vector<AgsCounts> partial(threads);
+    for (int b0 = 0; b0 < searched; b0 += round) {
+      const int b1 = std::min(searched, b0 + round);
+      if (captions.due()) captions.show(gameCaption(b0 + 1, searched));
+      parallelFor(size_t((b1 - b0 + chunk - 1) / chunk), threads, [&](size_t c) {
+        const int c0 = b0 + int(c) * chunk, c1 = std::min(b1, c0 + chunk);
+        for (int i = c0; i < c1; ++i) judge(i, partial[c]);
+      });
+    }
+    for (const AgsCounts& p : partial) {
+      counts.inInitialState += p.inInitialState;
+      counts.afterGoals += p.afterGoals;
+      for (int k = 0; k < 6; ++k) counts.holds[size_t(k)] += p.holds[size_t(k)];
+    }
   }
   if (searched > 0) captions.show(gameCaption(searched, searched));
 
@@ -443,6 +469,7 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
   for (int i : kept) keptRecs.push_back(searchedRecs[size_t(i)]);
   Table games(std::string(tbl::goalspage3), goalspage3Schema());
   if (n > 0) games.appendRecords(t, keptRecs);
+  const GameColumns own(games);  // row i + 1 is kept game i
   std::vector<int> rows(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) rows[size_t(i)] = i + 1;
 
@@ -465,181 +492,244 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
   // copied ones stand.
   const bool cutStrings = both90 && !wholeWindow;
 
-  // The working columns, a batch of rows at a time: the values of a batch
-  // go into the table together, and no column is held twice for long.
+  // The working columns, a round of rows at a time: the rows of a round are
+  // computed in chunks on several threads (each row's values depend on that
+  // game alone), then stored together, so no column is held twice for long.
   std::vector<TallyScore> scores(static_cast<size_t>(n));
   std::vector<TallyPrices> prices(static_cast<size_t>(n));
   std::vector<uint8_t> away(team.empty() ? size_t(0) : static_cast<size_t>(n), uint8_t(0));
-  std::vector<TallyGame> walkGames;
-  if (!both90) walkGames.reserve(static_cast<size_t>(n));
+  std::vector<TallyGame> walkGames(both90 ? size_t(0) : static_cast<size_t>(n));
   {
-    std::vector<NumberColumn> nums;
-    for (const char* name : {"elodiff", "formadif", "stats1", "stats2", "stats3", "cs0", "cg1", "cg2", "cg3", "cg4",
-                             "cg5", "cc1", "cc2", "cc3", "cc4", "cc5", "cc6", "co1", "co2", "co3", "cs1", "cs2",
-                             "cs3", "gh1", "gh2", "gh3", "gh4", "gh5", "ga1", "ga2", "ga3", "ga4", "ga5", "gt1",
-                             "gt2", "gt3", "gt4", "gt5", "scormin1", "scormin2", "scormin1p", "scormin2p", "recsource",
-                             "scor1f", "scor2f", "scorp1f", "scorp2f"})
-      nums.emplace_back(games, name);
-    std::vector<TextColumn> texts;
-    for (const char* name : {"codsteag", "datamecic", "goalsh", "goalsa", "goalsha", "place1", "place2", "league",
-                             "mgolh", "mgola", "sequence"})
-      texts.emplace_back(games, name);
-    enum { kCodsteag, kDatamecic, kGoalsh, kGoalsa, kGoalsha, kPlace1, kPlace2, kLeague, kMgolh, kMgola, kSequence };
+    static constexpr const char* kNumberNames[] = {
+        "elodiff", "formadif", "stats1", "stats2", "stats3", "cs0", "cg1", "cg2", "cg3", "cg4", "cg5", "cc1",
+        "cc2", "cc3", "cc4", "cc5", "cc6", "co1", "co2", "co3", "cs1", "cs2", "cs3", "gh1", "gh2", "gh3", "gh4",
+        "gh5", "ga1", "ga2", "ga3", "ga4", "ga5", "gt1", "gt2", "gt3", "gt4", "gt5", "scormin1", "scormin2",
+        "scormin1p", "scormin2p", "recsource", "scor1f", "scor2f", "scorp1f", "scorp2f"};
+    constexpr size_t kNumbers = std::size(kNumberNames);
     std::vector<Field> numFields;
-    for (const NumberColumn& col : nums) numFields.push_back(col.field);
+    for (const char* name : kNumberNames) numFields.push_back(games.field(name));
+    static constexpr const char* kTextNames[] = {"codsteag", "datamecic", "goalsh", "goalsa", "goalsha", "place1",
+                                                 "place2",   "league",    "mgolh",  "mgola",  "sequence"};
+    enum { kCodsteag, kDatamecic, kGoalsh, kGoalsa, kGoalsha, kPlace1, kPlace2, kLeague, kMgolh, kMgola, kSequence };
+    constexpr size_t kTexts = std::size(kTextNames);
+    std::vector<Field> textFields;
+    std::vector<size_t> widths;
+    for (const char* name : kTextNames) {
+      textFields.push_back(games.field(name));
+      widths.push_back(size_t(games.def(textFields.back()).width));
+    }
     const Field league = games.field("league");
+
+    // The league captions, looked up once per league before the threads
+    // start, so that they only read them.
     struct Caption {
       std::string text;
       bool ascii;
     };
+    auto leagueKey = [&](int q) {
+      const std::string_view code = own.league(q);
+      return (code[0] & 0x7F) << 21 | (code[1] & 0x7F) << 14 | (code[2] & 0x7F) << 7 | (code[3] & 0x7F);
+    };
     std::unordered_map<int, Caption> captionsByLeague;
-    std::vector<std::pair<int, const std::string*>> wideCaptions;  // rows whose caption is no plain ASCII
-    const std::string& leaguesType = ctx.state().options.vpleaguestype;
-    const Field priced[] = {mf.cotao0, mf.cotao1, mf.cotao, mf.cotao3, mf.cotao4, mf.cotau0,
-                            mf.cotau1, mf.cotau,  mf.cotau3, mf.cotau4, mf.gg,   mf.ng};
-    constexpr int kBatch = 16384;
-    MinuteLists lists;
-    char place[80];
-    for (int b0 = 0; b0 < n; b0 += kBatch) {
-      const int b1 = std::min(n, b0 + kBatch);
-      for (NumberColumn& col : nums) {
-        col.values.clear();
-        col.values.reserve(size_t(b1 - b0));
+    {
+      const std::string& leaguesType = ctx.state().options.vpleaguestype;
+      for (int q = 1; q <= n; ++q) {
+        const int key = leagueKey(q);
+        if (captionsByLeague.contains(key)) continue;
+        std::string caption = leagueColumnText(own.code(q), leaguesType, true, "N/A");
+        const bool ascii = std::all_of(caption.begin(), caption.end(), [](char ch) { return (unsigned char)ch < 0x80; });
+        captionsByLeague.emplace(key, Caption{std::move(caption), ascii});
       }
-      for (TextColumn& col : texts) {
-        col.bytes.clear();
-        col.bytes.reserve(size_t(b1 - b0) * col.width);
-      }
-      wideCaptions.clear();
-      for (int i = b0; i < b1; ++i) {
-        const int r = keptRecs[size_t(i)];
-        const uint32_t f = flags[size_t(kept[size_t(i)])];
-        const std::string_view h = g.mgolh(r), a = g.mgola(r);
-        const int st1 = int(t.num(mf.scor1, r)), st2 = int(t.num(mf.scor2, r));
-        const int sp1 = int(t.num(mf.scorp1, r)), sp2 = int(t.num(mf.scorp2, r));
-        size_t k = 0;
-        auto put = [&](double v) { nums[k++].values.push_back(v); };
-        put(t.num(mf.elohomeo, r) - t.num(mf.eloawayo, r));
-        put(t.num(mf.formah, r) - t.num(mf.formaa, r));
-        for (int s = 0; s < 3; ++s)
-          put(statsActive[size_t(s)] ? double(g.statistic(o.source.statistics[size_t(s)].position, r).value_or(0)) : 0.0);
-        put((f & flag::kCs0) ? 1 : 0);
-        for (int s = 0; s < 5; ++s) put((f & (flag::kCg << s)) ? 1 : 0);
-        for (int s = 0; s < 6; ++s) put((f & (flag::kCc << s)) ? 1 : 0);
-        for (int s = 0; s < 3; ++s) put((f & (flag::kCo << s)) ? 1 : 0);
-        for (int s = 0; s < 3; ++s) put((f & (flag::kCs << s)) ? 1 : 0);
-        minuteLists(h, a, o.onlyMinutes, lists);
-        for (int s = 0; s < 5; ++s) put(lists.gh[size_t(s)]);
-        for (int s = 0; s < 5; ++s) put(lists.ga[size_t(s)]);
-        for (int s = 0; s < 5; ++s) put(lists.gt[size_t(s)]);
-        put(st1);
-        put(st2);
-        put(sp1);
-        put(sp2);
-        put(r);
+    }
+    auto ownColumn = [&](const char* name) { return games.numberColumn(games.field(name)); };
+    NumberColumn priced[12];
+    {
+      const char* names[12] = {"cotao0", "cotao1", "cotao", "cotao3", "cotao4", "cotau0",
+                               "cotau1", "cotau",  "cotau3", "cotau4", "gg",     "ng"};
+      for (int q = 0; q < 12; ++q) priced[q] = ownColumn(names[q]);
+    }
+    const NumberColumn scor1 = ownColumn("scor1"), scor2 = ownColumn("scor2"), scorp1 = ownColumn("scorp1"),
+                       scorp2 = ownColumn("scorp2"), formah = ownColumn("formah"), formaa = ownColumn("formaa");
+    const int32_t* days = games.days(games.field("datameci"));
+    const Field place1 = games.field("place1"), place1a = games.field("place1a"), place2 = games.field("place2"),
+                place2d = games.field("place2d");
 
-        // The score window: the counts, the goals before it, the cut strings.
-        TallyScore sc{st1, st2, sp1, sp2};
-        std::string_view sh = h, sa = a;
-        if (both90) {
-          sc = {goals::goalsInWindow(h, S, E), goals::goalsInWindow(a, S, E),
-                goals::goalsInWindow(h, S, std::min(E, 45)), goals::goalsInWindow(a, S, std::min(E, 45))};
-          put(goals::goalsInWindow(h, 1, S - 1));
-          put(goals::goalsInWindow(a, 1, S - 1));
-          put(goals::goalsInWindow(h, 1, std::min(S - 1, 45)));
-          put(goals::goalsInWindow(a, 1, std::min(S - 1, 45)));
-          if (!wholeWindow) {
-            sh = cut(h, S, E);
-            sa = cut(a, S, E);
-          }
-        } else {
-          for (int s = 0; s < 4; ++s) put(0);
-        }
-        scores[size_t(i)] = sc;
-        const bool teamAway = !team.empty() && g.away(r) == team;
-        if (!away.empty()) away[size_t(i)] = teamAway;
-        TallyPrices& pr = prices[size_t(i)];
-        pr[0] = priceThousandths(teamAway ? g.awayPrice(r) : g.homePrice(r));
-        pr[1] = priceThousandths(g.drawPrice(r));
-        pr[2] = priceThousandths(teamAway ? g.homePrice(r) : g.awayPrice(r));
-        for (int s = 0; s < 12; ++s) pr[size_t(3 + s)] = priceThousandths(t.num(priced[s], r));
-        if (!both90) walkGames.push_back({h, a, sp1, sp2, teamAway});
+    const int kChunk = std::max(1, tuning_.chunkRows);
+    const unsigned threads = n / 2 < kChunk ? 1u : std::max(1u, tuning_.threads);
+    const int64_t roundRows = int64_t(kChunk) * threads * std::max(1, tuning_.chunksPerThread);
+    const int round = int(std::min<int64_t>(roundRows, std::max(n, 1)));
+    // The round's values: numbers[k][slot], texts[k] slot by slot at its width.
+    std::vector<std::vector<double>> numbers(kNumbers, std::vector<double>(size_t(std::min(n, round))));
+    std::vector<std::string> texts(kTexts);
+    for (size_t k = 0; k < kTexts; ++k) texts[k].resize(size_t(std::min(n, round)) * widths[k]);
+    std::vector<std::vector<std::pair<int, const std::string*>>> wideCaptions(threads);  // rows of non-ASCII captions
 
-        texts[kCodsteag].push(g.country(r));
-        {
-          const Date d = t.date(mf.datameci, r);
-          if (d.julian() == 0) {
-            texts[kDatamecic].push({});
-          } else {
-            const int dd = d.day(), mm = d.month(), yy = d.year() % 100;
-            const char dmy[8] = {char('0' + dd / 10), char('0' + dd % 10), '/', char('0' + mm / 10), char('0' + mm % 10),
-                                 '/', char('0' + yy / 10), char('0' + yy % 10)};
-            texts[kDatamecic].push({dmy, 8});
-          }
+    // Row i of the run into slot s of the round's buffers.
+    auto fillRow = [&](int i, size_t s, MinuteLists& lists, std::vector<std::pair<int, const std::string*>>& wide) {
+      // The game's own row, copied in base-set order, is read rather than
+      // its record of the source: one pass in order instead of a jump a game.
+      const int r = keptRecs[size_t(i)], q0 = i + 1;
+      const uint32_t f = flags[size_t(kept[size_t(i)])];
+      const std::string_view h = own.mgolh(q0), a = own.mgola(q0);
+      const int st1 = int(scor1[i]), st2 = int(scor2[i]);
+      const int sp1 = int(scorp1[i]), sp2 = int(scorp2[i]);
+      size_t k = 0;
+      auto put = [&](double v) { numbers[k++][s] = v; };
+      auto text = [&](size_t column, std::string_view v) {
+        const size_t w = widths[column], len = std::min(v.size(), w);
+        char* to = texts[column].data() + s * w;
+        std::memcpy(to, v.data(), len);
+        std::memset(to + len, ' ', w - len);
+      };
+      put(own.eloHome(q0) - own.eloAway(q0));
+      put(formah[i] - formaa[i]);
+      for (int q = 0; q < 3; ++q)
+        put(statsActive[size_t(q)] ? double(own.statistic(o.source.statistics[size_t(q)].position, q0).value_or(0))
+                                   : 0.0);
+      put((f & flag::kCs0) ? 1 : 0);
+      for (int q = 0; q < 5; ++q) put((f & (flag::kCg << q)) ? 1 : 0);
+      for (int q = 0; q < 6; ++q) put((f & (flag::kCc << q)) ? 1 : 0);
+      for (int q = 0; q < 3; ++q) put((f & (flag::kCo << q)) ? 1 : 0);
+      for (int q = 0; q < 3; ++q) put((f & (flag::kCs << q)) ? 1 : 0);
+      minuteLists(h, a, o.onlyMinutes, lists);
+      for (int q = 0; q < 5; ++q) put(lists.gh[size_t(q)]);
+      for (int q = 0; q < 5; ++q) put(lists.ga[size_t(q)]);
+      for (int q = 0; q < 5; ++q) put(lists.gt[size_t(q)]);
+      put(st1);
+      put(st2);
+      put(sp1);
+      put(sp2);
+      put(r);
+
+      // The score window: the counts, the goals before it, the cut strings.
+      TallyScore sc{st1, st2, sp1, sp2};
+      std::string_view sh = h, sa = a;
+      if (both90) {
+        sc = {goals::goalsInWindow(h, S, E), goals::goalsInWindow(a, S, E),
+              goals::goalsInWindow(h, S, std::min(E, 45)), goals::goalsInWindow(a, S, std::min(E, 45))};
+        put(goals::goalsInWindow(h, 1, S - 1));
+        put(goals::goalsInWindow(a, 1, S - 1));
+        put(goals::goalsInWindow(h, 1, std::min(S - 1, 45)));
+        put(goals::goalsInWindow(a, 1, std::min(S - 1, 45)));
+        if (!wholeWindow) {
+          sh = cut(h, S, E);
+          sa = cut(a, S, E);
         }
-        texts[kGoalsh].push(lists.homeText());
-        texts[kGoalsa].push(lists.awayText());
-        texts[kGoalsha].push(lists.mergedText(o.onlyMinutes, o.onlyFirst));
-        texts[kPlace1].push({place, placeText(place, t.raw(mf.place1, r), t.raw(mf.place1a, r))});
-        texts[kPlace2].push({place, placeText(place, t.raw(mf.place2, r), t.raw(mf.place2d, r))});
-        const std::string_view code = g.league(r);
-        const int key = (code[0] & 0x7F) << 21 | (code[1] & 0x7F) << 14 | (code[2] & 0x7F) << 7 | (code[3] & 0x7F);
-        auto at = captionsByLeague.find(key);
-        if (at == captionsByLeague.end()) {
-          std::string caption = leagueColumnText(g.code(r), leaguesType, true, "N/A");
-          const bool ascii = std::all_of(caption.begin(), caption.end(), [](char ch) { return (unsigned char)ch < 0x80; });
-          at = captionsByLeague.emplace(key, Caption{std::move(caption), ascii}).first;
-        }
-        if (at->second.ascii) {
-          texts[kLeague].push(at->second.text);
+      } else {
+        for (int q = 0; q < 4; ++q) put(0);
+      }
+      scores[size_t(i)] = sc;
+      const bool teamAway = !team.empty() && own.away(q0) == team;
+      if (!away.empty()) away[size_t(i)] = teamAway;
+      TallyPrices& pr = prices[size_t(i)];
+      pr[0] = priceThousandths(teamAway ? own.awayPrice(q0) : own.homePrice(q0));
+      pr[1] = priceThousandths(own.drawPrice(q0));
+      pr[2] = priceThousandths(teamAway ? own.homePrice(q0) : own.awayPrice(q0));
+      for (int q = 0; q < 12; ++q) pr[size_t(3 + q)] = priceThousandths(priced[q][i]);
+      if (!both90) walkGames[size_t(i)] = {h, a, sp1, sp2, teamAway};
+
+      text(kCodsteag, own.country(q0));
+      {
+        const Date d = Date::fromJulian(days[i]);
+        if (d.julian() == 0) {
+          text(kDatamecic, {});
         } else {
-          texts[kLeague].push({});
-          wideCaptions.emplace_back(i + 1, &at->second.text);
+          int year = 0, mm = 0, dd = 0;
+          d.ymd(year, mm, dd);
+          const int yy = year % 100;
+          const char dmy[8] = {char('0' + dd / 10), char('0' + dd % 10), '/', char('0' + mm / 10), char('0' + mm % 10),
+                               '/', char('0' + yy / 10), char('0' + yy % 10)};
+          text(kDatamecic, {dmy, 8});
         }
-        if (cutStrings) {
-          texts[kMgolh].push(sh);
-          texts[kMgola].push(sa);
-        }
-        // A per-minute range ending at minute k orders the goals of 1..k,
-        // as its counts take them.
-        if (!both90 && o.lastMinute < 90)
-          texts[kSequence].push(goalSequence(cut(h, 1, o.lastMinute), cut(a, 1, o.lastMinute)));
-        else
-          texts[kSequence].push(goalSequence(sh, sa));
       }
-      const std::span<const int> recs(rows.data() + b0, size_t(b1 - b0));
-      // A column that is 0 throughout the batch is left as the new rows
-      // hold it. One field at a time: a batch is too small to be worth
-      // the threads of a call over several fields.
-      for (size_t k = 0; k < nums.size(); ++k) {
-        if (std::all_of(nums[k].values.begin(), nums[k].values.end(), [](double v) { return v == 0; })) continue;
-        games.setNums(numFields[k], recs, nums[k].values);
+      text(kGoalsh, lists.homeText());
+      text(kGoalsa, lists.awayText());
+      text(kGoalsha, lists.mergedText(o.onlyMinutes, o.onlyFirst));
+      char place[80];
+      text(kPlace1, {place, placeText(place, games.raw(place1, q0), games.raw(place1a, q0))});
+      text(kPlace2, {place, placeText(place, games.raw(place2, q0), games.raw(place2d, q0))});
+      const Caption& caption = captionsByLeague.at(leagueKey(q0));
+      if (caption.ascii) {
+        text(kLeague, caption.text);
+      } else {
+        text(kLeague, {});
+        wide.emplace_back(i + 1, &caption.text);
       }
-      for (size_t k = 0; k < texts.size(); ++k)
-        if (cutStrings || (k != kMgolh && k != kMgola)) texts[k].store(games, recs);
-      for (const auto& [row, caption] : wideCaptions) games.setStr(league, row, *caption);
+      if (cutStrings) {
+        text(kMgolh, sh);
+        text(kMgola, sa);
+      }
+      // A per-minute range ending at minute k orders the goals of 1..k,
+      // as its counts take them; the whole strings' order is the lists'.
+      if (!both90 && o.lastMinute < 90)
+        text(kSequence, goalSequence(cut(h, 1, o.lastMinute), cut(a, 1, o.lastMinute)));
+      else if (both90 && !wholeWindow)
+        text(kSequence, goalSequence(sh, sa));
+      else
+        text(kSequence, lists.orderText());
+    };
+
+    for (int b0 = 0; b0 < n; b0 += round) {
+      const int b1 = std::min(n, b0 + round);
+      const size_t chunks = size_t((b1 - b0 + kChunk - 1) / kChunk);
+      for (auto& w : wideCaptions) w.clear();
+      parallelFor(chunks, threads, [&](size_t c) {
+        MinuteLists lists;
+        const int c0 = b0 + int(c) * kChunk, c1 = std::min(b1, c0 + kChunk);
+        for (int i = c0; i < c1; ++i) fillRow(i, size_t(i - b0), lists, wideCaptions[c]);
+      });
+      const size_t count = size_t(b1 - b0);
+      const std::span<const int> recs(rows.data() + b0, count);
+      // A column that is 0 throughout the round is left as the new rows
+      // hold it.
+      std::vector<Field> written;
+      std::vector<std::span<const double>> values;
+      for (size_t k = 0; k < kNumbers; ++k) {
+        const std::span<const double> v(numbers[k].data(), count);
+        if (std::all_of(v.begin(), v.end(), [](double x) { return x == 0; })) continue;
+        written.push_back(numFields[k]);
+        values.push_back(v);
+      }
+      // On one thread field by field: the call over all fields would
+      // start threads of its own for a small run's few rows.
+      if (threads == 1) {
+        for (size_t k = 0; k < written.size(); ++k) games.setNums(written[k], recs, values[k]);
+      } else if (!written.empty()) {
+        games.setNums(written, recs, values);
+      }
+      for (size_t k = 0; k < kTexts; ++k)
+        if (cutStrings || (k != kMgolh && k != kMgola))
+          games.setTexts(textFields[k], recs, std::string_view(texts[k].data(), count * widths[k]));
+      for (const auto& w : wideCaptions)
+        for (const auto& [row, caption] : w) games.setStr(league, row, *caption);
     }
   }
-
   {
-    NumberColumn s1(games, "scor1"), s2(games, "scor2"), p1(games, "scorp1"), p2(games, "scorp2");
+    NumberValues s1(games, "scor1"), s2(games, "scor2"), p1(games, "scorp1"), p2(games, "scorp2");
     TextColumn result(games, "result");
     // The counted scores and the result text of the last tally.
+    // Each game's on its own, in chunks on several threads.
     auto storeScores = [&] {
-      s1.values.clear(), s2.values.clear(), p1.values.clear(), p2.values.clear();
-      result.bytes.clear();
-      for (int i = 0; i < n; ++i) {
-        const TallyScore& sc = scores[size_t(i)];
-        s1.values.push_back(sc.h);
-        s2.values.push_back(sc.a);
-        p1.values.push_back(sc.h1);
-        p2.values.push_back(sc.a1);
-        const int r = keptRecs[size_t(i)];
-        result.push(both90 && o.fullResults
-                        ? football::resultText(int(t.num(mf.scor1, r)), int(t.num(mf.scor2, r)),
-                                               int(t.num(mf.scorp1, r)), int(t.num(mf.scorp2, r)))
-                        : football::resultText(sc.h, sc.a, sc.h1, sc.a1));
-      }
+      for (NumberValues* col : {&s1, &s2, &p1, &p2}) col->values.assign(size_t(n), 0.0);
+      result.bytes.assign(size_t(n) * result.width, ' ');
+      const int chunk = std::max(1, tuning_.chunkRows);
+      const unsigned threads = n / 2 < chunk ? 1u : std::max(1u, tuning_.threads);
+      parallelFor(size_t((n + chunk - 1) / chunk), threads, [&](size_t c) {
+        const int c0 = int(c) * chunk, c1 = std::min(n, c0 + chunk);
+        for (int i = c0; i < c1; ++i) {
+          const TallyScore& sc = scores[size_t(i)];
+          s1.values[size_t(i)] = sc.h;
+          s2.values[size_t(i)] = sc.a;
+          p1.values[size_t(i)] = sc.h1;
+          p2.values[size_t(i)] = sc.a1;
+          const int r = keptRecs[size_t(i)];
+          const std::string text = both90 && o.fullResults
+                                       ? football::resultText(int(t.num(mf.scor1, r)), int(t.num(mf.scor2, r)),
+                                                              int(t.num(mf.scorp1, r)), int(t.num(mf.scorp2, r)))
+                                       : football::resultText(sc.h, sc.a, sc.h1, sc.a1);
+          std::memcpy(result.bytes.data() + size_t(i) * result.width, text.data(), std::min(text.size(), result.width));
+        }
+      });
     };
 
     // ---- the market table: cleared, then the tallies ----
@@ -709,23 +799,32 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
       last = c;
       tallied = true;
     };
+    // The tallies read their games in chunks eight times the rows': a game
+    // costs them less.
+    const size_t tallyChunk = size_t(std::max(1, tuning_.chunkRows)) * 8;
+    const unsigned tallyThreads = size_t(n) / 2 < tallyChunk ? 1u : std::max(1u, tuning_.threads);
     if (!out.eventSearchPending) {
       if (both90) {
         onMinute(90, Tallies::count(scores, away));
       } else {
         std::vector<TallyScore> final;
-        Tallies::walk(walkGames, o.firstMinute, o.lastMinute, onMinute, &final);
+        Tallies::walk(walkGames, o.firstMinute, o.lastMinute, onMinute, &final, tallyThreads, tallyChunk);
         if (!final.empty()) scores = std::move(final);
       }
       if (tallied) out.lblwait = "Please wait....this may take a while... 1";
     }
     storeScores();
-    for (const NumberColumn* col : {&s1, &s2, &p1, &p2}) games.setNums(col->field, rows, col->values);
+    {
+      const Field scoreFields[] = {s1.field, s2.field, p1.field, p2.field};
+      const std::span<const double> scoreValues[] = {s1.values, s2.values, p1.values, p2.values};
+      games.setNums(scoreFields, rows, scoreValues);
+    }
     result.store(games, rows);
 
     if (tallied) {
       const OutcomeFigures fig = figuresOf(last);
-      const std::array<double, kPricedOutcomes> yields = yieldsOf(scores, prices, away);
+      const std::array<double, kPricedOutcomes> yields =
+          yieldsOf(scores, prices, away, tallyThreads, tallyChunk);
       std::array<double, kOutcomes> yieldOf{};
       std::array<bool, kOutcomes> priced{};
       for (int k = 0; k < kPricedOutcomes; ++k) {
@@ -746,6 +845,11 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
     }
     store.put(slot::goalsintervalpage3, std::move(interval));
   }
+  // The last run's games go on a thread of their own: giving their memory
+  // back takes a while, and nothing reads them any more.
+  std::jthread letGo;
+  if (Table* last = store.find(slot::goalspage3); last && last->path().empty())
+    letGo = std::jthread([gone = std::move(*last)] {});
   store.put(slot::goalspage3, std::move(games));
 
   if (out.lblwait.empty()) out.lblwait = "Please wait....this may take a while...";

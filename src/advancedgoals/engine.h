@@ -57,6 +57,7 @@
 #include "advancedgoals/options.h"
 #include "advancedgoals/state.h"
 #include "data/context.h"
+#include "platform/parallel.h"
 
 namespace zelkor::advancedgoals {
 
@@ -114,6 +115,27 @@ class AgsEngine {
   AgsRunResult calculate(Context& ctx, AgsState& state, const AgsOptions& options, AgsHost& host);
 
   const BaseSet& baseSet() const { return builder_.baseSet(); }
+
+  // Empties `goalspage3` and `goalsintervalpage3` (their layouts stay), so
+  // that their memory is free before the next run: a run builds its tables
+  // while the last run's still stand, which at its peak holds both. Only a
+  // caller with nothing bound to those tables may call it (the window
+  // after unbinding its grids, before "Calculate").
+  static void releaseWorkTables(Context& ctx);
+
+  // How a run shares its per-game work out: chunks of `chunkRows` games on
+  // up to `threads` threads, when there are at least two chunks; the
+  // working columns are computed and stored a round of `chunksPerThread`
+  // chunks a thread at a time (a larger round waits for its threads fewer
+  // times and holds more rows in its buffers). The results never depend
+  // on it; tests make chunks small to run the threaded path over a small
+  // folder.
+  struct Tuning {
+    int chunkRows = 4096;
+    unsigned threads = 8;
+    int chunksPerThread = 2;
+  };
+  void setTuning(Tuning t) { tuning_ = t; }
   // The markets panel over the last run's tables (marketpanel.h).
   AgsMarkets& markets() { return markets_; }
 
@@ -123,6 +145,7 @@ class AgsEngine {
 
   BaseSetBuilder builder_;
   AgsMarkets markets_;
+  Tuning tuning_{4096, threadsUpTo(8), 2};
   // The market rules last checked: the rule fields' versions and the bad
   // rows' messages, so that an unchanged table is not compiled again.
   struct RuleCheck {

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "advancedgoals/games.h"
+#include "advancedgoals/tallies.h"
 #include "football/goalminutes.h"
 
 namespace zelkor::advancedgoals {
@@ -135,18 +136,7 @@ std::string goalSequence(std::string_view mgolh, std::string_view mgola) {
   // every kept game.
   char out[2 * 2 * goals::kMinutes];
   size_t n = 0;
-  const size_t minutes = std::min(size_t(goals::kMinutes), std::max(mgolh.size(), mgola.size()));
-  for (size_t i = 0; i < minutes; ++i) {
-    const char h = i < mgolh.size() ? mgolh[i] : '0', a = i < mgola.size() ? mgola[i] : '0';
-    if (h == '1' || h == 'D') {
-      out[n++] = '1';
-      if (h == 'D') out[n++] = '1';
-    }
-    if (a == '1' || a == 'D') {
-      out[n++] = '2';
-      if (a == 'D') out[n++] = '2';
-    }
-  }
+  forEachGoalInOrder(mgolh, mgola, [&](int, bool home) { out[n++] = home ? '1' : '2'; });
   return std::string(out, n);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "football/stakes.h"
+#include "platform/parallel.h"
 
 namespace zelkor::advancedgoals {
 
@@ -67,11 +68,6 @@ class Histogram {
   std::vector<uint32_t> used_;
 };
 
-int goalsAt(std::string_view s, int minute) {
-  if (minute < 1 || size_t(minute) > s.size()) return 0;
-  const char c = s[size_t(minute - 1)];
-  return c == '1' ? 1 : c == 'D' ? 2 : 0;
-}
 
 }  // namespace
 
@@ -99,25 +95,26 @@ TallyCounts Tallies::count(std::span<const TallyScore> scores, std::span<const u
 }
 
 void Tallies::walk(std::span<const TallyGame> games, int first, int last,
-                   const std::function<void(int, const TallyCounts&)>& each, std::vector<TallyScore>* final) {
+                   const std::function<void(int, const TallyCounts&)>& each, std::vector<TallyScore>* final,
+                   unsigned threads, size_t chunkGames) {
   if (final) final->clear();
   if (first > last) return;
   first = std::max(first, 1);
-  // The goals of each minute after the first: (game, home, away).
+  // The goals of each minute after the first: (game, home, away). Each
+  // chunk of games lists its own; a minute's events are then the chunks'
+  // lists in chunk order, as one pass over the games would list them.
   struct Event {
     uint32_t game;
     uint8_t home, away;
   };
-  std::vector<std::vector<Event>> byMinute(size_t(std::max(last, 1)) + 1);
+  const size_t minutes = size_t(std::max(last, 1)) + 1;
   std::vector<TallyScore> now(games.size());
-  for (size_t i = 0; i < games.size(); ++i) {
+  auto readGame = [&](size_t i, std::vector<std::vector<Event>>& byMinute) {
     const TallyGame& g = games[i];
     TallyScore s;
     const int through = std::min(first, 90);
-    for (int m = 1; m <= through; ++m) {
-      s.h += goalsAt(g.mgolh, m);
-      s.a += goalsAt(g.mgola, m);
-    }
+    forEachGoalMinute(g.mgolh, 1, through, [&](int, int n) { s.h += n; });
+    forEachGoalMinute(g.mgola, 1, through, [&](int, int n) { s.a += n; });
     if (first <= 45) {
       s.h1 = s.h;
       s.a1 = s.a;
@@ -127,38 +124,77 @@ void Tallies::walk(std::span<const TallyGame> games, int first, int last,
       s.a1 = g.storedHalfAway;
     }
     now[i] = s;
-    for (int m = first + 1; m <= std::min(last, 90); ++m) {
-      const int h = goalsAt(g.mgolh, m), a = goalsAt(g.mgola, m);
-      if (h || a) byMinute[size_t(m)].push_back({uint32_t(i), uint8_t(h), uint8_t(a)});
+    // A minute of goals of both sides is one event, as a walk of every
+    // minute would meet it: the home goals give the event, the away goals
+    // of the same minute join it.
+    const int to = std::min(last, 90);
+    forEachGoalMinute(g.mgolh, first + 1, to, [&](int m, int n) {
+      byMinute[size_t(m)].push_back({uint32_t(i), uint8_t(n), uint8_t(0)});
+    });
+    forEachGoalMinute(g.mgola, first + 1, to, [&](int m, int n) {
+      std::vector<Event>& events = byMinute[size_t(m)];
+      if (!events.empty() && events.back().game == uint32_t(i)) events.back().away = uint8_t(n);
+      else events.push_back({uint32_t(i), uint8_t(0), uint8_t(n)});
+    });
+  };
+  const size_t chunk = std::max<size_t>(1, chunkGames);
+  const size_t chunks = (games.size() + chunk - 1) / chunk;
+  std::vector<std::vector<std::vector<Event>>> eventsOf(chunks, std::vector<std::vector<Event>>(minutes));
+  parallelFor(chunks, chunks < 2 ? 1u : std::max(1u, threads), [&](size_t c) {
+    for (size_t i = c * chunk; i < std::min(games.size(), (c + 1) * chunk); ++i) readGame(i, eventsOf[c]);
+  });
+  std::vector<std::vector<Event>> byMinute(minutes);
+  for (size_t m = 0; m < minutes; ++m) {
+    size_t count = 0;
+    for (const auto& e : eventsOf) count += e[m].size();
+    byMinute[m].reserve(count);
+    for (auto& e : eventsOf) {
+      byMinute[m].insert(byMinute[m].end(), e[m].begin(), e[m].end());
+      std::vector<Event>().swap(e[m]);
     }
   }
 
+  // A game whose counts fit the histogram is known by its cell alone (the
+  // cell holds the whole score and the side), a small array that stays in
+  // the cache; the others keep their score in `now` and are judged on their
+  // own.
+  constexpr uint32_t kOutside = ~0u;
   Histogram hist;
   std::vector<uint32_t> outside;  // games judged on their own
-  std::vector<uint8_t> isOutside(games.size(), 0);
+  std::vector<uint32_t> cellOf(games.size(), kOutside);
   for (size_t i = 0; i < games.size(); ++i) {
-    if (Histogram::fits(now[i])) hist.add(Histogram::key(now[i], games[i].teamAway), 1);
-    else {
-      isOutside[i] = 1;
+    if (Histogram::fits(now[i])) {
+      cellOf[i] = Histogram::key(now[i], games[i].teamAway);
+      hist.add(cellOf[i], 1);
+    } else {
       outside.push_back(uint32_t(i));
     }
   }
+  auto scoreOf = [](uint32_t k) {
+    return TallyScore{int(k & 15), int(k >> 4 & 15), int(k >> 8 & 15), int(k >> 12 & 15)};
+  };
   for (int k = first; k <= last; ++k) {
     if (k > first && size_t(k) < byMinute.size()) {
       for (const Event& e : byMinute[size_t(k)]) {
-        TallyScore& s = now[e.game];
-        const bool away = games[e.game].teamAway;
-        if (!isOutside[e.game]) hist.add(Histogram::key(s, away), -1);
+        const uint32_t cell = cellOf[e.game];
+        TallyScore s = cell == kOutside ? now[e.game] : scoreOf(cell);
         s.h += e.home;
         s.a += e.away;
         if (k <= 45) {
           s.h1 = s.h;
           s.a1 = s.a;
         }
-        if (!isOutside[e.game] && Histogram::fits(s)) {
-          hist.add(Histogram::key(s, away), 1);
-        } else if (!isOutside[e.game]) {
-          isOutside[e.game] = 1;
+        if (cell == kOutside) {
+          now[e.game] = s;
+          continue;
+        }
+        hist.add(cell, -1);
+        if (Histogram::fits(s)) {
+          cellOf[e.game] = Histogram::key(s, (cell >> 16) & 1);
+          hist.add(cellOf[e.game], 1);
+        } else {
+          cellOf[e.game] = kOutside;
+          now[e.game] = s;
           outside.push_back(e.game);
         }
       }
@@ -169,6 +205,9 @@ void Tallies::walk(std::span<const TallyGame> games, int first, int last,
     for (uint32_t i : outside) addGame(c.won, now[i], games[i].teamAway, 1);
     each(k, c);
   }
+  if (final)
+    for (size_t i = 0; i < games.size(); ++i)
+      if (cellOf[i] != kOutside) now[i] = scoreOf(cellOf[i]);
   if (final) *final = std::move(now);
 }
 
@@ -187,20 +226,34 @@ OutcomeFigures figuresOf(const TallyCounts& c) {
 }
 
 std::array<double, kPricedOutcomes> yieldsOf(std::span<const TallyScore> scores, std::span<const TallyPrices> prices,
-                                             std::span<const uint8_t> away) {
+                                             std::span<const uint8_t> away, unsigned threads, size_t chunkGames) {
+  struct Sums {
+    std::array<int64_t, kPricedOutcomes> returns{}, stakes{};
+  };
+  const size_t chunk = std::max<size_t>(1, chunkGames);
+  const size_t chunks = (scores.size() + chunk - 1) / chunk;
+  std::vector<Sums> partial(chunks);
+  parallelFor(chunks, chunks < 2 ? 1u : std::max(1u, threads), [&](size_t c) {
+    Sums& sums = partial[c];
+    for (size_t i = c * chunk; i < std::min(scores.size(), (c + 1) * chunk); ++i) {
+      const bool swap = !away.empty() && away[i];
+      std::array<int, kOutcomes> won{};
+      addPart(won, 0, scores[i].h, scores[i].a, swap, 1);
+      for (int k = 0; k < kPricedOutcomes; ++k) {
+        const int32_t price = prices[i][size_t(kPriced[size_t(k)].price)];
+        if (!football::hasPrice(price / 1000.0)) continue;  // a price of 1 or less is no bet
+        ++sums.stakes[size_t(k)];
+        if (won[size_t(kPriced[size_t(k)].outcome)]) sums.returns[size_t(k)] += price;
+      }
+    }
+  });
   std::array<int64_t, kPricedOutcomes> returns{};
   std::array<int64_t, kPricedOutcomes> stakes{};
-  for (size_t i = 0; i < scores.size(); ++i) {
-    const bool swap = !away.empty() && away[i];
-    std::array<int, kOutcomes> won{};
-    addPart(won, 0, scores[i].h, scores[i].a, swap, 1);
+  for (const Sums& p : partial)
     for (int k = 0; k < kPricedOutcomes; ++k) {
-      const int32_t price = prices[i][size_t(kPriced[size_t(k)].price)];
-      if (!football::hasPrice(price / 1000.0)) continue;  // a price of 1 or less is no bet
-      ++stakes[size_t(k)];
-      if (won[size_t(kPriced[size_t(k)].outcome)]) returns[size_t(k)] += price;
+      returns[size_t(k)] += p.returns[size_t(k)];
+      stakes[size_t(k)] += p.stakes[size_t(k)];
     }
-  }
   std::array<double, kPricedOutcomes> out{};
   for (int k = 0; k < kPricedOutcomes; ++k) {
     const int64_t m = stakes[size_t(k)];

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <span>
 #include <string_view>
@@ -70,6 +71,43 @@ std::span<const PricedOutcome, kPricedOutcomes> pricedOutcomes();
 using TallyPrices = std::array<int32_t, 15>;
 int32_t priceThousandths(double price);
 
+// Calls each(m, goals) for every minute m of from..to (1-based) at which
+// the goal string holds a goal: 1 for a "1", 2 for a "D"; any other
+// character is none. Eight minutes of "0" are passed over at once.
+template <class F> void forEachGoalMinute(std::string_view s, int from, int to, F&& each) {
+  const size_t end = std::min(size_t(std::max(to, 0)), s.size());
+  for (size_t i = size_t(std::max(from, 1) - 1); i < end;) {
+    if (i + 8 <= end) {
+      uint64_t word;
+      std::memcpy(&word, s.data() + i, 8);
+      if (word == 0x3030303030303030ull) {
+        i += 8;
+        continue;
+      }
+    }
+    const char c = s[i++];
+    if (c == '1') each(int(i), 1);
+    else if (c == 'D') each(int(i), 2);
+  }
+}
+
+// Calls each(minute, home) for every goal of a game in goal order: by
+// minute, the home side's goals first within a minute, a "D" as two goals.
+template <class F> void forEachGoalInOrder(std::string_view mgolh, std::string_view mgola, F&& each) {
+  struct Goal {
+    int minute, count;
+  };
+  Goal home[90], away[90];
+  size_t nh = 0, na = 0;
+  forEachGoalMinute(mgolh, 1, 90, [&](int m, int c) { home[nh++] = {m, c}; });
+  forEachGoalMinute(mgola, 1, 90, [&](int m, int c) { away[na++] = {m, c}; });
+  for (size_t ih = 0, ia = 0; ih < nh || ia < na;) {
+    const bool isHome = ia == na || (ih < nh && home[ih].minute <= away[ia].minute);
+    const Goal goal = isHome ? home[ih++] : away[ia++];
+    for (int k = 0; k < goal.count; ++k) each(goal.minute, isHome);
+  }
+}
+
 // One kept game as the walk of the minutes reads it.
 struct TallyGame {
   std::string_view mgolh, mgola;               // the whole GoalMinuteStrings
@@ -87,9 +125,12 @@ class Tallies {
   // minute 45, and from minute 46 on what they held before (the goals of
   // 1..45 when the range began by then, the stored half-time score
   // otherwise). `each(k, counts)` sees every minute in order; `final`
-  // receives each game's score at the last minute.
+  // receives each game's score at the last minute. The games are read
+  // into the walk in chunks of `chunkGames` on up to `threads` threads;
+  // the counts never depend on it.
   static void walk(std::span<const TallyGame> games, int first, int last,
-                   const std::function<void(int, const TallyCounts&)>& each, std::vector<TallyScore>* final);
+                   const std::function<void(int, const TallyCounts&)>& each, std::vector<TallyScore>* final,
+                   unsigned threads = 1, size_t chunkGames = 65536);
 };
 
 struct OutcomeFigures {
@@ -104,8 +145,11 @@ inline double fairOdds(double p) { return p > 0 ? std::min(100 / p, kMaxStoredOd
 
 // The yields of the 17 priced outcomes (pricedOutcomes() order) over the
 // games' final scores.
+// The games are summed in chunks of `chunkGames` on up to `threads`
+// threads: whole thousandths, so the sums never depend on it.
 std::array<double, kPricedOutcomes> yieldsOf(std::span<const TallyScore> scores, std::span<const TallyPrices> prices,
-                                             std::span<const uint8_t> away);
+                                             std::span<const uint8_t> away, unsigned threads = 1,
+                                             size_t chunkGames = 65536);
 
 // Whether full-time outcome `j` (0-44) happened for a score (h, a), seen
 // from home unless `teamAway`: the one rule the histogram, the yields and

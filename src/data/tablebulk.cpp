@@ -77,11 +77,15 @@ void Table::setNums(Field f, std::span<const int> recs, std::span<const double> 
   touchField(f);
   for (size_t i = 0; i < recs.size(); ++i) {
     const size_t at = size_t(recs[i] - 1);
+    if (!backing_) {
+      c.number.put(at, stored[i]);
+      if (!c.null.empty()) c.null[at] = 0;
+      continue;
+    }
     const double was = c.number[at];
     const uint8_t wasNull = c.null.empty() ? 0 : c.null[at];
     c.number.put(at, stored[i]);
     if (!c.null.empty()) c.null[at] = 0;
-    if (!backing_) continue;
     try {
       backing_->writeField(*this, f, recs[i]);
     } catch (...) {
@@ -168,9 +172,18 @@ void Table::setTexts(Field f, std::span<const int> recs, std::string_view bytes)
     throw Failure(err::InvalidArgument, "Table " + name_ + ": the texts for field " + def(f).name + " are not " +
                                             std::to_string(w) + " bytes each");
   for (int r : recs) check(r);
-  for (char ch : bytes)
-    if (static_cast<unsigned char>(ch) >= 0x80)
-      throw Failure(err::InvalidArgument, "Table " + name_ + ": the texts for field " + def(f).name + " are not ASCII");
+  // Eight bytes at a time: any high bit is a byte outside ASCII.
+  bool ascii = true;
+  size_t i = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + i, 8);
+    if (word & 0x8080808080808080ull) ascii = false;
+  }
+  for (; i < bytes.size(); ++i)
+    if (static_cast<unsigned char>(bytes[i]) >= 0x80) ascii = false;
+  if (!ascii)
+    throw Failure(err::InvalidArgument, "Table " + name_ + ": the texts for field " + def(f).name + " are not ASCII");
   touchField(f);
   std::string was;
   for (size_t i = 0; i < recs.size(); ++i) {
@@ -301,7 +314,28 @@ int TableAccess::appendRows(Table& dst, const Table& src, const std::vector<int>
     for (auto [df, sf] : m.pairs) filled[size_t(df.index)] = true;
     dst.growBy(int(rows.size()), &filled);
     const Runs runs = runsOf(rows);
-    for (auto [df, sf] : m.pairs) copyColumn(dst, df, first, src, sf, rows, runs);
+    // Each field of the same kind on both sides goes into its own column
+    // and nothing else, so a large copy takes several threads for them;
+    // the others go through the table's setters, one at a time. A failure
+    // is the first field's in the table's order, as one thread would meet it.
+    std::vector<std::exception_ptr> failures(m.pairs.size());
+    auto copy = [&](size_t j) {
+      try {
+        copyColumn(dst, m.pairs[j].first, first, src, m.pairs[j].second, rows, runs);
+      } catch (...) {
+        failures[j] = std::current_exception();
+      }
+    };
+    std::vector<size_t> apart, together;
+    for (size_t j = 0; j < m.pairs.size(); ++j) {
+      const Kind k = dst.col(m.pairs[j].first).kind;
+      (k == src.col(m.pairs[j].second).kind && k != Kind::Memo ? together : apart).push_back(j);
+    }
+    const unsigned threads = rows.size() * together.size() < (size_t(1) << 20) ? 1 : threadsUpTo(8);
+    parallelFor(together.size(), threads, [&](size_t j) { copy(together[j]); });
+    for (size_t j : apart) copy(j);
+    for (const std::exception_ptr& e : failures)
+      if (e) std::rethrow_exception(e);
   } catch (...) {
     truncate(dst, first - 1);
     dst.backing_ = std::move(keep);

@@ -91,11 +91,13 @@ void NumberStore::put(size_t i, double v) {
         k = std::nearbyint(s);
         narrow = (decimals_ ? k / scale_ : k) == v && !(v == 0 && std::signbit(v));
       }
-      const bool wasSpilled = rep_ == Rep::Short ? short_[i] == kShortMark : int_[i] == kIntMark;
       if (narrow) {
+        // The old element is read only when spills exist: a fresh page is
+        // then written without being read first (one fault, not two).
+        const bool wasSpilled = spills_ && (rep_ == Rep::Short ? short_[i] == kShortMark : int_[i] == kIntMark);
         if (rep_ == Rep::Short) short_[i] = int16_t(k);
         else int_[i] = int32_t(k);
-        if (wasSpilled && spills_) unspill(i);
+        if (wasSpilled) unspill(i);
       } else {
         spill(i, v);
         if (rep_ == Rep::Short) short_[i] = kShortMark;

@@ -18,6 +18,7 @@
 //     whose rewrite failed) is refused before memory changes.
 
 #include "data/table.h"
+#include "platform/parallel.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -353,7 +354,10 @@ void Table::set(Field f, int rec, const Value& v) {
 void Table::growBy(int n, const std::vector<bool>* unset) {
   touch();
   size_t total = size_t(n_) + size_t(n);
-  for (size_t i = 0; i < cols_.size(); ++i) {
+  // Each column is its own vector: a large growth fills them on several
+  // threads, which also shares out the faulting in of their fresh pages.
+  const unsigned threads = size_t(n) * cols_.size() < (size_t(1) << 20) ? 1 : threadsUpTo(8);
+  parallelFor(cols_.size(), threads, [&](size_t i) {
     Column& c = *cols_[i];
     // Columns the caller fills in full need no blanks first.
     if (unset && (*unset)[i] && c.kind != Kind::Memo) {
@@ -365,7 +369,7 @@ void Table::growBy(int n, const std::vector<bool>* unset) {
         case Kind::Logic: c.logic.resize(total); break;
         case Kind::Memo: break;
       }
-      continue;
+      return;
     }
     switch (c.kind) {
       case Kind::Text: c.text.resize(total * size_t(c.width), ' '); break;
@@ -375,7 +379,7 @@ void Table::growBy(int n, const std::vector<bool>* unset) {
       case Kind::Logic: c.logic.resize(total, 2); break;
       case Kind::Memo: c.memo.resize(total); break;
     }
-  }
+  });
   for (size_t i = 0; i < schema_.size(); ++i)
     if (schema_[i].nullable) cols_[i]->null.resize(total, 0);
   deleted_.resize(total, 0);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 
 #include "data/table.h"
@@ -128,6 +129,98 @@ TEST(AppendBlank, AppendsManyBlankRecordsAsSingleAppendsWould) {
   EXPECT_THROW(t.appendBlank(4), Failure);
   EXPECT_EQ(t.recordCount(), 2);
   EXPECT_EQ(Table::open(*files, dir / "t.dbf").recordCount(), 2);
+}
+
+// Large enough for the several threads of a copy (over a million values):
+// every kind of field, texts cut and padded, a number going into another
+// layout, a field of another kind, fields only the target has, and the
+// records in an order of long runs and single ones; the copy agrees, value
+// for value, with one record at a time, and a failure names the first
+// field in the target's order and appends nothing.
+TEST(AppendRecords, LargeCopiesOnSeveralThreadsAgreeWithOneRecordAtATime) {
+  const Schema from = {C("code", 6),  C("name", 12), C("wide", 4),  N("score", 2), N("price", 7, 3),
+                       N("big", 12, 2), F("f", 9, 4), I("i"),        D("day"),      L("yes"),
+                       M("note"),     N("astext", 5), C("cut", 9),   N("narrow", 5)};
+  Table src("src", from);
+  const int n = 60000;
+  src.appendBlank(n);
+  std::mt19937 rng(41);
+  for (int r = 1; r <= n; ++r) {
+    src.setStr(src.field("code"), r, std::to_string(rng() % 1000000));
+    src.setStr(src.field("name"), r, std::string(rng() % 13, char('a' + rng() % 26)));
+    src.setStr(src.field("wide"), r, std::to_string(rng() % 10000));
+    src.setNum(src.field("score"), r, double(rng() % 100));
+    src.setNum(src.field("price"), r, double(rng() % 100000) / 1000);
+    src.setNum(src.field("big"), r, double(int64_t(rng() % 1000000000)) / 100);
+    src.setNum(src.field("f"), r, double(int(rng() % 1000000)) / 10000 - 50);
+    src.setNum(src.field("i"), r, double(int(rng())));
+    if (rng() % 5) src.setDate(src.field("day"), r, Date::fromYmd(2000 + int(rng() % 25), 1 + int(rng() % 12), 1 + int(rng() % 28)));
+    if (rng() % 3) src.setFlag(src.field("yes"), r, rng() % 2);
+    if (rng() % 50 == 0) src.setStr(src.field("note"), r, "memo " + std::to_string(r));
+    src.setNum(src.field("astext"), r, double(rng() % 10000));
+    src.setStr(src.field("cut"), r, std::string(9, char('A' + rng() % 26)));
+    src.setNum(src.field("narrow"), r, double(rng() % 1000));
+  }
+  const Schema to = {C("only", 5),  N("score", 2), C("name", 20), C("code", 6),   N("price", 7, 3),
+                     N("big", 12, 2), F("f", 9, 4),  I("i"),       D("day"),       L("yes"),
+                     M("note"),     C("astext", 5), C("cut", 4),   N("narrow", 7, 1), C("wide", 4), N("extra", 3)};
+  std::vector<int> rows;
+  for (int r = 1; r <= n; r += 1 + int(rng() % 3)) rows.push_back(r);
+  for (int r = n; r > 0; r -= 7) rows.push_back(r);
+  Table fast("fast", to), plain("plain", to);
+  fast.appendBlank(3);
+  plain.appendBlank(3);
+  fast.appendRecords(src, rows);
+  for (int r : rows) plain.appendRecord(src, r);
+  ASSERT_EQ(fast.recordCount(), plain.recordCount());
+  for (int i = 0; i < fast.fieldCount(); ++i) {
+    const Field f{i};
+    const FieldDef& d = fast.schema()[size_t(i)];
+    SCOPED_TRACE(d.name);
+    for (int r = 1; r <= fast.recordCount(); ++r) {
+      ASSERT_EQ(fast.text(f, r), plain.text(f, r)) << r;
+      if (d.type == FieldType::Character) ASSERT_EQ(fast.raw(f, r), plain.raw(f, r)) << r;
+      if (d.type == FieldType::Numeric || d.type == FieldType::Float || d.type == FieldType::Integer)
+        ASSERT_EQ(std::bit_cast<uint64_t>(fast.num(f, r)), std::bit_cast<uint64_t>(plain.num(f, r))) << r;
+    }
+  }
+
+  // Two numbers too wide for the target: "score" (N 2) comes before
+  // "extra"; a value of 100 in the source's "score" fails at a later record
+  // than the other field's first failure would.
+  Table wider("wider", {N("score", 3), N("narrow", 5)});
+  wider.appendBlank(n);
+  for (int r = 1; r <= n; ++r) wider.setNum(wider.field("narrow"), r, r == 5 ? 99999 : 1);
+  wider.setNum(wider.field("score"), 50000, 100);
+  Table small("small", {N("score", 2), C("code", 3), N("narrow", 3)});
+  small.appendBlank(2);
+  small.appendRecords(src, rows);
+  const int before = small.recordCount();
+  try {
+    small.appendRecords(wider, firstRecords(n));
+    FAIL() << "a number too wide was copied";
+  } catch (const Failure& e) {
+    EXPECT_NE(std::string(e.what()).find("score"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(small.recordCount(), before);
+}
+
+// Texts of many records are checked to be ASCII in whole words and in the
+// tail.
+TEST(SetTexts, RefusesAnyByteOutsideAsciiWhereverItStands) {
+  Table t("t", {C("c", 3)});
+  t.appendBlank(5);
+  const std::vector<int> recs = firstRecords(5);
+  std::string bytes = "abcdefghijklmno";
+  t.setTexts(t.field("c"), recs, bytes);
+  EXPECT_EQ(t.str(t.field("c"), 5), "mno");
+  for (size_t at : {size_t(0), size_t(7), size_t(8), size_t(13), size_t(14)}) {
+    SCOPED_TRACE(at);
+    std::string bad = bytes;
+    bad[at] = char(0xE9);
+    EXPECT_THROW(t.setTexts(t.field("c"), recs, bad), Failure);
+    EXPECT_EQ(t.str(t.field("c"), 5), "mno");
+  }
 }
 
 Table numbered(const Table& like, int n, int base) {
