@@ -7,6 +7,7 @@
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "private/brask.h"
+#include "private/bretim.h"
 #include "private/ratingyieldtables.h"
 #include "private/relvat.h"
 
@@ -33,6 +34,10 @@ constexpr std::array kSlots = {
     TableSlot{tbl::brask, kPrivateSlotFirst + 9},
     TableSlot{tbl::brask1, kPrivateSlotFirst + 10},
     TableSlot{tbl::brask3, kPrivateSlotFirst + 11},
+    // `frmbretim`: its two customer tables and the league work table.
+    TableSlot{tbl::bretim, kPrivateSlotFirst + 40},
+    TableSlot{tbl::bretim1, kPrivateSlotFirst + 41},
+    TableSlot{tbl::bretim2, kPrivateSlotFirst + 42},
 };
 static_assert(kSlots.back().slot <= kPrivateSlotLast);
 
@@ -42,6 +47,7 @@ void registerPrivateLayouts(LayoutRegistry& registry) {
   registerRatingYieldLayouts(registry);
   registerRelvatLayout(registry);
   registerBraskLayouts(registry);
+  registerBretimLayouts(registry);
 }
 
 int slotOf(std::string_view table) {

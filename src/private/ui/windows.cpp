@@ -5,6 +5,7 @@
 #include "football/matchindex.h"
 #include "private/gamecodeindex.h"
 #include "private/ui/braskwindow.h"
+#include "private/ui/bretimwindow.h"
 #include "private/ui/drevanwindows.h"
 #include "private/ui/ratingyieldwindow.h"
 
@@ -51,6 +52,12 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx) 
       "frmbrask",
       [&ctx, index, codes](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
         return new BraskWindow(ctx, *index, *codes, parent);
+      },
+      zelkor::ui::WindowOptions{true, true, false, true});
+  registry.add(
+      "frmbretim",
+      [&ctx, index](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return new BretimWindow(ctx, *index, parent);
       },
       zelkor::ui::WindowOptions{true, true, false, true});
 }
