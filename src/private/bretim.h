@@ -64,7 +64,7 @@ std::vector<std::string> bretimRangeItems(bool changed);
 struct BretimChoices {
   std::string leagueCode = "9999";
   int range = 1;      // R
-  Date first, last;   // `date1`, `date2` (R = 3)
+  Date first = {}, last = {};  // `date1`, `date2` (R = 3)
 };
 
 // The fixed numbers: the season the ranges count back from.
