@@ -27,6 +27,10 @@
 // the sheet's rows the text form is offered). The rows stay in the table
 // whatever the dialog's answer; the table closes, the page stays for the
 // next export. Cancel asks the window to close (cancelClicked).
+//
+// A member with several kinds of export names the table of the next one
+// (setTable); a run that refuses its input after telling the user throws
+// ExportStopped: the table is emptied, no dialog shows, no file is written.
 
 #include <QObject>
 
