@@ -7,6 +7,7 @@
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "private/brask.h"
+#include "private/comingexports.h"
 #include "private/bretim.h"
 #include "private/ratingyieldtables.h"
 #include "private/relvat.h"
@@ -34,6 +35,11 @@ constexpr std::array kSlots = {
     TableSlot{tbl::brask, kPrivateSlotFirst + 9},
     TableSlot{tbl::brask1, kPrivateSlotFirst + 10},
     TableSlot{tbl::brask3, kPrivateSlotFirst + 11},
+    TableSlot{tbl::pirol, kPrivateSlotFirst + 20},
+    TableSlot{tbl::dwint, kPrivateSlotFirst + 21},
+    TableSlot{tbl::farnel, kPrivateSlotFirst + 22},
+    TableSlot{tbl::hadrix, kPrivateSlotFirst + 23},
+    TableSlot{tbl::gossup, kPrivateSlotFirst + 24},
     // `frmbretim`: its two customer tables and the league work table.
     TableSlot{tbl::bretim, kPrivateSlotFirst + 40},
     TableSlot{tbl::bretim1, kPrivateSlotFirst + 41},
@@ -47,6 +53,7 @@ void registerPrivateLayouts(LayoutRegistry& registry) {
   registerRatingYieldLayouts(registry);
   registerRelvatLayout(registry);
   registerBraskLayouts(registry);
+  registerComingExportLayouts(registry);
   registerBretimLayouts(registry);
 }
 
