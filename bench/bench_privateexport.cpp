@@ -354,7 +354,7 @@ void BM_BretimTableSeason(benchmark::State& state) {
 BENCHMARK(BM_BretimTableSeason)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The literal groups of one game: per group a scan of the whole match
-// table for the team's games at its venue of any state before the day,
+// table for the team's played games at its venue before the day,
 // sorted newest first, five kept.
 int literalLastFive(World& w, int game) {
   const Table& t = w.m();

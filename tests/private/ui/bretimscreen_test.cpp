@@ -100,13 +100,20 @@ TEST_F(BretimScreen, FromTheHomePageRangesRefusalsAndBothKinds) {
       QDate first, last;
       const char* message;
     };
+    // Untouched pickers hold today.
+    const Date today = ctx().clock().today();
+    EXPECT_EQ(s.firstDate()->date(), QDate(today.year(), today.month(), today.day()));
+    EXPECT_EQ(s.lastDate()->date(), s.firstDate()->date());
     const Refusal refusals[] = {
+        {QDate(), QDate(), "Info: Please use this feature only in the past."},
         {QDate(2025, 3, 1), QDate(2025, 3, 1), "Info: Please use this feature only in the past."},
         {QDate(2023, 12, 31), QDate(2024, 1, 1), "Info: The period must be in the same year!"},
     };
     for (const Refusal& r : refusals) {
-      s.firstDate()->setDate(r.first);
-      s.lastDate()->setDate(r.last);
+      if (r.first.isValid()) {
+        s.firstDate()->setDate(r.first);
+        s.lastDate()->setDate(r.last);
+      }
       program.prompter.saves.push_back((out.path() / "refused.xls").string());
       const size_t before = program.prompter.prompts.size();
       click(s.page(), "cmdsave");
