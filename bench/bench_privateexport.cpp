@@ -378,8 +378,10 @@ int literalLastFive(World& w, int game) {
 void BM_BretimLastFiveLiteral(benchmark::State& state) {
   World& w = world();
   const BretimChoices c{w.league, 4};
-  std::vector<int> games = bretimGames(*w.ctx, w.index, c);
-  games.resize(std::min<size_t>(games.size(), 10));
+  // The engine over the whole league season, the literal scan over its
+  // first ten games (each scans the table four times): compared per game.
+  const std::vector<int> games = bretimGames(*w.ctx, w.index, c);
+  const std::vector<int> sample(games.begin(), games.begin() + std::ptrdiff_t(std::min<size_t>(games.size(), 10)));
   double engineMs = 0, literalMs = 0;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
@@ -389,15 +391,16 @@ void BM_BretimLastFiveLiteral(benchmark::State& state) {
     engineMs = msSince(t0);
     t0 = std::chrono::steady_clock::now();
     int sum = 0;
-    for (int g : games) sum += literalLastFive(w, g);
+    for (int g : sample) sum += literalLastFive(w, g);
     benchmark::DoNotOptimize(sum);
     literalMs = msSince(t0);
   }
-  const double n = double(std::max<size_t>(games.size(), 1));
+  const double enginePerGame = engineMs / double(std::max<size_t>(games.size(), 1));
+  const double literalPerGame = literalMs / double(std::max<size_t>(sample.size(), 1));
   state.counters["games"] = double(games.size());
-  state.counters["engine_ms_per_game"] = engineMs / n;
-  state.counters["literal_ms_per_game"] = literalMs / n;
-  state.counters["literal_ratio"] = literalMs / std::max(engineMs, 1e-6);
+  state.counters["engine_ms_per_game"] = enginePerGame;
+  state.counters["literal_ms_per_game"] = literalPerGame;
+  state.counters["literal_ratio"] = literalPerGame / std::max(enginePerGame, 1e-9);
 }
 BENCHMARK(BM_BretimLastFiveLiteral)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -1,6 +1,8 @@
 #include "private/bretim.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -235,13 +237,15 @@ void bretimMatchExport(Context& ctx, football::MatchIndex& index, const std::vec
   const Table& m = ctx.tables().at(slot::meciuri);
   const Table& leagues = ctx.tables().at(slot::campionate);
   const MatchFields f(m);
-  // The first league record of each code.
-  std::unordered_map<std::string, int> leagueOf;
+  // `tara` and `denumire` of the first league record of each code.
+  std::map<std::string, std::pair<std::string, std::string>, std::less<>> leagueOf;
   {
-    const Field cod = leagues.field("cod");
-    leagues.forEach([&](int rec) { leagueOf.try_emplace(std::string(text::trim(leagues.raw(cod, rec))), rec); });
+    const Field cod = leagues.field("cod"), tara = leagues.field("tara"), denumire = leagues.field("denumire");
+    leagues.forEach([&](int rec) {
+      leagueOf.try_emplace(std::string(text::trim(leagues.raw(cod, rec))), std::string(text::trim(leagues.str(tara, rec))),
+                           std::string(text::trim(leagues.str(denumire, rec))));
+    });
   }
-  const Field tara = leagues.field("tara"), denumire = leagues.field("denumire");
   football::HistorySampler sampler(index, m);
   const NumberColumn s1 = m.numberColumn(f.scor1), s2 = m.numberColumn(f.scor2), sp1 = m.numberColumn(f.scorp1),
                      sp2 = m.numberColumn(f.scorp2);
@@ -266,17 +270,30 @@ void bretimMatchExport(Context& ctx, football::MatchIndex& index, const std::vec
   // The opponent's place in an earlier game, by the group.
   const std::array<Field, 4> opponentPlace = {f.place2d, f.place1a, f.place1, f.place2};
 
+  // An earlier game's place (a three-character field), read once however
+  // many later games take that game among their last five.
+  constexpr int16_t kUnread = std::numeric_limits<int16_t>::min();
+  std::array<std::vector<int16_t>, 4> placeOf;
+  for (std::vector<int16_t>& v : placeOf) v.assign(size_t(m.recordCount()), kUnread);
+  auto placeIn = [&](size_t g, int rec) -> int {
+    int16_t& v = placeOf[g][size_t(rec - 1)];
+    if (v == kUnread) v = int16_t(matches::numericValue(m.raw(opponentPlace[g], rec)));
+    return v;
+  };
+
   const int total = int(games.size());
   Table& t = rows.table();
+  // Every row at once, rather than the columns grown game by game.
+  const int first = t.appendBlank(total);
   for (int i = 0; i < total; ++i) {
     ctx.progress().status(gameCaption(i + 1, total, 6));
     const int r = games[size_t(i)];
     const size_t ri = size_t(r - 1);
-    const int row = rows.add();
+    const int row = first + i;
     const std::string_view code = text::trim(m.raw(f.codmeci, r));
-    if (auto it = leagueOf.find(std::string(code.substr(0, std::min<size_t>(4, code.size())))); it != leagueOf.end()) {
-      rows.setText(country, row, text::trim(leagues.str(tara, it->second)));
-      rows.setText(league, row, text::trim(leagues.str(denumire, it->second)));
+    if (auto it = leagueOf.find(code.substr(0, std::min<size_t>(4, code.size()))); it != leagueOf.end()) {
+      rows.setText(country, row, it->second.first);
+      rows.setText(league, row, it->second.second);
     }
     const Date day = m.date(f.datameci, r);
     t.setDate(date, row, day);
@@ -306,7 +323,7 @@ void bretimMatchExport(Context& ctx, football::MatchIndex& index, const std::vec
         const football::SideResult res = football::sideResult({s1[ei], s2[ei]}, side);
         rows.setText(letterField, row,
                      res == football::SideResult::Won ? "W" : res == football::SideResult::Drawn ? "D" : "L");
-        rows.setNum(placeField, row, matches::numericValue(m.raw(opponentPlace[g], e)));
+        rows.setNum(placeField, row, placeIn(g, e));
       }
     }
   }
