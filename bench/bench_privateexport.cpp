@@ -20,7 +20,16 @@
 //   choice); target 300 ms each; beside each, the literal per-game scan
 //   over the busiest league (the history by a scan of the match table,
 //   then each coming game's teams' games by a scan of the history):
-//   `literal_ms` and the engine's own run on that league, `league_ms`.
+//   `literal_ms` and the engine's own run on that league, `league_ms`;
+// - BM_BretimMatchSeason: `frmbretim`'s "Match export" over all leagues
+//   and season 23 (R = 4), four last-five lookups a game through the team
+//   games, into the customer rows; target 300 ms;
+// - BM_BretimTableSeason: its "Table export" over all leagues and season
+//   23; target 100 ms;
+// - BM_BretimLastFiveLiteral: the literal last-five groups (four scans of
+//   the whole match table a game) over the first games of the biggest
+//   league's season 23, beside the engine on the same games, per game:
+//   `literal_ratio`.
 // The match index and the game-code index are built once, as the screens
 // keep them for the session; their build is printed apart.
 // `--benchmark_list_tests` reads no data.
@@ -38,6 +47,7 @@
 #include "football/matchstate.h"
 #include "private/brask.h"
 #include "private/comingexports.h"
+#include "private/bretim.h"
 #include "private/screentables.h"
 #include "support/privatedemo.h"
 #include "support/timing.h"
@@ -301,6 +311,86 @@ void BM_GossupWeek(benchmark::State& state) {
   }, true);
 }
 BENCHMARK(BM_GossupWeek)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// ---- `frmbretim` ----
+
+void BM_BretimMatchSeason(benchmark::State& state) {
+  World& w = world();
+  const BretimChoices c{"9999", 4};
+  int rows = 0;
+  timed(state, 300, [&] {
+    const Table layout("bretim1", bretim1Schema());
+    CustomerRows out(layout);
+    bretimMatchExport(*w.ctx, w.index, bretimGames(*w.ctx, w.index, c), out);
+    rows = out.count();
+  });
+  state.counters["rows"] = rows;
+}
+BENCHMARK(BM_BretimMatchSeason)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_BretimTableSeason(benchmark::State& state) {
+  World& w = world();
+  const BretimChoices c{"9999", 4};
+  int rows = 0;
+  timed(state, 100, [&] {
+    const Table layout("bretim", bretimSchema()), work("bretim2", bretim2Schema());
+    CustomerRows out(layout), leagueRows(work);
+    bretimTableExport(*w.ctx, bretimGames(*w.ctx, w.index, c), c, out, &leagueRows);
+    rows = out.count();
+  });
+  state.counters["rows"] = rows;
+}
+BENCHMARK(BM_BretimTableSeason)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The literal groups of one game: per group a scan of the whole match
+// table for the team's played games at its venue before the day,
+// sorted newest first, five kept.
+int literalLastFive(World& w, int game) {
+  const Table& t = w.m();
+  const MatchFields f(t);
+  const Date day = t.date(f.datameci, game);
+  const std::string home(text::trim(t.raw(f.codechipa1, game))), away(text::trim(t.raw(f.codechipa2, game)));
+  int sum = 0;
+  for (auto [team, atHome] : {std::pair{&home, true}, {&away, false}, {&home, false}, {&away, true}}) {
+    std::vector<int> earlier;
+    t.forEach([&](int r) {
+      if (text::trim(t.raw(atHome ? f.codechipa1 : f.codechipa2, r)) == *team && t.date(f.datameci, r) < day &&
+          football::isPlayed(t.raw(f.stare, r)))
+        earlier.push_back(r);
+    });
+    std::ranges::stable_sort(earlier, [&](int a, int b) { return t.date(f.datameci, a) > t.date(f.datameci, b); });
+    for (size_t k = 0; k < std::min<size_t>(5, earlier.size()); ++k) sum += int(t.num(f.scor1, earlier[k]));
+  }
+  return sum;
+}
+
+void BM_BretimLastFiveLiteral(benchmark::State& state) {
+  World& w = world();
+  const BretimChoices c{w.league, 4};
+  // The engine over the whole league season, the literal scan over its
+  // first ten games (each scans the table four times): compared per game.
+  const std::vector<int> games = bretimGames(*w.ctx, w.index, c);
+  const std::vector<int> sample(games.begin(), games.begin() + std::ptrdiff_t(std::min<size_t>(games.size(), 10)));
+  double engineMs = 0, literalMs = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    const Table layout("bretim1", bretim1Schema());
+    CustomerRows out(layout);
+    bretimMatchExport(*w.ctx, w.index, games, out);
+    engineMs = msSince(t0);
+    t0 = std::chrono::steady_clock::now();
+    int sum = 0;
+    for (int g : sample) sum += literalLastFive(w, g);
+    benchmark::DoNotOptimize(sum);
+    literalMs = msSince(t0);
+  }
+  const double enginePerGame = engineMs / double(std::max<size_t>(games.size(), 1));
+  const double literalPerGame = literalMs / double(std::max<size_t>(sample.size(), 1));
+  state.counters["games"] = double(games.size());
+  state.counters["engine_ms_per_game"] = enginePerGame;
+  state.counters["literal_ms_per_game"] = literalPerGame;
+  state.counters["literal_ratio"] = literalPerGame / std::max(enginePerGame, 1e-9);
+}
+BENCHMARK(BM_BretimLastFiveLiteral)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

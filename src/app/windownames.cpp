@@ -56,7 +56,6 @@ constexpr std::array kWindows = {
     WindowName{"frmhadrix", "This private screen"},
     WindowName{"frmgossup", "This private screen"},
     WindowName{"frmdrevan2", "This private screen"},
-    WindowName{"frmbretim", "This private screen"},
     WindowName{"frmmarvok", "This private screen"},
     WindowName{"frmfalzo", "This private screen"},
     WindowName{"frmkuvret", "This private screen"},

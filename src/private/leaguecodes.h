@@ -55,3 +55,26 @@ template <size_t N> std::string_view fixedCodeAt(const std::array<std::string_vi
 }
 
 }  // namespace zelkor::privatescreens
+
+namespace zelkor::privatescreens {
+
+// The table export's own short labels of the 59 codes of kExportLeagueCodes
+// (`frmbretim`); they differ in places from the program's league names
+// ("Aus1", "Bul2", "Czh2", "Ned1").
+struct LeagueLabel {
+  std::string_view code, label;
+};
+inline constexpr std::array<LeagueLabel, 59> kBretimLeagueLabels = {{
+    {"0101", "Eng1"}, {"0102", "Eng2"}, {"0103", "Eng3"}, {"0104", "Eng4"}, {"0105", "Eng5"}, {"0201", "Ita1"},
+    {"0202", "Ita2"}, {"0301", "Spa1"}, {"0302", "Spa2"}, {"0401", "Fra1"}, {"0402", "Fra2"}, {"0501", "Ger1"},
+    {"0502", "Ger2"}, {"0503", "Ger3"}, {"0504", "Ger4"}, {"0505", "Ger5"}, {"0506", "Ger6"}, {"0507", "Ger7"},
+    {"0508", "Ger8"}, {"0601", "Aus1"}, {"0602", "Aus2"}, {"0701", "Bel1"}, {"0801", "Bul2"}, {"0901", "Cro1"},
+    {"1001", "Czh2"}, {"1101", "Den1"}, {"1102", "Den2"}, {"1201", "Gre1"}, {"1301", "Hun1"}, {"1401", "Ire1"},
+    {"1501", "Ned1"}, {"1502", "Ned2"}, {"1601", "Nor1"}, {"1602", "Nor2"}, {"1701", "Pol1"}, {"1801", "Por1"},
+    {"1802", "Por2"}, {"1901", "Rom1"}, {"2001", "Rus1"}, {"2101", "Sco1"}, {"2201", "Ser1"}, {"2301", "Slk1"},
+    {"2401", "Slo1"}, {"2501", "Swe1"}, {"2502", "Swe2"}, {"2601", "Swi1"}, {"2701", "Tur1"}, {"2801", "Ukr1"},
+    {"2901", "Wel1"}, {"3001", "Bra1"}, {"3002", "Bra2"}, {"3101", "Arg1"}, {"3102", "Arg2"}, {"3201", "Jap1"},
+    {"3202", "Jap2"}, {"3301", "Fin1"}, {"3401", "USA1"}, {"3501", "Chi1"}, {"3601", "Kor1"},
+}};
+
+}  // namespace zelkor::privatescreens

@@ -27,9 +27,16 @@ inline std::string teamCaption(std::string_view league, int i, int n) {
   return std::string(league) + ".   Processing team no " + std::to_string(i) + " out of " + std::to_string(n);
 }
 
-// "Processing game no <n> out of <m>".
-inline std::string gameCaption(int n, int m) {
-  return "Processing game no " + std::to_string(n) + " out of " + std::to_string(m);
+// "Processing game no <n> out of <m>"; with a `width`, both numbers
+// right-aligned in that many characters straight after "no"
+// ("Processing game no     1 out of     12").
+inline std::string gameCaption(int n, int m, int width = 0) {
+  if (width <= 0) return "Processing game no " + std::to_string(n) + " out of " + std::to_string(m);
+  auto padded = [width](int v) {
+    const std::string s = std::to_string(v);
+    return s.size() >= size_t(width) ? s : std::string(size_t(width) - s.size(), ' ') + s;
+  };
+  return "Processing game no" + padded(n) + " out of " + padded(m);
 }
 
 // "Set <a>-<b> .Processing game no <n> out of <m>": a typed set's two

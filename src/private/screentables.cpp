@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "private/brask.h"
 #include "private/comingexports.h"
+#include "private/bretim.h"
 #include "private/ratingyieldtables.h"
 #include "private/relvat.h"
 #include "private/rounds.h"
@@ -40,6 +41,10 @@ constexpr std::array kSlots = {
     TableSlot{tbl::farnel, kPrivateSlotFirst + 22},
     TableSlot{tbl::hadrix, kPrivateSlotFirst + 23},
     TableSlot{tbl::gossup, kPrivateSlotFirst + 24},
+    // `frmbretim`: its two customer tables and the league work table.
+    TableSlot{tbl::bretim, kPrivateSlotFirst + 25},
+    TableSlot{tbl::bretim1, kPrivateSlotFirst + 26},
+    TableSlot{tbl::bretim2, kPrivateSlotFirst + 27},
     // The tables of the match-filter and export screens built on the
     // calculate-screen base (ui/calculatescreen.h), reserved at once so
     // that each screen only declares its layout: their slots never move.
@@ -66,6 +71,7 @@ void registerPrivateLayouts(LayoutRegistry& registry) {
   registerBraskLayouts(registry);
   registerComingExportLayouts(registry);
   registerSorbLayout(registry);
+  registerBretimLayouts(registry);
 }
 
 int slotOf(std::string_view table) {

@@ -41,7 +41,8 @@
 // - leaguecodes.h: the export screens' fixed code lists, kept as data.
 // Then a family per export screen: `brask...` for `frmbrask`; comingexports.h
 // for the one-page exports of the coming games `frmpirol`, `frmdwint`,
-// `frmfarnel`, `frmhadrix` and `frmgossup` (`pirol...` to `gossup...`).
+// `frmfarnel`, `frmhadrix` and `frmgossup` (`pirol...` to `gossup...`);
+// `bretim...` for `frmbretim`.
 //
 // The common part of the calculating screens (the match-filter screens,
 // `frmsorb`, `frmostrug`, `frmulbrot` and the examples), on which each

@@ -159,9 +159,14 @@ void ExportScreen::exportTable() {
   try {
     const ScreenTable customer(ctx_.tables(), spec_.table);
     CustomerRows rows(*customer);
-    {
+    try {
       const WaitLabels::Shown shown = wait_->show(ctx_);
       run_(ctx_, c, rows);
+    } catch (const ExportStopped& stopped) {
+      rows.putInto(*customer);
+      if (stopped.labelsStayShown)
+        for (QLabel* l : {wait_->waitLabel(), wait_->progressLabel()}) l->setVisible(true);
+      return;
     }
     const WaitLabels::Captioned up(*wait_, qs(caption::kExportExcel));
     // The rows reach the table before the dialog, so a cancel keeps them.

@@ -27,6 +27,10 @@
 // the sheet's rows the text form is offered). The rows stay in the table
 // whatever the dialog's answer; the table closes, the page stays for the
 // next export. Cancel asks the window to close (cancelClicked).
+//
+// A member with several kinds of export names the table of the next one
+// (setTable); a run that refuses its input after telling the user throws
+// ExportStopped: the table is emptied, no dialog shows, no file is written.
 
 #include <QObject>
 
@@ -79,6 +83,13 @@ struct ExportPageSpec {
 // choices, its captions through the context's progress.
 using ExportRun = std::function<void(Context& ctx, const ExportChoices& choices, CustomerRows& rows)>;
 
+// Thrown by a member's run that refused its input after telling the user:
+// the customer table is emptied, no file is written, and the wait labels
+// stay up when `labelsStayShown`.
+struct ExportStopped {
+  bool labelsStayShown = false;
+};
+
 class ExportScreen : public QObject {
   Q_OBJECT
 
@@ -86,6 +97,8 @@ class ExportScreen : public QObject {
   ExportScreen(Context& ctx, QWidget* page, ExportPageSpec spec, ExportRun run);
 
   const ExportPageSpec& spec() const { return spec_; }
+  // The customer table of the next export (a member with several kinds).
+  void setTable(std::string table) { spec_.table = std::move(table); }
   ExportChoices choices() const;
   // `cmdsave`: the rows, then the export step.
   void exportTable();

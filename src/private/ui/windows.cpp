@@ -6,6 +6,7 @@
 #include "private/gamecodeindex.h"
 #include "private/ui/braskwindow.h"
 #include "private/ui/comingexportwindows.h"
+#include "private/ui/bretimwindow.h"
 #include "private/ui/drevanwindows.h"
 #include "private/ui/ratingyieldwindow.h"
 
@@ -75,6 +76,12 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
           return make(ctx, ExportIndexes{*index, *codes}, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
+  registry.add(
+      "frmbretim",
+      [&ctx, index](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return new BretimWindow(ctx, *index, parent);
+      },
+      zelkor::ui::WindowOptions{true, true, false, true});
 }
 
 }  // namespace zelkor::privatescreens::ui
