@@ -42,6 +42,7 @@ extern char** environ;
 #include "app/ui/pageframe.h"
 #include "support/demofolder.h"
 #include "support/services.h"
+#include "support/plainwrite.h"
 #include "support/timing.h"
 #include "upcoming/controls.h"
 #include "upcoming/settings.h"
@@ -264,19 +265,36 @@ void BackupAtExit(benchmark::State& state) {
   const Path folder = demoFolder();
   auto files = makeRealFiles();
   const Folders f = Folders::under(folder);
+  // Each backup beside a plain copy of the same files with the same syncs
+  // (the disk's pace in this minute); the best of each.
+  double ours = 1e18, plain = 1e18, removal = 0;
   for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
     app::BackupResult r = app::backupData(*files, f);
     if (!r.ok) {
       state.SkipWithError(r.message.c_str());
       return;
     }
+    ours = std::min(ours, bench::msSince(t0));
+    state.PauseTiming();
+    plain = std::min(plain, bench::plainCopyMs(f.baze, f.work / "plaincopy", &removal));
+    state.ResumeTiming();
   }
   double mb = 0;
   for (const std::string& n : files->list(f.baze)) mb += double(files->open(f.baze / n, Access::Read)->size());
   state.counters["baze_MB"] = mb / (1024.0 * 1024.0);
-  state.SetBytesProcessed(int64_t(mb) * int64_t(state.iterations()));
+  state.counters["ours_MB/s"] = mb / 1e6 / (ours / 1000);
+  state.counters["disk_MB/s"] = mb / 1e6 / (plain / 1000);
+  state.counters["ours_ms"] = ours;
+  state.counters["plain_copy_ms"] = plain;
+  // The backup also removes the one before it, which the plain copy does
+  // not: the time a removal of the same files takes, for comparison.
+  state.counters["plain_remove_ms"] = removal;
+  // At least 90 % of the disk's pace: our time within the plain copy's / 0.9.
+  state.counters["target_ms"] = plain / 0.9;
+  state.counters["ours_over_target"] = ours / (plain / 0.9);
 }
-BENCHMARK(BackupAtExit)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BackupAtExit)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
