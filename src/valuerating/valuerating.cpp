@@ -187,23 +187,10 @@ class PricedValues {
   // Writes the rows gathered so far.
   void write(Table& list) {
     if (recs_.empty()) return;
-    const size_t n = recs_.size(), w = fields_.size();
-    column_.resize(n * w);
-    std::vector<std::span<const double>> columns;
-    for (size_t j = 0; j < w; ++j) {
-      double* c = column_.data() + j * n;
-      for (size_t i = 0; i < n; ++i) c[i] = values_[i * w + j];
-      columns.emplace_back(c, n);
-    }
-    // Every field at once (checked, then stored, on several threads); the
-    // multi-field write stores nothing when a value is refused, so then
-    // the fields are written one by one as before, which stores those
-    // before the refused one and tells the same failure.
-    try {
-      list.setNums(fields_, recs_, columns);
-    } catch (const Failure&) {
-      for (size_t j = 0; j < w; ++j) list.setNums(fields_[j], recs_, columns[j]);
-      throw;
+    column_.resize(recs_.size());
+    for (size_t j = 0; j < fields_.size(); ++j) {
+      for (size_t i = 0; i < recs_.size(); ++i) column_[i] = values_[i * fields_.size() + j];
+      list.setNums(fields_[j], recs_, column_);
     }
     list.setTexts(score_, recs_, scores_);
     recs_.clear();
