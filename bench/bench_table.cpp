@@ -87,6 +87,11 @@ void BM_WriteMatches(benchmark::State& state) {
   double ours = 1e18, plain = 1e18;
   std::string bytes;
   for (auto _ : state) {
+    // Into a new file, as the plain write: freeing the last one's blocks
+    // is not the write's.
+    state.PauseTiming();
+    std::filesystem::remove(p);
+    state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
     t.saveAs(*files, p);
     ours = std::min(ours, bench::msSince(t0));

@@ -500,12 +500,14 @@ void writeRecordsWithoutMemos(File& out, uint64_t& at, const Codec& codec, const
     const size_t round = std::min(perRound, batches - first);
     const size_t start = first * batch, n = std::min(round * batch, rows.size() - start);
     std::vector<char>& buf = bufs[turn];
-    buf.assign(n * len, ' ');
+    buf.resize(n * len);  // each batch blanks its own bytes on its thread
     parallelFor(round, threads, [&](size_t j) {
       const size_t from = (first + j) * batch;
       try {
-        encodeBatch(codec, t, cs, rows.data() + from, std::min(batch, rows.size() - from),
-                    buf.data() + (from - start) * len);
+        const size_t count = std::min(batch, rows.size() - from);
+        char* dst = buf.data() + (from - start) * len;
+        std::fill_n(dst, count * len, ' ');
+        encodeBatch(codec, t, cs, rows.data() + from, count, dst);
       } catch (...) {
         failures[j] = std::current_exception();
       }
