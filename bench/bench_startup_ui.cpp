@@ -21,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -147,9 +148,22 @@ bool startOnce(const Path& folder, double& seconds, double& peakMb, bool tour = 
 // The most resident memory over the size of baze that a run may take.
 constexpr double kRssPerBazeTarget = 1.3;
 
+// The runs' peaks (their sum and the largest) against baze's size: the
+// target holds for every run, so the figure is the worst run's.
+void printMemory(benchmark::State& state, const Path& folder, double peakSum, double worstMb) {
+  const double baze = folderMb(Folders::under(folder).baze);
+  const double perBaze = baze > 0 ? worstMb / baze : 0;
+  state.counters["peak_rss_MB"] = peakSum / double(state.iterations());
+  state.counters["worst_rss_MB"] = worstMb;
+  state.counters["baze_MB"] = baze;
+  state.counters["rss_per_baze"] = perBaze;
+  state.counters["target"] = kRssPerBazeTarget;
+  state.counters["ours_over_target"] = perBaze / kRssPerBazeTarget;
+}
+
 void StartToResponsiveWindow(benchmark::State& state) {
   const Path folder = demoFolder();
-  double peak = 0;
+  double peak = 0, worst = 0;
   for (auto _ : state) {
     double seconds = 0, peakMb = 0;
     if (!startOnce(folder, seconds, peakMb)) {
@@ -158,14 +172,9 @@ void StartToResponsiveWindow(benchmark::State& state) {
     }
     state.SetIterationTime(seconds);
     peak += peakMb;
+    worst = std::max(worst, peakMb);
   }
-  const double baze = folderMb(Folders::under(folder).baze);
-  state.counters["peak_rss_MB"] = peak / double(state.iterations());
-  state.counters["baze_MB"] = baze;
-  const double perBaze = baze > 0 ? peak / double(state.iterations()) / baze : 0;
-  state.counters["rss_per_baze"] = perBaze;
-  state.counters["target"] = kRssPerBazeTarget;
-  state.counters["ours_over_target"] = perBaze / kRssPerBazeTarget;
+  printMemory(state, folder, peak, worst);
 }
 BENCHMARK(StartToResponsiveWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -232,7 +241,7 @@ int pageTour(const char* folder, int argc, char** argv) {
 
 void AfterEveryPage(benchmark::State& state) {
   const Path folder = demoFolder();
-  double peak = 0;
+  double peak = 0, worst = 0;
   std::vector<std::string> lines;
   for (auto _ : state) {
     double seconds = 0, peakMb = 0;
@@ -246,16 +255,11 @@ void AfterEveryPage(benchmark::State& state) {
       if (l.rfind("peak ", 0) == 0) peakMb = double(std::atol(l.c_str() + 5)) / 1024.0;
     state.SetIterationTime(seconds);
     peak += peakMb;
+    worst = std::max(worst, peakMb);
   }
   for (const std::string& l : lines)
     if (l.rfind("page ", 0) == 0) std::printf("  resident after %s MB\n", l.substr(5, l.size() - 6).c_str());
-  const double baze = folderMb(Folders::under(folder).baze);
-  const double perBaze = baze > 0 ? peak / double(state.iterations()) / baze : 0;
-  state.counters["peak_rss_MB"] = peak / double(state.iterations());
-  state.counters["baze_MB"] = baze;
-  state.counters["rss_per_baze"] = perBaze;
-  state.counters["target"] = kRssPerBazeTarget;
-  state.counters["ours_over_target"] = perBaze / kRssPerBazeTarget;
+  printMemory(state, folder, peak, worst);
 }
 BENCHMARK(AfterEveryPage)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -290,6 +294,8 @@ void BackupAtExit(benchmark::State& state) {
   // The backup also removes the one before it, which the plain copy does
   // not: the time a removal of the same files takes, for comparison.
   state.counters["plain_remove_ms"] = removal;
+  // The same work at the disk's pace, the old backup's removal included.
+  state.counters["ours_over_copy_and_removal"] = ours / ((plain + removal) / 0.9);
   // At least 90 % of the disk's pace: our time within the plain copy's / 0.9.
   state.counters["target_ms"] = plain / 0.9;
   state.counters["ours_over_target"] = ours / (plain / 0.9);
