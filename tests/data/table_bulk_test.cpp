@@ -224,7 +224,7 @@ TEST(LargeFiles, AreWrittenOnSeveralThreadsByteForByteAsRecordByRecord) {
 TEST(LargeFiles, WrittenRoundAfterRoundKeepFileOrderAndFailWhole) {
   TempDir dir;
   auto files = makeRealFiles();
-  const Schema schema = {C("code", 10), N("a", 8, 3), C("p1", 254), C("p2", 254), C("p3", 254), C("p4", 200)};
+  const Schema schema = {C("code", 10), N("a", 9, 3), C("p1", 254), C("p2", 254), C("p3", 254), C("p4", 200)};
   const int n = 26000;  // some 25 megabytes: three rounds or more on any number of threads
   Table memory("big", schema, TableFormat{});
   memory.appendBlank(n);
