@@ -46,6 +46,7 @@
 #include "support/backtestreference.h"
 #include "support/demofolder.h"
 #include "support/ratingreference.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 using namespace zelkor::rating;
@@ -140,15 +141,20 @@ struct World {
     const RatingSettings settings = c.factorySettings ? RatingSettings{} : changed;
     const Table& from = c.factorySettings ? shipped : archive;
     int rows = 0, worked = 0;
+    double best = 1e18;
     for (auto _ : state) {
+      const auto t0 = std::chrono::steady_clock::now();
       const RatingLoad load = loadRatingList(list, meciuri, from, c, &index.dated());
       rows = list.count();
       worked = load.highlightOnly ? 0 : rateRows(list, *calc, settings, load.formMarks);
       benchmark::DoNotOptimize(worked);
+      best = std::min(best, bench::msSince(t0));
     }
     state.counters["rows"] = rows;
     if (c.factorySettings) state.counters["rated"] = worked;
+    state.counters["ours_ms"] = best;
     state.counters["target_ms"] = targetMs;
+    state.counters["ours_over_target"] = best / targetMs;
     state.counters["reference_league_season_s"] = referenceLeagueSeason();
   }
 };
@@ -172,7 +178,7 @@ BENCHMARK(BM_RatingPeriod8AllChanged)->Unit(benchmark::kMillisecond);
 
 void BM_RatingSeasonAllLeaguesChanged(benchmark::State& state) {
   World& w = world();
-  w.refresh(state, w.choice(kSeasonBack1), 1000);
+  w.refresh(state, w.choice(kSeasonBack1), 150);
 }
 BENCHMARK(BM_RatingSeasonAllLeaguesChanged)->Unit(benchmark::kMillisecond);
 

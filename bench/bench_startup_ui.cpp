@@ -21,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,6 +43,7 @@ extern char** environ;
 #include "app/ui/pageframe.h"
 #include "support/demofolder.h"
 #include "support/services.h"
+#include "support/plainwrite.h"
 #include "support/timing.h"
 #include "upcoming/controls.h"
 #include "upcoming/settings.h"
@@ -146,9 +148,22 @@ bool startOnce(const Path& folder, double& seconds, double& peakMb, bool tour = 
 // The most resident memory over the size of baze that a run may take.
 constexpr double kRssPerBazeTarget = 1.3;
 
+// The runs' peaks (their sum and the largest) against baze's size: the
+// target holds for every run, so the figure is the worst run's.
+void printMemory(benchmark::State& state, const Path& folder, double peakSum, double worstMb) {
+  const double baze = folderMb(Folders::under(folder).baze);
+  const double perBaze = baze > 0 ? worstMb / baze : 0;
+  state.counters["peak_rss_MB"] = peakSum / double(state.iterations());
+  state.counters["worst_rss_MB"] = worstMb;
+  state.counters["baze_MB"] = baze;
+  state.counters["rss_per_baze"] = perBaze;
+  state.counters["target"] = kRssPerBazeTarget;
+  state.counters["ours_over_target"] = perBaze / kRssPerBazeTarget;
+}
+
 void StartToResponsiveWindow(benchmark::State& state) {
   const Path folder = demoFolder();
-  double peak = 0;
+  double peak = 0, worst = 0;
   for (auto _ : state) {
     double seconds = 0, peakMb = 0;
     if (!startOnce(folder, seconds, peakMb)) {
@@ -157,14 +172,9 @@ void StartToResponsiveWindow(benchmark::State& state) {
     }
     state.SetIterationTime(seconds);
     peak += peakMb;
+    worst = std::max(worst, peakMb);
   }
-  const double baze = folderMb(Folders::under(folder).baze);
-  state.counters["peak_rss_MB"] = peak / double(state.iterations());
-  state.counters["baze_MB"] = baze;
-  const double perBaze = baze > 0 ? peak / double(state.iterations()) / baze : 0;
-  state.counters["rss_per_baze"] = perBaze;
-  state.counters["target"] = kRssPerBazeTarget;
-  state.counters["ours_over_target"] = perBaze / kRssPerBazeTarget;
+  printMemory(state, folder, peak, worst);
 }
 BENCHMARK(StartToResponsiveWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -231,7 +241,7 @@ int pageTour(const char* folder, int argc, char** argv) {
 
 void AfterEveryPage(benchmark::State& state) {
   const Path folder = demoFolder();
-  double peak = 0;
+  double peak = 0, worst = 0;
   std::vector<std::string> lines;
   for (auto _ : state) {
     double seconds = 0, peakMb = 0;
@@ -245,16 +255,11 @@ void AfterEveryPage(benchmark::State& state) {
       if (l.rfind("peak ", 0) == 0) peakMb = double(std::atol(l.c_str() + 5)) / 1024.0;
     state.SetIterationTime(seconds);
     peak += peakMb;
+    worst = std::max(worst, peakMb);
   }
   for (const std::string& l : lines)
     if (l.rfind("page ", 0) == 0) std::printf("  resident after %s MB\n", l.substr(5, l.size() - 6).c_str());
-  const double baze = folderMb(Folders::under(folder).baze);
-  const double perBaze = baze > 0 ? peak / double(state.iterations()) / baze : 0;
-  state.counters["peak_rss_MB"] = peak / double(state.iterations());
-  state.counters["baze_MB"] = baze;
-  state.counters["rss_per_baze"] = perBaze;
-  state.counters["target"] = kRssPerBazeTarget;
-  state.counters["ours_over_target"] = perBaze / kRssPerBazeTarget;
+  printMemory(state, folder, peak, worst);
 }
 BENCHMARK(AfterEveryPage)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -264,19 +269,38 @@ void BackupAtExit(benchmark::State& state) {
   const Path folder = demoFolder();
   auto files = makeRealFiles();
   const Folders f = Folders::under(folder);
+  // Each backup beside a plain copy of the same files with the same syncs
+  // (the disk's pace in this minute); the best of each.
+  double ours = 1e18, plain = 1e18, removal = 0;
   for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
     app::BackupResult r = app::backupData(*files, f);
     if (!r.ok) {
       state.SkipWithError(r.message.c_str());
       return;
     }
+    ours = std::min(ours, bench::msSince(t0));
+    state.PauseTiming();
+    plain = std::min(plain, bench::plainCopyMs(f.baze, f.work / "plaincopy", &removal));
+    state.ResumeTiming();
   }
   double mb = 0;
   for (const std::string& n : files->list(f.baze)) mb += double(files->open(f.baze / n, Access::Read)->size());
   state.counters["baze_MB"] = mb / (1024.0 * 1024.0);
-  state.SetBytesProcessed(int64_t(mb) * int64_t(state.iterations()));
+  state.counters["ours_MB/s"] = mb / 1e6 / (ours / 1000);
+  state.counters["disk_MB/s"] = mb / 1e6 / (plain / 1000);
+  state.counters["ours_ms"] = ours;
+  state.counters["plain_copy_ms"] = plain;
+  // The backup also removes the one before it, which the plain copy does
+  // not: the time a removal of the same files takes, for comparison.
+  state.counters["plain_remove_ms"] = removal;
+  // The same work at the disk's pace, the old backup's removal included.
+  state.counters["ours_over_copy_and_removal"] = ours / ((plain + removal) / 0.9);
+  // At least 90 % of the disk's pace: our time within the plain copy's / 0.9.
+  state.counters["target_ms"] = plain / 0.9;
+  state.counters["ours_over_target"] = ours / (plain / 0.9);
 }
-BENCHMARK(BackupAtExit)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BackupAtExit)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

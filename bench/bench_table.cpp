@@ -15,6 +15,7 @@
 
 #include "data/coretables.h"
 #include "data/table.h"
+#include "support/plainwrite.h"
 #include "support/timing.h"
 
 using namespace zelkor;
@@ -81,10 +82,35 @@ void BM_WriteMatches(benchmark::State& state) {
   auto files = makeRealFiles();
   Table t = makeMatches();
   Path p = benchDir() / "written.dbf";
-  for (auto _ : state) t.saveAs(*files, p);
+  // Each write beside a plain write of the file's bytes with the same
+  // syncs (the disk's pace in this minute); the best of each.
+  double ours = 1e18, plain = 1e18;
+  std::string bytes;
+  for (auto _ : state) {
+    // Into a new file, as the plain write: freeing the last one's blocks
+    // is not the write's.
+    state.PauseTiming();
+    std::filesystem::remove(p);
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    t.saveAs(*files, p);
+    ours = std::min(ours, bench::msSince(t0));
+    state.PauseTiming();
+    if (bytes.empty()) bytes = files->readAll(p);
+    plain = std::min(plain, bench::plainWriteMs(bytes, benchDir() / "plain.dbf"));
+    std::filesystem::remove(benchDir() / "plain.dbf");
+    state.ResumeTiming();
+  }
   double mb = double(std::filesystem::file_size(p)) / 1e6;
   state.counters["MB"] = mb;
   state.counters["MB/s"] = benchmark::Counter(mb, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["ours_MB/s"] = mb / (ours / 1000);
+  state.counters["disk_MB/s"] = mb / (plain / 1000);
+  state.counters["ours_ms"] = ours;
+  state.counters["plain_write_ms"] = plain;
+  // At least 90 % of the disk's pace: our time within the plain write's / 0.9.
+  state.counters["target_ms"] = plain / 0.9;
+  state.counters["ours_over_target"] = ours / (plain / 0.9);
   std::filesystem::remove(p);
 }
 
@@ -134,7 +160,7 @@ void BM_LoadMatches(benchmark::State& state) {
 
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LoadMatches)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_WriteMatches)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WriteMatches)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 // the file swap under them, over the full-size demo folder:
 // - BM_UpdateApplyFull: every shipped table as a 7z archive (made once by
 //   the 7z program) fetched from a loopback FTP server, extracted, checked
-//   and installed: target 20 s in all; the install alone (tables closed,
+//   and installed: target 3 s in all; the install alone (tables closed,
 //   swap, manifests) 500 ms; the window's loop, ticking every 10 ms while
 //   the downloads run on a worker, at most 100 ms without a turn. Printed:
 //   MB/s of the tables, the parts' times and the worst gap.
@@ -275,6 +275,8 @@ void BM_UpdateApplyFull(benchmark::State& state) {
   state.counters["tables_MB"] = double(f.tableBytes) / 1e6;
   state.counters["archives_MB"] = double(f.archiveBytes) / 1e6;
   state.counters["MB/s"] = double(f.tableBytes) / 1e6 / (total / n);
+  state.counters["target_s"] = 3;
+  state.counters["ours_over_target"] = total / n / 3;
 }
 BENCHMARK(BM_UpdateApplyFull)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -132,11 +133,19 @@ BENCHMARK(BM_RatingvSeasonList)->Unit(benchmark::kMillisecond);
 void BM_RatingvFullLookback(benchmark::State& state) {
   World& w = world();
   RatingvOutcome o;
-  for (auto _ : state) o = w.engine.refresh(w.lookBack());
+  double best = 1e18;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    o = w.engine.refresh(w.lookBack());
+    best = std::min(best, msSince(t0));
+  }
   w.longList = true;
   state.counters["rows"] = o.kept;
+  state.counters["ours_ms"] = best;
+  state.counters["target_ms"] = 1000;
+  state.counters["ours_over_target"] = best / 1000;
 }
-BENCHMARK(BM_RatingvFullLookback)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RatingvFullLookback)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_RatingvHighlight(benchmark::State& state) {
   World& w = world();

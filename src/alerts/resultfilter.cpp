@@ -39,11 +39,12 @@ std::string_view betPriceField(BetSide side, int market, int variant) {
 ResultFigures applyResultFilter(Table& t, const SelectionFlags& flags, BetSide side, int market, int variant) {
   const Field stare = t.field("stare"), scor1 = t.field("scor1"), scor2 = t.field("scor2");
   const Field lineselect = t.field("lineselect"), selectat1 = t.field("selectat1"), selectat2 = t.field("selectat2");
-  std::vector<const double*> results;
+  // Read in place (no wide copy of a column of this large table).
+  std::vector<NumberColumn> results;
   for (int k = 0; k < kAlertCodes; ++k)
-    if (flags[size_t(k)]) results.push_back(t.numbers(t.field(resultField(k))));
+    if (flags[size_t(k)]) results.push_back(t.numberColumn(t.field(resultField(k))));
   const std::string_view priceName = betPriceField(side, market, variant);
-  const double* price = priceName.empty() ? nullptr : t.numbers(t.field(priceName));
+  const NumberColumn price = priceName.empty() ? NumberColumn() : t.numberColumn(t.field(priceName));
 
   ResultFigures out;
   long long hundredths = 0;
@@ -52,7 +53,7 @@ ResultFigures applyResultFilter(Table& t, const SelectionFlags& flags, BetSide s
     t.setFlag(selectat1, r, false);
     t.setFlag(selectat2, r, false);
     if (results.empty() || !football::isPlayed(t.raw(stare, r))) return;
-    for (const double* column : results)
+    for (const NumberColumn& column : results)
       if (column[r - 1] != 1) return;
     t.setFlag(lineselect, r, true);
     if (price && !(price[r - 1] > 0)) return;  // not staked

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <set>
 
 #include "app/text.h"
@@ -38,43 +39,79 @@ bool isTableOrMemo(const std::string& lowerName) {
 // that does not open keeps its old copy, memo file and all, when there is
 // one; it is named in `kept` with the reason. Temporaries that a killed
 // writer left are never copied.
+//
+// Whether a table opens is asked on a thread of its own (it reads the
+// tables, nothing else) while the files are copied, since reading a large
+// table takes about as long as copying it: each table of baze is copied
+// first, and one found unusable is then taken out of the new folder again,
+// its memo too, and its old copy put in its place. The folder ends as if
+// the checks had come first.
 void buildInto(Files& files, const Path* oldDir, const Path& current, const Path& out,
                std::vector<std::string>& kept) {
   files.createDirectories(out);
   std::vector<std::string> names;
   for (const std::string& n : files.list(current))
     if (!isStaleTemporaryName(n)) names.push_back(n);
-  std::set<std::string> now, bad;
+  std::set<std::string> now;
+  std::vector<std::string> checked;  // the tables of baze that have an old copy, in names' order
   for (const std::string& n : names) {
     const std::string low = lowered(n);
     now.insert(low);
     if (!oldDir || !low.ends_with(".dbf") || files.isDirectory(current / n)) continue;
     const std::optional<Path> old = files.find(*oldDir, n);
     if (!old || files.isDirectory(*old)) continue;
-    if (std::string why = settings::whyTableUnusable(files, current / n); !why.empty()) {
-      bad.insert(stemOf(low));
-      kept.push_back(n + ": " + why);
-    }
+    checked.push_back(n);
   }
-  auto replacedByOld = [&](const std::string& low) { return isTableOrMemo(low) && bad.count(stemOf(low)); };
+  std::future<std::vector<std::string>> verdicts;
+  if (!checked.empty())
+    verdicts = std::async(std::launch::async, [&files, &current, &checked] {
+      std::vector<std::string> why;
+      for (const std::string& n : checked) why.push_back(settings::whyTableUnusable(files, current / n));
+      return why;
+    });
   if (oldDir)
-    for (const std::string& n : files.list(*oldDir)) {
-      const std::string low = lowered(n);
-      if (isStaleTemporaryName(n)) continue;
-      if (!now.count(low) || replacedByOld(low)) copyEntry(files, *oldDir / n, out / n);
-    }
-  for (const std::string& n : names) {
-    if (replacedByOld(lowered(n))) continue;
+    for (const std::string& n : files.list(*oldDir))
+      if (!isStaleTemporaryName(n) && !now.count(lowered(n))) copyEntry(files, *oldDir / n, out / n);
+  // This folder's reasons come before those of its sub-folders.
+  std::vector<std::string> deeper;
+  std::set<std::string> bad;
+  auto replacedByOld = [&](const std::string& low) { return isTableOrMemo(low) && bad.count(stemOf(low)); };
+  auto copyFrom = [&](const std::string& n) {
     const Path from = current / n;
     if (files.isDirectory(from)) {
       std::optional<Path> sub;
       if (oldDir)
         if (auto found = files.find(*oldDir, n); found && files.isDirectory(*found)) sub = *found;
-      buildInto(files, sub ? &*sub : nullptr, from, out / n, kept);
+      buildInto(files, sub ? &*sub : nullptr, from, out / n, deeper);
     } else {
       files.copyFile(from, out / n);
     }
+  };
+  // A folder named like a table or memo waits for the verdicts, as it is
+  // left out with a table found unusable.
+  std::vector<std::string> waiting;
+  for (const std::string& n : names) {
+    if (verdicts.valid() && isTableOrMemo(lowered(n)) && files.isDirectory(current / n)) waiting.push_back(n);
+    else copyFrom(n);
   }
+  if (verdicts.valid()) {
+    const std::vector<std::string> why = verdicts.get();
+    for (size_t i = 0; i < checked.size(); ++i)
+      if (!why[i].empty()) {
+        bad.insert(stemOf(lowered(checked[i])));
+        kept.push_back(checked[i] + ": " + why[i]);
+      }
+    for (const std::string& n : names)
+      if (replacedByOld(lowered(n)) && !files.isDirectory(current / n)) files.remove(out / n);
+    for (const std::string& n : waiting)
+      if (!replacedByOld(lowered(n))) copyFrom(n);
+    if (!bad.empty())
+      for (const std::string& n : files.list(*oldDir)) {
+        const std::string low = lowered(n);
+        if (!isStaleTemporaryName(n) && now.count(low) && replacedByOld(low)) copyEntry(files, *oldDir / n, out / n);
+      }
+  }
+  kept.insert(kept.end(), deeper.begin(), deeper.end());
 }
 
 std::string reasonOf(const std::exception& e) { return e.what(); }

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <future>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -485,27 +486,48 @@ void writeRecordsWithoutMemos(File& out, uint64_t& at, const Codec& codec, const
   const size_t batches = (rows.size() + batch - 1) / batch;
   const unsigned threads = rows.size() * len < (size_t(4) << 20) ? 1 : threadsUpTo(8);
   const size_t perRound = threads * 4;
-  std::vector<char> buf;
+  // Two buffers: a round is written (and handed to the writeback) on a
+  // thread of its own while the next one is encoded, so the disk is kept
+  // busy; the writes stay in file order, one at a time, and a failed
+  // write is rethrown before the next one starts.
+  std::vector<char> bufs[2];
+  std::future<void> writing;
+  auto finishWrite = [&] {
+    if (writing.valid()) writing.get();
+  };
   std::vector<std::exception_ptr> failures(perRound);
-  for (size_t first = 0; first < batches; first += perRound) {
+  for (size_t first = 0, turn = 0; first < batches; first += perRound, turn ^= 1) {
     const size_t round = std::min(perRound, batches - first);
     const size_t start = first * batch, n = std::min(round * batch, rows.size() - start);
-    buf.assign(n * len, ' ');
+    std::vector<char>& buf = bufs[turn];
+    buf.resize(n * len);  // each batch blanks its own bytes on its thread
     parallelFor(round, threads, [&](size_t j) {
       const size_t from = (first + j) * batch;
       try {
-        encodeBatch(codec, t, cs, rows.data() + from, std::min(batch, rows.size() - from),
-                    buf.data() + (from - start) * len);
+        const size_t count = std::min(batch, rows.size() - from);
+        char* dst = buf.data() + (from - start) * len;
+        std::fill_n(dst, count * len, ' ');
+        encodeBatch(codec, t, cs, rows.data() + from, count, dst);
       } catch (...) {
         failures[j] = std::current_exception();
       }
     });
     for (size_t j = 0; j < round; ++j)
       if (failures[j]) std::rethrow_exception(failures[j]);
-    out.write(at, buf.data(), buf.size());
-    out.startWriteback(at, buf.size());
+    finishWrite();
+    const uint64_t to = at;
+    if (first + round < batches)
+      writing = std::async(std::launch::async, [&out, &buf, to] {
+        out.write(to, buf.data(), buf.size());
+        out.startWriteback(to, buf.size());
+      });
+    else {
+      out.write(to, buf.data(), buf.size());
+      out.startWriteback(to, buf.size());
+    }
     at += buf.size();
   }
+  finishWrite();
 }
 
 std::string megabytes(uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }

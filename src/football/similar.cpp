@@ -4,6 +4,7 @@
 
 #include "data/codes.h"
 #include "football/matchstate.h"
+#include "platform/parallel.h"
 #include "platform/text.h"
 
 namespace zelkor::football {
@@ -71,20 +72,48 @@ void SimilarGames::buildLeagues(const Table& matches) {
 const SimilarGames::LeagueCells* SimilarGames::leagueCells(const Table& matches, std::string_view league) {
   sync(matches);
   if (!leaguesBuilt_) buildLeagues(matches);
+  return builtLeague(league);
+}
+
+const SimilarGames::LeagueCells* SimilarGames::builtLeague(std::string_view league) const {
   const auto lit = leagues_.find(std::string(league.substr(0, std::min<size_t>(4, league.size()))));
   return lit == leagues_.end() ? nullptr : &lit->second;
 }
 
-SimilarGames::Counts SimilarGames::count(const Table& matches, std::string_view league, Date before, double home,
-                                         double away, double band) {
+SimilarGames::Counts SimilarGames::countIn(const LeagueCells* cells, Date before, double home, double away,
+                                           double band) {
   Counts out;
-  forEachLeagueGame(matches, league, before, home, away, band, [&](const Game& g) {
+  forEachIn(cells, before, home, away, band, [&](const Game& g) {
     ++out.n;
     out.homeGoals += g.home;
     out.awayGoals += g.away;
     out.homeWins += g.home > g.away;
     out.awayWins += g.home < g.away;
     out.overs += g.home + g.away > 2;
+  });
+  return out;
+}
+
+SimilarGames::Counts SimilarGames::count(const Table& matches, std::string_view league, Date before, double home,
+                                         double away, double band) {
+  return countIn(leagueCells(matches, league), before, home, away, band);
+}
+
+std::vector<SimilarGames::Counts> SimilarGames::countMany(const Table& matches, const std::vector<Query>& queries,
+                                                          unsigned threads) {
+  std::vector<Counts> out(queries.size());
+  if (queries.empty()) return out;
+  // Brought up to date here, on the caller's thread: below, the pool and
+  // its leagues are only read.
+  sync(matches);
+  if (!leaguesBuilt_) buildLeagues(matches);
+  constexpr size_t kChunk = 512;
+  const size_t chunks = (queries.size() + kChunk - 1) / kChunk;
+  parallelFor(chunks, chunks > 1 ? threads : 1, [&](size_t c) {
+    for (size_t i = c * kChunk; i < std::min(queries.size(), (c + 1) * kChunk); ++i) {
+      const Query& q = queries[i];
+      out[i] = countIn(builtLeague(q.league), q.before, q.home, q.away, q.band);
+    }
   });
   return out;
 }

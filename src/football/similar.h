@@ -88,21 +88,20 @@ class SimilarGames {
   // of `codmeci`) dated strictly before `before`, within `band` of both
   // ratings. The band is the query's own: nothing is built per band.
   Counts count(const Table& matches, std::string_view league, Date before, double home, double away, double band);
+  // count() of many queries, the same counts in the queries' order: the
+  // pool is brought up to date once, then only read, by up to `threads`
+  // threads when the queries are many.
+  struct Query {
+    std::string_view league;
+    Date before;
+    double home = 0, away = 0, band = 0;
+  };
+  std::vector<Counts> countMany(const Table& matches, const std::vector<Query>& queries, unsigned threads);
   // Calls f(game) for each of those games, in no particular order.
   template <class F>
   void forEachLeagueGame(const Table& matches, std::string_view league, Date before, double home, double away,
                          double band, F&& f) {
-    const LeagueCells* cells = leagueCells(matches, league);
-    if (!cells) return;
-    const int32_t day = before.julian();
-    const int64_t first = cellOf(home - band), last = cellOf(home + band);
-    for (auto it = cells->lower_bound(first); it != cells->end() && it->first <= last; ++it) {
-      const std::vector<Dated>& cell = it->second;
-      auto e = std::lower_bound(cell.begin(), cell.end(), away - band,
-                                [](const Dated& x, double v) { return x.away < v; });
-      for (; e != cell.end() && e->away <= away + band; ++e)
-        if (e->day < day && e->home >= home - band && e->home <= home + band) f(e->game);
-    }
+    forEachIn(leagueCells(matches, league), before, home, away, band, f);
   }
 
   // Games in the pool.
@@ -127,10 +126,26 @@ class SimilarGames {
     Game game;
   };
   using LeagueCells = std::map<int64_t, std::vector<Dated>>;
+  template <class F>
+  static void forEachIn(const LeagueCells* cells, Date before, double home, double away, double band, F&& f) {
+    if (!cells) return;
+    const int32_t day = before.julian();
+    const int64_t first = cellOf(home - band), last = cellOf(home + band);
+    for (auto it = cells->lower_bound(first); it != cells->end() && it->first <= last; ++it) {
+      const std::vector<Dated>& cell = it->second;
+      auto e = std::lower_bound(cell.begin(), cell.end(), away - band,
+                                [](const Dated& x, double v) { return x.away < v; });
+      for (; e != cell.end() && e->away <= away + band; ++e)
+        if (e->day < day && e->home >= home - band && e->home <= home + band) f(e->game);
+    }
+  }
+  static Counts countIn(const LeagueCells* cells, Date before, double home, double away, double band);
   void buildLeagues(const Table& matches);
   // The league's cells, the pool brought up to date; null for a league
   // without games.
   const LeagueCells* leagueCells(const Table& matches, std::string_view league);
+  // The same, as the leagues stand (read only: safe on several threads).
+  const LeagueCells* builtLeague(std::string_view league) const;
 
   void build(const Table& matches);
   void resolve(const Table& matches);

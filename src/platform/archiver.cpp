@@ -303,12 +303,18 @@ ExtractResult Archiver::stage(const Path& archivePath, const Path& staging, Extr
     Path out = staging / it->second;
     files_.createDirectories(out.parent_path());
     auto file = files_.open(out, Access::Create);
-    uint64_t end = 0;
+    uint64_t end = 0, handed = 0;
     r.data(name, [&](uint64_t off, const void* buf, size_t n) {
       const uint64_t reach = std::max(end, off + n);
       if (std::string why = tooLarge(name, reach); !why.empty()) throw Failure(err::General, why);
       file->write(off, buf, n);
       end = reach;
+      // Handed to the writeback every few megabytes as they are written,
+      // so that the sync below waits for the last ones only.
+      if (end - handed >= (uint64_t(8) << 20)) {
+        file->startWriteback(handed, end - handed);
+        handed = end;
+      }
     });
     file->truncate(end);
     file->sync();

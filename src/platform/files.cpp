@@ -267,6 +267,9 @@ void Files::copyFile(const Path& from, const Path& to) {
     size_t n = src->readSome(off, buf.data(), buf.size());
     if (n == 0) break;
     out.file().write(off, buf.data(), n);
+    // Each megabyte handed to the writeback as it is written, so that the
+    // sync of the commit waits for the last ones only.
+    out.file().startWriteback(off, n);
     off += n;
   }
   out.commit();

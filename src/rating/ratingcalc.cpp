@@ -5,6 +5,7 @@
 
 #include "football/matchstate.h"
 #include "football/poisson.h"
+#include "platform/parallel.h"
 
 namespace zelkor::rating {
 
@@ -71,9 +72,32 @@ std::array<int, 5> RatingCalculator::formOf(const std::string& team, Date day, c
   return marks;
 }
 
+std::string_view RatingCalculator::leagueOf(const RatedGame& game) {
+  return std::string_view(game.codmeci).substr(0, std::min<size_t>(4, game.codmeci.size()));
+}
+
 RatingFigures RatingCalculator::rate(const RatedGame& game, const RatingSettings& s, bool formMarks) {
+  return rateWith(game, s, formMarks,
+                  similar_.count(meciuri_, leagueOf(game), game.day, game.eloHome, game.eloAway, s.band));
+}
+
+std::vector<RatingFigures> RatingCalculator::rateAll(const std::vector<RatedGame>& games, const RatingSettings& s,
+                                                     bool formMarks) {
+  std::vector<football::SimilarGames::Query> queries;
+  queries.reserve(games.size());
+  for (const RatedGame& g : games) queries.push_back({leagueOf(g), g.day, g.eloHome, g.eloAway, s.band});
+  const std::vector<football::SimilarGames::Counts> similar =
+      similar_.countMany(meciuri_, queries, threadsUpTo(kRateThreads));
+  std::vector<RatingFigures> out;
+  out.reserve(games.size());
+  for (size_t i = 0; i < games.size(); ++i) out.push_back(rateWith(games[i], s, formMarks, similar[i]));
+  return out;
+}
+
+RatingFigures RatingCalculator::rateWith(const RatedGame& game, const RatingSettings& s, bool formMarks,
+                                         const football::SimilarGames::Counts& similar) {
   RatingFigures out;
-  const std::string league = game.codmeci.substr(0, std::min<size_t>(4, game.codmeci.size()));
+  const std::string_view league = leagueOf(game);
 
   // A. The league's averages over its season window.
   // Never before the first season, whatever the settings say.
@@ -85,7 +109,6 @@ RatingFigures RatingCalculator::rate(const RatedGame& game, const RatingSettings
 
   // B. The league's earlier games between sides of similar ELO. Too few of
   // them is its own condition: a sample of nothing but home wins still counts.
-  const auto similar = similar_.count(meciuri_, league, game.day, game.eloHome, game.eloAway, s.band);
   out.trust = similar.n;
   const bool enough = similar.n > s.minSimilar;
   double eh = lh, ea = la, rh = 0, ra = 0, ro = 0;

@@ -12,6 +12,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/programstate.h"
 #include "data/table.h"
@@ -79,10 +81,19 @@ class RatingCalculator {
 
   explicit RatingCalculator(const Table& meciuri);
   RatingFigures rate(const RatedGame& game, const RatingSettings& settings, bool formMarks);
+  // rate() of each game, in their order, the same figures: the similar
+  // games of all of them are counted first, on several threads when they
+  // are many (a season's list), the rest game by game.
+  std::vector<RatingFigures> rateAll(const std::vector<RatedGame>& games, const RatingSettings& settings,
+                                     bool formMarks);
   // The table changed under the calculator in a way its version misses.
   void invalidate();
 
  private:
+  RatingFigures rateWith(const RatedGame& game, const RatingSettings& s, bool formMarks,
+                         const football::SimilarGames::Counts& similar);
+  static std::string_view leagueOf(const RatedGame& game);
+  static constexpr unsigned kRateThreads = 8;
   std::array<int, 5> formOf(const std::string& team, Date day, const RatingSettings& s);
 
   const Table& meciuri_;

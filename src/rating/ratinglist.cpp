@@ -1,5 +1,6 @@
 #include "rating/ratinglist.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/codes.h"
@@ -135,12 +136,29 @@ int rateRows(Table& list, RatingCalculator& calc, const RatingSettings& settings
   const std::vector<int> rows = list.rows();
   const int total = int(rows.size());
   int worked = 0;
+  // The rows are rated a block at a time (rateAll counts the similar games
+  // of a block on several threads), then written, asked and shown row by
+  // row as before.
+  const size_t block = size_t(std::max(1, pass.block));
+  std::vector<RatedGame> games;
+  std::vector<RatingFigures> figures;
+  int blockEnd = 0;
+  size_t at = 0;
   for (int i = 0; i < total; ++i) {
     const int rec = rows[size_t(i)];
     if (text::trim(list.raw(f.country, rec)) == "1") continue;
+    if (i >= blockEnd) {
+      games.clear();
+      for (blockEnd = i; blockEnd < total && games.size() < block; ++blockEnd) {
+        const int b = rows[size_t(blockEnd)];
+        if (text::trim(list.raw(f.country, b)) != "1") games.push_back(ratedGameOf(list, f, b));
+      }
+      figures = calc.rateAll(games, settings, formMarks);
+      at = 0;
+    }
     if (pass.stop && pass.stop()) break;
     if (pass.progress) pass.progress(i + 1, total);
-    const RatingFigures r = calc.rate(ratedGameOf(list, f, rec), settings, formMarks);
+    const RatingFigures& r = figures[at++];
     list.setNum(f.p1, rec, r.p1);
     list.setNum(f.px, rec, r.px);
     list.setNum(f.p2, rec, r.p2);

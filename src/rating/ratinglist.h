@@ -58,6 +58,9 @@ RatedGame ratedGameOf(const Table& list, const RatingListFields& f, int rec);
 struct RatingPass {
   std::function<bool()> stop;
   std::function<void(int row, int rows)> progress;
+  // The rows rated at once (their similar games counted on several
+  // threads) before they are written one by one.
+  int block = 4096;
 };
 int rateRows(Table& list, RatingCalculator& calc, const RatingSettings& settings, bool formMarks,
              const RatingPass& pass = {});

@@ -122,9 +122,18 @@ RatingLoad loadRatingList(Table& list, const Table& meciuri, const Table& archiv
     fromMatches([&](int r) { return played(r) && ofSeason(r); });
   }
 
-  for (const Pick& p : picks) {
-    const int r = p.archived ? list.appendRecord(archive, p.rec) : list.appendRecord(meciuri, p.rec);
-    if (p.archived && c.period == kSeasonNow) list.setStr(list.field("country"), r, "1");
+  // Each run of picks from one table is appended in one call (its fields
+  // matched once by name), in the order of the picks.
+  const Field lCountry = list.field("country");
+  std::vector<int> run;
+  for (size_t i = 0; i < picks.size();) {
+    const bool archived = picks[i].archived;
+    run.clear();
+    for (; i < picks.size() && picks[i].archived == archived; ++i) run.push_back(picks[i].rec);
+    const int first = list.recordCount() + 1;
+    list.appendRecords(archived ? archive : meciuri, run);
+    if (archived && c.period == kSeasonNow)
+      for (int r = first; r < first + int(run.size()); ++r) list.setStr(lCountry, r, "1");
   }
 
   const RatingListFields f(list);

@@ -234,7 +234,7 @@ int TableModel::widestIn(WidestCache& w, int column, const std::vector<int>* row
   const uint64_t version = table_->fieldVersion(r.field);
   if (known >= 0 && w.versions[size_t(column)] == version) return known;
   w.versions[size_t(column)] = version;
-  const double* v = table_->numbers(r.field);
+  const NumberColumn v = table_->numberColumn(r.field);  // in place: no wide copy per column shown
   double largest = 0;
   bool negative = false;
   auto look = [&](int rec) {

@@ -11,9 +11,13 @@
 
 #include <chrono>
 #include <cstring>
+#include <optional>
+#include <set>
 #include <thread>
 
 #include "app/backup.h"
+#include "app/text.h"
+#include "settings/tablecheck.h"
 #include "data/table.h"
 #include "minifolder.h"
 #include "support/faultyfiles.h"
@@ -288,6 +292,90 @@ TEST_F(Backup, AnInterruptedSwapIsFinishedBeforeARestore) {
   ASSERT_TRUE(restoreBackup(*files, folders, dir.path() / "baze_aside_x").restored);
   EXPECT_EQ(folderContent(folders.bazeBak), merged);
   EXPECT_EQ(files->readAll(folders.baze / "meciuri.dbf"), table("new matches"));
+  expectNoLeftovers();
+}
+
+// The backup as it was built before the checks ran beside the copies: the
+// tables checked first, then the old entries, then baze's. The reference
+// for the folder and the reasons of backupData().
+void checkedFirstInto(Files& files, const Path* oldDir, const Path& current, const Path& out,
+                      std::vector<std::string>& kept) {
+  auto stemOf = [](const std::string& low) {
+    const size_t dot = low.rfind('.');
+    return dot == std::string::npos ? low : low.substr(0, dot);
+  };
+  auto isTableOrMemo = [](const std::string& low) {
+    return low.ends_with(".dbf") || low.ends_with(".fpt") || low.ends_with(".dbt");
+  };
+  files.createDirectories(out);
+  std::vector<std::string> names;
+  for (const std::string& n : files.list(current))
+    if (!isStaleTemporaryName(n)) names.push_back(n);
+  std::set<std::string> now, bad;
+  for (const std::string& n : names) {
+    const std::string low = lowered(n);
+    now.insert(low);
+    if (!oldDir || !low.ends_with(".dbf") || files.isDirectory(current / n)) continue;
+    const std::optional<Path> old = files.find(*oldDir, n);
+    if (!old || files.isDirectory(*old)) continue;
+    if (std::string why = settings::whyTableUnusable(files, current / n); !why.empty()) {
+      bad.insert(stemOf(low));
+      kept.push_back(n + ": " + why);
+    }
+  }
+  auto replacedByOld = [&](const std::string& low) { return isTableOrMemo(low) && bad.count(stemOf(low)); };
+  if (oldDir)
+    for (const std::string& n : files.list(*oldDir)) {
+      const std::string low = lowered(n);
+      if (isStaleTemporaryName(n)) continue;
+      if (!now.count(low) || replacedByOld(low)) {
+        if (files.isDirectory(*oldDir / n)) copyFolder(files, *oldDir / n, out / n);
+        else files.copyFile(*oldDir / n, out / n);
+      }
+    }
+  for (const std::string& n : names) {
+    if (replacedByOld(lowered(n))) continue;
+    const Path from = current / n;
+    if (files.isDirectory(from)) {
+      std::optional<Path> sub;
+      if (oldDir)
+        if (auto found = files.find(*oldDir, n); found && files.isDirectory(*found)) sub = *found;
+      checkedFirstInto(files, sub ? &*sub : nullptr, from, out / n, kept);
+    } else {
+      files.copyFile(from, out / n);
+    }
+  }
+}
+
+// Damaged tables at two levels, one whose old copy has another case and no
+// memo, a folder named like a damaged table's memo, temporaries: the
+// backup made while the checks run holds what checking first gives, and
+// names the same tables in the same order.
+TEST_F(Backup, ChecksBesideTheCopiesGiveWhatCheckingFirstGives) {
+  auto damaged = [&](const std::string& text) {
+    std::string bytes = table(text);
+    const uint32_t claimed = 1000;
+    std::memcpy(&bytes[4], &claimed, 4);
+    return bytes;
+  };
+  put(folders.bazeBak, {{"MECIURI.DBF", table("old matches")}, {"settings.dbf", table("old settings")},
+                        {"gone.dbf", table("left baze")}, {"odds.dbf", table("old odds")},
+                        {"sub/deep.dbf", table("old deep")}, {"sub/fine.dbf", table("old fine")}});
+  put(folders.baze, {{"meciuri.dbf", damaged("new matches")}, {"meciuri.fpt", "a memo the old copy lacks"},
+                     {"settings.dbf", table("new settings")}, {"odds.dbf", damaged("new odds")},
+                     {"odds.fpt/inside.txt", "a folder named like a memo"}, {"mybets.dbf", "bets"},
+                     {"sub/deep.dbf", damaged("new deep")}, {"sub/fine.dbf", table("new fine")},
+                     {"sub/.fine.dbf.tmp4242-1-2", "left by a kill"}, {"new/only.dbf", table("no old copy")}});
+  zelkor::testing::TempDir ref("zk-backup-ref");
+  std::vector<std::string> refKept;
+  checkedFirstInto(*files, &folders.bazeBak, folders.baze, ref.path() / "out", refKept);
+
+  const BackupResult r = backupData(*files, folders);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(folderContent(folders.bazeBak), folderContent(ref.path() / "out"));
+  EXPECT_EQ(r.kept, refKept);
+  ASSERT_EQ(r.kept.size(), 3u);
+  EXPECT_EQ(r.kept[2].rfind("deep.dbf: ", 0), 0u) << r.kept[2];
   expectNoLeftovers();
 }
 

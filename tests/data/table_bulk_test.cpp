@@ -310,4 +310,50 @@ TEST(LargeFiles, AreWrittenOnSeveralThreadsByteForByteAsRecordByRecord) {
   EXPECT_TRUE(files->readAll(dir / "saved.dbf") == files->readAll(dir / "visible.dbf")) << "the saved file differs";
 }
 
+// A file of several rounds (each encoded while the one before is written
+// on a thread of its own): the same bytes as records appended one by one,
+// and a write failing in any round, the first, one in the middle or the
+// last, leaves the old file whole and no temporary beside it.
+TEST(LargeFiles, WrittenRoundAfterRoundKeepFileOrderAndFailWhole) {
+  TempDir dir;
+  auto files = makeRealFiles();
+  const Schema schema = {C("code", 10), N("a", 9, 3), C("p1", 254), C("p2", 254), C("p3", 254), C("p4", 200)};
+  const int n = 26000;  // some 25 megabytes: three rounds or more on any number of threads
+  Table memory("big", schema, TableFormat{});
+  memory.appendBlank(n);
+  std::mt19937 rng(11);
+  for (int r = 1; r <= n; ++r) {
+    memory.setStr(memory.field("code"), r, std::to_string(r));
+    memory.setNum(memory.field("a"), r, double(rng() % 10000000) / 1000 - 5000);
+    memory.setStr(memory.field("p2"), r, std::string(size_t(r % 254), char('a' + r % 26)));
+    memory.setStr(memory.field("p4"), r, std::to_string(rng()));
+  }
+  Table t = Table::create(*files, dir / "t.dbf", schema);
+  t.appendFrom(memory);
+  const std::string byRecords = files->readAll(dir / "t.dbf");
+  t.saveAs(*files, dir / "saved.dbf");
+  EXPECT_TRUE(files->readAll(dir / "saved.dbf") == byRecords) << "the saved file differs";
+
+  const std::string old = files->readAll(dir / "saved.dbf").substr(0, 4096) + "an older file";
+  FaultyFiles faulty(*files);
+  int writes = 0;
+  {
+    TempDir counting;
+    t.saveAs(faulty, counting / "counted.dbf");
+    writes = faulty.writes();
+  }
+  ASSERT_GE(writes, 4);
+  for (int nth : {1, 2, writes / 2, writes - 1, writes}) {
+    SCOPED_TRACE(nth);
+    TempDir fail;
+    files->writeAll(fail / "saved.dbf", old);
+    FaultyFiles f(*files);
+    f.failWrite(nth);
+    EXPECT_THROW(t.saveAs(f, fail / "saved.dbf"), Failure);
+    EXPECT_TRUE(f.failed());
+    EXPECT_TRUE(files->readAll(fail / "saved.dbf") == old);
+    EXPECT_EQ(files->list(fail.path()), std::vector<std::string>{"saved.dbf"});
+  }
+}
+
 }  // namespace
