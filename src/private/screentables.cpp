@@ -3,11 +3,13 @@
 #include <array>
 #include <string>
 
+#include "data/coretables.h"
 #include "data/slots.h"
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "private/brask.h"
 #include "private/comingexports.h"
+#include "private/oddsaverage.h"
 #include "private/ratingyieldtables.h"
 #include "private/relvat.h"
 
@@ -39,6 +41,7 @@ constexpr std::array kSlots = {
     TableSlot{tbl::farnel, kPrivateSlotFirst + 22},
     TableSlot{tbl::hadrix, kPrivateSlotFirst + 23},
     TableSlot{tbl::gossup, kPrivateSlotFirst + 24},
+    TableSlot{tbl::vinsal, kPrivateSlotFirst + 30},
 };
 static_assert(kSlots.back().slot <= kPrivateSlotLast);
 
@@ -49,6 +52,7 @@ void registerPrivateLayouts(LayoutRegistry& registry) {
   registerRelvatLayout(registry);
   registerBraskLayouts(registry);
   registerComingExportLayouts(registry);
+  registry.add(Layout{std::string(tbl::vinsal), vinsalSchema(), freeFormat(), false});
 }
 
 int slotOf(std::string_view table) {
