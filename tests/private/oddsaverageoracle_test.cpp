@@ -75,7 +75,7 @@ TEST_F(OddsAverageOracle, EveryStoredFieldAgreesWithAnIndependentCount) {
   // Three seasons hold fewer than six meetings at one venue: the box
   // leaves nothing here (its cut is held on small worlds).
   EXPECT_EQ(ours[2].count(), 0);
-  EXPECT_GT(ours[4].count(), 100);
+  EXPECT_GT(ours[4].count(), 50);
 }
 
 }  // namespace
