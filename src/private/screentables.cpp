@@ -10,6 +10,7 @@
 #include "private/brask.h"
 #include "private/comingexports.h"
 #include "private/oddsaverage.h"
+#include "private/percentages.h"
 #include "private/ratingyieldtables.h"
 #include "private/relvat.h"
 
@@ -42,6 +43,7 @@ constexpr std::array kSlots = {
     TableSlot{tbl::hadrix, kPrivateSlotFirst + 23},
     TableSlot{tbl::gossup, kPrivateSlotFirst + 24},
     TableSlot{tbl::vinsal, kPrivateSlotFirst + 30},
+    TableSlot{tbl::kemro, kPrivateSlotFirst + 31},
 };
 static_assert(kSlots.back().slot <= kPrivateSlotLast);
 
@@ -53,6 +55,7 @@ void registerPrivateLayouts(LayoutRegistry& registry) {
   registerBraskLayouts(registry);
   registerComingExportLayouts(registry);
   registry.add(Layout{std::string(tbl::vinsal), vinsalSchema(), freeFormat(), false});
+  registry.add(Layout{std::string(tbl::kemro), kemroSchema(), freeFormat(), false});
 }
 
 int slotOf(std::string_view table) {
