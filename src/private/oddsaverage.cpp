@@ -149,7 +149,7 @@ int CurrentSeasons::of(std::string_view codmeci) const {
 }
 
 OddsAverageRun oddsAverage(football::MatchIndex& index, const Table& matches, const Table& leagues,
-                           const OddsAverageOptions& options, Table& vinsal, const RowPoll& poll) {
+                           const OddsAverageOptions& options, CustomerRows& rows, const RowPoll& poll) {
   OddsAverageRun run;
   std::vector<int> games = datedGames(index, matches, options.from, options.to, options.scope);
   std::ranges::sort(games);  // the match table's order
@@ -158,7 +158,6 @@ OddsAverageRun oddsAverage(football::MatchIndex& index, const Table& matches, co
   const GameColumns g(matches);
   const Field orameci = matches.field("orameci");
   const LeagueNames names(leagues);
-  CustomerRows rows(vinsal);
   const VinsalFields f(rows.table());
   football::TeamIndex& teams = index.teams();
   const int n = std::clamp(options.lastGames, 1, 99);
@@ -241,6 +240,13 @@ OddsAverageRun oddsAverage(football::MatchIndex& index, const Table& matches, co
       if (t.num(f.home[0], r) < n || t.num(f.away[0], r) < n || t.num(f.h2h[0], r) < 6) t.remove(r);
     t.pack();
   }
+  return run;
+}
+
+OddsAverageRun oddsAverage(football::MatchIndex& index, const Table& matches, const Table& leagues,
+                           const OddsAverageOptions& options, Table& vinsal, const RowPoll& poll) {
+  CustomerRows rows(vinsal);
+  const OddsAverageRun run = oddsAverage(index, matches, leagues, options, rows, poll);
   rows.putInto(vinsal);
   return run;
 }

@@ -31,6 +31,7 @@
 //   reached with zeros (so they go under `atLeast`).
 // The table is rewritten in one go (CustomerRows).
 
+#include <array>
 #include <functional>
 #include <string_view>
 
@@ -39,6 +40,7 @@
 #include "data/table.h"
 #include "football/matchindex.h"
 #include "platform/date.h"
+#include "private/customertable.h"
 #include "private/leaguescope.h"
 
 namespace zelkor::privatescreens {
@@ -79,6 +81,48 @@ struct OddsAverageRun {
   bool stopped = false;
 };
 
+// The 51 fields of the export, in its order: of the form and meeting
+// figures the three results only, of the true ones all nine lines.
+inline constexpr std::array<std::string_view, 51> kVinsalExportFields = {
+    "league",     "datamecic",  "etapa",      "txtechipa1", "gamesh",     "txtechipa2", "gamesa",
+    "result",     "winh",       "drawh",      "losth",      "wina",       "drawa",      "losta",
+    "avgh",       "avgd",       "avga",       "probh",      "probd",      "proba",      "oddsh",
+    "oddsd",      "oddsa",      "gamesh2h",   "h2hh",       "h2hd",       "h2ha",       "h2hprobh",
+    "h2hprobd",   "h2hproba",   "h2hoddsh",   "h2hoddsd",   "h2hoddsa",   "avgtrueh",   "avgtrued",
+    "avgtruea",   "avgtrueo15", "avgtrueu15", "avgtrueo25", "avgtrueu25", "avgtrueo35", "avgtrueu35",
+    "oddstrueh",  "oddstrued",  "oddstruea",  "oddstrueo1", "oddstrueu1", "oddstrueo2", "oddstrueu2",
+    "oddstrueo3", "oddstrueu3"};
+
+// The nine true prices and the bookmaker's price of each one's own market:
+// 1X2 with `cotaa`, `cotae`, `cotad`, each over/under line with its own
+// line's price (1.5 `cotao1`/`cotau1`, 2.5 `cotao`/`cotau`, 3.5
+// `cotao3`/`cotau3`).
+struct TrueOddsPrice {
+  std::string_view trueOdds, offered;
+};
+inline constexpr std::array<TrueOddsPrice, 9> kTrueOddsPrices = {{{"oddstrueh", "cotaa"},
+                                                                  {"oddstrued", "cotae"},
+                                                                  {"oddstruea", "cotad"},
+                                                                  {"oddstrueo1", "cotao1"},
+                                                                  {"oddstrueu1", "cotau1"},
+                                                                  {"oddstrueo2", "cotao"},
+                                                                  {"oddstrueu2", "cotau"},
+                                                                  {"oddstrueo3", "cotao3"},
+                                                                  {"oddstrueu3", "cotau3"}}};
+
+// How `frmvinsal` paints a true price: above the offered price (green
+// RGB(182,250,131)), not above it (orange RGB(250,167,131)), or not at all
+// when the game has no price for that market (0 or 1).
+enum class TrueOddsMark { None, Above, NotAbove };
+inline TrueOddsMark trueOddsMark(double trueOdds, double offered) {
+  if (offered <= 1) return TrueOddsMark::None;
+  return trueOdds > offered ? TrueOddsMark::Above : TrueOddsMark::NotAbove;
+}
+
+// Fills `rows` (an empty memory table of `vinsal`'s layout, CustomerRows), or
+// rewrites `vinsal` itself in one go.
+OddsAverageRun oddsAverage(football::MatchIndex& index, const Table& matches, const Table& leagues,
+                           const OddsAverageOptions& options, CustomerRows& rows, const RowPoll& poll = {});
 OddsAverageRun oddsAverage(football::MatchIndex& index, const Table& matches, const Table& leagues,
                            const OddsAverageOptions& options, Table& vinsal, const RowPoll& poll = {});
 

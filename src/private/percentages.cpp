@@ -55,7 +55,7 @@ Schema kemroSchema() {
 }
 
 PercentagesRun percentages(football::MatchIndex& index, const Table& matches, const Table& leagues,
-                           const PercentagesOptions& options, Table& kemro, const RowPoll& poll) {
+                           const PercentagesOptions& options, CustomerRows& rows, const RowPoll& poll) {
   PercentagesRun run;
   const Field code = matches.field("codmeci"), season = matches.field("sezonul"), state = matches.field("stare"),
               home = matches.field("codechipa1"), away = matches.field("codechipa2"),
@@ -81,7 +81,6 @@ PercentagesRun percentages(football::MatchIndex& index, const Table& matches, co
   }
   run.listed = int(games.size());
 
-  CustomerRows rows(kemro);
   Table& t = rows.table();
   const Field codsteag = t.field("codsteag"), datamecic = t.field("datamecic"), result = t.field("result"),
               league = t.field("league"), gamesh = t.field("gamesh"), gamesa = t.field("gamesa");
@@ -148,7 +147,18 @@ PercentagesRun percentages(football::MatchIndex& index, const Table& matches, co
       if (sum < kFilterSum - 1e-9) t.remove(r);
     }
   }
+  // A filter keeps only the rows that pass it: the rows a stop left
+  // unreached never met it, so they go with it; without one they stay.
+  if (run.stopped && options.filter != HalfGoalFilter::None)
+    for (int r = run.rated + 1; r <= int(games.size()); ++r) t.remove(r);
   t.pack();
+  return run;
+}
+
+PercentagesRun percentages(football::MatchIndex& index, const Table& matches, const Table& leagues,
+                           const PercentagesOptions& options, Table& kemro, const RowPoll& poll) {
+  CustomerRows rows(kemro);
+  const PercentagesRun run = percentages(index, matches, leagues, options, rows, poll);
   rows.putInto(kemro);
   return run;
 }

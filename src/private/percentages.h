@@ -26,7 +26,8 @@
 // - the filters: a row goes when the two sides' shares of games with a
 //   goal in the first (second) half sum to less than 180; exactly 180
 //   stays, so a side without games always goes;
-// - a stop leaves the rows not reached with zeros and unfiltered.
+// - a stop leaves the rows not reached with zeros; under a filter they go
+//   (the filter keeps only rows that passed it).
 // Each (league, team) history is counted once per run.
 
 #include <string_view>
@@ -34,6 +35,7 @@
 #include "data/table.h"
 #include "football/matchindex.h"
 #include "platform/date.h"
+#include "private/customertable.h"
 #include "private/leaguescope.h"
 #include "private/oddsaverage.h"
 
@@ -62,6 +64,10 @@ struct PercentagesRun {
   bool stopped = false;
 };
 
+// Fills `rows` (an empty memory table of `kemro`'s layout, CustomerRows), or
+// rewrites `kemro` itself in one go.
+PercentagesRun percentages(football::MatchIndex& index, const Table& matches, const Table& leagues,
+                           const PercentagesOptions& options, CustomerRows& rows, const RowPoll& poll = {});
 PercentagesRun percentages(football::MatchIndex& index, const Table& matches, const Table& leagues,
                            const PercentagesOptions& options, Table& kemro, const RowPoll& poll = {});
 

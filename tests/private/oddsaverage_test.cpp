@@ -3,7 +3,9 @@
 // seasons), the prices' edges, both cuts of the history (the screen's
 // look-ahead and the example's strictly earlier games), the box that drops
 // thin rows, a stop, and the league texts and season per country.
+#include <array>
 #include <cstdlib>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -283,6 +285,45 @@ TEST(OddsAverageFilter, TheSeasonOfEachCountry) {
   state.selection.vpsezoncurentnrv = 23;
   EXPECT_EQ(CurrentSeasons::of(state).of("1601000001"), 23);
   EXPECT_EQ(CurrentSeasons::of(state).of("0101000001"), 24);
+}
+
+TEST(OddsAverageFilter, TrueOddsMarksAgainstTheirOwnMarketsPrice) {
+  using M = TrueOddsMark;
+  constexpr M A = M::Above, O = M::NotAbove, X = M::None;
+  // True prices, in kTrueOddsPrices' order: the 1.5 and 3.5 lines are
+  // above their own line's price and below the 2.5 line's.
+  const std::array<double, 9> trueOdds = {2.5, 3.0, 5.0, 1.5, 4.0, 2.0, 1.8, 3.0, 1.5};
+  struct Case {
+    const char* name;
+    std::array<double, 9> offered;
+    std::array<M, 9> marks;
+  };
+  const Case cases[] = {
+      {"all prices", {2.0, 3.4, 4.0, 1.3, 3.5, 1.9, 1.9, 3.0, 1.35}, {A, O, A, A, A, A, O, O, A}},
+      {"cotao1 missing", {2.0, 3.4, 4.0, 0, 3.5, 1.9, 1.9, 3.0, 1.35}, {A, O, A, X, A, A, O, O, A}},
+      {"no prices (0, or 1)", {0, 0, 0, 0, 0, 1, 1, 0, 0}, {X, X, X, X, X, X, X, X, X}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    const int g = w.coming();
+    Table& m = w.fx.matches();
+    for (size_t i = 0; i < 9; ++i) m.setNum(m.field(kTrueOddsPrices[i].offered), g, c.offered[i]);
+    w.run();
+    ASSERT_EQ(w.vinsal.count(), 1);
+    for (size_t i = 0; i < 9; ++i) {
+      const TrueOddsPrice& p = kTrueOddsPrices[i];
+      EXPECT_EQ(w.num(std::string(p.offered).c_str()), c.offered[i]) << p.offered;  // copied with the game
+      EXPECT_EQ(trueOddsMark(trueOdds[i], w.num(std::string(p.offered).c_str())), c.marks[i]) << p.trueOdds;
+    }
+  }
+}
+
+TEST(OddsAverageFilter, TheExportListsItsFiftyOneFieldsOfTheTable) {
+  const Table t("vinsal", vinsalSchema());
+  for (std::string_view f : kVinsalExportFields) EXPECT_TRUE(t.findField(f).has_value()) << f;
+  EXPECT_EQ(kVinsalExportFields.front(), "league");
+  EXPECT_EQ(kVinsalExportFields.back(), "oddstrueu3");
 }
 
 }  // namespace

@@ -184,27 +184,34 @@ TEST(PercentagesFilter, AllCurrentSeasonListsTheHistorySeasonOfEachCountry) {
   EXPECT_EQ(w.kemro.count(), 1);
 }
 
-TEST(PercentagesFilter, AStopUnderAFilterKeepsTheUnreachedRowsWithZeros) {
-  World w;
-  w.halves("01001", 4, 4);
-  w.halves("01002", 4, 4);
-  w.coming("01003", "01004");  // no history: goes under the filter
-  w.coming("01001", "01002");  // stays
-  w.coming("01005", "01006");  // not reached
-  w.options.filter = HalfGoalFilter::FirstHalf;
-  w.run([](int row, int rows) {
-    EXPECT_EQ(rows, 3);
-    return row < 3;
-  });
-  EXPECT_TRUE(w.last.stopped);
-  EXPECT_EQ(w.last.rated, 2);
-  ASSERT_EQ(w.kemro.count(), 2);
-  EXPECT_EQ(w.str("codechipa1", 1), "01001");
-  EXPECT_EQ(w.num("per00hth", 1), 0);
-  EXPECT_EQ(w.num("gamesh", 1), 4);
-  EXPECT_EQ(w.str("codechipa1", 2), "01005");
-  EXPECT_EQ(w.str("league", 2), "");
-  EXPECT_EQ(w.num("gamesh", 2), 0);
+TEST(PercentagesFilter, AStopDropsTheUnreachedRowsUnderAFilterAndKeepsThemWithout) {
+  for (HalfGoalFilter filter : {HalfGoalFilter::FirstHalf, HalfGoalFilter::None}) {
+    SCOPED_TRACE(int(filter));
+    World w;
+    w.halves("01001", 4, 4);
+    w.halves("01002", 4, 4);
+    w.coming("01003", "01004");  // no history: goes under the filter
+    w.coming("01001", "01002");  // stays
+    w.coming("01005", "01006");  // not reached
+    w.options.filter = filter;
+    w.run([](int row, int rows) {
+      EXPECT_EQ(rows, 3);
+      return row < 3;
+    });
+    EXPECT_TRUE(w.last.stopped);
+    EXPECT_EQ(w.last.rated, 2);
+    const bool filtered = filter != HalfGoalFilter::None;
+    ASSERT_EQ(w.kemro.count(), filtered ? 1 : 3);
+    const int kept = filtered ? 1 : 2;
+    EXPECT_EQ(w.str("codechipa1", kept), "01001");
+    EXPECT_EQ(w.num("per00hth", kept), 0);
+    EXPECT_EQ(w.num("gamesh", kept), 4);
+    if (!filtered) {
+      EXPECT_EQ(w.str("codechipa1", 3), "01005");
+      EXPECT_EQ(w.str("league", 3), "");
+      EXPECT_EQ(w.num("gamesh", 3), 0);
+    }
+  }
 }
 
 }  // namespace
