@@ -137,16 +137,7 @@ def calculate(matches, leagues, w):
 
 
 def main():
-    folder, cases = sys.argv[1], sys.argv[2]
-    matches = records(folder, "meciuri")
-    for i, m in enumerate(matches):
-        m["_rec"] = i + 1
-    leagues = records(folder, "campionate")
-    with open(cases) as f:
-        for k, line in enumerate(f):
-            print(f"case {k + 1}")
-            for row in calculate(matches, leagues, line.split()):
-                print("|".join(b.fmt(v if v is not None else "") for v in row))
+    b.print_cases(calculate)
 
 
 if __name__ == "__main__":

@@ -4,13 +4,10 @@
 // equal row for row and field for field (as stored) to an independent
 // count by the written steps (tests/private/oddsaverage_oracle.py over
 // python3-dbfread).
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "private/demoworld.h"
 #include "private/oddsaverage.h"
-#include "support/tempdir.h"
 
 namespace zelkor::privatescreens::testing {
 namespace {
@@ -54,23 +51,13 @@ TEST_F(OddsAverageOracle, EveryStoredFieldAgreesWithAnIndependentCount) {
       {false, "9999", 25, false, false}, {true, "9999", 25, false, false}, {false, "9999", 10, true, true},
       {true, "9999", 5, false, true},    {false, "1111", 25, true, false}, {true, "0101", 8, true, false},
   };
-  zelkor::testing::TempDir dir("zk-oddsaverage-oracle");
-  std::ofstream list(dir.path() / "cases.txt");
+  std::vector<std::string> lines;
   std::vector<Table> ours;
   for (const Case& c : cases) {
-    list << lineOf(c) << '\n';
+    lines.push_back(lineOf(c));
     ours.push_back(rowsOf(c));
   }
-  list.close();
-  const auto counted = countedCases("oddsaverage_oracle.py", dir.path() / "cases.txt");
-  ASSERT_EQ(counted.size(), cases.size());
-  for (size_t i = 0; i < cases.size(); ++i) {
-    SCOPED_TRACE(lineOf(cases[i]));
-    const Table& t = ours[i];
-    EXPECT_EQ(size_t(t.count()), counted[i].size());
-    if (size_t(t.count()) != counted[i].size()) continue;
-    for (int r = 1; r <= t.count(); ++r) EXPECT_EQ(line(t, r), stored(t.schema(), counted[i][size_t(r - 1)]));
-  }
+  expectCountedRows("oddsaverage_oracle.py", lines, ours);
   EXPECT_GT(ours[0].count(), 200);
   // Three seasons hold fewer than six meetings at one venue: the box
   // leaves nothing here (its cut is held on small worlds).

@@ -97,14 +97,7 @@ def calculate(matches, leagues, w):
 
 
 def main():
-    folder, cases = sys.argv[1], sys.argv[2]
-    matches = records(folder, "meciuri")
-    leagues = records(folder, "campionate")
-    with open(cases) as f:
-        for k, line in enumerate(f):
-            print(f"case {k + 1}")
-            for row in calculate(matches, leagues, line.split()):
-                print("|".join(b.fmt(v if v is not None else "") for v in row))
+    b.print_cases(calculate)
 
 
 if __name__ == "__main__":

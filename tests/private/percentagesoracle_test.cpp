@@ -5,13 +5,10 @@
 // equal row for row and field for field (as stored) to the literal pool
 // and per-side passes (tests/private/percentages_oracle.py over
 // python3-dbfread).
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "private/demoworld.h"
 #include "private/percentages.h"
-#include "support/tempdir.h"
 
 namespace zelkor::privatescreens::testing {
 namespace {
@@ -52,23 +49,13 @@ TEST_F(PercentagesOracle, EveryStoredFieldAgreesWithTheLiteralPasses) {
       {"1111", true, 23, 22, HalfGoalFilter::FirstHalf}, {"9999", false, 23, 22, HalfGoalFilter::SecondHalf},
       {"0101", false, 24, 24, HalfGoalFilter::None},     {"9999", false, 24, 24, HalfGoalFilter::FirstHalf},
   };
-  zelkor::testing::TempDir dir("zk-percentages-oracle");
-  std::ofstream list(dir.path() / "cases.txt");
+  std::vector<std::string> lines;
   std::vector<Table> ours;
   for (const Case& c : cases) {
-    list << lineOf(c) << '\n';
+    lines.push_back(lineOf(c));
     ours.push_back(rowsOf(c));
   }
-  list.close();
-  const auto counted = countedCases("percentages_oracle.py", dir.path() / "cases.txt");
-  ASSERT_EQ(counted.size(), cases.size());
-  for (size_t i = 0; i < cases.size(); ++i) {
-    SCOPED_TRACE(lineOf(cases[i]));
-    const Table& t = ours[i];
-    EXPECT_EQ(size_t(t.count()), counted[i].size());
-    if (size_t(t.count()) != counted[i].size()) continue;
-    for (int r = 1; r <= t.count(); ++r) EXPECT_EQ(line(t, r), stored(t.schema(), counted[i][size_t(r - 1)]));
-  }
+  expectCountedRows("percentages_oracle.py", lines, ours);
   EXPECT_GT(ours[0].count(), 500);
   EXPECT_GT(ours[1].count(), 100);
   EXPECT_GT(ours[3].count(), 0);
