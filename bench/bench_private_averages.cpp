@@ -112,7 +112,7 @@ void BM_OddsAverage(benchmark::State& state) {
   OddsAverageOptions o;
   o.from = kToday.addDays(-90);
   o.to = kToday.addDays(-1);
-  o.seasons = {w.release.vpsezoncurentnr, w.release.vpsezoncurentnrv};
+  o.seasons = ScreenSeasons::fixed(w.release.vpsezoncurent, w.release.vpsezoncurentv);
   o.atLeast = false;
   o.strictlyBefore = strict;
   Table vinsal("vinsal", vinsalSchema());
@@ -129,7 +129,7 @@ void BM_OddsAverage(benchmark::State& state) {
   for (int r = 1; r <= std::min(100, vinsal.count()); ++r) {
     const std::string c = vinsal.str(vinsal.field("codmeci"), r);
     rec = w.m().locate([&](int x) { return text::trim(w.m().raw(code, x)) == c; }, 1);
-    const std::vector<int> lit = literalOddsRow(w.m(), rec, o.lastGames, strict, o.seasons.of(c));
+    const std::vector<int> lit = literalOddsRow(w.m(), rec, o.lastGames, strict, football::seasonNumber(o.seasons.of(c)));
     for (size_t i = 0; i < 30; ++i) same = same && int(vinsal.num(vinsal.field(fields[i]), r)) == lit[i];
   }
   state.counters["literal_ms"] = msSince(t0);
@@ -144,7 +144,7 @@ void BM_Percentages(benchmark::State& state) {
   o.from = kToday;
   o.to = kToday.addDays(7);
   o.allCurrentSeason = season;
-  if (season) o.seasons = {w.release.vpsezoncurentnr, w.release.vpsezoncurentnrv};
+  if (season) o.seasons = ScreenSeasons::fixed(w.release.vpsezoncurent, w.release.vpsezoncurentv);
   Table kemro("kemro", kemroSchema());
   for (auto _ : state) percentages(w.index, w.m(), w.l(), o, kemro);
   state.counters["rows"] = kemro.count();
@@ -156,7 +156,7 @@ void BM_Percentages(benchmark::State& state) {
   bool same = kemro.count() > 0;
   for (int r = 1; r <= std::min(100, kemro.count()); ++r) {
     const std::string c = kemro.str(kemro.field("codmeci"), r);
-    const int s = o.seasons.of(c);
+    const int s = football::seasonNumber(o.seasons.of(c));
     for (const char* side : {"codechipa1", "codechipa2"}) {
       const std::string team = kemro.str(kemro.field(side), r);
       int games = 0, btts = 0;

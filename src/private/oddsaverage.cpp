@@ -11,7 +11,7 @@
 #include "football/teamgames.h"
 #include "platform/text.h"
 #include "private/customertable.h"
-#include "private/datedgames.h"
+#include "private/periods.h"
 #include "private/exportskeleton.h"
 
 namespace zelkor::privatescreens {
@@ -140,19 +140,11 @@ Schema vinsalSchema() {
   return s;
 }
 
-CurrentSeasons CurrentSeasons::of(const ProgramState& state) {
-  return {state.selection.vpsezoncurentnr, state.selection.vpsezoncurentnrv};
-}
-
-int CurrentSeasons::of(std::string_view codmeci) const {
-  return codes::isCalendarYearLeague(codmeci) ? calendarYear : season;
-}
-
 OddsAverageRun oddsAverage(football::MatchIndex& index, const Table& matches, const Table& leagues,
                            const OddsAverageOptions& options, CustomerRows& rows, const RowPoll& poll) {
   OddsAverageRun run;
-  std::vector<int> games = datedGames(index, matches, options.from, options.to, options.scope);
-  std::ranges::sort(games);  // the match table's order
+  const std::vector<int> games =
+      periodGames(index, matches, {options.from, options.to}, options.scope, {.recordOrder = true});
   run.listed = int(games.size());
 
   const GameColumns g(matches);
@@ -161,6 +153,8 @@ OddsAverageRun oddsAverage(football::MatchIndex& index, const Table& matches, co
   const VinsalFields f(rows.table());
   football::TeamIndex& teams = index.teams();
   const int n = std::clamp(options.lastGames, 1, 99);
+  const int ordinarySeason = football::seasonNumber(options.seasons.ordinary()),
+            calendarSeason = football::seasonNumber(options.seasons.calendarYear());
 
   // Display fields first, for every row.
   for (int rec : games) {
@@ -184,7 +178,7 @@ OddsAverageRun oddsAverage(football::MatchIndex& index, const Table& matches, co
     const std::string_view league = g.league(rec);
     const std::string_view home = g.homeTeam(rec), away = g.awayTeam(rec);
     rows.setText(f.league, r, names.of(code.substr(0, 4)));
-    const int s = options.seasons.of(code);
+    const int s = codes::isCalendarYearLeague(code) ? calendarSeason : ordinarySeason;
     const Date day = matches.date(g.date, rec);
     auto counts = [&](int x) {
       return g.played(x) && g.league(x) == league && (!options.strictlyBefore || matches.date(g.date, x) < day);

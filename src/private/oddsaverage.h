@@ -10,7 +10,7 @@
 //   OddsAverageOptions o;
 //   o.from = today; o.to = today.addDays(3);
 //   o.scope = LeagueScope::of(code, state);
-//   o.seasons = CurrentSeasons::of(state);
+//   o.seasons = ScreenSeasons::globals(state);
 //   OddsAverageRun run = oddsAverage(index, meciuri, campionate, o, *vinsal, poll);
 //
 // - the list: the period's games of any state in the scope, countries
@@ -42,6 +42,7 @@
 #include "platform/date.h"
 #include "private/customertable.h"
 #include "private/leaguescope.h"
+#include "private/screencommon.h"
 
 namespace zelkor::privatescreens {
 
@@ -51,16 +52,6 @@ inline constexpr std::string_view vinsal = "vinsal";
 
 Schema vinsalSchema();
 
-// The current season S of a game's country: `calendarYear` for the
-// CalendarYearLeagues, `season` otherwise.
-struct CurrentSeasons {
-  int season = 0;
-  int calendarYear = 0;
-  // The globals `vpsezoncurent`, `vpsezoncurentv`.
-  static CurrentSeasons of(const ProgramState& state);
-  int of(std::string_view codmeci) const;
-};
-
 // Asked before each row (1-based) of `rows`; false stops the loop (a Yes
 // at the Esc question).
 using RowPoll = std::function<bool(int row, int rows)>;
@@ -68,7 +59,7 @@ using RowPoll = std::function<bool(int row, int rows)>;
 struct OddsAverageOptions {
   Date from, to;  // the period, both days included
   LeagueScope scope = LeagueScope::allLeagues();
-  CurrentSeasons seasons;
+  ScreenSeasons seasons = ScreenSeasons::fixed("", "");  // S of each game's country
   int lastGames = 25;            // N, 1 to 99
   bool lastTwoSeasons = false;   // "Only last 2 seasons games."
   bool atLeast = true;           // "Show only if the teams have had the numbers of games and at least 6 games h2h"

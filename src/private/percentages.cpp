@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <string>
 #include <unordered_map>
 
+#include "data/codes.h"
 #include "data/coretables.h"
 #include "football/score.h"
 #include "football/teamgames.h"
 #include "platform/text.h"
 #include "private/customertable.h"
-#include "private/datedgames.h"
+#include "private/periods.h"
 #include "private/exportskeleton.h"
 
 namespace zelkor::privatescreens {
@@ -67,17 +69,22 @@ PercentagesRun percentages(football::MatchIndex& index, const Table& matches, co
   auto codeOf = [&](int r) { return text::trim(matches.raw(code, r)); };
   auto seasonOf = [&](int r) { return football::seasonNumber(matches.raw(season, r)); };
   auto played = [&](int r) { return text::trim(matches.raw(state, r)) == "J"; };
+  // The history season of a game's country, as a number.
+  const int ordinarySeason = football::seasonNumber(options.seasons.ordinary()),
+            calendarSeason = football::seasonNumber(options.seasons.calendarYear());
+  auto historySeasonOf = [&](std::string_view c) {
+    return codes::isCalendarYearLeague(c) ? calendarSeason : ordinarySeason;
+  };
 
   std::vector<int> games;
   if (options.allCurrentSeason) {
     matches.forEach([&](int r) {
       const std::string_view c = codeOf(r), country = c.substr(0, std::min<size_t>(2, c.size()));
       if (country == "90" || country == "95" || !options.scope.keepsGame(c)) return;
-      if (seasonOf(r) == options.seasons.of(c)) games.push_back(r);
+      if (seasonOf(r) == historySeasonOf(c)) games.push_back(r);
     });
   } else {
-    games = datedGames(index, matches, options.from, options.to, options.scope);
-    std::ranges::sort(games);  // the match table's order
+    games = periodGames(index, matches, {options.from, options.to}, options.scope, {.recordOrder = true});
   }
   run.listed = int(games.size());
 
@@ -132,7 +139,7 @@ PercentagesRun percentages(football::MatchIndex& index, const Table& matches, co
     ++run.rated;
     const std::string_view c = codeOf(rec), leagueCode = c.substr(0, 4);
     rows.setText(league, r, names.of(leagueCode));
-    const int s = options.seasons.of(c);
+    const int s = historySeasonOf(c);
     const SideCounts sides[2] = {history(leagueCode, s, text::trim(matches.raw(home, rec))),
                                  history(leagueCode, s, text::trim(matches.raw(away, rec)))};
     rows.setNum(gamesh, r, sides[0].games);
@@ -149,8 +156,10 @@ PercentagesRun percentages(football::MatchIndex& index, const Table& matches, co
   }
   // A filter keeps only the rows that pass it: the rows a stop left
   // unreached never met it, so they go with it; without one they stay.
-  if (run.stopped && options.filter != HalfGoalFilter::None)
-    for (int r = run.rated + 1; r <= int(games.size()); ++r) t.remove(r);
+  std::vector<int> loopRows(games.size());
+  std::iota(loopRows.begin(), loopRows.end(), 1);
+  settleUnreachedRows(t, loopRows, size_t(run.rated),
+                      options.filter == HalfGoalFilter::None ? UnreachedRows::Keep : UnreachedRows::Drop);
   t.pack();
   return run;
 }

@@ -9,7 +9,7 @@
 //   PercentagesOptions o;
 //   o.from = today; o.to = today.addDays(3);
 //   o.scope = LeagueScope::of(code, state);
-//   o.seasons = {23, 22};                    // frmkemro; the example: CurrentSeasons::of(state)
+//   o.seasons = ScreenSeasons::fixed("23", "22");  // frmkemro; the example: ScreenSeasons::globals(state)
 //   o.filter = HalfGoalFilter::FirstHalf;
 //   PercentagesRun run = percentages(index, meciuri, campionate, o, *kemro, poll);
 //
@@ -38,6 +38,7 @@
 #include "private/customertable.h"
 #include "private/leaguescope.h"
 #include "private/oddsaverage.h"
+#include "private/screencommon.h"
 
 namespace zelkor::privatescreens {
 
@@ -54,7 +55,7 @@ struct PercentagesOptions {
   Date from, to;  // the period, both days included
   bool allCurrentSeason = false;  // "All current season": no dates
   LeagueScope scope = LeagueScope::allLeagues();
-  CurrentSeasons seasons{23, 22};  // the history season by country
+  ScreenSeasons seasons = ScreenSeasons::fixed("23", "22");  // the history season by country
   HalfGoalFilter filter = HalfGoalFilter::None;
 };
 

@@ -33,7 +33,7 @@ struct World {
     fx.league("1601", "Sweden", "Allsvenskan");
     options.from = kToday;
     options.to = kToday;
-    options.seasons = {24, 23};
+    options.seasons = ScreenSeasons::fixed("24", "23");
     options.atLeast = false;
   }
   // `count` played games of `home` against `away` in the league, one a day
@@ -280,11 +280,14 @@ TEST(OddsAverageFilter, TheSeasonOfEachCountry) {
   EXPECT_EQ(w.num("gamesh", 1), 2);
   EXPECT_EQ(w.num("gamesh", 2), 3);  // 22, 23 and 24 (above S - 1 stays)
   EXPECT_EQ(w.num("gamesh2h", 2), 1);  // 14 is S - 9 of S 23, 13 goes
+  // The screens take S from the globals: the same rows.
   ProgramState state;
-  state.selection.vpsezoncurentnr = 24;
-  state.selection.vpsezoncurentnrv = 23;
-  EXPECT_EQ(CurrentSeasons::of(state).of("1601000001"), 23);
-  EXPECT_EQ(CurrentSeasons::of(state).of("0101000001"), 24);
+  state.selection.vpsezoncurent = "24";
+  state.selection.vpsezoncurentv = "23";
+  w.options.seasons = ScreenSeasons::globals(state);
+  w.run();
+  EXPECT_EQ(w.num("gamesh", 1), 2);
+  EXPECT_EQ(w.num("gamesh", 2), 3);
 }
 
 TEST(OddsAverageFilter, TrueOddsMarksAgainstTheirOwnMarketsPrice) {

@@ -30,7 +30,7 @@ class OddsAverageOracle : public OracleWorld {
     o.from = from;
     o.to = to;
     o.scope = LeagueScope::of(c.league, ctx->state());
-    o.seasons = {kSeason, kCalendarSeason};
+    o.seasons = ScreenSeasons::fixed(std::to_string(kSeason), std::to_string(kCalendarSeason));
     o.lastGames = c.n;
     o.lastTwoSeasons = c.twoSeasons;
     o.atLeast = c.atLeast;

@@ -138,10 +138,10 @@ TEST(PercentagesFilter, TheHistorySeasonByCountryAndVariant) {
   EXPECT_EQ(w.str("datamecic", 1), "01/03/24");
   EXPECT_EQ(w.str("result", 1), "");
 
-  w.options.seasons = {23, 23};  // the example's globals
+  w.options.seasons = ScreenSeasons::fixed("23", "23");  // the example's globals
   w.run();
   EXPECT_EQ(w.num("gamesh", 1), 2);
-  w.options.seasons = {17, 17};  // below the pool's seasons
+  w.options.seasons = ScreenSeasons::fixed("17", "17");  // below the pool's seasons
   w.run();
   EXPECT_EQ(w.num("gamesh", 1), 0);
   EXPECT_EQ(w.num("gamesh", 2), 0);

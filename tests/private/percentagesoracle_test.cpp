@@ -31,7 +31,7 @@ class PercentagesOracle : public OracleWorld {
     o.to = to;
     o.allCurrentSeason = c.allSeason;
     o.scope = LeagueScope::of(c.league, ctx->state());
-    o.seasons = {c.season, c.calendarSeason};
+    o.seasons = ScreenSeasons::fixed(std::to_string(c.season), std::to_string(c.calendarSeason));
     o.filter = c.filter;
     percentages(index, m(), l(), o, t);
     return t;
