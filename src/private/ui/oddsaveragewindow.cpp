@@ -51,8 +51,8 @@ std::vector<Column> columnList() {
       add(prefix + infix + suffix, caption + shown);
     }
   };
-  add("league", "League", 150);
-  add("datamecic", "Date", 96);
+  add("league", "League", 170);
+  add("datamecic", "Date", 108);
   add("etapa", "R", 28);
   add("txtechipa1", "Home team", 120);
   add("gamesh", "Games home", 46);
