@@ -27,7 +27,7 @@
 #include "private/oddsaverage.h"
 #include "private/percentages.h"
 #include "private/screentables.h"
-#include "support/democontext.h"
+#include "support/privatedemo.h"
 #include "support/timing.h"
 
 using namespace zelkor;
@@ -46,9 +46,7 @@ struct World {
   Release release = demodata::releaseFor(kToday);
 
   World() {
-    ctx = bench::openDemoContext(services, "private-demo",
-                                 {{zelkor::slot::meciuri, "meciuri"}, {zelkor::slot::campionate, "campionate"}},
-                                 registerPrivateLayouts);
+    ctx = bench::openPrivateDemo(services);
     const auto t0 = std::chrono::steady_clock::now();
     index.updateDated(m());
     index.teams().sync(m());
