@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "private/customertable.h"
 #include "private/periods.h"
+#include "private/progresscaptions.h"
 #include "private/exportskeleton.h"
 
 namespace zelkor::privatescreens {
@@ -138,6 +139,14 @@ Schema vinsalSchema() {
   nine("avgtrue", 10, 3);
   for (std::string_view o : kTrueOdds) s.push_back(N(cat("oddstrue", o), 10, 3));
   return s;
+}
+
+RowPoll stoppableRowPoll(Context& ctx) {
+  return [&ctx](int n, int m) {
+    if (!ctx.progress().keepGoing()) return false;
+    ctx.progress().status(stoppableGameCaption(n, m));
+    return true;
+  };
 }
 
 OddsAverageRun oddsAverage(football::MatchIndex& index, const Table& matches, const Table& leagues,

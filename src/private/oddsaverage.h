@@ -35,6 +35,7 @@
 #include <functional>
 #include <string_view>
 
+#include "data/context.h"
 #include "data/programstate.h"
 #include "data/store.h"
 #include "data/table.h"
@@ -55,6 +56,9 @@ Schema vinsalSchema();
 // Asked before each row (1-based) of `rows`; false stops the loop (a Yes
 // at the Esc question).
 using RowPoll = std::function<bool(int row, int rows)>;
+// The screens' poll: the Esc question through the run's Progress, then
+// "Processing.... game no.     7 out of    12    Press ESC key ...".
+RowPoll stoppableRowPoll(Context& ctx);
 
 struct OddsAverageOptions {
   Date from, to;  // the period, both days included

@@ -196,11 +196,7 @@ void OddsAverageWindow::compute(CustomerRows& rows) {
   o.strictlyBefore = variant_ == OddsAverageVariant::Example;
   ctx.progress().status(std::string(caption::kCreateDatabase));
   last_ = oddsAverage(services().index, ctx.tables().at(slot::meciuri), ctx.tables().at(slot::campionate), o, rows,
-                      [&ctx](int n, int m) {
-                        if (!ctx.progress().keepGoing()) return false;
-                        ctx.progress().status(stoppableGameCaption(n, m));
-                        return true;
-                      });
+                      stoppableRowPoll(ctx));
 }
 
 }  // namespace zelkor::privatescreens::ui

@@ -146,11 +146,7 @@ void PercentagesWindow::compute(CustomerRows& rows) {
   o.filter = HalfGoalFilter(std::max(0, cmbfilter_->currentIndex()));
   ctx.progress().status(std::string(caption::kCreateDatabase));
   last_ = percentages(services().index, ctx.tables().at(slot::meciuri), ctx.tables().at(slot::campionate), o, rows,
-                      [&ctx](int n, int m) {
-                        if (!ctx.progress().keepGoing()) return false;
-                        ctx.progress().status(stoppableGameCaption(n, m));
-                        return true;
-                      });
+                      stoppableRowPoll(ctx));
 }
 
 }  // namespace zelkor::privatescreens::ui

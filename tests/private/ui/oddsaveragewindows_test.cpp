@@ -38,18 +38,11 @@ class OddsAverageWindows : public ::testing::Test {
 
   // The home page's example button "1"; `act` runs on the open window.
   void openExample(std::function<void(ui::OddsAverageWindow&)> act) {
-    bool opened = false;
-    zelkor::testing::whenOpen(program.window->windows(), "frmexample01", [&](QWidget* w) {
-      opened = true;
-      auto* screen = qobject_cast<ui::OddsAverageWindow*>(w);
+    openExampleFromHome(program, "cmdpe01", "frmexample01", [&](QWidget& w) {
+      auto* screen = qobject_cast<ui::OddsAverageWindow*>(&w);
       ASSERT_TRUE(screen);
       act(*screen);
-      if (screen->isVisible()) screen->returnButton()->click();
     });
-    auto* button = qobject_cast<QAbstractButton*>(program.window->navigation().home()->control("cmdpe01"));
-    ASSERT_TRUE(button);
-    button->click();
-    EXPECT_TRUE(opened);
   }
   void openScreen(std::function<void(ui::OddsAverageWindow&)> act) {
     openWindowFromHome(program, "frmvinsal", [&](QWidget& w) {

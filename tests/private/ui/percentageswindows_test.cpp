@@ -35,18 +35,11 @@ class PercentagesWindows : public ::testing::Test {
       });
       return;
     }
-    bool opened = false;
-    zelkor::testing::whenOpen(program.window->windows(), "frmexample06", [&](QWidget* w) {
-      opened = true;
-      auto* screen = qobject_cast<ui::PercentagesWindow*>(w);
+    openExampleFromHome(program, "cmdpe06", "frmexample06", [&](QWidget& w) {
+      auto* screen = qobject_cast<ui::PercentagesWindow*>(&w);
       ASSERT_TRUE(screen);
       act(*screen);
-      if (screen->isVisible()) screen->returnButton()->click();
     });
-    auto* button = qobject_cast<QAbstractButton*>(program.window->navigation().home()->control("cmdpe06"));
-    ASSERT_TRUE(button);
-    button->click();
-    EXPECT_TRUE(opened);
   }
   static void choose(QComboBox* box, const char* item) { box->setCurrentIndex(box->findText(item)); }
 
