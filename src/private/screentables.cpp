@@ -3,12 +3,15 @@
 #include <array>
 #include <string>
 
+#include "data/coretables.h"
 #include "data/slots.h"
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "private/brask.h"
 #include "private/comingexports.h"
 #include "private/bretim.h"
+#include "private/oddsaverage.h"
+#include "private/percentages.h"
 #include "private/ratingyieldtables.h"
 #include "private/relvat.h"
 #include "private/rounds.h"
@@ -72,6 +75,8 @@ void registerPrivateLayouts(LayoutRegistry& registry) {
   registerComingExportLayouts(registry);
   registerSorbLayout(registry);
   registerBretimLayouts(registry);
+  registry.add(Layout{std::string(tbl::vinsal), vinsalSchema(), freeFormat(), false});
+  registry.add(Layout{std::string(tbl::kemro), kemroSchema(), freeFormat(), false});
 }
 
 int slotOf(std::string_view table) {

@@ -78,6 +78,11 @@
 //   the session's match index).
 // The one-click export screens stay on ExportScreen (ui/exportscreen.h).
 //
+// The match-filter screens' engines, each over plain inputs (a date range,
+// a LeagueScope, the seasons, the options) filling its table:
+// oddsaverage.h (`frmvinsal` and its example, `vinsal`) and percentages.h
+// (`frmkemro` and its example, `kemro`).
+//
 // A screen's tables are its own: the slots of the range are taken by no
 // other window, so opening one never closes a table that another owner
 // holds, and a screen closes only what it opened; a table that another

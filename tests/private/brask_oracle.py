@@ -190,6 +190,24 @@ def coming(matches, leagues, s, code, next_days, today, myleagues):
     return out
 
 
+def print_cases(calculate):
+    """The main of a count script over the match and league tables: for
+    each line of the cases file (argv[2]) "case <n>", then a line per row
+    that calculate(matches, leagues, words) gives, its values joined by
+    "|"; the folder is argv[1], each match carries its record number as
+    "_rec"."""
+    folder, cases = sys.argv[1], sys.argv[2]
+    matches = records(folder, "meciuri")
+    for i, m in enumerate(matches):
+        m["_rec"] = i + 1
+    leagues = records(folder, "campionate")
+    with open(cases) as f:
+        for k, line in enumerate(f):
+            print(f"case {k + 1}")
+            for row in calculate(matches, leagues, line.split()):
+                print("|".join(fmt(v if v is not None else "") for v in row))
+
+
 def main():
     folder, cases = sys.argv[1], sys.argv[2]
     matches = records(folder, "meciuri")

@@ -8,13 +8,11 @@
 // values.
 
 #include <algorithm>
-#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "private/comingexports.h"
 #include "private/demoworld.h"
-#include "support/tempdir.h"
 
 namespace zelkor::privatescreens::testing {
 namespace {
@@ -90,24 +88,13 @@ TEST_F(ComingGamesOracle, FiveExportsAgreeWithAnIndependentCount) {
       {"hadrix", "0101", 3, 24, 1},     {"gossup", "9999", 7, 24, 0, 1}, {"gossup", "1111", 7, 23, 3, 0},
       {"gossup", "0201", 7, 24, 2, 1},
   };
-  zelkor::testing::TempDir dir("zk-coming-oracle");
-  std::ofstream list(dir.path() / "cases.txt");
+  std::vector<std::string> lines;
   std::vector<Table> ours;
   for (const Case& c : cases) {
-    list << lineOf(c) << '\n';
+    lines.push_back(lineOf(c));
     ours.push_back(rowsOf(c));
   }
-  list.close();
-  const auto counted = countedCases("coming_oracle.py", dir.path() / "cases.txt");
-  ASSERT_EQ(counted.size(), cases.size());
-  size_t rows = 0;
-  for (size_t i = 0; i < cases.size(); ++i) {
-    SCOPED_TRACE(lineOf(cases[i]));
-    const Table& t = ours[i];
-    ASSERT_EQ(size_t(t.count()), counted[i].size());
-    for (int r = 1; r <= t.count(); ++r) EXPECT_EQ(line(t, r), stored(t.schema(), counted[i][size_t(r - 1)]));
-    rows += counted[i].size();
-  }
+  const size_t rows = expectCountedRows("coming_oracle.py", lines, ours);
   EXPECT_GT(rows, 300u);
 }
 

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -71,6 +73,30 @@ inline std::string stored(const Schema& schema, const std::string& text) {
     else t.setNum(field, r, std::strtod(cell.c_str(), nullptr));
   }
   return line(t, r);
+}
+
+// Runs `script` over `lines` (one case each) and holds each table of
+// `ours` to its case's counted rows, row for row and field for field as
+// stored; the rows counted over all cases.
+inline size_t expectCountedRows(const std::string& script, const std::vector<std::string>& lines,
+                                const std::vector<Table>& ours) {
+  zelkor::testing::TempDir dir("zk-private-oracle");
+  {
+    std::ofstream list(dir.path() / "cases.txt");
+    for (const std::string& l : lines) list << l << '\n';
+  }
+  const auto counted = countedCases(script, dir.path() / "cases.txt");
+  EXPECT_EQ(counted.size(), lines.size());
+  size_t rows = 0;
+  for (size_t i = 0; i < std::min(counted.size(), ours.size()); ++i) {
+    SCOPED_TRACE(lines[i]);
+    const Table& t = ours[i];
+    EXPECT_EQ(size_t(t.count()), counted[i].size());
+    if (size_t(t.count()) != counted[i].size()) continue;
+    for (int r = 1; r <= t.count(); ++r) EXPECT_EQ(line(t, r), stored(t.schema(), counted[i][size_t(r - 1)]));
+    rows += counted[i].size();
+  }
+  return rows;
 }
 
 class OracleWorld : public ::testing::Test {

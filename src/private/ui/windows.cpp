@@ -8,6 +8,8 @@
 #include "private/ui/comingexportwindows.h"
 #include "private/ui/bretimwindow.h"
 #include "private/ui/drevanwindows.h"
+#include "private/ui/oddsaveragewindow.h"
+#include "private/ui/percentageswindow.h"
 #include "private/ui/ratingyieldwindow.h"
 
 namespace zelkor::privatescreens::ui {
@@ -18,7 +20,26 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
   // The deleter holds the index for as long as a factory holds the services.
   const std::shared_ptr<ScreenServices> services(new ScreenServices{ctx, registry, std::move(host), *index},
                                                  [index](ScreenServices* s) { delete s; });
-  (void)services;  // the calculate and filter screens register below it
+  // The match-filter screens and their examples: modal, one copy, no
+  // arguments; the odds-average ones close with " " or "h2h".
+  const std::pair<const char*, OddsAverageVariant> oddsAverage[] = {{"frmvinsal", OddsAverageVariant::Screen},
+                                                                    {"frmexample01", OddsAverageVariant::Example}};
+  for (const auto& [name, variant] : oddsAverage)
+    registry.add(
+        name,
+        [services, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+          return new OddsAverageWindow(*services, variant, parent);
+        },
+        zelkor::ui::WindowOptions{true, true, false, true});
+  const std::pair<const char*, PercentagesVariant> percentages[] = {{"frmkemro", PercentagesVariant::Screen},
+                                                                    {"frmexample06", PercentagesVariant::Example}};
+  for (const auto& [name, variant] : percentages)
+    registry.add(
+        name,
+        [services, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+          return new PercentagesWindow(*services, variant, parent);
+        },
+        zelkor::ui::WindowOptions{true, true, false, true});
   const auto codes = std::make_shared<GameCodeIndex>();
   auto options = [](const ScreenParams& p) { return zelkor::ui::WindowOptions{p.window.modal, true, false, true}; };
   registry.add(

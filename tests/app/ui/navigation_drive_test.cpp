@@ -201,6 +201,9 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
     if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmearlyalert") t->close();
     // And the goal-timing window, opened on its default result.
     if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmgoals") t->close();
+    // And the filter screens: the chooser's row 17 and the examples "1" and "6".
+    for (const char* name : {"frmvinsal", "frmexample01", "frmexample06"})
+      if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == name) t->close();
   });
   closer.start(10);
 

@@ -109,6 +109,23 @@ inline void openWindowFromHome(zelkor::testing::ProgramWindow& program, const ch
   EXPECT_TRUE(opened);
 }
 
+// The home page's example button `button` ("cmdpe01"), which opens the
+// window `name`; `act` runs on it, and its page "Page1"'s `cmdcancel` then
+// closes it if it still stands.
+inline void openExampleFromHome(zelkor::testing::ProgramWindow& program, const char* button, const char* name,
+                                std::function<void(QWidget&)> act) {
+  bool opened = false;
+  zelkor::testing::whenOpen(program.window->windows(), name, [&](QWidget* w) {
+    opened = true;
+    act(*w);
+    if (w->isVisible()) click(w->findChild<QWidget*>("Page1"), "cmdcancel");
+  });
+  auto* b = qobject_cast<QAbstractButton*>(program.window->navigation().home()->control(button));
+  ASSERT_TRUE(b);
+  b->click();
+  EXPECT_TRUE(opened);
+}
+
 // The same for a rating-and-yield screen.
 inline void openScreenFromHome(zelkor::testing::ProgramWindow& program, const char* name,
                                std::function<void(ui::RatingYieldWindow&)> act) {
