@@ -40,22 +40,24 @@ zelkor::ui::CellColour liveRowColour(const Table& games) {
 
 std::vector<GridColumn> liveColumns(const Table& games, std::shared_ptr<const zelkor::ui::FlagPictures> flags) {
   std::vector<GridColumn> cols(kLiveColumns);
+  // A cell colour of its own, or the row's.
+  const zelkor::ui::CellColour row = liveRowColour(games);
   auto value = [&](const char* flagField) -> zelkor::ui::CellColour {
     const Field f = games.field(flagField);
-    return [f](const Table& t, int rec) {
+    return [f, row](const Table& t, int rec) {
       const int v = int(t.num(f, rec));
-      return v == 1 ? kValueAbove : v == 2 ? kValueBelow : QColor();
+      return v == 1 ? kValueAbove : v == 2 ? kValueBelow : row(t, rec);
     };
   };
   auto whenText = [&](const char* field, QColor colour) -> zelkor::ui::CellColour {
     const Field f = games.field(field);
-    return [f, colour](const Table& t, int rec) { return blank(t, f, rec) ? QColor() : colour; };
+    return [f, colour, row](const Table& t, int rec) { return blank(t, f, rec) ? row(t, rec) : colour; };
   };
   auto form = [&](const char* markField) -> zelkor::ui::CellColour {
     const Field f = games.field(markField);
-    return [f](const Table& t, int rec) {
+    return [f, row](const Table& t, int rec) {
       const int v = int(t.num(f, rec));
-      return v == 1 ? kGreen : v == 2 ? kRed : QColor();
+      return v == 1 ? kGreen : v == 2 ? kRed : row(t, rec);
     };
   };
   const Field s1 = games.field("scor1"), s2 = games.field("scor2");
@@ -73,8 +75,8 @@ std::vector<GridColumn> liveColumns(const Table& games, std::shared_ptr<const ze
   cols[kOddsColumn].background = whenText("livestats", kGreen);
   cols[kHomeTeamColumn] = column("txthome", "Home team", 170);
   cols[kHomeTeamColumn].bold = [s1, s2](const Table& t, int rec) { return t.num(s1, rec) > t.num(s2, rec); };
-  cols[kHomeTeamColumn].background = [hh](const Table& t, int rec) {
-    return t.num(hh, rec) != 0 ? kHighlighted : QColor();
+  cols[kHomeTeamColumn].background = [hh, row](const Table& t, int rec) {
+    return t.num(hh, rec) != 0 ? kHighlighted : row(t, rec);
   };
   cols[kFormHomeColumn] = column("formhome", "Form", 62);
   cols[kFormHomeColumn].background = form("formhomev");
@@ -82,8 +84,8 @@ std::vector<GridColumn> liveColumns(const Table& games, std::shared_ptr<const ze
   cols[kRedAwayColumn].background = whenText("r2", kRed);
   cols[kAwayTeamColumn] = column("txtaway", "Away team ", 170);
   cols[kAwayTeamColumn].bold = [s1, s2](const Table& t, int rec) { return t.num(s2, rec) > t.num(s1, rec); };
-  cols[kAwayTeamColumn].background = [ha](const Table& t, int rec) {
-    return t.num(ha, rec) != 0 ? kHighlighted : QColor();
+  cols[kAwayTeamColumn].background = [ha, row](const Table& t, int rec) {
+    return t.num(ha, rec) != 0 ? kHighlighted : row(t, rec);
   };
   cols[kFormAwayColumn] = column("formaway", "Form ", 62);
   cols[kFormAwayColumn].background = form("formawayv");

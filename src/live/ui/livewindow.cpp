@@ -120,11 +120,12 @@ LiveWindow::LiveWindow(Context& ctx, LiveWindowHost host, QWidget* parent, LiveW
   });
 }
 
+// The context may be gone already (the main window's members go before
+// its child windows): closing the tables is the close's, never this.
 LiveWindow::~LiveWindow() {
   timerRefresh_->stop();
   timerSave_->stop();
   grid_->unbind();
-  closeLiveTables(ctx_.tables());
 }
 
 void LiveWindow::build() {

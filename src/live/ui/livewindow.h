@@ -77,6 +77,8 @@ class LiveWindow : public QWidget, public LiveRefreshView {
   bool refreshNow();
   // A refresh runs or a box of the window stands.
   bool busy() const;
+  // A tick of TimerRefresh: the refresh, or nothing while busy.
+  void tick();
   int activations() const { return activations_; }
 
   // A box or dialog of the window: both timers pause while it stands and
@@ -140,7 +142,7 @@ class LiveWindow : public QWidget, public LiveRefreshView {
   void build();
   void connectControls();
   void applyTimers();
-  void tick();
+
   void refreshEnded();
   void activatedFromOutside();
   void applyFilter();
