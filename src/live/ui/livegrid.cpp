@@ -78,7 +78,7 @@ std::vector<GridColumn> liveColumns(const Table& games, std::shared_ptr<const ze
   cols[kHomeTeamColumn].background = [hh, row](const Table& t, int rec) {
     return t.num(hh, rec) != 0 ? kHighlighted : row(t, rec);
   };
-  cols[kFormHomeColumn] = column("formhome", "Form", 62);
+  cols[kFormHomeColumn] = column("formhome", "Form", 72);
   cols[kFormHomeColumn].background = form("formhomev");
   cols[kRedAwayColumn] = column("r2", "", 16);
   cols[kRedAwayColumn].background = whenText("r2", kRed);
@@ -87,7 +87,7 @@ std::vector<GridColumn> liveColumns(const Table& games, std::shared_ptr<const ze
   cols[kAwayTeamColumn].background = [ha, row](const Table& t, int rec) {
     return t.num(ha, rec) != 0 ? kHighlighted : row(t, rec);
   };
-  cols[kFormAwayColumn] = column("formaway", "Form ", 62);
+  cols[kFormAwayColumn] = column("formaway", "Form ", 72);
   cols[kFormAwayColumn].background = form("formawayv");
   for (int c : {kFormHomeColumn, kFormAwayColumn}) {
     cols[size_t(c)].editable = true;

@@ -47,6 +47,8 @@ constexpr const char* kMyLeaguesInfo =
     "If it looks busy press ESC key then try again.";
 constexpr const char* kWaiting = "Please wait a few seconds.....Loading games....";
 constexpr int kPresetMinutes[5] = {90, 5, 5, 15, 45};
+// How long after a box of the window closed its activation counts as the box's.
+constexpr int kBoxActivationMs = 1000;
 
 QLabel* statusLabel(const char* name, const char* text, QColor colour = {}) {
   auto* l = new QLabel(text);
@@ -73,14 +75,21 @@ std::string timeZoneCaption(int vptimezone) {
 
 // ---- the box scope ----
 
-LiveWindow::BoxScope::BoxScope(LiveWindow& w) : w_(w) {
+LiveWindow::BoxScope::BoxScope(LiveWindow& w) : w_(w), wasActive_(w.isActiveWindow()) {
   ++w_.boxes_;
   w_.applyTimers();
 }
 
+// A box that took the focus gives it back to this window (the program's
+// boxes stand over the main window), and the activation that follows is
+// the box's, not a return from outside.
 LiveWindow::BoxScope::~BoxScope() {
   --w_.boxes_;
   w_.applyTimers();
+  if (wasActive_ && !w_.isActiveWindow() && w_.isVisible() && !w_.closing_) {
+    w_.boxClosed_.start();
+    w_.activateWindow();
+  }
   if (!w_.busy() && w_.tickDue_) QTimer::singleShot(0, &w_, [w = &w_] { w->tick(); });
 }
 
@@ -242,8 +251,13 @@ bool LiveWindow::event(QEvent* e) {
   if (e->type() == QEvent::WindowDeactivate) deactivated_ = true;
   if (e->type() == QEvent::WindowActivate && shownOnce_ && deactivated_) {
     deactivated_ = false;
+    // While a refresh runs only its own boxes take the focus (the user's
+    // input waits); just after a box of the window, it is the box's.
+    const bool own = busy() || (boxClosed_.isValid() && boxClosed_.elapsed() < kBoxActivationMs);
+    boxClosed_.invalidate();
     // After the focus events of this change have all arrived.
-    QTimer::singleShot(0, this, &LiveWindow::activatedFromOutside);
+    if (!own) QTimer::singleShot(0, this, &LiveWindow::activatedFromOutside);
+    else fromDialog_ = false;
   }
   return QWidget::event(e);
 }
@@ -523,6 +537,8 @@ void LiveWindow::dateChanged(QDate d) {
   for (QWidget* w : std::initializer_list<QWidget*>{c->lblscoredate, c->spnscor1date, c->spnscor2date})
     w->setEnabled(v.vpcurrentdate == 1);
   grid_->setColumnHidden(kFinalScoreColumn, v.vpcurrentdate != -1);
+  // Another day reads no live scores: nothing is out of date.
+  if (v.vpcurrentdate != 0) showUpdateFail("");
   runner_->filter().clear();
   {
     const QSignalBlocker b(c->lstfilter2);

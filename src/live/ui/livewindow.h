@@ -29,6 +29,7 @@
 //   puts `vplivegames` back to 0.
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -92,6 +93,7 @@ class LiveWindow : public QWidget, public LiveRefreshView {
 
    private:
     LiveWindow& w_;
+    bool wasActive_;
   };
 
   // ---- timers (intervals in milliseconds, 0 stopped) ----
@@ -189,6 +191,7 @@ class LiveWindow : public QWidget, public LiveRefreshView {
   bool shownOnce_ = false;
   bool deactivated_ = false;
   bool fromDialog_ = false;  // the window that last took the focus from this one was a box
+  QElapsedTimer boxClosed_;  // since a box of the window gave the focus back
   bool closing_ = false;
   int activations_ = 0;
   enum class AlertHeader { Empty, All, None } alertHeader_ = AlertHeader::Empty;
