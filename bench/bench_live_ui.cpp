@@ -22,6 +22,7 @@
 
 #include "app/ui/homepage.h"
 #include "app/ui/navigationui.h"
+#include "data/coretables.h"
 #include "live/leaguechoices.h"
 #include "live/ui/livecontrols.h"
 #include "live/ui/livegrid.h"
@@ -36,7 +37,7 @@ namespace {
 
 struct World : bench::DemoWindow {
   World() : DemoWindow("live-ui-demo") {
-    const Table& m = window->context().tables().at(slot::meciuri);
+    const Table& m = window->context().tables().at(zelkor::slot::meciuri);
     const Field date = m.field("datameci"), code = m.field("codmeci");
     std::map<int32_t, int> days;
     const Date today = clock.today();
