@@ -40,14 +40,13 @@
 namespace zelkor::live::uitest {
 namespace {
 
-using ui::LiveWindow;
 using zelkor::testing::waitFor;
 
-class LiveWindowTest : public ::testing::Test {
+class LiveWindowFixture : public ::testing::Test {
  protected:
-  LiveWindowTest() : pw("zk-live-window", QSize(1366, 768)) {}
-  ~LiveWindowTest() override {
-    if (LiveWindow* w = window()) {
+  LiveWindowFixture() : pw("zk-live-window", QSize(1366, 768)) {}
+  ~LiveWindowFixture() override {
+    if (ui::LiveWindow* w = window()) {
       pw.prompter.answers.push_front(true);
       w->close();
       QApplication::processEvents();
@@ -55,8 +54,8 @@ class LiveWindowTest : public ::testing::Test {
   }
 
   Context& ctx() { return pw.window->context(); }
-  LiveWindow* window() {
-    return qobject_cast<LiveWindow*>(pw.window->windows().find("frmlivestats"));
+  ui::LiveWindow* window() {
+    return qobject_cast<ui::LiveWindow*>(pw.window->windows().find("frmlivestats"));
   }
   // The More popup's "Live" button, as the toolbar offers it.
   void clickToolbar() {
@@ -64,9 +63,9 @@ class LiveWindowTest : public ::testing::Test {
     QApplication::processEvents();
   }
   // Opened from the toolbar, its first activation done.
-  LiveWindow* open() {
+  ui::LiveWindow* open() {
     clickToolbar();
-    LiveWindow* w = window();
+    ui::LiveWindow* w = window();
     EXPECT_TRUE(w);
     if (!w) return nullptr;
     EXPECT_TRUE(waitFor([&] { return w->activations() >= 1 && !w->busy(); }));
@@ -104,10 +103,16 @@ class LiveWindowTest : public ::testing::Test {
   zelkor::testing::ProgramWindow pw;
 };
 
+// The suites: the window's life, its grid, its panel, its refresh timer.
+class LiveWindow : public LiveWindowFixture {};
+class LiveGrid : public LiveWindowFixture {};
+class LivePanel : public LiveWindowFixture {};
+class LiveTimer : public LiveWindowFixture {};
+
 // ---- LiveWindow ----
 
-TEST_F(LiveWindowTest, OpensOnceAtATimeAndAgainAfterEitherClose) {
-  LiveWindow* w = open();
+TEST_F(LiveWindow, OpensOnceAtATimeAndAgainAfterEitherClose) {
+  ui::LiveWindow* w = open();
   ASSERT_TRUE(w);
   ProgramState& s = ctx().state();
   EXPECT_EQ(w->windowTitle(), "Zelkor Live Stats");
@@ -142,12 +147,12 @@ TEST_F(LiveWindowTest, OpensOnceAtATimeAndAgainAfterEitherClose) {
   EXPECT_TRUE(waitFor([&] { return s.windows.vplivegames == 0 && !window(); }));
 }
 
-TEST_F(LiveWindowTest, AutoSaveNotExportedAsksOkCancelAndCancelKeepsTheTimers) {
+TEST_F(LiveWindow, AutoSaveNotExportedAsksOkCancelAndCancelKeepsTheTimers) {
   // Auto save on in the saved panel, nothing exported since.
-  LivePanel p;
+  zelkor::live::LivePanel p;
   p.chkautosave = 1;
   ctx().settings().settingswrite(std::string(kLiveDefaultKey), *panelText(p));
-  LiveWindow* w = open();
+  ui::LiveWindow* w = open();
   ASSERT_TRUE(w);
   w->armTimer(5000);
   w->setSaveInterval(60000);
@@ -166,8 +171,8 @@ TEST_F(LiveWindowTest, AutoSaveNotExportedAsksOkCancelAndCancelKeepsTheTimers) {
   EXPECT_TRUE(waitFor([&] { return !window(); }));
 }
 
-TEST_F(LiveWindowTest, AReturnFromTheMainWindowReloadsTheDefaultsButItsOwnBoxesDoNot) {
-  LiveWindow* w = open();
+TEST_F(LiveWindow, AReturnFromTheMainWindowReloadsTheDefaultsButItsOwnBoxesDoNot) {
+  ui::LiveWindow* w = open();
   ASSERT_TRUE(w);
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   type(c()->spnELO, "120");
@@ -188,7 +193,7 @@ TEST_F(LiveWindowTest, AReturnFromTheMainWindowReloadsTheDefaultsButItsOwnBoxesD
     QDialog box;
     box.show();
     box.activateWindow();
-    QTest::qWaitForWindowActive(&box);
+    (void)QTest::qWaitForWindowActive(&box);
     box.close();
   };
   // The box's closing gives the focus back, as the desktop does.
@@ -202,7 +207,7 @@ TEST_F(LiveWindowTest, AReturnFromTheMainWindowReloadsTheDefaultsButItsOwnBoxesD
   pw.prompter.whileAsking = {};
 }
 
-TEST_F(LiveWindowTest, AWindowThatFailsWhileBuiltLeavesTheFlagDown) {
+TEST_F(LiveWindow, AWindowThatFailsWhileBuiltLeavesTheFlagDown) {
   pw.window->windows().add(
       "frmlivestats", [](QWidget*, const zelkor::ui::WindowArgs&) -> QWidget* { throw Failure(err::General, "broken"); },
       {false, true, false, true});
@@ -212,7 +217,7 @@ TEST_F(LiveWindowTest, AWindowThatFailsWhileBuiltLeavesTheFlagDown) {
 
 // ---- LiveGrid ----
 
-TEST_F(LiveWindowTest, RowAndCellColoursFollowTheRow) {
+TEST_F(LiveGrid, RowAndCellColoursFollowTheRow) {
   ASSERT_TRUE(open());
   pastDayWithGames();
   Table& g = games();
@@ -246,7 +251,7 @@ TEST_F(LiveWindowTest, RowAndCellColoursFollowTheRow) {
   EXPECT_EQ(model().headerData(ui::kSameScoreColumn, Qt::Horizontal).toString(), "Games with same score/min");
 }
 
-TEST_F(LiveWindowTest, HeaderSortsAlertsAndFormsPlayedInSequence) {
+TEST_F(LiveGrid, HeaderSortsAlertsAndFormsPlayedInSequence) {
   ASSERT_TRUE(open());
   QAbstractItemModelTester tester(&model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
   pastDayWithGames();
@@ -313,7 +318,7 @@ TEST_F(LiveWindowTest, HeaderSortsAlertsAndFormsPlayedInSequence) {
   EXPECT_FALSE(g.flag(f.beepAlert, rec));
 }
 
-TEST_F(LiveWindowTest, TheDateModesEnableTheirControlsAndTheFinalScore) {
+TEST_F(LiveGrid, TheDateModesEnableTheirControlsAndTheFinalScore) {
   ASSERT_TRUE(open());
   const Date today = ctx().clock().today();
   struct Mode {
@@ -338,7 +343,7 @@ TEST_F(LiveWindowTest, TheDateModesEnableTheirControlsAndTheFinalScore) {
 
 // ---- LivePanel ----
 
-TEST_F(LiveWindowTest, SpinnersPresetsAndTheInformationLines) {
+TEST_F(LivePanel, SpinnersPresetsAndTheInformationLines) {
   ASSERT_TRUE(open());
   auto* info = window()->findChild<QLabel*>("lblinfotop");
   auto* overUnder = window()->findChild<QLabel*>("lbloverunderinfo");
@@ -363,7 +368,7 @@ TEST_F(LiveWindowTest, SpinnersPresetsAndTheInformationLines) {
   EXPECT_TRUE(info->text().endsWith(" Home teams have -1 goals handicap.")) << info->text().toStdString();
 }
 
-TEST_F(LiveWindowTest, ALeagueRowRefreshesAtOnceWithAutoRefreshOff) {
+TEST_F(LivePanel, ALeagueRowRefreshesAtOnceWithAutoRefreshOff) {
   ASSERT_TRUE(open());
   pastDayWithGames();
   const std::string country = games().str(games().field("codsteag"), model().recordAt(0));
@@ -381,7 +386,7 @@ TEST_F(LiveWindowTest, ALeagueRowRefreshesAtOnceWithAutoRefreshOff) {
   for (int r = 0; r < model().rowCount(); ++r) EXPECT_EQ(games().str(games().field("codsteag"), model().recordAt(r)), country);
 }
 
-TEST_F(LiveWindowTest, QuickFiltersOddsBandsAndTheCorrectScoreQuestion) {
+TEST_F(LivePanel, QuickFiltersOddsBandsAndTheCorrectScoreQuestion) {
   ASSERT_TRUE(open());
   pastDayWithGames();
   Table& g = games();
@@ -447,8 +452,8 @@ TEST(LivePanelCaptions, TheTimeZoneCaption) {
     EXPECT_EQ(ui::timeZoneCaption(zone), caption) << zone;
 }
 
-TEST_F(LiveWindowTest, HelpButtonsOnlyWhileTheSettingAsksForThem) {
-  LiveWindow* w = open();
+TEST_F(LivePanel, HelpButtonsOnlyWhileTheSettingAsksForThem) {
+  ui::LiveWindow* w = open();
   ASSERT_TRUE(w);
   EXPECT_TRUE(c()->Command1->isVisibleTo(w));
   pw.prompter.clear();
@@ -466,8 +471,8 @@ TEST_F(LiveWindowTest, HelpButtonsOnlyWhileTheSettingAsksForThem) {
 
 // ---- LiveTimer ----
 
-TEST_F(LiveWindowTest, AutoRefreshArmsTheRefreshLengthPlusThreeSeconds) {
-  LiveWindow* w = open();
+TEST_F(LiveTimer, AutoRefreshArmsTheRefreshLengthPlusThreeSeconds) {
+  ui::LiveWindow* w = open();
   ASSERT_TRUE(w);
   EXPECT_EQ(c()->chkautorefresh->text(), "Autorefresh is OFF");
   pw.clock.tick = 7000;  // each reading of the clock moves it on
@@ -482,8 +487,8 @@ TEST_F(LiveWindowTest, AutoRefreshArmsTheRefreshLengthPlusThreeSeconds) {
   EXPECT_FALSE(w->findChild<QTimer*>("TimerRefresh")->isActive());
 }
 
-TEST_F(LiveWindowTest, EscDuringAnAutomaticRefreshAndATickDuringItsQuestion) {
-  LiveWindow* w = open();
+TEST_F(LiveTimer, EscDuringAnAutomaticRefreshAndATickDuringItsQuestion) {
+  ui::LiveWindow* w = open();
   ASSERT_TRUE(w);
   pastDayWithGames();
   ASSERT_GT(model().rowCount(), 1);
@@ -508,8 +513,8 @@ TEST_F(LiveWindowTest, EscDuringAnAutomaticRefreshAndATickDuringItsQuestion) {
   EXPECT_EQ(w->refreshInterval(), 0);
 }
 
-TEST_F(LiveWindowTest, MyLeaguesStopsTheTimerMinimisesAndShowsTheSettings) {
-  LiveWindow* w = open();
+TEST_F(LiveTimer, MyLeaguesStopsTheTimerMinimisesAndShowsTheSettings) {
+  ui::LiveWindow* w = open();
   ASSERT_TRUE(w);
   w->armTimer(4000);
   pw.prompter.clear();
