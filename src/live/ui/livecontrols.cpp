@@ -87,7 +87,11 @@ QListWidget* filterList(const char* name, std::span<const std::string_view> rows
     if (r == kFilterSeparator) item->setFlags(Qt::NoItemFlags);
   }
   l->setCurrentRow(0);
+  // A row longer than the list wraps onto a second line, never cut (the
+  // panel must fit 1366 pixels).
   l->setMinimumWidth(150);
+  l->setWordWrap(true);
+  l->setTextElideMode(Qt::ElideNone);
   l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return l;
 }
@@ -96,6 +100,19 @@ QLabel* label(const char* text, const char* name = nullptr) {
   auto* l = new QLabel(text);
   if (name) l->setObjectName(name);
   return l;
+}
+
+// A long caption that wraps beside its box (a check box's own text never
+// wraps, and the panel must fit 1366 pixels).
+QHBoxLayout* wrappedCaption(QCheckBox* box, const char* text, const char* name) {
+  box->setAccessibleName(text);
+  auto* caption = label(text, name);
+  caption->setWordWrap(true);
+  caption->setBuddy(box);
+  auto* row = new QHBoxLayout;
+  row->addWidget(box);
+  row->addWidget(caption, 1);
+  return row;
 }
 
 void setBox(QCheckBox* c, int v) { c->setChecked(v == 1); }
@@ -240,18 +257,10 @@ QWidget* LiveControls::highlightGroup() {
   auto* l = new QGridLayout(g);
   l->setContentsMargins(4, 4, 4, 4);
   l->setVerticalSpacing(2);
-  // The long caption wraps beside its box (a check box's own text never
-  // wraps, and the panel must fit 1366 pixels).
-  const char* highlighted = "Highlight if bookie odds are over/under calculated odds between ....%";
   chkhighlighted = check("chkhighlighted", "", true);
-  chkhighlighted->setAccessibleName(highlighted);
-  auto* caption = label(highlighted, "lblhighlighted");
-  caption->setWordWrap(true);
-  caption->setBuddy(chkhighlighted);
-  auto* top = new QHBoxLayout;
-  top->addWidget(chkhighlighted);
-  top->addWidget(caption, 1);
-  l->addLayout(top, 0, 0, 1, 3);
+  l->addLayout(wrappedCaption(chkhighlighted,
+                              "Highlight if bookie odds are over/under calculated odds between ....%", "lblhighlighted"),
+               0, 0, 1, 3);
   spnhighlightpercent = zelkor::ui::namedSpinBox(nullptr, "spnhighlightpercent", 5, 50, 5, 10);
   spnhighlightpercent2 = zelkor::ui::namedSpinBox(nullptr, "spnhighlightpercent2", 5, 200, 5, 50);
   l->addWidget(spnhighlightpercent, 1, 0);
@@ -265,9 +274,11 @@ QWidget* LiveControls::highlightGroup() {
   l->addWidget(spnhighlight, 3, 2);
   chkbeep = check("chkbeep", " Beep on goal ", false);
   l->addWidget(chkbeep, 4, 0, 1, 3);
-  chkgoalssequence = check("chkgoalssequence", "Only  games with goals in the same sequence", false);
+  chkgoalssequence = check("chkgoalssequence", "", false);
+  QHBoxLayout* sequence = wrappedCaption(chkgoalssequence, "Only  games with goals in the same sequence", "lblgoalssequence");
+  l->addLayout(sequence, 5, 0, 1, 3);
   chkgoalssequence->setEnabled(false);
-  l->addWidget(chkgoalssequence, 5, 0, 1, 3);
+  sequence->itemAt(1)->widget()->setEnabled(false);
   l->setRowStretch(6, 1);
   return g;
 }

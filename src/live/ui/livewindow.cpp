@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "live/forms.h"
@@ -155,7 +156,11 @@ void LiveWindow::build() {
   auto flags = zelkor::ui::FlagPictures::load(
       ctx_.files(), ctx_.folders().flags,
       zelkor::ui::FlagPictures::withPicturesIn(ctx_.files(), ctx_.folders().flags, {}));
-  grid_->setColumns(liveColumns(table, flags));
+  std::vector<zelkor::ui::GridColumn> columns = liveColumns(table, flags);
+  // The team columns hold a long club name with its places and rating.
+  const int team = grid_->fontMetrics().horizontalAdvance("Kingshamfield Wanderers  20(20)  1999") + 12;
+  for (int c : {kHomeTeamColumn, kAwayTeamColumn}) columns[size_t(c)].width = std::max(columns[size_t(c)].width, team);
+  grid_->setColumns(std::move(columns));
   grid_->tableModel().setRowStyle(liveRowColour(table));
   grid_->setRowHeight(20);
   grid_->setFrozenColumns(3);
