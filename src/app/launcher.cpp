@@ -160,8 +160,16 @@ void Launcher::cmdlivestats() {
     return;
   }
   flag = 1;
+  // A window that fails while it is being built leaves the flag down too.
+  struct Lower {
+    int& flag;
+    bool opened = false;
+    ~Lower() {
+      if (!opened) flag = 0;
+    }
+  } lower{flag};
   const WindowAnswer a = frame().openWindow("frmlivestats", {}, [&flag] { flag = 0; });
-  if (a.status != WindowAnswer::Status::Opened) flag = 0;
+  lower.opened = a.status == WindowAnswer::Status::Opened;
 }
 
 void Launcher::Command2() { frame().openWindow("frmearlyalert"); }

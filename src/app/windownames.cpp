@@ -24,7 +24,6 @@ constexpr std::array kWindows = {
     WindowName{"frmrating", "The rating maker"},
     WindowName{"frmpoisson", "The Poisson calculator"},
     WindowName{"frmtoday", "The daily suggestions"},
-    WindowName{"frmlivestats", "The live statistics window"},
     WindowName{"frmearlyalert", "The early alerts window"},
     WindowName{"frmearlyalertcheck", "The alert check"},
     WindowName{"frmsoftondemand", "The example screens"},

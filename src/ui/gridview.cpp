@@ -1,6 +1,8 @@
 #include "ui/gridview.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QHeaderView>
 #include <QCursor>
 #include <QKeyEvent>
@@ -80,6 +82,75 @@ class FlagDelegate : public CellPainter {
     QRect r = QStyle::alignedRect(o.direction, Qt::AlignCenter, size, o.rect);
     painter->drawPixmap(r, pm);
     frame(painter, o, index);
+  }
+};
+
+// Draws a choice column: on every row a combo with the cell's text, the
+// row's colours behind it. A click on an editable cell opens its combo
+// (a list of the choices that also takes typed text); a choice picked is
+// written at once, a typed one when the editing ends.
+class ChoiceDelegate : public CellPainter {
+ public:
+  using CellPainter::CellPainter;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem o(option);
+    const QWidget* w = o.widget;
+    QStyle* style = prepare(o, index);
+    const QString text = o.text;
+    o.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &o, painter, w);
+    QStyleOptionComboBox box;
+    box.initFrom(w);
+    box.rect = o.rect.adjusted(1, 1, -1, -1);
+    box.currentText = text;
+    box.editable = false;
+    box.frame = true;
+    box.state = o.state & QStyle::State_Enabled ? QStyle::State_Enabled : QStyle::State_None;
+    if (o.backgroundBrush.style() != Qt::NoBrush) box.palette.setBrush(QPalette::Button, o.backgroundBrush);
+    painter->save();
+    style->drawComplexControl(QStyle::CC_ComboBox, &box, painter, w);
+    box.palette.setColor(QPalette::ButtonText, o.palette.color(QPalette::Text));
+    style->drawControl(QStyle::CE_ComboBoxLabel, &box, painter, w);
+    painter->restore();
+    frame(painter, o, index);
+  }
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(index.data(TableModel::ChoicesRole).toStringList());
+    auto* self = const_cast<ChoiceDelegate*>(this);
+    QObject::connect(combo, &QComboBox::activated, self, [self, combo] {
+      emit self->commitData(combo);
+      emit self->closeEditor(combo);
+    });
+    return combo;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    auto* combo = static_cast<QComboBox*>(editor);
+    const QString text = index.data(Qt::EditRole).toString().trimmed();
+    const int at = combo->findText(text);
+    if (at >= 0) combo->setCurrentIndex(at);
+    else combo->setEditText(text);
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
+  }
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    editor->setGeometry(option.rect);
+  }
+  bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+    if (event->type() == QEvent::MouseButtonRelease && (index.flags() & Qt::ItemIsEditable))
+      if (auto* view = qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(option.widget))) {
+        view->setCurrentIndex(index);
+        view->edit(index);
+        return true;
+      }
+    return CellPainter::editorEvent(event, model, option, index);
   }
 };
 
@@ -294,6 +365,7 @@ void GridView::setColumns(std::vector<GridColumn> columns) {
 void GridView::bind(const Table& table) { model_->bind(table); }
 void GridView::bind(Table& table) { model_->bind(table); }
 void GridView::bind(const TableView& view) { model_->bind(view); }
+void GridView::bind(Table& table, const TableView& view) { model_->bind(table, view); }
 void GridView::unbind() { model_->unbind(); }
 
 void GridView::valuesChanged(const std::vector<int>& columns) {
@@ -386,13 +458,14 @@ void GridView::applyColumns(bool declared) {
   for (QTableView* v : {static_cast<QTableView*>(this), frozenView_}) v->horizontalHeader()->setMinimumSectionSize(narrowest);
   for (int i = 0; i < int(cols.size()); ++i) {
     QAbstractItemDelegate* old = itemDelegateForColumn(i);
-    if (cols[size_t(i)].flags) {
-      if (!old) {
-        auto* d = new FlagDelegate(this);
-        setItemDelegateForColumn(i, d);
-        frozenView_->setItemDelegateForColumn(i, d);
-      }
-    } else if (old) {
+    const bool flag = bool(cols[size_t(i)].flags), choice = !flag && !cols[size_t(i)].choices.isEmpty();
+    const bool fits = (flag && dynamic_cast<FlagDelegate*>(old)) || (choice && dynamic_cast<ChoiceDelegate*>(old));
+    if ((flag || choice) && !fits) {
+      if (old) old->deleteLater();
+      CellPainter* d = flag ? static_cast<CellPainter*>(new FlagDelegate(this)) : new ChoiceDelegate(this);
+      setItemDelegateForColumn(i, d);
+      frozenView_->setItemDelegateForColumn(i, d);
+    } else if (!flag && !choice && old) {
       setItemDelegateForColumn(i, nullptr);
       frozenView_->setItemDelegateForColumn(i, nullptr);
       old->deleteLater();

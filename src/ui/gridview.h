@@ -13,7 +13,9 @@
 // Hiding or showing a column in the overlay (as the frozen part grows or
 // shrinks with the viewport) never changes a width of the grid's. A click
 // or a row chosen from code scrolls only the rows; the keyboard alone
-// moves the grid sideways to its cell.
+// moves the grid sideways to its cell. A choice column (GridColumn::
+// choices) draws its combo on every row; a click on an editable one opens
+// it.
 
 #include <QHeaderView>
 #include <QTableView>
@@ -46,6 +48,8 @@ class GridView : public QTableView {
   void bind(const Table& table);
   void bind(Table& table);
   void bind(const TableView& view);
+  // A view's rows over a table bound for writing (edits under a filter).
+  void bind(Table& table, const TableView& view);
   void unbind();
   // The page rewrote every value of these columns, the rows standing: they
   // repaint, and a shown one widens to its widest number.

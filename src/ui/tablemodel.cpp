@@ -143,6 +143,14 @@ void TableModel::bind(const TableView& view) {
   bindRows(view.table, nullptr, view.rows);
 }
 
+void TableModel::bind(Table& table, const TableView& view) {
+  if (view.table != &table) {
+    unbind();
+    return;
+  }
+  bindRows(&table, &table, view.rows);
+}
+
 void TableModel::unbind() {
   beginResetModel();
   dropBinding();
@@ -307,6 +315,7 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
       return p ? QVariant(*p) : QVariant();
     }
     case RecordRole: return rec;
+    case ChoicesRole: return c.choices.isEmpty() ? QVariant() : QVariant(c.choices);
     case Qt::TextAlignmentRole: return QVariant::fromValue(r.align);
     case Qt::BackgroundRole: {
       const CellColour& f = c.background ? c.background : rowBackground_;
@@ -396,6 +405,7 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
     return false;
   if (!(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) return false;
   const int rec = rows_[size_t(index.row())];
+  const GridColumn& c = columns_[size_t(index.column())];
   const Resolved& r = resolved_[size_t(index.column())];
   try {
     if (role == Qt::CheckStateRole && r.kind == Kind::Logical) {
@@ -427,7 +437,16 @@ bool TableModel::setData(const QModelIndex& index, const QVariant& value, int ro
           writable_->setFlag(r.field, rec, on);
           break;
         }
-        default: writable_->setStr(r.field, rec, value.toString().toStdString()); break;
+        default: {
+          QString text = value.toString();
+          if (c.acceptChoice) {
+            const std::optional<QString> kept = c.acceptChoice(text);
+            if (!kept) return false;
+            text = *kept;
+          }
+          writable_->setStr(r.field, rec, text.toStdString());
+          break;
+        }
       }
     } else {
       return false;

@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -79,6 +80,13 @@ struct GridColumn {
   // A flag column: the picture of the row's `field` (default "codsteag").
   std::shared_ptr<const FlagPictures> flags;
   bool editable = false;   // only when the table was bound for writing
+  // A column edited through a list of choices that also takes typed text:
+  // every row draws its combo (GridView), and an edit opens it. What was
+  // chosen or typed goes through `acceptChoice`, which gives the text to
+  // store or refuses it (nullopt: the cell stays as it was); none stores
+  // it as it stands.
+  QStringList choices;
+  std::function<std::optional<QString>(const QString&)> acceptChoice;
   // The font of the column's cells and of its header (bold cells take it
   // in bold); none = the grid's own.
   std::optional<QFont> font;
@@ -102,6 +110,8 @@ class TableModel : public QAbstractTableModel {
   static constexpr int PictureRole = Qt::UserRole + 1;
   // The record number shown in a row (an int), for any column.
   static constexpr int RecordRole = Qt::UserRole + 2;
+  // The choices of a choice column (a QStringList), for its delegate.
+  static constexpr int ChoicesRole = Qt::UserRole + 3;
 
   explicit TableModel(QObject* parent = nullptr);
 
@@ -125,6 +135,9 @@ class TableModel : public QAbstractTableModel {
   void bind(const Table& table);   // every visible record, in record order
   void bind(Table& table);         // the same; editable columns write to it
   void bind(const TableView& view);  // the view's records, in its order
+  // A view's records over a table bound for writing (edits under a
+  // filter): `view` is a view of `table`, else the grid is unbound.
+  void bind(Table& table, const TableView& view);
   void unbind();
   bool isBound() const { return table_ != nullptr; }
   const Table* table() const { return table_; }

@@ -9,6 +9,7 @@
 #include "app/ui/navigationui.h"
 #include "betting/ui/windows.h"
 #include "goaltiming/ui/windows.h"
+#include "live/ui/windows.h"
 #include "private/ui/windows.h"
 #include "ratingmaker/ui/windows.h"
 #include "ui/notice.h"
@@ -61,6 +62,9 @@ void registerWindows(MainWindow& w) {
 
   // The goal-timing screen.
   goaltiming::ui::registerGoalTimingWindows(reg, ctx);
+
+  // The live statistics window; its "My leagues" shows the Settings page.
+  live::ui::registerLiveWindows(reg, ctx, {[&w] { w.navigation().navigation().cmdSettings("live"); }});
 
   // The wait window of long computations.
   ui::addWaitWindow(reg);

@@ -29,6 +29,7 @@
 #include "app/ui/selectionheader.h"
 #include "app/ui/toolbarbuttons.h"
 #include "appui.h"
+#include "live/ui/livewindow.h"
 #include "support/fakes.h"
 #include "data/programstate.h"
 #include "tables/worktables.h"
@@ -181,6 +182,7 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
   // after it is answered No in the first round and Yes in the second.
   int chooserRuns = 0;
   int trackerRuns = 0;
+  int liveRuns = 0;
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
     if (auto* c = qobject_cast<ScreenChooser*>(QApplication::activeModalWidget())) {
@@ -204,6 +206,15 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
     // And the filter screens: the chooser's row 17 and the examples "1" and "6".
     for (const char* name : {"frmvinsal", "frmexample01", "frmexample06"})
       if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == name) t->close();
+    // The live statistics window is modeless: closed (its question
+    // answered Yes) once its first refresh is done, so that the next click
+    // opens it again.
+    auto* live = qobject_cast<live::ui::LiveWindow*>(w.windows().find("frmlivestats"));
+    if (live && live->activations() > 0 && !live->busy() && !QApplication::activeModalWidget()) {
+      lw.prompter.answers.push_front(true);
+      live->close();
+      ++liveRuns;
+    }
   });
   closer.start(10);
 
@@ -241,6 +252,7 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
 
   EXPECT_EQ(chooserRuns, 2);
   EXPECT_GT(trackerRuns, 0);
+  EXPECT_GE(liveRuns, 4);  // toolbar and home page, both rounds
   EXPECT_FALSE(urls.opened.empty());
   for (const std::string& u : urls.opened) EXPECT_EQ(u.substr(0, 8), "https://") << u;
   EXPECT_EQ(lw.quits.size(), 0u);
