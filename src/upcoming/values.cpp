@@ -47,6 +47,66 @@ SampleRow sampleRow(const Table& t, const MatchFields& f, int r, std::string_vie
   return row;
 }
 
+SampleReader::SampleReader(const Table& t, const MatchFields& f, const SideSettings& mode)
+    : t_(t),
+      f_(f),
+      mode_(mode),
+      scor1_(t.numberColumn(f.scor1)),
+      scor2_(t.numberColumn(f.scor2)),
+      scorp1_(t.numberColumn(f.scorp1)),
+      scorp2_(t.numberColumn(f.scorp2)),
+      eloHome_(t.numberColumn(f.elohomeo)),
+      eloAway_(t.numberColumn(f.eloawayo)),
+      eloHomeAfter_(t.numberColumn(f.elohomen)),
+      eloAwayAfter_(t.numberColumn(f.eloawayn)) {
+  // The period's statistics fields, as sampleRow picks them.
+  const size_t part = mode.halfMode == 1 ? 1 : mode.halfMode == 2 ? 2 : 0;
+  const std::array<std::array<Field, 3>, kStatistics> home = {{{f.suth, f.suth1, f.suth2},
+                                                               {f.sutht, f.sutht1, f.sutht2},
+                                                               {f.ballph, f.ballph1, f.ballph2},
+                                                               {f.corh, f.corh1, f.corh2}}};
+  const std::array<std::array<Field, 3>, kStatistics> away = {{{f.suta, f.suta1, f.suta2},
+                                                               {f.sutat, f.sutat1, f.sutat2},
+                                                               {f.ballpa, f.ballpa1, f.ballpa2},
+                                                               {f.cora, f.cora1, f.cora2}}};
+  for (size_t k = 0; k < size_t(kStatistics); ++k) {
+    statHome_[k] = t.numberColumn(home[k][part]);
+    statAway_[k] = t.numberColumn(away[k][part]);
+  }
+  const std::array<Field, 5> prices{f.cotaa, f.cotae, f.cotad, f.cotao, f.cotau};
+  for (size_t k = 0; k < prices.size(); ++k) prices_[k] = t.numberColumn(prices[k]);
+}
+
+SampleRow SampleReader::row(int r, std::string_view team) const {
+  const Table& t = t_;
+  const MatchFields& f = f_;
+  const size_t i = size_t(r - 1);
+  SampleRow row;
+  const std::string_view home = t.raw(f.codechipa1, r), away = t.raw(f.codechipa2, r);
+  row.team = text::trimRight(home) == team ? Side::Home : Side::Away;
+  row.fullTime = {scor1_[i], scor2_[i]};
+  row.record = r;
+  row.day = t.date(f.datameci, r);
+  row.homeCode = text::trim(home);
+  row.awayCode = text::trim(away);
+  const Score half{scorp1_[i], scorp2_[i]};
+  row.mgolh = t.raw(f.mgolh, r);
+  row.mgola = t.raw(f.mgola, r);
+  row.half = row.halfTime = half;
+  row.period = periodGoals(t, f, r, mode_, row.fullTime, half);
+  if (mode_.halfMode == 4 || mode_.halfMode < 1 || mode_.halfMode > 4) row.half = row.period;
+  for (size_t k = 0; k < size_t(kStatistics); ++k) {
+    row.statHome[k] = statHome_[k][i];
+    row.statAway[k] = statAway_[k][i];
+  }
+  row.eloHome = eloHome_[i];
+  row.eloAway = eloAway_[i];
+  row.eloHomeAfter = eloHomeAfter_[i];
+  row.eloAwayAfter = eloAwayAfter_[i];
+  for (size_t k = 0; k < prices_.size(); ++k) row.prices[k] = prices_[k][i];
+  return row;
+}
+
 Score periodGoals(const Table& t, const MatchFields& f, int r, const SideSettings& side) {
   return periodGoals(t, f, r, side, {t.num(f.scor1, r), t.num(f.scor2, r)}, {t.num(f.scorp1, r), t.num(f.scorp2, r)});
 }
@@ -102,21 +162,28 @@ double ownerGoals(const SampleRow& r, int owner) {
 
 // Option 29: the opponents' mean points per game before each meeting, in
 // percent of 3; an opponent without earlier games is left out.
-double opponentsPoints(std::span<const SampleRow> rows, const PointsPerGame& pointsPerGame) {
+double opponentsPoints(std::span<const SampleRow> rows, const PointsPerGame& pointsPerGame, const OpponentSums* sums) {
   double total = 0;
   int m = 0;
-  for (const SampleRow& r : rows) {
-    const bool opponentHome = r.team == Side::Away;
-    const std::string_view opponent = opponentHome ? r.homeCode : r.awayCode;
-    const auto ppg = pointsPerGame(r.record, opponent, r.day, opponentHome ? football::TeamVenue::Home : football::TeamVenue::Away);
-    if (!ppg) continue;
-    total += *ppg;
-    ++m;
+  if (const auto whole = sums && *sums ? (*sums)(rows) : std::nullopt) {
+    total = whole->first;
+    m = whole->second;
+  } else {
+    for (const SampleRow& r : rows) addOpponentPoints(r, pointsPerGame, total, m);
   }
   return m > 0 ? 100 * total / m / 3 : 0;
 }
 
 }  // namespace
+
+void addOpponentPoints(const SampleRow& r, const PointsPerGame& pointsPerGame, double& total, int& count) {
+  const bool opponentHome = r.team == Side::Away;
+  const std::string_view opponent = opponentHome ? r.homeCode : r.awayCode;
+  const auto ppg = pointsPerGame(r.record, opponent, r.day, opponentHome ? football::TeamVenue::Home : football::TeamVenue::Away);
+  if (!ppg) return;
+  total += *ppg;
+  ++count;
+}
 
 namespace {
 
@@ -172,7 +239,7 @@ double yieldOf(int type, std::span<const SampleRow> rows) {
 }  // namespace
 
 SideValue sideValue(int option, std::span<const SampleRow> rows, const SideSettings& side, bool opponent,
-                    const PointsPerGame* pointsPerGame) {
+                    const PointsPerGame* pointsPerGame, const OpponentSums* sums) {
   if (option == 30) return {1, 0, false};
   if (option == 31) return {100, 0, false};
   if (side.halfMode < 1 || side.halfMode > 4 || side.venueStyle < 1 || side.venueStyle > 3) return {};
@@ -230,7 +297,7 @@ SideValue sideValue(int option, std::span<const SampleRow> rows, const SideSetti
     case 9: out.value = percent([](const SampleRow& r) { return football::bothScored(r.period); }); break;
     case 10: out.value = percent([](const SampleRow& r) { return !football::bothScored(r.period); }); break;
     case 14: out.value = average([](const SampleRow& r) { return r.period.total(); }); break;
-    case 29: out.value = pointsPerGame ? opponentsPoints(rows, *pointsPerGame) : 0; break;
+    case 29: out.value = pointsPerGame ? opponentsPoints(rows, *pointsPerGame, sums) : 0; break;
     case 15: out.value = percent([&](const SampleRow& r) { return scoreChosen(side, r.period); }); break;
     case 23:
       out.value = percent([&](const SampleRow& r) {
@@ -344,13 +411,14 @@ bool needsLeague(const SideSettings& side) {
 }
 
 SideFigures sideFigures(std::span<const SampleRow> rows, std::span<const SampleRow> league, const SideSettings& side,
-                        bool homeSide, int averageOption, const PointsPerGame* pointsPerGame) {
+                        bool homeSide, int averageOption, const PointsPerGame* pointsPerGame,
+                        const OpponentSums* sums) {
   SideFigures out;
   auto pass = [&](const Term& term) {
     SideSettings s = side;
     s.scoredMode = term.scoredMode;
     SideFigures f;
-    f.value = sideValue(term.option, rows, s, term.opponent, pointsPerGame).value;
+    f.value = sideValue(term.option, rows, s, term.opponent, pointsPerGame, sums).value;
     if (hasBaseline(term.option) && (!isResult(term.option) || side.avg == 1)) {
       f.baseline = leagueBaseline(term.option, league, s, homeSide);
       f.deviation = f.baseline > 0 ? 100 * (f.value - f.baseline) / f.baseline : 0;
