@@ -4,6 +4,7 @@
 
 #include "football/markets.h"
 #include "football/matchstate.h"
+#include "platform/parallel.h"
 #include "platform/text.h"
 
 namespace zelkor::upcoming {
@@ -33,14 +34,16 @@ TeamKey teamKey(const football::HistoryQuery& q, const SideSettings& side) {
   return k;
 }
 
-TeamTable::TeamTable(const Table& t, const MatchFields& f, football::MatchIndex& index, const TeamKey& key) {
+TeamTable::TeamTable(const Table& t, const MatchFields& f, football::MatchIndex& index, const TeamKey& key)
+    : TeamTable(t, f, index.teamGames(t, key.team), key) {}
+
+TeamTable::TeamTable(const Table& t, const MatchFields& f, std::span<const int> games, const TeamKey& key) {
   SideSettings mode;
   mode.halfMode = key.halfMode;
   mode.minute1 = key.minute1;
   mode.minute2 = key.minute2;
   // The team's games, newest first (of one day the later record first):
   // read backwards they are in (`datameci`, record) order.
-  const std::span<const int> games = index.teamGames(t, key.team);
   const SampleReader reader(t, f, mode);
   games_.reserve(games.size());
   hot_.reserve(games.size());
@@ -66,10 +69,10 @@ TeamTable::TeamTable(const Table& t, const MatchFields& f, football::MatchIndex&
     g.day = row.day;
     g.eloHome = row.eloHome;
     g.eloAway = row.eloAway;
-    for (size_t k = 0; k < g.prices.size(); ++k) g.prices[k] = row.prices[k];
     if (!games_.empty() && g.day < games_.back().day) sorted_ = false;
     games_.push_back(g);
-    hot_.push_back({g.day, g.home, g.away, g.leaveOut, g.eloHome, g.eloAway});
+    Hot& h = hot_.emplace_back(Hot{g.day, g.home, g.away, g.leaveOut, g.eloHome, g.eloAway, {}});
+    for (size_t k = 0; k < h.prices.size(); ++k) h.prices[k] = row.prices[k];
   }
 }
 
@@ -99,7 +102,7 @@ std::vector<int> TeamTable::positions(const football::HistoryQuery& q) const {
   // opponent.
   const football::Opponents opponents = ofTheDay ? football::Opponents::All : q.opponents;
   const double low = q.ratingReference - q.ratingWindow, high = q.ratingReference + q.ratingWindow;
-  auto near = [&](double e) { return e >= low && e <= high; };
+  auto near = [&](double e) { return (e >= low) & (e <= high); };
   // The price windows apply after a last-games cut; without one they are
   // one more condition of the scan (each window keeps or drops a game by
   // itself, so the order does not matter).
@@ -108,36 +111,43 @@ std::vector<int> TeamTable::positions(const football::HistoryQuery& q) const {
   for (size_t k = 0; k < size_t(football::kPriceKinds); ++k)
     if (!q.prices[k].none()) windows[windowCount++] = k;
   const bool cut = q.last != football::LastCut::None;
-  auto inWindows = [&](size_t p) {
-    for (size_t w = 0; w < windowCount; ++w)
-      if (!q.prices[windows[w]].holds(games_[p].prices[windows[w]])) return false;
+  const size_t scanWindows = cut ? 0 : windowCount;
+  const bool similar = opponents == football::Opponents::SimilarRating;
+  const bool meetings = opponents == football::Opponents::Meetings;
+  // The conditions that keep one game in some and drop the next, the
+  // rating band and the price windows, are combined without branches; the
+  // rest mostly keep every game.
+  auto others = [&](size_t p) {
+    const Hot& h = hot_[p];
+    if (dated && !football::dateCondition(q, h.day)) return false;
+    if (leaving && h.leaveOut == leaveHash && games_[p].code == leaveCode && games_[p].season == leaveSeason)
+      return false;
+    if (meetings) {
+      const Game& g = games_[p];
+      return (h.home && g.awayCode == q.opponent) || (h.away && g.homeCode == q.opponent);
+    }
     return true;
   };
-  out.reserve(to - from);
+  out.resize(to - from);
+  size_t n = 0;
   for (size_t p = from; p < to; ++p) {
     const Hot& h = hot_[p];
-    if (dated && !football::dateCondition(q, h.day)) continue;
-    if (leaving && h.leaveOut == leaveHash && games_[p].code == leaveCode && games_[p].season == leaveSeason)
-      continue;
-    switch (opponents) {
-      case football::Opponents::All: break;
-      case football::Opponents::SimilarRating:
-        if (!((h.home && near(h.eloAway)) || (h.away && near(h.eloHome)))) continue;
-        break;
-      case football::Opponents::Meetings: {
-        const Game& g = games_[p];
-        if (!((h.home && g.awayCode == q.opponent) || (h.away && g.homeCode == q.opponent))) continue;
-        break;
-      }
+    bool keep = !similar || ((h.home & near(h.eloAway)) | (h.away & near(h.eloHome)));
+    for (size_t w = 0; w < scanWindows; ++w) {
+      const football::PriceWindow& window = q.prices[windows[w]];
+      const double price = h.prices[windows[w]];
+      keep &= (price >= window.low) & (price <= window.high);
     }
-    if (!cut && windowCount > 0 && !inWindows(p)) continue;
-    out.push_back(int(p));
+    keep &= others(p);
+    out[n] = int(p);
+    n += size_t(keep);
   }
+  out.resize(n);
   if (!cut) return out;
   football::cutToLast(q, out, [&](int p) { return hot_[size_t(p)].day; });
   for (size_t w = 0; w < windowCount; ++w) {
     const size_t k = windows[w];
-    std::erase_if(out, [&](int p) { return !q.prices[k].holds(games_[size_t(p)].prices[k]); });
+    std::erase_if(out, [&](int p) { return !q.prices[k].holds(hot_[size_t(p)].prices[k]); });
   }
   return out;
 }
@@ -177,26 +187,55 @@ size_t TeamTable::bytes() const {
   return games_.capacity() * sizeof(Game) + hot_.capacity() * sizeof(Hot) + rows_.capacity() * sizeof(SampleRow) + 64;
 }
 
-const TeamTable& TeamCache::get(const Table& matches, const MatchFields& f, football::MatchIndex& index,
-                                const TeamKey& key) {
-  if (table_ != &matches || version_ != matches.version()) {
-    clear();
-    table_ = &matches;
-    version_ = matches.version();
-  }
-  std::vector<std::unique_ptr<Entry>>& ofTeam = byTeam_[key.team];
-  for (const std::unique_ptr<Entry>& e : ofTeam)
-    if (e->key == key) {
-      e->used = ++clock_;
-      return *e->table;
-    }
-  auto entry = std::make_unique<Entry>(Entry{key, std::make_unique<TeamTable>(matches, f, index, key), ++clock_});
+void TeamCache::follow(const Table& matches) {
+  if (table_ == &matches && version_ == matches.version()) return;
+  clear();
+  table_ = &matches;
+  version_ = matches.version();
+}
+
+TeamCache::Entry* TeamCache::find(const TeamKey& key) {
+  const auto it = byTeam_.find(key.team);
+  if (it == byTeam_.end()) return nullptr;
+  for (const std::unique_ptr<Entry>& e : it->second)
+    if (e->key == key) return e.get();
+  return nullptr;
+}
+
+const TeamTable& TeamCache::keep(const TeamKey& key, std::unique_ptr<TeamTable> built) {
+  auto entry = std::make_unique<Entry>(Entry{key, std::move(built), ++clock_});
   const TeamTable& table = *entry->table;
   bytes_ += table.bytes();
-  ofTeam.push_back(std::move(entry));
+  byTeam_[key.team].push_back(std::move(entry));
   peak_ = std::max(peak_, bytes_);
   if (bytes_ > limit_) evict();
   return table;
+}
+
+const TeamTable& TeamCache::get(const Table& matches, const MatchFields& f, football::MatchIndex& index,
+                                const TeamKey& key) {
+  follow(matches);
+  if (Entry* e = find(key)) {
+    e->used = ++clock_;
+    return *e->table;
+  }
+  return keep(key, std::make_unique<TeamTable>(matches, f, index, key));
+}
+
+void TeamCache::prebuild(const Table& matches, const MatchFields& f, football::MatchIndex& index,
+                         const std::vector<TeamKey>& keys, unsigned threads) {
+  follow(matches);
+  std::vector<const TeamKey*> missing;
+  for (const TeamKey& k : keys)
+    if (!find(k) && std::ranges::find_if(missing, [&](const TeamKey* m) { return *m == k; }) == missing.end())
+      missing.push_back(&k);
+  if (missing.empty()) return;
+  std::vector<std::span<const int>> games;
+  for (const TeamKey* k : missing) games.push_back(index.teamGames(matches, k->team));
+  std::vector<std::unique_ptr<TeamTable>> built(missing.size());
+  parallelFor(missing.size(), threads,
+              [&](size_t i) { built[i] = std::make_unique<TeamTable>(matches, f, games[i], *missing[i]); });
+  for (size_t i = 0; i < missing.size(); ++i) keep(*missing[i], std::move(built[i]));
 }
 
 void TeamCache::evict() {
