@@ -9,7 +9,6 @@
 #include "football/alerts.h"
 #include "football/markets.h"
 #include "football/matchstate.h"
-#include "platform/parallel.h"
 #include "platform/text.h"
 #include "upcoming/headtohead.h"
 #include "upcoming/sample.h"
@@ -268,11 +267,7 @@ void Engine::walk(Run& run) {
     ++listedGames_[std::string(text::trimRight(t.raw(f.codechipa2, r)))];
   });
   int done = 0;
-  const std::vector<int> order = t.sortedRows({{f.codmeci, false}, {f.sezonul, true}});
-  size_t planEnd = 0;
-  for (size_t k = 0; k < order.size(); ++k) {
-    const int r = order[k];
-    if (k == planEnd) planEnd = prebuildTeamTables(run, order, k, shown);
+  for (int r : t.sortedRows({{f.codmeci, false}, {f.sezonul, true}})) {
     if (!run.highlight->passes(t, r)) continue;
     if (!progress.keepGoing()) {
       run.outcome.end = RunOutcome::End::Stopped;
@@ -291,36 +286,6 @@ void Engine::walk(Run& run) {
     run.previousLeague = game.league;
     progress.step(done);
   }
-}
-
-// The games of one league lie together in the walk; their team tables
-// are built side by side before the first of them is visited. Each table
-// is the one the visit would build, so this changes when a table is
-// built, never what it holds; a table dropped by the bound before its
-// visit is built again then.
-size_t Engine::prebuildTeamTables(Run& run, const std::vector<int>& order, size_t first, const std::vector<Date>& shown) {
-  const Table& t = *run.list;
-  const UpcomingFields& f = *run.f;
-  const std::string_view league = t.raw(f.codmeci, order[first]).substr(0, 4);
-  size_t end = first;
-  while (end < order.size() && t.raw(f.codmeci, order[end]).substr(0, 4) == league) ++end;
-  if (!teamTables_ || !(run.computesHome || run.computesAway || run.settings.filterOn())) return end;
-  std::vector<TeamKey> keys;
-  planned_ = &keys;
-  struct Unplan {
-    std::vector<TeamKey>*& p;
-    ~Unplan() { p = nullptr; }
-  } unplan{planned_};
-  for (size_t k = first; k < end; ++k) {
-    const int r = order[k];
-    if (!run.highlight->passes(t, r)) continue;
-    computeGame(run.settings, listedGame(t, f, r, shown[size_t(r)]), run.computesHome, run.computesAway);
-  }
-  planned_ = nullptr;
-  if (keys.size() < 2) return end;
-  MatchReader& reader = this->reader();
-  teams_.prebuild(*reader.table, reader.fields, index_, keys, threadsUpTo(8));
-  return end;
 }
 
 void Engine::afterWalk(Run& run) {
@@ -419,15 +384,10 @@ std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const Liste
   auto rowsOf = [&](const football::HistoryQuery& q, const SideSettings& settings, const std::string& team,
                     std::vector<SampleRow>& into, const TeamTable** table) -> std::span<const SampleRow> {
     if (teamTable(q, team)) {
-      if (planned_) {
-        planned_->push_back(teamKey(q, settings));
-        return {};
-      }
       const TeamTable& t = teams_.get(m, f, index_, teamKey(q, settings));
       if (table) *table = &t;
       return t.select(q, into);
     }
-    if (planned_) return {};
     std::string key = SampleMemo::key(q, settings, team);
     if (const std::vector<SampleRow>* kept = samples_.find(m, key)) return *kept;
     into = selected(q, settings, team);
@@ -455,7 +415,6 @@ std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const Liste
     // season table in place.
     const football::HistoryQuery lq = leagueQuery(s, game, homeSide, seasons);
     if (lq.team.empty()) {
-      if (planned_) return rows;
       leagueRows->rows = scopes_.get(m, f, index_.dated(), scopeKey(lq, settings)).leagueRows(lq, leagueRows->copy);
     } else {
       leagueRows->rows = rowsOf(lq, settings, team, leagueRows->copy, nullptr);
@@ -520,7 +479,7 @@ PointsPerGame Engine::pointsPerGame(const EngineSettings& s, const ListedGame& g
 GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game, bool home, bool away) {
   GameFigures out;
   PointsPerGame ppg;
-  if (!planned_ && ((home && s.home.option == 29) || (away && s.away.option == 29))) ppg = pointsPerGame(s, game);
+  if ((home && s.home.option == 29) || (away && s.away.option == 29)) ppg = pointsPerGame(s, game);
   for (const bool homeSide : {true, false}) {
     const bool computes = homeSide ? home : away;
     const SideSettings& side = homeSide ? s.home : s.away;
@@ -532,10 +491,6 @@ GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game,
       LeagueRows league;
       const TeamTable* from = nullptr;
       rows = sideRows(s, game, homeSide, copy, &league, false, &widened, &from);
-      if (planned_) {
-        if (side.filterOn && widened) sideRows(s, game, homeSide, copy, nullptr, true, nullptr);
-        continue;
-      }
       // A sample that is a team table's first rows reads option 29 from
       // the table's running sums of the same answers.
       OpponentSums sums;
@@ -547,10 +502,6 @@ GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game,
                                                      ppg ? &ppg : nullptr, sums ? &sums : nullptr);
     }
     if (!side.filterOn) continue;
-    if (planned_) {
-      sideRows(s, game, homeSide, copy, nullptr, true, nullptr);
-      continue;
-    }
     // The filter reads the side's sample as it stands, which over a
     // season table holds the team's games at every venue; the value
     // column's rows keep only its venue style's.

@@ -183,10 +183,6 @@ class Engine {
   void headToHeadStep(Run& run);
 
   void walk(Run& run);
-  // Builds the team tables that the visits of the games from `first` on
-  // in `order`, up to the end of their league, will read; returns that
-  // end.
-  size_t prebuildTeamTables(Run& run, const std::vector<int>& order, size_t first, const std::vector<Date>& shown);
   void afterWalk(Run& run);
 
   // The sampler and the fields of the match table, resolved once per
@@ -206,9 +202,6 @@ class Engine {
   std::unordered_map<std::string, int> listedGames_;
   static constexpr int kTeamTableGames = 4;
   bool teamTables_ = true;
-  // While the team tables a league's visits need are planned: the keys
-  // asked (sideRows then builds and reads nothing).
-  std::vector<TeamKey>* planned_ = nullptr;
   SampleMemo samples_;
   // Option 29's team records over the home season table of `key`, and
   // the answers given, by meeting record and the opponent's venue in it

@@ -4,7 +4,6 @@
 
 #include "football/markets.h"
 #include "football/matchstate.h"
-#include "platform/parallel.h"
 #include "platform/text.h"
 
 namespace zelkor::upcoming {
@@ -34,16 +33,14 @@ TeamKey teamKey(const football::HistoryQuery& q, const SideSettings& side) {
   return k;
 }
 
-TeamTable::TeamTable(const Table& t, const MatchFields& f, football::MatchIndex& index, const TeamKey& key)
-    : TeamTable(t, f, index.teamGames(t, key.team), key) {}
-
-TeamTable::TeamTable(const Table& t, const MatchFields& f, std::span<const int> games, const TeamKey& key) {
+TeamTable::TeamTable(const Table& t, const MatchFields& f, football::MatchIndex& index, const TeamKey& key) {
   SideSettings mode;
   mode.halfMode = key.halfMode;
   mode.minute1 = key.minute1;
   mode.minute2 = key.minute2;
   // The team's games, newest first (of one day the later record first):
   // read backwards they are in (`datameci`, record) order.
+  const std::span<const int> games = index.teamGames(t, key.team);
   const SampleReader reader(t, f, mode);
   games_.reserve(games.size());
   hot_.reserve(games.size());
@@ -187,55 +184,26 @@ size_t TeamTable::bytes() const {
   return games_.capacity() * sizeof(Game) + hot_.capacity() * sizeof(Hot) + rows_.capacity() * sizeof(SampleRow) + 64;
 }
 
-void TeamCache::follow(const Table& matches) {
-  if (table_ == &matches && version_ == matches.version()) return;
-  clear();
-  table_ = &matches;
-  version_ = matches.version();
-}
-
-TeamCache::Entry* TeamCache::find(const TeamKey& key) {
-  const auto it = byTeam_.find(key.team);
-  if (it == byTeam_.end()) return nullptr;
-  for (const std::unique_ptr<Entry>& e : it->second)
-    if (e->key == key) return e.get();
-  return nullptr;
-}
-
-const TeamTable& TeamCache::keep(const TeamKey& key, std::unique_ptr<TeamTable> built) {
-  auto entry = std::make_unique<Entry>(Entry{key, std::move(built), ++clock_});
+const TeamTable& TeamCache::get(const Table& matches, const MatchFields& f, football::MatchIndex& index,
+                                const TeamKey& key) {
+  if (table_ != &matches || version_ != matches.version()) {
+    clear();
+    table_ = &matches;
+    version_ = matches.version();
+  }
+  std::vector<std::unique_ptr<Entry>>& ofTeam = byTeam_[key.team];
+  for (const std::unique_ptr<Entry>& e : ofTeam)
+    if (e->key == key) {
+      e->used = ++clock_;
+      return *e->table;
+    }
+  auto entry = std::make_unique<Entry>(Entry{key, std::make_unique<TeamTable>(matches, f, index, key), ++clock_});
   const TeamTable& table = *entry->table;
   bytes_ += table.bytes();
-  byTeam_[key.team].push_back(std::move(entry));
+  ofTeam.push_back(std::move(entry));
   peak_ = std::max(peak_, bytes_);
   if (bytes_ > limit_) evict();
   return table;
-}
-
-const TeamTable& TeamCache::get(const Table& matches, const MatchFields& f, football::MatchIndex& index,
-                                const TeamKey& key) {
-  follow(matches);
-  if (Entry* e = find(key)) {
-    e->used = ++clock_;
-    return *e->table;
-  }
-  return keep(key, std::make_unique<TeamTable>(matches, f, index, key));
-}
-
-void TeamCache::prebuild(const Table& matches, const MatchFields& f, football::MatchIndex& index,
-                         const std::vector<TeamKey>& keys, unsigned threads) {
-  follow(matches);
-  std::vector<const TeamKey*> missing;
-  for (const TeamKey& k : keys)
-    if (!find(k) && std::ranges::find_if(missing, [&](const TeamKey* m) { return *m == k; }) == missing.end())
-      missing.push_back(&k);
-  if (missing.empty()) return;
-  std::vector<std::span<const int>> games;
-  for (const TeamKey* k : missing) games.push_back(index.teamGames(matches, k->team));
-  std::vector<std::unique_ptr<TeamTable>> built(missing.size());
-  parallelFor(missing.size(), threads,
-              [&](size_t i) { built[i] = std::make_unique<TeamTable>(matches, f, games[i], *missing[i]); });
-  for (size_t i = 0; i < missing.size(); ++i) keep(*missing[i], std::move(built[i]));
 }
 
 void TeamCache::evict() {

@@ -52,10 +52,6 @@ TeamKey teamKey(const football::HistoryQuery& q, const SideSettings& side);
 class TeamTable {
  public:
   TeamTable(const Table& matches, const MatchFields& f, football::MatchIndex& index, const TeamKey& key);
-  // The same from the team's games as the index lists them (newest
-  // first): it reads the match table only, so tables of many teams can
-  // be built side by side.
-  TeamTable(const Table& matches, const MatchFields& f, std::span<const int> teamGames, const TeamKey& key);
 
   // The rows the query keeps (its team, venue, league, seasons and minute
   // condition are the key's): a stretch of the table's rows, or `copy`
@@ -115,11 +111,6 @@ class TeamCache {
   // last stay whatever the bound, so a sample and its league rows can be
   // read side by side.
   const TeamTable& get(const Table& matches, const MatchFields& f, football::MatchIndex& index, const TeamKey& key);
-  // Builds the tables of `keys` that are not kept, on up to `threads`
-  // threads, and keeps them as get() would: each is the table get() builds
-  // alone. The index is brought up to date on the caller's thread.
-  void prebuild(const Table& matches, const MatchFields& f, football::MatchIndex& index, const std::vector<TeamKey>& keys,
-                unsigned threads);
   size_t bytes() const { return bytes_; }
   size_t peakBytes() const { return peak_; }
   void clear();
@@ -130,10 +121,6 @@ class TeamCache {
     std::unique_ptr<TeamTable> table;
     uint64_t used = 0;
   };
-  // Drops every table when `matches` is another table or has changed.
-  void follow(const Table& matches);
-  Entry* find(const TeamKey& key);
-  const TeamTable& keep(const TeamKey& key, std::unique_ptr<TeamTable> table);
   void evict();
 
   std::unordered_map<std::string, std::vector<std::unique_ptr<Entry>>> byTeam_;

@@ -225,44 +225,5 @@ TEST_F(TeamTables, TheCacheKeepsReusesAndDropsItsTables) {
   EXPECT_EQ(cache.get(t_, f_, index_, teamKey(q, first)).records(q).size(), before.size() - 1);
 }
 
-
-// Tables built side by side (as a walk builds a league's before its
-// games) are the tables built one at a time: the same rows for the same
-// queries, each built once and then found kept.
-TEST_F(TeamTables, TablesBuiltSideBySideEqualThoseBuiltAlone) {
-  const std::vector<std::string> allSeasons = index_.dated().seasons();
-  std::mt19937 rng(71);
-  std::vector<HistoryQuery> queries;
-  std::vector<TeamKey> keys;
-  while (queries.size() < 80) {
-    HistoryQuery q = zelkor::testing::randomHistoryQuery(t_, f_, played_, allSeasons, rng);
-    if (q.team.empty()) continue;
-    SideSettings side;
-    side.halfMode = 1 + int(rng() % 4);
-    side.minute1 = side.halfMode == 4 ? 10 : 1;
-    side.minute2 = side.halfMode == 4 ? 45 : 90;
-    keys.push_back(teamKey(q, side));
-    queries.push_back(std::move(q));
-  }
-  std::vector<TeamKey> asked = keys;
-  asked.push_back(keys.front());  // a key asked twice is built once
-  TeamCache together;
-  together.prebuild(t_, f_, index_, asked, 4);
-  const size_t built = together.bytes();
-  ASSERT_GT(built, 0u);
-  for (size_t i = 0; i < queries.size(); ++i) {
-    SCOPED_TRACE("query " + std::to_string(i) + " team " + queries[i].team);
-    const TeamTable alone(t_, f_, index_, keys[i]);
-    const TeamTable& kept = together.get(t_, f_, index_, keys[i]);
-    ASSERT_EQ(kept.size(), alone.size());
-    ASSERT_EQ(kept.records(queries[i]), alone.records(queries[i]));
-    std::vector<SampleRow> copyA, copyB;
-    const std::span<const SampleRow> a = alone.select(queries[i], copyA), b = kept.select(queries[i], copyB);
-    ASSERT_EQ(a.size(), b.size());
-    for (size_t k = 0; k < a.size(); ++k) ASSERT_EQ(rowText(a[k]), rowText(b[k])) << "row " << k;
-  }
-  EXPECT_EQ(together.bytes(), built);
-}
-
 }  // namespace
 }  // namespace zelkor::upcoming
