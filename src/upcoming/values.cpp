@@ -10,6 +10,19 @@ namespace zelkor::upcoming {
 using football::Score;
 using football::Side;
 
+namespace {
+
+// The statistics fields of a half mode's period, of the home or the away
+// side: the first or second half's fields, the match's otherwise.
+std::array<Field, kStatistics> periodStatistics(const MatchFields& f, int halfMode, bool home) {
+  using Fields = std::array<Field, kStatistics>;
+  if (halfMode == 1) return home ? Fields{f.suth1, f.sutht1, f.ballph1, f.corh1} : Fields{f.suta1, f.sutat1, f.ballpa1, f.cora1};
+  if (halfMode == 2) return home ? Fields{f.suth2, f.sutht2, f.ballph2, f.corh2} : Fields{f.suta2, f.sutat2, f.ballpa2, f.cora2};
+  return home ? Fields{f.suth, f.sutht, f.ballph, f.corh} : Fields{f.suta, f.sutat, f.ballpa, f.cora};
+}
+
+}  // namespace
+
 SampleRow sampleRow(const Table& t, const MatchFields& f, int r, std::string_view team, const SideSettings& side) {
   SampleRow row;
   row.team = text::trimRight(t.raw(f.codechipa1, r)) == team ? Side::Home : Side::Away;
@@ -24,20 +37,11 @@ SampleRow sampleRow(const Table& t, const MatchFields& f, int r, std::string_vie
   row.half = row.halfTime = half;
   row.period = periodGoals(t, f, r, side, row.fullTime, half);
   if (side.halfMode == 4 || side.halfMode < 1 || side.halfMode > 4) row.half = row.period;
-  // The statistics of the period: the first or second half's fields,
-  // the match's otherwise.
-  const std::array<std::array<Field, 3>, kStatistics> home = {{{f.suth, f.suth1, f.suth2},
-                                                               {f.sutht, f.sutht1, f.sutht2},
-                                                               {f.ballph, f.ballph1, f.ballph2},
-                                                               {f.corh, f.corh1, f.corh2}}};
-  const std::array<std::array<Field, 3>, kStatistics> away = {{{f.suta, f.suta1, f.suta2},
-                                                               {f.sutat, f.sutat1, f.sutat2},
-                                                               {f.ballpa, f.ballpa1, f.ballpa2},
-                                                               {f.cora, f.cora1, f.cora2}}};
-  const size_t part = side.halfMode == 1 ? 1 : side.halfMode == 2 ? 2 : 0;
+  const std::array<Field, kStatistics> home = periodStatistics(f, side.halfMode, true);
+  const std::array<Field, kStatistics> away = periodStatistics(f, side.halfMode, false);
   for (size_t k = 0; k < size_t(kStatistics); ++k) {
-    row.statHome[k] = t.num(home[k][part], r);
-    row.statAway[k] = t.num(away[k][part], r);
+    row.statHome[k] = t.num(home[k], r);
+    row.statAway[k] = t.num(away[k], r);
   }
   row.eloHome = t.num(f.elohomeo, r);
   row.eloAway = t.num(f.eloawayo, r);
@@ -59,19 +63,11 @@ SampleReader::SampleReader(const Table& t, const MatchFields& f, const SideSetti
       eloAway_(t.numberColumn(f.eloawayo)),
       eloHomeAfter_(t.numberColumn(f.elohomen)),
       eloAwayAfter_(t.numberColumn(f.eloawayn)) {
-  // The period's statistics fields, as sampleRow picks them.
-  const size_t part = mode.halfMode == 1 ? 1 : mode.halfMode == 2 ? 2 : 0;
-  const std::array<std::array<Field, 3>, kStatistics> home = {{{f.suth, f.suth1, f.suth2},
-                                                               {f.sutht, f.sutht1, f.sutht2},
-                                                               {f.ballph, f.ballph1, f.ballph2},
-                                                               {f.corh, f.corh1, f.corh2}}};
-  const std::array<std::array<Field, 3>, kStatistics> away = {{{f.suta, f.suta1, f.suta2},
-                                                               {f.sutat, f.sutat1, f.sutat2},
-                                                               {f.ballpa, f.ballpa1, f.ballpa2},
-                                                               {f.cora, f.cora1, f.cora2}}};
+  const std::array<Field, kStatistics> home = periodStatistics(f, mode.halfMode, true);
+  const std::array<Field, kStatistics> away = periodStatistics(f, mode.halfMode, false);
   for (size_t k = 0; k < size_t(kStatistics); ++k) {
-    statHome_[k] = t.numberColumn(home[k][part]);
-    statAway_[k] = t.numberColumn(away[k][part]);
+    statHome_[k] = t.numberColumn(home[k]);
+    statAway_[k] = t.numberColumn(away[k]);
   }
   const std::array<Field, 5> prices{f.cotaa, f.cotae, f.cotad, f.cotao, f.cotau};
   for (size_t k = 0; k < prices.size(); ++k) prices_[k] = t.numberColumn(prices[k]);
