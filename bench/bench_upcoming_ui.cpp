@@ -14,11 +14,13 @@
 // - BM_ChartPaint: the odds chart (Arg 0) and the trend chart (Arg 1) of
 //   a listed match drawn and painted (20 ms);
 // - BM_BuilderOptionClick: an option click in manual mode over the season
-//   list, up to the repainted grid (column zeroed, header; 5 ms);
+//   list, up to the repainted grid (column zeroed, header; one frame at
+//   60 Hz, 16 ms);
 // - BM_BuilderSlotRestore: the slot spinner onto a stored column (5 ms);
 // - BM_BuilderAutoRefresh: an option click in automatic mode over the
-//   seven-day list, one engine run and the repaint (40 ms), with the runs
-//   counted per click;
+//   seven-day list, one engine run and the repaint (16 ms), with the runs
+//   counted per click; the three print their mean click (ours_ms) beside
+//   the target and their ratio (ours_over_target, below 1 meets it);
 // - BM_ViewChange: "Stats" and "N" in turn on the season list, to the
 //   repainted grid (20 ms);
 // - BM_StreakView: "+ S" and "- S" in turn on the season list, the counts
@@ -208,22 +210,27 @@ void timeClicks(benchmark::State& state, bool season, bool automatic, const std:
   const int rows = w.runList(season);
   builderSetUp(automatic);
   int n = 0;
+  double totalMs = 0;
   const int runsBefore = w.page().startRuns();
   for (auto _ : state) {
     QElapsedTimer t;
     t.start();
     click(n++);
     w.grid().viewport()->repaint();
-    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    const double ns = double(t.nsecsElapsed());
+    totalMs += ns / 1e6;
+    state.SetIterationTime(ns / 1e9);
   }
   state.counters["rows"] = rows;
   state.counters["runs_per_click"] = double(w.page().startRuns() - runsBefore) / std::max(1, n);
   state.counters["target_ms"] = targetMs;
+  state.counters["ours_ms"] = totalMs / std::max(1, n);
+  state.counters["ours_over_target"] = totalMs / std::max(1, n) / targetMs;
   w.window->context().state().upcoming.vpupcomingrefresh = 2;
 }
 
 void BM_BuilderOptionClick(benchmark::State& state) {
-  timeClicks(state, true, false, [](int n) { homePanel().options[size_t(n % 2 == 0 ? 1 : 3)]->click(); }, 5);
+  timeClicks(state, true, false, [](int n) { homePanel().options[size_t(n % 2 == 0 ? 1 : 3)]->click(); }, 16);
 }
 
 void BM_BuilderSlotRestore(benchmark::State& state) {
@@ -231,7 +238,7 @@ void BM_BuilderSlotRestore(benchmark::State& state) {
 }
 
 void BM_BuilderAutoRefresh(benchmark::State& state) {
-  timeClicks(state, false, true, [](int n) { homePanel().options[size_t(n % 2 == 0 ? 0 : 2)]->click(); }, 40);
+  timeClicks(state, false, true, [](int n) { homePanel().options[size_t(n % 2 == 0 ? 0 : 2)]->click(); }, 16);
 }
 
 void BM_RefreshAllColumns(benchmark::State& state) {

@@ -349,7 +349,7 @@ std::vector<int> Engine::sample(const EngineSettings& s, const ListedGame& game,
 
 std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
                                             std::vector<SampleRow>& copy, LeagueRows* leagueRows, bool everyVenue,
-                                            bool* widens) {
+                                            bool* widens, const TeamTable** from) {
   MatchReader& reader = this->reader();
   const Table& m = *reader.table;
   const MatchFields& f = reader.fields;
@@ -368,7 +368,8 @@ std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const Liste
       if (const ScopeTable* kept = scopes_.kept(m, key)) return kept->select(q, team);
     }
     std::vector<SampleRow> rows;
-    for (int r : reader.sampler.sample(q)) rows.push_back(sampleRow(m, f, r, team, settings));
+    const SampleReader read(m, f, settings);
+    for (int r : reader.sampler.sample(q)) rows.push_back(read.row(r, team));
     return rows;
   };
   auto teamTable = [&](const football::HistoryQuery& q, const std::string& team) {
@@ -381,8 +382,12 @@ std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const Liste
   // The run before may have read the same sample (another column of
   // "Calculate all columns"); a team table is kept itself.
   auto rowsOf = [&](const football::HistoryQuery& q, const SideSettings& settings, const std::string& team,
-                    std::vector<SampleRow>& into) -> std::span<const SampleRow> {
-    if (teamTable(q, team)) return teams_.get(m, f, index_, teamKey(q, settings)).select(q, into);
+                    std::vector<SampleRow>& into, const TeamTable** table) -> std::span<const SampleRow> {
+    if (teamTable(q, team)) {
+      const TeamTable& t = teams_.get(m, f, index_, teamKey(q, settings));
+      if (table) *table = &t;
+      return t.select(q, into);
+    }
     std::string key = SampleMemo::key(q, settings, team);
     if (const std::vector<SampleRow>* kept = samples_.find(m, key)) return *kept;
     into = selected(q, settings, team);
@@ -393,6 +398,7 @@ std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const Liste
   const std::string& team = homeSide ? game.home : game.away;
   const bool everyLeague = !homeSide && s.ownSettings;
   if (widens) *widens = false;
+  if (from) *from = nullptr;
   // A code that names no league has no league games.
   if (!everyLeague && league < 0) return {};
   const std::vector<std::string> seasons = seasonsOf(index_.dated(), game, everyLeague);
@@ -403,7 +409,7 @@ std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const Liste
                      q.venue != football::Venue::All;
   if (widens) *widens = wider;
   if (everyVenue && wider) q.venue = football::Venue::All;
-  const std::span<const SampleRow> rows = rowsOf(q, settings, team, copy);
+  const std::span<const SampleRow> rows = rowsOf(q, settings, team, copy, from);
   if (leagueRows && needsLeague(settings) && league >= 0) {
     // A baseline over the league's every team reads a stretch of its
     // season table in place.
@@ -411,7 +417,7 @@ std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const Liste
     if (lq.team.empty()) {
       leagueRows->rows = scopes_.get(m, f, index_.dated(), scopeKey(lq, settings)).leagueRows(lq, leagueRows->copy);
     } else {
-      leagueRows->rows = rowsOf(lq, settings, team, leagueRows->copy);
+      leagueRows->rows = rowsOf(lq, settings, team, leagueRows->copy, nullptr);
     }
   }
   return rows;
@@ -449,7 +455,7 @@ PointsPerGame Engine::pointsPerGame(const EngineSettings& s, const ListedGame& g
       for (const auto& [side, record] : opponents_->given) memo[side][size_t(record)] = kUnknown;
     }
     for (auto& m1 : memo) m1.resize(size_t(m.recordCount()) + 1, kUnknown);
-    opponents_ = std::make_unique<Opponents>(Opponents{key, football::stampOf(m), venueSetting, lastN,
+    opponents_ = std::make_unique<Opponents>(Opponents{++opponentTags_, key, football::stampOf(m), venueSetting, lastN,
                                                        football::TeamRecord(index_.teams(), inSet, goalsOf),
                                                        std::move(memo), {}});
   }
@@ -483,9 +489,17 @@ GameFigures Engine::computeGame(const EngineSettings& s, const ListedGame& game,
     bool widened = true;
     if (computes) {
       LeagueRows league;
-      rows = sideRows(s, game, homeSide, copy, &league, false, &widened);
-      (homeSide ? out.home : out.away) =
-          sideFigures(rows, league.rows, side, homeSide, s.averageOption, ppg ? &ppg : nullptr);
+      const TeamTable* from = nullptr;
+      rows = sideRows(s, game, homeSide, copy, &league, false, &widened, &from);
+      // A sample that is a team table's first rows reads option 29 from
+      // the table's running sums of the same answers.
+      OpponentSums sums;
+      if (ppg && from)
+        sums = [from, &ppg, tag = opponents_->tag](std::span<const SampleRow> r) {
+          return from->opponentPoints(r, tag, ppg);
+        };
+      (homeSide ? out.home : out.away) = sideFigures(rows, league.rows, side, homeSide, s.averageOption,
+                                                     ppg ? &ppg : nullptr, sums ? &sums : nullptr);
     }
     if (!side.filterOn) continue;
     // The filter reads the side's sample as it stands, which over a

@@ -170,10 +170,12 @@ class Engine {
     std::span<const SampleRow> rows;  // into a kept season table or `copy`, until the next sample
     std::vector<SampleRow> copy;
   };
-  // The rows lie in a kept table or in `copy`, until the next sample.
+  // The rows lie in a kept table or in `copy`, until the next sample;
+  // `from` is told the team table the sample was selected from (nullptr
+  // for none).
   std::span<const SampleRow> sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
                                       std::vector<SampleRow>& copy, LeagueRows* leagueRows, bool everyVenue,
-                                      bool* widens);
+                                      bool* widens, const TeamTable** from = nullptr);
   PointsPerGame pointsPerGame(const EngineSettings& s, const ListedGame& game);
   void outputs(Run& run, const ListedGame& game);
   void alertText(Run& run, const ListedGame& game);
@@ -205,7 +207,10 @@ class Engine {
   // the answers given, by meeting record and the opponent's venue in it
   // (kUnknown: not asked yet; below 0: no earlier game).
   static constexpr double kUnknown = -2.0;
+  // `tag` names the answers for the team tables' running sums: a new set
+  // of records gives new answers.
   struct Opponents {
+    uint64_t tag = 0;
     ScopeKey key;
     football::TableStamp stamp;
     int venueSetting = 1, lastN = -1;
@@ -214,6 +219,7 @@ class Engine {
     std::vector<std::pair<size_t, int>> given;  // (venue, record) of each answer kept
   };
   std::unique_ptr<Opponents> opponents_;
+  uint64_t opponentTags_ = 0;
   std::unique_ptr<MatchSource> matches_;
   const Table* matchesOf_ = nullptr;
 };

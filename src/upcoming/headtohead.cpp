@@ -1,5 +1,6 @@
 #include "upcoming/headtohead.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "data/coretables.h"
@@ -95,21 +96,23 @@ Meetings meetingsOf(const Table& matches, football::TeamIndex& teams, std::strin
 PairMeetings::PairMeetings(const Table& matches, football::TeamIndex& teams)
     : matches_(matches), teams_(teams), f_(matches) {}
 
-const std::vector<PairMeetings::Game>* PairMeetings::gamesOf(std::string_view team, std::string_view home,
-                                                             std::string_view away) {
+const std::vector<PairMeetings::Game>& PairMeetings::gamesOf(std::string_view team) {
   auto it = byTeam_.find(team);
   if (it == byTeam_.end()) {
-    // The team's list read once: its games by the trimmed pair of codes.
+    // The team's list read once: its games by the hash of their trimmed
+    // pair of codes.
     const MatchFields& f = f_;
-    Pairs pairs;
-    for (int r : teams_.games(matches_, team)) {
+    const std::span<const int> records = teams_.games(matches_, team);
+    std::vector<Game> games;
+    games.reserve(records.size());
+    for (int r : records) {
       const std::string_view rh = text::trim(matches_.raw(f.codechipa1, r)), ra = text::trim(matches_.raw(f.codechipa2, r));
-      pairs[pairKey(rh, ra)].push_back({r, rh, ra});
+      games.push_back({pairKey(rh, ra), r, rh, ra});
     }
-    it = byTeam_.emplace(std::string(team), std::move(pairs)).first;
+    std::ranges::sort(games, {}, &Game::pair);
+    it = byTeam_.emplace(std::string(team), std::move(games)).first;
   }
-  const auto games = it->second.find(pairKey(home, away));
-  return games == it->second.end() ? nullptr : &games->second;
+  return it->second;
 }
 
 uint64_t PairMeetings::pairKey(std::string_view home, std::string_view away) { return codeHash(home, away); }
@@ -121,10 +124,12 @@ Meetings PairMeetings::of(std::string_view home, std::string_view away, Date bef
   // the pair in either order (once when both codes are one). The counts
   // do not depend on the order the games are read in.
   const std::string_view team = teams_.games(matches_, a).size() < teams_.games(matches_, h).size() ? a : h;
+  const std::vector<Game>& games = gamesOf(team);
   for (const bool reversed : {false, true}) {
     if (reversed && h == a) break;
-    if (const std::vector<Game>* games = reversed ? gamesOf(team, a, h) : gamesOf(team, h, a))
-      for (const Game& g : *games) countMeeting(matches_, f_, g.record, h, a, g.home, g.away, before, style, m);
+    const uint64_t key = reversed ? pairKey(a, h) : pairKey(h, a);
+    const auto pair = std::ranges::equal_range(games, key, {}, &Game::pair);
+    for (const Game& g : pair) countMeeting(matches_, f_, g.record, h, a, g.home, g.away, before, style, m);
   }
   return m;
 }

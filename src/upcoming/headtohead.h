@@ -54,14 +54,15 @@ class PairMeetings {
 
  private:
   struct Game {
+    uint64_t pair;  // pairKey of its codes
     int record;
     std::string_view home, away;  // trimmed, into the table's records
   };
-  // By a hash of the pair: a game of another pair under the same hash is
-  // no meeting to the count, which compares the codes.
-  using Pairs = std::unordered_map<uint64_t, std::vector<Game>>;
+  // A team's games ordered by the hash of their pair, so a pair's games
+  // are one stretch; a game of another pair under the same hash is no
+  // meeting to the count, which compares the codes.
   static uint64_t pairKey(std::string_view home, std::string_view away);
-  const std::vector<Game>* gamesOf(std::string_view team, std::string_view home, std::string_view away);
+  const std::vector<Game>& gamesOf(std::string_view team);
 
   const Table& matches_;
   football::TeamIndex& teams_;
@@ -70,7 +71,7 @@ class PairMeetings {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  std::unordered_map<std::string, Pairs, TextHash, std::equal_to<>> byTeam_;
+  std::unordered_map<std::string, std::vector<Game>, TextHash, std::equal_to<>> byTeam_;
 };
 
 // "3- 2- 1/ 1- 4- 1"

@@ -33,7 +33,7 @@ ScopeTable::ScopeTable(const Table& t, const MatchFields& f, const football::Dat
   mode.halfMode = key.halfMode;
   mode.minute1 = key.minute1;
   mode.minute2 = key.minute2;
-  const std::array<Field, football::kPriceKinds> priceFields{f.cotaa, f.cotae, f.cotad, f.cotao, f.cotau};
+  const SampleReader reader(t, f, mode);
   for (int r : dated.league(key.league)) {
     if (t.isDeleted(r) || !football::isPlayed(t.raw(f.stare, r))) continue;
     if (football::leagueKey(t.raw(f.codmeci, r)) != key.league) continue;
@@ -47,16 +47,17 @@ ScopeTable::ScopeTable(const Table& t, const MatchFields& f, const football::Dat
     g.away = text::trimRight(t.raw(f.codechipa2, r));
     g.code = text::trimRight(t.raw(f.codmeci, r));
     g.season = season;
-    g.eloHome = t.num(f.elohomeo, r);
-    g.eloAway = t.num(f.eloawayo, r);
-    for (size_t k = 0; k < priceFields.size(); ++k) g.prices[k] = t.num(priceFields[k], r);
+    // The ratings and prices as the row read them.
+    const SampleRow& row = rows_.emplace_back(reader.row(r, g.home));
+    g.eloHome = row.eloHome;
+    g.eloAway = row.eloAway;
+    for (size_t k = 0; k < g.prices.size(); ++k) g.prices[k] = row.prices[k];
     if (!games_.empty() && g.day < games_.back().day) sorted_ = false;
     const int position = int(games_.size());
     teams_[g.home].push_back(position);
     if (g.away != g.home) teams_[g.away].push_back(position);
     codes_[g.code].push_back(position);
     games_.push_back(g);
-    rows_.push_back(sampleRow(t, f, r, g.home, mode));
   }
 }
 

@@ -41,6 +41,10 @@ TeamTable::TeamTable(const Table& t, const MatchFields& f, football::MatchIndex&
   // The team's games, newest first (of one day the later record first):
   // read backwards they are in (`datameci`, record) order.
   const std::span<const int> games = index.teamGames(t, key.team);
+  const SampleReader reader(t, f, mode);
+  games_.reserve(games.size());
+  hot_.reserve(games.size());
+  rows_.reserve(games.size());
   for (auto it = games.rbegin(); it != games.rend(); ++it) {
     const int r = *it;
     if (t.isDeleted(r) || !football::isPlayed(t.raw(f.stare, r))) continue;
@@ -58,13 +62,14 @@ TeamTable::TeamTable(const Table& t, const MatchFields& f, football::MatchIndex&
     g.season = season;
     g.leaveOut = codeHash(g.code, g.season);
     // The ratings and prices as the row read them.
-    const SampleRow& row = rows_.emplace_back(sampleRow(t, f, r, key.team, mode));
+    const SampleRow& row = rows_.emplace_back(reader.row(r, key.team));
     g.day = row.day;
     g.eloHome = row.eloHome;
     g.eloAway = row.eloAway;
-    for (size_t k = 0; k < g.prices.size(); ++k) g.prices[k] = row.prices[k];
     if (!games_.empty() && g.day < games_.back().day) sorted_ = false;
     games_.push_back(g);
+    Hot& h = hot_.emplace_back(Hot{g.day, g.home, g.away, g.leaveOut, g.eloHome, g.eloAway, {}});
+    for (size_t k = 0; k < h.prices.size(); ++k) h.prices[k] = row.prices[k];
   }
 }
 
@@ -74,16 +79,19 @@ std::vector<int> TeamTable::positions(const football::HistoryQuery& q) const {
   // With the days in order, the games the date condition keeps are one
   // stretch.
   size_t from = 0, to = games_.size();
-  if (sorted_ && !q.before.empty()) {
+  const bool stretch = sorted_ && !q.before.empty();
+  if (stretch) {
     auto firstNotBefore = [&](bool onTheDay) {
-      return size_t(std::ranges::partition_point(games_, [&](const Game& g) {
+      return size_t(std::ranges::partition_point(hot_, [&](const Hot& g) {
                       return onTheDay ? g.day <= q.before : g.day < q.before;
                     }) -
-                    games_.begin());
+                    hot_.begin());
     };
     to = firstNotBefore(ofTheDay);
     if (ofTheDay) from = firstNotBefore(false);
   }
+  // Without a date the condition holds; in order, the stretch holds it.
+  const bool dated = !q.before.empty() && !stretch;
   const bool leaving = !q.leaveOutCode.empty();
   const std::string_view leaveCode = text::trimRight(q.leaveOutCode), leaveSeason = text::trimRight(q.leaveOutSeason);
   const uint64_t leaveHash = leaving ? codeHash(leaveCode, leaveSeason) : 0;
@@ -91,28 +99,52 @@ std::vector<int> TeamTable::positions(const football::HistoryQuery& q) const {
   // opponent.
   const football::Opponents opponents = ofTheDay ? football::Opponents::All : q.opponents;
   const double low = q.ratingReference - q.ratingWindow, high = q.ratingReference + q.ratingWindow;
-  auto near = [&](double e) { return e >= low && e <= high; };
-  out.reserve(to - from);
-  for (size_t p = from; p < to; ++p) {
-    const Game& g = games_[p];
-    if (!football::dateCondition(q, g.day)) continue;
-    if (leaving && g.leaveOut == leaveHash && g.code == leaveCode && g.season == leaveSeason) continue;
-    switch (opponents) {
-      case football::Opponents::All: break;
-      case football::Opponents::SimilarRating:
-        if (!((g.home && near(g.eloAway)) || (g.away && near(g.eloHome)))) continue;
-        break;
-      case football::Opponents::Meetings:
-        if (!((g.home && g.awayCode == q.opponent) || (g.away && g.homeCode == q.opponent))) continue;
-        break;
+  auto near = [&](double e) { return (e >= low) & (e <= high); };
+  // The price windows apply after a last-games cut; without one they are
+  // one more condition of the scan (each window keeps or drops a game by
+  // itself, so the order does not matter).
+  std::array<size_t, football::kPriceKinds> windows{};
+  size_t windowCount = 0;
+  for (size_t k = 0; k < size_t(football::kPriceKinds); ++k)
+    if (!q.prices[k].none()) windows[windowCount++] = k;
+  const bool cut = q.last != football::LastCut::None;
+  const size_t scanWindows = cut ? 0 : windowCount;
+  const bool similar = opponents == football::Opponents::SimilarRating;
+  const bool meetings = opponents == football::Opponents::Meetings;
+  // The conditions that keep one game in some and drop the next, the
+  // rating band and the price windows, are combined without branches; the
+  // rest mostly keep every game.
+  auto others = [&](size_t p) {
+    const Hot& h = hot_[p];
+    if (dated && !football::dateCondition(q, h.day)) return false;
+    if (leaving && h.leaveOut == leaveHash && games_[p].code == leaveCode && games_[p].season == leaveSeason)
+      return false;
+    if (meetings) {
+      const Game& g = games_[p];
+      return (h.home && g.awayCode == q.opponent) || (h.away && g.homeCode == q.opponent);
     }
-    out.push_back(int(p));
+    return true;
+  };
+  out.resize(to - from);
+  size_t n = 0;
+  for (size_t p = from; p < to; ++p) {
+    const Hot& h = hot_[p];
+    bool keep = !similar || ((h.home & near(h.eloAway)) | (h.away & near(h.eloHome)));
+    for (size_t w = 0; w < scanWindows; ++w) {
+      const football::PriceWindow& window = q.prices[windows[w]];
+      const double price = h.prices[windows[w]];
+      keep &= (price >= window.low) & (price <= window.high);
+    }
+    keep &= others(p);
+    out[n] = int(p);
+    n += size_t(keep);
   }
-  football::cutToLast(q, out, [&](int p) { return games_[size_t(p)].day; });
-  for (int k = 0; k < football::kPriceKinds; ++k) {
-    const football::PriceWindow& w = q.prices[size_t(k)];
-    if (w.none()) continue;
-    std::erase_if(out, [&](int p) { return !w.holds(games_[size_t(p)].prices[size_t(k)]); });
+  out.resize(n);
+  if (!cut) return out;
+  football::cutToLast(q, out, [&](int p) { return hot_[size_t(p)].day; });
+  for (size_t w = 0; w < windowCount; ++w) {
+    const size_t k = windows[w];
+    std::erase_if(out, [&](int p) { return !q.prices[k].holds(hot_[size_t(p)].prices[k]); });
   }
   return out;
 }
@@ -133,7 +165,24 @@ std::vector<int> TeamTable::records(const football::HistoryQuery& q) const {
   return out;
 }
 
-size_t TeamTable::bytes() const { return games_.capacity() * sizeof(Game) + rows_.capacity() * sizeof(SampleRow) + 64; }
+std::optional<std::pair<double, int>> TeamTable::opponentPoints(std::span<const SampleRow> rows, uint64_t tag,
+                                                                const PointsPerGame& lookup) const {
+  if (rows.empty() || rows.data() != rows_.data() || rows.size() > rows_.size()) return std::nullopt;
+  OpponentTotals& o = opponentTotals_;
+  if (o.tag != tag) o = OpponentTotals{tag};
+  while (o.total.size() <= rows.size()) {
+    double total = o.total.back();
+    int count = o.count.back();
+    addOpponentPoints(rows_[o.total.size() - 1], lookup, total, count);
+    o.total.push_back(total);
+    o.count.push_back(count);
+  }
+  return std::pair{o.total[rows.size()], o.count[rows.size()]};
+}
+
+size_t TeamTable::bytes() const {
+  return games_.capacity() * sizeof(Game) + hot_.capacity() * sizeof(Hot) + rows_.capacity() * sizeof(SampleRow) + 64;
+}
 
 const TeamTable& TeamCache::get(const Table& matches, const MatchFields& f, football::MatchIndex& index,
                                 const TeamKey& key) {

@@ -59,6 +59,14 @@ class TeamTable {
   std::span<const SampleRow> select(const football::HistoryQuery& q, std::vector<SampleRow>& copy) const;
   // The records the query keeps, in (`datameci`, record) order.
   std::vector<int> records(const football::HistoryQuery& q) const;
+  // Option 29 over the table's first n rows, when `rows` is that stretch:
+  // the total and count of the lookup's answers, added left to right as
+  // the loop over those rows adds them (addOpponentPoints), so the value
+  // keeps its bits. The sums are kept for the lookup of tag `tag` (a new
+  // tag starts them again) and grow as longer stretches are asked; nullopt
+  // for any other rows.
+  std::optional<std::pair<double, int>> opponentPoints(std::span<const SampleRow> rows, uint64_t tag,
+                                                       const PointsPerGame& lookup) const;
   size_t bytes() const;
   size_t size() const { return games_.size(); }
 
@@ -69,13 +77,29 @@ class TeamTable {
     uint64_t leaveOut = 0;            // hash of the trimmed code and season
     std::string_view homeCode, awayCode, code, season;  // trimmed, into the table's records
     double eloHome = 0, eloAway = 0;
+  };
+  // What every query reads of a game, kept apart from the rest so that a
+  // scan over a thousand games reads a few cache lines of each.
+  struct Hot {
+    Date day;
+    bool home = false, away = false;
+    uint64_t leaveOut = 0;
+    double eloHome = 0, eloAway = 0;
     std::array<double, football::kPriceKinds> prices{};
   };
   std::vector<int> positions(const football::HistoryQuery& q) const;
 
+  std::vector<Hot> hot_;  // in step with games_
   std::vector<Game> games_;
   std::vector<SampleRow> rows_;  // seen from the team
   bool sorted_ = true;           // days ascending
+  // Option 29's sums after 0, 1, 2, ... rows, for the lookup of `tag`.
+  struct OpponentTotals {
+    uint64_t tag = 0;
+    std::vector<double> total{0.0};
+    std::vector<int> count{0};
+  };
+  mutable OpponentTotals opponentTotals_;
 };
 
 class TeamCache {

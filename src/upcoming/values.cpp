@@ -10,6 +10,19 @@ namespace zelkor::upcoming {
 using football::Score;
 using football::Side;
 
+namespace {
+
+// The statistics fields of a half mode's period, of the home or the away
+// side: the first or second half's fields, the match's otherwise.
+std::array<Field, kStatistics> periodStatistics(const MatchFields& f, int halfMode, bool home) {
+  using Fields = std::array<Field, kStatistics>;
+  if (halfMode == 1) return home ? Fields{f.suth1, f.sutht1, f.ballph1, f.corh1} : Fields{f.suta1, f.sutat1, f.ballpa1, f.cora1};
+  if (halfMode == 2) return home ? Fields{f.suth2, f.sutht2, f.ballph2, f.corh2} : Fields{f.suta2, f.sutat2, f.ballpa2, f.cora2};
+  return home ? Fields{f.suth, f.sutht, f.ballph, f.corh} : Fields{f.suta, f.sutat, f.ballpa, f.cora};
+}
+
+}  // namespace
+
 SampleRow sampleRow(const Table& t, const MatchFields& f, int r, std::string_view team, const SideSettings& side) {
   SampleRow row;
   row.team = text::trimRight(t.raw(f.codechipa1, r)) == team ? Side::Home : Side::Away;
@@ -24,26 +37,69 @@ SampleRow sampleRow(const Table& t, const MatchFields& f, int r, std::string_vie
   row.half = row.halfTime = half;
   row.period = periodGoals(t, f, r, side, row.fullTime, half);
   if (side.halfMode == 4 || side.halfMode < 1 || side.halfMode > 4) row.half = row.period;
-  // The statistics of the period: the first or second half's fields,
-  // the match's otherwise.
-  const std::array<std::array<Field, 3>, kStatistics> home = {{{f.suth, f.suth1, f.suth2},
-                                                               {f.sutht, f.sutht1, f.sutht2},
-                                                               {f.ballph, f.ballph1, f.ballph2},
-                                                               {f.corh, f.corh1, f.corh2}}};
-  const std::array<std::array<Field, 3>, kStatistics> away = {{{f.suta, f.suta1, f.suta2},
-                                                               {f.sutat, f.sutat1, f.sutat2},
-                                                               {f.ballpa, f.ballpa1, f.ballpa2},
-                                                               {f.cora, f.cora1, f.cora2}}};
-  const size_t part = side.halfMode == 1 ? 1 : side.halfMode == 2 ? 2 : 0;
+  const std::array<Field, kStatistics> home = periodStatistics(f, side.halfMode, true);
+  const std::array<Field, kStatistics> away = periodStatistics(f, side.halfMode, false);
   for (size_t k = 0; k < size_t(kStatistics); ++k) {
-    row.statHome[k] = t.num(home[k][part], r);
-    row.statAway[k] = t.num(away[k][part], r);
+    row.statHome[k] = t.num(home[k], r);
+    row.statAway[k] = t.num(away[k], r);
   }
   row.eloHome = t.num(f.elohomeo, r);
   row.eloAway = t.num(f.eloawayo, r);
   row.eloHomeAfter = t.num(f.elohomen, r);
   row.eloAwayAfter = t.num(f.eloawayn, r);
   row.prices = {t.num(f.cotaa, r), t.num(f.cotae, r), t.num(f.cotad, r), t.num(f.cotao, r), t.num(f.cotau, r)};
+  return row;
+}
+
+SampleReader::SampleReader(const Table& t, const MatchFields& f, const SideSettings& mode)
+    : t_(t),
+      f_(f),
+      mode_(mode),
+      scor1_(t.numberColumn(f.scor1)),
+      scor2_(t.numberColumn(f.scor2)),
+      scorp1_(t.numberColumn(f.scorp1)),
+      scorp2_(t.numberColumn(f.scorp2)),
+      eloHome_(t.numberColumn(f.elohomeo)),
+      eloAway_(t.numberColumn(f.eloawayo)),
+      eloHomeAfter_(t.numberColumn(f.elohomen)),
+      eloAwayAfter_(t.numberColumn(f.eloawayn)) {
+  const std::array<Field, kStatistics> home = periodStatistics(f, mode.halfMode, true);
+  const std::array<Field, kStatistics> away = periodStatistics(f, mode.halfMode, false);
+  for (size_t k = 0; k < size_t(kStatistics); ++k) {
+    statHome_[k] = t.numberColumn(home[k]);
+    statAway_[k] = t.numberColumn(away[k]);
+  }
+  const std::array<Field, 5> prices{f.cotaa, f.cotae, f.cotad, f.cotao, f.cotau};
+  for (size_t k = 0; k < prices.size(); ++k) prices_[k] = t.numberColumn(prices[k]);
+}
+
+SampleRow SampleReader::row(int r, std::string_view team) const {
+  const Table& t = t_;
+  const MatchFields& f = f_;
+  const size_t i = size_t(r - 1);
+  SampleRow row;
+  const std::string_view home = t.raw(f.codechipa1, r), away = t.raw(f.codechipa2, r);
+  row.team = text::trimRight(home) == team ? Side::Home : Side::Away;
+  row.fullTime = {scor1_[i], scor2_[i]};
+  row.record = r;
+  row.day = t.date(f.datameci, r);
+  row.homeCode = text::trim(home);
+  row.awayCode = text::trim(away);
+  const Score half{scorp1_[i], scorp2_[i]};
+  row.mgolh = t.raw(f.mgolh, r);
+  row.mgola = t.raw(f.mgola, r);
+  row.half = row.halfTime = half;
+  row.period = periodGoals(t, f, r, mode_, row.fullTime, half);
+  if (mode_.halfMode == 4 || mode_.halfMode < 1 || mode_.halfMode > 4) row.half = row.period;
+  for (size_t k = 0; k < size_t(kStatistics); ++k) {
+    row.statHome[k] = statHome_[k][i];
+    row.statAway[k] = statAway_[k][i];
+  }
+  row.eloHome = eloHome_[i];
+  row.eloAway = eloAway_[i];
+  row.eloHomeAfter = eloHomeAfter_[i];
+  row.eloAwayAfter = eloAwayAfter_[i];
+  for (size_t k = 0; k < prices_.size(); ++k) row.prices[k] = prices_[k][i];
   return row;
 }
 
@@ -102,21 +158,28 @@ double ownerGoals(const SampleRow& r, int owner) {
 
 // Option 29: the opponents' mean points per game before each meeting, in
 // percent of 3; an opponent without earlier games is left out.
-double opponentsPoints(std::span<const SampleRow> rows, const PointsPerGame& pointsPerGame) {
+double opponentsPoints(std::span<const SampleRow> rows, const PointsPerGame& pointsPerGame, const OpponentSums* sums) {
   double total = 0;
   int m = 0;
-  for (const SampleRow& r : rows) {
-    const bool opponentHome = r.team == Side::Away;
-    const std::string_view opponent = opponentHome ? r.homeCode : r.awayCode;
-    const auto ppg = pointsPerGame(r.record, opponent, r.day, opponentHome ? football::TeamVenue::Home : football::TeamVenue::Away);
-    if (!ppg) continue;
-    total += *ppg;
-    ++m;
+  if (const auto whole = sums && *sums ? (*sums)(rows) : std::nullopt) {
+    total = whole->first;
+    m = whole->second;
+  } else {
+    for (const SampleRow& r : rows) addOpponentPoints(r, pointsPerGame, total, m);
   }
   return m > 0 ? 100 * total / m / 3 : 0;
 }
 
 }  // namespace
+
+void addOpponentPoints(const SampleRow& r, const PointsPerGame& pointsPerGame, double& total, int& count) {
+  const bool opponentHome = r.team == Side::Away;
+  const std::string_view opponent = opponentHome ? r.homeCode : r.awayCode;
+  const auto ppg = pointsPerGame(r.record, opponent, r.day, opponentHome ? football::TeamVenue::Home : football::TeamVenue::Away);
+  if (!ppg) return;
+  total += *ppg;
+  ++count;
+}
 
 namespace {
 
@@ -172,7 +235,7 @@ double yieldOf(int type, std::span<const SampleRow> rows) {
 }  // namespace
 
 SideValue sideValue(int option, std::span<const SampleRow> rows, const SideSettings& side, bool opponent,
-                    const PointsPerGame* pointsPerGame) {
+                    const PointsPerGame* pointsPerGame, const OpponentSums* sums) {
   if (option == 30) return {1, 0, false};
   if (option == 31) return {100, 0, false};
   if (side.halfMode < 1 || side.halfMode > 4 || side.venueStyle < 1 || side.venueStyle > 3) return {};
@@ -230,7 +293,7 @@ SideValue sideValue(int option, std::span<const SampleRow> rows, const SideSetti
     case 9: out.value = percent([](const SampleRow& r) { return football::bothScored(r.period); }); break;
     case 10: out.value = percent([](const SampleRow& r) { return !football::bothScored(r.period); }); break;
     case 14: out.value = average([](const SampleRow& r) { return r.period.total(); }); break;
-    case 29: out.value = pointsPerGame ? opponentsPoints(rows, *pointsPerGame) : 0; break;
+    case 29: out.value = pointsPerGame ? opponentsPoints(rows, *pointsPerGame, sums) : 0; break;
     case 15: out.value = percent([&](const SampleRow& r) { return scoreChosen(side, r.period); }); break;
     case 23:
       out.value = percent([&](const SampleRow& r) {
@@ -344,13 +407,14 @@ bool needsLeague(const SideSettings& side) {
 }
 
 SideFigures sideFigures(std::span<const SampleRow> rows, std::span<const SampleRow> league, const SideSettings& side,
-                        bool homeSide, int averageOption, const PointsPerGame* pointsPerGame) {
+                        bool homeSide, int averageOption, const PointsPerGame* pointsPerGame,
+                        const OpponentSums* sums) {
   SideFigures out;
   auto pass = [&](const Term& term) {
     SideSettings s = side;
     s.scoredMode = term.scoredMode;
     SideFigures f;
-    f.value = sideValue(term.option, rows, s, term.opponent, pointsPerGame).value;
+    f.value = sideValue(term.option, rows, s, term.opponent, pointsPerGame, sums).value;
     if (hasBaseline(term.option) && (!isResult(term.option) || side.avg == 1)) {
       f.baseline = leagueBaseline(term.option, league, s, homeSide);
       f.deviation = f.baseline > 0 ? 100 * (f.value - f.baseline) / f.baseline : 0;

@@ -37,6 +37,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 #include <string_view>
 
 #include "data/coretables.h"
@@ -72,6 +73,23 @@ struct SampleRow {
 // The row of record `r` of `matches` for `team`, under the half mode and
 // minute window of `side`.
 SampleRow sampleRow(const Table& matches, const MatchFields& f, int r, std::string_view team, const SideSettings& side);
+// sampleRow over many records of one table under one half mode and minute
+// window, its number fields resolved once to their columns (a team or
+// season table reads a thousand records or more). Each row is the one
+// sampleRow gives.
+class SampleReader {
+ public:
+  SampleReader(const Table& matches, const MatchFields& f, const SideSettings& mode);
+  SampleRow row(int r, std::string_view team) const;
+
+ private:
+  const Table& t_;
+  const MatchFields& f_;
+  SideSettings mode_;
+  NumberColumn scor1_, scor2_, scorp1_, scorp2_, eloHome_, eloAway_, eloHomeAfter_, eloAwayAfter_;
+  std::array<NumberColumn, kStatistics> statHome_, statAway_;
+  std::array<NumberColumn, 5> prices_;
+};
 // The goals of record `r` in the half mode's period (home, away); 0-0
 // for a half mode outside 1-4.
 football::Score periodGoals(const Table& matches, const MatchFields& f, int r, const SideSettings& side);
@@ -86,6 +104,15 @@ football::Score periodGoals(const Table& matches, const MatchFields& f, int r, c
 using PointsPerGame =
     std::function<std::optional<double>(int record, std::string_view team, Date day, football::TeamVenue venue)>;
 
+// One row's step of option 29's loop: the opponent's answer added to the
+// total and counted, when it has one. Every sum of option 29 is made of
+// these steps, left to right, so a running sum gives the loop's bits.
+void addOpponentPoints(const SampleRow& row, const PointsPerGame& pointsPerGame, double& total, int& count);
+// Option 29's running sums: for rows that are the first n rows of a kept
+// table (teamtable.h), the loop's total and count over them, read whole;
+// nullopt for any other rows, which are then summed one by one.
+using OpponentSums = std::function<std::optional<std::pair<double, int>>(std::span<const SampleRow> rows)>;
+
 struct SideValue {
   double value = 0;
   int games = 0;  // the sample size; for 30 and 31 none is counted
@@ -95,9 +122,10 @@ struct SideValue {
 // The value of `option` over the rows. `side` gives the handicap, the
 // scored mode, "%ft", the two condition positions and the score slots;
 // `opponent`: the statistics options measure the opponents.
-// `pointsPerGame` serves option 29, which gives 0 without it.
+// `pointsPerGame` serves option 29, which gives 0 without it; `sums`, when
+// given, its running sums.
 SideValue sideValue(int option, std::span<const SampleRow> rows, const SideSettings& side, bool opponent = false,
-                    const PointsPerGame* pointsPerGame = nullptr);
+                    const PointsPerGame* pointsPerGame = nullptr, const OpponentSums* sums = nullptr);
 
 // The league baseline of `option` over the league rows for the home or
 // the away side of the listed game; 0 for an option without one.
@@ -130,7 +158,8 @@ struct GameFigures {
 // The figures of a side's column: its passes (two for a custom ratio),
 // baselines and deviations, and the sample size.
 SideFigures sideFigures(std::span<const SampleRow> rows, std::span<const SampleRow> league, const SideSettings& side,
-                        bool homeSide, int averageOption, const PointsPerGame* pointsPerGame = nullptr);
+                        bool homeSide, int averageOption, const PointsPerGame* pointsPerGame = nullptr,
+                        const OpponentSums* sums = nullptr);
 // The column needs the league rows (some term of it has a baseline).
 bool needsLeague(const SideSettings& side);
 

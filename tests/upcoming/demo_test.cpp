@@ -169,6 +169,13 @@ TEST_F(UpcomingDemo, ASeasonReadFromTeamTablesEqualsTheSamplesReadAlone) {
          everySeason(6);
          columns.vpvaluesa[0][0] = 29;
        }},
+      // Both sides read option 29 from the team tables' running sums, by
+      // venue and over the opponents' last games.
+      {"ppgopp on both sides, by venue, last games", [&](PageControls&) {
+         everySeason(29);
+         u.vptypevenueppgoppupcoming = 2;
+         u.vptypegamesppgoppupcoming = 6;
+       }},
       {"narrowed, own settings, minute mode", [&](PageControls& pc) {
          everySeason(1);
          pc.settingsChoice = 2;
@@ -204,6 +211,8 @@ TEST_F(UpcomingDemo, ASeasonReadFromTeamTablesEqualsTheSamplesReadAlone) {
     ASSERT_EQ(fast.size(), alone.size());
     for (size_t i = 0; i < fast.size(); ++i) ASSERT_EQ(fast[i], alone[i]) << "row " << i;
     u.vpfiltruupcoming[25] = u.vpfiltruupcoming[26] = 1;
+    u.vptypevenueppgoppupcoming = 1;
+    u.vptypegamesppgoppupcoming = 0;
   }
   EXPECT_GT(engine_->teams().peakBytes(), 0u);
   EXPECT_EQ(plain.teams().peakBytes(), 0u);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -93,6 +95,98 @@ TEST_F(TeamTables, SelectionsEqualTheSampler) {
   EXPECT_GT(inPlace, rounds / 10);
   EXPECT_GT(copied, rounds / 20);
   EXPECT_GT(leftOutInside, rounds / 4);
+}
+
+// Every field of a row, for comparing two of them bit for bit.
+std::string rowText(const SampleRow& r) {
+  std::string out = std::to_string(int(r.team)) + "|" + std::to_string(r.record) + "|" + r.day.toDbf() + "|" +
+                    std::string(r.homeCode) + "|" + std::string(r.awayCode) + "|" + std::string(r.mgolh) + "|" +
+                    std::string(r.mgola);
+  auto bits = [&](double d) {
+    uint64_t u;
+    std::memcpy(&u, &d, sizeof u);
+    out += "|" + std::to_string(u);
+  };
+  for (const football::Score& sc : {r.period, r.half, r.fullTime, r.halfTime}) bits(sc.home), bits(sc.away);
+  for (double d : {r.eloHome, r.eloAway, r.eloHomeAfter, r.eloAwayAfter}) bits(d);
+  for (double d : r.statHome) bits(d);
+  for (double d : r.statAway) bits(d);
+  for (double d : r.prices) bits(d);
+  return out;
+}
+
+// The reader that tables use, its columns resolved once, against
+// sampleRow's field-by-name reads: every record, from both teams' sides
+// (and a third team's), in every half mode and minute window.
+TEST_F(TeamTables, TheSampleReaderGivesSampleRowsRows) {
+  struct Mode {
+    int halfMode, minute1, minute2;
+  };
+  for (const Mode m : {Mode{1, 1, 90}, Mode{2, 1, 90}, Mode{3, 1, 90}, Mode{4, 10, 45}, Mode{4, 50, 20}, Mode{0, 1, 90},
+                       Mode{5, 1, 90}}) {
+    SideSettings side;
+    side.halfMode = m.halfMode;
+    side.minute1 = m.minute1;
+    side.minute2 = m.minute2;
+    const SampleReader reader(t_, f_, side);
+    SCOPED_TRACE("half mode " + std::to_string(m.halfMode) + " " + std::to_string(m.minute1));
+    for (int r = 1; r <= t_.recordCount(); ++r)
+      for (const std::string& team : {t_.str(f_.codechipa1, r), t_.str(f_.codechipa2, r), std::string("99999")})
+        ASSERT_EQ(rowText(reader.row(r, team)), rowText(sampleRow(t_, f_, r, team, side))) << "record " << r;
+  }
+}
+
+// Option 29 read from a table's running sums: for every stretch of its
+// first n rows, asked in a random order, the very bits of the loop over
+// the rows; other rows (a copy, a stretch further on) are not served.
+TEST_F(TeamTables, RunningOpponentSumsGiveTheLoopsBits) {
+  TeamCache cache;
+  std::mt19937 rng(5);
+  // Answers with a fraction that rounds, and none for some opponents.
+  int asked = 0;
+  const PointsPerGame lookup = [&](int record, std::string_view team, Date, football::TeamVenue venue) -> std::optional<double> {
+    ++asked;
+    const uint64_t h = codeHash(team, std::to_string(record)) + uint64_t(venue);
+    if (h % 7 == 0) return std::nullopt;
+    return double(h % 97) / 37.0;
+  };
+  int tables = 0;
+  for (size_t k = 0; k < played_.size() && tables < 40; k += 37) {
+    HistoryQuery q;
+    q.team = t_.str(k % 2 ? f_.codechipa1 : f_.codechipa2, played_[k]);
+    q.venue = k % 3 == 0 ? football::Venue::All : football::Venue::Home;
+    SideSettings side;
+    const TeamTable& table = cache.get(t_, f_, index_, teamKey(q, side));
+    std::vector<SampleRow> copy;
+    const std::span<const SampleRow> all = table.select(q, copy);
+    if (all.size() < 3 || all.data() == copy.data()) continue;
+    ++tables;
+    std::vector<size_t> lengths(all.size());
+    for (size_t n = 0; n < lengths.size(); ++n) lengths[n] = n + 1;
+    std::ranges::shuffle(lengths, rng);
+    const uint64_t tag = 100 + uint64_t(tables);
+    const OpponentSums sums = [&](std::span<const SampleRow> rows) { return table.opponentPoints(rows, tag, lookup); };
+    for (size_t n : lengths) {
+      const std::span<const SampleRow> rows = all.first(n);
+      const double loop = sideValue(29, rows, side, false, &lookup).value;
+      const double fast = sideValue(29, rows, side, false, &lookup, &sums).value;
+      uint64_t a, b;
+      std::memcpy(&a, &loop, sizeof a);
+      std::memcpy(&b, &fast, sizeof b);
+      ASSERT_EQ(a, b) << q.team << " first " << n << " rows";
+    }
+    // The sums reach only the table's own first rows.
+    EXPECT_FALSE(table.opponentPoints(all.subspan(1), tag, lookup));
+    const std::vector<SampleRow> copied(all.begin(), all.end());
+    EXPECT_FALSE(table.opponentPoints(copied, tag, lookup));
+    // A new tag's answers start the sums again.
+    const PointsPerGame none = [](int, std::string_view, Date, football::TeamVenue) -> std::optional<double> { return {}; };
+    const auto fresh = table.opponentPoints(all, tag + 1000, none);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->second, 0);
+  }
+  EXPECT_GE(tables, 10);
+  EXPECT_GT(asked, 0);
 }
 
 TEST_F(TeamTables, TheCacheKeepsReusesAndDropsItsTables) {

@@ -36,9 +36,9 @@ int groupOfBet(int bet) {
 void SimilarMarkets::sync(const Table& matches, SimilarSample& sample, SimilarSample::Order order) {
   std::vector<Outcome>& outcomes = outcomes_[size_t(order)];
   if (builds_[size_t(order)] == sample.builds() && outcomes.size() == sample.positions(order)) return;
-  const std::array<const double*, kKuvretBets> price = betPriceColumns(matches);
-  const double* scor1 = matches.numbers(matches.field("scor1"));
-  const double* scor2 = matches.numbers(matches.field("scor2"));
+  const std::array<NumberColumn, kKuvretBets> price = betPriceColumns(matches);
+  const NumberColumn scor1 = matches.numberColumn(matches.field("scor1"));
+  const NumberColumn scor2 = matches.numberColumn(matches.field("scor2"));
   outcomes.resize(sample.positions(order));
   for (size_t pos = 0; pos < outcomes.size(); ++pos)
     outcomes[pos] = similarOutcome(price, scor1, scor2, sample.recordAt(order, pos));

@@ -68,14 +68,14 @@ bool keyable(double v) { return v == std::floor(v) && std::fabs(v) < double(1 <<
 
 }  // namespace
 
-std::array<const double*, kKuvretBets> betPriceColumns(const Table& matches) {
-  std::array<const double*, kKuvretBets> price{};
-  for (int b = 0; b < kKuvretBets; ++b) price[size_t(b)] = matches.numbers(matches.field(kBetPrices[size_t(b)]));
+std::array<NumberColumn, kKuvretBets> betPriceColumns(const Table& matches) {
+  std::array<NumberColumn, kKuvretBets> price{};
+  for (int b = 0; b < kKuvretBets; ++b) price[size_t(b)] = matches.numberColumn(matches.field(kBetPrices[size_t(b)]));
   return price;
 }
 
-SimilarOutcome similarOutcome(const std::array<const double*, kKuvretBets>& price, const double* scor1,
-                              const double* scor2, int rec) {
+SimilarOutcome similarOutcome(const std::array<NumberColumn, kKuvretBets>& price, NumberColumn scor1,
+                              NumberColumn scor2, int rec) {
   const size_t r = size_t(rec - 1);
   const int home = int(scor1[r]), away = int(scor2[r]);
   SimilarOutcome o;
@@ -104,13 +104,13 @@ void SimilarSums::build(const Table& matches, bool byLeague) {
   built_ = true;
   byLeague_ = byLeague;
   const Field stare = matches.field("stare"), codmeci = matches.field("codmeci"), datameci = matches.field("datameci");
-  const double* eloHome = matches.numbers(matches.field("elohomeo"));
-  const double* eloAway = matches.numbers(matches.field("eloawayo"));
-  const double* formHome = matches.numbers(matches.field("formah"));
-  const double* formAway = matches.numbers(matches.field("formaa"));
-  const std::array<const double*, kKuvretBets> prices = betPriceColumns(matches);
-  const double* scor1 = matches.numbers(matches.field("scor1"));
-  const double* scor2 = matches.numbers(matches.field("scor2"));
+  const NumberColumn eloHome = matches.numberColumn(matches.field("elohomeo"));
+  const NumberColumn eloAway = matches.numberColumn(matches.field("eloawayo"));
+  const NumberColumn formHome = matches.numberColumn(matches.field("formah"));
+  const NumberColumn formAway = matches.numberColumn(matches.field("formaa"));
+  const std::array<NumberColumn, kKuvretBets> prices = betPriceColumns(matches);
+  const NumberColumn scor1 = matches.numberColumn(matches.field("scor1"));
+  const NumberColumn scor2 = matches.numberColumn(matches.field("scor2"));
 
   struct Key {
     int32_t scope, formHome, formAway, eloHome, eloAway, day, rec;

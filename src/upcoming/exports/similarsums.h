@@ -46,10 +46,10 @@ struct SimilarOutcome {
 
 // The outcome of record `rec` of `matches`; `prices` the fifteen bets'
 // price columns, `scor1`/`scor2` the full-time goals.
-SimilarOutcome similarOutcome(const std::array<const double*, kKuvretBets>& prices, const double* scor1,
-                              const double* scor2, int rec);
+SimilarOutcome similarOutcome(const std::array<NumberColumn, kKuvretBets>& prices, NumberColumn scor1,
+                              NumberColumn scor2, int rec);
 // The fifteen price columns of `matches`, in the order of kKuvretBetFields.
-std::array<const double*, kKuvretBets> betPriceColumns(const Table& matches);
+std::array<NumberColumn, kKuvretBets> betPriceColumns(const Table& matches);
 
 class SimilarSums {
  public:

@@ -536,6 +536,11 @@ RunOutcome UpcomingPage::run(int side) {
 }
 
 void UpcomingPage::afterRunSteps(const RunOutcome& out) {
+  struct AfterRun {
+    bool& on;
+    explicit AfterRun(bool& b) : on(b) { on = true; }
+    ~AfterRun() { on = false; }
+  } underWay(afterRun_);
   bindGrid();
   const StrengthCaptions strength = strengthCaptions(out.formElo);
   setCaption(15, QString::fromUtf8(strength.home.data(), int(strength.home.size())));
@@ -734,13 +739,51 @@ void UpcomingPage::enlarge(bool big, bool wide) {
   if (right_->layout()) right_->setVisible(!(big && wide));
 }
 
+namespace {
+
+// The chosen match's progress with the grid held: the bar's paint at its
+// start paints whatever the window has waiting, and after a run that is
+// the whole rebound grid, which is painted again right after. Questions
+// come before the bar begins, so no message stands over a held grid.
+class GridHeldProgress : public Progress {
+ public:
+  GridHeldProgress(Progress& p, std::function<void(bool)> hold) : p_(p), hold_(std::move(hold)) {}
+  ~GridHeldProgress() override {
+    if (depth_ > 0) hold_(false);
+  }
+  void begin(int maximum) override {
+    if (depth_++ == 0) hold_(true);
+    p_.begin(maximum);
+  }
+  void step(int value) override { p_.step(value); }
+  void status(std::string_view text, bool bold) override { p_.status(text, bold); }
+  std::string statusText() const override { return p_.statusText(); }
+  bool keepGoing() override { return p_.keepGoing(); }
+  void end() override {
+    p_.end();
+    if (depth_ > 0 && --depth_ == 0) hold_(false);
+  }
+
+ private:
+  Progress& p_;
+  std::function<void(bool)> hold_;
+  int depth_ = 0;
+};
+
+}  // namespace
+
 // zzupcomingselected
 void UpcomingPage::chooseCurrent() {
   if (!haveList() || !ctx_.tables().isOpen(zelkor::slot::meciuri)) return;
+  // After a run the grid waits for a whole paint: the bar does not paint
+  // it first. A click on a row paints only the rows that changed.
+  GridHeldProgress progress(ctx_.progress(), [this](bool on) {
+    if (afterRun_) holdGridPaint(on);
+  });
   const ChosenMatchRun out =
       chooseMatch(ctx_.tables().at(slot::meciuriupcoming), grid_->currentRecord(), ctx_.tables().at(zelkor::slot::meciuri),
                   similar_, selected_->windows(), selected_->refreshOnClick(), ctx_.state().goals, ctx_.prompter(),
-                  ctx_.progress());
+                  progress);
   if (!out.row) return;
   label1_->setText(QString::fromStdString(out.label1));
   label4_->setText(QString::fromStdString(out.label4));

@@ -336,6 +336,7 @@ class UpcomingPage : public zelkor::ui::Page, public BuildersPage {
   std::array<bool, 10> valuePale_{};  // home columns 1-5, then away 1-5
   zelkor::ui::GridView* grid_ = nullptr;
   zelkor::ui::WaitWindow* wait_ = nullptr;
+  bool afterRun_ = false;  // the steps after a run are under way
   QSplitter* vertical_ = nullptr;
   QSplitter* horizontal_ = nullptr;
   QWidget* right_ = nullptr;
