@@ -2,8 +2,10 @@
 
 #include <QPixmap>
 
+#include "advancedgoals/ui/windows.h"
 #include "alerts/ui/windows.h"
 #include "app/ui/mainwindow.h"
+#include "app/ui/shownrows.h"
 #include "betting/ui/windows.h"
 #include "goaltiming/ui/windows.h"
 #include "private/ui/windows.h"
@@ -49,6 +51,9 @@ void registerWindows(MainWindow& w) {
 
   // The goal-timing screen.
   goaltiming::ui::registerGoalTimingWindows(reg, ctx);
+
+  // The advanced goals window.
+  advancedgoals::ui::registerAdvancedGoalsWindows(reg, ctx, agsHost(w));
 
   // The wait window of long computations.
   ui::addWaitWindow(reg);
