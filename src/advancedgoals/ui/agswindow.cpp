@@ -3,15 +3,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <optional>
 
 #include "advancedgoals/configuration.h"
 #include "advancedgoals/marketcatalogue.h"
@@ -47,6 +51,16 @@ constexpr std::string_view kUpcomingList = "0123456789";
 constexpr std::string_view kRatingvList = "9876543210";
 constexpr std::string_view kQuandrelList = "0111111111";
 
+// The stored value of a settings row as it stands (leading blanks kept: an
+// empty first slot of `customqueryavg` is 50 of them); nullopt without one.
+std::optional<std::string> rawSetting(SettingsStore& settings, std::string_view key) {
+  const Table& t = settings.table();
+  const Field name = t.field("nume"), value = t.field("valoare");
+  const int rec = t.locate([&](int r) { return text::trim(t.raw(name, r)) == key; });
+  if (rec <= 0) return std::nullopt;
+  return std::string(text::trimRight(t.str(value, rec)));
+}
+
 }  // namespace
 
 AgsWindow::AgsWindow(Context& ctx, AgsHost host, AgsWindowArgs args, QWidget* parent)
@@ -61,6 +75,10 @@ AgsWindow::AgsWindow(Context& ctx, AgsHost host, AgsWindowArgs args, QWidget* pa
   loaded_ = loadStep();
   build();
   state_.vpcodmeciinitags1 = args_.code.empty() ? std::string(kNoGame) : args_.code;
+  // Maximised; where no window manager maximises it, the screen's whole
+  // free area.
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  if (screen) setGeometry(screen->availableGeometry());
   setWindowState(Qt::WindowMaximized);
 }
 
@@ -101,11 +119,12 @@ bool AgsWindow::loadStep() {
 
   SettingsStore& settings = ctx_.settings();
   settings.settingswrite(kAgsDefaultConfigurationKey, kAgsDefaultConfiguration);
-  const SettingsStore::Read custom = settings.settingsread("customqueryavg");
-  if (!custom.found) settings.settingswrite("customqueryavg", "");
+  const std::optional<std::string> custom = rawSetting(settings, "customqueryavg");
+  if (!custom) settings.settingswrite("customqueryavg", "");
+  const std::string stored = custom.value_or(std::string());
   for (size_t k = 0; k < 5; ++k) {
     const size_t from = k * 50;
-    state_.vpcustomqueryavg[k] = from < custom.value.size() ? custom.value.substr(from, 50) : std::string();
+    state_.vpcustomqueryavg[k] = from < stored.size() ? stored.substr(from, 50) : std::string();
   }
   // An empty first slice would start "Custom" on an empty, faulty text.
   if (text::trim(state_.vpcustomqueryavg[0]).empty()) state_.vpcustomqueryavg[0] = kDefaultCustomText;
@@ -140,40 +159,27 @@ void AgsWindow::build() {
   pgf_->addTab(page, "Goals' statistics 1");
   outer->addWidget(pgf_, 1);
 
-  auto* h = new QHBoxLayout(page);
-  h->setContentsMargins(2, 2, 2, 2);
-  h->setSpacing(4);
-
-  // Left: the source, filters and conditions, scrolling on a small screen.
-  auto* left = new QWidget;
-  auto* lv = new QVBoxLayout(left);
-  lv->setContentsMargins(0, 0, 0, 0);
-  lv->setSpacing(3);
+  // Above: the source and filters, the conditions; right: the markets;
+  // below: the games and the goal timing.
+  auto* g = new QGridLayout(page);
+  g->setContentsMargins(2, 2, 2, 2);
+  g->setHorizontalSpacing(6);
+  g->setVerticalSpacing(2);
   filters_ = new FilterControls(ctx_, state_);
   goals_ = new GoalPages(state_, ctx_.prompter());
   rows_ = new ConditionRows(state_, ctx_.prompter());
-  lv->addWidget(filters_);
-  lv->addWidget(goals_);
-  lv->addWidget(rows_);
-  auto* run = new QHBoxLayout;
+  g->addWidget(filters_, 0, 0, Qt::AlignTop);
+  auto* conditions = new QVBoxLayout;
+  conditions->setSpacing(2);
+  conditions->addWidget(goals_);
+  conditions->addWidget(rows_);
   cmdcalculate_ = button("Calculate", "cmdCalculate");
   cmdcalculate_->setStyleSheet("font-weight: bold;");
-  cmdcalculate_->setMinimumHeight(28);
-  run->addWidget(cmdcalculate_, 1);
-  lv->addLayout(run);
-  lv->addStretch(1);
-  auto* scroll = new QScrollArea;
-  scroll->setObjectName("cntleft");
-  scroll->setWidget(left);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setMinimumWidth(left->sizeHint().width() + 20);
-  h->addWidget(scroll);
+  cmdcalculate_->setMinimumHeight(26);
+  conditions->addWidget(cmdcalculate_);
+  conditions->addStretch(1);
+  g->addLayout(conditions, 0, 1);
 
-  // Right: the status lines, the games and the markets, the goal timing.
-  auto* right = new QVBoxLayout;
-  right->setSpacing(2);
   auto* status = new QHBoxLayout;
   lbltotalgames_ = label("    0 games.", "lbltotalgames");
   lbltotalgames_->setStyleSheet("font-weight: bold;");
@@ -183,35 +189,40 @@ void AgsWindow::build() {
     l->setStyleSheet("color: rgb(0,0,160); font-weight: bold;");
     l->hide();
   }
+  // Long captions never widen the window.
+  lbltotalgames_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  lblwaitechipa_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   bar_ = new QProgressBar;
   bar_->setObjectName("progressbar");
   bar_->setMaximumWidth(160);
   bar_->setTextVisible(false);
   bar_->hide();
-  status->addWidget(lbltotalgames_, 1);
+  status->addWidget(lbltotalgames_, 3);
   status->addWidget(lblwait_);
-  status->addWidget(lblwaitechipa_);
+  status->addWidget(lblwaitechipa_, 1);
   status->addWidget(bar_);
-  right->addLayout(status);
 
   games_ = new GamesGrid(ctx_, engine_.markets());
   markets_ = new MarketsPanel(ctx_, state_, engine_, *games_);
   markets_->setWaitLabel(lblwait_);
   markets_->statisticPositions = [this] { return filters_->statisticPositions(); };
-  auto* middle = new QHBoxLayout;
   auto* gamesArea = new QVBoxLayout;
+  gamesArea->setSpacing(2);
+  gamesArea->addLayout(status);
   gamesArea->addWidget(games_, 1);
   gamesArea->addWidget(markets_->intervalGrid(), 1);
   chklockgrid_ = new QCheckBox("Lock the left 9 columns of the main grid.  ");
   chklockgrid_->setObjectName("chklockgrid");
   chklockgrid_->setChecked(true);
   gamesArea->addWidget(chklockgrid_);
-  middle->addLayout(gamesArea, 1);
-  markets_->setFixedWidth(400);
-  middle->addWidget(markets_);
-  right->addLayout(middle, 1);
-  right->addWidget(markets_->bandsPanel());
-  h->addLayout(right, 1);
+  gamesArea->addWidget(markets_->bandsPanel());
+  g->addLayout(gamesArea, 1, 0, 1, 2);
+  markets_->setMinimumWidth(340);
+  markets_->setMaximumWidth(430);
+  g->addWidget(markets_, 0, 2, 2, 1);
+  g->setRowStretch(1, 1);
+  g->setColumnStretch(0, 1);
+  g->setColumnStretch(1, 1);
 
   auto* buttons = new QHBoxLayout;
   forum_ = button("? Forum", "_hlinktutorials");

@@ -94,7 +94,6 @@ QWidget* ConditionRows::buildRows() {
     r.chkresult->setObjectName(q("chkresult" + num));
     r.cmbresult = listBox(("cmbresult" + num).c_str(), results, disabled);
     r.cmbresult->setCurrentIndex(0);
-    r.cmbresult->setMinimumContentsLength(22);
     r.start = spinBox(("spnresult" + num + "0").c_str(), 1, 90, 1);
     r.end = spinBox(("spnresult" + num).c_str(), 1, 90, 90);
     r.chkbeforemin = new QCheckBox;
@@ -130,7 +129,7 @@ QWidget* ConditionRows::buildCombination() {
 
   auto* modes = new QHBoxLayout;
   QWidget* box = nullptr;
-  optandor_ = optionGroup(box, "Optandor", {"AND", "OR", "Custom", "Min&Goals"}, 1);
+  optandor_ = optionGroup(box, "Optandor", {"AND", "OR", "Custom", "Min&&Goals"}, 1);
   modes->addWidget(box);
   command4_ = button("?", "Command4");
   command4_->setFixedWidth(24);

@@ -1,5 +1,6 @@
 #include "advancedgoals/ui/controls.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -14,7 +15,12 @@ QComboBox* listBox(const char* name, const std::vector<QString>& entries, const 
   c->setObjectName(name);
   c->setEditable(false);
   c->setMaxVisibleItems(25);
+  // The box takes the width its layout gives; its open list shows whole
+  // entries.
+  c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  c->setMinimumContentsLength(8);
   for (const QString& e : entries) c->addItem(e);
+  c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
   for (int p : disabled) setEntryEnabled(c, p, false);
   return c;
 }
@@ -52,7 +58,9 @@ zelkor::ui::DoubleSpinBox* priceBox(const char* name, double low, double high, d
   s->setObjectName(name);
   s->setDecimals(2);
   s->setSingleStep(0.01);
-  s->setRange(low, high);
+  // The box takes what is typed beyond the bounds, which the typed range
+  // then pulls back into them (45 gives 30.00, 0.5 gives 1.00).
+  s->setRange(low - 1000, high + 1000);
   s->setArrowRange(low, high);
   s->setTypedRange(low, high);
   s->setValue(value);

@@ -170,7 +170,7 @@ QWidget* FilterControls::buildSource() {
   g->setVerticalSpacing(2);
 
   cmbtara_ = listBox("cmbtara", {});
-  cmbtara_->setMinimumContentsLength(24);
+  cmbtara_->setMinimumContentsLength(16);
   rebuildSources();
   cmbtara_->installEventFilter(this);
   chkkeepleague_ = new QCheckBox("Keep the current  league");
@@ -191,6 +191,7 @@ QWidget* FilterControls::buildSource() {
   row1->addWidget(label("-", "Label14"));
   row1->addWidget(spnseason2_);
   row1->addSpacing(10);
+  auto* row2 = new QHBoxLayout;
   chkrank_ = new QCheckBox("Place");
   chkrank_->setObjectName("chkrank");
   chkrankha_ = new QCheckBox("H/A");
@@ -201,18 +202,18 @@ QWidget* FilterControls::buildSource() {
   for (int k = 0; k < 4; ++k) places_[size_t(k)] = spinBox(names[k], 1, 24, k % 2 ? 24 : 1);
   placeLabels_ = {label("H/A:", "Label3"), label("--", "Label8"), label("--", "Label11"), label("Away:", "Label10")};
   placeLabels_[3]->hide();  // never shown
-  row1->addWidget(chkrank_);
-  row1->addWidget(chkrankha_);
-  row1->addWidget(command1_);
-  row1->addWidget(placeLabels_[0]);
-  row1->addWidget(places_[0]);
-  row1->addWidget(placeLabels_[1]);
-  row1->addWidget(places_[1]);
-  row1->addWidget(placeLabels_[3]);
-  row1->addWidget(places_[2]);
-  row1->addWidget(placeLabels_[2]);
-  row1->addWidget(places_[3]);
-  row1->addSpacing(10);
+  row2->addWidget(chkrank_);
+  row2->addWidget(chkrankha_);
+  row2->addWidget(command1_);
+  row2->addWidget(placeLabels_[0]);
+  row2->addWidget(places_[0]);
+  row2->addWidget(placeLabels_[1]);
+  row2->addWidget(places_[1]);
+  row2->addWidget(placeLabels_[3]);
+  row2->addWidget(places_[2]);
+  row2->addWidget(placeLabels_[2]);
+  row2->addWidget(places_[3]);
+  row2->addStretch(1);
   row1->addWidget(label("Rounds:"));
   spnround1_ = spinBox("spnround1", 0, 50, 1);
   spnround2_ = spinBox("spnround2", 0, 50, 50);
@@ -222,6 +223,7 @@ QWidget* FilterControls::buildSource() {
   row1->addWidget(spnround2_);
   row1->addStretch(1);
   g->addLayout(row1, 1, 0);
+  g->addLayout(row2, 2, 0);
   for (QWidget* x : std::initializer_list<QWidget*>{places_[0], places_[1], places_[2], places_[3], placeLabels_[0],
                                                      placeLabels_[1], placeLabels_[2], placeLabels_[3]})
     x->setEnabled(false);
@@ -288,16 +290,16 @@ QWidget* FilterControls::buildOdds() {
     s.high = spinBox(statHighs[k], -99, 99, 10);
     s.low->setEnabled(false);
     s.high->setEnabled(false);
-    g->addWidget(label(statLabels[k][1], statLabels[k][0]), k, 5);
-    g->addWidget(s.list, k, 6);
-    g->addWidget(s.low, k, 7);
-    g->addWidget(s.high, k, 8);
+    g->addWidget(label(statLabels[k][1], statLabels[k][0]), k + 3, 0);
+    g->addWidget(s.list, k + 3, 1);
+    g->addWidget(s.low, k + 3, 2);
+    g->addWidget(s.high, k + 3, 3);
     connect(s.list, &QComboBox::activated, this, [this, k] { statsChosen(k); });
   }
   command5_ = button("!", "Command5");
   command5_->setFixedWidth(24);
-  g->addWidget(command5_, 0, 9);
-  g->setColumnStretch(10, 1);
+  g->addWidget(command5_, 3, 4, Qt::AlignLeft);
+  g->setColumnStretch(1, 1);
   connect(command5_, &QPushButton::clicked, this, [this] {
     showHelp(ctx_.prompter(), {"Please note!", "", "The stats are available for the 1st leagues only!", "",
                                "The 1st half stats are available starting 20/21 season only!"});
@@ -324,7 +326,7 @@ QWidget* FilterControls::buildElo() {
   cmbelohome_ = listBox("cmbelohome", {});
   cmbeloaway_ = listBox("cmbeloaway", {});
   for (QComboBox* c : {cmbelohome_, cmbeloaway_}) {
-    c->setMinimumContentsLength(30);
+    c->setMinimumContentsLength(20);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   }
   spnelohome_ = spinBox("spnelohome", 1000, 3000, 1900);

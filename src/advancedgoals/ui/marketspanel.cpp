@@ -92,9 +92,9 @@ QWidget* MarketsPanel::buildTop() {
   auto* r1 = new QHBoxLayout;
   r1->addWidget(label("When pick a market: "));
   r1->addWidget(cmbhighlight_);
-  r1->addWidget(chkadvancedinfo_);
   r1->addStretch(1);
   g->addLayout(r1, 1, 0);
+  g->addWidget(chkadvancedinfo_, 3, 0);
 
   cmbshow_ = listBox("cmbshow", {"All markets", "Moneyline", "Total Goals", "GG/NG", "Scored first", "Correct score",
                                  "Team level", "Total Goals Home", "Total Goals Away", "Goals scored Home",

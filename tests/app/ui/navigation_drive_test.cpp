@@ -201,6 +201,8 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
     if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmearlyalert") t->close();
     // And the goal-timing window, opened on its default result.
     if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmgoals") t->close();
+    // And the advanced goals window.
+    if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmgoalsadv") t->close();
   });
   closer.start(10);
 
