@@ -2,9 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
-#include <QRadioButton>
 #include <QStandardItemModel>
-#include <QVBoxLayout>
 
 namespace zelkor::advancedgoals::ui {
 
@@ -74,26 +72,6 @@ QPushButton* button(const QString& caption, const char* name) {
   b->setObjectName(name);
   b->setAutoDefault(false);
   return b;
-}
-
-QButtonGroup* optionGroup(QWidget*& box, const char* name, std::initializer_list<const char*> captions, int chosen,
-                          bool vertical) {
-  box = new QWidget;
-  box->setObjectName(name);
-  QBoxLayout* l = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(box)) : new QHBoxLayout(box);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->setSpacing(vertical ? 0 : 6);
-  auto* group = new QButtonGroup(box);
-  int id = 1;
-  for (const char* caption : captions) {
-    auto* radio = new QRadioButton(QString::fromUtf8(caption), box);
-    radio->setObjectName(QString("%1_%2").arg(name).arg(id));
-    group->addButton(radio, id);
-    radio->setChecked(id == chosen);
-    l->addWidget(radio);
-    ++id;
-  }
-  return group;
 }
 
 void showHelp(Prompter& prompter, std::initializer_list<const char*> lines) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "ui/optiongroup.h"
 #include "ui/spinbox.h"
 
 namespace zelkor::advancedgoals::ui {
@@ -34,10 +35,7 @@ zelkor::ui::SpinBox* spinBox(const char* name, int low, int high, int value);
 zelkor::ui::DoubleSpinBox* priceBox(const char* name, double low, double high, double value);
 QPushButton* button(const QString& caption, const char* name);
 
-// An option group: a box named as the control, its buttons "<name>_<n>"
-// numbered from 1, the option `chosen` checked.
-QButtonGroup* optionGroup(QWidget*& box, const char* name, std::initializer_list<const char*> captions, int chosen,
-                          bool vertical = false);
+using zelkor::ui::optionGroup;
 
 // The help text of a "?" or "!" button, its lines joined.
 void showHelp(Prompter& prompter, std::initializer_list<const char*> lines);
