@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QSpinBox>
 #include <QTimer>
 
 #include "advancedgoals/ui/agswindow.h"

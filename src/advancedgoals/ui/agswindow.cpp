@@ -206,6 +206,7 @@ void AgsWindow::build() {
   markets_ = new MarketsPanel(ctx_, state_, engine_, *games_);
   markets_->setWaitLabel(lblwait_);
   markets_->statisticPositions = [this] { return filters_->statisticPositions(); };
+  markets_->oneTeam = [this] { return oneTeam_; };
   auto* gamesArea = new QVBoxLayout;
   gamesArea->setSpacing(2);
   gamesArea->addLayout(status);
@@ -319,6 +320,11 @@ bool AgsWindow::calculate() {
     markets_->afterRun(r);
     lblwait_->hide();
     return false;
+  }
+  {
+    std::vector<std::string> codes;
+    if (const Table* c = ctx_.tables().find(zelkor::slot::campionate)) codes = leagueCodesOf(*c);
+    oneTeam_ = options.source.oneTeamView(sourceAt(options.source.source, codes)) ? options.source.homeTeam : std::string();
   }
   lbltotalgames_->setText(q(r.lbltotalgames));
   rows_->showCounts(r);

@@ -105,6 +105,7 @@ class AgsWindow : public QDialog {
   bool loaded_ = false;
   bool opened_ = false;  // the opening step ran
   bool closing_ = false;
+  std::string oneTeam_;  // the last run's one-team view, "" none
   QTabWidget* pgf_ = nullptr;
   GoalPages* goals_ = nullptr;
   ConditionRows* rows_ = nullptr;

@@ -118,7 +118,8 @@ GamesGrid::GamesGrid(Context& ctx, AgsMarkets& markets, QWidget* parent)
   setDisplayOrder(order);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  // The current game is drawn like any other row.
+  setSelectionMode(QAbstractItemView::NoSelection);
   setRowHighlight(false);
   setContextMenuPolicy(Qt::CustomContextMenu);
   verticalHeader()->hide();

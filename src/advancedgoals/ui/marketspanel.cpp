@@ -13,6 +13,7 @@
 #include "advancedgoals/tables.h"
 #include "advancedgoals/ui/controls.h"
 #include "advancedgoals/ui/gamesgrid.h"
+#include "advancedgoals/ui/teamside.h"
 #include "platform/text.h"
 #include "ui/gridview.h"
 
@@ -175,6 +176,8 @@ QWidget* MarketsPanel::buildGrid() {
   grdmarkets_->setFrozenColumns(3);
   grdmarkets_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grdmarkets_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // The current market is drawn like any other row.
+  grdmarkets_->setSelectionMode(QAbstractItemView::NoSelection);
   grdmarkets_->setRowHighlight(false);
   grdmarkets_->verticalHeader()->hide();
   grdmarkets_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -313,10 +316,12 @@ QWidget* MarketsPanel::buildBands() {
   g->setVerticalSpacing(0);
   for (int b = 1; b <= 18; ++b) {
     QLabel* head = label(QString::number(5 * b));
-    head->setAlignment(Qt::AlignCenter);
+    head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->addWidget(head, 0, b);
   }
-  g->addWidget(label("Tot"), 0, 19);
+  QLabel* tot = label("Tot");
+  tot->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  g->addWidget(tot, 0, 19);
   const char* rows[] = {"H", "A", "T"};
   const char* letters[] = {"h", "a", "t"};
   for (int r = 0; r < 3; ++r) {
@@ -481,7 +486,10 @@ void MarketsPanel::clickRow(int row) {
   o.bands = bandSettings();
   games_.unbind();
   grdmarkets_->unbind();
-  const MarketClickResult r = engine_.markets().click(*market, *games, record, o);
+  const MarketClickResult r = [&] {
+    const TeamSideView side(*games, oneTeam ? oneTeam() : std::string());
+    return engine_.markets().click(*market, *games, record, o);
+  }();
   games_.refill();
   rebindMarkets();
   if (!r.done) return;

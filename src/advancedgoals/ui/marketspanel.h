@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "advancedgoals/engine.h"
 #include "advancedgoals/state.h"
@@ -76,6 +77,9 @@ class MarketsPanel : public QWidget {
   zelkor::ui::GridView* intervalGrid() const { return grdinterval_; }
   QLineEdit* nameBox() const { return edtname_; }
   QWidget* bandsPanel() const { return bands_; }
+  // The team of the last run's one-team view (empty: none); a click then
+  // judges the games from its side (teamside.h).
+  std::function<std::string()> oneTeam;
   // The statistics lists' positions, read by the Games view.
   std::function<std::array<int, 3>()> statisticPositions;
 

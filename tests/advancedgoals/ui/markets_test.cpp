@@ -170,3 +170,42 @@ TEST_F(AgsMarketsPanel, BandsMinutesGridAndDisplayControls) {
 
 }  // namespace
 }  // namespace zelkor::advancedgoals::uitest
+
+namespace zelkor::advancedgoals::uitest {
+namespace {
+
+// One team on both sides: the run counts from its side, and so does a
+// click: "FT Home win" lists the team's wins, at home and away, and the
+// games' values are back as stored after it.
+TEST_F(AgsMarketsPanel, OneTeamViewClicksFromTheTeamsSide) {
+  auto w = open();
+  option(w.get(), "chkelo", 3);
+  choose(w.get(), "cmbelohome", 2);
+  choose(w.get(), "cmbeloaway", 2);
+  const std::string team = w->gatherOptions().source.homeTeam;
+  ASSERT_FALSE(team.empty());
+  ASSERT_TRUE(w->calculate());
+  ui::GamesGrid& g = w->gamesGrid();
+  const Table& t = games();
+  std::vector<std::string> before;
+  t.forEach([&](int r) { before.push_back(t.text(t.field("scor1"), r) + ":" + t.text(t.field("scor2"), r) + t.text(t.field("mgolh"), r)); });
+  int away = 0;
+  t.forEach([&](int r) { away += text::trim(t.raw(t.field("codechipa2"), r)) == team; });
+  ASSERT_GT(away, 0);
+  const int row = rowOf(*w, "FT Home win");
+  const double won = figure(*w, row, "won");
+  w->markets().clickRow(row);
+  EXPECT_EQ(g.model()->rowCount(), int(won));
+  for (int i = 0; i < g.model()->rowCount(); ++i) {
+    const int rec = g.tableModel().recordAt(i);
+    const int h = int(t.num(t.field("scor1"), rec)), a = int(t.num(t.field("scor2"), rec));
+    const bool home = text::trim(t.raw(t.field("codechipa1"), rec)) == team;
+    EXPECT_TRUE(home ? h > a : a > h) << rec;
+  }
+  std::vector<std::string> after;
+  t.forEach([&](int r) { after.push_back(t.text(t.field("scor1"), r) + ":" + t.text(t.field("scor2"), r) + t.text(t.field("mgolh"), r)); });
+  EXPECT_EQ(before, after);
+}
+
+}  // namespace
+}  // namespace zelkor::advancedgoals::uitest
