@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/hookstates.h"
+
 namespace zelkor::advancedgoals {
 
 struct AgsHost {
@@ -32,5 +34,13 @@ struct AgsHost {
   // The address "? Forum" opens; empty: the button has none.
   std::function<std::string()> forumAddress;
 };
+
+// The hooks the main window fills; `waitCaption` is the window's own,
+// filled for the length of a run, and left out.
+inline HookStates hookStates(const AgsHost& h) {
+  const auto& [shownRows, waitCaption, openWindow, windowOpen, forumAddress] = h;
+  (void)waitCaption;
+  return {ZK_HOOK(shownRows), ZK_HOOK(openWindow), ZK_HOOK(windowOpen), ZK_HOOK(forumAddress)};
+}
 
 }  // namespace zelkor::advancedgoals

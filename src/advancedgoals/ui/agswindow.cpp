@@ -300,6 +300,7 @@ bool AgsWindow::calculate() {
   AgsRunResult r;
   {
     zelkor::ui::LongRun run(lblwaitechipa_, bar_, ctx_.prompter(), ctx_.state().options.vphelpconfirm == 0);
+    run.setPollInterval(50);  // painted at most 20 times a second
     const zelkor::ui::ProgressSwap swap(ctx_, &run);
     host_.waitCaption = [this](std::string_view caption) {
       lblwaitechipa_->setText(q(caption));
