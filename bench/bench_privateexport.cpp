@@ -14,6 +14,13 @@
 //   ("All seasons": the history by a scan of the match table, then each
 //   team's games copied out of it by a scan of the history), beside the
 //   engine's run on the same league: `literal_ratio`.
+// - BM_PirolWeek, BM_DwintWeek, BM_FarnelWeek, BM_HadrixWeek and
+//   BM_GossupWeek: the one-page exports of the coming games over all
+//   leagues, today and the next 7 days ("All seasons" where there is a
+//   choice); target 300 ms each; beside each, the literal per-game scan
+//   over the busiest league (the history by a scan of the match table,
+//   then each coming game's teams' games by a scan of the history):
+//   `literal_ms` and the engine's own run on that league, `league_ms`.
 // The match index and the game-code index are built once, as the screens
 // keep them for the session; their build is printed apart.
 // `--benchmark_list_tests` reads no data.
@@ -30,6 +37,7 @@
 #include "platform/text.h"
 #include "football/matchstate.h"
 #include "private/brask.h"
+#include "private/comingexports.h"
 #include "private/screentables.h"
 #include "support/democontext.h"
 
@@ -214,6 +222,97 @@ void BM_BraskFhgLiteralLeague(benchmark::State& state) {
   state.counters["literal_ratio"] = literalMs / std::max(engineMs, 1e-6);
 }
 BENCHMARK(BM_BraskFhgLiteralLeague)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- the exports of the coming games ----
+
+using ComingRun = void (*)(Context&, ExportIndexes, const ExportChoices&, CustomerRows&);
+
+Table comingRows(World& w, const Schema& schema, ComingRun run, const ExportChoices& c) {
+  const Table layout("rows", schema);
+  CustomerRows rows(layout);
+  run(*w.ctx, w.ix(), c, rows);
+  return std::move(rows.table());
+}
+
+// The literal steps over one league: the coming games and the history by
+// scans of the match table, then per coming game each team's games by a
+// scan of the history (the over-2 games counted).
+int literalComingLeague(World& w, bool allSeasons) {
+  const Table& t = w.m();
+  const MatchFields f(t);
+  const Date today = w.ctx->clock().today(), last = today.addDays(7);
+  std::vector<int> history, coming;
+  t.forEach([&](int r) {
+    if (t.raw(f.codmeci, r).substr(0, 4) != w.league) return;
+    const Date d = t.date(f.datameci, r);
+    if (d >= today && d <= last) coming.push_back(r);
+    if (football::isPlayed(t.raw(f.stare, r)) && (allSeasons || text::trim(t.raw(f.sezonul, r)) == "23"))
+      history.push_back(r);
+  });
+  int sum = 0;
+  for (int g : coming)
+    for (Field side : {f.codechipa1, f.codechipa2}) {
+      const std::string c(text::trim(t.raw(side, g)));
+      for (int r : history)
+        if (text::trim(t.raw(f.codechipa1, r)) == c || text::trim(t.raw(f.codechipa2, r)) == c)
+          sum += t.num(f.scor1, r) + t.num(f.scor2, r) > 2;
+    }
+  return sum;
+}
+
+void comingWeek(benchmark::State& state, const Schema& schema, ComingRun run, bool allSeasons) {
+  World& w = world();
+  ExportChoices c;
+  c.nextDays = 7;
+  if (allSeasons) c.season = SeasonChoice::All;
+  int rows = 0;
+  timed(state, 300, [&] { rows = comingRows(w, schema, run, c).count(); });
+  state.counters["rows"] = rows;
+  ExportChoices one = c;
+  one.leagueCode = w.league;
+  auto t0 = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(comingRows(w, schema, run, one).count());
+  state.counters["league_ms"] = msSince(t0);
+  t0 = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(literalComingLeague(w, allSeasons));
+  state.counters["literal_ms"] = msSince(t0);
+}
+
+void BM_PirolWeek(benchmark::State& state) {
+  comingWeek(state, pirolSchema(), [](Context& c, ExportIndexes ix, const ExportChoices& ch, CustomerRows& r) {
+    pirolExport(c, ix, ch, r);
+  }, false);
+}
+BENCHMARK(BM_PirolWeek)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_DwintWeek(benchmark::State& state) {
+  comingWeek(state, dwintSchema(), [](Context& c, ExportIndexes ix, const ExportChoices& ch, CustomerRows& r) {
+    dwintExport(c, ix, ch, r);
+  }, false);
+}
+BENCHMARK(BM_DwintWeek)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_FarnelWeek(benchmark::State& state) {
+  world().ctx->state().selection.vpsezoncurentnr = 25;
+  comingWeek(state, farnelSchema(), [](Context& c, ExportIndexes ix, const ExportChoices& ch, CustomerRows& r) {
+    farnelExport(c, ix, ch, FarnelOptions{5, 1, 0}, r);
+  }, false);
+}
+BENCHMARK(BM_FarnelWeek)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_HadrixWeek(benchmark::State& state) {
+  comingWeek(state, hadrixSchema(), [](Context& c, ExportIndexes ix, const ExportChoices& ch, CustomerRows& r) {
+    hadrixExport(c, ix, ch, r);
+  }, true);
+}
+BENCHMARK(BM_HadrixWeek)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_GossupWeek(benchmark::State& state) {
+  comingWeek(state, gossupSchema(), [](Context& c, ExportIndexes ix, const ExportChoices& ch, CustomerRows& r) {
+    gossupExport(c, ix, ch, r);
+  }, true);
+}
+BENCHMARK(BM_GossupWeek)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
 // Runs of an event over a team's games, newest first: the current run (how
 // many of the latest games in a row have the event; 0 when the latest
-// lacks it) and the longest run of consecutive games with it. The games
+// lacks it), the longest run of consecutive games with it, and the streak
+// gap (how many games are newer than the newest run of r). The games
 // are those the caller kept: a game it left out neither breaks nor extends
 // a run.
 
@@ -28,6 +29,19 @@ template <class Holds> RunLengths eventRuns(int n, Holds&& holds) {
     }
   }
   return out;
+}
+
+// The streak gap: the smallest p (from 1 at the newest game) at which the
+// games p to p + r - 1 all hold gives p - 1; kNoStreak when no r games in
+// a row hold (fewer than r games too).
+inline constexpr int kNoStreak = 99;
+template <class Holds> int streakGap(int n, int r, Holds&& holds) {
+  int run = 0;
+  for (int i = 0; i < n; ++i) {
+    run = holds(i) ? run + 1 : 0;
+    if (run >= r) return i - r + 1;
+  }
+  return kNoStreak;
 }
 
 }  // namespace zelkor::football

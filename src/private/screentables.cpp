@@ -7,6 +7,7 @@
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "private/brask.h"
+#include "private/comingexports.h"
 #include "private/ratingyieldtables.h"
 #include "private/relvat.h"
 
@@ -33,6 +34,11 @@ constexpr std::array kSlots = {
     TableSlot{tbl::brask, kPrivateSlotFirst + 9},
     TableSlot{tbl::brask1, kPrivateSlotFirst + 10},
     TableSlot{tbl::brask3, kPrivateSlotFirst + 11},
+    TableSlot{tbl::pirol, kPrivateSlotFirst + 20},
+    TableSlot{tbl::dwint, kPrivateSlotFirst + 21},
+    TableSlot{tbl::farnel, kPrivateSlotFirst + 22},
+    TableSlot{tbl::hadrix, kPrivateSlotFirst + 23},
+    TableSlot{tbl::gossup, kPrivateSlotFirst + 24},
 };
 static_assert(kSlots.back().slot <= kPrivateSlotLast);
 
@@ -42,6 +48,7 @@ void registerPrivateLayouts(LayoutRegistry& registry) {
   registerRatingYieldLayouts(registry);
   registerRelvatLayout(registry);
   registerBraskLayouts(registry);
+  registerComingExportLayouts(registry);
 }
 
 int slotOf(std::string_view table) {

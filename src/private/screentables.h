@@ -37,7 +37,9 @@
 // - ui/exportscreen.h: the page or window of controls (ExportScreen,
 //   ExportWindow) with the Export step;
 // - leaguecodes.h: the export screens' fixed code lists, kept as data.
-// Then a family per export screen: `brask...` for `frmbrask`.
+// Then a family per export screen: `brask...` for `frmbrask`; comingexports.h
+// for the one-page exports of the coming games `frmpirol`, `frmdwint`,
+// `frmfarnel`, `frmhadrix` and `frmgossup` (`pirol...` to `gossup...`).
 //
 // A screen's tables are its own: the slots of the range are taken by no
 // other window, so opening one never closes a table that another owner

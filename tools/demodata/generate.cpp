@@ -30,8 +30,8 @@ namespace zelkor::demodata {
 namespace {
 
 // Bump when the generator writes different data for the same seed and date.
-// 18: the one-game screen's export table relvat; 17: the advanced goals market tables goalspage7 and goalspage72 (276 rows each); 16: the rating maker's customer table imbrek, empty; 15: the early alerts earlyalerts (its template record) and earlyalertsgrdcheck; 14: the second rating-and-yield screen's tables tessin to tessin2; 13: red cards in the match tables (redhm, redam), the empty agsexcluded; 12: the rating maker's tables rating (its 87 rows), ratingev, ratingsys, meciurigridrs21 and meciurigridrs22; 11: the rating-and-yield screen's tables marvok to marvok2; 10: the upcoming page's export tables poisson, kuvret, imbrekexport; 9: the filter slot tables; 8: the live-score and private-export tables; 7: the two alert tables, ten free slots each; 6: the rating archive and filters, OptionH2hPlayers
-constexpr const char* kGeneratorVersion = "18";
+// 19: the customer tables of the coming-games exports pirol, dwint, farnel, hadrix and gossup, empty; 18: the one-game screen's export table relvat; 17: the advanced goals market tables goalspage7 and goalspage72 (276 rows each); 16: the rating maker's customer table imbrek, empty; 15: the early alerts earlyalerts (its template record) and earlyalertsgrdcheck; 14: the second rating-and-yield screen's tables tessin to tessin2; 13: red cards in the match tables (redhm, redam), the empty agsexcluded; 12: the rating maker's tables rating (its 87 rows), ratingev, ratingsys, meciurigridrs21 and meciurigridrs22; 11: the rating-and-yield screen's tables marvok to marvok2; 10: the upcoming page's export tables poisson, kuvret, imbrekexport; 9: the filter slot tables; 8: the live-score and private-export tables; 7: the two alert tables, ten free slots each; 6: the rating archive and filters, OptionH2hPlayers
+constexpr const char* kGeneratorVersion = "19";
 
 void parallelFor(int tasks, int threads, const std::function<void(int)>& body) {
   if (threads <= 1 || tasks <= 1) {

@@ -5,6 +5,7 @@
 #include "football/matchindex.h"
 #include "private/gamecodeindex.h"
 #include "private/ui/braskwindow.h"
+#include "private/ui/comingexportwindows.h"
 #include "private/ui/drevanwindows.h"
 #include "private/ui/ratingyieldwindow.h"
 
@@ -53,6 +54,22 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx) 
         return new BraskWindow(ctx, *index, *codes, parent);
       },
       zelkor::ui::WindowOptions{true, true, false, true});
+  // The one-page exports of the coming games.
+  using MakeExport = QWidget* (*)(Context&, ExportIndexes, QWidget*);
+  const std::pair<const char*, MakeExport> coming[] = {
+      {"frmpirol", [](Context& c, ExportIndexes ix, QWidget* p) -> QWidget* { return makePirolWindow(c, ix, p); }},
+      {"frmdwint", [](Context& c, ExportIndexes ix, QWidget* p) -> QWidget* { return makeDwintWindow(c, ix, p); }},
+      {"frmfarnel", [](Context& c, ExportIndexes ix, QWidget* p) -> QWidget* { return new FarnelWindow(c, ix, p); }},
+      {"frmhadrix", [](Context& c, ExportIndexes ix, QWidget* p) -> QWidget* { return makeHadrixWindow(c, ix, p); }},
+      {"frmgossup", [](Context& c, ExportIndexes ix, QWidget* p) -> QWidget* { return makeGossupWindow(c, ix, p); }},
+  };
+  for (const auto& [name, make] : coming)
+    registry.add(
+        name,
+        [&ctx, index, codes, make](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+          return make(ctx, ExportIndexes{*index, *codes}, parent);
+        },
+        zelkor::ui::WindowOptions{true, true, false, true});
 }
 
 }  // namespace zelkor::privatescreens::ui
