@@ -189,7 +189,9 @@ void AgsWindow::build() {
     l->setStyleSheet("color: rgb(0,0,160); font-weight: bold;");
     l->hide();
   }
-  // Long captions never widen the window.
+  // Long captions never widen the window: the run's summary wraps onto a
+  // second line rather than being cut.
+  lbltotalgames_->setWordWrap(true);
   lbltotalgames_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   lblwaitechipa_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   bar_ = new QProgressBar;

@@ -95,7 +95,6 @@ QWidget* MarketsPanel::buildTop() {
   r1->addWidget(cmbhighlight_);
   r1->addStretch(1);
   g->addLayout(r1, 1, 0);
-  g->addWidget(chkadvancedinfo_, 3, 0);
 
   cmbshow_ = listBox("cmbshow", {"All markets", "Moneyline", "Total Goals", "GG/NG", "Scored first", "Correct score",
                                  "Team level", "Total Goals Home", "Total Goals Away", "Goals scored Home",
@@ -112,9 +111,15 @@ QWidget* MarketsPanel::buildTop() {
   r2->addWidget(cmbshowhtft_);
   r2->addWidget(cmdtable_);
   r2->addWidget(cmdmarkets_);
-  r2->addWidget(cmdfilter_);
   r2->addStretch(1);
   g->addLayout(r2, 2, 0);
+  // "Reset filters" beside the switch of the advanced columns it hides,
+  // so the market kinds read whole on a 1366 screen.
+  auto* r3 = new QHBoxLayout;
+  r3->addWidget(chkadvancedinfo_);
+  r3->addStretch(1);
+  r3->addWidget(cmdfilter_);
+  g->addLayout(r3, 3, 0);
 
   connect(cmbcalculate_, &QComboBox::activated, this, &MarketsPanel::calculationChosen);
   connect(cmbshow_, &QComboBox::activated, this, [this] { rebindMarkets(); });

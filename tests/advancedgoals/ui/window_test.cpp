@@ -5,6 +5,8 @@
 // the look at both screen sizes.
 
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 
 #include "advancedgoals/configuration.h"
@@ -202,6 +204,23 @@ TEST_F(AdvancedGoalsWindow, HelpButtonsFollowTheOption) {
   }
 }
 
+// The lists whose chosen entry does not show whole.
+std::vector<std::string> cutEntries(QWidget* window) {
+  std::vector<std::string> out;
+  for (QComboBox* box : window->findChildren<QComboBox*>()) {
+    if (!box->isVisible()) continue;
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    opt.frame = box->hasFrame();
+    opt.currentText = box->currentText();
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+    if (box->fontMetrics().horizontalAdvance(box->currentText()) > field.width())
+      out.push_back(box->objectName().toStdString() + ": " + box->currentText().toStdString());
+  }
+  return out;
+}
+
 TEST_F(AdvancedGoalsWindow, NothingCutOffAtBothScreenSizes) {
   for (QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
     SCOPED_TRACE(size.width());
@@ -210,6 +229,16 @@ TEST_F(AdvancedGoalsWindow, NothingCutOffAtBothScreenSizes) {
     w->setGeometry(QRect(QPoint(0, 0), size - QSize(0, 40)));
     QApplication::processEvents();
     EXPECT_LE(w->width(), size.width());
+    EXPECT_EQ(cutOff(w.get()), std::vector<std::string>{});
+    EXPECT_EQ(cutEntries(w.get()), std::vector<std::string>{});
+    // After a run the summary line reads whole, on two lines if need be.
+    ASSERT_TRUE(w->calculate());
+    QApplication::processEvents();
+    auto* summary = child<QLabel>(w.get(), "lbltotalgames");
+    const QRect room = summary->contentsRect();
+    const QRect need = summary->fontMetrics().boundingRect(room, Qt::TextWordWrap, summary->text());
+    EXPECT_LE(need.height(), room.height()) << summary->text().toStdString();
+    EXPECT_LE(need.width(), room.width());
     EXPECT_EQ(cutOff(w.get()), std::vector<std::string>{});
     const char* dir = std::getenv("ZK_SCREENSHOTS");
     if (dir) w->grab().save(QString("%1/ags-%2.png").arg(dir).arg(size.width()));
