@@ -39,14 +39,6 @@ class AgsWindowDrive : public WindowFixture {
     if (const Table* market = m->tableModel().table())
       EXPECT_EQ(m->model()->rowCount(), marketView(*market, w.state().vpshow, w.state().vpshowhtft).size());
   }
-  // The grid row of a market, -1 none.
-  static int rowOf(ui::AgsWindow& w, const char* name) {
-    zelkor::ui::GridView* m = w.markets().marketsGrid();
-    const Table* t = m->tableModel().table();
-    for (int row = 0; row < m->model()->rowCount(); ++row)
-      if (text::trim(t->str(t->field("market0"), m->tableModel().recordAt(row))) == name) return row;
-    return -1;
-  }
   // The `won` of a market as the last run left it.
   double won(const char* name) {
     const Table& t = markets();

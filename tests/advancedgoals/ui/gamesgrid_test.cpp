@@ -41,11 +41,9 @@ class AgsGamesGrid : public WindowFixture {
   }
   // A click on the markets grid's row of a market.
   static void clickMarket(ui::AgsWindow& w, const char* name) {
-    zelkor::ui::GridView* m = w.markets().marketsGrid();
-    const Table* t = m->tableModel().table();
-    for (int row = 0; row < m->model()->rowCount(); ++row)
-      if (text::trim(t->str(t->field("market0"), m->tableModel().recordAt(row))) == name) return w.markets().clickRow(row);
-    ADD_FAILURE() << name;
+    const int row = rowOf(w, name);
+    if (row < 0) ADD_FAILURE() << name;
+    else w.markets().clickRow(row);
   }
 };
 

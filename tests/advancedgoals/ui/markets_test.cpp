@@ -22,14 +22,6 @@ class AgsMarketsPanel : public WindowFixture {
     EXPECT_TRUE(w->calculate());
     return w;
   }
-  // The grid row of a market, -1 none.
-  static int rowOf(ui::AgsWindow& w, const char* name) {
-    zelkor::ui::GridView* m = w.markets().marketsGrid();
-    const Table* t = m->tableModel().table();
-    for (int row = 0; row < m->model()->rowCount(); ++row)
-      if (text::trim(t->str(t->field("market0"), m->tableModel().recordAt(row))) == name) return row;
-    return -1;
-  }
   static double figure(ui::AgsWindow& w, int row, const char* field) {
     zelkor::ui::GridView* m = w.markets().marketsGrid();
     const Table* t = m->tableModel().table();

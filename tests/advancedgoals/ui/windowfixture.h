@@ -21,6 +21,7 @@
 
 #include "advancedgoals/tables.h"
 #include "advancedgoals/ui/agswindow.h"
+#include "advancedgoals/ui/marketspanel.h"
 #include "app/ui/shownrows.h"
 #include "data/coretables.h"
 #include "platform/text.h"
@@ -82,6 +83,14 @@ class WindowFixture : public ::testing::Test {
     const QRect cellRect = g->visualRect(g->model()->index(row, column));
     QTest::mousePress(g->viewport(), Qt::LeftButton, {}, cellRect.center());
     QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, cellRect.center());
+  }
+  // The markets grid's row of a market (by `market0`), -1 none.
+  static int rowOf(ui::AgsWindow& w, const char* name) {
+    zelkor::ui::GridView* m = w.markets().marketsGrid();
+    const Table* t = m->tableModel().table();
+    for (int row = 0; row < m->model()->rowCount(); ++row)
+      if (text::trim(t->str(t->field("market0"), m->tableModel().recordAt(row))) == name) return row;
+    return -1;
   }
   // The source entry of a league code, 1-based.
   int leagueEntry(std::string_view code) {
