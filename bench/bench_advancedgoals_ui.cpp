@@ -6,8 +6,9 @@
 // - BM_AgsCalculateOneLeagueUi: "Calculate" on the English top division
 //   over its seasons to the grids bound and painted (target 0.3 s);
 // - BM_AgsGamesGridSort: a header sort of the games grid over every game
-//   of a run of all leagues, seasons 2019 on, to the repainted grid
-//   (target 300 ms): a stable permutation in memory and a model reset.
+//   of a run of all leagues, seasons 2015 on (some 250,000 games), to the
+//   repainted grid (target 300 ms): a stable permutation in memory and a
+//   model reset.
 // The engine's own figures are in bench_advancedgoals.
 
 #include <benchmark/benchmark.h>
@@ -41,6 +42,10 @@ struct World : bench::DemoWindow {
       QApplication::processEvents();
     }
     return *win;
+  }
+  void release() {
+    delete win;
+    win = nullptr;
   }
   advancedgoals::ui::AgsWindow* win = nullptr;  // the main window's child
 };
@@ -96,7 +101,7 @@ void BM_AgsGamesGridSort(benchmark::State& state) {
   auto* source = win.findChild<QComboBox*>("cmbtara");
   source->setCurrentIndex(0);
   emit source->activated(0);
-  win.findChild<QSpinBox*>("spnseason1")->setValue(2019);
+  win.findChild<QSpinBox*>("spnseason1")->setValue(2015);
   win.calculate();
   advancedgoals::ui::GamesGrid& grid = win.gamesGrid();
   const int columns[] = {7, 5, 3, 19};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 #include <string_view>
+#include <unordered_map>
 
 #include "advancedgoals/tables.h"
 #include "platform/text.h"
@@ -163,7 +164,6 @@ bool GamesGrid::sortBy(int column) {
 
   const int n = games->recordCount();
   std::vector<double> keys(size_t(n) + 1, 0);
-  std::vector<std::string_view> texts;
   if (d.sort == SortKind::Date) {
     const Field f = games->field("datameci");
     const int32_t* days = games->days(f);
@@ -175,21 +175,24 @@ bool GamesGrid::sortBy(int column) {
     const Field f = games->field(d.field);
     for (int r = 1; r <= n; ++r) keys[size_t(r)] = leadingNumber(games->raw(f, r));
   } else {
+    // A text column holds few distinct values (teams, leagues, seasons):
+    // each game sorts by the rank of its text among them, so the sort of
+    // every game compares numbers, not texts.
     const Field f = games->field(d.field);
-    texts.resize(size_t(n) + 1);
-    for (int r = 1; r <= n; ++r) texts[size_t(r)] = games->raw(f, r);
+    std::unordered_map<std::string_view, int> rankOf;
+    for (int r = 1; r <= n; ++r) rankOf.emplace(games->raw(f, r), 0);
+    std::vector<std::string_view> distinct;
+    distinct.reserve(rankOf.size());
+    for (const auto& [text, rank] : rankOf) distinct.push_back(text);
+    std::sort(distinct.begin(), distinct.end());
+    for (size_t i = 0; i < distinct.size(); ++i) rankOf[distinct[i]] = int(i);
+    for (int r = 1; r <= n; ++r) keys[size_t(r)] = rankOf[games->raw(f, r)];
   }
   std::vector<int> order(static_cast<size_t>(n));
   std::iota(order.begin(), order.end(), 1);
-  if (texts.empty()) {
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-      return ascending ? keys[size_t(a)] < keys[size_t(b)] : keys[size_t(b)] < keys[size_t(a)];
-    });
-  } else {
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-      return ascending ? texts[size_t(a)] < texts[size_t(b)] : texts[size_t(b)] < texts[size_t(a)];
-    });
-  }
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return ascending ? keys[size_t(a)] < keys[size_t(b)] : keys[size_t(b)] < keys[size_t(a)];
+  });
   unbind();
   games->reorder(order);
   markets_.gamesReordered(order);

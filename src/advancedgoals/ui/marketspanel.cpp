@@ -189,6 +189,9 @@ QWidget* MarketsPanel::buildGrid() {
   grdmarkets_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   showAdvancedColumns(false);
   v->addWidget(grdmarkets_, 1);
+  // Takes the grid's room while the Markets view hides it, so the rows
+  // below stay at the frame's foot.
+  v->addStretch(0);
   shape1_->setHot(false);
   shape1_->installEventFilter(this);
 

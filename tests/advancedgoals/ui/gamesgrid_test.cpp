@@ -7,6 +7,7 @@
 #include <QAbstractItemModelTester>
 #include <QPushButton>
 
+#include <numeric>
 #include <set>
 
 #include "advancedgoals/ui/gamesgrid.h"
@@ -149,6 +150,43 @@ TEST_F(AgsGamesGrid, SortUnderAMarketFilterAndTheMarksKeepTheirGames) {
     EXPECT_EQ(i.data(Qt::FontRole).value<QFont>().bold(), high);
   }
   EXPECT_GT(marked, 0);
+}
+
+// Each first click against std::stable_sort of the order before it: the
+// games of equal keys keep their order, whatever the column's kind.
+TEST_F(AgsGamesGrid, SortsAreStableAgainstAPlainStableSort) {
+  auto w = calculated();
+  ui::GamesGrid& g = w->gamesGrid();
+  const Table& t = games();
+  auto codes = [&] {
+    std::vector<std::string> out;
+    for (int r = 1; r <= t.recordCount(); ++r) out.push_back(t.text(t.field("codmeci"), r));
+    return out;
+  };
+  struct Case {
+    int column;
+    const char* field;
+    bool ascending;
+  };
+  const Case cases[] = {{5, "txtechipa1", true}, {2, "league", false}, {21, "sezonul", false},
+                        {7, "elohomeo", false}, {3, "datameci", false}, {6, "txtechipa2", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.column);
+    std::vector<int> order(size_t(t.recordCount()));
+    std::iota(order.begin(), order.end(), 1);
+    const Field f = t.field(c.field);
+    const bool text = t.def(f).type == FieldType::Character;
+    const bool day = t.def(f).type == FieldType::Date;
+    auto key = [&](int r) { return day ? double(t.date(f, r).julian()) : t.num(f, r); };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      if (text) return c.ascending ? t.text(f, a) < t.text(f, b) : t.text(f, b) < t.text(f, a);
+      return c.ascending ? key(a) < key(b) : key(b) < key(a);
+    });
+    std::vector<std::string> expected;
+    for (int r : order) expected.push_back(t.text(t.field("codmeci"), r));
+    ASSERT_TRUE(g.sortBy(c.column));
+    EXPECT_EQ(codes(), expected);
+  }
 }
 
 TEST_F(AgsGamesGrid, LockAndOptionalColumns) {
