@@ -30,7 +30,7 @@
 #include "private/ratingyieldpoisson.h"
 #include "private/screentables.h"
 #include "private/streakfilter.h"
-#include "support/democontext.h"
+#include "support/privatedemo.h"
 #include "support/timing.h"
 
 using namespace zelkor;
@@ -59,11 +59,7 @@ struct World {
   Date lastPlayed;
 
   World() {
-    ctx = bench::openDemoContext(services, "private-demo",
-                                 {{zelkor::slot::meciuri, "meciuri"},
-                                  {zelkor::slot::echipe, "echipe"},
-                                  {zelkor::slot::campionate, "campionate"}},
-                                 registerPrivateLayouts);
+    ctx = bench::openPrivateDemo(services);
     const Table& t = m();
     const MatchFields f(t);
     const auto t0 = std::chrono::steady_clock::now();

@@ -39,7 +39,8 @@
 #include "private/brask.h"
 #include "private/comingexports.h"
 #include "private/screentables.h"
-#include "support/democontext.h"
+#include "support/privatedemo.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 using namespace zelkor::privatescreens;
@@ -58,11 +59,7 @@ struct World {
   std::string league;  // the league with the most games
 
   World() {
-    ctx = bench::openDemoContext(services, "private-demo",
-                                 {{zelkor::slot::meciuri, "meciuri"},
-                                  {zelkor::slot::echipe, "echipe"},
-                                  {zelkor::slot::campionate, "campionate"}},
-                                 registerPrivateLayouts);
+    ctx = bench::openPrivateDemo(services);
     const Table& t = m();
     const auto t0 = std::chrono::steady_clock::now();
     index.update(t);
@@ -94,16 +91,7 @@ World& world() {
 
 // Times each pass of the loop; the mean against the target.
 template <class F> void timed(benchmark::State& state, double targetMs, F pass) {
-  double total = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    pass();
-    total += msSince(t0);
-  }
-  const double ours = total / double(std::max<int64_t>(state.iterations(), 1));
-  state.counters["ours_ms"] = ours;
-  state.counters["target_ms"] = targetMs;
-  state.counters["ours_over_target"] = ours / targetMs;
+  bench::timeIterationsAgainstTarget(state, targetMs, pass);
 }
 
 Table halfGoals(World& w, const ExportChoices& c) {

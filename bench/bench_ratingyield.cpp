@@ -52,7 +52,7 @@
 #include "private/ratingyieldyields.h"
 #include "private/screentables.h"
 #include "private/tessinyields.h"
-#include "support/democontext.h"
+#include "support/privatedemo.h"
 #include "support/ratingyieldreference.h"
 #include "support/sappolreference.h"
 #include "support/timing.h"
@@ -77,11 +77,7 @@ struct World {
   std::unique_ptr<Table> marvok1File, tessinFile, marvok2File;
 
   World() {
-    ctx = bench::openDemoContext(services, "private-demo",
-                                 {{zelkor::slot::meciuri, "meciuri"},
-                                  {zelkor::slot::echipe, "echipe"},
-                                  {zelkor::slot::campionate, "campionate"}},
-                                 registerPrivateLayouts);
+    ctx = bench::openPrivateDemo(services);
     const auto t0 = std::chrono::steady_clock::now();
     index.update(ctx->tables().at(zelkor::slot::meciuri));
     std::printf("match index: %.1f ms over %d games\n", msSince(t0), ctx->tables().at(zelkor::slot::meciuri).count());

@@ -41,6 +41,21 @@ inline double timeAgainstTarget(benchmark::State& state, double targetMs, const 
   return ms;
 }
 
+// Times every iteration of the benchmark's loop and sets the same counters
+// from their mean.
+template <class F> void timeIterationsAgainstTarget(benchmark::State& state, double targetMs, F pass) {
+  double total = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    pass();
+    total += msSince(t0);
+  }
+  const double ours = total / double(std::max<int64_t>(state.iterations(), 1));
+  state.counters["ours_ms"] = ours;
+  state.counters["target_ms"] = targetMs;
+  state.counters["ours_over_target"] = ours / targetMs;
+}
+
 // A line of this process's /proc/self/status in kB ("VmRSS:" resident,
 // "VmHWM:" the peak since the last reset); 0 where there is none (Linux).
 inline long statusKb(const char* key) {

@@ -16,6 +16,7 @@
 // table whole (the engine's atomic rewrite).
 
 #include <string_view>
+#include <vector>
 
 #include "data/table.h"
 
@@ -36,6 +37,13 @@ class CustomerRows {
   // A row holding the fields record `rec` of `matches` shares with the
   // layout by name.
   int addMatch(const Table& matches, int rec) { return rows_.appendRecord(matches, rec); }
+  // The same for every record of `recs`, in that order, in one append (the
+  // fields matched once): the number of the first new row.
+  int addMatches(const Table& matches, const std::vector<int>& recs) {
+    const int first = rows_.recordCount() + 1;
+    rows_.appendRecords(matches, recs);
+    return first;
+  }
 
   void setText(Field f, int row, std::string_view text) { rows_.setStr(f, row, rows_.fit(f, text)); }
   void setNum(Field f, int row, double v) { rows_.setNum(f, row, v); }

@@ -32,6 +32,13 @@ inline constexpr FixedChoice kLeagueChoiceList[] = {
     {"My teams 1", "4444"},   {"My teams 2", "5555"},   {"My teams 3", "6666"},
 };
 
+// The match-filter screens' fixed rows (`frmquilp`, `frmjuvet`, `frmvinsal`,
+// `frmkemro`, `frmpelmar` and the examples built on them); the one-click
+// export screens' two are ui/exportscreen.h's kExportLeagues, `frmsorb`'s
+// seven kLeagueChoiceList above.
+inline constexpr FixedChoice kFilterLeagueChoices[] = {
+    {"All leagues", "9999"}, {"My leagues 1", "1111"}, {"My leagues 2", "2222"}, {"My leagues 3", "3333"}};
+
 // How a league's row reads: "England-Premier League", or with a blank
 // and its code after it ("England-Premier League 0101").
 enum class LeagueText { Name, NameAndCode };

@@ -39,6 +39,21 @@ constexpr std::array kSlots = {
     TableSlot{tbl::farnel, kPrivateSlotFirst + 22},
     TableSlot{tbl::hadrix, kPrivateSlotFirst + 23},
     TableSlot{tbl::gossup, kPrivateSlotFirst + 24},
+    // The tables of the match-filter and export screens built on the
+    // calculate-screen base (ui/calculatescreen.h), reserved at once so
+    // that each screen only declares its layout: their slots never move.
+    TableSlot{"vinsal", kPrivateSlotFirst + 40},
+    TableSlot{"kemro", kPrivateSlotFirst + 41},
+    TableSlot{"juvet", kPrivateSlotFirst + 42},
+    TableSlot{"quilp", kPrivateSlotFirst + 43},
+    TableSlot{"pelmar", kPrivateSlotFirst + 44},
+    TableSlot{"falzo", kPrivateSlotFirst + 45},
+    TableSlot{"kuvret1", kPrivateSlotFirst + 46},
+    TableSlot{"sorb", kPrivateSlotFirst + 47},
+    TableSlot{"ostrug", kPrivateSlotFirst + 48},
+    TableSlot{"ulbrot", kPrivateSlotFirst + 49},
+    TableSlot{"ulbrotm", kPrivateSlotFirst + 50},
+    TableSlot{"ulbrots", kPrivateSlotFirst + 51},
 };
 static_assert(kSlots.back().slot <= kPrivateSlotLast);
 
@@ -60,10 +75,19 @@ int slotOf(std::string_view table) {
 }
 
 ScreenTable::ScreenTable(TableStore& store, std::string_view name, bool empty)
-    : store_(store), slot_(slotOf(name)), table_(&store.open(slot_, name, empty)) {}
+    : store_(store), slot_(slotOf(name)), table_(store.find(slot_)) {
+  if (table_ && text::lower(table_->name()) == text::lower(name)) {
+    // Another window holds it (the examples' launcher holds `quilp` while
+    // `frmquilp` opens): shared, never closed from under its holder.
+    owned_ = false;
+    if (empty) table_->zap();
+    return;
+  }
+  table_ = &store.open(slot_, name, empty);
+}
 
 ScreenTable::~ScreenTable() {
-  if (store_.find(slot_) == table_) store_.close(slot_);
+  if (owned_ && store_.find(slot_) == table_) store_.close(slot_);
 }
 
 }  // namespace zelkor::privatescreens

@@ -41,9 +41,45 @@
 // for the one-page exports of the coming games `frmpirol`, `frmdwint`,
 // `frmfarnel`, `frmhadrix` and `frmgossup` (`pirol...` to `gossup...`).
 //
+// The common part of the calculating screens (the match-filter screens,
+// `frmsorb`, `frmostrug`, `frmulbrot` and the examples), on which each
+// of them adds only its own rules:
+// - leaguechoice.h: kFilterLeagueChoices (the four fixed rows), every
+//   league row holding its record's `cod` (never a position in a fixed
+//   list); leaguescope.h reads every My-leagues entry;
+// - periods.h: the period list `cmbperiod` (each screen's items as data),
+//   PeriodWindow (today from the context's Clock, both ends included) and
+//   periodGames (the match index's dated lists, any state, cups out unless
+//   kept, by date or in record order);
+// - screencommon.h: ScreenSeasons (a screen's current season of a game's
+//   country) and settleUnreachedRows (what a stop by Esc leaves: dropped
+//   where only passing rows stay, kept as loaded elsewhere);
+// - progresscaptions.h: every status text, the Esc screens' "Processing....
+//   game no.     7 out of    12    Press ESC key ..." among them;
+// - the slots of their tables (`vinsal`, `kemro`, `juvet`, `quilp`,
+//   `pelmar`, `falzo`, `kuvret1`, `sorb`, `ostrug`, `ulbrot`, `ulbrotm`,
+//   `ulbrots`) reserved in screentables.cpp: a screen declares only its
+//   layout in registerPrivateLayouts (so the generator ships it empty);
+// - ui/calculatescreen.h: CalculateScreen, the window (Label1, League:,
+//   Calculate, Export, Return, the wait labels with Esc armed where the
+//   screen stops), its table opened and emptied with the window and held
+//   until it closes, Calculate's rows built in memory and put in one
+//   rewrite, the export step, `vpreturn` and the close value;
+// - ui/filterscreen.h: FilterScreen, the filter frame on it (period list
+//   and pickers, the games grid with its flags, frozen columns and header
+//   lines, unbound during a run and bound on row 1, a live fill, the
+//   right-click to `frmmygames`, "Head to head");
+// - ui/privatehost.h: PrivateHost, the main window's hooks (head-to-head
+//   selection, Compare; later screens add theirs), and ScreenServices, what
+//   registerPrivateWindows hands every screen (context, registry, host,
+//   the session's match index).
+// The one-click export screens stay on ExportScreen (ui/exportscreen.h).
+//
 // A screen's tables are its own: the slots of the range are taken by no
 // other window, so opening one never closes a table that another owner
-// holds, and a screen closes only what it opened.
+// holds, and a screen closes only what it opened; a table that another
+// window holds in its slot already (the examples' launcher and `quilp`) is
+// shared and left open.
 
 #include <string_view>
 
@@ -65,9 +101,11 @@ class ScreenTable {
  public:
   // Opens the table of the data folder in its slot (`empty` zaps it). A
   // missing file is created from its layout; a file that does not open is
-  // the store's Failure, and nothing stays open.
+  // the store's Failure, and nothing stays open. A table that another
+  // holder has open in its slot already is shared (and emptied when
+  // `empty`), and stays open when this object ends.
   ScreenTable(TableStore& store, std::string_view name, bool empty = false);
-  // Closes the slot, unless another table was opened there since.
+  // Closes the slot it opened, unless another table was opened there since.
   ~ScreenTable();
   ScreenTable(const ScreenTable&) = delete;
   ScreenTable& operator=(const ScreenTable&) = delete;
@@ -81,6 +119,7 @@ class ScreenTable {
   TableStore& store_;
   int slot_;
   Table* table_;
+  bool owned_ = true;
 };
 
 }  // namespace zelkor::privatescreens

@@ -4,7 +4,10 @@
 
 #include "advancedgoals/ui/windows.h"
 #include "alerts/ui/windows.h"
+#include "app/jumps.h"
 #include "app/ui/mainwindow.h"
+#include "app/navigation.h"
+#include "app/ui/navigationui.h"
 #include "app/ui/shownrows.h"
 #include "betting/ui/windows.h"
 #include "goaltiming/ui/windows.h"
@@ -32,6 +35,15 @@ QPixmap logo(Context& ctx) {
 
 }  // namespace
 
+privatescreens::ui::PrivateHost privateHostOf(MainWindow& w) {
+  privatescreens::ui::PrivateHost host;
+  host.selectHeadToHead = [&w](const privatescreens::ui::HeadToHeadGame& g) {
+    privateScreenJump(w.context().state(), JumpGame{g.codmeci, g.homeTeam, g.awayTeam});
+  };
+  host.compare = [&w] { w.navigation().navigation().cmdCompare(); };
+  return host;
+}
+
 void registerWindows(MainWindow& w) {
   ui::WindowRegistry& reg = w.windows();
   Context& ctx = w.context();
@@ -41,7 +53,7 @@ void registerWindows(MainWindow& w) {
   betting::ui::registerBetsWindows(reg, ctx);
 
   // The customer screens.
-  privatescreens::ui::registerPrivateWindows(reg, ctx);
+  privatescreens::ui::registerPrivateWindows(reg, ctx, privateHostOf(w));
 
   // The rating maker.
   ratingmaker::ui::registerRatingMakerWindows(reg, ctx);

@@ -4,10 +4,18 @@
 // here, one line each; windows outside the program are registered with
 // addOutside(), those of a subsystem not built yet with addNotBuilt().
 
+namespace zelkor::privatescreens::ui {
+struct PrivateHost;
+}
+
 namespace zelkor::app {
 
 class MainWindow;
 
 void registerWindows(MainWindow& window);
+
+// The customer screens' hooks, filled from the main window: the
+// head-to-head selection of a game and the Compare button.
+privatescreens::ui::PrivateHost privateHostOf(MainWindow& window);
 
 }  // namespace zelkor::app

@@ -21,8 +21,6 @@ namespace zelkor::privatescreens::ui {
 
 namespace {
 
-QDate toQDate(Date d) { return d.empty() ? QDate() : QDate(d.year(), d.month(), d.day()); }
-Date fromQDate(const QDate& d) { return d.isValid() ? Date::fromYmd(d.year(), d.month(), d.day()) : Date(); }
 
 QLabel* boldLabel(const std::string& text, QWidget* parent) {
   auto* l = new QLabel(qs(text), parent);

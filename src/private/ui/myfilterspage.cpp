@@ -70,9 +70,6 @@ constexpr Sentence kAway[] = {
     {"5.", {0, S(12), 1, kEnd, kEnd}, {"No 0-0 in the last", "games.", nullptr}},
 };
 
-QDate toQDate(Date d) { return d.empty() ? QDate() : QDate(d.year(), d.month(), d.day()); }
-Date fromQDate(const QDate& d) { return d.isValid() ? Date::fromYmd(d.year(), d.month(), d.day()) : Date(); }
-
 QLabel* boldLabel(const char* text, QWidget* parent) {
   auto* l = new QLabel(text, parent);
   QFont f = l->font();

@@ -6,6 +6,7 @@
 // highlighted, no cell of its own selected, scroll bars both ways), and a
 // league list filled from LeagueChoice rows (each item's data its code).
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "football/markets.h"
+#include "platform/date.h"
 #include "private/leaguechoice.h"
 #include "ui/tablemodel.h"
 
@@ -103,5 +105,9 @@ class GridRefill {
 };
 
 inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// A date picker's day and back; an empty date is an invalid QDate.
+inline QDate toQDate(Date d) { return d.empty() ? QDate() : QDate(d.year(), d.month(), d.day()); }
+inline Date fromQDate(const QDate& d) { return d.isValid() ? Date::fromYmd(d.year(), d.month(), d.day()) : Date(); }
 
 }  // namespace zelkor::privatescreens::ui

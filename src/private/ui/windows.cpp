@@ -11,8 +11,13 @@
 
 namespace zelkor::privatescreens::ui {
 
-void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx) {
+void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, PrivateHost host) {
   const auto index = std::make_shared<football::MatchIndex>();
+  // What the calculate and filter screens share; their factories capture it.
+  // The deleter holds the index for as long as a factory holds the services.
+  const std::shared_ptr<ScreenServices> services(new ScreenServices{ctx, registry, std::move(host), *index},
+                                                 [index](ScreenServices* s) { delete s; });
+  (void)services;  // the calculate and filter screens register below it
   const auto codes = std::make_shared<GameCodeIndex>();
   auto options = [](const ScreenParams& p) { return zelkor::ui::WindowOptions{p.window.modal, true, false, true}; };
   registry.add(

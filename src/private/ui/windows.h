@@ -6,12 +6,18 @@
 // the four-page export screen (modal, one copy, no arguments). The screens share one match index for the session, so a
 // screen opened again groups no match record anew while the match table
 // stands.
+//
+// `host` holds what the screens ask of the main window (privatehost.h);
+// the screens built on CalculateScreen and FilterScreen get it with the
+// context, the registry and the shared match index as one ScreenServices,
+// made here once for the session.
 
 #include "data/context.h"
+#include "private/ui/privatehost.h"
 #include "ui/windowregistry.h"
 
 namespace zelkor::privatescreens::ui {
 
-void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx);
+void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, PrivateHost host = {});
 
 }  // namespace zelkor::privatescreens::ui
