@@ -6,8 +6,11 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/hookstates.h"
 
 namespace zelkor::advancedgoals {
 
@@ -20,6 +23,24 @@ struct AgsHost {
   // "Processing.... game no. ..."), painted at once. The window fills it
   // when it registers its run; empty: the captions are not shown.
   std::function<void(std::string_view caption)> waitCaption;
+
+  // ---- the window's own hooks (app/ui fills them when it registers it) ----
+  // Opens another window by name with its arguments; the close value it
+  // answered (nullopt: it did not run as a modal window).
+  std::function<std::optional<double>(std::string_view name, const std::vector<std::string>& args)> openWindow;
+  // Whether a window of that name stands open (the Quandrel module's
+  // `frmquandrel` refuses "Reset AGM").
+  std::function<bool(std::string_view name)> windowOpen;
+  // The address "? Forum" opens; empty: the button has none.
+  std::function<std::string()> forumAddress;
 };
+
+// The hooks the main window fills; `waitCaption` is the window's own,
+// filled for the length of a run, and left out.
+inline HookStates hookStates(const AgsHost& h) {
+  const auto& [shownRows, waitCaption, openWindow, windowOpen, forumAddress] = h;
+  (void)waitCaption;
+  return {ZK_HOOK(shownRows), ZK_HOOK(openWindow), ZK_HOOK(windowOpen), ZK_HOOK(forumAddress)};
+}
 
 }  // namespace zelkor::advancedgoals

@@ -101,6 +101,16 @@ int AgsMarkets::sort(Table& market, MarketColumn column) {
   return current_;
 }
 
+void AgsMarkets::gamesReordered(const std::vector<int>& order) {
+  if (!filter_) return;
+  std::vector<int> newOf(order.size() + 1, 0);
+  for (size_t i = 0; i < order.size(); ++i)
+    if (order[i] >= 1 && size_t(order[i]) <= order.size()) newOf[size_t(order[i])] = int(i) + 1;
+  for (int& r : filter_->rows) r = r >= 1 && size_t(r) < newOf.size() ? newOf[size_t(r)] : 0;
+  std::erase(filter_->rows, 0);
+  std::sort(filter_->rows.begin(), filter_->rows.end());
+}
+
 void AgsMarkets::storeInterval(Table& games, int first, int last) {
   const int n = games.recordCount();
   std::vector<int> rows(static_cast<size_t>(n));

@@ -110,6 +110,10 @@ class AgsMarkets {
   SecondIntervalResult recountSecondInterval(Table& market, Table& games, int first, int last);
 
   const std::optional<TableView>& gamesFilter() const { return filter_; }
+  // The games table was put in `order` (Table::reorder: new record i was
+  // record order[i - 1]): the games filter follows its games, in the new
+  // order.
+  void gamesReordered(const std::vector<int>& order);
   // The games the grid shows: the filter's, or every game.
   std::vector<int> shownGames(const Table& games) const;
   int currentMarket() const { return current_; }

@@ -12,6 +12,11 @@ void registerAdvancedGoalsLayouts(LayoutRegistry& registry) {
   registry.add(Layout{std::string(tbl::goalspage72), goalspage7Schema(), freeFormat(), false});
   registry.add(std::string(tbl::goalspage3), goalspage3Schema(), true);
   registry.add(std::string(tbl::goalsintervalpage3), goalsintervalpage3Schema(), true);
+  // The window's other work tables of the same layouts, emptied at every
+  // opening; `liveadv2` is a file of the live list's layout.
+  registry.add(std::string(tbl::goalspage2), goalspage3Schema(), true);
+  registry.add(std::string(tbl::goalsintervalpage2), goalsintervalpage3Schema(), true);
+  registry.add(Layout{std::string(tbl::liveadv2), liveadvSchema(), freeFormat(), false});
 }
 
 namespace {

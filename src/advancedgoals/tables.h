@@ -28,6 +28,9 @@ inline constexpr int goalsintervalpage3 = 87;
 inline constexpr int goalspage7 = 82;   // the window's market table
 inline constexpr int goalspage72 = 78;  // its second copy
 inline constexpr int tempags = 98;
+inline constexpr int goalspage2 = 97;
+inline constexpr int liveadv2 = 77;
+inline constexpr int goalsintervalpage2 = 88;
 inline constexpr int agsexcluded = 694;
 inline constexpr int quandrel = 699;
 inline constexpr int meciuriupcoming = zelkor::upcoming::slot::meciuriupcoming;
@@ -42,6 +45,9 @@ inline constexpr std::string_view goalspage3 = "goalspage3";
 inline constexpr std::string_view goalsintervalpage3 = "goalsintervalpage3";
 inline constexpr std::string_view goalspage7 = "goalspage7";
 inline constexpr std::string_view goalspage72 = "goalspage72";
+inline constexpr std::string_view goalspage2 = "goalspage2";
+inline constexpr std::string_view goalsintervalpage2 = "goalsintervalpage2";
+inline constexpr std::string_view liveadv2 = "liveadv2";
 }  // namespace tbl
 
 // Declares `agsexcluded` (data/shippedtables.h) as a table of the data

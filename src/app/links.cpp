@@ -14,7 +14,7 @@ struct LinkRow {
   std::string_view address;
 };
 
-constexpr std::array<LinkRow, 15> kLinks = {{
+constexpr std::array<LinkRow, 16> kLinks = {{
     {Link::Forum, "https://www.zelkor.example/forum/"},
     {Link::SupportTicket, "https://support.zelkor.example/"},
     {Link::Newsletter, "https://www.zelkor.example/subscribe/"},
@@ -30,6 +30,7 @@ constexpr std::array<LinkRow, 15> kLinks = {{
     {Link::UpcomingTutorial1, "https://video.zelkor.example/watch/upcoming-views"},
     {Link::UpcomingTutorial2, "https://video.zelkor.example/watch/upcoming-odds"},
     {Link::UpcomingTutorial3, "https://video.zelkor.example/watch/upcoming-refresh"},
+    {Link::AdvancedGoalsForum, "https://www.zelkor.example/forum/advanced-goals/"},
 }};
 
 // Tutorial videos by module: English, Italian, and the third column for

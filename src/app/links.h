@@ -28,6 +28,7 @@ enum class Link {
   UpcomingTutorial1,
   UpcomingTutorial2,
   UpcomingTutorial3,
+  AdvancedGoalsForum,  // the advanced goals window's "? Forum"
 };
 
 // The address of a link; empty when it has none.

@@ -11,7 +11,6 @@ namespace {
 constexpr std::array kWindows = {
     // Toolbar and More popup.
     WindowName{"frmgoals", "The goal-timing screen"},
-    WindowName{"frmgoalsadv", "The advanced goals window"},
     // The Goals page's "View the games ".
     WindowName{"frmgoalsmeciuri", "The games window", true},
     WindowName{"frmquandrel", "The Quandrel module", true},

@@ -1,9 +1,13 @@
 #include "app/ui/shownrows.h"
 
+#include <QApplication>
+
+#include "app/links.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/pageframe.h"
 #include "data/upcominglist.h"
 #include "ui/gridview.h"
+#include "ui/windowregistry.h"
 #include "upcoming/ui/upcomingpage.h"
 #include "valuerating/ui/valueratingpage.h"
 #include "valuerating/valueratinglist.h"
@@ -35,6 +39,17 @@ advancedgoals::AgsHost agsHost(MainWindow& window) {
   advancedgoals::AgsHost host;
   MainWindow* w = &window;
   host.shownRows = [w](int slot) { return shownRows(*w, slot); };
+  host.openWindow = [w](std::string_view name, const std::vector<std::string>& args) -> std::optional<double> {
+    QVariantList list;
+    for (const std::string& a : args) list << QString::fromStdString(a);
+    const ui::OpenResult r = w->windows().open(name, list, QApplication::activeModalWidget());
+    if (r.status != ui::OpenResult::Status::Closed) return std::nullopt;
+    bool ok = false;
+    const double v = r.value.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::optional<double>(0);
+  };
+  host.windowOpen = [w](std::string_view name) { return w->windows().isOpen(name); };
+  host.forumAddress = [] { return std::string(linkAddress(Link::AdvancedGoalsForum)); };
   return host;
 }
 

@@ -2,11 +2,13 @@
 
 #include <QPixmap>
 
+#include "advancedgoals/ui/windows.h"
 #include "alerts/ui/windows.h"
 #include "app/jumps.h"
 #include "app/ui/mainwindow.h"
 #include "app/navigation.h"
 #include "app/ui/navigationui.h"
+#include "app/ui/shownrows.h"
 #include "betting/ui/windows.h"
 #include "goaltiming/ui/windows.h"
 #include "live/ui/windows.h"
@@ -65,6 +67,8 @@ void registerWindows(MainWindow& w) {
 
   // The live statistics window; its "My leagues" shows the Settings page.
   live::ui::registerLiveWindows(reg, ctx, {[&w] { w.navigation().navigation().cmdSettings("live"); }});
+  // The advanced goals window.
+  advancedgoals::ui::registerAdvancedGoalsWindows(reg, ctx, agsHost(w));
 
   // The wait window of long computations.
   ui::addWaitWindow(reg);

@@ -26,6 +26,7 @@
 #include "ui/flagpictures.h"
 #include "ui/gridview.h"
 #include "ui/longrun.h"
+#include "ui/optiongroup.h"
 #include "ui/progressswap.h"
 #include "ui/spinbox.h"
 
@@ -82,26 +83,7 @@ DoubleSpinBox* priceBox(const char* name, double value) {
   return s;
 }
 
-// An option group: a box named as the control, its buttons "<name>_<n>"
-// numbered from 1, the option `chosen` checked.
-QButtonGroup* optionGroup(QWidget*& box, const char* name, std::initializer_list<const char*> captions, int chosen) {
-  box = new QWidget;
-  box->setObjectName(name);
-  auto* l = new QHBoxLayout(box);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->setSpacing(8);
-  auto* group = new QButtonGroup(box);
-  int id = 1;
-  for (const char* caption : captions) {
-    auto* radio = new QRadioButton(QString::fromUtf8(caption), box);
-    radio->setObjectName(QString("%1_%2").arg(name).arg(id));
-    group->addButton(radio, id);
-    radio->setChecked(id == chosen);
-    l->addWidget(radio);
-    ++id;
-  }
-  return group;
-}
+using zelkor::ui::optionGroup;
 
 QLabel* notice(const char* text) {
   QLabel* l = label(text);

@@ -16,6 +16,7 @@
 #include "app/ui/framecontrols.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
+#include "app/ui/shownrows.h"
 #include "appui.h"
 #include "goals/ui/goalspage.h"
 #include "rating/ui/ratingpage.h"
@@ -59,6 +60,7 @@ TEST(PageHooks, TheMainWindowFillsEveryHookOfEveryPageHostAndOfTheNavigation) {
       {"AlertsTabHost", hookStates(alerts->host())},
       {"UpcomingPage", up.hookStates()},
       {"GridHost", hookStates(up.gridActions().host())},
+      {"AgsHost", advancedgoals::hookStates(agsHost(w))},
   };
   std::vector<std::string> empty;
   for (const auto& [host, states] : hosts) {

@@ -215,6 +215,8 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
       live->close();
       ++liveRuns;
     }
+    // And the advanced goals window.
+    if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmgoalsadv") t->close();
   });
   closer.start(10);
 

@@ -21,35 +21,13 @@
 #include "platform/text.h"
 #include "goaltiming/ui/bandgrids.h"
 #include "goaltiming/ui/goaltimingwindow.h"
+#include "support/modelfailures.h"
 #include "support/programwindow.h"
 #include "ui/gridview.h"
 
 namespace zelkor::goaltiming::uitest {
 
-// The model tester reports through qWarning; its reports begin "FAIL!".
-class ModelFailures {
- public:
-  ModelFailures() {
-    current() = this;
-    previous_ = qInstallMessageHandler(&ModelFailures::collect);
-  }
-  ~ModelFailures() {
-    qInstallMessageHandler(previous_);
-    current() = nullptr;
-  }
-  QStringList seen;
-
- private:
-  static ModelFailures*& current() {
-    static ModelFailures* f = nullptr;
-    return f;
-  }
-  static void collect(QtMsgType type, const QMessageLogContext& c, const QString& msg) {
-    if (current() && msg.contains("FAIL!")) current()->seen.append(msg);
-    else if (current() && current()->previous_) current()->previous_(type, c, msg);
-  }
-  QtMessageHandler previous_ = nullptr;
-};
+using zelkor::testing::ModelFailures;
 
 class WindowFixture : public ::testing::Test {
  protected:

@@ -1,0 +1,128 @@
+// The advanced goals window in the main window over the full-size demo
+// data folder:
+// - BM_AgsWindowOpen: the toolbar's click to the painted window, its load
+//   step (the market catalogue read, the team lists filled) included
+//   (target 1 s);
+// - BM_AgsCalculateOneLeagueUi: "Calculate" on the English top division
+//   over its seasons to the grids bound and painted (target 0.3 s);
+// - BM_AgsGamesGridSort: a header sort of the games grid over every game
+//   of a run of all leagues, seasons 2015 on (some 250,000 games), to the
+//   repainted grid (target 300 ms): a stable permutation in memory and a
+//   model reset.
+// The engine's own figures are in bench_advancedgoals.
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QSpinBox>
+#include <QTimer>
+
+#include "advancedgoals/ui/agswindow.h"
+#include "advancedgoals/ui/gamesgrid.h"
+#include "app/ui/shownrows.h"
+#include "support/benchmain.h"
+#include "support/demowindow.h"
+
+using namespace zelkor;
+
+namespace {
+
+struct World : bench::DemoWindow {
+  World() : DemoWindow("advancedgoals-ui-demo") {}
+
+  // A window beside the main one, so the loop can drive it.
+  advancedgoals::ui::AgsWindow& ags() {
+    if (!win) {
+      win = new advancedgoals::ui::AgsWindow(window->context(), app::agsHost(*window), {}, window.get());
+      win->setModal(false);
+      win->show();
+      QApplication::processEvents();
+    }
+    return *win;
+  }
+  void release() {
+    delete win;
+    win = nullptr;
+  }
+  advancedgoals::ui::AgsWindow* win = nullptr;  // the main window's child
+};
+
+World& world() {
+  static World w;
+  return w;
+}
+
+void BM_AgsWindowOpen(benchmark::State& state) {
+  World& w = world();
+  auto* button = w.window->findChild<QAbstractButton*>("cmdags");
+  for (auto _ : state) {
+    QApplication::processEvents();
+    QElapsedTimer t;
+    double seconds = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* d = w.window->windows().find("frmgoalsadv");
+      if (!d || !d->isVisible()) return;
+      poll.stop();
+      d->repaint();
+      seconds = double(t.nsecsElapsed()) / 1e9;
+      d->close();
+    });
+    poll.start(0);
+    t.start();
+    button->click();
+    state.SetIterationTime(seconds);
+  }
+  state.counters["target_ms"] = 1000;
+}
+
+void BM_AgsCalculateOneLeagueUi(benchmark::State& state) {
+  advancedgoals::ui::AgsWindow& win = world().ags();
+  auto* seasons = win.findChild<QSpinBox*>("spnseason1");
+  seasons->setValue(2005);
+  int games = 0;
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    win.calculate();
+    win.repaint();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    games = win.gamesGrid().model()->rowCount();
+  }
+  state.counters["games"] = games;
+  state.counters["target_ms"] = 300;
+}
+
+void BM_AgsGamesGridSort(benchmark::State& state) {
+  advancedgoals::ui::AgsWindow& win = world().ags();
+  auto* source = win.findChild<QComboBox*>("cmbtara");
+  source->setCurrentIndex(0);
+  emit source->activated(0);
+  win.findChild<QSpinBox*>("spnseason1")->setValue(2015);
+  win.calculate();
+  advancedgoals::ui::GamesGrid& grid = win.gamesGrid();
+  const int columns[] = {7, 5, 3, 19};
+  int k = 0;
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    grid.sortBy(columns[k++ % 4]);
+    grid.viewport()->repaint();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["games"] = grid.model()->rowCount();
+  state.counters["target_ms"] = 300;
+}
+
+BENCHMARK(BM_AgsWindowOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AgsCalculateOneLeagueUi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AgsGamesGridSort)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return zelkor::bench::runInProgramWindow(argc, argv, world);
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The advanced goals window (`frmgoalsadv`): the shell around the
+// condition controls (conditionrows.h, goalpages.h), the source and
+// filters (filtercontrols.h), the games grid (gamesgrid.h) and the
+// markets panel (marketspanel.h).
+//
+// Opening, in order (the load step): `AgsState` to its defaults; the work
+// tables 94, 97, 89, 77, 88, 87, 82, 78 (the markets table read from its
+// file in memory, `liveadv2` created from the live list's layout when
+// missing); `advancedgoals01` written with the default configuration;
+// `customqueryavg` read in five slices (created empty when missing, an
+// empty first slice reading as the default text); `agsexcluded` opened
+// with every `marked` cleared. A `liveadv2` that cannot be created shows
+// the missing-file message and the window closes with 0.
+//
+// The opening code (the first argument, "9999999999" until it comes) is
+// applied once, at the first activation: "0123456789", "9876543210" and
+// "0111111111" choose "Upcoming", "Ratingv" and "Quandrel"; a game code
+// chooses its league. The live list and the rest of that choice are the
+// live games' window part.
+//
+// The window closes with `vprestart`: 0 after "Return " (and a close
+// from the window system), 1 after "Reset AGM", on which the openers
+// open it again. It reaches the rest of the program only through AgsHost.
+//
+// Seams for the next parts: state(), engine(), the panels' accessors, and
+// calculate() (the press of "Calculate").
+
+#include <QDialog>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "advancedgoals/engine.h"
+#include "advancedgoals/host.h"
+#include "advancedgoals/state.h"
+#include "data/context.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QCheckBox;
+
+namespace zelkor::advancedgoals::ui {
+
+class ConditionRows;
+class FilterControls;
+class GamesGrid;
+class GoalPages;
+class MarketsPanel;
+
+struct AgsWindowArgs {
+  std::string code = "9999999999";  // the opening code
+  std::string homeTeam, awayTeam;   // the opener's team names of a game code
+};
+
+class AgsWindow : public QDialog {
+  Q_OBJECT
+
+ public:
+  AgsWindow(Context& ctx, AgsHost host, AgsWindowArgs args, QWidget* parent = nullptr);
+  ~AgsWindow() override;
+
+  // "Calculate": every control into AgsOptions, the run under LongRun,
+  // its result shown. false when it was refused or ended early.
+  bool calculate();
+  AgsOptions gatherOptions() const;
+
+  // "Return " and "Reset AGM".
+  void returnToCaller();
+  void resetAgm();
+
+  AgsState& state() { return state_; }
+  AgsEngine& engine() { return engine_; }
+  const AgsHost& host() const { return host_; }
+  ConditionRows& conditions() const { return *rows_; }
+  GoalPages& goalPages() const { return *goals_; }
+  FilterControls& filters() const { return *filters_; }
+  GamesGrid& gamesGrid() const { return *games_; }
+  MarketsPanel& markets() const { return *markets_; }
+  // false when the load step could not prepare the work tables (the
+  // window then closes with 0 at once).
+  bool loaded() const { return loaded_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool loadStep();
+  void build();
+  void openingStep();
+  void finish(int value);
+  void closeTables();
+
+  Context& ctx_;
+  AgsHost host_;
+  AgsWindowArgs args_;
+  AgsState state_;
+  AgsEngine engine_;
+  bool loaded_ = false;
+  bool opened_ = false;  // the opening step ran
+  bool closing_ = false;
+  std::string oneTeam_;  // the last run's one-team view, "" none
+  QTabWidget* pgf_ = nullptr;
+  GoalPages* goals_ = nullptr;
+  ConditionRows* rows_ = nullptr;
+  FilterControls* filters_ = nullptr;
+  GamesGrid* games_ = nullptr;
+  MarketsPanel* markets_ = nullptr;
+  QCheckBox* chklockgrid_ = nullptr;
+  QLabel* lblwait_ = nullptr;
+  QLabel* lblwaitechipa_ = nullptr;
+  QLabel* lbltotalgames_ = nullptr;
+  QProgressBar* bar_ = nullptr;
+  QPushButton* cmdcalculate_ = nullptr;
+  QPushButton* cmdcancel_ = nullptr;
+  QPushButton* command2_ = nullptr;
+  QPushButton* forum_ = nullptr;
+};
+
+}  // namespace zelkor::advancedgoals::ui

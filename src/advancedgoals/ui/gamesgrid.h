@@ -1,0 +1,57 @@
+#pragma once
+// The games grid of the advanced goals window (`grdgoalspage3`): the 38
+// columns `Column1`-`Column38` over `goalspage3` in their display order,
+// the flag of every country whose picture the folder holds, the `rowhigh`
+// look (bold blue on grey), the lock of the first nine columns, the
+// optional columns, and the header sort.
+//
+// The sort is a stable permutation of every game of the table, the ones a
+// market filter hides too: the table is put in the new order (readers
+// after it meet the games so), the filter keeps its games, `rowhigh`
+// goes with its game, and the first game shown becomes current. Each
+// column keeps its own next direction for the window's life: ascending
+// first for the two team columns, descending for the rest. "Date" sorts by
+// the match day; "R", "T(h)" and "T(a)" by their leading number.
+
+#include <array>
+#include <optional>
+
+#include "advancedgoals/marketpanel.h"
+#include "data/context.h"
+#include "ui/gridview.h"
+
+namespace zelkor::advancedgoals::ui {
+
+inline constexpr int kGamesColumns = 38;
+inline constexpr int kLockedColumns = 9;
+
+class GamesGrid : public zelkor::ui::GridView {
+  Q_OBJECT
+
+ public:
+  GamesGrid(Context& ctx, AgsMarkets& markets, QWidget* parent = nullptr);
+
+  // Binds the games table (or no table), under the markets' filter, and
+  // makes the first game shown current.
+  void refill();
+  // A click on the header of column number `column` (1-38); false when it
+  // does not sort.
+  bool sortBy(int column);
+  void setLocked(bool on);
+
+  // ---- optional columns ----
+  void showMoreMarkets(bool on);            // 26-33
+  void showHomeAwayGoals(bool on);          // 34
+  void showStatistic(int filter, bool on, const QString& header = {});  // 35-37
+  // The column numbers by display position.
+  static const std::array<int, kGamesColumns>& displayColumns();
+
+ private:
+  Context& ctx_;
+  AgsMarkets& markets_;
+  std::array<int, kGamesColumns> sorts_{};  // clicks per column
+  Field rowhigh_;
+  bool hasRowhigh_ = false;
+};
+
+}  // namespace zelkor::advancedgoals::ui
