@@ -5,6 +5,7 @@
 #include <cstring>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "advancedgoals/games.h"
 #include "advancedgoals/marketcatalogue.h"
@@ -846,10 +847,13 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
     store.put(slot::goalsintervalpage3, std::move(interval));
   }
   // The last run's games go on a thread of their own: giving their memory
-  // back takes a while, and nothing reads them any more.
+  // back takes a while, and nothing reads them any more. The object itself
+  // stays, empty but with its fields: the store keeps a work table between
+  // a close and the next open, so the window's next opening finds it.
   std::jthread letGo;
   if (Table* last = store.find(slot::goalspage3); last && last->path().empty())
-    letGo = std::jthread([gone = std::move(*last)] {});
+    letGo = std::jthread(
+        [gone = std::exchange(*last, Table(std::string(tbl::goalspage3), goalspage3Schema()))] {});
   store.put(slot::goalspage3, std::move(games));
 
   if (out.lblwait.empty()) out.lblwait = "Please wait....this may take a while...";
