@@ -7,6 +7,7 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/matches.h"
+#include "football/matchstate.h"
 #include "football/score.h"
 #include "football/teamgames.h"
 #include "platform/text.h"
@@ -105,7 +106,7 @@ struct GameColumns {
         p1(t.numberColumn(t.field("scorp1"))),
         p2(t.numberColumn(t.field("scorp2"))) {}
   std::string_view league(int r) const { return m.raw(code, r).substr(0, 4); }
-  bool played(int r) const { return text::trim(m.raw(state, r)) == "J"; }
+  bool played(int r) const { return football::isPlayed(m.raw(state, r)); }
   std::string_view homeTeam(int r) const { return text::trim(m.raw(home, r)); }
   std::string_view awayTeam(int r) const { return text::trim(m.raw(away, r)); }
   int seasonOf(int r) const { return football::seasonNumber(m.raw(season, r)); }

@@ -8,6 +8,7 @@
 
 #include "data/codes.h"
 #include "data/coretables.h"
+#include "football/matchstate.h"
 #include "football/score.h"
 #include "football/teamgames.h"
 #include "platform/text.h"
@@ -68,7 +69,7 @@ PercentagesRun percentages(football::MatchIndex& index, const Table& matches, co
                      p2 = matches.numberColumn(matches.field("scorp2"));
   auto codeOf = [&](int r) { return text::trim(matches.raw(code, r)); };
   auto seasonOf = [&](int r) { return football::seasonNumber(matches.raw(season, r)); };
-  auto played = [&](int r) { return text::trim(matches.raw(state, r)) == "J"; };
+  auto played = [&](int r) { return football::isPlayed(matches.raw(state, r)); };
   // The history season of a game's country, as a number.
   const int ordinarySeason = football::seasonNumber(options.seasons.ordinary()),
             calendarSeason = football::seasonNumber(options.seasons.calendarYear());

@@ -8,6 +8,7 @@
 #include "data/codes.h"
 #include "data/matches.h"
 #include "data/numfmt.h"
+#include "football/matchstate.h"
 #include "platform/text.h"
 #include "private/exportskeleton.h"
 #include "private/progresscaptions.h"
@@ -54,7 +55,7 @@ WorkingSet workingSet(const Table& m, const RoundOptions& o) {
   const NumberColumn s1 = m.numberColumn(m.field("scor1")), s2 = m.numberColumn(m.field("scor2"));
   WorkingSet w;
   m.forEach([&](int rec) {
-    if (text::trim(m.raw(stare, rec)) != "J") return;
+    if (!football::isPlayed(m.raw(stare, rec))) return;
     const std::string_view code = text::trim(m.raw(codmeci, rec));
     if (code.size() < 4 || code.starts_with("90") || code.starts_with("95")) return;
     const int round = matches::numericValue(m.raw(etapa, rec));
