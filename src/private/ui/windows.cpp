@@ -8,6 +8,8 @@
 #include "private/ui/comingexportwindows.h"
 #include "private/ui/bretimwindow.h"
 #include "private/ui/drevanwindows.h"
+#include "private/ui/firstgoalwindow.h"
+#include "private/ui/minutesharewindow.h"
 #include "private/ui/oddsaveragewindow.h"
 #include "private/ui/percentageswindow.h"
 #include "private/ui/ratingyieldwindow.h"
@@ -40,6 +42,21 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
           return new PercentagesWindow(*services, variant, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
+  const std::pair<const char*, MinuteShareVariant> minuteShare[] = {{"frmjuvet", MinuteShareVariant::Screen},
+                                                                    {"frmexample04", MinuteShareVariant::Example}};
+  for (const auto& [name, variant] : minuteShare)
+    registry.add(
+        name,
+        [services, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+          return new MinuteShareWindow(*services, variant, parent);
+        },
+        zelkor::ui::WindowOptions{true, true, false, true});
+  registry.add(
+      "frmquilp",
+      [services](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return new FirstGoalWindow(*services, parent);
+      },
+      zelkor::ui::WindowOptions{true, true, false, true});
   const auto codes = std::make_shared<GameCodeIndex>();
   auto options = [](const ScreenParams& p) { return zelkor::ui::WindowOptions{p.window.modal, true, false, true}; };
   registry.add(
