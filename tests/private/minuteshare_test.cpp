@@ -5,6 +5,7 @@
 // ("07,45,45", "12(7)") and its date sort.
 #include <gtest/gtest.h>
 
+#include "data/coretables.h"
 #include "private/fixture.h"
 #include "private/minuteshare.h"
 
