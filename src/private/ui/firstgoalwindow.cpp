@@ -28,7 +28,7 @@ struct Column {
 };
 constexpr Column kColumns[] = {
     {"league", "League", 170},      {"sezonul", "S", 26},        {"datamecic", "Date", 64},  {"etapa", "R", 28},
-    {"txtechipa1", "Home team", 120}, {"formaa", "rm", 40},      {"txtechipa2", "Away team ", 120},
+    {"txtechipa1", "Home team", 140}, {"formaa", "rm", 40},      {"txtechipa2", "Away team ", 140},
     {"formadif", "Diff.", 44},      {"elohomeo", "ELO H", 48},   {"eloawayo", "ELO A", 48},  {"cotaa", "1", 44},
     {"cotae", "X", 44},             {"cotad", "2", 44},          {"cotao", "O2.5", 44},      {"elodiff", "Diff", 44},
     {"place1", "T(h)", 40},         {"place2", "T(a)", 40},      {"cotau", "U2.5", 44},      {"result", "Result", 70},

@@ -39,14 +39,14 @@ struct Column {
 };
 constexpr Column kScreenColumns[] = {
     {"league", "League", 170},  {"sezonul", "S", 26},       {"datamecic", "Date", 64},   {"etapa", "R", 28},
-    {"txtechipa1", "Home team", 120}, {"formaa", "rm", 40}, {"percenth", "Perc. H", 58}, {"txtechipa2", "Away team ", 120},
+    {"txtechipa1", "Home team", 140}, {"formaa", "rm", 40}, {"percenth", "Perc. H", 58}, {"txtechipa2", "Away team ", 140},
     {"formadif", "Diff.", 44},  {"percenta", "Perc.A", 58}, {"elohomeo", "ELO H", 48},   {"eloawayo", "ELO A", 48},
     {"cotaa", "1", 44},         {"cotae", "X", 44},         {"cotad", "2", 44},          {"cotao", "O2.5", 44},
     {"elodiff", "Diff", 44},    {"place1", "T(h)", 40},     {"place2", "T(a)", 40},      {"cotau", "U2.5", 44},
     {"result", "Result", 70},   {"formah", "Fo", 40}};
 constexpr Column kExampleColumns[] = {
     {"league", "League", 170},  {"sezonul", "S", 26},       {"datamecic", "Date", 104},  {"etapa", "R", 28},
-    {"txtechipa1", "Home team", 120}, {"formaa", "rm", 40}, {"percenth", "Perc. H", 58}, {"txtechipa2", "Away team ", 120},
+    {"txtechipa1", "Home team", 140}, {"formaa", "rm", 40}, {"percenth", "Perc. H", 58}, {"txtechipa2", "Away team ", 140},
     {"formadif", "Diff.", 44},  {"percenta", "Perc.A", 58}, {"elohomeo", "ELO H", 48},   {"eloawayo", "ELO A", 48},
     {"cotaa", "1", 44},         {"cotae", "X", 44},         {"cotad", "2", 44},          {"cotao", "O2.5", 44},
     {"goalsh", "Goals Home", 110}, {"goalsa", "Goals Away", 110}, {"elodiff", "Diff", 44}, {"place1", "Place", 54},
@@ -108,11 +108,12 @@ MinuteShareWindow::MinuteShareWindow(ScreenServices& services, MinuteShareVarian
     leagueBox()->setMaxVisibleItems(25);
   }
   QWidget* p = firstPage();
-  const int at = choicesRow()->count() - 1;
-  choicesRow()->insertSpacing(at, 16);
-  choicesRow()->insertWidget(at + 1, labelOf(p, "Venue:"));
+  // The venue, and the example's odds filter, on a row of their own: the
+  // league row stays within 1366 pixels.
+  auto* venueRow = new QHBoxLayout;
+  venueRow->addWidget(labelOf(p, "Venue:"));
   cmbvenue_ = listOf(p, "cmbvenue", {kVenueItems[0], kVenueItems[1]}, 1);
-  choicesRow()->insertWidget(at + 2, cmbvenue_);
+  venueRow->addWidget(cmbvenue_);
   if (example) {
     cmbodds_ = new QComboBox(p);
     cmbodds_->setObjectName("cmbodds");
@@ -121,14 +122,16 @@ MinuteShareWindow::MinuteShareWindow(ScreenServices& services, MinuteShareVarian
     spnodds1_ = makeOddsSpinner(p, "spnodds1", 30.00, 1.00);
     spnodds2_ = makeOddsSpinner(p, "spnodds2", 30.00, 3.00);
     for (auto* s : {spnodds1_, spnodds2_}) s->setSingleStep(0.01);
-    choicesRow()->insertSpacing(at + 3, 16);
-    choicesRow()->insertWidget(at + 4, cmbodds_);
-    choicesRow()->insertWidget(at + 5, spnodds1_);
-    choicesRow()->insertWidget(at + 6, labelOf(p, "--"));
-    choicesRow()->insertWidget(at + 7, spnodds2_);
+    venueRow->addSpacing(24);
+    venueRow->addWidget(cmbodds_);
+    venueRow->addWidget(spnodds1_);
+    venueRow->addWidget(labelOf(p, "--"));
+    venueRow->addWidget(spnodds2_);
     connect(cmbodds_, &QComboBox::currentIndexChanged, this, &MinuteShareWindow::oddsChanged);
     oddsChanged();
   }
+  venueRow->addStretch(1);
+  body()->insertLayout(0, venueRow);
   home_ = addSide("Home teams", 'h', true);
   away_ = addSide("Away teams", 'a', false);
   chkkeep_ = new QCheckBox("Keep only records that meet the conditions.", p);
@@ -137,7 +140,7 @@ MinuteShareWindow::MinuteShareWindow(ScreenServices& services, MinuteShareVarian
   auto* keepRow = new QHBoxLayout;
   keepRow->addWidget(chkkeep_);
   keepRow->addStretch(1);
-  body()->insertLayout(2, keepRow);
+  body()->insertLayout(3, keepRow);
   if (example)
     connect(grid(), &zelkor::ui::GridView::headerClicked, this, [this](int column) {
       // Column 0 is the flag; "Date" is the fourth column of the display.
@@ -183,7 +186,7 @@ MinuteShareWindow::SideControls MinuteShareWindow::addSide(const char* caption, 
   row->addWidget(c.share);
   row->addWidget(labelOf(p, example ? "% of the games." : "% of the time."));
   row->addStretch(1);
-  body()->insertLayout(home ? 0 : 1, row);
+  body()->insertLayout(home ? 1 : 2, row);
   return c;
 }
 

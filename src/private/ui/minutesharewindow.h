@@ -4,7 +4,8 @@
 // its copy for every user (zzfrmjuvet, zzfrmexample04).
 //
 //   Label1
-//   League: cmbtara   Period: cmbperiod [date1 date2]   Venue: cmbvenue  [cmbodds spnodds1 -- spnodds2]
+//   League: cmbtara   Period: cmbperiod [date1 date2]
+//   Venue: cmbvenue  [cmbodds spnodds1 -- spnodds2]
 //   [x] Home teams  cmblessh cmblineh goals ... spnminuteh [spnminuteh2] ... at least spnpercenth %
 //   [x] Away teams  cmblessa cmblinea goals ... spnminutea [spnminutea2] ... at least spnpercenta %
 //   [ ] Keep only records that meet the conditions.
