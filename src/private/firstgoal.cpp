@@ -12,6 +12,7 @@
 #include "football/teamgames.h"
 #include "platform/text.h"
 #include "private/exportskeleton.h"
+#include "private/gamerow.h"
 #include "private/progresscaptions.h"
 #include "private/screencommon.h"
 
@@ -160,15 +161,11 @@ FirstGoalRun firstGoalWindow(football::MatchIndex& index, const Table& matches, 
   say(caption::kCreateDatabase);
   const Field code = matches.field("codmeci"), state = matches.field("stare"), home = matches.field("codechipa1"),
               away = matches.field("codechipa2"), place1 = matches.field("place1"), place2 = matches.field("place2"),
-              mgolh = matches.field("mgolh"), mgola = matches.field("mgola"), datameci = matches.field("datameci");
+              mgolh = matches.field("mgolh"), mgola = matches.field("mgola");
   const NumberColumn s1 = matches.numberColumn(matches.field("scor1")),
                      s2 = matches.numberColumn(matches.field("scor2")),
                      p1 = matches.numberColumn(matches.field("scorp1")),
-                     p2 = matches.numberColumn(matches.field("scorp2")),
-                     eh = matches.numberColumn(matches.field("elohomeo")),
-                     ea = matches.numberColumn(matches.field("eloawayo")),
-                     fh = matches.numberColumn(matches.field("formah")),
-                     fa = matches.numberColumn(matches.field("formaa"));
+                     p2 = matches.numberColumn(matches.field("scorp2"));
   index.update(matches);
   std::vector<int> games = index.games().select([](int league, std::string_view season) {
     const int s = football::seasonNumber(season);
@@ -224,20 +221,14 @@ FirstGoalRun firstGoalWindow(football::MatchIndex& index, const Table& matches, 
   }
   f.total = int(kept.size());
 
-  Table& t = rows.table();
-  const Field codsteag = t.field("codsteag"), datamecic = t.field("datamecic"), elodiff = t.field("elodiff"),
-              formadif = t.field("formadif"), result = t.field("result"), league = t.field("league");
+  const Field league = rows.table().field("league");
   const int firstRow = rows.addMatches(matches, kept);
+  const GameRowWriter writer(matches, rows.table());
   const LeagueNames names(leagues);
   for (size_t i = 0; i < kept.size(); ++i) {
     const int rec = kept[i], r = firstRow + int(i);
+    writer.write(rows, r, rec);
     const std::string_view c = text::trim(matches.raw(code, rec));
-    rows.setText(codsteag, r, c.substr(0, 2));
-    rows.setText(datamecic, r, matches.date(datameci, rec).toDmyShort());
-    rows.setNum(elodiff, r, eh[rec - 1] - ea[rec - 1]);
-    rows.setNum(formadif, r, fh[rec - 1] - fa[rec - 1]);
-    rows.setText(result, r,
-                 football::resultText(int(s1[rec - 1]), int(s2[rec - 1]), int(p1[rec - 1]), int(p2[rec - 1])));
     rows.setText(league, r, names.of(c.substr(0, std::min<size_t>(4, c.size()))));
   }
   return run;

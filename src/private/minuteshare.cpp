@@ -9,9 +9,9 @@
 #include "football/goalminutes.h"
 #include "football/markets.h"
 #include "football/matchstate.h"
-#include "football/score.h"
 #include "football/teamgames.h"
 #include "platform/text.h"
+#include "private/gamerow.h"
 #include "private/periods.h"
 
 namespace zelkor::privatescreens {
@@ -103,19 +103,10 @@ MinuteShareRun minuteShare(football::MatchIndex& index, const Table& matches, co
                            const Table& leagues, const MinuteShareOptions& options, CustomerRows& rows,
                            const RowPoll& poll) {
   MinuteShareRun run;
-  const Field code = matches.field("codmeci"), state = matches.field("stare"), home = matches.field("codechipa1"),
-              away = matches.field("codechipa2"), datameci = matches.field("datameci"),
-              orameci = matches.field("orameci"), place1 = matches.field("place1"), place1a = matches.field("place1a"),
-              place2 = matches.field("place2"), place2d = matches.field("place2d"), mgolh = matches.field("mgolh"),
-              mgola = matches.field("mgola");
-  const NumberColumn s1 = matches.numberColumn(matches.field("scor1")),
-                     s2 = matches.numberColumn(matches.field("scor2")),
-                     p1 = matches.numberColumn(matches.field("scorp1")),
-                     p2 = matches.numberColumn(matches.field("scorp2")),
-                     eh = matches.numberColumn(matches.field("elohomeo")),
-                     ea = matches.numberColumn(matches.field("eloawayo")),
-                     fh = matches.numberColumn(matches.field("formah")),
-                     fa = matches.numberColumn(matches.field("formaa"));
+  const Field code = matches.field("codmeci"), home = matches.field("codechipa1"), away = matches.field("codechipa2"),
+              datameci = matches.field("datameci"), orameci = matches.field("orameci"),
+              place1 = matches.field("place1"), place1a = matches.field("place1a"), place2 = matches.field("place2"),
+              place2d = matches.field("place2d"), mgolh = matches.field("mgolh"), mgola = matches.field("mgola");
   auto codeOf = [&](int r) { return text::trim(matches.raw(code, r)); };
 
   std::vector<int> games =
@@ -131,23 +122,17 @@ MinuteShareRun minuteShare(football::MatchIndex& index, const Table& matches, co
   run.listed = int(games.size());
 
   Table& t = rows.table();
-  const Field codsteag = t.field("codsteag"), datamecic = t.field("datamecic"), result = t.field("result"),
-              league = t.field("league"), elodiff = t.field("elodiff"), formadif = t.field("formadif"),
-              rplace1 = t.field("place1"), rplace2 = t.field("place2"), percenth = t.field("percenth"),
-              percenta = t.field("percenta"), goalsh = t.field("goalsh"), goalsa = t.field("goalsa");
+  const Field datamecic = t.field("datamecic"), league = t.field("league"), rplace1 = t.field("place1"),
+              rplace2 = t.field("place2"), percenth = t.field("percenth"), percenta = t.field("percenta"),
+              goalsh = t.field("goalsh"), goalsa = t.field("goalsa");
   const int first = rows.addMatches(matches, games);
+  const GameRowWriter writer(matches, t);
   for (size_t i = 0; i < games.size(); ++i) {
     const int rec = games[i], r = first + int(i);
-    rows.setText(codsteag, r, codeOf(rec).substr(0, 2));
-    std::string day = matches.date(datameci, rec).toDmyShort();
+    writer.write(rows, r, rec);
     if (options.exampleRows)
-      if (const std::string_view k = text::trim(matches.raw(orameci, rec)); !k.empty()) day += " " + std::string(k);
-    rows.setText(datamecic, r, day);
-    rows.setNum(elodiff, r, eh[rec - 1] - ea[rec - 1]);
-    rows.setNum(formadif, r, fh[rec - 1] - fa[rec - 1]);
-    if (football::isPlayed(matches.raw(state, rec)))
-      rows.setText(result, r,
-                   football::resultText(int(s1[rec - 1]), int(s2[rec - 1]), int(p1[rec - 1]), int(p2[rec - 1])));
+      if (const std::string_view k = text::trim(matches.raw(orameci, rec)); !k.empty())
+        rows.setText(datamecic, r, matches.date(datameci, rec).toDmyShort() + " " + std::string(k));
     if (options.exampleRows) {
       auto bracketed = [&](Field total, Field own) {
         return std::string(text::trim(matches.raw(total, rec))) + "(" + std::string(text::trim(matches.raw(own, rec))) +

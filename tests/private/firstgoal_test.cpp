@@ -13,16 +13,8 @@ namespace {
 using testing::Fixture;
 using F = FirstGoalFigure;
 
-std::string goalString(std::initializer_list<std::pair<int, char>> at) {
-  std::string s(90, '0');
-  for (auto [m, c] : at) s[size_t(m - 1)] = c;
-  return s;
-}
-int goalsOf(const std::string& s) {
-  int n = 0;
-  for (char c : s) n += c == '1' ? 1 : c == 'D' ? 2 : 0;
-  return n;
-}
+using testing::goalString;
+int goalsOf(const std::string& s) { return testing::goalCount(s); }
 
 struct World {
   Fixture fx;

@@ -16,17 +16,8 @@ using testing::Fixture;
 
 const Date kToday = Date::fromYmd(2024, 3, 1);
 
-// A goal string with the given characters at the given minutes.
-std::string goalString(std::initializer_list<std::pair<int, char>> at) {
-  std::string s(90, '0');
-  for (auto [m, c] : at) s[size_t(m - 1)] = c;
-  return s;
-}
-int goalsOf(const std::string& s) {
-  int n = 0;
-  for (char c : s) n += c == '1' ? 1 : c == 'D' ? 2 : 0;
-  return n;
-}
+using testing::goalString;
+int goalsOf(const std::string& s) { return testing::goalCount(s); }
 
 enum class Variant { Screen, Example };
 
