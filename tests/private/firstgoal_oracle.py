@@ -26,6 +26,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import brask_oracle as b  # noqa: E402
+import minuteshare_oracle as ms  # noqa: E402
 import oddsaverage_oracle as o  # noqa: E402
 
 text, number, records, league_filter, league_name = b.text, b.number, b.records, b.league_filter, b.league_name
@@ -47,12 +48,7 @@ def val(s):
     return int(n) if n else 0
 
 
-def goals(s, a, b_):
-    n = 0
-    for k in range(a, b_ + 1):
-        c = s[k - 1] if k - 1 < len(s) else "0"
-        n += 1 if c == "1" else 2 if c == "D" else 0
-    return n
+goals = ms.goals
 
 
 def first_minute(s, start):

@@ -21,12 +21,7 @@ namespace zelkor::privatescreens::ui {
 
 namespace {
 
-struct Column {
-  const char* field;
-  const char* caption;
-  int width;
-};
-constexpr Column kColumns[] = {
+constexpr ResultColumnSpec kColumns[] = {
     {"league", "League", 170},      {"sezonul", "S", 26},        {"datamecic", "Date", 64},  {"etapa", "R", 28},
     {"txtechipa1", "Home team", 140}, {"formaa", "rm", 40},      {"txtechipa2", "Away team ", 140},
     {"formadif", "Diff.", 44},      {"elohomeo", "ELO H", 48},   {"eloawayo", "ELO A", 48},  {"cotaa", "1", 44},
@@ -56,11 +51,7 @@ QLabel* labelOf(QWidget* parent, const char* text, const char* name = nullptr) {
 
 }  // namespace
 
-std::vector<zelkor::ui::GridColumn> quilpColumns() {
-  std::vector<zelkor::ui::GridColumn> out;
-  for (const Column& c : kColumns) out.push_back(resultColumn(c.field, c.caption, c.width));
-  return out;
-}
+std::vector<zelkor::ui::GridColumn> quilpColumns() { return resultColumns(kColumns); }
 
 FirstGoalWindow::FirstGoalWindow(ScreenServices& services, QWidget* parent)
     : FilterScreen(services, specOf(), parent) {

@@ -32,19 +32,14 @@ constexpr const char* kLessItems[] = {"less than", "more than"};
 constexpr const char* kLineItems[] = {"0.5", "1.5", "2.5", "3.5", "4.5"};
 constexpr double kLines[] = {0.5, 1.5, 2.5, 3.5, 4.5};
 
-struct Column {
-  const char* field;
-  const char* caption;
-  int width;
-};
-constexpr Column kScreenColumns[] = {
+constexpr ResultColumnSpec kScreenColumns[] = {
     {"league", "League", 170},  {"sezonul", "S", 26},       {"datamecic", "Date", 64},   {"etapa", "R", 28},
     {"txtechipa1", "Home team", 140}, {"formaa", "rm", 40}, {"percenth", "Perc. H", 58}, {"txtechipa2", "Away team ", 140},
     {"formadif", "Diff.", 44},  {"percenta", "Perc.A", 58}, {"elohomeo", "ELO H", 48},   {"eloawayo", "ELO A", 48},
     {"cotaa", "1", 44},         {"cotae", "X", 44},         {"cotad", "2", 44},          {"cotao", "O2.5", 44},
     {"elodiff", "Diff", 44},    {"place1", "T(h)", 40},     {"place2", "T(a)", 40},      {"cotau", "U2.5", 44},
     {"result", "Result", 70},   {"formah", "Fo", 40}};
-constexpr Column kExampleColumns[] = {
+constexpr ResultColumnSpec kExampleColumns[] = {
     {"league", "League", 170},  {"sezonul", "S", 26},       {"datamecic", "Date", 104},  {"etapa", "R", 28},
     {"txtechipa1", "Home team", 140}, {"formaa", "rm", 40}, {"percenth", "Perc. H", 58}, {"txtechipa2", "Away team ", 140},
     {"formadif", "Diff.", 44},  {"percenta", "Perc.A", 58}, {"elohomeo", "ELO H", 48},   {"eloawayo", "ELO A", 48},
@@ -90,13 +85,7 @@ QLabel* labelOf(QWidget* parent, const char* text) { return new QLabel(text, par
 }  // namespace
 
 std::vector<zelkor::ui::GridColumn> juvetColumns(MinuteShareVariant variant) {
-  std::vector<zelkor::ui::GridColumn> out;
-  auto add = [&](const auto& columns) {
-    for (const Column& c : columns) out.push_back(resultColumn(c.field, c.caption, c.width));
-  };
-  if (variant == MinuteShareVariant::Screen) add(kScreenColumns);
-  else add(kExampleColumns);
-  return out;
+  return variant == MinuteShareVariant::Screen ? resultColumns(kScreenColumns) : resultColumns(kExampleColumns);
 }
 
 MinuteShareWindow::MinuteShareWindow(ScreenServices& services, MinuteShareVariant variant, QWidget* parent)
