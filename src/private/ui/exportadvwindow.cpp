@@ -68,9 +68,8 @@ ScrollForm::ScrollForm(Prompter& prompter, QWidget* parent) : QScrollArea(parent
   for (int i = 1; i <= 15; ++i)
     v->addWidget(columnRow(rows, QString("Container%1").arg(i), i == 8 ? &prompter : nullptr));
   v->addStretch(1);
-  // Wider than the panel, so that it scrolls sideways too, as the class
-  // was drawn.
-  rows->setMinimumWidth(900);
+  // The rows keep a width of their own: a narrower panel scrolls sideways.
+  rows->setMinimumWidth(700);
   setWidget(rows);
   setWidgetResizable(true);
 }
@@ -149,6 +148,7 @@ ExportAdvWindow::ExportAdvWindow(Context& ctx, QWidget* parent)
   bar->setObjectName("Oleprogressbar");
   bar->setRange(0, 100);
   bar->setValue(0);
+  bar->setTextVisible(false);
   p->addWidget(bar);
   v->addWidget(cntprogressbar);
 
