@@ -117,6 +117,7 @@ LauncherWindow::LauncherWindow(ScreenServices& services, QWidget* parent) : QDia
     if (n >= kFirstDescribed && n < kFirstDescribed + int(kDescriptions.size())) {
       auto* d = new QLabel(kDescriptions[size_t(n - kFirstDescribed)], this);
       d->setObjectName(QString("lbldescription%1").arg(n, 2, 10, QChar('0')));
+      d->setTextFormat(Qt::PlainText);
       grid->addWidget(d, row, 1);
     }
     const HelpLink kind = helpLinkOf(n);
