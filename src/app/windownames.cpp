@@ -27,8 +27,6 @@ constexpr std::array kWindows = {
     WindowName{"frmearlyalertcheck", "The alert check"},
     WindowName{"frmsoftondemand", "The example screens"},
     // Example screens.
-    WindowName{"frmexample02", "Example screen 2"},
-    WindowName{"frmexample03", "Example screen 3"},
     WindowName{"frmexample04", "Example screen 4"},
     WindowName{"frmexample05", "Example screen 5"},
     WindowName{"frmexample07", "Example screen 7", true},
@@ -55,8 +53,6 @@ constexpr std::array kWindows = {
     WindowName{"frmmarvok", "This private screen"},
     WindowName{"frmfalzo", "This private screen"},
     WindowName{"frmkuvret", "This private screen"},
-    WindowName{"frmrelvat", "This private screen"},
-    WindowName{"frmsorb", "This private screen"},
     WindowName{"frmquilp", "This private screen"},
     WindowName{"frmjuvet", "This private screen"},
     WindowName{"frmpelmar", "This private screen"},
