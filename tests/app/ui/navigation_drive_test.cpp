@@ -206,6 +206,9 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
     // And the filter screens: the chooser's row 17 and the examples "1" and "6".
     for (const char* name : {"frmvinsal", "frmexample01", "frmexample06"})
       if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == name) t->close();
+    // And the streak and round-by-round examples "3" and "2".
+    for (const char* name : {"frmexample02", "frmexample03"})
+      if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == name) t->close();
     // The live statistics window is modeless: closed (its question
     // answered Yes) once its first refresh is done, so that the next click
     // opens it again.
@@ -265,7 +268,7 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
   // the program); no flag of a single-copy window stayed up.
   int notBuilt = 0;
   for (const auto& a : lw.prompter.prompts) notBuilt += a.text.find("not built yet") != std::string::npos;
-  EXPECT_GT(notBuilt, 10);
+  EXPECT_GT(notBuilt, 0);  // fewer as the windows get built
   expectNoRefusal();
   EXPECT_EQ(lw.ctx().state().windows.vpRatingFormIsOpen, 0);
   EXPECT_EQ(lw.ctx().state().windows.vplivegames, 0);
