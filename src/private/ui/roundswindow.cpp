@@ -84,7 +84,10 @@ RoundsWindow::RoundsWindow(ScreenServices& services, RoundsVariant variant, QWid
   choicesRow()->addWidget(label("Season:", "lblseason", p));
   cmbseason_ = new QComboBox(p);
   cmbseason_->setObjectName("cmbseason");
-  cmbseason_->addItems(example ? seasonItems(2025, 15) : seasonItems(2023, 13));
+  // The example's entries name the seasons they load: "Season 2024/2025"
+  // first while the release's current season is 25.
+  const int current = services.ctx.state().selection.vpsezoncurentnr;
+  cmbseason_->addItems(example ? seasonItems(2000 + (current > 0 ? current : 25), 15) : seasonItems(2023, 13));
   choicesRow()->addWidget(cmbseason_);
   choicesRow()->addSpacing(16);
   choicesRow()->addWidget(label("Venue:", "lblvenue", p));

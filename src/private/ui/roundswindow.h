@@ -19,7 +19,8 @@
 // field, the empty rows too; past a sheet's rows the text form is offered.
 // Apart: `frmsorb` lists "Season 2022/2023" to "Season 2010/2011" (season
 // 24 - k) and Calculate adds its rows below those there; the example lists
-// 15 seasons from "Season 2024/2025" (the program's current seasons), its
+// 15 seasons from the program's current one ("Season 2024/2025" while it
+// is 25; the texts follow the release, as the seasons loaded do), its
 // league list drops 25 lines, and Calculate empties `sorb` first.
 
 #include "private/rounds.h"
