@@ -3,7 +3,8 @@
 // Yes), `frmexample03` from the home page's button "3". Their controls at
 // opening, an export of 60 days read back by python3-xlrd (the games each
 // condition set keeps, in date order), reversed dates giving the header
-// row alone, and a look at 1366x768 and 1920x1080.
+// row alone, a failed rewrite of `relvat` told with the last run's games
+// kept, and a look at 1366x768 and 1920x1080.
 #include <gtest/gtest.h>
 
 #include <QDateEdit>
@@ -19,6 +20,7 @@
 #include "private/ui/pageparts.h"
 #include "private/ui/streakexportwindow.h"
 #include "private/ui/screentest.h"
+#include "support/faultyfiles.h"
 #include "support/programapplication.h"
 #include "support/tempdir.h"
 #include "ui/spinbox.h"
@@ -160,6 +162,33 @@ TEST_F(StreakScreens, ReversedDatesWriteTheHeaderAlone) {
     click(w.findChild<QWidget*>("Page1"), "cmdsave");
     EXPECT_EQ(program.prompter.toldLines().back(), "Export.: Seems to be OK!");
     EXPECT_EQ(sheetRows(file).size(), 1u);
+  });
+}
+
+TEST_F(StreakScreens, AFailedRewriteOfRelvatKeepsTheLastRun) {
+  auto real = makeRealFiles();
+  zelkor::testing::FaultyFiles faulty(*real);
+  program.files = &faulty;
+  program.restart();
+  zelkor::testing::TempDir out("zk-relvat-fault");
+  open(StreakExportVariant::Screen, [&](StreakExportWindow& w) {
+    QWidget* page = w.findChild<QWidget*>("Page1");
+    w.filtersPage()->firstDate()->setDate(QDate(2025, 3, 1).addDays(-60));
+    program.prompter.saves.push_back((out.path() / "first.xls").string());
+    click(page, "cmdsave");
+    const Path file = *ctx().tables().locate(std::string(tbl::relvat));
+    const std::string old = real->readAll(file);
+    ASSERT_FALSE(old.empty());
+
+    program.prompter.clear();
+    w.filtersPage()->firstDate()->setDate(QDate(2025, 3, 1).addDays(-30));
+    faulty.failWrite(1);
+    click(page, "cmdsave");
+    ASSERT_EQ(program.prompter.told().size(), 1u);
+    EXPECT_EQ(program.prompter.told()[0].icon, Icon::Error);
+    for (const auto& prompt : program.prompter.prompts) EXPECT_NE(prompt.kind, "save") << "no save dialog";
+    EXPECT_EQ(real->readAll(file), old) << "relvat holds the last run's games";
+    EXPECT_FALSE(ctx().tables().isOpen(slotOf(tbl::relvat)));
   });
 }
 
