@@ -17,7 +17,8 @@
 // - BM_RoundByRoundLiteralReference: one league ("0101"), the copy of the
 //   working set, then per round and team the round date by a search, the
 //   copy of the team's games into a history, the sort and the ten counts
-//   (with the round-date mend), against the engine's rows.
+//   (with the round-date mend), against the engine's rows; `engine_ms` the
+//   engine's run on that league.
 // The match index is built once, as the screens keep it for the session.
 
 #include <benchmark/benchmark.h>
@@ -118,12 +119,15 @@ struct Games {
   std::vector<Date> day;
   std::vector<int> h, a, season, round;
   std::vector<bool> played;
-  explicit Games(const Table& m) {
+  // Every record (position = record - 1), or only those of a league
+  // (`prefix`), in record order.
+  explicit Games(const Table& m, std::string_view prefix = {}) {
     const Field cod = m.field("codmeci"), c1 = m.field("codechipa1"), c2 = m.field("codechipa2"),
                 dm = m.field("datameci"), st = m.field("stare"), sz = m.field("sezonul"), et = m.field("etapa");
     const NumberColumn s1 = m.numberColumn(m.field("scor1")), s2 = m.numberColumn(m.field("scor2"));
     for (int r = 1; r <= m.recordCount(); ++r) {
       const bool live = !m.isDeleted(r);
+      if (!prefix.empty() && (!live || !text::trim(m.raw(cod, r)).starts_with(prefix))) continue;
       code.emplace_back(live ? text::trim(m.raw(cod, r)) : "");
       home.emplace_back(live ? text::trim(m.raw(c1, r)) : "");
       away.emplace_back(live ? text::trim(m.raw(c2, r)) : "");
@@ -219,7 +223,6 @@ void BM_RoundByRoundLiteralReference(benchmark::State& state) {
   o.seasons = RoundSeasons::example(1, n, n);
   o.scope = LeagueScope::oneLeague(league);
   o.lastGames = 6;
-  const Games x(w.m());
   const Table& teams = w.e();
   const Table& leagues = w.l();
   const Field codechipa = teams.field("codechipa"), nume = teams.field("nume"), sezoane = teams.field("sezoane");
@@ -227,7 +230,8 @@ void BM_RoundByRoundLiteralReference(benchmark::State& state) {
   std::vector<std::string> literal;
   for (auto _ : state) {
     literal.clear();
-    // The working copy `temp`.
+    // The working copy `temp`: a pass over the match table.
+    const Games x(w.m(), league);
     std::vector<size_t> temp;
     for (size_t i = 0; i < x.size(); ++i)
       if (x.played[i] && x.code[i].starts_with(league) && x.round[i] <= o.lastRound &&
@@ -274,7 +278,9 @@ void BM_RoundByRoundLiteralReference(benchmark::State& state) {
   }
   const Table layout("sorb", sorbSchema());
   CustomerRows rows(layout);
+  const auto t0 = std::chrono::steady_clock::now();
   roundByRound(w.m(), w.e(), w.l(), o, rows, progress);
+  state.counters["engine_ms"] = bench::msSince(t0);
   std::vector<std::string> engine;
   rows.table().forEach([&](int r) { engine.push_back(rowText(rows.table(), r)); });
   state.counters["rows"] = double(literal.size());
