@@ -152,6 +152,31 @@ TEST_F(StreakScreens, SixtyDaysExportedWithEachConditionSet) {
   EXPECT_NE(kept[0], kept[1]) << "the two sets keep other games";
 }
 
+// A league's entry selects by the code at the end of its text, wherever
+// the entry stands.
+TEST_F(StreakScreens, ALeagueEntrySelectsTheCodeAtTheEndOfItsText) {
+  zelkor::testing::TempDir out("zk-relvat-league");
+  open(StreakExportVariant::Example, [&](StreakExportWindow& w) {
+    ui::MyFiltersPage& page = *w.filtersPage();
+    page.firstDate()->setDate(QDate(2025, 3, 1).addDays(-120));
+    // Thresholds at 0 keep every game whose teams have earlier games.
+    for (const char* n : {"spnhome1goals", "spnhome2games1", "spnaway1goals", "spnaway2goals", "spnaway3games1",
+                          "spnaway4games1"})
+      child<zelkor::ui::SpinBox>(w.findChild<QWidget*>("Page1"), n)->setValue(0);
+    QComboBox* league = page.leagueBox();
+    for (int entry : {2, 7, league->count() - 1}) {
+      SCOPED_TRACE(league->itemText(entry).toStdString());
+      league->setCurrentIndex(entry);
+      const std::string code = league->itemText(entry).right(4).toStdString();
+      const std::vector<int> kept = page.keptGames();
+      const Table& m = ctx().tables().at(slot::meciuri);
+      for (int rec : kept) EXPECT_EQ(m.raw(m.field("codmeci"), rec).substr(0, 4), code);
+      // A league of the small folder with games in the range keeps some.
+      if (entry == 2) EXPECT_FALSE(kept.empty());
+    }
+  });
+}
+
 TEST_F(StreakScreens, ReversedDatesWriteTheHeaderAlone) {
   zelkor::testing::TempDir out("zk-relvat-empty");
   open(StreakExportVariant::Example, [&](StreakExportWindow& w) {
