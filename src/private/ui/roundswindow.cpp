@@ -169,7 +169,7 @@ void RoundsWindow::afterRefill() {
 
 void RoundsWindow::inputChanged() {
   Table* t = table();
-  if (!t) return;
+  if (!t || t->recordCount() == 0) return;  // already empty: no rewrite per keystroke
   grid_->unbind();
   try {
     CustomerRows(*t).putInto(*t);
