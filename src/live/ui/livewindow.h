@@ -52,6 +52,7 @@ class LongRun;
 namespace zelkor::live::ui {
 
 class LiveControls;
+class LiveSaving;
 
 // What the window asks of the program around it.
 struct LiveWindowHost {
@@ -99,7 +100,13 @@ class LiveWindow : public QWidget, public LiveRefreshView {
   // ---- timers (intervals in milliseconds, 0 stopped) ----
   int64_t refreshInterval() const { return refreshInterval_; }
   int64_t saveInterval() const { return saveInterval_; }
+  // TimerSave at `ms` from now (its count restarted), 0 stopped. Refreshes
+  // and boxes do not restart its count: a tick that falls due under them
+  // waits for their end.
   void setSaveInterval(int64_t ms);
+  // A tick of TimerSave: the timed save and the grid repainted, or, while
+  // busy, the same once the refresh or box is over.
+  void saveTick();
   // Runs when TimerSave ticks (the auto-save's instant save).
   std::function<void()> onSaveTick;
   // The team's form dialog, opened by "Team's form" with the refresh
@@ -109,6 +116,7 @@ class LiveWindow : public QWidget, public LiveRefreshView {
   // ---- parts ----
   LiveRefreshRunner& runner() { return *runner_; }
   LiveControls* controls() const { return controls_; }
+  LiveSaving* saving() const { return saving_; }
   zelkor::ui::GridView* grid() const { return grid_; }
   QTabWidget* pages() const { return pgflivestats_; }
   LiveEngine& engine() { return engine_; }
@@ -174,6 +182,7 @@ class LiveWindow : public QWidget, public LiveRefreshView {
   QTabWidget* pgflivestats_ = nullptr;
   zelkor::ui::GridView* grid_ = nullptr;
   LiveControls* controls_ = nullptr;
+  LiveSaving* saving_ = nullptr;
   QLabel* lblupdate_ = nullptr;
   QLabel* lblupdatefail_ = nullptr;
   QLabel* lblwaiting_ = nullptr;
@@ -187,6 +196,7 @@ class LiveWindow : public QWidget, public LiveRefreshView {
   int64_t saveInterval_ = 0;
   int boxes_ = 0;
   bool tickDue_ = false;
+  bool saveDue_ = false;
   bool refreshing_ = false;
   bool shownOnce_ = false;
   bool deactivated_ = false;
