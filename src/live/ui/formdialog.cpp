@@ -134,7 +134,8 @@ LiveFormDialog::LiveFormDialog(Context& ctx, QWidget* parent)
   col->addWidget(cnthome);
   col->addWidget(cntaway);
   auto* buttons = new QHBoxLayout;
-  cmdsave = new QPushButton("Save & Return ");
+  // "&&": the caption's ampersand, not a shortcut mark.
+  cmdsave = new QPushButton("Save && Return ");
   cmdsave->setObjectName("cmdsave");
   cmdcancel = new QPushButton("Cancel");
   cmdcancel->setObjectName("cmdcancel");
