@@ -7,10 +7,10 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "live/ui/livecontrols.h"
+#include "ui/optiongroup.h"
 #include "ui/spinbox.h"
 
 namespace zelkor::live::ui {
@@ -25,16 +25,9 @@ QWidget* LiveControls::saveGroup() {
   col->setSpacing(2);
   auto* l = new QHBoxLayout;
   l->setSpacing(4);
-  optexport = new QButtonGroup(this);
-  optexport->setObjectName("optexport");
-  int id = 1;
-  for (const char* caption : {"csv", "xls"}) {
-    auto* b = new QRadioButton(caption);
-    b->setObjectName(QString("optexport%1").arg(id));
-    optexport->addButton(b, id++);
-    l->addWidget(b);
-  }
-  optexport->button(1)->setChecked(true);
+  QWidget* format = nullptr;
+  optexport = zelkor::ui::optionGroup(format, "optexport", {"csv", "xls"}, 1);
+  l->addWidget(format);
   cmdexport = new QPushButton("Export to ...");
   cmdexport->setObjectName("cmdexport");
   cmdinstantsave = new QPushButton("Save");

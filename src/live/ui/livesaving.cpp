@@ -32,17 +32,7 @@ exporting::ExportJob liveExportJob(const LiveExportSource& source, bool xls) {
   job.rows = int(source.records.size());
   job.columns = int(liveExportColumns().size());
   job.write = [&source](exporting::Sheet& sheet) {
-    const Table& t = *source.table;
-    std::vector<std::string> names;
-    std::vector<exporting::SheetColumn> columns;
-    for (std::string_view f : liveExportColumns()) {
-      names.emplace_back(f);
-      exporting::SheetColumn c;
-      c.field.emplace(t, t.field(f));
-      columns.push_back(std::move(c));
-    }
-    sheet.header(names);
-    sheet.records(columns, source.records);
+    exporting::writeFields(sheet, *source.table, liveExportColumns(), source.records);
   };
   return job;
 }
