@@ -19,10 +19,12 @@
 //   correct-score question would otherwise untick its own box, and every
 //   export would rebuild and refresh.
 // - One refresh at a time: while a refresh runs or the window shows a box
-//   (BoxScope), both timers pause and a tick, button, list choice or
+//   (BoxScope), TimerRefresh pauses and a tick, button, list choice or
 //   activation that falls due starts nothing (a choice made meanwhile is
 //   kept and read by the next refresh); the refresh re-arms the timer at
-//   its end.
+//   its end. TimerSave keeps counting; its tick waits for the end.
+// - "Team's form" opens `frmlivestatsform` (live/ui/formdialog.h); the
+//   export and save controls act through LiveSaving (live/ui/livesaving.h).
 // - Closing (Return or the close box): a question first (Yes/No, or the
 //   OK/Cancel warning while auto-saved rows were not exported); then both
 //   timers stop and the live tables close. The launcher's close callback
@@ -83,8 +85,8 @@ class LiveWindow : public QWidget, public LiveRefreshView {
   void tick();
   int activations() const { return activations_; }
 
-  // A box or dialog of the window: both timers pause while it stands and
-  // resume after; a tick due meanwhile runs then.
+  // A box or dialog of the window: TimerRefresh pauses while it stands and
+  // resumes after; a tick of either timer due meanwhile runs then.
   class BoxScope {
    public:
     explicit BoxScope(LiveWindow& w);
