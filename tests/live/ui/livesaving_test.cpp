@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 #include <filesystem>
@@ -408,6 +409,35 @@ TEST_F(LiveExport, CancelWritesNothingAFailureKeepsTheOlderFileAndNothingIsSaved
   EXPECT_EQ(ctx().files().list(dir.path()).size(), 1u) << "no temporary file left";
 }
 
+TEST_F(LiveExport, AnEmptySourceWritesTheHeaderAloneAndAnExportFolderThatCannotBeMadeFails) {
+  ASSERT_TRUE(open());
+  const Path& folder = ctx().folders().exports;
+  clearExports();
+  // `Export` is a file: the folder cannot be made, nothing is lost.
+  ctx().files().writeAll(folder, "not a folder");
+  c()->chkautosave->click();
+  pw.prompter.clear();
+  c()->cmdinstantsave->click();
+  ASSERT_EQ(pw.prompter.told().size(), 1u);
+  EXPECT_EQ(pw.prompter.told()[0].icon, Icon::Error);
+  EXPECT_EQ(face(c()->cmdinstantsave), kRed);
+  EXPECT_EQ(ctx().files().readAll(folder), "not a folder");
+  EXPECT_EQ(ctx().state().live.vpexportsaved, 0);
+  std::filesystem::remove(folder);
+
+  // Auto save on, nothing collected yet: the header line alone, made in a
+  // new `Export`.
+  ASSERT_EQ(collection().count(), 0);
+  pw.prompter.clear();
+  c()->cmdinstantsave->click();
+  EXPECT_TRUE(pw.prompter.toldLines().empty());
+  ASSERT_EQ(savedFiles().size(), 1u);
+  std::string header(headerLine());
+  std::replace(header.begin(), header.end(), '|', ',');
+  EXPECT_EQ(ctx().files().readAll(folder / savedFiles()[0]), header + "\r\n");
+  EXPECT_EQ(face(c()->cmdinstantsave), kGreen);
+}
+
 TEST_F(LiveExport, PastASheetTheCollectionIsRefusedAsExcelWithCsvOfferedAndOneRowLessIsWritten) {
   ASSERT_TRUE(open());
   c()->chkautosave->click();
@@ -484,6 +514,12 @@ TEST_F(LiveAutoSave, TheBoxTheMinutesAndTheTimer) {
   c()->spnautosave->setValue(7);
   EXPECT_TRUE(timer->isActive());
   EXPECT_EQ(timer->interval(), 7 * 60000);
+  // A refresh does not start its count again (with auto refresh every few
+  // seconds no timed save would ever come).
+  QThread::msleep(300);
+  refresh();
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_LT(timer->remainingTime(), 7 * 60000 - 250);
   c()->spnautosave->setValue(0);
   EXPECT_FALSE(timer->isActive());
   c()->spnautosave->setValue(45);
