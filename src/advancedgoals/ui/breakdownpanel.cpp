@@ -112,7 +112,7 @@ BreakdownPanel::BreakdownPanel(Context& ctx, AgsState& state, QWidget* parent)
     }
     g->addWidget(label("--"), p, 2);
   }
-  QPushButton* reset = button("Reset filters", "cmdfilter");
+  QPushButton* reset = button("Reset filters", "cntfilters.cmdfilter");
   g->addWidget(reset, kBoundPairs, 0, 1, 4);
   connect(reset, &QPushButton::clicked, this, &BreakdownPanel::resetFilters);
 

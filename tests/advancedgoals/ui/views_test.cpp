@@ -265,7 +265,7 @@ TEST_F(AgsViews, TheBreakdownGridSortsTicksFiltersAndColours) {
   EXPECT_EQ(child<QSpinBox>(w.get(), "spnhome1")->value(), -100);
   EXPECT_EQ(child<QSpinBox>(w.get(), "spnhome2")->value(), 500);
   EXPECT_EQ(g->model()->rowCount(), t.count());  // the type applies nothing
-  click(w.get(), "cmdfilter");
+  click(w.get(), "cntfilters.cmdfilter");
   EXPECT_EQ(child<QSpinBox>(w.get(), "spngames2")->value(), 10000);
 }
 
