@@ -628,6 +628,7 @@ void runBreakdown(benchmark::State& st, BreakdownKind kind, double target) {
   o.type = BreakdownType::Yield;
   for (auto _ : st) benchmark::DoNotOptimize(breakdown(*w.ctx, o, games, set, base, out).rows);
   const double ours = msOf([&] { breakdown(*w.ctx, o, games, set, base, out); }, 3);
+  st.counters["rows"] = out.count();
   // One league: the engine over its games, and the literal items.
   const std::string league = busiestLeague(games);
   const Field code = games.field("codmeci");
@@ -656,7 +657,6 @@ void runBreakdown(benchmark::State& st, BreakdownKind kind, double target) {
     }
     benchmark::DoNotOptimize(sum);
   });
-  st.counters["rows"] = out.count();
   st.counters["ours_one_league_ms"] = oursOne;
   st.counters["literal_one_league_ms"] = literal;
   report(st, ours, target, literal, games.count());

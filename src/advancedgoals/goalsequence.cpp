@@ -105,96 +105,144 @@ Schema nappelSchema() {
   return s;
 }
 
+// A text column of every record built in memory and written at once.
+struct TextColumn {
+  TextColumn(const Table& t, Field f, int n) : field(f), width(size_t(t.def(f).width)), bytes(size_t(n) * width, ' ') {}
+  void put(int rec, std::string_view v) { bytes.replace(size_t(rec - 1) * width, std::min(v.size(), width), v.substr(0, width)); }
+  Field field;
+  size_t width;
+  std::string bytes;
+};
+
 void buildGoalSequence(const GoalSequenceInput& in, Table& nappel) {
   nappel.zap();
   const Field league = nappel.field("league"), codsteag = nappel.field("codsteag"), codmeci = nappel.field("codmeci");
   const Field stare = nappel.field("stare"), result = nappel.field("result"), orameci = nappel.field("orameci");
-  const Field scor1 = nappel.field("scor1"), scor2 = nappel.field("scor2");
-  const Field scorp1 = nappel.field("scorp1"), scorp2 = nappel.field("scorp2");
   const Field mgolh = nappel.field("mgolh"), mgola = nappel.field("mgola");
   const int first = nappel.appendBlank(kSummaryRows);
+  std::vector<int> games;
+  if (in.games) {
+    games = in.games->rows();
+    if (!games.empty()) nappel.appendRecords(*in.games, games);
+  }
+  const int n = nappel.recordCount();
+  std::vector<int> recs(static_cast<size_t>(n));
+  std::iota(recs.begin(), recs.end(), 1);
+
+  // The row texts: labels, flags, results, kick-off times.
+  TextColumn flags(nappel, codsteag, n), results(nappel, result, n), times(nappel, orameci, n);
+  for (int r = 1; r <= n; ++r) results.put(r, nappel.raw(result, r));
   for (int r = 0; r < kSummaryRows; ++r) {
     nappel.setStr(league, first + r, kSummaryLabels[r]);
-    nappel.setStr(codsteag, first + r, "90");
+    flags.put(first + r, "90");
   }
-  if (in.games) {
-    const std::vector<int> games = in.games->rows();
-    const int from = nappel.recordCount() + 1;
-    if (!games.empty()) nappel.appendRecords(*in.games, games);
-    // The kick-off times come from the game's own record.
-    std::optional<Field> recsource = in.games->findField("recsource");
-    std::optional<Field> sourceTime;
-    if (in.source) sourceTime = in.source->findField("orameci");
-    for (size_t i = 0; i < games.size(); ++i) {
-      const int r = from + int(i);
-      if (text::trim(nappel.raw(codsteag, r)).empty()) nappel.setStr(codsteag, r, nappel.str(codmeci, r).substr(0, 2));
-      if (nappel.raw(stare, r)[0] == 'J')
-        nappel.setStr(result, r,
-                      football::resultText(int(nappel.num(scor1, r)), int(nappel.num(scor2, r)),
-                                           int(nappel.num(scorp1, r)), int(nappel.num(scorp2, r))));
-      if (recsource && sourceTime) {
-        const int rec = int(in.games->num(*recsource, games[i]));
-        if (rec >= 1 && rec <= in.source->recordCount()) nappel.setStr(orameci, r, in.source->raw(*sourceTime, rec));
-      }
+  const NumberColumn s1 = nappel.numberColumn(nappel.field("scor1")), s2 = nappel.numberColumn(nappel.field("scor2"));
+  const NumberColumn p1 = nappel.numberColumn(nappel.field("scorp1")), p2 = nappel.numberColumn(nappel.field("scorp2"));
+  std::optional<Field> recsource, sourceTime;
+  if (in.games) recsource = in.games->findField("recsource");
+  if (in.source) sourceTime = in.source->findField("orameci");
+  for (size_t i = 0; i < games.size(); ++i) {
+    const int r = first + kSummaryRows + int(i);
+    const std::string_view flag = text::trim(nappel.raw(codsteag, r));
+    flags.put(r, flag.empty() ? nappel.raw(codmeci, r).substr(0, 2) : flag);
+    if (nappel.raw(stare, r)[0] == 'J') {
+      const size_t k = size_t(r - 1);
+      results.put(r, football::resultText(int(s1[k]), int(s2[k]), int(p1[k]), int(p2[k])));
+    }
+    if (recsource && sourceTime) {
+      const int rec = int(in.games->num(*recsource, games[i]));
+      if (rec >= 1 && rec <= in.source->recordCount()) times.put(r, in.source->raw(*sourceTime, rec));
     }
   }
+  for (const TextColumn* c : {&flags, &results, &times}) nappel.setTexts(c->field, recs, c->bytes);
 
-  // The numbering and the gaps, row by row; the statistics over the
-  // played rows.
+  // The numbering and the gaps, row by row, into columns of every record;
+  // the statistics over the played rows.
   const std::array<CountFields, 3> counts = {countFields(nappel, 0), countFields(nappel, 1), countFields(nappel, 2)};
+  std::vector<TextColumn> minuteText;
+  std::vector<std::vector<double>> flagNum, gapNum;
+  for (size_t c = 0; c < 3; ++c) {
+    for (int k = 0; k < kGoals; ++k) {
+      minuteText.emplace_back(nappel, counts[c].minute[size_t(k)], n);
+      flagNum.emplace_back(size_t(n), 0.0);
+    }
+    for (int d = 0; d < 4; ++d) gapNum.emplace_back(size_t(n), 0.0);
+  }
+  auto minuteOf = [&](size_t c, int k) -> TextColumn& { return minuteText[c * kGoals + size_t(k)]; };
+  auto flagOf = [&](size_t c, int k) -> std::vector<double>& { return flagNum[c * kGoals + size_t(k)]; };
+  auto gapOf = [&](size_t c, int d) -> std::vector<double>& { return gapNum[c * 4 + size_t(d)]; };
   std::array<std::array<Stat, kGoals>, 3> minuteStats{};
   std::array<std::array<Stat, 4>, 3> gapStats{};
   const int offset = in.stringsFrom - 1;
-  for (int r = first + kSummaryRows; r <= nappel.recordCount(); ++r) {
+  for (int r = first + kSummaryRows; r <= n; ++r) {
     std::array<std::array<int, kGoals>, 3> minutes{};
-    std::array<int, 3> n{};
+    std::array<int, 3> count{};
     forEachGoalInOrder(nappel.raw(mgolh, r), nappel.raw(mgola, r), [&](int m, bool home) {
-      if (n[0] == kGoals) return;  // the tenth goal ends the row
+      if (count[0] == kGoals) return;  // the tenth goal ends the row
       const int minute = offset + m;
-      const int side = home ? 1 : 2;
-      nappel.setStr(counts[0].minute[size_t(n[0])], r, twoDigits(minute));
-      nappel.setNum(counts[0].flag[size_t(n[0])], r, side);
-      minutes[0][size_t(n[0]++)] = minute;
-      nappel.setStr(counts[size_t(side)].minute[size_t(n[size_t(side)])], r, twoDigits(minute));
-      nappel.setNum(counts[size_t(side)].flag[size_t(n[size_t(side)])], r, side);
-      minutes[size_t(side)][size_t(n[size_t(side)]++)] = minute;
+      const size_t side = home ? 1 : 2;
+      const std::string text = twoDigits(minute);
+      for (size_t c : {size_t(0), side}) {
+        minuteOf(c, count[c]).put(r, text);
+        flagOf(c, count[c])[size_t(r - 1)] = double(side);
+        minutes[c][size_t(count[c]++)] = minute;
+      }
     });
     const bool played = nappel.raw(stare, r)[0] == 'J';
     for (size_t c = 0; c < 3; ++c) {
-      for (int d = 0; d < 4; ++d) {
-        if (n[c] <= d) break;
+      for (int d = 0; d < 4 && d < count[c]; ++d) {
         const int gap = minutes[c][size_t(d)] - (d == 0 ? 0 : minutes[c][size_t(d - 1)]);
-        nappel.setNum(counts[c].gap[size_t(d)], r, gap);
+        gapOf(c, d)[size_t(r - 1)] = gap;
         if (played && gap > 0) gapStats[c][size_t(d)].add(gap);
       }
       if (played)
-        for (int k = 0; k < n[c]; ++k) minuteStats[c][size_t(k)].add(minutes[c][size_t(k)]);
+        for (int k = 0; k < count[c]; ++k) minuteStats[c][size_t(k)].add(minutes[c][size_t(k)]);
     }
   }
   for (int row = 0; row < kSummaryRows; ++row) {
     const int r = first + row;
     for (size_t c = 0; c < 3; ++c) {
       for (int k = 0; k < kGoals; ++k)
-        nappel.setStr(counts[c].minute[size_t(k)], r,
-                      summaryText(minuteStats[c][size_t(k)].row(row), c == 0 && row >= 2));
-      for (int d = 0; d < 4; ++d) nappel.setNum(counts[c].gap[size_t(d)], r, gapStats[c][size_t(d)].row(row));
+        minuteOf(c, k).put(r, summaryText(minuteStats[c][size_t(k)].row(row), c == 0 && row >= 2));
+      for (int d = 0; d < 4; ++d) gapOf(c, d)[size_t(r - 1)] = std::round(gapStats[c][size_t(d)].row(row) * 100) / 100;
     }
   }
-  showGoalCount(nappel, 0);
+  // Every count, and the both-teams count into the shown fields.
+  const CountFields shown = shownFields(nappel);
+  for (size_t c = 0; c < 3; ++c) {
+    for (int k = 0; k < kGoals; ++k) {
+      nappel.setTexts(counts[c].minute[size_t(k)], recs, minuteOf(c, k).bytes);
+      nappel.setNums(counts[c].flag[size_t(k)], recs, flagOf(c, k));
+      if (c == 0) {
+        nappel.setTexts(shown.minute[size_t(k)], recs, minuteOf(c, k).bytes);
+        nappel.setNums(shown.flag[size_t(k)], recs, flagOf(c, k));
+      }
+    }
+    for (int d = 0; d < 4; ++d) {
+      nappel.setNums(counts[c].gap[size_t(d)], recs, gapOf(c, d));
+      if (c == 0) nappel.setNums(shown.gap[size_t(d)], recs, gapOf(c, d));
+    }
+  }
 }
 
 void showGoalCount(Table& nappel, int vpgoalsdiff) {
   const int count = std::clamp(vpgoalsdiff, 0, 2);
   const CountFields from = countFields(nappel, count), to = shownFields(nappel);
   const int n = nappel.recordCount();
+  std::vector<int> recs(static_cast<size_t>(n));
+  std::iota(recs.begin(), recs.end(), 1);
+  auto numbers = [&](Field f) {
+    const NumberColumn c = nappel.numberColumn(f);
+    std::vector<double> v(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) v[size_t(i)] = c[size_t(i)];
+    return v;
+  };
   for (int k = 0; k < kGoals; ++k) {
-    for (int r = 1; r <= n; ++r) {
-      nappel.setStr(to.minute[size_t(k)], r, nappel.raw(from.minute[size_t(k)], r));
-      nappel.setNum(to.flag[size_t(k)], r, nappel.num(from.flag[size_t(k)], r));
-    }
+    const std::string bytes(nappel.chars(from.minute[size_t(k)]), size_t(n) * size_t(nappel.def(from.minute[size_t(k)]).width));
+    nappel.setTexts(to.minute[size_t(k)], recs, bytes);
+    nappel.setNums(to.flag[size_t(k)], recs, numbers(from.flag[size_t(k)]));
   }
-  for (int d = 0; d < 4; ++d)
-    for (int r = 1; r <= n; ++r) nappel.setNum(to.gap[size_t(d)], r, nappel.num(from.gap[size_t(d)], r));
+  for (int d = 0; d < 4; ++d) nappel.setNums(to.gap[size_t(d)], recs, numbers(from.gap[size_t(d)]));
 }
 
 void sortGoalSequenceByDate(Table& nappel, bool ascending) {

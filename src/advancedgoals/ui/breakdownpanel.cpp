@@ -28,7 +28,7 @@ struct ColumnDef {
 
 // In display order.
 const std::array<ColumnDef, kBreakdownColumns> kColumns = {{
-    {"S", "lineselect", 24, false},     {"", "codsteag", 26, false},      {"League/Team/Season", "league", 200, false},
+    {"S", "lineselect", 24, false},     {"", "codsteag", 26, false},      {"League/Team/Season", "league", 170, false},
     {"Home", "home_ft", 52, true},      {"Draw", "draw_ft", 52, true},    {"Away", "away_ft", 52, true},
     {"Over05", "over05_ft", 52, true},  {"Under05", "under05_ft", 56, true}, {"Under45", "under45_ft", 56, true},
     {"BTTS", "btts", 52, false},        {"Over15", "over15_ft", 52, true}, {"Under15", "under15_ft", 56, true},

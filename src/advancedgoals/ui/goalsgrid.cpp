@@ -38,7 +38,7 @@ GoalsGrid::GoalsGrid(Context& ctx, QWidget* parent) : GridView(parent), ctx_(ctx
   };
   add("codsteag", "", 26).flags = flags;
   add("league", "League", 150);
-  add("datameci", "Date", 70).foreground = [](const Table&, int rec) {
+  add("datameci", "Date", 80).foreground = [](const Table&, int rec) {
     return summaryRow(rec) ? kWhite : QColor(0, 0, 0);
   };
   add("etapa", "R", 26);
@@ -47,7 +47,7 @@ GoalsGrid::GoalsGrid(Context& ctx, QWidget* parent) : GridView(parent), ctx_(ctx
   add("result", "Result", 62);
   // A goal cell by its flag field: 1 home, 2 away, 0 none.
   auto goal = [&](const std::string& minute, const std::string& flag, const char* caption) {
-    zelkor::ui::GridColumn& c = add(minute, caption, 32);
+    zelkor::ui::GridColumn& c = add(minute, caption, 38);
     c.align = Qt::AlignCenter;
     c.background = [flag, f = Field(), bound = (const Table*)nullptr](const Table& t, int rec) mutable {
       if (summaryRow(rec)) return kSummary;

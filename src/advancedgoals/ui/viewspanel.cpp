@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "advancedgoals/ui/goalsgrid.h"
 #include "export/service.h"
 #include "platform/failure.h"
+#include "ui/fitwidth.h"
 #include "ui/gridview.h"
 #include "ui/longrun.h"
 #include "ui/progressswap.h"
@@ -59,6 +61,8 @@ ViewsPanel::ViewsPanel(Context& ctx, AgsState& state, AgsEngine& engine, AgsHost
   cmdmyteams_ = button("Add to MyTeams", "cmdmyteams");
   cmdsendtoquandrel_ = button("Send all games to Quandrel software", "cmdsendtoquandrel");
   cmdexport_ = button("Export", "cmdexport");
+  zelkor::ui::fitToCaptions(*cmdsendtoquandrel_);
+  for (QComboBox* box : {cmbteams_, cmbtiptabel_}) box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   colourSpinner(spnmyleagues_, myLeaguesInUse(ctx_, spnmyleagues_->value()));
   colourSpinner(spnmyteams_, myTeamsInUse(ctx_, spnmyteams_->value()));
   for (QWidget* w : std::initializer_list<QWidget*>{cmdgoalsags_, cmdleagues_, cmdteams_, cmdseasons_, cmbteams_})
@@ -67,16 +71,27 @@ ViewsPanel::ViewsPanel(Context& ctx, AgsState& state, AgsEngine& engine, AgsHost
                                                     cmdmyteams_})
     w->hide();
 
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(4);
+  // Two lines, so the panel fits beside the markets on a 1366 screen: the
+  // views, then the actions on their rows, the Quandrel call and Export.
+  auto* rows = new QVBoxLayout(this);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(2);
+  auto* viewsRow = new QHBoxLayout;
+  viewsRow->setSpacing(4);
   for (QWidget* w : std::initializer_list<QWidget*>{cmdgoalsags_, optgoalsdiffBox_, cmdleagues_, cmdteams_,
-                                                    cmbteams_, cmdseasons_, cmbtiptabel_, cmdremove_, cmdkeep_,
-                                                    spnmyleagues_, cmdmyleagues_, spnmyteams_, cmdmyteams_})
-    row->addWidget(w);
-  row->addStretch(1);
-  row->addWidget(cmdsendtoquandrel_);
-  row->addWidget(cmdexport_);
+                                                    cmbteams_, cmdseasons_, cmbtiptabel_})
+    viewsRow->addWidget(w);
+  viewsRow->addStretch(1);
+  auto* actions = new QHBoxLayout;
+  actions->setSpacing(4);
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdremove_, cmdkeep_, spnmyleagues_, cmdmyleagues_, spnmyteams_,
+                                                    cmdmyteams_})
+    actions->addWidget(w);
+  actions->addStretch(1);
+  actions->addWidget(cmdsendtoquandrel_);
+  actions->addWidget(cmdexport_);
+  rows->addLayout(viewsRow);
+  rows->addLayout(actions);
 
   connect(cmdgoalsags_, &QPushButton::clicked, this, &ViewsPanel::showGoals);
   connect(optgoalsdiff_, &QButtonGroup::idClicked, this, [this](int id) { chooseGoalCount(id - 1); });
@@ -138,10 +153,8 @@ void ViewsPanel::showBreakdownButtons(BreakdownKind kind) {
   const bool teams = kind == BreakdownKind::Teams;
   spnmyleagues_->setVisible(!teams);
   cmdmyleagues_->setVisible(!teams);
-  if (teams) {
-    spnmyteams_->show();
-    cmdmyteams_->show();
-  }
+  spnmyteams_->setVisible(teams);
+  cmdmyteams_->setVisible(teams);
   // Season rows name no league: nothing to remove, keep or add.
   const bool seasons = kind == BreakdownKind::Seasons;
   for (QWidget* w : std::initializer_list<QWidget*>{cmdremove_, cmdkeep_, spnmyleagues_, cmdmyleagues_})

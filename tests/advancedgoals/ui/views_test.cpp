@@ -92,7 +92,8 @@ TEST_F(AgsViews, EachButtonShowsItsViewAndItsControls) {
        {"grdgoalspage3", "grdgoals", "cmdmyteams", "optgoalsdiff", "cmdmorecolumns"}, 3, "leagues"},
       {"cmdteams", {"grdleaguespage3", "cmdremove", "cmdmyteams", "spnmyteams"}, {"cmdmyleagues", "spnmyleagues"}, 3,
        "teams"},
-      {"cmdseasons", {"grdleaguespage3", "cmdmyleagues", "cmdmyteams"}, {"grdgoals"}, 3, "leagues"},
+      {"cmdseasons", {"grdleaguespage3", "cmdmyleagues"}, {"grdgoals", "cmdmyteams", "spnmyteams"}, 3, "leagues"},
+      {"cmdteams", {"cmdmyteams"}, {}, 3, "teams"},
       {"cmdgoalsags", {"grdgoals", "optgoalsdiff", "cmdmyteams"},
        {"grdleaguespage3", "cntfilters", "cmdremove", "cmdkeep", "cmdmyleagues", "grdgoalspage3"}, 4, "leagues"},
       {"cmdtable", {"grdgoalspage3", "optgoalsdiff"}, {"grdgoals", "grdleaguespage3", "cmdremove", "cmdmyteams"}, 1,
@@ -112,11 +113,14 @@ TEST_F(AgsViews, EachButtonShowsItsViewAndItsControls) {
       EXPECT_EQ(g->model()->headerData(3, Qt::Horizontal).toString(), "Won");
       EXPECT_EQ(g->model()->headerData(5, Qt::Horizontal).toString(), "Lost");
     }
-    if (std::string(s.button) == "cmdleagues")
+    if (std::string(s.button) == "cmdleagues") {
       EXPECT_EQ(g->model()->headerData(3, Qt::Horizontal).toString(), "Home");
+    }
     // Season rows name no league: the buttons that need one are off.
     const bool seasons = std::string(s.button) == "cmdseasons";
-    if (s.tableType == 3) EXPECT_EQ(child<QPushButton>(w.get(), "cmdremove")->isEnabled(), !seasons);
+    if (s.tableType == 3) {
+      EXPECT_EQ(child<QPushButton>(w.get(), "cmdremove")->isEnabled(), !seasons);
+    }
   }
   // A new run returns to the games and hides the goal count.
   ASSERT_TRUE(w->calculate());
