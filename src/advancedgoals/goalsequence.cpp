@@ -114,6 +114,37 @@ struct TextColumn {
   std::string bytes;
 };
 
+// The values of one field that are not blank, for a table whose new rows
+// start blank: only a game's goals are written.
+struct SparseText {
+  SparseText(const Table& t, Field f) : field(f), width(size_t(t.def(f).width)) {}
+  void put(int rec, std::string_view v) {
+    recs.push_back(rec);
+    v = v.substr(0, width);
+    bytes.append(v);
+    bytes.append(width - v.size(), ' ');
+  }
+  void write(Table& t, Field f) const {
+    if (!recs.empty()) t.setTexts(f, recs, bytes);
+  }
+  Field field;
+  size_t width;
+  std::vector<int> recs;
+  std::string bytes;
+};
+struct SparseNumber {
+  void put(int rec, double v) {
+    if (v == 0) return;
+    recs.push_back(rec);
+    values.push_back(v);
+  }
+  void write(Table& t, Field f) const {
+    if (!recs.empty()) t.setNums(f, recs, values);
+  }
+  std::vector<int> recs;
+  std::vector<double> values;
+};
+
 void buildGoalSequence(const GoalSequenceInput& in, Table& nappel) {
   nappel.zap();
   const Field league = nappel.field("league"), codsteag = nappel.field("codsteag"), codmeci = nappel.field("codmeci");
@@ -159,18 +190,13 @@ void buildGoalSequence(const GoalSequenceInput& in, Table& nappel) {
   // The numbering and the gaps, row by row, into columns of every record;
   // the statistics over the played rows.
   const std::array<CountFields, 3> counts = {countFields(nappel, 0), countFields(nappel, 1), countFields(nappel, 2)};
-  std::vector<TextColumn> minuteText;
-  std::vector<std::vector<double>> flagNum, gapNum;
-  for (size_t c = 0; c < 3; ++c) {
-    for (int k = 0; k < kGoals; ++k) {
-      minuteText.emplace_back(nappel, counts[c].minute[size_t(k)], n);
-      flagNum.emplace_back(size_t(n), 0.0);
-    }
-    for (int d = 0; d < 4; ++d) gapNum.emplace_back(size_t(n), 0.0);
-  }
-  auto minuteOf = [&](size_t c, int k) -> TextColumn& { return minuteText[c * kGoals + size_t(k)]; };
-  auto flagOf = [&](size_t c, int k) -> std::vector<double>& { return flagNum[c * kGoals + size_t(k)]; };
-  auto gapOf = [&](size_t c, int d) -> std::vector<double>& { return gapNum[c * 4 + size_t(d)]; };
+  std::vector<SparseText> minuteText;
+  std::vector<SparseNumber> flagNum(3 * kGoals), gapNum(3 * 4);
+  for (size_t c = 0; c < 3; ++c)
+    for (int k = 0; k < kGoals; ++k) minuteText.emplace_back(nappel, counts[c].minute[size_t(k)]);
+  auto minuteOf = [&](size_t c, int k) -> SparseText& { return minuteText[c * kGoals + size_t(k)]; };
+  auto flagOf = [&](size_t c, int k) -> SparseNumber& { return flagNum[c * kGoals + size_t(k)]; };
+  auto gapOf = [&](size_t c, int d) -> SparseNumber& { return gapNum[c * 4 + size_t(d)]; };
   std::array<std::array<Stat, kGoals>, 3> minuteStats{};
   std::array<std::array<Stat, 4>, 3> gapStats{};
   const int offset = in.stringsFrom - 1;
@@ -184,7 +210,7 @@ void buildGoalSequence(const GoalSequenceInput& in, Table& nappel) {
       const std::string text = twoDigits(minute);
       for (size_t c : {size_t(0), side}) {
         minuteOf(c, count[c]).put(r, text);
-        flagOf(c, count[c])[size_t(r - 1)] = double(side);
+        flagOf(c, count[c]).put(r, double(side));
         minutes[c][size_t(count[c]++)] = minute;
       }
     });
@@ -192,7 +218,7 @@ void buildGoalSequence(const GoalSequenceInput& in, Table& nappel) {
     for (size_t c = 0; c < 3; ++c) {
       for (int d = 0; d < 4 && d < count[c]; ++d) {
         const int gap = minutes[c][size_t(d)] - (d == 0 ? 0 : minutes[c][size_t(d - 1)]);
-        gapOf(c, d)[size_t(r - 1)] = gap;
+        gapOf(c, d).put(r, gap);
         if (played && gap > 0) gapStats[c][size_t(d)].add(gap);
       }
       if (played)
@@ -204,23 +230,23 @@ void buildGoalSequence(const GoalSequenceInput& in, Table& nappel) {
     for (size_t c = 0; c < 3; ++c) {
       for (int k = 0; k < kGoals; ++k)
         minuteOf(c, k).put(r, summaryText(minuteStats[c][size_t(k)].row(row), c == 0 && row >= 2));
-      for (int d = 0; d < 4; ++d) gapOf(c, d)[size_t(r - 1)] = std::round(gapStats[c][size_t(d)].row(row) * 100) / 100;
+      for (int d = 0; d < 4; ++d) gapOf(c, d).put(r, std::round(gapStats[c][size_t(d)].row(row) * 100) / 100);
     }
   }
   // Every count, and the both-teams count into the shown fields.
   const CountFields shown = shownFields(nappel);
   for (size_t c = 0; c < 3; ++c) {
     for (int k = 0; k < kGoals; ++k) {
-      nappel.setTexts(counts[c].minute[size_t(k)], recs, minuteOf(c, k).bytes);
-      nappel.setNums(counts[c].flag[size_t(k)], recs, flagOf(c, k));
+      minuteOf(c, k).write(nappel, counts[c].minute[size_t(k)]);
+      flagOf(c, k).write(nappel, counts[c].flag[size_t(k)]);
       if (c == 0) {
-        nappel.setTexts(shown.minute[size_t(k)], recs, minuteOf(c, k).bytes);
-        nappel.setNums(shown.flag[size_t(k)], recs, flagOf(c, k));
+        minuteOf(c, k).write(nappel, shown.minute[size_t(k)]);
+        flagOf(c, k).write(nappel, shown.flag[size_t(k)]);
       }
     }
     for (int d = 0; d < 4; ++d) {
-      nappel.setNums(counts[c].gap[size_t(d)], recs, gapOf(c, d));
-      if (c == 0) nappel.setNums(shown.gap[size_t(d)], recs, gapOf(c, d));
+      gapOf(c, d).write(nappel, counts[c].gap[size_t(d)]);
+      if (c == 0) gapOf(c, d).write(nappel, shown.gap[size_t(d)]);
     }
   }
 }
