@@ -18,6 +18,7 @@
 #include "advancedgoals/ui/gamesgrid.h"
 #include "advancedgoals/ui/goalsgrid.h"
 #include "advancedgoals/ui/viewspanel.h"
+#include "support/faultyfiles.h"
 #include "support/tempdir.h"
 #include "windowfixture.h"
 
@@ -95,7 +96,7 @@ TEST_F(AgsViews, EachButtonShowsItsViewAndItsControls) {
       {"cmdseasons", {"grdleaguespage3", "cmdmyleagues"}, {"grdgoals", "cmdmyteams", "spnmyteams"}, 3, "leagues"},
       {"cmdteams", {"cmdmyteams"}, {}, 3, "teams"},
       {"cmdgoalsags", {"grdgoals", "optgoalsdiff", "cmdmyteams"},
-       {"grdleaguespage3", "cntfilters", "cmdremove", "cmdkeep", "cmdmyleagues", "grdgoalspage3"}, 4, "leagues"},
+       {"grdleaguespage3", "cntfilters", "cmdremove", "cmdkeep", "cmdmyleagues", "grdgoalspage3"}, 4, "teams"},
       {"cmdtable", {"grdgoalspage3", "optgoalsdiff"}, {"grdgoals", "grdleaguespage3", "cmdremove", "cmdmyteams"}, 1,
        "x"},
       {"cmdleagues", {"grdleaguespage3"}, {"optgoalsdiff"}, 3, "leagues"},
@@ -336,6 +337,68 @@ TEST_F(AgsViews, MoreRowsThanASheetHoldsAreRefusedBeforeTheDialog) {
   EXPECT_EQ(pw.prompter.prompts.back().kind, "ask");  // no dialog: the text form offered
   EXPECT_NE(pw.prompter.prompts.back().text.find("text file"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+TEST_F(AgsViews, KeepAndRemoveRecalculateWithTheirLists) {
+  auto w = calculated();
+  const int all = games().count();
+  // A market filter on the games does not narrow a breakdown.
+  w->markets().clickRow(std::max(0, rowOf(*w, "FT Draw")));
+  click(w.get(), "cmdteams");
+  Table& t = breakdown();
+  int total = 0;
+  t.forEach([&](int r) { total += int(t.num(t.field("games"), r)); });
+  EXPECT_EQ(total, 2 * all);  // every game counts for both its teams
+  // Keep the first team: the run keeps only its games.
+  ui::BreakdownPanel* p = w->views().breakdownPanel();
+  const int first = p->grid()->tableModel().recordAt(0);
+  const std::string team = t.str(t.field("codechipa"), first);
+  p->clickRecord(first);
+  click(w.get(), "cmdkeep");
+  EXPECT_EQ(w->state().vpkeepteamsnew, team + ":");
+  EXPECT_EQ(w->state().vpcalculatetype, mode::kNone);
+  EXPECT_TRUE(shown(w.get(), "grdgoalspage3"));
+  ASSERT_GT(games().count(), 0);
+  games().forEach([&](int r) {
+    EXPECT_TRUE(games().str(games().field("codechipa1"), r) == team || games().str(games().field("codechipa2"), r) == team);
+  });
+  // Remove clears the keep list: every team's games but that one's.
+  click(w.get(), "cmdteams");
+  const int again = t.locate([&](int r) { return t.str(t.field("codechipa"), r) == team; });
+  ASSERT_GT(again, 0);
+  p->clickRecord(again);
+  click(w.get(), "cmdremove");
+  EXPECT_EQ(w->state().vpkeepteamsnew, "");
+  EXPECT_EQ(w->state().vpexcludedteamsnew, team + ":");
+  EXPECT_GT(games().count(), 0);
+  games().forEach([&](int r) {
+    EXPECT_NE(games().str(games().field("codechipa1"), r), team);
+    EXPECT_NE(games().str(games().field("codechipa2"), r), team);
+  });
+}
+
+TEST_F(AgsViews, QuandrelWantsAPlayedGame) {
+  auto w = open();
+  click(w.get(), "cmdsendtoquandrel");
+  EXPECT_EQ(pw.prompter.prompts.back().text, "IMPORTANT!\nThere are no played games to be sent to Quandrel");
+  EXPECT_EQ(pw.prompter.prompts.back().title, "Info");
+}
+
+TEST_F(AgsViews, AFailedWriteKeepsTheOlderFileWithTheMessage) {
+  auto w = calculated();
+  std::filesystem::create_directories(file().parent_path());
+  ctx().files().writeAll(file(), "an older export");
+  zelkor::testing::FaultyFiles faulty(ctx().files());
+  Files* real = ctx().services().files;
+  ctx().services().files = &faulty;
+  faulty.failWrite(1);
+  exportTo(*w);
+  ctx().services().files = real;
+  EXPECT_TRUE(faulty.failed());
+  EXPECT_EQ(pw.prompter.prompts.back().icon, Icon::Error);
+  EXPECT_EQ(pw.prompter.prompts.back().title, "Export");
+  EXPECT_EQ(pw.prompter.prompts.back().text.rfind("Please be sure the file where you want to export is not opened!", 0), 0u);
+  EXPECT_EQ(ctx().files().readAll(file()), "an older export");
 }
 
 }  // namespace
