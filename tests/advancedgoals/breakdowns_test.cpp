@@ -324,6 +324,16 @@ TEST_F(Actions, AddToMyLeaguesFlagsTheUntickedLeaguesInBothRowsAndTheCopy) {
   EXPECT_TRUE(myLeaguesInUse(ctx(), 3));
 }
 
+TEST_F(Actions, AMyLeaguesRowOfAnotherLengthReadsAsRepaired) {
+  settings().settingswrite("MyLeagues", "01T1");
+  Table& t = leagueRows();
+  ASSERT_TRUE(addToMyLeagues(ctx(), t, t.rows(), 1));
+  const std::string first = settings().settingsread("MyLeagues").value;
+  ASSERT_EQ(first.size(), 180u);
+  EXPECT_EQ(first.substr(0, 4), std::string(kMyLeaguesDefault1).substr(0, 2) + "T" + std::string(kMyLeaguesDefault1).substr(3, 1));
+  EXPECT_EQ(first.substr(8), std::string(kMyLeaguesDefault1).substr(8));
+}
+
 TEST_F(Actions, AddToMyTeamsTakesAtMost250TeamsInTableOrder) {
   struct Case {
     const char* name;
