@@ -226,7 +226,10 @@ BreakdownRun ViewsPanel::showBreakdown(BreakdownKind kind) {
   TableStore& store = ctx_.tables();
   Table& out = store.at(slot::goalsleaguepage3);
   BreakdownRun result;
+  // The grid shows the rows as they come: bound to the table once it is
+  // empty, told of each append.
   breakdown_->grid()->unbind();
+  out.zap();
   breakdown_->grid()->bind(out);
   try {
     const Table& base = engine_.baseSet().table(store);
