@@ -8,9 +8,11 @@
 #include "private/ui/comingexportwindows.h"
 #include "private/ui/bretimwindow.h"
 #include "private/ui/drevanwindows.h"
+#include "private/ui/expectedtotalwindow.h"
 #include "private/ui/oddsaveragewindow.h"
 #include "private/ui/percentageswindow.h"
 #include "private/ui/ratingyieldwindow.h"
+#include "private/ui/seasonexportwindow.h"
 
 namespace zelkor::privatescreens::ui {
 
@@ -40,6 +42,23 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
           return new PercentagesWindow(*services, variant, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
+  // The expected-total screen and its example: modal, one copy, no arguments.
+  const std::pair<const char*, ExpectedTotalVariant> expected[] = {{"frmostrug", ExpectedTotalVariant::Screen},
+                                                                   {"frmexample05", ExpectedTotalVariant::Example}};
+  for (const auto& [name, variant] : expected)
+    registry.add(
+        name,
+        [services, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+          return new ExpectedTotalWindow(*services, variant, parent);
+        },
+        zelkor::ui::WindowOptions{true, true, false, true});
+  // The date-range statistics export.
+  registry.add(
+      "frmkuvret",
+      [&ctx, index](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return makeKuvretWindow(ctx, *index, parent);
+      },
+      zelkor::ui::WindowOptions{true, true, false, true});
   const auto codes = std::make_shared<GameCodeIndex>();
   auto options = [](const ScreenParams& p) { return zelkor::ui::WindowOptions{p.window.modal, true, false, true}; };
   registry.add(
