@@ -72,6 +72,7 @@ struct Generated {
       s.conceded += ga;
       s.scoredCapped += std::min(gf, 3);
       s.concededCapped += std::min(ga, 3);
+      s.overTwo += h + a >= 3;
     }
     if (recs) *recs = rows;  // newest first
     return s;
