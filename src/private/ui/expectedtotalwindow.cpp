@@ -58,6 +58,7 @@ zelkor::ui::DoubleSpinBox* thresholdSpinner(QWidget* parent, const char* name, d
   auto* s = new zelkor::ui::DoubleSpinBox(parent);
   s->setObjectName(name);
   s->setDecimals(1);
+  s->setRange(0, 10);
   s->setSingleStep(0.1);
   s->setArrowRange(0, 10);
   s->setTypedRange(0, 10);

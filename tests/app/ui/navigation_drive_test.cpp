@@ -206,6 +206,8 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
     // And the filter screens: the chooser's row 17 and the examples "1" and "6".
     for (const char* name : {"frmvinsal", "frmexample01", "frmexample06"})
       if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == name) t->close();
+    // The expected-total example from the button "5".
+    if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmexample05") t->close();
     // The live statistics window is modeless: closed (its question
     // answered Yes) once its first refresh is done, so that the next click
     // opens it again.
