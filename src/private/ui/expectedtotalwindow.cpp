@@ -30,8 +30,8 @@ struct Column {
   int width;
 };
 constexpr Column kColumns[] = {
-    {"country", "Country", 90},          {"league", "League", 130},           {"date", "Date", 78},
-    {"etapa", "R", 30},                  {"hometeam", "Home team", 130},      {"awayteam", "Away team ", 130},
+    {"country", "Country", 84},          {"league", "League", 124},           {"date", "Date", 78},
+    {"etapa", "R", 30},                  {"hometeam", "Home team", 156},      {"awayteam", "Away team ", 156},
     {"result", "Result", 70},            {"oddshome", "Odds Home", 58},       {"oddsdraw", "Odds Draw", 58},
     {"oddsaway", "Odds Away", 58},       {"oddsover25", "Odds O25", 58},      {"oddsunde25", "Odds U25", 58},
     {"total", "Total", 58},              {"spph_sppa", "SPPH+ SPPA", 64},     {"scoredh", "Scored Home", 64},
