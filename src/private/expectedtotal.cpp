@@ -196,9 +196,18 @@ ExpectedTotalRun expectedTotals(football::MatchIndex& index, football::LeagueGoa
     });
   }
 
+  // The history set's played games; of them the record keeps only the
+  // seasons of the listed games, the only ones the rows read.
+  std::vector<std::string> seasons;
+  for (int rec : games) {
+    const std::string_view s = text::trim(matches.raw(sezonul, rec));
+    if (std::find(seasons.begin(), seasons.end(), s) == seasons.end()) seasons.emplace_back(s);
+  }
   const LeagueScope& scope = options.scope;
-  football::TeamRecord record(index.teams(), [&scope, codmeci, stare](const Table& m, int r) {
-    return football::isPlayed(m.raw(stare, r)) && scope.keepsGame(text::trim(m.raw(codmeci, r)));
+  football::TeamRecord record(index.teams(), [&scope, &seasons, codmeci, stare, sezonul](const Table& m, int r) {
+    const std::string_view s = text::trim(m.raw(sezonul, r));
+    return std::find(seasons.begin(), seasons.end(), s) != seasons.end() && football::isPlayed(m.raw(stare, r)) &&
+           scope.keepsGame(text::trim(m.raw(codmeci, r)));
   });
   auto sideOf = [&](std::string_view team, std::string_view season, Date d, bool atHome) {
     const football::TeamTotals at = record.beforeInSeason(matches, team, season, d, football::TeamVenue::Home);

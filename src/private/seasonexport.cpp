@@ -214,25 +214,16 @@ std::vector<std::pair<std::string, double>> seasonFiguresByScan(const Table& mat
   std::vector<std::pair<std::string, double>> out = {
       {"l_scored_h", season.empty() ? 0.0 : homeGoals / double(season.size())},
       {"l_scored_a", season.empty() ? 0.0 : awayGoals / double(season.size())}};
-  // A team's games of the season at a venue (0 any, 1 home, 2 away), counted game by game.
+  // A team's games of the season at a venue (0 any, 1 home, 2 away), picked game by game.
+  const ScoreColumns scores(matches);
   auto count = [&](const std::string& team, int venue) {
-    TeamRecord t;
+    std::vector<int> games;
     for (int r : season) {
       const bool isHome = text::trim(matches.raw(mf.codechipa1, r)) == team,
                  isAway = text::trim(matches.raw(mf.codechipa2, r)) == team;
-      if ((venue == 1 && !isHome) || (venue == 2 && !isAway) || (!isHome && !isAway)) continue;
-      const int own = int(matches.num(isHome ? mf.scor1 : mf.scor2, r)),
-                other = int(matches.num(isHome ? mf.scor2 : mf.scor1, r));
-      ++t.games;
-      t.won += own > other;
-      t.drawn += own == other;
-      t.lost += own < other;
-      t.scored += own;
-      t.conceded += other;
-      t.clean += other == 0;
-      t.failed += own == 0;
+      if ((venue == 1 && isHome) || (venue == 2 && isAway) || (venue == 0 && (isHome || isAway))) games.push_back(r);
     }
-    return t;
+    return recordOf(scores, games, team);
   };
   const TeamRecord ha = count(h, 0), hh = count(h, 1), aa = count(a, 0), aw = count(a, 2);
   out.insert(out.end(), {{"h_clean", ha.clean},   {"a_clean", aa.clean},   {"h_fail", ha.failed},
