@@ -54,6 +54,7 @@ class ExpectedTotalWindows : public ::testing::Test {
 };
 
 TEST_F(ExpectedTotalWindows, BothOpenAtTheirDefaults) {
+  zelkor::testing::TempDir out("zk-ostrug-empty");
   for (const bool example : {false, true}) {
     SCOPED_TRACE(example ? "frmexample05" : "frmostrug");
     ctx().state().pages.vpreturn = "h2h";
@@ -82,6 +83,17 @@ TEST_F(ExpectedTotalWindows, BothOpenAtTheirDefaults) {
       EXPECT_EQ(columns[14].caption, "SPPH+ SPPA");
       EXPECT_EQ(columns[20].caption, "Received Away");
       EXPECT_EQ(w.grid()->objectName(), "grdmeciuri");
+      // Reversed dates list nothing; the export then writes the header row alone.
+      w.firstDay()->setDate(w.lastDay()->date().addDays(1));
+      w.calculateButton()->click();
+      EXPECT_EQ(w.table()->count(), 0);
+      const Path file = out.path() / (std::string(example ? "example" : "screen") + "-empty.xls");
+      program.prompter.saves.push_back(file.string());
+      w.exportButton()->click();
+      const std::vector<std::string> sheet = sheetRows(file);
+      ASSERT_EQ(sheet.size(), 1u);
+      EXPECT_EQ(sheet[0].substr(0, 15), "country|league|");
+      EXPECT_EQ(program.prompter.toldLines().back(), "Export.: Seems to be OK!");
     });
   }
 }
