@@ -126,6 +126,11 @@ ExpectedTotalWindow::ExpectedTotalWindow(ScreenServices& services, ExpectedTotal
   }
 }
 
+void ExpectedTotalWindow::done(int result) {
+  FilterScreen::done(result);
+  services().ctx.state().pages.vpreturn.clear();
+}
+
 void ExpectedTotalWindow::paintRules() {
   const Table* t = table();
   if (!t) return;

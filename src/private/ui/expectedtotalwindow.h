@@ -64,6 +64,9 @@ class ExpectedTotalWindow : public FilterScreen {
   void sortByDate();
   // `cmdexport`: the flagged rows in the present order.
   void exportFlagged();
+  // `vpreturn` stays empty however the window closes: it never asks its
+  // opener for anything.
+  void done(int result) override;
 
  protected:
   void compute(CustomerRows& rows) override;

@@ -95,6 +95,7 @@ TEST_F(ExpectedTotalWindows, BothOpenAtTheirDefaults) {
       EXPECT_EQ(sheet[0].substr(0, 15), "country|league|");
       EXPECT_EQ(program.prompter.toldLines().back(), "Export.: Seems to be OK!");
     });
+    EXPECT_EQ(ctx().state().pages.vpreturn, "") << "closed without an answer";
   }
 }
 
