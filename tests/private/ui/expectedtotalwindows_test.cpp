@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 #include "data/coretables.h"
@@ -177,6 +178,34 @@ TEST_F(ExpectedTotalWindows, ColoursSortAndExportOfTheFlaggedRows) {
       }
     });
   }
+}
+
+TEST_F(ExpectedTotalWindows, EscAndYesKeepTheRowsNotReachedEmptyAndUnflagged) {
+  open(true, [&](ui::ExpectedTotalWindow& w) {
+    fortnight(w);
+    w.totalSpinner()->setValue(0);
+    w.powerSpinner()->setValue(0);
+    program.prompter.answers = {true};
+    // Delivered while the run polls, after Esc is armed.
+    QCoreApplication::postEvent(w.grid(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::postEvent(w.grid(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+    w.calculateButton()->click();
+    EXPECT_EQ(program.prompter.askedLines(),
+              std::vector<std::string>{"Are you sure?: Are you sure you want to stop the process?"});
+    ASSERT_TRUE(w.lastRun().stopped);
+    const Table& t = *w.table();
+    ASSERT_EQ(t.count(), w.lastRun().listed);
+    ASSERT_LT(w.lastRun().reached, t.count());
+    const Field league = t.field("league"), total = t.field("total"), c = t.field("c");
+    int r = 0;
+    t.forEach([&](int rec) {
+      if (r++ < w.lastRun().reached) return;
+      EXPECT_EQ(t.str(league, rec), "");
+      EXPECT_EQ(t.num(total, rec), 0);
+      EXPECT_EQ(t.num(c, rec), 0);
+    });
+    EXPECT_TRUE(w.isVisible());
+  });
 }
 
 TEST_F(ExpectedTotalWindows, TheStreakPageWritesRelvatAndLeavesThePageOneAlone) {
