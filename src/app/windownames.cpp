@@ -26,8 +26,6 @@ constexpr std::array kWindows = {
     WindowName{"frmearlyalert", "The early alerts window"},
     WindowName{"frmearlyalertcheck", "The alert check"},
     // Example screens.
-    WindowName{"frmexample02", "Example screen 2"},
-    WindowName{"frmexample03", "Example screen 3"},
     WindowName{"frmexample04", "Example screen 4"},
     WindowName{"frmexample05", "Example screen 5"},
     WindowName{"frmexample07", "Example screen 7", true},
@@ -54,8 +52,6 @@ constexpr std::array kWindows = {
     WindowName{"frmmarvok", "This private screen"},
     WindowName{"frmfalzo", "This private screen"},
     WindowName{"frmkuvret", "This private screen"},
-    WindowName{"frmrelvat", "This private screen"},
-    WindowName{"frmsorb", "This private screen"},
     WindowName{"frmquilp", "This private screen"},
     WindowName{"frmjuvet", "This private screen"},
     WindowName{"frmpelmar", "This private screen"},

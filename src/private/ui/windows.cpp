@@ -13,7 +13,9 @@
 #include "private/ui/oddsaveragewindow.h"
 #include "private/ui/percentageswindow.h"
 #include "private/ui/ratingyieldwindow.h"
+#include "private/ui/roundswindow.h"
 #include "private/ui/seasonexportwindow.h"
+#include "private/ui/streakexportwindow.h"
 
 namespace zelkor::privatescreens::ui {
 
@@ -60,6 +62,26 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
         return makeKuvretWindow(ctx, *index, parent);
       },
       zelkor::ui::WindowOptions{true, true, false, true});
+  // The round-by-round exports and the streak exports: modal, one copy,
+  // no arguments.
+  const std::pair<const char*, RoundsVariant> rounds[] = {{"frmsorb", RoundsVariant::Screen},
+                                                          {"frmexample02", RoundsVariant::Example}};
+  for (const auto& [name, variant] : rounds)
+    registry.add(
+        name,
+        [services, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+          return new RoundsWindow(*services, variant, parent);
+        },
+        zelkor::ui::WindowOptions{true, true, false, true});
+  const std::pair<const char*, StreakExportVariant> streaks[] = {{"frmrelvat", StreakExportVariant::Screen},
+                                                                 {"frmexample03", StreakExportVariant::Example}};
+  for (const auto& [name, variant] : streaks)
+    registry.add(
+        name,
+        [&ctx, index, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+          return new StreakExportWindow(ctx, *index, variant, parent);
+        },
+        zelkor::ui::WindowOptions{true, true, false, true});
   const auto codes = std::make_shared<GameCodeIndex>();
   auto options = [](const ScreenParams& p) { return zelkor::ui::WindowOptions{p.window.modal, true, false, true}; };
   registry.add(

@@ -212,6 +212,9 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
       if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == name) t->close();
     // The expected-total example from the button "5".
     if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmexample05") t->close();
+    // And the streak and round-by-round examples "3" and "2".
+    for (const char* name : {"frmexample02", "frmexample03"})
+      if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == name) t->close();
     // The live statistics window is modeless: closed (its question
     // answered Yes) once its first refresh is done, so that the next click
     // opens it again.
