@@ -10,11 +10,13 @@
 #include "private/brask.h"
 #include "private/comingexports.h"
 #include "private/bretim.h"
+#include "private/expectedtotal.h"
 #include "private/oddsaverage.h"
 #include "private/percentages.h"
 #include "private/ratingyieldtables.h"
 #include "private/relvat.h"
 #include "private/rounds.h"
+#include "private/seasonexport.h"
 
 namespace zelkor::privatescreens {
 
@@ -77,6 +79,8 @@ void registerPrivateLayouts(LayoutRegistry& registry) {
   registerBretimLayouts(registry);
   registry.add(Layout{std::string(tbl::vinsal), vinsalSchema(), freeFormat(), false});
   registry.add(Layout{std::string(tbl::kemro), kemroSchema(), freeFormat(), false});
+  registry.add(Layout{std::string(tbl::ostrug), ostrugSchema(), freeFormat(), false});
+  registry.add(Layout{std::string(tbl::kuvret1), kuvret1Schema(), freeFormat(), false});
 }
 
 int slotOf(std::string_view table) {

@@ -82,6 +82,8 @@
 // a LeagueScope, the seasons, the options) filling its table:
 // oddsaverage.h (`frmvinsal` and its example, `vinsal`) and percentages.h
 // (`frmkemro` and its example, `kemro`).
+// expectedtotal.h (`frmostrug` and `frmexample05`, `ostrug`) beside them,
+// and seasonexport.h, the date-range statistics of `frmkuvret` (`kuvret1`).
 //
 // A screen's tables are its own: the slots of the range are taken by no
 // other window, so opening one never closes a table that another owner

@@ -8,11 +8,13 @@
 #include "private/ui/comingexportwindows.h"
 #include "private/ui/bretimwindow.h"
 #include "private/ui/drevanwindows.h"
+#include "private/ui/expectedtotalwindow.h"
 #include "private/ui/launcherwindow.h"
 #include "private/ui/oddsaveragewindow.h"
 #include "private/ui/percentageswindow.h"
 #include "private/ui/ratingyieldwindow.h"
 #include "private/ui/roundswindow.h"
+#include "private/ui/seasonexportwindow.h"
 #include "private/ui/streakexportwindow.h"
 
 namespace zelkor::privatescreens::ui {
@@ -43,6 +45,23 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
           return new PercentagesWindow(*services, variant, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
+  // The expected-total screen and its example: modal, one copy, no arguments.
+  const std::pair<const char*, ExpectedTotalVariant> expected[] = {{"frmostrug", ExpectedTotalVariant::Screen},
+                                                                   {"frmexample05", ExpectedTotalVariant::Example}};
+  for (const auto& [name, variant] : expected)
+    registry.add(
+        name,
+        [services, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+          return new ExpectedTotalWindow(*services, variant, parent);
+        },
+        zelkor::ui::WindowOptions{true, true, false, true});
+  // The date-range statistics export.
+  registry.add(
+      "frmkuvret",
+      [&ctx, index](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return makeKuvretWindow(ctx, *index, parent);
+      },
+      zelkor::ui::WindowOptions{true, true, false, true});
   // The round-by-round exports and the streak exports: modal, one copy,
   // no arguments.
   const std::pair<const char*, RoundsVariant> rounds[] = {{"frmsorb", RoundsVariant::Screen},

@@ -210,6 +210,8 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
     // And the filter screens: the chooser's row 17 and the examples "1" and "6".
     for (const char* name : {"frmvinsal", "frmexample01", "frmexample06"})
       if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == name) t->close();
+    // The expected-total example from the button "5".
+    if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmexample05") t->close();
     // And the streak and round-by-round examples "3" and "2".
     for (const char* name : {"frmexample02", "frmexample03"})
       if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == name) t->close();
