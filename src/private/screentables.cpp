@@ -15,6 +15,7 @@
 #include "private/ratingyieldtables.h"
 #include "private/relvat.h"
 #include "private/rounds.h"
+#include "private/sotvalue.h"
 
 namespace zelkor::privatescreens {
 
@@ -77,6 +78,7 @@ void registerPrivateLayouts(LayoutRegistry& registry) {
   registerBretimLayouts(registry);
   registry.add(Layout{std::string(tbl::vinsal), vinsalSchema(), freeFormat(), false});
   registry.add(Layout{std::string(tbl::kemro), kemroSchema(), freeFormat(), false});
+  registerSotLayouts(registry);
 }
 
 int slotOf(std::string_view table) {

@@ -11,6 +11,7 @@
 #include "private/ui/oddsaveragewindow.h"
 #include "private/ui/percentageswindow.h"
 #include "private/ui/ratingyieldwindow.h"
+#include "private/ui/sotscreen.h"
 
 namespace zelkor::privatescreens::ui {
 
@@ -40,6 +41,11 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
           return new PercentagesWindow(*services, variant, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
+  // The shots-on-target value screen: modeless, one copy, no arguments.
+  registry.add(
+      "frmulbrot",
+      [services](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* { return new SotScreen(*services, parent); },
+      zelkor::ui::WindowOptions{false, true, false, true});
   const auto codes = std::make_shared<GameCodeIndex>();
   auto options = [](const ScreenParams& p) { return zelkor::ui::WindowOptions{p.window.modal, true, false, true}; };
   registry.add(
