@@ -1,0 +1,248 @@
+// The shots-on-target value screen `frmulbrot` in the real main window over
+// the small generated folder, opened from the home page's chooser (its row
+// and Yes): modeless beside the main window, its controls and their
+// reactions ("Weight", the period captions and columns, the dates), a
+// Calculate with the re-marking and the market grid, the game actions
+// (My games, My bets, the rating maker refused while one is open, head to
+// head, the Poisson calculator), the away filter, the slots across a
+// reopening, and the Excel 2.0 export read back by python3-xlrd.
+#include <gtest/gtest.h>
+
+#include <QDateEdit>
+#include <QRadioButton>
+
+#include <fstream>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "platform/text.h"
+#include "private/sotslots.h"
+#include "private/ui/pageparts.h"
+#include "private/ui/screentest.h"
+#include "private/ui/sotscreen.h"
+#include "support/programapplication.h"
+#include "support/tempdir.h"
+
+namespace zelkor::privatescreens::uitest {
+namespace {
+
+::testing::Environment* const env =
+    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_private_ui"));
+
+class SotScreenTest : public ::testing::Test {
+ protected:
+  SotScreenTest() : program("zk-ulbrot", {1366, 768}) {}
+  Context& ctx() { return program.window->context(); }
+
+  // From the home page's custom-export button and the chooser's row.
+  ui::SotScreen& open() {
+    zelkor::ui::WindowRegistry& windows = program.window->windows();
+    zelkor::testing::whenOpen(windows, "frmscreenchooser", [](QWidget* w) {
+      auto* chooser = qobject_cast<app::ScreenChooser*>(w);
+      ASSERT_TRUE(chooser);
+      for (int i = 0; i < chooser->list()->count(); ++i)
+        if (chooser->list()->item(i)->text() == "frmulbrot") chooser->choose(i + 1);
+    });
+    QTest::mouseClick(program.window->findChild<QWidget*>("cmdHome"), Qt::LeftButton);
+    qobject_cast<QAbstractButton*>(program.window->navigation().home()->control("cmdexport"))->click();
+    QApplication::processEvents();
+    auto* w = qobject_cast<ui::SotScreen*>(windows.find("frmulbrot"));
+    if (!w) throw std::runtime_error("frmulbrot did not open");
+    return *w;
+  }
+  static QSpinBox* spin(ui::SotScreen& w, const char* name) { return child<QSpinBox>(w.firstPage(), name); }
+  static QCheckBox* box(ui::SotScreen& w, const char* name) { return child<QCheckBox>(w.firstPage(), name); }
+  static bool weightRed(ui::SotScreen& w) { return child<QLabel>(w.firstPage(), "lblweight")->font().bold(); }
+  static void choose(QComboBox* b, const char* item) { b->setCurrentIndex(b->findText(item)); }
+  static int markers(const Table& t) {
+    int n = 0;
+    t.forEach([&](int r) {
+      for (const char* f : {"highh", "highd", "higha", "higho", "highu"}) n += t.num(t.field(f), r) != 0;
+    });
+    return n;
+  }
+
+  zelkor::testing::ProgramWindow program;
+};
+
+TEST_F(SotScreenTest, OpensModelessAndItsControlsReact) {
+  ui::SotScreen& w = open();
+  EXPECT_FALSE(w.isModal());
+  EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(w.windowTitle().toStdString(), "Hi, this is your private feature!  ");
+  EXPECT_EQ(w.pgf()->tabText(0).toStdString(), "My filters");
+  EXPECT_EQ(w.periodBox()->currentText(), "Select");
+  EXPECT_EQ(w.firstDate()->date(), ui::toQDate(ctx().clock().today()));
+  EXPECT_EQ(w.table()->count(), 0);
+  EXPECT_EQ(w.marketTable()->count(), 5);
+  EXPECT_EQ(w.slotTable()->count(), 10);
+  EXPECT_EQ(w.grid()->tableModel().columns().size(), 62u);
+  EXPECT_EQ(w.grid()->frozenColumns(), 10);
+  EXPECT_EQ(child<QPushButton>(w.firstPage(), "cmdsave")->text(), "Save 0");
+  EXPECT_EQ(child<QLineEdit>(w.firstPage(), "edtsave")->text(), "Nothing saved here");
+  // The main window stays usable beside it.
+  EXPECT_FALSE(QApplication::activeModalWidget());
+
+  // "Weight": 100, then 95 with period 4 off, then 100 with weight 1 at 55.
+  EXPECT_FALSE(weightRed(w));
+  box(w, "chkv4")->setChecked(false);
+  EXPECT_TRUE(weightRed(w));
+  EXPECT_FALSE(spin(w, "spnperiod4")->isEnabled());
+  EXPECT_TRUE(w.grid()->isColumnHidden(w.grid()->tableModel().columnOf("hxg4")));
+  spin(w, "spnweight1")->setValue(55);
+  EXPECT_FALSE(weightRed(w));
+  // The captions follow every period spinner, right-aligned in three.
+  spin(w, "spnperiod1")->setValue(7);
+  const auto& model = w.grid()->tableModel();
+  EXPECT_EQ(model.columns()[size_t(model.columnOf("hxg1"))].caption, "Home xG   7 days");
+  EXPECT_EQ(model.columns()[size_t(model.columnOf("hxg4"))].caption, "Home xG  60 days");
+  // "Today" hides the dates, "Select" shows them.
+  choose(w.periodBox(), "Today");
+  EXPECT_FALSE(w.firstDate()->isVisible());
+  choose(w.periodBox(), "Select");
+  EXPECT_TRUE(w.firstDate()->isVisible());
+  box(w, "chkshowvalue")->setChecked(false);
+  EXPECT_TRUE(w.grid()->isColumnHidden(model.columnOf("cotaav")));
+
+  // The away filter twice, then the spinner while "Remove filter" shows.
+  QPushButton* away = child<QPushButton>(w.firstPage(), "cmdapplyaway");
+  away->click();
+  EXPECT_EQ(away->text(), "Remove filter");
+  EXPECT_EQ(ctx().state().upcoming.vpupcomingfilteraway, 1);
+  away->click();
+  EXPECT_EQ(away->text(), "Apply filter");
+  EXPECT_EQ(ctx().state().upcoming.vpupcomingfilteraway, 0);
+  away->click();
+  child<QWidget>(w.firstPage(), "cntrightclick")->findChild<QSpinBox*>("spnaway")->setValue(5);
+  EXPECT_EQ(away->text(), "Apply filter");
+  EXPECT_EQ(ctx().state().upcoming.vpupcomingfilteraway, 0);
+  w.returnButton()->click();
+  EXPECT_FALSE(program.window->windows().isOpen("frmulbrot") && w.isVisible());
+}
+
+TEST_F(SotScreenTest, CalculateRemarkTheActionsAndTheExport) {
+  zelkor::testing::TempDir out("zk-ulbrot-export");
+  ui::SotScreen& w = open();
+  // The folder's last played days and the coming ones.
+  const Date today = ctx().clock().today();
+  w.firstDate()->setDate(ui::toQDate(today.addDays(-10)));
+  w.lastDate()->setDate(ui::toQDate(today.addDays(3)));
+  w.calculateButton()->click();
+  const Table& t = *w.table();
+  ASSERT_GT(t.count(), 20);
+  EXPECT_EQ(w.grid()->tableModel().rowCount(), t.count());
+  const int marked = markers(t);
+  EXPECT_GT(marked, 0);
+  // A wider bound marks more; the market grid recounts the played games.
+  child<QWidget>(w.firstPage(), "cnthighlight")->findChild<QSpinBox*>("spnhome2")->setValue(200);
+  EXPECT_GE(markers(t), marked);
+  const Table& m = *w.marketTable();
+  EXPECT_GT(m.num(m.field("games"), 1), 0);
+
+  // The right click: My games with the eleven texts, then My bets.
+  bool mygames = false;
+  zelkor::testing::whenOpen(program.window->windows(), "frmmygames", [&](QWidget* d) {
+    mygames = true;
+    qobject_cast<QDialog*>(d)->reject();
+  });
+  w.rightClick(2);
+  EXPECT_TRUE(mygames);
+  EXPECT_EQ(w.grid()->currentRecord(), 2);
+  bool bets = false;
+  child<QWidget>(w.firstPage(), "cntrightclick")->findChild<QRadioButton*>("Option2")->setChecked(true);
+  zelkor::testing::whenOpen(program.window->windows(), "frmmybets", [&](QWidget* d) {
+    bets = true;
+    qobject_cast<QDialog*>(d)->reject();
+  });
+  w.rightClick(3);
+  EXPECT_TRUE(bets);
+  EXPECT_EQ(w.grid()->currentRecord(), 3);
+
+  // The rating maker, and a second one refused while it stands.
+  bool rated = false;
+  zelkor::testing::whenOpen(program.window->windows(), "frmrating", [&](QWidget* d) {
+    rated = true;
+    w.ratingMaker();
+    qobject_cast<QDialog*>(d)->reject();
+  });
+  child<QPushButton>(w.firstPage(), "cmdadvanced")->click();
+  EXPECT_TRUE(rated);
+  EXPECT_EQ(program.prompter.told().back().line(), "Error: The RatingM window is already open!");
+
+  // The Poisson calculator, a new one each click.
+  const int before = program.window->windows().openCount("frmpoisson");
+  child<QPushButton>(w.firstPage(), "cmdpoisson")->click();
+  child<QPushButton>(w.firstPage(), "cmdpoisson")->click();
+  EXPECT_EQ(program.window->windows().openCount("frmpoisson"), before + 2);
+  program.window->windows().close("frmpoisson");
+
+  // The export: an Excel 2.0 sheet of the 92 columns.
+  const Path file = out.path() / "ulbrot.xls";
+  program.prompter.saves.push_back(file.string());
+  w.exportButton()->click();
+  const std::vector<std::string> rows = sheetRows(file);
+  ASSERT_EQ(rows.size(), size_t(t.count()) + 1);
+  EXPECT_EQ(rows[0].substr(0, 33), "league|sezonul|datamecic|etapa|tx");
+  {
+    std::ifstream in(file, std::ios::binary);
+    char head[2] = {};
+    in.read(head, 2);
+    EXPECT_EQ(int(uint8_t(head[0])), 0x09);  // a BIFF2 BOF record, not an OLE2 file
+  }
+
+  // Head to head: the pair selected, the screen minimised and still open.
+  const int rec = w.grid()->currentRecord();
+  const std::string home(text::trim(t.raw(t.field("codechipa1"), rec)));
+  child<QPushButton>(w.firstPage(), "cmdh2h")->click();
+  EXPECT_EQ(ctx().state().selection.vph2hhometeam, home);
+  EXPECT_TRUE(w.isMinimized());
+  EXPECT_TRUE(program.window->windows().isOpen("frmulbrot"));
+  w.returnButton()->click();
+}
+
+TEST_F(SotScreenTest, SlotsAcrossAReopening) {
+  {
+    ui::SotScreen& w = open();
+    QLineEdit* name = child<QLineEdit>(w.firstPage(), "edtsave");
+    w.saveSlot();
+    EXPECT_EQ(program.prompter.told().back().line(), "No name: Please give it a name!");
+    spin(w, "spnsavedefault")->setValue(9);
+    EXPECT_EQ(child<QLabel>(w.firstPage(), "lblsave")->text(), "Name 9");
+    name->setText("My nine");
+    box(w, "chkv4")->setChecked(false);
+    choose(w.periodBox(), "Next 7 days");
+    child<QPushButton>(w.firstPage(), "cmdsave")->click();
+    EXPECT_EQ(program.prompter.told().back().line(), "Default values: The current values were saved!");
+    w.returnButton()->click();
+  }
+  QApplication::processEvents();
+  ui::SotScreen& w = open();
+  EXPECT_TRUE(box(w, "chkv4")->isChecked());
+  spin(w, "spnloaddefault")->setValue(9);
+  EXPECT_EQ(child<QLineEdit>(w.firstPage(), "edtsave")->text(), "My nine");
+  EXPECT_FALSE(box(w, "chkv4")->isChecked());
+  // The displays follow the loaded values.
+  EXPECT_FALSE(spin(w, "spnperiod4")->isEnabled());
+  EXPECT_TRUE(weightRed(w));
+  EXPECT_EQ(w.periodBox()->currentText(), "Next 7 days");
+  EXPECT_FALSE(w.firstDate()->isVisible());
+  // Load 9 then "Save 0" writes slot 0 under the shown name.
+  child<QPushButton>(w.firstPage(), "cmdsave")->click();
+  EXPECT_EQ(readSlot(*w.slotTable(), 0).name, "My nine");
+  // A corrupt string loads nothing and says so.
+  writeSlot(*w.slotTable(), 3, "Bad", "123");
+  spin(w, "spnloaddefault")->setValue(3);
+  EXPECT_EQ(program.prompter.told().back().line(), "Default values: The values saved in slot 3 cannot be read.");
+  EXPECT_FALSE(box(w, "chkv4")->isChecked());
+  w.returnButton()->click();
+}
+
+TEST_F(SotScreenTest, LookAt1366And1920) {
+  ui::SotScreen& w = open();
+  w.calculateButton()->click();
+  look(&w, w.firstPage(), "frmulbrot");
+  w.returnButton()->click();
+}
+
+}  // namespace
+}  // namespace zelkor::privatescreens::uitest
