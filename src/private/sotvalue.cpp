@@ -519,6 +519,7 @@ SotRun sotValues(football::MatchIndex& index, const Table& matches, const SotOpt
   const Columns c(matches);
   std::vector<int> list = periodGames(index, matches, options.window, options.scope, {.recordOrder = true});
   std::erase_if(list, [&](int r) { return !matches.raw(c.state, r).empty() && matches.raw(c.state, r)[0] == 'P'; });
+  if (options.firstGames > 0 && list.size() > size_t(options.firstGames)) list.resize(size_t(options.firstGames));
   run.listed = int(list.size());
   if (list.empty()) return run;
 

@@ -96,6 +96,9 @@ struct SotOptions {
   std::array<SotPeriod, 4> periods = {SotPeriod{true, 365, 50}, {true, 180, 30}, {true, 120, 15}, {true, 60, 5}};
   SotHighlights highlights;
   bool literalPasses = false;  // the literal passes over the pool
+  // The first n games of the list only (0: all), for setting the literal
+  // passes beside the index on a part of a long list.
+  int firstGames = 0;
 };
 
 struct SotRun {

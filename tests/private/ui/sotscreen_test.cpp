@@ -116,8 +116,16 @@ TEST_F(SotScreenTest, OpensModelessAndItsControlsReact) {
   child<QWidget>(w.firstPage(), "cntrightclick")->findChild<QSpinBox*>("spnaway")->setValue(5);
   EXPECT_EQ(away->text(), "Apply filter");
   EXPECT_EQ(ctx().state().upcoming.vpupcomingfilteraway, 0);
+  // A modal screen opened and closed beside it leaves its tables alone.
+  zelkor::testing::whenOpen(program.window->windows(), "frmkemro",
+                            [](QWidget* k) { click(k->findChild<QWidget*>("Page1"), "cmdcancel"); });
+  program.window->windows().open("frmkemro");
+  EXPECT_EQ(ctx().tables().find(slotOf("ulbrot")), w.table());
+  EXPECT_EQ(ctx().tables().find(slotOf("ulbrots")), w.slotTable());
+  EXPECT_EQ(ctx().tables().find(slotOf("ulbrotm")), w.marketTable());
   w.returnButton()->click();
-  EXPECT_FALSE(program.window->windows().isOpen("frmulbrot") && w.isVisible());
+  EXPECT_FALSE(ctx().tables().find(slotOf("ulbrot")));
+  EXPECT_FALSE(ctx().tables().find(slotOf("ulbrotm")));
 }
 
 TEST_F(SotScreenTest, CalculateRemarkTheActionsAndTheExport) {
