@@ -2,11 +2,14 @@
 // folder "private-demo" (about 800,000 games), opened read-only:
 // - BM_SotCalculation/<basis>/<league>: "Next 10 days", four periods, the
 //   conversion basis 1 months (12), 2 games (10), 3 the current season;
-//   league 0 "All leagues" (target 500 ms), 1 England 1 (target 50 ms);
+//   league 0 "All leagues" (target 500 ms), 1 England 1 (target 50 ms),
+//   2 "All leagues" over "Select" 15 days back to 10 ahead, for the about
+//   3,000 games the target was set for (this folder lists fewer in ten
+//   days; target 500 ms);
 //   `rows` the games listed; `same` = 1 when the literal passes of every
 //   sample over the pool, on the list's first 30 games, store every field
 //   as the index does (`literal_ms` their time);
-// - BM_SotRemark: the games of 17 days of every league (about 5,000) in
+// - BM_SotRemark: the games of 75 days of every league (about 5,000) in
 //   `ulbrot` as a file, one step of the home lower bound (10 to 15 and
 //   back), markers written only where they change (`changed`); target
 //   20 ms.
@@ -68,6 +71,7 @@ void BM_SotCalculation(benchmark::State& state) {
   o.window = PeriodWindow::of(Period::Next10Days, kToday);
   o.basis = ConversionBasis(state.range(0));
   if (state.range(1) == 1) o.scope = LeagueScope::oneLeague("0101");
+  if (state.range(1) == 2) o.window = {kToday.addDays(-15), kToday.addDays(10)};
   int rows = 0;
   for (auto _ : state) {
     Table t("ulbrot", ulbrotSchema());
@@ -89,13 +93,13 @@ void BM_SotCalculation(benchmark::State& state) {
   state.counters["same"] = same ? 1 : 0;
 }
 BENCHMARK(BM_SotCalculation)
-    ->ArgsProduct({{1, 2, 3}, {0, 1}})
+    ->ArgsProduct({{1, 2, 3}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_SotRemark(benchmark::State& state) {
   World& w = world();
   SotOptions o;
-  o.window = {kToday.addDays(-10), kToday.addDays(6)};
+  o.window = {kToday.addDays(-68), kToday.addDays(6)};
   Table& ulbrot = w.ctx->tables().open(slotOf("ulbrot"), "ulbrot", true);
   {
     CustomerRows rows(ulbrot);

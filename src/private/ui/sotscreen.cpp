@@ -45,11 +45,11 @@ std::vector<Column> columnTable() {
   std::vector<Column> c = {
       {"league", "League", 110, -1, Paint::League, kAlways},
       {"sezonul", "S", 24, -1, Paint::None, kAlways},
-      {"datamecic", "Date", 96, -1, Paint::None, kAlways},
+      {"datamecic", "Date", 108, -1, Paint::None, kAlways},
       {"etapa", "R", 26, -1, Paint::None, kAlways},
-      {"txtechipa1", "Home team", 120, -1, Paint::HomeName, kAlways},
+      {"txtechipa1", "Home team", 134, -1, Paint::HomeName, kAlways},
       {"homexg", "Home xG", 52, 3, Paint::None, kAlways},
-      {"txtechipa2", "Away team ", 120, -1, Paint::AwayName, kAlways},
+      {"txtechipa2", "Away team ", 134, -1, Paint::AwayName, kAlways},
       {"awayxg", "Away xG", 52, 3, Paint::None, kAlways},
       {"result", "Result", 62, -1, Paint::None, kAlways},
       {"cotaoc", "Over calc", 52, 3, Paint::None, kAlways},
@@ -113,6 +113,7 @@ zelkor::ui::SpinBox* spinner(QWidget* parent, const char* name, int low, int hig
   s->setRanges(low, high);
   s->setSingleStep(step);
   s->setValue(value);
+  s->setMaximumWidth(76);
   return s;
 }
 
@@ -330,7 +331,7 @@ void SotScreen::buildControls() {
     lblsave_ = label(p, "Name 0", "lblsave");
     edtsave_ = new QLineEdit(p);
     edtsave_->setObjectName("edtsave");
-    edtsave_->setMinimumWidth(160);
+    edtsave_->setMinimumWidth(150);
     box->addWidget(spnsavedefault_, 0, 0);
     box->addWidget(cmdsave_, 0, 1);
     box->addWidget(spnloaddefault_, 1, 0);
@@ -354,9 +355,9 @@ void SotScreen::buildControls() {
     grdmarkets_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grdmarkets_->verticalHeader()->hide();
     std::vector<zelkor::ui::GridColumn> cols = {
-        resultColumn("market", "Market", 80), resultColumn("games", "Games ", 56, 0),
-        resultColumn("gamesv", "vGames Back", 76, 0), resultColumn("won", "Won %", 60, 2),
-        resultColumn("yield", "Yield %", 60, 2)};
+        resultColumn("market", "Market", 76), resultColumn("games", "Games ", 50, 0),
+        resultColumn("gamesv", "vGames Back", 86, 0), resultColumn("won", "Won %", 56, 2),
+        resultColumn("yield", "Yield %", 56, 2)};
     const Field yield = Field{4};
     for (zelkor::ui::GridColumn& c : cols)
       c.background = [yield](const Table& t, int rec) {
@@ -364,7 +365,7 @@ void SotScreen::buildControls() {
         return y > 0 ? kYieldUp : y < 0 ? kYieldDown : QColor();
       };
     grdmarkets_->setColumns(std::move(cols));
-    grdmarkets_->setMinimumWidth(340);
+    grdmarkets_->setMinimumWidth(344);
     grdmarkets_->setFixedHeight(150);
     if (Table* t = marketTable()) grdmarkets_->bind(*t);
     panel->addWidget(grdmarkets_, 0, Qt::AlignTop);
