@@ -11,11 +11,17 @@
 #include <QDateEdit>
 #include <QRadioButton>
 
+#include <QTimer>
+
 #include <fstream>
+#include <map>
 #include <QLineEdit>
 #include <QSpinBox>
 
+#include "app/ui/pageframe.h"
+#include "data/numfmt.h"
 #include "platform/text.h"
+#include "valuerating/ui/valueratingpage.h"
 #include "private/sotslots.h"
 #include "private/ui/pageparts.h"
 #include "private/ui/screentest.h"
@@ -147,34 +153,70 @@ TEST_F(SotScreenTest, CalculateRemarkTheActionsAndTheExport) {
   const Table& m = *w.marketTable();
   EXPECT_GT(m.num(m.field("games"), 1), 0);
 
-  // The right click: My games with the eleven texts, then My bets.
-  bool mygames = false;
-  zelkor::testing::whenOpen(program.window->windows(), "frmmygames", [&](QWidget* d) {
-    mygames = true;
-    qobject_cast<QDialog*>(d)->reject();
-  });
+  // The dialogs the game actions open, recorded with their arguments.
+  std::map<std::string, std::vector<QVariantList>> opened;
+  bool betsOpen = false;
+  auto record = [&](const char* name, std::function<void()> during) {
+    program.window->windows().add(
+        name,
+        [&opened, name, during](QWidget* parent, const zelkor::ui::WindowArgs& args) -> QWidget* {
+          opened[name].push_back(args);
+          auto* d = new QDialog(parent);
+          d->setObjectName(name);
+          QTimer::singleShot(0, d, [d, during] {
+            if (during) during();
+            d->reject();
+          });
+          return d;
+        },
+        zelkor::ui::WindowOptions{true, true, false, true});
+  };
+  record("frmmygames", {});
+  record("frmmybets", [&] { betsOpen = ctx().tables().find(500) != nullptr; });
+  record("frmrating", [&] { w.ratingMaker(); });
+
+  // The right click: the row under the pointer, My games with the eleven
+  // texts, then My bets with its fixed values inside the bets tables.
+  const Field code = t.field("codmeci");
+  const std::string second(text::trim(t.raw(code, 2)));
   w.rightClick(2);
-  EXPECT_TRUE(mygames);
   EXPECT_EQ(w.grid()->currentRecord(), 2);
-  bool bets = false;
+  ASSERT_EQ(opened["frmmygames"].size(), 1u);
+  const QVariantList g = opened["frmmygames"][0];
+  ASSERT_EQ(g.size(), 11);
+  EXPECT_EQ(g[0].toString().toStdString(), second);
+  EXPECT_EQ(g[6].toString().size(), 6);
+  EXPECT_EQ(g[6].toString().toStdString(), numfmt::str(t.num(t.field("cotaa"), 2), 6, 3));
   child<QWidget>(w.firstPage(), "cntrightclick")->findChild<QRadioButton*>("Option2")->setChecked(true);
-  zelkor::testing::whenOpen(program.window->windows(), "frmmybets", [&](QWidget* d) {
-    bets = true;
-    qobject_cast<QDialog*>(d)->reject();
-  });
   w.rightClick(3);
-  EXPECT_TRUE(bets);
+  ASSERT_EQ(opened["frmmybets"].size(), 1u);
+  const QVariantList b = opened["frmmybets"][0];
+  ASSERT_EQ(b.size(), 8);
+  EXPECT_EQ(b[0].toInt(), 3);
+  EXPECT_EQ(b[2].toString().toStdString(), std::string(text::trim(t.raw(code, 3))));
+  EXPECT_EQ(b[5].toDouble(), 1.0);
+  EXPECT_EQ(b[6].toDouble(), 1.0);
+  EXPECT_TRUE(betsOpen);
+  EXPECT_FALSE(ctx().tables().find(500));
   EXPECT_EQ(w.grid()->currentRecord(), 3);
 
-  // The rating maker, and a second one refused while it stands.
-  bool rated = false;
-  zelkor::testing::whenOpen(program.window->windows(), "frmrating", [&](QWidget* d) {
-    rated = true;
-    w.ratingMaker();
-    qobject_cast<QDialog*>(d)->reject();
-  });
+  // The rating maker with the value-rating page's current choices, and a
+  // second one refused while it stands.
+  auto* ratingv = static_cast<valuerating::ui::ValueRatingPage*>(program.window->pgfMain()->page(app::PageFrame::RatingV));
+  valuerating::RatingvOptions vo = ratingv->options();
+  vo.spnLast = 7;
+  vo.cmbseason = 2;
+  vo.opthomeelo = false;
+  vo.spndifferenceelo = 35;
+  vo.optftht = 1;
+  ratingv->setOptions(vo);
   child<QPushButton>(w.firstPage(), "cmdadvanced")->click();
-  EXPECT_TRUE(rated);
+  ASSERT_EQ(opened["frmrating"].size(), 1u);
+  const QVariantList r = opened["frmrating"][0];
+  ASSERT_EQ(r.size(), 23);
+  EXPECT_EQ(r[0].toString().toStdString(), std::string(text::trim(t.raw(code, 3))));
+  const int choices[] = {7, 2, 0, 1, 35, 1, 0};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(r[16 + i].toInt(), choices[i]) << i;
   EXPECT_EQ(program.prompter.told().back().line(), "Error: The RatingM window is already open!");
 
   // The Poisson calculator, a new one each click.
@@ -200,9 +242,13 @@ TEST_F(SotScreenTest, CalculateRemarkTheActionsAndTheExport) {
 
   // Head to head: the pair selected, the screen minimised and still open.
   const int rec = w.grid()->currentRecord();
-  const std::string home(text::trim(t.raw(t.field("codechipa1"), rec)));
+  const std::string game(text::trim(t.raw(code, rec)));
   child<QPushButton>(w.firstPage(), "cmdh2h")->click();
-  EXPECT_EQ(ctx().state().selection.vph2hhometeam, home);
+  const auto& sel = ctx().state().selection;
+  EXPECT_EQ(sel.vph2hhometeam, std::string(text::trim(t.raw(t.field("codechipa1"), rec))));
+  EXPECT_EQ(sel.vph2hawayteam, std::string(text::trim(t.raw(t.field("codechipa2"), rec))));
+  EXPECT_EQ(sel.vptara, game.substr(0, 2));
+  EXPECT_EQ(program.window->pgfMain()->activePage(), app::PageFrame::H2h);
   EXPECT_TRUE(w.isMinimized());
   EXPECT_TRUE(program.window->windows().isOpen("frmulbrot"));
   w.returnButton()->click();
