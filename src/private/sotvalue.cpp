@@ -548,12 +548,6 @@ SotRun sotValues(football::MatchIndex& index, const Table& matches, const SotOpt
     };
     rows.setText(f.place1c, r, place(place1, place1a));
     rows.setText(f.place2c, r, place(place2, place2d));
-    const bool stats = std::ranges::find(kStatsLeagues, std::string_view(code).substr(0, 4)) != kStatsLeagues.end();
-    rows.setNum(f.stats, r, stats ? 1 : 0);
-    if (c.played(rec))
-      rows.setText(f.result, r,
-                   football::resultText(int(c.s1[rec - 1]), int(c.s2[rec - 1]), int(matches.num(p1, rec)),
-                                        int(matches.num(p2, rec))));
     games.push_back({rec, c.day(rec), code.substr(0, 4), code.size() >= 4 ? code.substr(2, 2) : "",
                      std::string(c.seasonOf(rec)), std::string(c.homeOf(rec)), std::string(c.awayOf(rec))});
   }
@@ -568,7 +562,15 @@ SotRun sotValues(football::MatchIndex& index, const Table& matches, const SotOpt
       break;
     }
     const GameSamples s = literal ? literal->of(games[i], options) : indexed->of(games[i], options);
-    storeFigures(rows, f, first + int(i), s, options);
+    const int r = first + int(i), rec = games[i].rec;
+    storeFigures(rows, f, r, s, options);
+    // `stats` and the result belong to the computed row: a stop leaves
+    // them 0 and blank.
+    rows.setNum(f.stats, r, std::ranges::find(kStatsLeagues, games[i].league) != kStatsLeagues.end() ? 1 : 0);
+    if (c.played(rec))
+      rows.setText(f.result, r,
+                   football::resultText(int(c.s1[rec - 1]), int(c.s2[rec - 1]), int(matches.num(p1, rec)),
+                                        int(matches.num(p2, rec))));
     run.computed = int(i) + 1;
     if (live) live();
   }

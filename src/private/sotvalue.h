@@ -34,7 +34,9 @@
 //   from the stored prices. Both expected goals 0 (no data) price nothing.
 //   A price too large for its field (a chance of almost nothing) is stored
 //   as the field's largest value;
-// - an offered price of 0 or 1 (no price) gives no value and no marker.
+// - an offered price of 0 or 1 (no price) gives no value and no marker;
+// - a stop (the poll answers false) leaves the games not reached with their
+//   copied and display fields, zeros and a blank result.
 //
 // The samples come from a per-run index (per league and per team, played
 // games by date with running sums: a date window is two binary searches),

@@ -225,6 +225,27 @@ TEST(SotCalculation, ResultsPricesAndTheList) {
   EXPECT_EQ(r.run().count(), 0);
 }
 
+TEST(SotCalculation, AStopKeepsTheDisplayFieldsOfTheGamesNotReached) {
+  World w;
+  w.example();
+  w.coming("01001", "01002", 'J', 2, 1);
+  w.coming("01003", "01002", 'J', 1, 0);
+  Table t("ulbrot", ulbrotSchema());
+  CustomerRows rows(t);
+  const SotRun run = sotValues(w.fx.index, w.fx.matches(), w.options, rows, [](int n, int) { return n < 2; });
+  rows.putInto(t);
+  EXPECT_TRUE(run.stopped);
+  EXPECT_EQ(run.computed, 1);
+  ASSERT_EQ(t.count(), 2);
+  EXPECT_EQ(t.str(t.field("result"), 1), "2-1 (0-0)");
+  EXPECT_EQ(num(t, "stats", 1), 1);
+  // The second: its display fields, zeros and a blank result.
+  EXPECT_EQ(t.str(t.field("league"), 2), t.str(t.field("league"), 1));
+  EXPECT_FALSE(t.str(t.field("datamecic"), 2).empty());
+  EXPECT_EQ(t.str(t.field("result"), 2), "");
+  for (const char* f : {"stats", "homexg", "gamesh", "cotaac", "highh", "changeh"}) EXPECT_EQ(num(t, f, 2), 0) << f;
+}
+
 // ---- the generated folder: the index against the literal passes ----
 
 class SotCalculationOracle : public testing::OracleWorld {};
