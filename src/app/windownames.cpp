@@ -25,7 +25,6 @@ constexpr std::array kWindows = {
     WindowName{"frmtoday", "The daily suggestions"},
     WindowName{"frmearlyalert", "The early alerts window"},
     WindowName{"frmearlyalertcheck", "The alert check"},
-    WindowName{"frmsoftondemand", "The example screens"},
     // Example screens.
     WindowName{"frmexample02", "Example screen 2"},
     WindowName{"frmexample03", "Example screen 3"},

@@ -5,6 +5,7 @@
 #include "advancedgoals/ui/windows.h"
 #include "alerts/ui/windows.h"
 #include "app/jumps.h"
+#include "app/links.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/pageframe.h"
 #include "app/navigation.h"
@@ -60,6 +61,8 @@ privatescreens::ui::PrivateHost privateHostOf(MainWindow& w) {
   host.clearAwayResults = [&w] {
     static_cast<upcoming::ui::UpcomingPage*>(w.pgfMain()->page(PageFrame::Upcoming))->clearAwayResults();
   };
+  host.launcherLink = [](int number) { return std::string(launcherLinkAddress(number)); };
+  host.announceWindow = [&w](std::string_view name) { w.navigation().announceWindow(name); };
   return host;
 }
 

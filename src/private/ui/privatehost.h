@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/context.h"
@@ -55,8 +56,16 @@ struct PrivateHost {
   // The upcoming list's away-filter marks cleared (`jucatori2` 0 in every
   // row) and its grid bound again (`frmulbrot`'s away filter).
   std::function<void()> clearAwayResults;
-  // Later screens add their hooks here (the launcher's links) and to
-  // missingHooks().
+  // Later screens add their hooks here and to missingHooks().
+
+  // The examples' launcher: the web page of an export by its number (the
+  // "? Forum" topics of 7 to 11, the forum page of 12, the videos of 13 to
+  // 16; app/links.h), empty when it has none, which hides its link.
+  std::function<std::string(int exportNumber)> launcherLink;
+  // Makes the registry know a window no subsystem registered, as not built
+  // yet or outside the program (app/windownames.h), so that opening it by
+  // name tells the user so.
+  std::function<void(std::string_view window)> announceWindow;
 
   std::vector<std::string> missingHooks() const {
     std::vector<std::string> missing;
@@ -65,6 +74,8 @@ struct PrivateHost {
     if (!valueRatingChoices) missing.push_back("valueRatingChoices");
     if (!myBets) missing.push_back("myBets");
     if (!clearAwayResults) missing.push_back("clearAwayResults");
+    if (!launcherLink) missing.push_back("launcherLink");
+    if (!announceWindow) missing.push_back("announceWindow");
     return missing;
   }
 };

@@ -8,6 +8,7 @@
 #include "private/ui/comingexportwindows.h"
 #include "private/ui/bretimwindow.h"
 #include "private/ui/drevanwindows.h"
+#include "private/ui/launcherwindow.h"
 #include "private/ui/oddsaveragewindow.h"
 #include "private/ui/percentageswindow.h"
 #include "private/ui/ratingyieldwindow.h"
@@ -103,6 +104,8 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
           return make(ctx, ExportIndexes{*index, *codes}, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
+  // The examples' launcher and the advanced database export window.
+  registerLauncherWindows(registry, services);
   registry.add(
       "frmbretim",
       [&ctx, index](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
