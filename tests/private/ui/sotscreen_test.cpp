@@ -265,6 +265,7 @@ TEST_F(SotScreenTest, SlotsAcrossAReopening) {
     name->setText("My nine");
     box(w, "chkv4")->setChecked(false);
     choose(w.periodBox(), "Next 7 days");
+    child<QWidget>(w.firstPage(), "cnthighlight")->findChild<QSpinBox*>("spndraw")->setValue(0);
     child<QPushButton>(w.firstPage(), "cmdsave")->click();
     EXPECT_EQ(program.prompter.told().back().line(), "Default values: The current values were saved!");
     w.returnButton()->click();
@@ -272,6 +273,11 @@ TEST_F(SotScreenTest, SlotsAcrossAReopening) {
   QApplication::processEvents();
   ui::SotScreen& w = open();
   EXPECT_TRUE(box(w, "chkv4")->isChecked());
+  w.calculateButton()->click();
+  const Table& t = *w.table();
+  ASSERT_GT(t.count(), 0);
+  std::vector<double> draw;
+  t.forEach([&](int r) { draw.push_back(t.num(t.field("highd"), r)); });
   spin(w, "spnloaddefault")->setValue(9);
   EXPECT_EQ(child<QLineEdit>(w.firstPage(), "edtsave")->text(), "My nine");
   EXPECT_FALSE(box(w, "chkv4")->isChecked());
@@ -280,6 +286,18 @@ TEST_F(SotScreenTest, SlotsAcrossAReopening) {
   EXPECT_TRUE(weightRed(w));
   EXPECT_EQ(w.periodBox()->currentText(), "Next 7 days");
   EXPECT_FALSE(w.firstDate()->isVisible());
+  // A load re-marks nothing: the draw's lower bound 0 takes effect at the
+  // user's next highlight change.
+  QSpinBox* drawLow = child<QWidget>(w.firstPage(), "cnthighlight")->findChild<QSpinBox*>("spndraw");
+  EXPECT_EQ(drawLow->value(), 0);
+  std::vector<double> after;
+  t.forEach([&](int r) { after.push_back(t.num(t.field("highd"), r)); });
+  EXPECT_EQ(after, draw);
+  child<QWidget>(w.firstPage(), "cnthighlight")->findChild<QSpinBox*>("spndraw2")->setValue(55);
+  int markedNow = 0, markedBefore = 0;
+  t.forEach([&](int r) { markedNow += t.num(t.field("highd"), r) != 0; });
+  for (double d : draw) markedBefore += d != 0;
+  EXPECT_GE(markedNow, markedBefore);
   // Load 9 then "Save 0" writes slot 0 under the shown name.
   child<QPushButton>(w.firstPage(), "cmdsave")->click();
   EXPECT_EQ(readSlot(*w.slotTable(), 0).name, "My nine");
