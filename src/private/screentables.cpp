@@ -17,6 +17,7 @@
 #include "private/relvat.h"
 #include "private/rounds.h"
 #include "private/seasonexport.h"
+#include "private/sotvalue.h"
 
 namespace zelkor::privatescreens {
 
@@ -81,6 +82,7 @@ void registerPrivateLayouts(LayoutRegistry& registry) {
   registry.add(Layout{std::string(tbl::kemro), kemroSchema(), freeFormat(), false});
   registry.add(Layout{std::string(tbl::ostrug), ostrugSchema(), freeFormat(), false});
   registry.add(Layout{std::string(tbl::kuvret1), kuvret1Schema(), freeFormat(), false});
+  registerSotLayouts(registry);
 }
 
 int slotOf(std::string_view table) {

@@ -16,6 +16,7 @@
 #include "private/ui/roundswindow.h"
 #include "private/ui/seasonexportwindow.h"
 #include "private/ui/streakexportwindow.h"
+#include "private/ui/sotscreen.h"
 
 namespace zelkor::privatescreens::ui {
 
@@ -82,6 +83,11 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
           return new StreakExportWindow(ctx, *index, variant, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
+  // The shots-on-target value screen: modeless, one copy, no arguments.
+  registry.add(
+      "frmulbrot",
+      [services](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* { return new SotScreen(*services, parent); },
+      zelkor::ui::WindowOptions{false, true, false, true});
   const auto codes = std::make_shared<GameCodeIndex>();
   auto options = [](const ScreenParams& p) { return zelkor::ui::WindowOptions{p.window.modal, true, false, true}; };
   registry.add(
