@@ -32,6 +32,16 @@
 // - BM_AgsMarketClickAdvanced/250 and /800: a click with advanced info,
 //   every row listed (100 ms and 300 ms);
 // - BM_AgsSecondIntervalStep: one step of `spnmin2f` (100 ms).
+// The views of a run over all leagues of 2016-2025 (about 250,000 kept
+// games), each beside the literal per-item computation on one league
+// (`literal_one_league_ms`) and the engine on that league
+// (`ours_one_league_ms`):
+// - BM_AgsBreakdownTeams (500 ms), BM_AgsBreakdownLeagues and
+//   BM_AgsBreakdownSeasons (200 ms): one grouping pass against a count of
+//   both sets per item;
+// - BM_AgsGoalSequenceTable (0.5 s): `nappel` from every kept game;
+// - BM_AgsExportGames (1 s): 16,383 rows of the games view written as an
+//   Excel 2.0 sheet from the stored values, beside a cell made per value.
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +50,13 @@
 #include <memory>
 
 #include "advancedgoals/baseset.h"
+#include "advancedgoals/breakdowns.h"
+#include "advancedgoals/exportcolumns.h"
+#include "advancedgoals/goalsequence.h"
+#include "export/service.h"
+#include "platform/text.h"
+#include <filesystem>
+#include <functional>
 #include "advancedgoals/engine.h"
 #include "advancedgoals/eventminute.h"
 #include "advancedgoals/goalcounts.h"
@@ -74,7 +91,9 @@ struct World : bench::BenchServices {
 
   World() : BenchServices({Date::fromYmd(2025, 3, 1), 12 * 3600000}) {
     ctx = bench::openDemoContext(*this, "ags-demo",
-                                 {{zelkor::slot::meciuri, "meciuri"}, {zelkor::slot::campionate, "campionate"}});
+                                 {{zelkor::slot::meciuri, "meciuri"},
+                                  {zelkor::slot::campionate, "campionate"},
+                                  {zelkor::slot::echipe, "echipe"}});
     ctx->state().begin(clock.today(), readRelease(*files, ctx->folders().baze));
     state = AgsState::opening(clock.today());
     const Table& m = ctx->tables().at(zelkor::slot::meciuri);
@@ -568,6 +587,161 @@ void BM_AgsSecondIntervalStep(benchmark::State& st) {
 
 }  // namespace
 
+// ---- the views ----
+
+// The largest league's code among the kept games.
+std::string busiestLeague(const Table& games) {
+  std::map<std::string, int> n;
+  const Field code = games.field("codmeci");
+  games.forEach([&](int r) { ++n[std::string(games.raw(code, r).substr(0, 4))]; });
+  std::string best;
+  for (const auto& [k, v] : n)
+    if (best.empty() || v > n[best]) best = k;
+  return best;
+}
+
+// The per-item computation as written: for each item a scan of the kept
+// games and of the base set, every outcome counted by its own pass.
+double literalItem(const Table& games, const Table& base, const std::vector<int>& baseRecs,
+                   const std::function<bool(const Table&, int)>& inItem) {
+  double sum = 0;
+  int kept = 0, all = 0;
+  games.forEach([&](int r) { kept += inItem(games, r); });
+  for (int r : baseRecs) all += inItem(base, r);
+  for (const char* f : {"scor1", "scor2"})
+    for (int k = 0; k < 14; ++k)
+      games.forEach([&](int r) {
+        if (inItem(games, r)) sum += games.num(games.field(f), r) > k % 5;
+      });
+  return sum + kept + all;
+}
+
+void runBreakdown(benchmark::State& st, BreakdownKind kind, double target) {
+  World& w = world();
+  PanelRun& p = panelRun(16);
+  Table& games = p.games(w);
+  const BaseSet& set = p.engine.baseSet();
+  const Table& base = set.table(w.ctx->tables());
+  Table out(std::string(advancedgoals::tbl::goalsleaguepage3), goalsleaguepage3Schema());
+  BreakdownOptions o;
+  o.kind = kind;
+  o.type = BreakdownType::Yield;
+  for (auto _ : st) benchmark::DoNotOptimize(breakdown(*w.ctx, o, games, set, base, out).rows);
+  const double ours = msOf([&] { breakdown(*w.ctx, o, games, set, base, out); }, 3);
+  st.counters["rows"] = out.count();
+  // One league: the engine over its games, and the literal items.
+  const std::string league = busiestLeague(games);
+  const Field code = games.field("codmeci");
+  Table one = games.copyRows("one", games.select([&](int r) { return games.raw(code, r).substr(0, 4) == league; }));
+  const double oursOne = msOf([&] { breakdown(*w.ctx, o, one, set, base, out); }, 3);
+  const Table& teams = w.ctx->tables().at(zelkor::slot::echipe);
+  const Field team = teams.field("codechipa");
+  const double literal = msOf([&] {
+    double sum = 0;
+    if (kind == BreakdownKind::Leagues) {
+      sum += literalItem(one, base, set.records, [&](const Table& t, int r) {
+        return t.raw(t.field("codmeci"), r).substr(0, 4) == league;
+      });
+    } else if (kind == BreakdownKind::Seasons) {
+      for (int s = 5; s <= 30; ++s)
+        sum += literalItem(one, base, set.records,
+                           [&](const Table& t, int r) { return std::atoi(t.str(t.field("sezonul"), r).c_str()) == s; });
+    } else {
+      teams.forEach([&](int tr) {
+        const std::string c(text::trim(teams.raw(team, tr)));
+        if (c.compare(0, 2, league, 0, 2) != 0) return;
+        sum += literalItem(one, base, set.records, [&](const Table& t, int r) {
+          return text::trim(t.raw(t.field("codechipa1"), r)) == c || text::trim(t.raw(t.field("codechipa2"), r)) == c;
+        });
+      });
+    }
+    benchmark::DoNotOptimize(sum);
+  });
+  st.counters["ours_one_league_ms"] = oursOne;
+  st.counters["literal_one_league_ms"] = literal;
+  report(st, ours, target, literal, games.count());
+}
+
+void BM_AgsBreakdownTeams(benchmark::State& st) { runBreakdown(st, BreakdownKind::Teams, 500); }
+void BM_AgsBreakdownLeagues(benchmark::State& st) { runBreakdown(st, BreakdownKind::Leagues, 200); }
+void BM_AgsBreakdownSeasons(benchmark::State& st) { runBreakdown(st, BreakdownKind::Seasons, 200); }
+
+void BM_AgsGoalSequenceTable(benchmark::State& st) {
+  World& w = world();
+  PanelRun& p = panelRun(16);
+  Table& games = p.games(w);
+  Table nappel("nappel", nappelSchema());
+  const GoalSequenceInput in{&games, &p.engine.baseSet().table(w.ctx->tables()), p.result.stringsFrom};
+  for (auto _ : st) buildGoalSequence(in, nappel);
+  const double ours = msOf([&] { buildGoalSequence(in, nappel); }, 2);
+  // The literal numbering of one league: every count walks every minute of
+  // both strings, each field found by its name.
+  const std::string league = busiestLeague(games);
+  const Field code = games.field("codmeci");
+  Table one = games.copyRows("one", games.select([&](int r) { return games.raw(code, r).substr(0, 4) == league; }));
+  Table lit("nappel", nappelSchema());
+  const double literal = msOf([&] {
+    lit.zap();
+    lit.appendRecords(one, one.rows());
+    for (int r = 1; r <= lit.recordCount(); ++r)
+      for (const char* count : {"tg", "hg", "ag"}) {
+        int n = 0;
+        for (int m = 1; m <= 90 && n < 10; ++m)
+          for (const char* side : {"mgolh", "mgola"}) {
+            const bool home = side[4] == 'h';
+            if ((count[0] == 'h' && !home) || (count[0] == 'a' && home)) continue;
+            const std::string s = lit.str(lit.field(side), r);
+            const int goals = m <= int(s.size()) ? (s[size_t(m - 1)] == '1' ? 1 : s[size_t(m - 1)] == 'D' ? 2 : 0) : 0;
+            for (int k = 0; k < goals && n < 10; ++k) {
+              ++n;
+              lit.setStr(lit.field(count + std::to_string(n)), r, std::to_string(m));
+              lit.setNum(lit.field(count + std::to_string(n) + "h"), r, home ? 1 : 2);
+            }
+          }
+      }
+  });
+  st.counters["ours_one_league_ms"] = msOf([&] { buildGoalSequence({&one, nullptr, 1}, lit); });
+  st.counters["literal_one_league_ms"] = literal;
+  report(st, ours, 500, literal, games.count());
+}
+
+void BM_AgsExportGames(benchmark::State& st) {
+  World& w = world();
+  PanelRun& p = panelRun(16);
+  const Table& games = p.games(w);
+  std::vector<int> recs = games.rows();
+  recs.resize(std::min<size_t>(recs.size(), 16383));
+  std::vector<std::string> fields;
+  for (const char* f : gamesExportFields()) fields.emplace_back(f);
+  const Path file = std::filesystem::temp_directory_path() / "zk-bench-agsexport.xls";
+  auto job = [&](bool stored) {
+    exporting::ExportJob j;
+    j.xlsFormat = XlsFormat::Excel2;
+    j.rows = int(recs.size());
+    j.columns = int(fields.size());
+    j.write = [&, stored](exporting::Sheet& sheet) {
+      sheet.header(fields);
+      if (stored) {
+        std::vector<exporting::SheetColumn> columns;
+        for (const std::string& f : fields) columns.push_back({exporting::StoredField(games, games.field(f)), {}});
+        sheet.records(columns, recs);
+        return;
+      }
+      for (int r : recs) {
+        std::vector<Cell> cells;
+        for (const std::string& f : fields) cells.push_back(exporting::cellOf(games, games.field(f), r));
+        sheet.row(cells);
+      }
+    };
+    return j;
+  };
+  for (auto _ : st) exporting::writeJob(*w.files, job(true), file);
+  const double ours = msOf([&] { exporting::writeJob(*w.files, job(true), file); }, 2);
+  const double literal = msOf([&] { exporting::writeJob(*w.files, job(false), file); });
+  std::filesystem::remove(file);
+  report(st, ours, 1000, literal, int(recs.size()));
+}
+
 BENCHMARK(BM_AgsRunOneLeague)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgsRunAllSeasonsAnytime)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AgsPerMinuteTallies)->Unit(benchmark::kMillisecond);
@@ -580,5 +754,11 @@ BENCHMARK(BM_AgsGoalCountMarkets)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgsGoalBands)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgsSecondIntervalStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgsMarketClickAdvanced)->Arg(250)->Arg(800)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_AgsBreakdownTeams)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgsBreakdownLeagues)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgsBreakdownSeasons)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgsGoalSequenceTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgsExportGames)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

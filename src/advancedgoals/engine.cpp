@@ -260,8 +260,12 @@ std::vector<IntervalField> intervalFields() {
 
 void AgsEngine::releaseWorkTables(Context& ctx) {
   TableStore& store = ctx.tables();
-  store.put(slot::goalspage3, Table(std::string(tbl::goalspage3), goalspage3Schema()));
-  store.put(slot::goalsintervalpage3, Table(std::string(tbl::goalsintervalpage3), goalsintervalpage3Schema()));
+  // Never a new object in the slot: the store keeps a work table's object
+  // between a close and the next open, and would bring the old rows back.
+  if (Table* t = store.find(slot::goalspage3); t && t->path().empty())
+    (void)std::exchange(*t, Table(std::string(tbl::goalspage3), goalspage3Schema()));
+  if (Table* t = store.find(slot::goalsintervalpage3); t && t->path().empty())
+    (void)std::exchange(*t, Table(std::string(tbl::goalsintervalpage3), goalsintervalpage3Schema()));
 }
 
 AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& o, AgsHost& host) {
@@ -304,6 +308,8 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
   source.favourite = FavouriteChoice(int(o.goals[0].role));
   captions.show("Processing...create the database");
   if (!builder_.build(ctx, source, st, host).goesOn) return out;
+  // From here the run goes on to its end: the last run's tables may go.
+  if (releaseBeforeRun_) releaseWorkTables(ctx);
   captions.show("Processing...delete the unnecessary games.");
   captions.show("Processing...delete the excluded games");
 
@@ -489,6 +495,7 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
   out.windowFrom = S;
   out.windowTo = E;
   const bool wholeWindow = S == 1 && E == 90;
+  out.stringsFrom = both90 && !wholeWindow ? S : 1;
   // The strings are rewritten only when cut to the window; otherwise the
   // copied ones stand.
   const bool cutStrings = both90 && !wholeWindow;

@@ -92,6 +92,9 @@ struct AgsRunResult {
   // (type 2 with a latest anytime condition) is left to take the
   // per-minute loop's place.
   int windowFrom = 1, windowTo = 90;
+  // The match minute of position 1 of `goalspage3`'s goal strings: the
+  // window's first minute where the run cut them to it, else 1.
+  int stringsFrom = 1;
   bool eventSearchPending = false;
   bool closedOut = false;  // the close-out steps ran
   AgsCloseOut closeOut;    // what the close-out leaves for the window (closeout.h)
@@ -116,12 +119,17 @@ class AgsEngine {
 
   const BaseSet& baseSet() const { return builder_.baseSet(); }
 
-  // Empties `goalspage3` and `goalsintervalpage3` (their layouts stay), so
-  // that their memory is free before the next run: a run builds its tables
-  // while the last run's still stand, which at its peak holds both. Only a
-  // caller with nothing bound to those tables may call it (the window
-  // after unbinding its grids, before "Calculate").
+  // Empties `goalspage3` and `goalsintervalpage3` in place (the objects the
+  // store keeps stay, with their fields), so that their memory is free
+  // before the next run: a run builds its tables while the last run's
+  // still stand, which at its peak holds both. Only a caller with nothing
+  // bound to those tables may call it.
   static void releaseWorkTables(Context& ctx);
+  // Whether a run releases the last run's work tables itself, once it is
+  // sure to go on (its input accepted and its base set built): a refused
+  // run, or one its source ends, keeps them. The window, which unbinds its
+  // grids before "Calculate", asks for it.
+  void setReleaseBeforeRun(bool on) { releaseBeforeRun_ = on; }
 
   // How a run shares its per-game work out: chunks of `chunkRows` games on
   // up to `threads` threads, when there are at least two chunks; the
@@ -145,6 +153,7 @@ class AgsEngine {
 
   BaseSetBuilder builder_;
   AgsMarkets markets_;
+  bool releaseBeforeRun_ = false;
   Tuning tuning_{4096, threadsUpTo(8), 2};
   // The market rules last checked: the rule fields' versions and the bad
   // rows' messages, so that an unchanged table is not compiled again.

@@ -1,5 +1,8 @@
 #include "advancedgoals/tables.h"
 
+#include "advancedgoals/breakdowns.h"
+#include "advancedgoals/goalsequence.h"
+
 #include "data/coretables.h"
 #include "data/shippedtables.h"
 #include "data/table.h"
@@ -17,6 +20,9 @@ void registerAdvancedGoalsLayouts(LayoutRegistry& registry) {
   registry.add(std::string(tbl::goalspage2), goalspage3Schema(), true);
   registry.add(std::string(tbl::goalsintervalpage2), goalsintervalpage3Schema(), true);
   registry.add(Layout{std::string(tbl::liveadv2), liveadvSchema(), freeFormat(), false});
+  registry.add(std::string(tbl::nappel), nappelSchema(), true);
+  registry.add(std::string(tbl::goalsleaguepage3), goalsleaguepage3Schema(), true);
+  registry.add(std::string(tbl::goalsleaguepage2), goalsleaguepage3Schema(), true);
 }
 
 namespace {

@@ -31,6 +31,9 @@ inline constexpr int tempags = 98;
 inline constexpr int goalspage2 = 97;
 inline constexpr int liveadv2 = 77;
 inline constexpr int goalsintervalpage2 = 88;
+inline constexpr int nappel = 86;            // the goal-sequence table (goalsequence.h)
+inline constexpr int goalsleaguepage3 = 83;  // the breakdown table (breakdowns.h)
+inline constexpr int goalsleaguepage2 = 80;  // its copy, opened and emptied only
 inline constexpr int agsexcluded = 694;
 inline constexpr int quandrel = 699;
 inline constexpr int meciuriupcoming = zelkor::upcoming::slot::meciuriupcoming;
@@ -48,12 +51,16 @@ inline constexpr std::string_view goalspage72 = "goalspage72";
 inline constexpr std::string_view goalspage2 = "goalspage2";
 inline constexpr std::string_view goalsintervalpage2 = "goalsintervalpage2";
 inline constexpr std::string_view liveadv2 = "liveadv2";
+inline constexpr std::string_view nappel = "nappel";
+inline constexpr std::string_view goalsleaguepage3 = "goalsleaguepage3";
+inline constexpr std::string_view goalsleaguepage2 = "goalsleaguepage2";
 }  // namespace tbl
 
 // Declares `agsexcluded` (data/shippedtables.h) as a table of the data
 // folder, created empty when its file is missing; the two market tables
-// (created from the catalogue, marketcatalogue.h); and the run's memory
-// work tables `goalspage3` and `goalsintervalpage3`.
+// (created from the catalogue, marketcatalogue.h); and the memory work
+// tables `goalspage3`, `goalsintervalpage3`, `nappel`, `goalsleaguepage3`
+// and their copies.
 void registerAdvancedGoalsLayouts(LayoutRegistry& registry);
 
 // `goalspage3` (slot 94), the games of a run, one row per kept game:

@@ -279,6 +279,10 @@ std::string SettingsStore::teamList(int n) const {
 bool SettingsStore::updateTeamList(int n, std::string_view list) {
   auto parts = splitTeamList(list);
   auto keys = teamListKeys(n);
+  // Every row is looked for before any is written: a list is never left
+  // half old, half new.
+  for (size_t i = 0; i < 6; ++i)
+    if (!settingsread(keys[i]).found) return false;
   for (size_t i = 0; i < 6; ++i)
     if (!settingsupdate(keys[i], parts[i])) return false;
   return true;

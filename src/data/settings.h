@@ -115,9 +115,9 @@ class SettingsStore {
   std::string joined(std::initializer_list<std::string_view> keys) const;
   std::string leagueList(int n) const;
   std::string teamList(int n) const;
-  // Writes a My Teams list over its six rows with settingsupdate, stopping
-  // at the first missing row; false then (the caller warns "The operation
-  // failed!"). Rows written before the missing one keep their new value.
+  // Writes a My Teams list over its six rows with settingsupdate; false,
+  // with nothing written, when any of the six rows is missing (the caller
+  // warns "The operation failed!").
   bool updateTeamList(int n, std::string_view list);
 
   // The values of the rows whose key contains `part`, letter case ignored,

@@ -47,6 +47,7 @@ void TeamRecord::addUp(Line& line) {
     s.conceded += g.conceded;
     s.scoredCapped += std::min<int>(g.scored, 3);
     s.concededCapped += std::min<int>(g.conceded, 3);
+    s.overTwo += g.scored + g.conceded >= 3;
     line.sums[i + 1] = s;
   }
 }
@@ -152,7 +153,8 @@ TeamTotals TeamRecord::sumBefore(const Line& line, Date day, int lastN) {
           a.concededCapped - b.concededCapped,
           a.wins - b.wins,
           a.draws - b.draws,
-          a.losses - b.losses};
+          a.losses - b.losses,
+          a.overTwo - b.overTwo};
 }
 
 TeamTotals TeamRecord::before(const Table& matches, std::string_view team, Date day, TeamVenue venue, int lastN) {

@@ -33,13 +33,15 @@ enum class TeamVenue { Any = 0, Home = 1, Away = 2 };
 
 // Sums over some of a team's games, from the team's side: goals scored
 // and conceded (full time unless the record says otherwise), each also capped at 3 a game, points
-// (3 a win, 1 a draw), and the wins, draws and losses.
+// (3 a win, 1 a draw), the wins, draws and losses, and the games of three
+// goals or more (both sides' goals summed).
 struct TeamTotals {
   int games = 0;
   int points = 0;
   int scored = 0, conceded = 0;
   int scoredCapped = 0, concededCapped = 0;
   int wins = 0, draws = 0, losses = 0;
+  int overTwo = 0;
   friend bool operator==(const TeamTotals&, const TeamTotals&) = default;
 };
 

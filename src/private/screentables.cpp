@@ -12,11 +12,14 @@
 #include "private/firstgoal.h"
 #include "private/minuteshare.h"
 #include "private/bretim.h"
+#include "private/expectedtotal.h"
 #include "private/oddsaverage.h"
 #include "private/percentages.h"
 #include "private/ratingyieldtables.h"
 #include "private/relvat.h"
 #include "private/rounds.h"
+#include "private/seasonexport.h"
+#include "private/sotvalue.h"
 
 namespace zelkor::privatescreens {
 
@@ -81,6 +84,9 @@ void registerPrivateLayouts(LayoutRegistry& registry) {
   registry.add(Layout{std::string(tbl::kemro), kemroSchema(), freeFormat(), false});
   registry.add(Layout{std::string(tbl::juvet), juvetSchema(), freeFormat(), false});
   registry.add(Layout{std::string(tbl::quilp), quilpSchema(), freeFormat(), false});
+  registry.add(Layout{std::string(tbl::ostrug), ostrugSchema(), freeFormat(), false});
+  registry.add(Layout{std::string(tbl::kuvret1), kuvret1Schema(), freeFormat(), false});
+  registerSotLayouts(registry);
 }
 
 int slotOf(std::string_view table) {

@@ -82,7 +82,9 @@
 // a LeagueScope, the seasons, the options) filling its table:
 // oddsaverage.h (`frmvinsal` and its example, `vinsal`), percentages.h
 // (`frmkemro` and its example, `kemro`), minuteshare.h (`frmjuvet` and its
-// example, `juvet`) and firstgoal.h (`frmquilp`, `quilp`).
+// example, `juvet`) and firstgoal.h (`frmquilp`, `quilp`);
+// expectedtotal.h (`frmostrug` and `frmexample05`, `ostrug`) beside them,
+// and seasonexport.h, the date-range statistics of `frmkuvret` (`kuvret1`).
 //
 // A screen's tables are its own: the slots of the range are taken by no
 // other window, so opening one never closes a table that another owner

@@ -162,11 +162,12 @@ TEST_F(SettingsFixture, TeamListsSplitOverSixRowsAndJoinBack) {
   EXPECT_THROW(splitTeamList(full + "x"), Failure);
 }
 
-TEST_F(SettingsFixture, ATeamListWriterStopsAtTheFirstMissingRow) {
+TEST_F(SettingsFixture, ATeamListWriterWritesNothingWhenARowIsMissing) {
   rows({{"MyTeams", ""}, {"MyTeams_1", ""}});
   std::string list(600, '1');
   EXPECT_FALSE(settings->updateTeamList(0, list));
-  EXPECT_EQ(settings->settingsread("MyTeams").value, list.substr(0, 250));
+  EXPECT_EQ(settings->settingsread("MyTeams").value, "");
+  EXPECT_EQ(settings->settingsread("MyTeams_1").value, "");
   EXPECT_FALSE(settings->settingsread("MyTeams_2").found);
   EXPECT_EQ(count(), 2);
 }

@@ -72,6 +72,7 @@ struct Generated {
       s.conceded += ga;
       s.scoredCapped += std::min(gf, 3);
       s.concededCapped += std::min(ga, 3);
+      s.overTwo += h + a >= 3;
     }
     if (recs) *recs = rows;  // newest first
     return s;
@@ -119,7 +120,7 @@ TEST(TeamRecord, LaterRecordOfADayIsTheLaterGameAndAChangeIsSeen) {
   const TeamTotals last = record.before(g.t, "02001", d.addDays(1), TeamVenue::Any, 1);
   EXPECT_EQ(last, (TeamTotals{1, 1, 1, 1, 1, 1, 0, 1, 0}));
   EXPECT_EQ(record.before(g.t, "02001", d.addDays(1), TeamVenue::Home),
-            (TeamTotals{1, 3, 5, 0, 3, 0, 1, 0, 0}));  // the cap at 3 only in the capped sums
+            (TeamTotals{1, 3, 5, 0, 3, 0, 1, 0, 0, 1}));  // the cap at 3 only in the capped sums; 5-0 is over two
   EXPECT_EQ(record.before(g.t, "02001", d, TeamVenue::Any).games, 0);  // the same day never counts
   g.game("02001", "02004", d.addDays(-1), "J", 0, 2);
   EXPECT_EQ(record.before(g.t, "02001", d, TeamVenue::Any), (TeamTotals{1, 0, 0, 2, 0, 2, 0, 0, 1}));

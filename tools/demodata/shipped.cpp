@@ -17,6 +17,8 @@
 #include "private/ratingyieldparams.h"
 #include "private/ratingyieldtables.h"
 #include "private/screentables.h"
+#include "private/sotmarkers.h"
+#include "private/sotslots.h"
 #include "ratingmaker/tables.h"
 #include "upcoming/alerts/alerts.h"
 #include "upcoming/exports/exporttables.h"
@@ -370,6 +372,13 @@ void writeShippedTables(const World& w, const Release& release, Files& files, co
                [&](Table& t) { t.appendFrom(values); });
     writeTable(files, baze / "filtersuname.dbf", names.schema(), freeFormat(), [&](Table& t) { t.appendFrom(names); });
   }
+
+  // The shots-on-target value screen's market rows and its ten unsaved
+  // slots.
+  if (const Layout* l = registry.find(std::string(privatescreens::tbl::ulbrotm)))
+    writeTable(files, baze / "ulbrotm.dbf", l->schema, l->format, [](Table& t) { privatescreens::padMarketTable(t); });
+  if (const Layout* l = registry.find(std::string(privatescreens::tbl::ulbrots)))
+    writeTable(files, baze / "ulbrots.dbf", l->schema, l->format, [](Table& t) { privatescreens::padSlotTable(t); });
 
   // Every other declared table ships empty; the error log lives in its own
   // folder, written above.

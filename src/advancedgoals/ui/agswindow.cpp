@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -26,6 +27,9 @@
 #include "advancedgoals/ui/gamesgrid.h"
 #include "advancedgoals/ui/goalpages.h"
 #include "advancedgoals/ui/marketspanel.h"
+#include "advancedgoals/ui/breakdownpanel.h"
+#include "advancedgoals/ui/goalsgrid.h"
+#include "advancedgoals/ui/viewspanel.h"
 #include "data/coretables.h"
 #include "data/liveadv.h"
 #include "data/settings.h"
@@ -88,6 +92,10 @@ AgsWindow::~AgsWindow() {
     markets_->marketsGrid()->unbind();
     markets_->intervalGrid()->unbind();
   }
+  if (views_) {
+    views_->goalsGrid()->unbind();
+    views_->breakdownPanel()->grid()->unbind();
+  }
   closeTables();
 }
 
@@ -110,6 +118,9 @@ bool AgsWindow::loadStep() {
   }
   store.open(slot::goalsintervalpage2, tbl::goalsintervalpage2, true);
   store.open(slot::goalsintervalpage3, tbl::goalsintervalpage3, true);
+  store.open(slot::nappel, tbl::nappel, true);
+  store.open(slot::goalsleaguepage3, tbl::goalsleaguepage3, true);
+  store.open(slot::goalsleaguepage2, tbl::goalsleaguepage2, true);
   // The market tables start from their files: figures, marks and names
   // reset, in their shipped order.
   store.close(slot::goalspage7);
@@ -209,11 +220,32 @@ void AgsWindow::build() {
   markets_->setWaitLabel(lblwait_);
   markets_->statisticPositions = [this] { return filters_->statisticPositions(); };
   markets_->oneTeam = [this] { return oneTeam_; };
+  ViewsHost viewsHost;
+  viewsHost.hideGamesViews = [this] {
+    games_->hide();
+    markets_->marketsGrid()->hide();
+    markets_->intervalGrid()->hide();
+    if (auto* more = markets_->findChild<QPushButton*>("cmdmorecolumns")) more->hide();
+  };
+  viewsHost.calculate = [this] { return calculate(); };
+  viewsHost.sourcePosition = [this] { return filters_->sourceOptions().source; };
+  viewsHost.sourceText = [this] {
+    const auto* box = filters_->findChild<QComboBox*>("cmbtara");
+    return box ? box->currentText().toStdString() : std::string();
+  };
+  viewsHost.favourite = [this] { return FavouriteChoice(int(goals_->options()[0].role)); };
+  viewsHost.lblwaitechipa = lblwaitechipa_;
+  viewsHost.bar = bar_;
+  views_ = new ViewsPanel(ctx_, state_, engine_, host_, std::move(viewsHost));
+  engine_.setReleaseBeforeRun(true);
   auto* gamesArea = new QVBoxLayout;
   gamesArea->setSpacing(2);
   gamesArea->addLayout(status);
+  gamesArea->addWidget(views_);
   gamesArea->addWidget(games_, 1);
   gamesArea->addWidget(markets_->intervalGrid(), 1);
+  gamesArea->addWidget(views_->goalsGrid(), 1);
+  gamesArea->addWidget(views_->breakdownPanel(), 1);
   chklockgrid_ = new QCheckBox("Lock the left 9 columns of the main grid.  ");
   chklockgrid_->setObjectName("chklockgrid");
   chklockgrid_->setChecked(true);
@@ -250,6 +282,8 @@ void AgsWindow::build() {
       ctx_.urls().open(url);
   });
   connect(chklockgrid_, &QCheckBox::toggled, games_, &GamesGrid::setLocked);
+  for (const char* view : {"cmdtable", "cmdmarkets"})
+    if (auto* b = markets_->findChild<QPushButton*>(view)) connect(b, &QPushButton::clicked, views_, &ViewsPanel::hideViews);
   connect(rows_, &ConditionRows::oddsJoinOrWanted, filters_, &FilterControls::setOddsJoinOr);
   connect(filters_, &FilterControls::statisticColumn, games_,
           [this](int filter, bool shown, const QString& header) { games_->showStatistic(filter, shown, header); });
@@ -289,6 +323,7 @@ AgsOptions AgsWindow::gatherOptions() const {
   o.goals = goals_->options();
   rows_->gather(o);
   markets_->gather(o);
+  o.source.listVenue = views_->teamsVenue();
   return o;
 }
 
@@ -332,6 +367,7 @@ bool AgsWindow::calculate() {
   lbltotalgames_->setText(q(r.lbltotalgames));
   rows_->showCounts(r);
   markets_->afterRun(r);
+  views_->afterRun(r);
   games_->refill();
   if (!r.closeOut.eventMessage.empty()) ctx_.prompter().tell(Icon::Information, "Info.", r.closeOut.eventMessage);
   if (!r.invalidRules.empty()) {

@@ -2,7 +2,8 @@
 // The advanced goals window (`frmgoalsadv`): the shell around the
 // condition controls (conditionrows.h, goalpages.h), the source and
 // filters (filtercontrols.h), the games grid (gamesgrid.h) and the
-// markets panel (marketspanel.h).
+// markets panel (marketspanel.h), the goal-sequence and breakdown views
+// with their actions and the export (viewspanel.h).
 //
 // Opening, in order (the load step): `AgsState` to its defaults; the work
 // tables 94, 97, 89, 77, 88, 87, 82, 78 (the markets table read from its
@@ -50,6 +51,7 @@ class FilterControls;
 class GamesGrid;
 class GoalPages;
 class MarketsPanel;
+class ViewsPanel;
 
 struct AgsWindowArgs {
   std::string code = "9999999999";  // the opening code
@@ -80,6 +82,7 @@ class AgsWindow : public QDialog {
   FilterControls& filters() const { return *filters_; }
   GamesGrid& gamesGrid() const { return *games_; }
   MarketsPanel& markets() const { return *markets_; }
+  ViewsPanel& views() const { return *views_; }
   // false when the load step could not prepare the work tables (the
   // window then closes with 0 at once).
   bool loaded() const { return loaded_; }
@@ -112,6 +115,7 @@ class AgsWindow : public QDialog {
   FilterControls* filters_ = nullptr;
   GamesGrid* games_ = nullptr;
   MarketsPanel* markets_ = nullptr;
+  ViewsPanel* views_ = nullptr;
   QCheckBox* chklockgrid_ = nullptr;
   QLabel* lblwait_ = nullptr;
   QLabel* lblwaitechipa_ = nullptr;

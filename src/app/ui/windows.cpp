@@ -7,15 +7,19 @@
 #include "app/jumps.h"
 #include "app/links.h"
 #include "app/ui/mainwindow.h"
+#include "app/ui/pageframe.h"
 #include "app/navigation.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/shownrows.h"
+#include "betting/store.h"
 #include "betting/ui/windows.h"
 #include "goaltiming/ui/windows.h"
 #include "live/ui/windows.h"
 #include "private/ui/windows.h"
 #include "ratingmaker/ui/windows.h"
 #include "ui/notice.h"
+#include "upcoming/ui/upcomingpage.h"
+#include "valuerating/ui/valueratingpage.h"
 #include "ui/waitwindow.h"
 
 namespace zelkor::app {
@@ -43,6 +47,20 @@ privatescreens::ui::PrivateHost privateHostOf(MainWindow& w) {
     privateScreenJump(w.context().state(), JumpGame{g.codmeci, g.homeTeam, g.awayTeam});
   };
   host.compare = [&w] { w.navigation().navigation().cmdCompare(); };
+  host.valueRatingChoices = [&w] {
+    const auto* page = static_cast<valuerating::ui::ValueRatingPage*>(w.pgfMain()->page(PageFrame::RatingV));
+    const valuerating::RatingvOptions o = page->options();
+    return privatescreens::ui::ValueRatingChoices{o.spnLast,           o.cmbseason,       o.opthomeelo ? 1 : 0,
+                                                  o.optawayelo ? 1 : 0, o.spndifferenceelo, o.optftht};
+  };
+  host.myBets = [&w](const ui::WindowArgs& args) {
+    // A bet on one game with the bets tables open around the dialog.
+    const betting::BetsSession session(w.context().tables());
+    w.windows().open("frmmybets", args);
+  };
+  host.clearAwayResults = [&w] {
+    static_cast<upcoming::ui::UpcomingPage*>(w.pgfMain()->page(PageFrame::Upcoming))->clearAwayResults();
+  };
   host.launcherLink = [](int number) { return std::string(launcherLinkAddress(number)); };
   host.announceWindow = [&w](std::string_view name) { w.navigation().announceWindow(name); };
   return host;

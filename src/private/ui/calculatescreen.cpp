@@ -26,8 +26,17 @@ ScreenWindowOptions calculateWindowOptions(const std::string& caption, std::vect
   return o;
 }
 
+ScreenWindowOptions calculateWindowOptions(const CalculateScreenSpec& spec) {
+  ScreenWindowOptions o = calculateWindowOptions(spec.caption, spec.tabs);
+  if (spec.modeless) {
+    o.modal = false;
+    o.minMaxButtons = true;
+  }
+  return o;
+}
+
 CalculateScreen::CalculateScreen(ScreenServices& services, CalculateScreenSpec spec, QWidget* parent)
-    : PrivateScreenWindow(services.ctx, calculateWindowOptions(spec.caption, spec.tabs), parent),
+    : PrivateScreenWindow(services.ctx, calculateWindowOptions(spec), parent),
       services_(services),
       spec_(std::move(spec)) {
   Context& ctx = services_.ctx;
@@ -110,7 +119,7 @@ void CalculateScreen::calculate() {
 void CalculateScreen::exportTable() {
   if (!table_) return;
   try {
-    exportPrivateTable(services_.ctx, table_->get(), spec_.exportFields);
+    exportPrivateTable(services_.ctx, table_->get(), spec_.exportFields, spec_.xlsFormat);
   } catch (const Failure& f) {
     services_.ctx.prompter().tell(Icon::Error, "Export", f.what());
   }

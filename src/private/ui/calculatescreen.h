@@ -49,6 +49,7 @@
 #include <string>
 #include <vector>
 
+#include "export/service.h"
 #include "private/customertable.h"
 #include "private/leaguechoice.h"
 #include "private/leaguescope.h"
@@ -75,10 +76,15 @@ struct CalculateScreenSpec {
   bool stopsOnEsc = false;
   bool declaresReturn = false;  // `vpreturn` empty at opening, " " at a plain close
   std::vector<std::string> exportFields;  // none: every field in table order
+  // A screen that stays open beside the main window (`frmulbrot`):
+  // modeless, with a minimise and a maximise button.
+  bool modeless = false;
+  XlsFormat xlsFormat = XlsFormat::Excel5;
 };
 
 // The window options of a calculate screen.
 ScreenWindowOptions calculateWindowOptions(const std::string& caption, std::vector<std::string> tabs);
+ScreenWindowOptions calculateWindowOptions(const CalculateScreenSpec& spec);
 
 class CalculateScreen : public PrivateScreenWindow {
   Q_OBJECT

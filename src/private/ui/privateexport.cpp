@@ -4,8 +4,10 @@
 
 namespace zelkor::privatescreens::ui {
 
-exporting::Outcome exportPrivateTable(Context& ctx, const Table& table, const std::vector<std::string>& fields) {
+exporting::Outcome exportPrivateTable(Context& ctx, const Table& table, const std::vector<std::string>& fields,
+                                      XlsFormat form) {
   exporting::ExportJob job = exporting::tableJob(table, "ZelkorExport.xls");
+  job.xlsFormat = form;
   if (!fields.empty()) {
     std::vector<Field> chosen;
     for (const std::string& name : fields) chosen.push_back(table.field(name));

@@ -23,7 +23,9 @@
 namespace zelkor::privatescreens::ui {
 
 // `fields`: the fields to write, in that order; all, in table order, when
-// empty.
-exporting::Outcome exportPrivateTable(Context& ctx, const Table& table, const std::vector<std::string>& fields = {});
+// empty. `form`: the spreadsheet's form (an Excel 2.0 worksheet where a
+// screen has always written one).
+exporting::Outcome exportPrivateTable(Context& ctx, const Table& table, const std::vector<std::string>& fields = {},
+                                      XlsFormat form = XlsFormat::Excel5);
 
 }  // namespace zelkor::privatescreens::ui

@@ -9,6 +9,8 @@
 // name, `frmmygames` ...), the host, and the match index the screens share
 // for the session.
 
+#include <QVariant>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,6 +32,13 @@ struct HeadToHeadGame {
   std::string awayTeam;  // `codechipa2`
 };
 
+// The value-rating page's current sample choices, which `frmulbrot` hands
+// the rating maker: `spnLast`, the position of `cmbseason`, the two ELO
+// boxes (0 or 1), `spndifferenceelo`, `optftht` (1 HT, 2 FT).
+struct ValueRatingChoices {
+  int spnLast = 5, cmbseason = 1, opthomeelo = 1, optawayelo = 1, spndifferenceelo = 50, optftht = 2;
+};
+
 struct PrivateHost {
   // The head-to-head selection of a game: its country and league, the
   // current season of its country, both team codes, a complete selection
@@ -39,8 +48,15 @@ struct PrivateHost {
   // The head-to-head page for the selection, shown now (the toolbar's
   // Compare): for a screen that stays open (`frmulbrot`).
   std::function<void()> compare;
-  // Later screens add their hooks here (the value-rating choices and My
-  // bets of `frmulbrot`, the launcher's links) and to missingHooks().
+  // The value-rating page's controls as they stand (`frmulbrot`).
+  std::function<ValueRatingChoices()> valueRatingChoices;
+  // `frmmybets` with these arguments, the bets tables open around it
+  // (`frmulbrot`'s right click).
+  std::function<void(const QVariantList&)> myBets;
+  // The upcoming list's away-filter marks cleared (`jucatori2` 0 in every
+  // row) and its grid bound again (`frmulbrot`'s away filter).
+  std::function<void()> clearAwayResults;
+  // Later screens add their hooks here and to missingHooks().
 
   // The examples' launcher: the web page of an export by its number (the
   // "? Forum" topics of 7 to 11, the forum page of 12, the videos of 13 to
@@ -55,6 +71,9 @@ struct PrivateHost {
     std::vector<std::string> missing;
     if (!selectHeadToHead) missing.push_back("selectHeadToHead");
     if (!compare) missing.push_back("compare");
+    if (!valueRatingChoices) missing.push_back("valueRatingChoices");
+    if (!myBets) missing.push_back("myBets");
+    if (!clearAwayResults) missing.push_back("clearAwayResults");
     if (!launcherLink) missing.push_back("launcherLink");
     if (!announceWindow) missing.push_back("announceWindow");
     return missing;

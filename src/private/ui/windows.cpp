@@ -10,12 +10,15 @@
 #include "private/ui/drevanwindows.h"
 #include "private/ui/firstgoalwindow.h"
 #include "private/ui/minutesharewindow.h"
+#include "private/ui/expectedtotalwindow.h"
 #include "private/ui/launcherwindow.h"
 #include "private/ui/oddsaveragewindow.h"
 #include "private/ui/percentageswindow.h"
 #include "private/ui/ratingyieldwindow.h"
 #include "private/ui/roundswindow.h"
+#include "private/ui/seasonexportwindow.h"
 #include "private/ui/streakexportwindow.h"
+#include "private/ui/sotscreen.h"
 
 namespace zelkor::privatescreens::ui {
 
@@ -60,6 +63,23 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
         return new FirstGoalWindow(*services, parent);
       },
       zelkor::ui::WindowOptions{true, true, false, true});
+  // The expected-total screen and its example: modal, one copy, no arguments.
+  const std::pair<const char*, ExpectedTotalVariant> expected[] = {{"frmostrug", ExpectedTotalVariant::Screen},
+                                                                   {"frmexample05", ExpectedTotalVariant::Example}};
+  for (const auto& [name, variant] : expected)
+    registry.add(
+        name,
+        [services, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+          return new ExpectedTotalWindow(*services, variant, parent);
+        },
+        zelkor::ui::WindowOptions{true, true, false, true});
+  // The date-range statistics export.
+  registry.add(
+      "frmkuvret",
+      [&ctx, index](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return makeKuvretWindow(ctx, *index, parent);
+      },
+      zelkor::ui::WindowOptions{true, true, false, true});
   // The round-by-round exports and the streak exports: modal, one copy,
   // no arguments.
   const std::pair<const char*, RoundsVariant> rounds[] = {{"frmsorb", RoundsVariant::Screen},
@@ -80,6 +100,11 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
           return new StreakExportWindow(ctx, *index, variant, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
+  // The shots-on-target value screen: modeless, one copy, no arguments.
+  registry.add(
+      "frmulbrot",
+      [services](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* { return new SotScreen(*services, parent); },
+      zelkor::ui::WindowOptions{false, true, false, true});
   const auto codes = std::make_shared<GameCodeIndex>();
   auto options = [](const ScreenParams& p) { return zelkor::ui::WindowOptions{p.window.modal, true, false, true}; };
   registry.add(

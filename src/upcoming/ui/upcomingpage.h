@@ -297,6 +297,10 @@ class UpcomingPage : public zelkor::ui::Page, public BuildersPage {
   QPushButton* toolButton(const char* name) const;
   int startRuns() const { return runs_; }
 
+  // `jucatori2` = 0 on all rows, the grid bound again (also the shots-on-target
+  // screen's away filter, through the main window).
+  void clearAwayResults();
+
  protected:
   void compute() override {}
   void showEvent(QShowEvent* event) override;
@@ -376,7 +380,6 @@ class UpcomingPage : public zelkor::ui::Page, public BuildersPage {
     std::string codmeci, home, away;
   };
   std::optional<RowGame> currentGame();
-  void clearAwayResults();  // `jucatori2` = 0 on all rows, the grid bound again
   void buildAwayCopy(QHBoxLayout& box);
   void buildMarketAwayCopy(QWidget& market);  // `cntmarket`'s label and button
   std::array<QPushButton*, 4> viewButtons_{};

@@ -213,6 +213,8 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
     // And the minute-share and first-goal screens (the example "4").
     for (const char* name : {"frmjuvet", "frmexample04", "frmquilp"})
       if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == name) t->close();
+    // The expected-total example from the button "5".
+    if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmexample05") t->close();
     // And the streak and round-by-round examples "3" and "2".
     for (const char* name : {"frmexample02", "frmexample03"})
       if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == name) t->close();
