@@ -11,10 +11,12 @@
 #include "private/comingexports.h"
 #include "private/bretim.h"
 #include "private/oddsaverage.h"
+#include "private/parametersets.h"
 #include "private/percentages.h"
 #include "private/ratingyieldtables.h"
 #include "private/relvat.h"
 #include "private/rounds.h"
+#include "private/venuerecords.h"
 
 namespace zelkor::privatescreens {
 
@@ -77,6 +79,8 @@ void registerPrivateLayouts(LayoutRegistry& registry) {
   registerBretimLayouts(registry);
   registry.add(Layout{std::string(tbl::vinsal), vinsalSchema(), freeFormat(), false});
   registry.add(Layout{std::string(tbl::kemro), kemroSchema(), freeFormat(), false});
+  registry.add(Layout{std::string(tbl::pelmar), pelmarSchema(), freeFormat(), false});
+  registry.add(Layout{std::string(tbl::falzo), falzoSchema(), freeFormat(), false});
 }
 
 int slotOf(std::string_view table) {

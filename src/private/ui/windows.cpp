@@ -9,8 +9,10 @@
 #include "private/ui/bretimwindow.h"
 #include "private/ui/drevanwindows.h"
 #include "private/ui/oddsaveragewindow.h"
+#include "private/ui/parametersetwindow.h"
 #include "private/ui/percentageswindow.h"
 #include "private/ui/ratingyieldwindow.h"
+#include "private/ui/venuerecordswindow.h"
 
 namespace zelkor::privatescreens::ui {
 
@@ -97,6 +99,21 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
           return make(ctx, ExportIndexes{*index, *codes}, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
+  // The venue-record filter prices its games from similar games of every
+  // season: one pool for every opening, brought up to date by each run.
+  const auto similarPool = std::make_shared<football::SimilarGames>(0);
+  registry.add(
+      "frmpelmar",
+      [services, similarPool](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return new VenueRecordsWindow(*services, *similarPool, parent);
+      },
+      zelkor::ui::WindowOptions{true, true, false, true});
+  registry.add(
+      "frmfalzo",
+      [&ctx, index](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return new ParameterSetWindow(ctx, *index, parent);
+      },
+      zelkor::ui::WindowOptions{true, true, false, true});
   registry.add(
       "frmbretim",
       [&ctx, index](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
