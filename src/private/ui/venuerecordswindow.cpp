@@ -27,9 +27,9 @@ struct Column {
 constexpr Column kColumns[] = {
     {"country", "Country", 90},
     {"league", "League", 130},
-    {"date", "Date", 74},
-    {"hometeam", "Home team", 120},
-    {"awayteam", "Away team ", 120},
+    {"date", "Date", 86},
+    {"hometeam", "Home team", 150},
+    {"awayteam", "Away team ", 150},
     {"scor1", "Fi", 26},
     {"scor2", "nal", 26},
     {"scorp1", "Ha", 26},
