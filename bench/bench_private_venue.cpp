@@ -48,7 +48,7 @@ struct World {
   bench::BenchServices services{{kToday, 12 * 3600000}};
   std::unique_ptr<Context> ctx;
   football::MatchIndex index;
-  football::SimilarGames pool{0};
+  SimilarPool pool;
   Release release = demodata::releaseFor(kToday);
 
   World() {
@@ -58,10 +58,13 @@ struct World {
     index.teams().sync(m());
     std::printf("dated games and team index: %.1f ms over %d games\n", msSince(t0), m().count());
     t0 = std::chrono::steady_clock::now();
-    pool.sync(m());
+    pool.games.sync(m());
     // The league cells are made on the first league query.
-    pool.forEachLeagueGame(m(), "0101", kToday, 1500, 1, 1500, 1, [](const football::SimilarGames::Game&) {});
-    std::printf("similar pool: %.1f ms over %d games\n", msSince(t0), pool.size());
+    pool.games.forEachLeagueGame(m(), "0101", kToday, 1500, 1, 1500, 1, [](const football::SimilarGames::Game&) {});
+    std::printf("similar pool: %.1f ms over %d games\n", msSince(t0), pool.games.size());
+    t0 = std::chrono::steady_clock::now();
+    pool.columns.sync(m());
+    std::printf("sample columns: %.1f ms\n", msSince(t0));
   }
   const Table& m() { return ctx->tables().at(zelkor::slot::meciuri); }
   const Table& l() { return ctx->tables().at(zelkor::slot::campionate); }

@@ -1,6 +1,8 @@
 #include "private/similarstats.h"
 
 #include "data/codes.h"
+#include <algorithm>
+
 #include "football/goalgrid.h"
 #include "football/goalminutes.h"
 #include "football/matchstate.h"
@@ -34,18 +36,36 @@ SimilarRow SimilarRow::ofMatch(const Table& m, int rec) {
   return r;
 }
 
-void SampleGoals::add(int scor1, int scor2, std::string_view mgolh, std::string_view mgola) {
+void SampleColumns::sync(const Table& m) {
+  if (stamp_ == football::stampOf(m) && games_.size() == size_t(m.recordCount())) return;
+  const Field sezonul = m.field("sezonul"), mgolh = m.field("mgolh"), mgola = m.field("mgola");
+  const NumberColumn s1 = m.numberColumn(m.field("scor1")), s2 = m.numberColumn(m.field("scor2"));
+  games_.assign(size_t(m.recordCount()), Game{});
+  auto clip = [](int g) { return uint8_t(std::min(g, 255)); };
+  for (int r = 1; r <= m.recordCount(); ++r) {
+    Game& g = games_[size_t(r - 1)];
+    g.season = int16_t(std::clamp(codes::value(text::trim(m.raw(sezonul, r))), -1, 9999));
+    const std::string_view h = m.raw(mgolh, r), a = m.raw(mgola, r);
+    const int hg = goals::goalsTotal(h), ag = goals::goalsTotal(a);
+    g.home = clip(hg), g.away = clip(ag);
+    g.homeHalf = clip(goals::goalsInWindow(h, 1, kHalf)), g.awayHalf = clip(goals::goalsInWindow(a, 1, kHalf));
+    g.checked = hg == s1[r - 1] && ag == s2[r - 1];
+  }
+  stamp_ = football::stampOf(m);
+}
+
+void SampleGoals::add(int scor1, int scor2, const SampleColumns::Game& s) {
   ++games;
   if (scor1 >= 0 && scor1 <= 9) ++home[size_t(scor1)];
   if (scor2 >= 0 && scor2 <= 9) ++away[size_t(scor2)];
-  if (!goals::goalStringCheck(mgolh, mgola, scor1, scor2)) return;
+  if (!s.checked) return;
   ++marketGames;
-  const int h = goals::goalsTotal(mgolh), a = goals::goalsTotal(mgola);
+  const int h = s.home, a = s.away;
   const bool ft[kFullTimeItems] = {h > a,  h == a, h < a, h + a > 2, h + a < 3, h + a > 3,
                                    h + a < 4, h == 1 && a == 1, h == 2 && a == 1, h == 1 && a == 2,
                                    h == 3 && a == 1, h == 1 && a == 3};
   for (size_t i = 0; i < size_t(kFullTimeItems); ++i) fullTime[i] += ft[i];
-  const int hh = goals::goalsInWindow(mgolh, 1, kHalf), ha = goals::goalsInWindow(mgola, 1, kHalf);
+  const int hh = s.homeHalf, ha = s.awayHalf;
   const bool ht[kHalfTimeItems] = {hh > ha, hh == ha, hh < ha, hh + ha > 0, hh + ha < 1, hh + ha > 1, hh + ha < 2};
   for (size_t i = 0; i < size_t(kHalfTimeItems); ++i) halfTime[i] += ht[i];
 }
@@ -79,7 +99,7 @@ void SampleGoals::priceInto(SimilarFigures& f) const {
   for (size_t i = 0; i < size_t(kHalfTimeItems); ++i) f.halfTimePercent[i] = percentOfGames(halfTime[i], marketGames);
 }
 
-SimilarStats::SimilarStats(football::SimilarGames& pool, football::TeamIndex& teams, const Table& matches,
+SimilarStats::SimilarStats(SimilarPool& pool, football::TeamIndex& teams, const Table& matches,
                            const SimilarOptions& options)
     : pool_(pool),
       teams_(teams),
@@ -91,22 +111,24 @@ SimilarStats::SimilarStats(football::SimilarGames& pool, football::TeamIndex& te
       sezonul_(matches.field("sezonul")),
       stare_(matches.field("stare")),
       datameci_(matches.field("datameci")),
-      mgolh_(matches.field("mgolh")),
-      mgola_(matches.field("mgola")),
       scor1_(matches.numberColumn(matches.field("scor1"))),
-      scor2_(matches.numberColumn(matches.field("scor2"))) {}
+      scor2_(matches.numberColumn(matches.field("scor2"))) {
+  pool_.columns.sync(matches);
+}
 
 bool SimilarStats::keepsSeason(std::string_view sezonul) const {
+  return keepsSeason(codes::value(text::trim(sezonul)));
+}
+
+bool SimilarStats::keepsSeason(int s) const {
   switch (options_.seasons) {
     case SampleSeasons::All:
       return true;
     case SampleSeasons::Current:
-      return codes::value(text::trim(sezonul)) == current_ && current_ >= 0;
+      return s == current_ && current_ >= 0;
     case SampleSeasons::LastX:
-    default: {
-      const int s = codes::value(text::trim(sezonul));
+    default:
       return s >= 0 && s > current_ - options_.lastSeasons;
-    }
   }
 }
 
@@ -132,12 +154,14 @@ SimilarFigures SimilarStats::of(const SimilarRow& row) {
   SampleGoals goals;
   if (sampleCountry(row.league)) {
     const double band = options_.eloBand;
-    pool_.forEachLeagueGame(matches_, row.league, row.day, row.eloHome, options_.homeElo ? band : -1, row.eloAway,
-                            options_.awayElo ? band : -1, [&](const football::SimilarGames::Game& g) {
-                              if (!keepsSeason(matches_.raw(sezonul_, g.rec))) return;
-                              goals.add(int(scor1_[g.rec - 1]), int(scor2_[g.rec - 1]),
-                                        matches_.raw(mgolh_, g.rec), matches_.raw(mgola_, g.rec));
-                            });
+    const SampleColumns& columns = pool_.columns;
+    pool_.games.forEachLeagueGame(matches_, row.league, row.day, row.eloHome, options_.homeElo ? band : -1,
+                                  row.eloAway, options_.awayElo ? band : -1,
+                                  [&](const football::SimilarGames::Game& g) {
+                                    const SampleColumns::Game& c = columns.at(g.rec);
+                                    if (!keepsSeason(c.season)) return;
+                                    goals.add(int(scor1_[g.rec - 1]), int(scor2_[g.rec - 1]), c);
+                                  });
   }
   goals.priceInto(f);
   return f;

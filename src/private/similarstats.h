@@ -30,11 +30,14 @@
 // cells read for the sample; the rates come from the TeamIndex.
 
 #include <array>
+#include <cstdint>
+#include <vector>
 #include <string>
 #include <string_view>
 
 #include "data/table.h"
 #include "football/similar.h"
+#include "football/tablestamp.h"
 #include "football/teamgames.h"
 #include "platform/date.h"
 
@@ -78,6 +81,32 @@ struct SimilarFigures {
   std::array<int, 10> homeTenths{}, awayTenths{};
 };
 
+// What a sample reads of each record beyond the pool's scores: its
+// season's value and the goals of its minute strings (full time and
+// minutes 1-45), with whether they add up to its score. One pass over the
+// table, again when it changed.
+class SampleColumns {
+ public:
+  struct Game {
+    int16_t season = -1;  // the value of `sezonul`; -1 when it is no number
+    uint8_t home = 0, away = 0, homeHalf = 0, awayHalf = 0;  // from `mgolh`, `mgola`
+    bool checked = false;  // the strings add up to `scor1` and `scor2`
+  };
+  void sync(const Table& matches);
+  const Game& at(int rec) const { return games_[size_t(rec - 1)]; }
+
+ private:
+  football::TableStamp stamp_;
+  std::vector<Game> games_;
+};
+
+// The similar games over every season with their columns: what the screen
+// keeps from one run to the next.
+struct SimilarPool {
+  football::SimilarGames games{0};
+  SampleColumns columns;
+};
+
 // The goal counts of a sample's games, and the figures they give.
 struct SampleGoals {
   int games = 0;                       // N
@@ -85,31 +114,31 @@ struct SampleGoals {
   int marketGames = 0;                 // games that pass the goal-string check
   std::array<int, kFullTimeItems> fullTime{};
   std::array<int, kHalfTimeItems> halfTime{};
-  // One game: its scores and minute strings.
-  void add(int scor1, int scor2, std::string_view mgolh, std::string_view mgola);
+  // One game: its scores and what its minute strings give.
+  void add(int scor1, int scor2, const SampleColumns::Game& strings);
   // The prices and percentages of these counts into `f`.
   void priceInto(SimilarFigures& f) const;
 };
 
 class SimilarStats {
  public:
-  SimilarStats(football::SimilarGames& pool, football::TeamIndex& teams, const Table& matches,
-               const SimilarOptions& options);
+  SimilarStats(SimilarPool& pool, football::TeamIndex& teams, const Table& matches, const SimilarOptions& options);
   SimilarFigures of(const SimilarRow& row);
 
   // A season code's value is in the sample table.
   bool keepsSeason(std::string_view sezonul) const;
+  bool keepsSeason(int season) const;
 
  private:
   void rates(std::string_view team, Date day, double& gg, double& ng);
 
-  football::SimilarGames& pool_;
+  SimilarPool& pool_;
   football::TeamIndex& teams_;
   const Table& matches_;
   SimilarOptions options_;
   int current_ = -1;
   std::string currentText_;
-  Field codmeci_, sezonul_, stare_, datameci_, mgolh_, mgola_;
+  Field codmeci_, sezonul_, stare_, datameci_;
   NumberColumn scor1_, scor2_;
 };
 

@@ -124,7 +124,7 @@ GoalLists goalLists(std::string_view mgolh, std::string_view mgola) {
   return {cut(std::move(home)), cut(std::move(away)), cut(std::move(both))};
 }
 
-VenueRun venueRecords(football::MatchIndex& index, football::SimilarGames& pool, const Table& matches,
+VenueRun venueRecords(football::MatchIndex& index, SimilarPool& pool, const Table& matches,
                       const Table& leagues, const Table& teams, const VenueOptions& options, CustomerRows& rows,
                       const RowPoll& poll) {
   VenueRun run;

@@ -82,7 +82,7 @@ struct GoalLists {
 };
 GoalLists goalLists(std::string_view mgolh, std::string_view mgola);
 
-VenueRun venueRecords(football::MatchIndex& index, football::SimilarGames& pool, const Table& matches,
+VenueRun venueRecords(football::MatchIndex& index, SimilarPool& pool, const Table& matches,
                       const Table& leagues, const Table& teams, const VenueOptions& options, CustomerRows& rows,
                       const RowPoll& poll = {});
 

@@ -19,7 +19,7 @@ const Date kDay = Date::fromYmd(2024, 3, 1);
 
 struct World {
   Fixture fx;
-  football::SimilarGames pool{0};
+  SimilarPool pool;
   SimilarOptions options;
 
   World() {

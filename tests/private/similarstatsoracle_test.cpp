@@ -38,7 +38,7 @@ class SimilarMatchStatsOracle : public OracleWorld {
   }
   Table rowsOf(const SimilarOptions& o) {
     Table t("figures", figuresSchema());
-    football::SimilarGames pool(0);
+    SimilarPool pool;
     SimilarStats stats(pool, index.teams(), m(), o);
     std::vector<int> games =
         periodGames(index, m(), {from, to}, LeagueScope::allLeagues(), {.recordOrder = true});

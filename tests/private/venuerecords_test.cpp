@@ -15,7 +15,7 @@ const Date kToday = Date::fromYmd(2024, 3, 1);
 
 struct World {
   Fixture fx;
-  football::SimilarGames pool{0};
+  SimilarPool pool;
   Table pelmar{"pelmar", pelmarSchema()};
   VenueOptions options;
   VenueRun last;

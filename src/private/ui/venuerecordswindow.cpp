@@ -158,7 +158,7 @@ std::vector<zelkor::ui::GridColumn> pelmarColumns() {
   return out;
 }
 
-VenueRecordsWindow::VenueRecordsWindow(ScreenServices& services, football::SimilarGames& pool, QWidget* parent)
+VenueRecordsWindow::VenueRecordsWindow(ScreenServices& services, SimilarPool& pool, QWidget* parent)
     : FilterScreen(services, specOf(), parent), pool_(pool) {
   setObjectName("frmpelmar");
   // Declared empty and never set: nothing is read back from this screen.

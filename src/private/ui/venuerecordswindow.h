@@ -39,7 +39,7 @@ class VenueRecordsWindow : public FilterScreen {
   Q_OBJECT
 
  public:
-  VenueRecordsWindow(ScreenServices& services, football::SimilarGames& pool, QWidget* parent);
+  VenueRecordsWindow(ScreenServices& services, SimilarPool& pool, QWidget* parent);
 
   zelkor::ui::SpinBox* lastGamesSpinner() const { return spnlastgames_; }
   zelkor::ui::SpinBox* eloSpinner() const { return spndifferenceelo_; }
@@ -53,7 +53,7 @@ class VenueRecordsWindow : public FilterScreen {
   void compute(CustomerRows& rows) override;
 
  private:
-  football::SimilarGames& pool_;
+  SimilarPool& pool_;
   zelkor::ui::SpinBox *spnlastgames_ = nullptr, *spndifferenceelo_ = nullptr, *spnLast_ = nullptr;
   QCheckBox *opthomeelo_ = nullptr, *optawayelo_ = nullptr;
   QComboBox* cmbseason_ = nullptr;

@@ -101,7 +101,7 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
         zelkor::ui::WindowOptions{true, true, false, true});
   // The venue-record filter prices its games from similar games of every
   // season: one pool for every opening, brought up to date by each run.
-  const auto similarPool = std::make_shared<football::SimilarGames>(0);
+  const auto similarPool = std::make_shared<SimilarPool>();
   registry.add(
       "frmpelmar",
       [services, similarPool](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
