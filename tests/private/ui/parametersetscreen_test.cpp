@@ -103,8 +103,14 @@ TEST_F(ParameterSetScreen, TypedSetsWriteTheirFilesAndTheTextIsKept) {
       EXPECT_GT(rows.size(), 10u) << name;
     }
     EXPECT_EQ(ctx().settings().settingsread("Falzosets").value, "10-5 20-10 10-5");
+
+    // Reversed dates: one file of the field names alone per set.
+    w.screen()->firstDate()->setDate(w.screen()->lastDate()->date().addDays(1));
+    w.setsBox()->setText("2-2");
+    w.exportClicked();
+    EXPECT_EQ(sheetRows(work() / "2-2.xls").size(), 1u);
   });
-  open([&](ui::ParameterSetWindow& w) { EXPECT_EQ(w.setsBox()->text().toStdString(), "10-5 20-10 10-5"); });
+  open([&](ui::ParameterSetWindow& w) { EXPECT_EQ(w.setsBox()->text().toStdString(), "2-2"); });
 }
 
 TEST_F(ParameterSetScreen, AFileThatCannotBeWrittenStopsTheRunAndKeepsTheEarlierOnes) {
