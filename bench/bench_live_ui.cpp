@@ -7,6 +7,11 @@
 //   bound, to the repaint (target 200 ms for 300 games);
 // - BM_LiveWindowSort: a header sort to the repaint (target 20 ms);
 // - BM_LiveWindowFilter: a quick-filter change to the repaint (10 ms).
+// - BM_LiveExportCollectionCsv: an auto-save collection of 100,000 rows
+//   written as CSV by the window's export job (target 0.5 s); its last
+//   file stays as $ZK_BENCH_DIR/live-export.csv, for a check of its header;
+// - BM_LiveSaveExcel: "Save" of 16,383 collected rows, the most a sheet
+//   takes beside its header row, as an Excel 5 file in `Export` (1 s).
 // The engine's own figures are in bench_live.
 
 #include <benchmark/benchmark.h>
@@ -16,8 +21,12 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QPushButton>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "app/ui/homepage.h"
@@ -26,7 +35,10 @@
 #include "live/leaguechoices.h"
 #include "live/ui/livecontrols.h"
 #include "live/ui/livegrid.h"
+#include "live/ui/livesaving.h"
 #include "live/ui/livewindow.h"
+#include "live/export.h"
+#include "live/livetables.h"
 #include "support/benchmain.h"
 #include "support/demowindow.h"
 #include "ui/gridview.h"
@@ -146,10 +158,67 @@ void BM_LiveWindowFilter(benchmark::State& state) {
   state.counters["target_ms"] = 10;
 }
 
+// The collection of the open window filled to `rows` with the day's games
+// over and over, as hours of auto-save collect them.
+Table& fillCollection(live::ui::LiveWindow* win, Context& ctx, int rows) {
+  if (!win->controls()->chkautosave->isChecked()) win->controls()->chkautosave->click();
+  Table& games = live::liveGames(ctx.tables());
+  Table& saved = ctx.tables().at(live::slot::meciuriliveexp);
+  saved.zap();
+  const std::vector<int> day = games.rows();
+  std::vector<int> recs;
+  recs.reserve(size_t(rows));
+  for (int i = 0; i < rows; ++i) recs.push_back(day[size_t(i) % day.size()]);
+  saved.appendRecords(games, recs);
+  return saved;
+}
+
+void BM_LiveExportCollectionCsv(benchmark::State& state) {
+  World& w = world();
+  live::ui::LiveWindow* win = w.live() ? w.live() : w.openOnDay();
+  Context& ctx = w.window->context();
+  fillCollection(win, ctx, 100000);
+  const char* dir = std::getenv("ZK_BENCH_DIR");
+  const Path file = Path(dir && *dir ? dir : "/tmp") / "live-export.csv";
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    const live::LiveExportSource src = live::exportSource(ctx.tables(), true, {});
+    exporting::writeJob(ctx.files(), live::ui::liveExportJob(src, false), file);
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["rows"] = 100000;
+  state.counters["bytes"] = double(std::filesystem::file_size(file));
+  state.counters["target_ms"] = 500;
+}
+
+void BM_LiveSaveExcel(benchmark::State& state) {
+  World& w = world();
+  live::ui::LiveWindow* win = w.live() ? w.live() : w.openOnDay();
+  Context& ctx = w.window->context();
+  fillCollection(win, ctx, XlsWriter::maxRows - 1);
+  win->controls()->optexport->button(2)->click();
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    const bool saved = win->saving()->save();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    if (!saved) {
+      state.SkipWithError("the save failed");
+      return;
+    }
+    std::filesystem::remove(win->saving()->lastSaved());
+  }
+  state.counters["rows"] = XlsWriter::maxRows - 1;
+  state.counters["target_ms"] = 1000;
+}
+
 BENCHMARK(BM_LiveWindowOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LiveWindowRefresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_LiveWindowSort)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK(BM_LiveWindowFilter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_LiveExportCollectionCsv)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LiveSaveExcel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

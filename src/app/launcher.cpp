@@ -8,6 +8,7 @@
 #include "data/codes.h"
 #include "data/context.h"
 #include "data/coretables.h"
+#include "private/examplebuttons.h"
 
 namespace zelkor::app {
 
@@ -50,19 +51,6 @@ constexpr std::array<PrivateScreen, 28> kScreens = {{
     {"frmmorquel", kRunPrivate, true},
     {"frmlisvet", kRunPrivate, true},
     {"frmnappel", kRunPrivate, true},
-}};
-
-// The example buttons: the window and whether it takes "9999999999" (and
-// a 1 after it).
-struct Example {
-  std::string_view window;
-  int arguments = 0;  // 0 none, 1 the placeholder, 2 the placeholder and 1
-};
-constexpr std::array<Example, 16> kExamples = {{
-    {"frmexample01"}, {"frmexample02"}, {"frmexample03"}, {"frmexample04"},
-    {"frmexample05"}, {"frmexample06"}, {"frmexample07"}, {"frmexample08"},
-    {"frmexample09"}, {"frmexample10"}, {"frmbrunsel", 1}, {""},
-    {"frmexample13"}, {"frmexample14"}, {"frmexample15", 2}, {"frmexample16"},
 }};
 
 }  // namespace
@@ -184,7 +172,7 @@ void Launcher::cmdpeall() { frame().openWindow("frmsoftondemand"); }
 
 void Launcher::cmdpe(int n) {
   if (!exampleEnabled(n)) return;
-  const Example& e = kExamples[size_t(n - 1)];
+  const privatescreens::ExampleButton e = privatescreens::exampleButton(n);
   if (e.window.empty()) return;  // button 12 opens nothing
   WindowArgs args;
   if (e.arguments >= 1) args.emplace_back(std::string(codes::kOpenWithoutGame));

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "app/frame.h"
+#include "private/examplebuttons.h"
 
 namespace zelkor {
 class Context;
@@ -50,7 +51,7 @@ class Launcher {
   void cmdpeall();        // "Details and help here"
   // The numbered example buttons "1" to "20"; 17 to 20 are disabled.
   void cmdpe(int n);
-  static bool exampleEnabled(int n) { return n >= 1 && n <= 16; }
+  static bool exampleEnabled(int n) { return privatescreens::exampleButtonEnabled(n); }
 
   // The message of a chooser row ("Hi!", an empty line and the question).
   static std::string chooserMessage(const PrivateScreen& row);

@@ -33,6 +33,20 @@ constexpr std::array<LinkRow, 16> kLinks = {{
     {Link::AdvancedGoalsForum, "https://www.zelkor.example/forum/advanced-goals/"},
 }};
 
+// The examples' launcher's pages, in the order of their exports 7 to 16.
+constexpr std::array<LinkRow, 10> kLauncherLinks = {{
+    {Link::LauncherForum7, "https://www.zelkor.example/forum/private-export-7/"},
+    {Link::LauncherForum8, "https://www.zelkor.example/forum/private-export-8/"},
+    {Link::LauncherForum9, "https://www.zelkor.example/forum/private-export-9/"},
+    {Link::LauncherForum10, "https://www.zelkor.example/forum/private-export-10/"},
+    {Link::LauncherForum11, "https://www.zelkor.example/forum/private-export-11/"},
+    {Link::LauncherExport12, "https://www.zelkor.example/forum/private-export-12/"},
+    {Link::LauncherVideo13, "https://video.zelkor.example/watch/private-export-13"},
+    {Link::LauncherVideo14, "https://video.zelkor.example/watch/private-export-14"},
+    {Link::LauncherVideo15, "https://video.zelkor.example/watch/private-export-15"},
+    {Link::LauncherVideo16, "https://video.zelkor.example/watch/private-export-16"},
+}};
+
 // Tutorial videos by module: English, Italian, and the third column for
 // any other tutorial language (only the upcoming page has a Spanish one).
 struct VideoRow {
@@ -60,7 +74,14 @@ constexpr std::array<VideoRow, 4> kVideos = {{
 std::string_view linkAddress(Link link) {
   for (const LinkRow& r : kLinks)
     if (r.link == link) return r.address;
+  for (const LinkRow& r : kLauncherLinks)
+    if (r.link == link) return r.address;
   return {};
+}
+
+std::string_view launcherLinkAddress(int number) {
+  if (number < 7 || number > 16) return {};
+  return kLauncherLinks[size_t(number - 7)].address;
 }
 
 std::optional<std::string> zz_videotutorials(std::string_view vpbutonactiv, int vplanguage) {

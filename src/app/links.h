@@ -29,10 +29,26 @@ enum class Link {
   UpcomingTutorial2,
   UpcomingTutorial3,
   AdvancedGoalsForum,  // the advanced goals window's "? Forum"
+  // The examples' launcher: the "? Forum" topics of exports 7 to 11, the
+  // forum page that "Private export no. 12" opens, the video tutorials of
+  // exports 13 to 16.
+  LauncherForum7,
+  LauncherForum8,
+  LauncherForum9,
+  LauncherForum10,
+  LauncherForum11,
+  LauncherExport12,
+  LauncherVideo13,
+  LauncherVideo14,
+  LauncherVideo15,
+  LauncherVideo16,
 };
 
 // The address of a link; empty when it has none.
 std::string_view linkAddress(Link link);
+
+// The launcher's page of export `number` (7 to 16); empty for any other.
+std::string_view launcherLinkAddress(int number);
 
 // `zz_videotutorials`: the tutorial video of the module `vpbutonactiv` in
 // the tutorial language `vplanguage` (1 English, 2 Italian, any other

@@ -370,6 +370,19 @@ class Releaser {
 
 }  // namespace
 
+void writeFields(Sheet& sheet, const Table& t, std::span<const std::string_view> names, const std::vector<int>& recs) {
+  std::vector<std::string> header;
+  std::vector<SheetColumn> columns;
+  for (std::string_view f : names) {
+    header.emplace_back(f);
+    SheetColumn c;
+    c.field.emplace(t, t.field(f));
+    columns.push_back(std::move(c));
+  }
+  sheet.header(header);
+  sheet.records(columns, recs);
+}
+
 std::string limitText(const ExportJob& job) {
   if (job.format != Format::Xls) return {};
   const int rows = job.rows + (job.withHeader ? 1 : 0);

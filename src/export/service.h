@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,10 @@ class Sheet {
   bool headerRow_ = true;
   std::vector<Cell> pending_;
 };
+
+// The fields `names` of `t`, in that order: their names as the header row,
+// then one row per record of `recs` (read as Sheet::records reads them).
+void writeFields(Sheet& sheet, const Table& t, std::span<const std::string_view> names, const std::vector<int>& recs);
 
 // A number as the text forms write it, the way "%.10g" writes it; `out`
 // holds at least 32 characters. Whole numbers and numbers of up to four

@@ -444,18 +444,7 @@ void TestPage::exportTable() {
   job.rows = t.count();
   job.columns = int(alertExportFields().size());
   job.beforeWrite = [this, &t] { prepareAlertExport(t, ctx_.tables().at(zelkor::slot::campionate)); };
-  job.write = [&t](exporting::Sheet& sheet) {
-    std::vector<std::string> names;
-    std::vector<exporting::SheetColumn> columns;
-    for (std::string_view f : alertExportFields()) {
-      names.emplace_back(f);
-      exporting::SheetColumn c;
-      c.field.emplace(t, t.field(f));
-      columns.push_back(std::move(c));
-    }
-    sheet.header(names);
-    sheet.records(columns, t.rows());
-  };
+  job.write = [&t](exporting::Sheet& sheet) { exporting::writeFields(sheet, t, alertExportFields(), t.rows()); };
   exporting::guarded(ctx_.prompter(), [&] { exporting::runExport(ctx_.prompter(), ctx_.files(), std::move(job)); });
   grid_->valuesChanged({});
 }

@@ -261,14 +261,7 @@ void NavigationUi::collapseUpcomingGrid() { controls_->collapseUpcoming(); }
 
 WindowAnswer NavigationUi::openWindow(std::string_view name, const WindowArgs& args, std::function<void()> onClosed) {
   ui::WindowRegistry& reg = w_.windows();
-  // A window no subsystem registered yet is announced as such: not built,
-  // or not part of the program at all.
-  if (!reg.knows(name)) {
-    const WindowName* info = navigationWindow(name);
-    const std::string caption = info ? std::string(info->caption) : std::string();
-    if (info && info->outside) reg.addOutside(std::string(name), caption);
-    else reg.addNotBuilt(std::string(name), caption);
-  }
+  announceWindow(name);
   QVariantList list;
   for (const Value& v : args) list << toVariant(v);
   const ui::OpenResult r = reg.open(name, list);
@@ -281,6 +274,17 @@ WindowAnswer NavigationUi::openWindow(std::string_view name, const WindowArgs& a
       connect(r.window, &QObject::destroyed, this, [onClosed] { onClosed(); });
   }
   return a;
+}
+
+void NavigationUi::announceWindow(std::string_view name) {
+  // A window no subsystem registered yet is announced as such: not built,
+  // or not part of the program at all.
+  ui::WindowRegistry& reg = w_.windows();
+  if (reg.knows(name)) return;
+  const WindowName* info = navigationWindow(name);
+  const std::string caption = info ? std::string(info->caption) : std::string();
+  if (info && info->outside) reg.addOutside(std::string(name), caption);
+  else reg.addNotBuilt(std::string(name), caption);
 }
 
 bool NavigationUi::isWindowOpen(std::string_view name) const { return w_.windows().isOpen(name); }

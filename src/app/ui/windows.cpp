@@ -5,6 +5,7 @@
 #include "advancedgoals/ui/windows.h"
 #include "alerts/ui/windows.h"
 #include "app/jumps.h"
+#include "app/links.h"
 #include "app/ui/mainwindow.h"
 #include "app/navigation.h"
 #include "app/ui/navigationui.h"
@@ -42,6 +43,8 @@ privatescreens::ui::PrivateHost privateHostOf(MainWindow& w) {
     privateScreenJump(w.context().state(), JumpGame{g.codmeci, g.homeTeam, g.awayTeam});
   };
   host.compare = [&w] { w.navigation().navigation().cmdCompare(); };
+  host.launcherLink = [](int number) { return std::string(launcherLinkAddress(number)); };
+  host.announceWindow = [&w](std::string_view name) { w.navigation().announceWindow(name); };
   return host;
 }
 

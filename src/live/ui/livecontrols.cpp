@@ -280,6 +280,7 @@ QWidget* LiveControls::highlightGroup() {
   chkgoalssequence->setEnabled(false);
   sequence->itemAt(1)->widget()->setEnabled(false);
   l->setRowStretch(6, 1);
+  l->addWidget(saveGroup(), 7, 0, 1, 3);
   return g;
 }
 
@@ -404,7 +405,10 @@ void LiveControls::setPanel(const LivePanel& p) {
   spnhighlighted->setValue(p.spnhighlighted);
   setBox(chkautorefresh, p.chkautorefresh);
   cmbrefreshgames->setCurrentIndex(p.cmbrefreshgames - 1);
-  autosave_ = p.chkautosave;
+  setBox(chkautosave, p.chkautosave);
+  // The minutes can be set whenever the box is checked; the timer and the
+  // minutes stay as they were.
+  spnautosave->setEnabled(p.chkautosave == 1);
   setBox(chkhighlight, p.chkhighlight);
   spnhighlight->setValue(p.spnhighlight);
   spnhighlightpercent2->setValue(p.spnhighlightpercent2);
@@ -441,7 +445,7 @@ LivePanel LiveControls::panel() const {
   p.spnhighlighted = spnhighlighted->value();
   p.chkautorefresh = box(chkautorefresh);
   p.cmbrefreshgames = cmbrefreshgames->currentIndex() + 1;
-  p.chkautosave = autosave_;
+  p.chkautosave = box(chkautosave);
   p.chkhighlight = box(chkhighlight);
   p.spnhighlight = spnhighlight->value();
   p.spnhighlightpercent2 = spnhighlightpercent2->value();

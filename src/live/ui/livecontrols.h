@@ -107,16 +107,21 @@ class LiveControls : public QWidget {
   QPushButton* Command1 = nullptr;
   QPushButton* Command2 = nullptr;
 
+  // The export and auto-save controls (built in livesavecontrols.cpp,
+  // their actions in livesaving.h).
+  QButtonGroup* optexport = nullptr;
+  QPushButton* cmdexport = nullptr;
+  QPushButton* cmdinstantsave = nullptr;
+  QCheckBox* chkautosave = nullptr;
+  zelkor::ui::SpinBox* spnautosave = nullptr;
+
  private:
   QWidget* selectionGroup();
   QWidget* calculationGroup();
   QWidget* highlightGroup();
   QWidget* filterGroup();
   QWidget* refreshGroup(bool helpButtons);
-
-  // "Auto save every  .... minutes" of the export controls, as loaded
-  // and saved with the panel.
-  int autosave_ = 0;
+  QWidget* saveGroup();
 };
 
 // The help texts of `Command1` and `Command2`.

@@ -25,6 +25,7 @@
 #include "live/refresh.h"
 #include "live/ui/livecontrols.h"
 #include "live/ui/livegrid.h"
+#include "live/ui/livesaving.h"
 #include "data/numfmt.h"
 #include "platform/text.h"
 #include "ui/flagpictures.h"
@@ -92,6 +93,7 @@ LiveWindow::BoxScope::~BoxScope() {
     w_.activateWindow();
   }
   if (!w_.busy() && w_.tickDue_) QTimer::singleShot(0, &w_, [w = &w_] { w->tick(); });
+  if (!w_.busy() && w_.saveDue_) QTimer::singleShot(0, &w_, [w = &w_] { w->saveTick(); });
 }
 
 // ---- opening ----
@@ -113,12 +115,11 @@ LiveWindow::LiveWindow(Context& ctx, LiveWindowHost host, QWidget* parent, LiveW
   connect(timerRefresh_, &QTimer::timeout, this, &LiveWindow::tick);
   timerSave_ = new QTimer(this);
   timerSave_->setObjectName("TimerSave");
-  connect(timerSave_, &QTimer::timeout, this, [this] {
-    if (onSaveTick) onSaveTick();
-    grid_->viewport()->update();
-  });
+  connect(timerSave_, &QTimer::timeout, this, &LiveWindow::saveTick);
   build();
   connectControls();
+  saving_ = new LiveSaving(ctx_, *this);
+  onSaveTick = [this] { saving_->timedSave(); };
   // A box shown over this window takes the focus; its closing gives it
   // back and must not count as a return from outside.
   connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
@@ -318,6 +319,7 @@ void LiveWindow::refreshEnded() {
   grid_->viewport()->update();
   applyTimers();
   if (tickDue_ && !busy()) QTimer::singleShot(0, this, &LiveWindow::tick);
+  if (saveDue_ && !busy()) QTimer::singleShot(0, this, &LiveWindow::saveTick);
 }
 
 void LiveWindow::tick() {
@@ -338,14 +340,30 @@ void LiveWindow::armTimer(int64_t intervalMs) {
 
 void LiveWindow::setSaveInterval(int64_t ms) {
   saveInterval_ = ms > 0 ? ms : 0;
+  saveDue_ = false;
+  timerSave_->stop();
   applyTimers();
+}
+
+void LiveWindow::saveTick() {
+  saveDue_ = false;
+  if (closing_) return;
+  if (busy() || QApplication::activeModalWidget()) {
+    saveDue_ = true;
+    return;
+  }
+  if (onSaveTick) onSaveTick();
+  grid_->viewport()->update();
 }
 
 void LiveWindow::applyTimers() {
   const bool paused = busy() || closing_;
   if (paused || refreshInterval_ <= 0) timerRefresh_->stop();
   else timerRefresh_->start(int(std::min<int64_t>(refreshInterval_, INT32_MAX)));
-  if (paused || saveInterval_ <= 0) timerSave_->stop();
+  // TimerSave keeps its count through refreshes and boxes (a refresh every
+  // few seconds would otherwise put every timed save off for ever); its
+  // tick waits for them instead (saveTick).
+  if (closing_ || saveInterval_ <= 0) timerSave_->stop();
   else if (!timerSave_->isActive() || timerSave_->interval() != int(saveInterval_)) timerSave_->start(int(saveInterval_));
 }
 
@@ -583,8 +601,14 @@ void LiveWindow::teamForm() {
     ctx_.prompter().tell(Icon::Information, "Info.", "The team's form dialog is not built yet.");
     return;
   }
-  const BoxScope pause(*this);
-  formDialog(this);
+  {
+    const BoxScope pause(*this);
+    formDialog(this);
+  }
+  // The dialog's closing is a return to the window: defaults, the list with
+  // the new rules, a refresh. The activation event it sends is this one.
+  boxClosed_.start();
+  activate();
 }
 
 void LiveWindow::help(const char* text) {

@@ -19,10 +19,12 @@
 //   correct-score question would otherwise untick its own box, and every
 //   export would rebuild and refresh.
 // - One refresh at a time: while a refresh runs or the window shows a box
-//   (BoxScope), both timers pause and a tick, button, list choice or
+//   (BoxScope), TimerRefresh pauses and a tick, button, list choice or
 //   activation that falls due starts nothing (a choice made meanwhile is
 //   kept and read by the next refresh); the refresh re-arms the timer at
-//   its end.
+//   its end. TimerSave keeps counting; its tick waits for the end.
+// - "Team's form" opens `frmlivestatsform` (live/ui/formdialog.h); the
+//   export and save controls act through LiveSaving (live/ui/livesaving.h).
 // - Closing (Return or the close box): a question first (Yes/No, or the
 //   OK/Cancel warning while auto-saved rows were not exported); then both
 //   timers stop and the live tables close. The launcher's close callback
@@ -52,6 +54,7 @@ class LongRun;
 namespace zelkor::live::ui {
 
 class LiveControls;
+class LiveSaving;
 
 // What the window asks of the program around it.
 struct LiveWindowHost {
@@ -82,8 +85,8 @@ class LiveWindow : public QWidget, public LiveRefreshView {
   void tick();
   int activations() const { return activations_; }
 
-  // A box or dialog of the window: both timers pause while it stands and
-  // resume after; a tick due meanwhile runs then.
+  // A box or dialog of the window: TimerRefresh pauses while it stands and
+  // resumes after; a tick of either timer due meanwhile runs then.
   class BoxScope {
    public:
     explicit BoxScope(LiveWindow& w);
@@ -99,7 +102,13 @@ class LiveWindow : public QWidget, public LiveRefreshView {
   // ---- timers (intervals in milliseconds, 0 stopped) ----
   int64_t refreshInterval() const { return refreshInterval_; }
   int64_t saveInterval() const { return saveInterval_; }
+  // TimerSave at `ms` from now (its count restarted), 0 stopped. Refreshes
+  // and boxes do not restart its count: a tick that falls due under them
+  // waits for their end.
   void setSaveInterval(int64_t ms);
+  // A tick of TimerSave: the timed save and the grid repainted, or, while
+  // busy, the same once the refresh or box is over.
+  void saveTick();
   // Runs when TimerSave ticks (the auto-save's instant save).
   std::function<void()> onSaveTick;
   // The team's form dialog, opened by "Team's form" with the refresh
@@ -109,6 +118,7 @@ class LiveWindow : public QWidget, public LiveRefreshView {
   // ---- parts ----
   LiveRefreshRunner& runner() { return *runner_; }
   LiveControls* controls() const { return controls_; }
+  LiveSaving* saving() const { return saving_; }
   zelkor::ui::GridView* grid() const { return grid_; }
   QTabWidget* pages() const { return pgflivestats_; }
   LiveEngine& engine() { return engine_; }
@@ -174,6 +184,7 @@ class LiveWindow : public QWidget, public LiveRefreshView {
   QTabWidget* pgflivestats_ = nullptr;
   zelkor::ui::GridView* grid_ = nullptr;
   LiveControls* controls_ = nullptr;
+  LiveSaving* saving_ = nullptr;
   QLabel* lblupdate_ = nullptr;
   QLabel* lblupdatefail_ = nullptr;
   QLabel* lblwaiting_ = nullptr;
@@ -187,6 +198,7 @@ class LiveWindow : public QWidget, public LiveRefreshView {
   int64_t saveInterval_ = 0;
   int boxes_ = 0;
   bool tickDue_ = false;
+  bool saveDue_ = false;
   bool refreshing_ = false;
   bool shownOnce_ = false;
   bool deactivated_ = false;

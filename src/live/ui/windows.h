@@ -1,7 +1,9 @@
 #pragma once
 // The live statistics window, registered by name: `frmlivestats`,
 // modeless and single-copy, opened by the toolbar's and the home page's
-// `cmdlivestats` (under the `vplivegames` guard) without arguments.
+// `cmdlivestats` (under the `vplivegames` guard) without arguments; and
+// its team's form dialog `frmlivestatsform`, modal, opened by the live
+// window's "Team's form".
 
 #include "data/context.h"
 #include "live/ui/livewindow.h"

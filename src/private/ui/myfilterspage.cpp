@@ -10,6 +10,7 @@
 
 #include "data/context.h"
 #include "data/coretables.h"
+#include "platform/failure.h"
 #include "private/leaguescope.h"
 #include "private/progresscaptions.h"
 #include "private/relvat.h"
@@ -79,8 +80,9 @@ QLabel* boldLabel(const char* text, QWidget* parent) {
 
 }  // namespace
 
-MyFiltersPage::MyFiltersPage(Context& ctx, football::MatchIndex& index, QWidget* page)
-    : QObject(page), ctx_(ctx), index_(index) {
+MyFiltersPage::MyFiltersPage(Context& ctx, football::MatchIndex& index, QWidget* page,
+                             StreakConditionSet conditions)
+    : QObject(page), ctx_(ctx), index_(index), conditions_(conditions) {
   auto* v = new QVBoxLayout(page);
   v->setContentsMargins(16, 12, 16, 12);
   v->setSpacing(10);
@@ -148,7 +150,7 @@ MyFiltersSettings MyFiltersPage::settings() const {
 std::vector<int> MyFiltersPage::keptGames() {
   const Table& matches = ctx_.tables().at(slot::meciuri);
   const LeagueScope scope = LeagueScope::of(currentCode(cmbtara_), ctx_.state());
-  const std::vector<StreakCondition> conditions = myFiltersConditions(settings());
+  const std::vector<StreakCondition> conditions = conditions_(settings());
   return streakExportGames(index_, matches, fromQDate(date1_->date()), fromQDate(date2_->date()), scope, conditions,
                            ctx_.progress());
 }
@@ -161,9 +163,14 @@ void MyFiltersPage::exportGames() {
   }
   // The labels stay up, with the last stage, while the save dialog stands.
   const WaitLabels::Captioned up(*wait_, qs(caption::kExportExcel));
-  const ScreenTable relvat(ctx_.tables(), tbl::relvat);
-  fillRelvat(*relvat, ctx_.tables().at(slot::meciuri), kept);
-  exportPrivateTable(ctx_, *relvat);
+  try {
+    const ScreenTable relvat(ctx_.tables(), tbl::relvat);
+    fillRelvat(*relvat, ctx_.tables().at(slot::meciuri), kept);
+    exportPrivateTable(ctx_, *relvat);
+  } catch (const Failure& f) {
+    // `relvat` could not be opened or rewritten: it keeps the last run's games.
+    ctx_.prompter().tell(Icon::Error, "Export", f.what());
+  }
 }
 
 }  // namespace zelkor::privatescreens::ui

@@ -15,7 +15,11 @@
 // export the database to EXCEL" while the save dialog stands; the games
 // kept fill `relvat` in its own slot (the rating tables' slots are not
 // touched) and go out through the export step, every field, in date
-// order. A cancel writes no file; no game gives the header row alone.
+// order. A cancel writes no file; no game gives the header row alone; a
+// table that cannot be opened or rewritten is told and keeps its games.
+//
+// The same page stands on the streak export windows `frmrelvat` and
+// `frmexample03` (streakexportwindow.h), each with its condition set.
 
 #include <QObject>
 
@@ -40,11 +44,15 @@ namespace zelkor::privatescreens::ui {
 
 class WaitLabels;
 
+// The conditions a page's thirteen spinners make.
+using StreakConditionSet = std::vector<StreakCondition> (*)(const MyFiltersSettings&);
+
 class MyFiltersPage : public QObject {
   Q_OBJECT
 
  public:
-  MyFiltersPage(Context& ctx, football::MatchIndex& index, QWidget* page);
+  MyFiltersPage(Context& ctx, football::MatchIndex& index, QWidget* page,
+                StreakConditionSet conditions = &myFiltersConditions);
 
   MyFiltersSettings settings() const;
   // `cmdsave`: the filter, then the export.
@@ -64,6 +72,7 @@ class MyFiltersPage : public QObject {
  private:
   Context& ctx_;
   football::MatchIndex& index_;
+  StreakConditionSet conditions_;
   std::vector<LeagueChoice> leagues_;
   QComboBox* cmbtara_ = nullptr;
   QDateEdit *date1_ = nullptr, *date2_ = nullptr;

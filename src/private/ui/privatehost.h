@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/context.h"
@@ -41,10 +42,21 @@ struct PrivateHost {
   // Later screens add their hooks here (the value-rating choices and My
   // bets of `frmulbrot`, the launcher's links) and to missingHooks().
 
+  // The examples' launcher: the web page of an export by its number (the
+  // "? Forum" topics of 7 to 11, the forum page of 12, the videos of 13 to
+  // 16; app/links.h), empty when it has none, which hides its link.
+  std::function<std::string(int exportNumber)> launcherLink;
+  // Makes the registry know a window no subsystem registered, as not built
+  // yet or outside the program (app/windownames.h), so that opening it by
+  // name tells the user so.
+  std::function<void(std::string_view window)> announceWindow;
+
   std::vector<std::string> missingHooks() const {
     std::vector<std::string> missing;
     if (!selectHeadToHead) missing.push_back("selectHeadToHead");
     if (!compare) missing.push_back("compare");
+    if (!launcherLink) missing.push_back("launcherLink");
+    if (!announceWindow) missing.push_back("announceWindow");
     return missing;
   }
 };

@@ -8,11 +8,14 @@
 #include "private/ui/comingexportwindows.h"
 #include "private/ui/bretimwindow.h"
 #include "private/ui/drevanwindows.h"
+#include "private/ui/launcherwindow.h"
 #include "private/ui/oddsaveragewindow.h"
 #include "private/ui/parametersetwindow.h"
 #include "private/ui/percentageswindow.h"
 #include "private/ui/ratingyieldwindow.h"
 #include "private/ui/venuerecordswindow.h"
+#include "private/ui/roundswindow.h"
+#include "private/ui/streakexportwindow.h"
 
 namespace zelkor::privatescreens::ui {
 
@@ -40,6 +43,26 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
         name,
         [services, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
           return new PercentagesWindow(*services, variant, parent);
+        },
+        zelkor::ui::WindowOptions{true, true, false, true});
+  // The round-by-round exports and the streak exports: modal, one copy,
+  // no arguments.
+  const std::pair<const char*, RoundsVariant> rounds[] = {{"frmsorb", RoundsVariant::Screen},
+                                                          {"frmexample02", RoundsVariant::Example}};
+  for (const auto& [name, variant] : rounds)
+    registry.add(
+        name,
+        [services, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+          return new RoundsWindow(*services, variant, parent);
+        },
+        zelkor::ui::WindowOptions{true, true, false, true});
+  const std::pair<const char*, StreakExportVariant> streaks[] = {{"frmrelvat", StreakExportVariant::Screen},
+                                                                 {"frmexample03", StreakExportVariant::Example}};
+  for (const auto& [name, variant] : streaks)
+    registry.add(
+        name,
+        [&ctx, index, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+          return new StreakExportWindow(ctx, *index, variant, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
   const auto codes = std::make_shared<GameCodeIndex>();
@@ -114,6 +137,8 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
         return new ParameterSetWindow(ctx, *index, parent);
       },
       zelkor::ui::WindowOptions{true, true, false, true});
+  // The examples' launcher and the advanced database export window.
+  registerLauncherWindows(registry, services);
   registry.add(
       "frmbretim",
       [&ctx, index](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {

@@ -3,7 +3,9 @@
 // `frmmarvok`, `frmtessin` and `frmsappol`, the rating-and-yield screens
 // (modal, one copy, no arguments); `frmdrevan` and `frmdrevan2`, the
 // one-game screens (modal, one copy, the game's five values); `frmbrask`,
-// the four-page export screen (modal, one copy, no arguments); `frmbretim`, the table and match export (the same). The screens share one match index for the session, so a
+// the four-page export screen (modal, one copy, no arguments); `frmbretim`, the table and match export (the same); `frmsorb`,
+// `frmexample02`, `frmrelvat` and `frmexample03`, the round-by-round and
+// streak exports (the same). The screens share one match index for the session, so a
 // screen opened again groups no match record anew while the match table
 // stands.
 //

@@ -178,6 +178,10 @@ TEST_F(Drive, TheVirtualLeagueFromTheTreeAndTheSelector) {
 
 TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
   NavigationUi& nav = w.navigation();
+  // The examples' launcher holds `quilp`; where the folder ships none yet,
+  // a small layout stands in, so that the launcher opens for real.
+  if (!lw.ctx().layouts().find("quilp")) lw.ctx().layouts().add("quilp", Schema{{"codmeci", FieldType::Character, 10, 0}});
+  int launcherRuns = 0;
   // The chooser of the private screens answers with a row; the question
   // after it is answered No in the first round and Yes in the second.
   int chooserRuns = 0;
@@ -206,6 +210,9 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
     // And the filter screens: the chooser's row 17 and the examples "1" and "6".
     for (const char* name : {"frmvinsal", "frmexample01", "frmexample06"})
       if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == name) t->close();
+    // And the streak and round-by-round examples "3" and "2".
+    for (const char* name : {"frmexample02", "frmexample03"})
+      if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == name) t->close();
     // The live statistics window is modeless: closed (its question
     // answered Yes) once its first refresh is done, so that the next click
     // opens it again.
@@ -217,6 +224,11 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
     }
     // And the advanced goals window.
     if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmgoalsadv") t->close();
+    // The examples' launcher is modeless: closed once it stands.
+    if (QWidget* l = w.windows().find("frmsoftondemand"); l && !QApplication::activeModalWidget()) {
+      l->close();
+      ++launcherRuns;
+    }
   });
   closer.start(10);
 
@@ -255,6 +267,7 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
   EXPECT_EQ(chooserRuns, 2);
   EXPECT_GT(trackerRuns, 0);
   EXPECT_GE(liveRuns, 4);  // toolbar and home page, both rounds
+  EXPECT_GE(launcherRuns, 2);  // "Details and help here" and "Private exports"
   EXPECT_FALSE(urls.opened.empty());
   for (const std::string& u : urls.opened) EXPECT_EQ(u.substr(0, 8), "https://") << u;
   EXPECT_EQ(lw.quits.size(), 0u);
@@ -265,7 +278,8 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
   // the program); no flag of a single-copy window stayed up.
   int notBuilt = 0;
   for (const auto& a : lw.prompter.prompts) notBuilt += a.text.find("not built yet") != std::string::npos;
-  EXPECT_GT(notBuilt, 10);
+  // (fewer as the windows land: the examples' launcher opens for real now)
+  EXPECT_GT(notBuilt, 0);
   expectNoRefusal();
   EXPECT_EQ(lw.ctx().state().windows.vpRatingFormIsOpen, 0);
   EXPECT_EQ(lw.ctx().state().windows.vplivegames, 0);
