@@ -300,9 +300,18 @@ std::vector<int> falzoGames(football::MatchIndex& index, const Table& matches, c
   return periodGames(index, matches, PeriodWindow{options.first, options.last}, options.scope);
 }
 
+int RecordCounts::of(football::TeamIndex& teams, const Table& matches, const std::string& team, char digit) {
+  std::string key = team + digit;
+  if (auto it = counts_.find(key); it != counts_.end()) return it->second;
+  const Field code = matches.field("codmeci");
+  int n = 0;
+  for (int r : teams.games(matches, team)) n += divisionDigit(text::trim(matches.raw(code, r))) == digit;
+  return counts_.emplace(std::move(key), n).first->second;
+}
+
 void parameterSet(football::MatchIndex& index, const Table& matches, const Table& leagues,
                   const ParameterSetOptions& options, const ParameterSet& set, CustomerRows& rows,
-                  const std::function<void(int, int)>& progress) {
+                  const std::function<void(int, int)>& progress, RecordCounts* counts) {
   const std::vector<int> games = falzoGames(index, matches, options);
   const int first = rows.addMatches(matches, games);
   const Reader rd(matches);
@@ -321,15 +330,9 @@ void parameterSet(football::MatchIndex& index, const Table& matches, const Table
     fieldNames.emplace_back(f.name);
   }
 
-  // Records of each team with each division digit, whatever they are.
-  std::unordered_map<std::string, int> recordCounts;
-  auto recordCount = [&](const std::string& team, char digit) {
-    std::string key = team + digit;
-    if (auto it = recordCounts.find(key); it != recordCounts.end()) return it->second;
-    int n = 0;
-    for (int r : teams.games(matches, team)) n += divisionDigit(text::trim(matches.raw(rd.code, r))) == digit;
-    return recordCounts.emplace(std::move(key), n).first->second;
-  };
+  RecordCounts ownCounts;
+  RecordCounts& recordCounts = counts ? *counts : ownCounts;
+  auto recordCount = [&](const std::string& team, char digit) { return recordCounts.of(teams, matches, team, digit); };
   // The team's played games of the digit before the day, cups out, newest
   // first; `take` says whether the walk goes on.
   auto walk = [&](const std::string& team, char digit, Date day, auto&& take) {

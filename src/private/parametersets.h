@@ -24,10 +24,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/table.h"
 #include "football/matchindex.h"
+#include "football/teamgames.h"
 #include "platform/date.h"
 #include "private/customertable.h"
 #include "private/leaguescope.h"
@@ -66,11 +68,23 @@ struct ParameterSetOptions {
 // record order).
 std::vector<int> falzoGames(football::MatchIndex& index, const Table& matches, const ParameterSetOptions& options);
 
+// The records of each team with each division digit, whatever they are:
+// counted once for a run of several sets (the match table does not change
+// inside a run).
+class RecordCounts {
+ public:
+  int of(football::TeamIndex& teams, const Table& matches, const std::string& team, char digit);
+
+ private:
+  std::unordered_map<std::string, int> counts_;
+};
+
 // Fills `rows` (of `falzo`'s layout) for one set; `progress(n, m)` before
-// each game.
+// each game; `counts` kept from the run's earlier sets (none: counted for
+// this set alone).
 void parameterSet(football::MatchIndex& index, const Table& matches, const Table& leagues,
                   const ParameterSetOptions& options, const ParameterSet& set, CustomerRows& rows,
-                  const std::function<void(int, int)>& progress = {});
+                  const std::function<void(int, int)>& progress = {}, RecordCounts* counts = nullptr);
 
 // The status line of game n of m: "Processing game no n out of m", or for
 // a typed set "Set 10- 5 .Processing game no n out of m".

@@ -80,6 +80,7 @@ TEST(VenueRecords, TheRowsCountryOnlyAndThePoolOfTheChoice) {
   const Case cases[] = {
       {"all leagues: every league of the row's country", LeagueScope::allLeagues(), 2},
       {"one league: its whole country", LeagueScope::oneLeague("0101"), 2},
+      {"My leagues: less the leagues the list leaves out", LeagueScope::myLeagues("01T10102", 2), 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

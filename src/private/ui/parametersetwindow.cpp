@@ -136,7 +136,8 @@ void ParameterSetWindow::exportClicked() {
   runTypedSets();
 }
 
-void ParameterSetWindow::run(Context& ctx, const ExportChoices& choices, CustomerRows& rows, int set) {
+void ParameterSetWindow::run(Context& ctx, const ExportChoices& choices, CustomerRows& rows, int set,
+                             RecordCounts* counts) {
   const auto& row = ctx.state().pages.vpsets[size_t(set)];
   const ParameterSet s{row[0], row[1]};
   const bool typed = ctx.state().pages.vptipsets == 2;
@@ -146,12 +147,13 @@ void ParameterSetWindow::run(Context& ctx, const ExportChoices& choices, Custome
   o.scope = LeagueScope::of(choices.leagueCode, ctx.state());
   ctx.progress().status(std::string(caption::kProcessing));
   parameterSet(index_, ctx.tables().at(slot::meciuri), ctx.tables().at(slot::campionate), o, s, rows,
-               [&](int n, int m) { ctx.progress().status(falzoProgressText(typed, s, n, m)); });
+               [&](int n, int m) { ctx.progress().status(falzoProgressText(typed, s, n, m)); }, counts);
 }
 
 void ParameterSetWindow::runTypedSets() {
   Context& ctx = context();
   const ExportChoices choices = screen()->choices();
+  RecordCounts counts;  // one count per team and digit for every set of the run
   for (size_t k = 0; k < 10; ++k) {
     const auto& row = ctx.state().pages.vpsets[k];
     const ParameterSet s{row[0], row[1]};
@@ -162,7 +164,7 @@ void ParameterSetWindow::runTypedSets() {
       CustomerRows rows(*customer);
       {
         const WaitLabels::Shown shown = screen()->waitLabels()->show(ctx);
-        run(ctx, choices, rows, int(k));
+        run(ctx, choices, rows, int(k), &counts);
       }
       const WaitLabels::Captioned up(*screen()->waitLabels(), qs(caption::kExportExcel));
       rows.putInto(*customer);

@@ -46,7 +46,7 @@ class ParameterSetWindow : public ExportWindow {
   void exportClicked();
 
  private:
-  void run(Context& ctx, const ExportChoices& choices, CustomerRows& rows, int set);
+  void run(Context& ctx, const ExportChoices& choices, CustomerRows& rows, int set, RecordCounts* counts = nullptr);
   void runTypedSets();
 
   football::MatchIndex& index_;
