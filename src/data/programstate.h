@@ -102,6 +102,12 @@ struct ProgramState {
     bool vpratingv = false;
     bool vprating = false;
     std::string vpreturn;  // close value handed back by a private screen ("h2h")
+    // The parameter sets of the parameter-set export (`frmfalzo`): row k
+    // is set k, its last-games and direct-games counts (both 0: no set);
+    // 1 the spinners' single set, 2 the typed sets. Set when its window
+    // loads, kept after it closes.
+    std::array<std::array<int, 2>, 10> vpsets{};
+    int vptipsets = 1;
   } pages;
 
   // C. Tables page options.

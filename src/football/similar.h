@@ -103,6 +103,26 @@ class SimilarGames {
                          double band, F&& f) {
     forEachIn(leagueCells(matches, league), before, home, away, band, f);
   }
+  // The same with a band of its own for each side; an open side (a
+  // negative band) takes every rating and reads every cell.
+  template <class F>
+  void forEachLeagueGame(const Table& matches, std::string_view league, Date before, double home, double homeBand,
+                         double away, double awayBand, F&& f) {
+    const LeagueCells* cells = leagueCells(matches, league);
+    if (!cells) return;
+    const int32_t day = before.julian();
+    const bool homeOpen = homeBand < 0, awayOpen = awayBand < 0;
+    auto it = homeOpen ? cells->begin() : cells->lower_bound(cellOf(home - homeBand));
+    const int64_t last = homeOpen ? INT64_MAX : cellOf(home + homeBand);
+    for (; it != cells->end() && it->first <= last; ++it) {
+      const std::vector<Dated>& cell = it->second;
+      auto e = awayOpen ? cell.begin()
+                        : std::lower_bound(cell.begin(), cell.end(), away - awayBand,
+                                           [](const Dated& x, double v) { return x.away < v; });
+      for (; e != cell.end() && (awayOpen || e->away <= away + awayBand); ++e)
+        if (e->day < day && (homeOpen || (e->home >= home - homeBand && e->home <= home + homeBand))) f(e->game);
+    }
+  }
 
   // Games in the pool.
   int size() const { return size_; }

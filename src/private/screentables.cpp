@@ -14,12 +14,14 @@
 #include "private/bretim.h"
 #include "private/expectedtotal.h"
 #include "private/oddsaverage.h"
+#include "private/parametersets.h"
 #include "private/percentages.h"
 #include "private/ratingyieldtables.h"
 #include "private/relvat.h"
 #include "private/rounds.h"
 #include "private/seasonexport.h"
 #include "private/sotvalue.h"
+#include "private/venuerecords.h"
 
 namespace zelkor::privatescreens {
 
@@ -87,6 +89,8 @@ void registerPrivateLayouts(LayoutRegistry& registry) {
   registry.add(Layout{std::string(tbl::ostrug), ostrugSchema(), freeFormat(), false});
   registry.add(Layout{std::string(tbl::kuvret1), kuvret1Schema(), freeFormat(), false});
   registerSotLayouts(registry);
+  registry.add(Layout{std::string(tbl::pelmar), pelmarSchema(), freeFormat(), false});
+  registry.add(Layout{std::string(tbl::falzo), falzoSchema(), freeFormat(), false});
 }
 
 int slotOf(std::string_view table) {

@@ -13,8 +13,10 @@
 #include "private/ui/expectedtotalwindow.h"
 #include "private/ui/launcherwindow.h"
 #include "private/ui/oddsaveragewindow.h"
+#include "private/ui/parametersetwindow.h"
 #include "private/ui/percentageswindow.h"
 #include "private/ui/ratingyieldwindow.h"
+#include "private/ui/venuerecordswindow.h"
 #include "private/ui/roundswindow.h"
 #include "private/ui/seasonexportwindow.h"
 #include "private/ui/streakexportwindow.h"
@@ -162,6 +164,21 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
           return make(ctx, ExportIndexes{*index, *codes}, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
+  // The venue-record filter prices its games from similar games of every
+  // season: one pool for every opening, brought up to date by each run.
+  const auto similarPool = std::make_shared<SimilarPool>();
+  registry.add(
+      "frmpelmar",
+      [services, similarPool](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return new VenueRecordsWindow(*services, *similarPool, parent);
+      },
+      zelkor::ui::WindowOptions{true, true, false, true});
+  registry.add(
+      "frmfalzo",
+      [&ctx, index](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return new ParameterSetWindow(ctx, *index, parent);
+      },
+      zelkor::ui::WindowOptions{true, true, false, true});
   // The examples' launcher and the advanced database export window.
   registerLauncherWindows(registry, services);
   registry.add(
