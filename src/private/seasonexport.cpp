@@ -11,6 +11,7 @@
 #include "private/comingexports.h"
 #include "private/datedgames.h"
 #include "private/exportskeleton.h"
+#include "private/paramsets.h"
 #include "private/progresscaptions.h"
 #include "private/screencommon.h"
 
@@ -138,9 +139,7 @@ void seasonExport(football::MatchIndex& index, const Table& matches, const Table
 
   Table& t = rows.table();
   auto f = [&](const char* name) { return t.field(name); };
-  const Field league = f("league"), dateFix = f("date_fix"), timeFix = f("time_fix"), teamno = f("teamno"),
-              lHome = f("l_scored_h"), lAway = f("l_scored_a"), homeTeam = f("home_team"), awayTeam = f("away_team"),
-              round = f("round"), season = f("season"), scoreHome = f("score_home"), scoreAway = f("score_away");
+  const Field teamno = f("teamno"), lHome = f("l_scored_h"), lAway = f("l_scored_a"), round = f("round"), season = f("season"), scoreHome = f("score_home"), scoreAway = f("score_away");
   const std::pair<Field, Field> copied[] = {
       {f("homeodd"), matches.field("cotaa")},   {f("drawodd"), matches.field("cotae")},
       {f("awayodd"), matches.field("cotad")},   {f("overodd"), matches.field("cotao")},
@@ -160,13 +159,9 @@ void seasonExport(football::MatchIndex& index, const Table& matches, const Table
     const std::string_view code = text::trim(matches.raw(mf.codmeci, rec));
     const std::string_view g = code.substr(0, std::min<size_t>(4, code.size()));
     const std::string_view s = text::trim(matches.raw(mf.sezonul, rec));
-    rows.setText(league, r, names.of(g));
-    t.setDate(dateFix, r, matches.date(mf.datameci, rec));
-    rows.setText(timeFix, r, text::trim(matches.raw(mf.orameci, rec)));
+    fillFixture(rows, r, matches, rec, names);
     rows.setNum(teamno, r,
                 code.size() >= 4 ? teamsOf(code.substr(0, 2), code[3], zelkor::matches::numericValue(s)) : 0);
-    rows.setText(homeTeam, r, text::trim(matches.raw(mf.txtechipa1, rec)));
-    rows.setText(awayTeam, r, text::trim(matches.raw(mf.txtechipa2, rec)));
     rows.setText(round, r, matches.raw(mf.etapa, rec));
     rows.setText(season, r, s);
     for (const auto& [out, in] : copied) rows.setNum(out, r, matches.num(in, rec));
