@@ -175,6 +175,20 @@ std::string goalMinuteList(std::string_view goalString, std::string_view separat
   return out;
 }
 
+std::string zeroPaddedGoalMinuteList(std::string_view goalString) {
+  std::string out;
+  const size_t n = std::min(goalString.size(), size_t(kMinutes));
+  for (size_t i = 0; i < n; ++i) {
+    const int times = goalString[i] == '1' ? 1 : goalString[i] == 'D' ? 2 : 0;
+    for (int k = 0; k < times; ++k) {
+      if (!out.empty()) out += ',';
+      out += char('0' + (i + 1) / 10);
+      out += char('0' + (i + 1) % 10);
+    }
+  }
+  return out;
+}
+
 std::string exportGoalMinuteList(std::string_view goalString) {
   std::string out;
   const size_t n = std::min(goalString.size(), size_t(kMinutes));

@@ -94,6 +94,9 @@ RoundedMeanDeviation roundedMeanDeviation(const std::vector<int>& minutes);
 // joined by `separator`, none after the last. Goals in minutes 7, 23 (two)
 // and 88 with "," give " 7,23,23,88"; no goals give an empty text.
 std::string goalMinuteList(std::string_view goalString, std::string_view separator);
+// The same list with each minute in two digits, a leading zero below 10,
+// joined by commas: one goal in minute 7 and two in 45 give "07,45,45".
+std::string zeroPaddedGoalMinuteList(std::string_view goalString);
 
 // The database exports' list: every entry is the minute in two characters
 // followed by ";" (once for a digit "1" to "9", twice for "D"), and the

@@ -9,6 +9,8 @@
 #include "platform/text.h"
 #include "private/brask.h"
 #include "private/comingexports.h"
+#include "private/firstgoal.h"
+#include "private/minuteshare.h"
 #include "private/bretim.h"
 #include "private/expectedtotal.h"
 #include "private/oddsaverage.h"
@@ -82,6 +84,8 @@ void registerPrivateLayouts(LayoutRegistry& registry) {
   registerBretimLayouts(registry);
   registry.add(Layout{std::string(tbl::vinsal), vinsalSchema(), freeFormat(), false});
   registry.add(Layout{std::string(tbl::kemro), kemroSchema(), freeFormat(), false});
+  registry.add(Layout{std::string(tbl::juvet), juvetSchema(), freeFormat(), false});
+  registry.add(Layout{std::string(tbl::quilp), quilpSchema(), freeFormat(), false});
   registry.add(Layout{std::string(tbl::ostrug), ostrugSchema(), freeFormat(), false});
   registry.add(Layout{std::string(tbl::kuvret1), kuvret1Schema(), freeFormat(), false});
   registerSotLayouts(registry);

@@ -80,8 +80,9 @@
 //
 // The match-filter screens' engines, each over plain inputs (a date range,
 // a LeagueScope, the seasons, the options) filling its table:
-// oddsaverage.h (`frmvinsal` and its example, `vinsal`) and percentages.h
-// (`frmkemro` and its example, `kemro`).
+// oddsaverage.h (`frmvinsal` and its example, `vinsal`), percentages.h
+// (`frmkemro` and its example, `kemro`), minuteshare.h (`frmjuvet` and its
+// example, `juvet`) and firstgoal.h (`frmquilp`, `quilp`);
 // expectedtotal.h (`frmostrug` and `frmexample05`, `ostrug`) beside them,
 // and seasonexport.h, the date-range statistics of `frmkuvret` (`kuvret1`).
 //

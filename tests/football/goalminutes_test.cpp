@@ -191,6 +191,13 @@ TEST(GoalMinuteLists, ReadableListWithItsSeparator) {
   EXPECT_EQ(goalMinuteList(std::string(90, ' '), ","), "");  // a game without minute data
 }
 
+TEST(GoalMinuteLists, ZeroPaddedList) {
+  EXPECT_EQ(zeroPaddedGoalMinuteList(goalsAt({{7, '1'}, {45, 'D'}})), "07,45,45");
+  EXPECT_EQ(zeroPaddedGoalMinuteList(goalsAt({{1, '1'}, {90, '1'}})), "01,90");
+  EXPECT_EQ(zeroPaddedGoalMinuteList(goalsAt({})), "");
+  EXPECT_EQ(zeroPaddedGoalMinuteList(std::string(90, ' ')), "");
+}
+
 TEST(GoalMinuteLists, ExportListAndItsMinuteColumns) {
   using Nine = std::array<std::string, 9>;
   const std::string ten = goalsAt({{3, '1'}, {7, 'D'}, {20, '1'}, {30, '1'}, {41, '1'},

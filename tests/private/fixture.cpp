@@ -68,6 +68,18 @@ int Fixture::game(const GameSpec& g) {
   return r;
 }
 
+std::string goalString(std::initializer_list<std::pair<int, char>> at) {
+  std::string s(90, '0');
+  for (auto [m, c] : at) s[size_t(m - 1)] = c;
+  return s;
+}
+
+int goalCount(const std::string& goals) {
+  int n = 0;
+  for (char c : goals) n += c == '1' ? 1 : c == 'D' ? 2 : 0;
+  return n;
+}
+
 std::vector<std::string> lines(const Table& t, std::initializer_list<const char*> fields) {
   std::vector<std::string> out;
   t.forEach([&](int r) {

@@ -58,6 +58,11 @@ class Fixture : public zelkor::testing::TestContext {
   int next_ = 1;
 };
 
+// A GoalMinuteString with the given characters ("1", "D") at the given
+// minutes, "0" elsewhere, and the goals it holds.
+std::string goalString(std::initializer_list<std::pair<int, char>> at);
+int goalCount(const std::string& goals);
+
 // A table's records as lines: the fields' texts joined by blanks.
 std::vector<std::string> lines(const Table& t, std::initializer_list<const char*> fields);
 

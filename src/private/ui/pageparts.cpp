@@ -71,6 +71,12 @@ zelkor::ui::GridColumn resultColumn(const char* field, const char* caption, int 
   return c;
 }
 
+std::vector<zelkor::ui::GridColumn> resultColumns(std::span<const ResultColumnSpec> specs) {
+  std::vector<zelkor::ui::GridColumn> out;
+  for (const ResultColumnSpec& c : specs) out.push_back(resultColumn(c.field, c.caption, c.width));
+  return out;
+}
+
 zelkor::ui::DoubleSpinBox* makeOddsSpinner(QWidget* parent, const char* name, double top, double start) {
   auto* s = new zelkor::ui::DoubleSpinBox(parent);
   s->setObjectName(name);

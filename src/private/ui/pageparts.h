@@ -54,6 +54,13 @@ QLabel* makeHint(QWidget* parent);
 zelkor::ui::GridView* makeResultGrid(QWidget* parent);
 // A result grid's column over `field`; `decimals` -1 the field's own.
 zelkor::ui::GridColumn resultColumn(const char* field, const char* caption, int width, int decimals = -1);
+// A list of such columns, each a field, its caption and width.
+struct ResultColumnSpec {
+  const char* field;
+  const char* caption;
+  int width;
+};
+std::vector<zelkor::ui::GridColumn> resultColumns(std::span<const ResultColumnSpec> specs);
 
 // A price spinner (`spnodd1`, `spnodd2`): 1.00 to `top` in steps of 0.05,
 // typed values held there too, a change counted once the typing ends.

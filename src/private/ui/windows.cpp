@@ -8,6 +8,8 @@
 #include "private/ui/comingexportwindows.h"
 #include "private/ui/bretimwindow.h"
 #include "private/ui/drevanwindows.h"
+#include "private/ui/firstgoalwindow.h"
+#include "private/ui/minutesharewindow.h"
 #include "private/ui/expectedtotalwindow.h"
 #include "private/ui/launcherwindow.h"
 #include "private/ui/oddsaveragewindow.h"
@@ -48,6 +50,21 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
           return new PercentagesWindow(*services, variant, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
+  const std::pair<const char*, MinuteShareVariant> minuteShare[] = {{"frmjuvet", MinuteShareVariant::Screen},
+                                                                    {"frmexample04", MinuteShareVariant::Example}};
+  for (const auto& [name, variant] : minuteShare)
+    registry.add(
+        name,
+        [services, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+          return new MinuteShareWindow(*services, variant, parent);
+        },
+        zelkor::ui::WindowOptions{true, true, false, true});
+  registry.add(
+      "frmquilp",
+      [services](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        return new FirstGoalWindow(*services, parent);
+      },
+      zelkor::ui::WindowOptions{true, true, false, true});
   // The expected-total screen and its example: modal, one copy, no arguments.
   const std::pair<const char*, ExpectedTotalVariant> expected[] = {{"frmostrug", ExpectedTotalVariant::Screen},
                                                                    {"frmexample05", ExpectedTotalVariant::Example}};

@@ -210,6 +210,9 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
     // And the filter screens: the chooser's row 17 and the examples "1" and "6".
     for (const char* name : {"frmvinsal", "frmexample01", "frmexample06"})
       if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == name) t->close();
+    // And the minute-share and first-goal screens (the example "4").
+    for (const char* name : {"frmjuvet", "frmexample04", "frmquilp"})
+      if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == name) t->close();
     // The expected-total example from the button "5".
     if (QWidget* t = QApplication::activeModalWidget(); t && t->objectName() == "frmexample05") t->close();
     // And the streak and round-by-round examples "3" and "2".
@@ -279,8 +282,11 @@ TEST_F(Drive, EveryToolbarHomeAndPopupButton) {
   // Windows of other subsystems said they are not built (or not part of
   // the program); no flag of a single-copy window stayed up.
   int notBuilt = 0;
-  for (const auto& a : lw.prompter.prompts) notBuilt += a.text.find("not built yet") != std::string::npos;
-  // (fewer as the windows land: the examples' launcher opens for real now)
+  for (const auto& a : lw.prompter.prompts)
+    notBuilt += a.text.find("not built yet") != std::string::npos || a.text.find("not available") != std::string::npos;
+  // (fewer as the windows land: the examples' launcher and every example
+  // screen the home page's buttons open are real now; the numbered buttons
+  // of windows outside the program still answer)
   EXPECT_GT(notBuilt, 0);
   expectNoRefusal();
   EXPECT_EQ(lw.ctx().state().windows.vpRatingFormIsOpen, 0);
