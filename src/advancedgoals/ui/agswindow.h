@@ -51,6 +51,7 @@ class FilterControls;
 class GamesGrid;
 class GoalPages;
 class MarketsPanel;
+class PlayedGames;
 class ViewsPanel;
 
 struct AgsWindowArgs {
@@ -83,6 +84,7 @@ class AgsWindow : public QDialog {
   GamesGrid& gamesGrid() const { return *games_; }
   MarketsPanel& markets() const { return *markets_; }
   ViewsPanel& views() const { return *views_; }
+  PlayedGames& playedGames() const { return *played_; }
   // false when the load step could not prepare the work tables (the
   // window then closes with 0 at once).
   bool loaded() const { return loaded_; }
@@ -116,6 +118,7 @@ class AgsWindow : public QDialog {
   GamesGrid* games_ = nullptr;
   MarketsPanel* markets_ = nullptr;
   ViewsPanel* views_ = nullptr;
+  PlayedGames* played_ = nullptr;
   QCheckBox* chklockgrid_ = nullptr;
   QLabel* lblwait_ = nullptr;
   QLabel* lblwaitechipa_ = nullptr;

@@ -1,0 +1,167 @@
+#include "advancedgoals/ui/referencegames.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QStandardItemModel>
+
+#include "advancedgoals/tables.h"
+#include "advancedgoals/ui/agswindow.h"
+#include "advancedgoals/ui/conditionrows.h"
+#include "advancedgoals/ui/controls.h"
+#include "advancedgoals/ui/filtercontrols.h"
+#include "advancedgoals/ui/goalpages.h"
+#include "advancedgoals/ui/marketspanel.h"
+#include "data/coretables.h"
+#include "data/settings.h"
+#include "ui/flashbutton.h"
+#include "ui/gridview.h"
+#include "ui/spinbox.h"
+
+namespace zelkor::advancedgoals::ui {
+
+namespace {
+
+constexpr int kKindRole = Qt::UserRole + 1;
+constexpr int kRecordRole = Qt::UserRole + 2;
+
+QDate toQDate(Date d) { return QDate(d.year(), d.month(), d.day()); }
+Date fromQDate(const QDate& d) { return Date::fromYmd(d.year(), d.month(), d.day()); }
+
+QDateEdit* datePicker(const char* name, Date value) {
+  auto* e = new QDateEdit(toQDate(value));
+  e->setObjectName(name);
+  e->setCalendarPopup(true);
+  e->setDisplayFormat("dd/MM/yyyy");
+  return e;
+}
+
+}  // namespace
+
+PlayedGames::PlayedGames(Context& ctx, AgsWindow& window, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), window_(window) {
+  setObjectName("cntplayedgames");
+  const Date yesterday = ctx_.clock().today().addDays(-1);
+  date1_ = datePicker("date1", yesterday);
+  date2_ = datePicker("date2", yesterday);
+  spnminplayed_ = spinBox("spnminplayed", 1, 90, 45);
+  cmdrefresh1_ = button("Refresh", "cmdrefresh1");
+  command8_ = button("?", "Command8");
+  command8_->setVisible(ctx_.state().options.vphelpbutton == 1);
+  chkcalculate_ = new QCheckBox("Calculate after refresh ");
+  chkcalculate_->setObjectName("chkcalculate");
+  chkcalculate_->setChecked(ctx_.state().options.vpoptioncalculateadvgoals == 1);
+  cmbplayedgames_ = new QComboBox;
+  cmbplayedgames_->setObjectName("cmbplayedgames");
+  cmbplayedgames_->setMaxVisibleItems(25);
+  cmbplayedgames_->setMinimumContentsLength(40);
+  cmbplayedgames_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  showPrompt();
+
+  auto* g = new QGridLayout(this);
+  g->setContentsMargins(0, 0, 0, 0);
+  g->setHorizontalSpacing(4);
+  g->setVerticalSpacing(2);
+  auto* top = new QHBoxLayout;
+  top->addWidget(date1_);
+  top->addWidget(date2_);
+  top->addWidget(label("Min:"));
+  top->addWidget(spnminplayed_);
+  top->addWidget(cmdrefresh1_);
+  top->addWidget(command8_);
+  top->addStretch(1);
+  top->addWidget(chkcalculate_);
+  g->addLayout(top, 0, 0);
+  g->addWidget(cmbplayedgames_, 1, 0);
+
+  connect(cmdrefresh1_, &QPushButton::clicked, this, &PlayedGames::refresh);
+  connect(cmbplayedgames_, &QComboBox::activated, this, [this](int i) { choose(i + 1); });
+  connect(command8_, &QPushButton::clicked, this, [this] {
+    showHelp(ctx_.prompter(),
+             {"Please note!", "", "Set the period and the minute, click the Refresh button, and then pick a game"});
+  });
+  connect(chkcalculate_, &QCheckBox::toggled, this, [this](bool on) {
+    ctx_.settings().settingsupdate("OptionCalculateAdvGoals", on ? "1" : "0");
+    ctx_.state().options.vpoptioncalculateadvgoals = on ? 1 : 0;
+  });
+}
+
+void PlayedGames::showPrompt() {
+  if (cmbplayedgames_->count() == 0) cmbplayedgames_->addItem(q(kPlayedPrompt));
+  quietly(cmbplayedgames_, [&] { cmbplayedgames_->setCurrentIndex(0); });
+}
+
+void PlayedGames::refresh() {
+  const Table& matches = ctx_.tables().at(zelkor::slot::meciuri);
+  dated_.update(matches, matches.field("codmeci"), matches.field("sezonul"), matches.field("datameci"));
+  const auto items =
+      playedGamesList(matches, dated_, fromQDate(date1_->date()), fromQDate(date2_->date()), spnminplayed_->value());
+  quietly(cmbplayedgames_, [&] {
+    cmbplayedgames_->clear();
+    auto* model = qobject_cast<QStandardItemModel*>(cmbplayedgames_->model());
+    for (const PlayedListItem& item : items) {
+      if (item.kind == PlayedListItem::Kind::Separator) {
+        cmbplayedgames_->insertSeparator(cmbplayedgames_->count());
+        continue;
+      }
+      cmbplayedgames_->addItem(q(item.text));
+      const int i = cmbplayedgames_->count() - 1;
+      cmbplayedgames_->setItemData(i, int(item.kind), kKindRole);
+      cmbplayedgames_->setItemData(i, item.record, kRecordRole);
+      if (item.kind == PlayedListItem::Kind::Heading && model)
+        if (QStandardItem* s = model->item(i)) s->setEnabled(false);
+    }
+    cmbplayedgames_->setCurrentIndex(0);
+  });
+  zelkor::ui::flashButton(cmdrefresh1_, QColor(0, 255, 0));
+}
+
+void PlayedGames::choose(int position) {
+  status_.clear();
+  const int i = position - 1;
+  if (i < 0 || i >= cmbplayedgames_->count()) return;
+  quietly(cmbplayedgames_, [&] { cmbplayedgames_->setCurrentIndex(i); });
+  if (cmbplayedgames_->itemData(i, kKindRole).toInt() != int(PlayedListItem::Kind::Game)) return;
+  const std::string code = cmbplayedgames_->itemText(i).left(10).toStdString();
+  const int record = cmbplayedgames_->itemData(i, kRecordRole).toInt();
+  const Table* leagues = ctx_.tables().find(zelkor::slot::campionate);
+  if (!leagues) return;
+  const auto g = readReferenceGame(ctx_.tables().at(zelkor::slot::meciuri), *leagues, code, spnminplayed_->value(),
+                                   record);
+  if (g) apply(*g);
+}
+
+void PlayedGames::apply(const ReferenceGame& g) {
+  AgsState& st = window_.state();
+  st.vpcodmeci1 = g.code;
+  st.vpdatameciplayed = g.date;
+  st.vpgameodds = g.odds;
+  FilterControls& filters = window_.filters();
+  if (g.leaguePlace > 0) {
+    const double ratings[2] = {g.eloHome, g.eloAway};
+    filters.applyReferenceTeams(g.leaguePlace, {g.homeCode, g.awayCode}, {g.homeName, g.awayName}, ratings);
+  }
+  window_.goalPages().setTicked(1, false);
+  if (ctx_.state().options.vpoptionkeepsettingsadvgoals == 0) filters.resetOddsFilters(false);
+  if (!window_.conditions().applyReferenceState(scoreStateTexts(g.home, g.away), g.minute, true)) {
+    status_ = "The score " + std::to_string(g.home) + "-" + std::to_string(g.away) + " has no entry: c1 is off.";
+    ctx_.progress().status(status_);
+  }
+  window_.conditions().setMode(Combination::Custom);
+  window_.markets().showMarketsView();
+  if (ctx_.state().options.vpoptioncalculateadvgoals != 1) return;
+  st.vpselectplayed = 1;
+  const bool ran = window_.calculate();
+  st.vpselectplayed = 0;
+  if (!ran) return;
+  auto* from = window_.markets().findChild<zelkor::ui::SpinBox*>("spnmin1");
+  auto* to = window_.markets().findChild<zelkor::ui::SpinBox*>("spnmin2");
+  Table* market = ctx_.tables().find(slot::goalspage7);
+  if (!market || !from || !to) return;
+  markReferenceMarkets(*market, referenceWindowValues(g.mgolh, g.mgola, from->value(), to->value()));
+  window_.markets().marketsGrid()->valuesChanged({0});
+}
+
+}  // namespace zelkor::advancedgoals::ui
