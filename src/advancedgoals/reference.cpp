@@ -1,11 +1,13 @@
 #include "advancedgoals/reference.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "advancedgoals/rules.h"
 #include "data/catalogue.h"
 #include "data/coretables.h"
+#include "data/liveadv.h"
 #include "football/expression.h"
 #include "football/goalminutes.h"
 #include "football/instate.h"
@@ -133,6 +135,62 @@ std::optional<ReferenceGame> readReferenceGame(const Table& matches, const Table
       break;
     }
   return g;
+}
+
+LiveReference liveReference(Context& ctx, std::string_view code, std::string_view openerHome,
+                            std::string_view openerAway) {
+  LiveReference out;
+  out.code = std::string(text::trim(code));
+  if (out.code == kLiveUpcomingCode) out.sourceText = "Upcoming";
+  else if (out.code == kLiveRatingvCode) out.sourceText = "Ratingv";
+  else if (out.code == kLiveQuandrelCode) out.sourceText = "Quandrel";
+  if (!out.sourceText.empty()) return out;
+
+  TableStore& store = ctx.tables();
+  const Table& matches = store.at(zelkor::slot::meciuri);
+  const MatchFields mf(matches);
+  const int rec = out.code.empty() ? 0 : matches.locate([&](int r) {
+    return text::trim(matches.raw(mf.codmeci, r)) == out.code;
+  });
+  if (rec) {
+    out.homeCode = std::string(text::trim(matches.raw(mf.codechipa1, rec)));
+    out.awayCode = std::string(text::trim(matches.raw(mf.codechipa2, rec)));
+    out.odds = gameOdds(matches, rec);
+  }
+  auto number = [](std::string_view s) {
+    s = text::trim(s);
+    int v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+  };
+  {
+    Table& live = store.open(zelkor::slot::liveadv, zelkor::tbl::liveadv);
+    struct Closer {
+      TableStore& s;
+      ~Closer() { s.close(zelkor::slot::liveadv); }
+    } closer{store};
+    const Field f = live.field("codmeci");
+    if (const int r = out.code.empty() ? 0 : live.locate([&](int x) { return text::trim(live.raw(f, x)) == out.code; })) {
+      out.live = true;
+      out.leaguePlace = int(live.num(live.field("league"), r));
+      out.home = number(live.raw(live.field("scor1"), r));
+      out.away = number(live.raw(live.field("scor2"), r));
+      out.minute = int(live.num(live.field("sortare"), r));
+      out.homeName = live.str(live.field("txtechipa1"), r);
+      out.awayName = live.str(live.field("txtechipa2"), r);
+      return out;
+    }
+  }
+  out.homeName = std::string(text::trim(openerHome));
+  out.awayName = std::string(text::trim(openerAway));
+  if (const Table* leagues = store.find(zelkor::slot::campionate)) {
+    const Field cod = leagues->field("cod");
+    const std::string_view league = std::string_view(out.code).substr(0, std::min<size_t>(4, out.code.size()));
+    leagues->forEach([&](int r) {
+      if (!out.leaguePlace && text::trim(leagues->raw(cod, r)) == league) out.leaguePlace = r + 19;
+    });
+  }
+  return out;
 }
 
 std::array<std::string, 6> scoreStateTexts(int h, int a) {

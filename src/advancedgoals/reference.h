@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/context.h"
 #include "data/table.h"
 #include "football/matchindex.h"
 
@@ -80,6 +81,31 @@ std::optional<ReferenceGame> readReferenceGame(const Table& matches, const Table
 // `cotau1`, `cotao3`, `cotau3`, `cotao4`, `cotau4`, each taken when above
 // 1, else 1.
 std::array<double, 15> gameOdds(const Table& matches, int record);
+
+// ---- a live reference game (today's game, or an opener's code) ----
+inline constexpr std::string_view kLiveUpcomingCode = "0123456789";
+inline constexpr std::string_view kLiveRatingvCode = "9876543210";
+inline constexpr std::string_view kLiveQuandrelCode = "0111111111";
+
+struct LiveReference {
+  std::string code;
+  std::string sourceText;  // "Upcoming", "Ratingv", "Quandrel" for a placeholder; "" a league
+  int leaguePlace = 0;     // the source entry of the game's league (record + 19); 0 none
+  int home = 0, away = 0;  // the score
+  int minute = 1;          // the live row's `sortare` (100 a kick-off time, 200 any other state)
+  bool live = false;       // a row of `liveadv`
+  std::string homeName, awayName, homeCode, awayCode;
+  std::array<double, 15> odds{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+};
+
+// The choice of a live entry or an opening code: a placeholder gives its
+// list, 0-0 at minute 1; a row of the live list (slot 89, opened and
+// closed here) its stored league position, score and minute; any other
+// code its league's record + 19, 0-0 at minute 1 and the opener's names.
+// The team codes and prices come from the match table when it holds the
+// game (teams are then chosen by code).
+LiveReference liveReference(Context& ctx, std::string_view code, std::string_view openerHome = {},
+                            std::string_view openerAway = {});
 
 // ---- the condition rows ----
 // The texts of `cmbresult1`..`cmbresult6` for h home and a away goals:

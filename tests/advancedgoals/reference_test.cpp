@@ -8,6 +8,7 @@
 #include "advancedgoals/tables.h"
 #include "agsfixture.h"
 #include "data/coretables.h"
+#include "data/liveadv.h"
 #include "data/shippedtables.h"
 #include "football/expression.h"
 #include "support/matchrecord.h"
@@ -245,6 +246,68 @@ TEST(AgsPlayedReference, HighMarketNamesOfOneGame) {
     EXPECT_EQ(marks[won], 1) << won;
   for (const char* lost : {"FT Draw", "FT Under 2.5", "FT NG", "FT CS 1-1", "1ST Home win", "2ND GG"})
     EXPECT_EQ(marks[lost], 0) << lost;
+}
+
+}  // namespace
+}  // namespace zelkor::advancedgoals::testing
+
+namespace zelkor::advancedgoals::testing {
+namespace {
+
+// The choice of a live entry or an opener's code, by the four kinds of code.
+TEST(AgsLiveReference, TheOpeningCodesOfTheOpeners) {
+  Fixture f;
+  registerLiveListLayout(f.ctx().layouts());
+  std::filesystem::create_directories(f.ctx().folders().baze);
+  f.league("0101");
+  f.league("0102", "England", "Championship");
+  G g;
+  g.league = "0102";
+  g.numbers = {{"cotao", 1.9}};
+  const int rec = f.game(g);  // 0102000001, live at 60'
+  G quiet;
+  const int rec2 = f.game(quiet);  // 0101000002, not in the live list
+  {
+    Table& live = f.ctx().tables().open(zelkor::slot::liveadv, zelkor::tbl::liveadv);
+    const int r = live.append();
+    live.setStr(live.field("codmeci"), r, f.code(1, rec));
+    live.setStr(live.field("state"), r, "60'");
+    live.setStr(live.field("scor1"), r, "1");
+    live.setStr(live.field("scor2"), r, "0");
+    live.setStr(live.field("txtechipa1"), r, "Live Home");
+    live.setNum(live.field("league"), r, 2 + 19);
+    live.setNum(live.field("sortare"), r, 60);
+    f.ctx().tables().close(zelkor::slot::liveadv);
+  }
+
+  const LiveReference a = liveReference(f.ctx(), f.code(1, rec));
+  EXPECT_TRUE(a.live);
+  EXPECT_EQ(a.leaguePlace, 2 + 19);
+  EXPECT_EQ(std::tuple(a.home, a.away, a.minute), std::tuple(1, 0, 60));
+  EXPECT_EQ(a.homeName, "Live Home");
+  EXPECT_EQ(a.homeCode, "01001");
+  EXPECT_DOUBLE_EQ(a.odds[3], 1.9);
+  EXPECT_EQ(scoreStateTexts(a.home, a.away), (std::array<std::string, 6>{"1-0", "H leads", "Under 2.5", "NG", "H leads 1", "1-0"}));
+
+  const LiveReference b = liveReference(f.ctx(), f.code(1, rec2), "Opener H", "Opener A");
+  EXPECT_FALSE(b.live);
+  EXPECT_EQ(b.leaguePlace, 1 + 19);
+  EXPECT_EQ(std::tuple(b.home, b.away, b.minute), std::tuple(0, 0, 1));
+  EXPECT_EQ(b.homeName, "Opener H");
+  EXPECT_EQ(b.awayCode, "01002");
+
+  for (auto [code, text] : {std::pair{"0123456789", "Upcoming"}, std::pair{"9876543210", "Ratingv"},
+                            std::pair{"0111111111", "Quandrel"}}) {
+    SCOPED_TRACE(code);
+    const LiveReference p = liveReference(f.ctx(), code);
+    EXPECT_EQ(p.sourceText, text);
+    EXPECT_EQ(std::tuple(p.home, p.away, p.minute), std::tuple(0, 0, 1));
+    EXPECT_EQ(p.odds, (std::array<double, 15>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+  }
+  // A code nobody holds: no league, no prices.
+  const LiveReference none = liveReference(f.ctx(), "9901999999");
+  EXPECT_EQ(none.leaguePlace, 0);
+  EXPECT_EQ(none.odds[0], 1);
 }
 
 }  // namespace
