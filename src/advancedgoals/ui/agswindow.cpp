@@ -185,6 +185,8 @@ void AgsWindow::build() {
   conditions->setSpacing(2);
   conditions->addWidget(goals_);
   conditions->addWidget(rows_);
+  live_ = new LiveGames(ctx_, *this);
+  conditions->addWidget(live_);
   played_ = new PlayedGames(ctx_, *this);
   conditions->addWidget(played_);
   cmdcalculate_ = button("Calculate", "cmdCalculate");

@@ -51,6 +51,7 @@ class FilterControls;
 class GamesGrid;
 class GoalPages;
 class MarketsPanel;
+class LiveGames;
 class PlayedGames;
 class ViewsPanel;
 
@@ -85,6 +86,7 @@ class AgsWindow : public QDialog {
   MarketsPanel& markets() const { return *markets_; }
   ViewsPanel& views() const { return *views_; }
   PlayedGames& playedGames() const { return *played_; }
+  LiveGames& liveGames() const { return *live_; }
   // false when the load step could not prepare the work tables (the
   // window then closes with 0 at once).
   bool loaded() const { return loaded_; }
@@ -119,6 +121,7 @@ class AgsWindow : public QDialog {
   MarketsPanel* markets_ = nullptr;
   ViewsPanel* views_ = nullptr;
   PlayedGames* played_ = nullptr;
+  LiveGames* live_ = nullptr;
   QCheckBox* chklockgrid_ = nullptr;
   QLabel* lblwait_ = nullptr;
   QLabel* lblwaitechipa_ = nullptr;

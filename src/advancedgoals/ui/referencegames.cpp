@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include "advancedgoals/tables.h"
 #include "advancedgoals/ui/agswindow.h"
@@ -15,7 +16,9 @@
 #include "advancedgoals/ui/goalpages.h"
 #include "advancedgoals/ui/marketspanel.h"
 #include "data/coretables.h"
+#include "data/livedownload.h"
 #include "data/settings.h"
+#include "ui/backgroundtransfer.h"
 #include "ui/flashbutton.h"
 #include "ui/gridview.h"
 #include "ui/spinbox.h"
@@ -162,6 +165,157 @@ void PlayedGames::apply(const ReferenceGame& g) {
   if (!market || !from || !to) return;
   markReferenceMarkets(*market, referenceWindowValues(g.mgolh, g.mgola, from->value(), to->value()));
   window_.markets().marketsGrid()->valuesChanged({0});
+}
+
+// ---- today's live games ----
+
+namespace {
+constexpr std::string_view kLiveUnavailableText = "The live games are not available now. Please retry.";
+}
+
+LiveGames::LiveGames(Context& ctx, AgsWindow& window, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), window_(window) {
+  setObjectName("cntlivegames");
+  bounds_.timeouts = {30, 60};
+  bounds_.limits.deadlineSeconds = 300;
+  transfer_ = new zelkor::ui::BackgroundTransfer(this);
+  transfer_->setEscScope(this);
+  timerRefresh_ = new QTimer(this);
+  timerRefresh_->setObjectName("TimerRefresh");
+  timerRefresh_->setInterval(30000);
+  cmdrefresh_ = button("Refresh Live", "cmdrefresh");
+  chkautorefresh_ = new QCheckBox("Auto refresh");
+  chkautorefresh_->setObjectName("chkautorefresh");
+  cmblivegames_ = new QComboBox;
+  cmblivegames_->setObjectName("cmblivegames");
+  cmblivegames_->setMaxVisibleItems(25);
+  cmblivegames_->setMinimumContentsLength(40);
+  cmblivegames_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cmblivegames_->addItem(q(kLiveListPrompt));
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(cmdrefresh_);
+  row->addWidget(cmblivegames_, 1);
+  row->addWidget(chkautorefresh_);
+  connect(cmdrefresh_, &QPushButton::clicked, this, [this] { refresh(false); });
+  connect(cmblivegames_, &QComboBox::activated, this, [this](int i) { choose(i + 1); });
+  connect(chkautorefresh_, &QCheckBox::toggled, this, [this](bool on) {
+    if (on) timerRefresh_->start();
+    else timerRefresh_->stop();
+  });
+  connect(timerRefresh_, &QTimer::timeout, this, [this] {
+    if (!busy()) refresh(true);
+  });
+}
+
+LiveGames::~LiveGames() = default;
+
+bool LiveGames::busy() const { return transfer_->running(); }
+
+void LiveGames::failed(bool fromTimer) {
+  if (fromTimer && boxShown_) {
+    status_ = std::string(kLiveUnavailableText);
+    ctx_.progress().status(status_);
+    return;
+  }
+  if (fromTimer) boxShown_ = true;
+  ctx_.prompter().tell(Icon::Information, "Info.", kLiveUnavailableText);
+}
+
+void LiveGames::refresh(bool fromTimer) {
+  if (busy()) return;
+  LiveGoalsSource source;
+  try {
+    source = liveGoalsSource(ctx_);
+  } catch (const TransferFailure&) {
+    failed(fromTimer);
+    return;
+  }
+  Transfer* transfer = &ctx_.transfer();
+  Files* files = &ctx_.files();
+  transfer_->start([transfer, files, source](const TransferOptions& o) { fetchLiveGoals(*transfer, *files, source, o); },
+                   bounds_, [this, fromTimer, target = source.target](std::exception_ptr failure) {
+                     if (failure) {
+                       try {
+                         std::rethrow_exception(failure);
+                       } catch (const TransferFailure& f) {
+                         if (f.kind() == TransferError::Cancelled) return;
+                         if (f.kind() == TransferError::BadFile) {
+                           // The old file stays; the list drops to its prompt.
+                           quietly(cmblivegames_, [&] { cmblivegames_->setCurrentIndex(0); });
+                           zelkor::ui::flashButton(cmdrefresh_, QColor(255, 0, 0));
+                           return;
+                         }
+                       } catch (...) {
+                       }
+                       failed(fromTimer);
+                       return;
+                     }
+                     boxShown_ = false;
+                     showList(target);
+                   });
+}
+
+bool LiveGames::showList(const Path& file) {
+  LiveListOptions o;
+  o.leagueOffset = 19;
+  o.namesSlot = ctx_.tables().find(zelkor::slot::meciuricrt) ? zelkor::slot::meciuricrt : zelkor::slot::meciuri;
+  o.timeZone = ctx_.state().display.vptimezone;
+  o.remembered = window_.state().vpcodmeci1;
+  const LiveListResult list = builder_.rebuild(ctx_, file, o);
+  if (!list.readable) {
+    quietly(cmblivegames_, [&] { cmblivegames_->setCurrentIndex(0); });
+    zelkor::ui::flashButton(cmdrefresh_, QColor(255, 0, 0));
+    return false;
+  }
+  quietly(cmblivegames_, [&] {
+    cmblivegames_->clear();
+    for (const std::string& e : list.entries) cmblivegames_->addItem(q(e));
+    cmblivegames_->setCurrentIndex(list.select - 1);
+  });
+  zelkor::ui::flashButton(cmdrefresh_, QColor(0, 255, 0));
+  choose(list.select);
+  return true;
+}
+
+void LiveGames::choose(int position) {
+  status_.clear();
+  const int i = position - 1;
+  if (i < 0 || i >= cmblivegames_->count()) return;
+  quietly(cmblivegames_, [&] { cmblivegames_->setCurrentIndex(i); });
+  AgsState& st = window_.state();
+  const bool prompt = i == 0;
+  const std::string code = prompt ? st.vpcodmeciinitags1 : cmblivegames_->itemText(i).left(10).trimmed().toStdString();
+  const bool changed = prompt || code != st.vpcodmeci1;
+  st.vpcodmeci1 = code;
+  const LiveReference g = liveReference(ctx_, code);
+  st.vpgameodds = g.odds;
+  FilterControls& filters = window_.filters();
+  ConditionRows& rows = window_.conditions();
+  const bool keep = ctx_.state().options.vpoptionkeepsettingsadvgoals == 1;
+  if (changed) {
+    if (!g.sourceText.empty()) filters.chooseSourceText(g.sourceText);
+    else if (g.leaguePlace > 0)
+      filters.applyReferenceTeams(g.leaguePlace, {g.homeCode, g.awayCode}, {g.homeName, g.awayName});
+    window_.goalPages().setTicked(1, false);
+    filters.resetOddsFilters(keep);
+  }
+  if (g.minute >= 100) {
+    // Not started or over: no state to describe.
+    rows.applyReferenceState({}, 90, true);
+    rows.setRowTicked(1, false);
+    filters.resetOddsFilters(keep);
+  } else {
+    const bool reset = (st.vp1stlive3 == 1 || changed) && code != kLiveUpcomingCode && code != kLiveQuandrelCode;
+    if (!rows.applyReferenceState(scoreStateTexts(g.home, g.away), g.minute, reset)) {
+      status_ = "The score " + std::to_string(g.home) + "-" + std::to_string(g.away) + " has no entry: c1 is off.";
+      ctx_.progress().status(status_);
+    }
+    if (reset) st.vp1stlive3 = 0;
+  }
+  rows.setMode(Combination::Custom);
+  window_.markets().showMarketsView();
+  if (ctx_.state().options.vpoptioncalculateadvgoals == 1) window_.calculate();
 }
 
 }  // namespace zelkor::advancedgoals::ui

@@ -25,12 +25,17 @@
 #include "data/context.h"
 #include "football/matchindex.h"
 
+#include "data/liveadvlist.h"
+#include "platform/transfer.h"
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QPushButton;
+class QTimer;
 
 namespace zelkor::ui {
+class BackgroundTransfer;
 class SpinBox;
 }
 
@@ -67,6 +72,48 @@ class PlayedGames : public QWidget {
   QComboBox* cmbplayedgames_ = nullptr;
   QPushButton* command8_ = nullptr;
   QCheckBox* chkcalculate_ = nullptr;
+};
+
+// Today's live games: "Refresh Live" (`cmdrefresh`) fetches the live-score
+// file on a worker thread (data/livedownload.h; time-outs 30/60 s, a 300 s
+// deadline, Esc), rebuilds `liveadv` (data/liveadvlist.h: leagues at +19,
+// names from `meciuricrt`, kick-off times in the user's zone) and lists
+// it in `cmblivegames`, the reference game selected; "Auto refresh"
+// (`chkautorefresh`) repeats it every 30 s (`TimerRefresh`), a tick
+// skipped while a refresh is busy, and under the timer a failure shows at
+// most one box until a refresh succeeds (then the status line).
+// Choosing an entry applies the game (reference.h: liveReference).
+class LiveGames : public QWidget {
+  Q_OBJECT
+
+ public:
+  LiveGames(Context& ctx, AgsWindow& window, QWidget* parent = nullptr);
+  ~LiveGames() override;
+
+  void refresh(bool fromTimer = false);
+  // The list rebuilt from a live-score file that is in place, then the
+  // reference game's entry chosen. False when the file did not open.
+  bool showList(const Path& file);
+  // The list's entry at `position` (1-based) chosen, with its handling.
+  void choose(int position);
+  TransferOptions& bounds() { return bounds_; }
+  bool busy() const;
+  const std::string& lastStatus() const { return status_; }
+
+ private:
+  void failed(bool fromTimer);
+
+  Context& ctx_;
+  AgsWindow& window_;
+  LiveListBuilder builder_;
+  TransferOptions bounds_;
+  zelkor::ui::BackgroundTransfer* transfer_ = nullptr;
+  QTimer* timerRefresh_ = nullptr;
+  QPushButton* cmdrefresh_ = nullptr;
+  QComboBox* cmblivegames_ = nullptr;
+  QCheckBox* chkautorefresh_ = nullptr;
+  bool boxShown_ = false;  // under the timer: a failure box since the last success
+  std::string status_;
 };
 
 }  // namespace zelkor::advancedgoals::ui

@@ -5,6 +5,7 @@
 
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QPushButton>
 
 #include "advancedgoals/reference.h"
 #include "advancedgoals/ui/conditionrows.h"
@@ -170,6 +171,129 @@ TEST_F(AgsPlayedReferenceWindow, TheRunCountsOnlyEarlierDaysAndMarksTheMarketsTh
   // A run the user starts puts the list back on its prompt.
   click(w.get(), "cmdCalculate");
   EXPECT_EQ(position(w.get(), "cmbplayedgames"), 1);
+}
+
+}  // namespace
+}  // namespace zelkor::advancedgoals::uitest
+
+#include "advancedgoals/ui/goalpages.h"
+#include "data/liveadv.h"
+#include "support/ftpserver.h"
+#include "support/livefile.h"
+#include "support/netfolder.h"
+#include "support/tempdir.h"
+#include "ui/flashbutton.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace zelkor::advancedgoals::uitest {
+namespace {
+
+using zelkor::testing::LiveLine;
+
+std::string readAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Today's live games from a loopback FTP server.
+class AgsLiveReferenceWindow : public WindowFixture {
+ protected:
+  AgsLiveReferenceWindow()
+      : served("zk-agslive-served"),
+        account{"live@zelkor.test", "p@ss:w/rd"},
+        ftp(std::make_unique<zelkor::testing::LoopbackFtp>(served.path(), account)) {
+    ctx().services().secrets = &secrets;
+    secrets.set(kSecretLivePassword, account.password);
+    auto& s = ctx().state().server;
+    s.vpliveuser = account.login;
+    s.vpsursalivegoals = "ftp://127.0.0.1:" + std::to_string(ftp->port()) + "/liveupdate.dbf";
+    ctx().state().options.vpoptioncalculateadvgoals = 0;
+  }
+  void serve(const std::vector<LiveLine>& lines) {
+    zelkor::testing::writeLiveFile(ctx().files(), served.path() / "liveupdate.dbf", lines);
+  }
+  // A game of the match table, its code.
+  std::string someGame() {
+    const Table& m = ctx().tables().at(zelkor::slot::meciuri);
+    return m.str(m.field("codmeci"), m.recordCount() / 2);
+  }
+  // Refresh Live, waiting for the transfer to end.
+  void refreshNow(ui::AgsWindow& w) {
+    w.liveGames().bounds().timeouts = {5, 5};
+    click(&w, "cmdrefresh");
+    ASSERT_TRUE(zelkor::testing::waitFor([&] { return !w.liveGames().busy(); }, 20000));
+    QApplication::processEvents();
+  }
+  zelkor::testing::TempDir served;
+  zelkor::testing::FtpAccount account;
+  std::unique_ptr<zelkor::testing::LoopbackFtp> ftp;
+  zelkor::testing::net::MemorySecrets secrets;
+};
+
+TEST_F(AgsLiveReferenceWindow, ARefreshListsTheGamesAndAChoiceSetsTheRows) {
+  const std::string code = someGame();
+  serve({{code, "60'", "1", "0"}, {"0101999991", "FT", "2", "2"}});
+  auto w = open();
+  refreshNow(*w);
+  auto* list = child<QComboBox>(w.get(), "cmblivegames");
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_TRUE(list->itemText(1).startsWith(QString::fromStdString(code)));
+  choose(w.get(), "cmblivegames", 2);
+  EXPECT_EQ(w->state().vpcodmeci1, code);
+  const std::array<const char*, 6> texts = {"1-0", "H leads", "Under 2.5", "NG", "H leads 1", "1-0"};
+  for (int n = 1; n <= 6; ++n) {
+    SCOPED_TRACE(n);
+    const std::string num = std::to_string(n);
+    EXPECT_EQ(child<QComboBox>(w.get(), ("cmbresult" + num).c_str())->currentText().toStdString(), texts[size_t(n - 1)]);
+    EXPECT_EQ(child<QSpinBox>(w.get(), ("spnresult" + num).c_str())->value(), 60);
+    EXPECT_EQ(child<QCheckBox>(w.get(), ("chkresult" + num).c_str())->isChecked(), n == 1);
+  }
+  EXPECT_EQ(w->conditions().mode(), Combination::Custom);
+
+  // The next refresh selects the reference game's entry again, wherever
+  // the order by minute puts it.
+  serve({{"0101999991", "10'", "0", "0"}, {code, "61'", "5", "1"}});
+  refreshNow(*w);
+  EXPECT_EQ(list->currentIndex(), 2);
+  EXPECT_TRUE(list->currentText().startsWith(QString::fromStdString(code)));
+  // 5-1 has no entry: c1 is off and the status line says so.
+  EXPECT_FALSE(child<QCheckBox>(w.get(), "chkresult1")->isChecked());
+  EXPECT_EQ(w->liveGames().lastStatus(), "The score 5-1 has no entry: c1 is off.");
+  EXPECT_EQ(child<QComboBox>(w.get(), "cmbresult5")->currentText(), "H leads 4");
+}
+
+TEST_F(AgsLiveReferenceWindow, FailuresKeepTheListAndTheOldFile) {
+  const std::string code = someGame();
+  serve({{code, "20'", "0", "0"}});
+  auto w = open();
+  refreshNow(*w);
+  auto* list = child<QComboBox>(w.get(), "cmblivegames");
+  ASSERT_EQ(list->count(), 2);
+  const Path local = ctx().folders().work / ctx().state().server.vpdestinlivegoals;
+  const std::string before = readAll(local);
+
+  // A broken file on the server: the old one stays, the list on its prompt.
+  { std::ofstream(served.path() / "liveupdate.dbf", std::ios::binary | std::ios::trunc) << "no table"; }
+  refreshNow(*w);
+  EXPECT_EQ(readAll(local), before);
+  EXPECT_EQ(list->currentIndex(), 0);
+  EXPECT_EQ(zelkor::ui::flashFace(child<QAbstractButton>(w.get(), "cmdrefresh")), "#ff0000");
+
+  // A closed port: one message, the list unchanged.
+  ftp->stop();
+  const size_t told = pw.prompter.told().size();
+  refreshNow(*w);
+  ASSERT_EQ(pw.prompter.told().size(), told + 1);
+  EXPECT_EQ(pw.prompter.toldLines().back(), "Info.: The live games are not available now. Please retry.");
+  EXPECT_EQ(list->count(), 2);
+
+  // The password is in no setting or file of the data folder.
+  for (const auto& e : std::filesystem::recursive_directory_iterator(ctx().folders().work)) {
+    if (!e.is_regular_file()) continue;
+    EXPECT_EQ(readAll(e.path()).find(account.password), std::string::npos) << e.path();
+  }
 }
 
 }  // namespace
