@@ -210,7 +210,7 @@ LiveGames::LiveGames(Context& ctx, AgsWindow& window, QWidget* parent)
 
 LiveGames::~LiveGames() = default;
 
-bool LiveGames::busy() const { return transfer_->running(); }
+bool LiveGames::busy() const { return transfer_->running() || calculating_; }
 
 void LiveGames::failed(bool fromTimer) {
   if (fromTimer && boxShown_) {
@@ -262,7 +262,14 @@ bool LiveGames::showList(const Path& file) {
   o.namesSlot = ctx_.tables().find(zelkor::slot::meciuricrt) ? zelkor::slot::meciuricrt : zelkor::slot::meciuri;
   o.timeZone = ctx_.state().display.vptimezone;
   o.remembered = window_.state().vpcodmeci1;
-  const LiveListResult list = builder_.rebuild(ctx_, file, o);
+  LiveListResult list;
+  try {
+    list = builder_.rebuild(ctx_, file, o);
+  } catch (const Failure&) {
+    // The rows added so far stay in `liveadv`; the button stays grey.
+    ctx_.prompter().tell(Icon::Error, "Info.", "Something went wrong, please retry!");
+    return false;
+  }
   if (!list.readable) {
     quietly(cmblivegames_, [&] { cmblivegames_->setCurrentIndex(0); });
     zelkor::ui::flashButton(cmdrefresh_, QColor(255, 0, 0));
@@ -315,7 +322,12 @@ void LiveGames::choose(int position) {
   }
   rows.setMode(Combination::Custom);
   window_.markets().showMarketsView();
-  if (ctx_.state().options.vpoptioncalculateadvgoals == 1) window_.calculate();
+  if (ctx_.state().options.vpoptioncalculateadvgoals == 1) {
+    // A timer tick that falls due during the run is skipped.
+    calculating_ = true;
+    window_.calculate();
+    calculating_ = false;
+  }
 }
 
 }  // namespace zelkor::advancedgoals::ui

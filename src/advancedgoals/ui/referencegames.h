@@ -112,6 +112,7 @@ class LiveGames : public QWidget {
   QPushButton* cmdrefresh_ = nullptr;
   QComboBox* cmblivegames_ = nullptr;
   QCheckBox* chkautorefresh_ = nullptr;
+  bool calculating_ = false;
   bool boxShown_ = false;  // under the timer: a failure box since the last success
   std::string status_;
 };
