@@ -266,7 +266,7 @@ bool LiveGames::showList(const Path& file) {
   try {
     list = builder_.rebuild(ctx_, file, o);
   } catch (const Failure&) {
-    // The rows added so far stay in `liveadv`; the button stays grey.
+    // `liveadv` keeps what it held (it is rewritten at once); the button stays grey.
     ctx_.prompter().tell(Icon::Error, "Info.", "Something went wrong, please retry!");
     return false;
   }
