@@ -59,7 +59,7 @@ PlayedGames::PlayedGames(Context& ctx, AgsWindow& window, QWidget* parent)
   cmbplayedgames_ = new QComboBox;
   cmbplayedgames_->setObjectName("cmbplayedgames");
   cmbplayedgames_->setMaxVisibleItems(25);
-  cmbplayedgames_->setMinimumContentsLength(40);
+  cmbplayedgames_->setMinimumContentsLength(16);
   cmbplayedgames_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   showPrompt();
 
@@ -75,9 +75,9 @@ PlayedGames::PlayedGames(Context& ctx, AgsWindow& window, QWidget* parent)
   top->addWidget(cmdrefresh1_);
   top->addWidget(command8_);
   top->addStretch(1);
-  top->addWidget(chkcalculate_);
   g->addLayout(top, 0, 0);
   g->addWidget(cmbplayedgames_, 1, 0);
+  g->addWidget(chkcalculate_, 2, 0);
 
   connect(cmdrefresh1_, &QPushButton::clicked, this, &PlayedGames::refresh);
   connect(cmbplayedgames_, &QComboBox::activated, this, [this](int i) { choose(i + 1); });
@@ -189,14 +189,18 @@ LiveGames::LiveGames(Context& ctx, AgsWindow& window, QWidget* parent)
   cmblivegames_ = new QComboBox;
   cmblivegames_->setObjectName("cmblivegames");
   cmblivegames_->setMaxVisibleItems(25);
-  cmblivegames_->setMinimumContentsLength(40);
+  cmblivegames_->setMinimumContentsLength(16);
   cmblivegames_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   cmblivegames_->addItem(q(kLiveListPrompt));
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(0, 0, 0, 0);
+  auto* g = new QGridLayout(this);
+  g->setContentsMargins(0, 0, 0, 0);
+  g->setVerticalSpacing(2);
+  auto* row = new QHBoxLayout;
   row->addWidget(cmdrefresh_);
-  row->addWidget(cmblivegames_, 1);
   row->addWidget(chkautorefresh_);
+  row->addStretch(1);
+  g->addLayout(row, 0, 0);
+  g->addWidget(cmblivegames_, 1, 0);
   connect(cmdrefresh_, &QPushButton::clicked, this, [this] { refresh(false); });
   connect(cmblivegames_, &QComboBox::activated, this, [this](int i) { choose(i + 1); });
   connect(chkautorefresh_, &QCheckBox::toggled, this, [this](bool on) {
