@@ -77,6 +77,7 @@ class AgsWindow : public QDialog {
   void resetAgm();
 
   AgsState& state() { return state_; }
+  const AgsWindowArgs& args() const { return args_; }
   AgsEngine& engine() { return engine_; }
   const AgsHost& host() const { return host_; }
   ConditionRows& conditions() const { return *rows_; }

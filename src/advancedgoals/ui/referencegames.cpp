@@ -299,7 +299,7 @@ void LiveGames::choose(int position) {
   const std::string code = prompt ? st.vpcodmeciinitags1 : cmblivegames_->itemText(i).left(10).trimmed().toStdString();
   const bool changed = prompt || code != st.vpcodmeci1;
   st.vpcodmeci1 = code;
-  const LiveReference g = liveReference(ctx_, code);
+  const LiveReference g = liveReference(ctx_, code, window_.args().homeTeam, window_.args().awayTeam);
   st.vpgameodds = g.odds;
   FilterControls& filters = window_.filters();
   ConditionRows& rows = window_.conditions();
