@@ -316,6 +316,8 @@ void LiveGames::choose(int position) {
     rows.applyReferenceState({}, 90, true);
     rows.setRowTicked(1, false);
     filters.resetOddsFilters(keep);
+    // The rows no longer describe a game in play: its kick-off starts them afresh.
+    st.vp1stlive3 = 1;
   } else {
     const bool reset = (st.vp1stlive3 == 1 || changed) && code != kLiveUpcomingCode && code != kLiveQuandrelCode;
     if (!rows.applyReferenceState(scoreStateTexts(g.home, g.away), g.minute, reset)) {

@@ -264,6 +264,23 @@ TEST_F(AgsLiveReferenceWindow, ARefreshListsTheGamesAndAChoiceSetsTheRows) {
   EXPECT_EQ(child<QComboBox>(w.get(), "cmbresult5")->currentText(), "H leads 4");
 }
 
+TEST_F(AgsLiveReferenceWindow, AGameNotYetStartedClearsTheRowsUntilItsKickOff) {
+  const std::string code = someGame();
+  serve({{code, "18:30", "", ""}});
+  auto w = open();
+  refreshNow(*w);
+  choose(w.get(), "cmblivegames", 2);
+  for (int n = 1; n <= 6; ++n) EXPECT_FALSE(child<QCheckBox>(w.get(), ("chkresult" + std::to_string(n)).c_str())->isChecked()) << n;
+  EXPECT_EQ(child<QSpinBox>(w.get(), "spnresult1")->value(), 90);
+  EXPECT_EQ(w->state().vp1stlive3, 1);
+  serve({{code, "1'", "0", "0"}});
+  refreshNow(*w);  // the game is selected again and applied
+  EXPECT_TRUE(child<QCheckBox>(w.get(), "chkresult1")->isChecked());
+  EXPECT_EQ(child<QComboBox>(w.get(), "cmbresult1")->currentText(), "0-0");
+  EXPECT_EQ(child<QSpinBox>(w.get(), "spnresult1")->value(), 1);
+  EXPECT_EQ(w->state().vp1stlive3, 0);
+}
+
 TEST_F(AgsLiveReferenceWindow, FailuresKeepTheListAndTheOldFile) {
   const std::string code = someGame();
   serve({{code, "20'", "0", "0"}});
