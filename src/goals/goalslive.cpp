@@ -44,64 +44,12 @@ int matchRecord(const Table& meciuri, std::string_view code) {
 }  // namespace
 
 LiveList rebuildLiveList(Context& ctx, const Path& file) {
-  LiveList out;
-  out.entries.push_back(std::string(kLivePrompt));
-  std::optional<Table> source;
-  try {
-    liveFileCheck(ctx.files(), file);
-    source.emplace(Table::open(ctx.files(), file, OpenOptions{true, false}));
-  } catch (const Failure&) {
-    return out;
-  }
-  out.readable = true;
-
-  TableStore& store = ctx.tables();
-  const Table& meciuri = store.at(zelkor::slot::meciuri);
-  const Table& campionate = store.at(zelkor::slot::campionate);
-  const MatchFields mf(meciuri);
-  std::unordered_map<std::string, int> byCode;
-  meciuri.forEach([&](int r) { byCode.emplace(std::string(text::trim(meciuri.raw(mf.codmeci, r))), r); });
-  const auto leagues = leaguePositions(campionate);
-  const int afterLast = campionate.recordCount() + 1;
-
-  Table& live = store.open(zelkor::slot::liveadv, zelkor::tbl::liveadv);
-  struct Closer {
-    TableStore& s;
-    ~Closer() { s.close(zelkor::slot::liveadv); }
-  } closer{store};
-  // Built in memory and put in place in one rewrite.
-  Table fresh = live.emptyCopy("liveadv_new");
-  fresh.appendFrom(*source);
-  const Field code = fresh.field("codmeci"), state = fresh.field("state");
-  const Field t1 = fresh.field("txtechipa1"), t2 = fresh.field("txtechipa2");
-  const Field league = fresh.field("league"), sortare = fresh.field("sortare");
-  for (int r : fresh.rows()) {
-    const std::string c = trimmed(fresh, code, r);
-    if (auto it = byCode.find(c); it != byCode.end()) {
-      fresh.setStr(t1, r, fresh.fit(t1, trimmed(meciuri, mf.txtechipa1, it->second)));
-      fresh.setStr(t2, r, fresh.fit(t2, trimmed(meciuri, mf.txtechipa2, it->second)));
-    }
-    const auto lg = leagues.find(c.substr(0, 4));
-    fresh.setNum(league, r, (lg == leagues.end() ? afterLast : lg->second) + 4);
-    fresh.setNum(sortare, r, liveSortKey(fresh.str(state, r)));
-  }
-  fresh.sort({SortKey{sortare, false}});
-  live.replaceContent(fresh);
-
-  const std::string& remembered = ctx.state().goals.vpcodmecigoal;
-  const Field s1 = live.field("scor1"), s2 = live.field("scor2");
-  int n = 1;
-  for (int r : live.rows()) {
-    ++n;
-    const std::string c = live.str(code, r);
-    std::string entry = c.substr(0, 10);
-    entry.resize(10, ' ');
-    entry += " |   " + trimmed(live, state, r) + " " + trimmed(live, t1, r) + " - " + trimmed(live, t2, r) + "  " +
-             std::string(live.raw(s1, r)) + " - " + std::string(live.raw(s2, r));
-    out.entries.push_back(std::move(entry));
-    if (!remembered.empty() && c == remembered && out.select == 1) out.select = n;
-  }
-  return out;
+  LiveListOptions o;
+  o.leagueOffset = 4;
+  o.namesSlot = zelkor::slot::meciuri;
+  o.remembered = ctx.state().goals.vpcodmecigoal;
+  LiveListBuilder builder;
+  return builder.rebuild(ctx, file, o);
 }
 
 std::optional<LiveRow> readLiveRow(Context& ctx, std::string_view code) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/context.h"
+#include "data/liveadvlist.h"
 #include "data/livestate.h"  // liveSortKey
 #include "platform/transfer.h"
 
@@ -31,13 +32,11 @@ void liveFileCheck(Files& files, const Path& file);
 // nullopt when the address gives no host.
 std::optional<FtpServer> liveServer(Context& ctx, std::string* remoteName);
 
-struct LiveList {
-  bool readable = false;             // false: the file did not open; liveadv unchanged
-  std::vector<std::string> entries;  // the prompt first
-  int select = 1;                    // the entry of the remembered game, 1 the prompt
-};
-// Rebuilds `liveadv` from the live-score file `file` and lists its rows:
-// "code |   state home - away  s1 - s2".
+using LiveList = LiveListResult;
+// Rebuilds `liveadv` from the live-score file `file` and lists its rows
+// (data/liveadvlist.h): names from the match table, leagues at their
+// record + 4, kick-off times as the file has them, `vpcodmecigoal`
+// selected.
 LiveList rebuildLiveList(Context& ctx, const Path& file);
 
 struct LiveRow {

@@ -1,27 +1,6 @@
 #include "private/refreshlive.h"
 
-#include "data/servers.h"
-#include "data/shippedtables.h"
-
 namespace zelkor::privatescreens {
-
-LiveGoalsSource liveGoalsSource(Context& ctx) {
-  LiveGoalsSource out;
-  out.server = liveDataServer(ctx, &out.remote);
-  if (!hasAccount(out.server))
-    throw TransferFailure(TransferError::NotConfigured, "The live data account is not set.");
-  out.target = ctx.folders().work / ctx.state().server.vpdestinlivegoals;
-  return out;
-}
-
-void fetchLiveGoals(Transfer& transfer, Files& files, const LiveGoalsSource& source, const TransferOptions& options,
-                    uint64_t limitKb) {
-  DownloadOptions d;
-  static_cast<TransferOptions&>(d) = options;
-  d.limitKb = limitKb;
-  d.check = [&files](const Path& temporary) { checkLiveScoreFile(files, temporary); };
-  transfer.download(source.server, source.remote, source.target, d);
-}
 
 std::string failureText(std::exception_ptr failure) {
   if (!failure) return {};

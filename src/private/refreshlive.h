@@ -16,28 +16,16 @@
 #include <string>
 
 #include "data/context.h"
+#include "data/livedownload.h"
 #include "platform/transfer.h"
 
 namespace zelkor::privatescreens {
 
-// The most the live-score file may hold: a few thousand rows of a few
-// dozen bytes are the most the server publishes.
-inline constexpr uint64_t kLiveGoalsLimitKb = 16 * 1024;
-
-struct LiveGoalsSource {
-  FtpServer server;
-  std::string remote;  // the file on the server
-  Path target;         // the working folder's `vpdestinlivegoals`
-};
-
-// Where the file comes from and where it goes. A missing live account or
-// host is a TransferFailure (NotConfigured): nothing is tried.
-LiveGoalsSource liveGoalsSource(Context& ctx);
-
-// One attempt; throws TransferFailure (BadFile for a file that is no
-// live-score table or passes `limitKb`).
-void fetchLiveGoals(Transfer& transfer, Files& files, const LiveGoalsSource& source, const TransferOptions& options,
-                    uint64_t limitKb = kLiveGoalsLimitKb);
+// The download itself is the shared one (data/livedownload.h).
+using zelkor::fetchLiveGoals;
+using zelkor::kLiveGoalsLimitKb;
+using zelkor::LiveGoalsSource;
+using zelkor::liveGoalsSource;
 
 // What a run of attempts ended with.
 struct RefreshLiveResult {

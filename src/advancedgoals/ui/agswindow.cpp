@@ -27,6 +27,7 @@
 #include "advancedgoals/ui/gamesgrid.h"
 #include "advancedgoals/ui/goalpages.h"
 #include "advancedgoals/ui/marketspanel.h"
+#include "advancedgoals/ui/referencegames.h"
 #include "advancedgoals/ui/breakdownpanel.h"
 #include "advancedgoals/ui/goalsgrid.h"
 #include "advancedgoals/ui/viewspanel.h"
@@ -184,6 +185,10 @@ void AgsWindow::build() {
   conditions->setSpacing(2);
   conditions->addWidget(goals_);
   conditions->addWidget(rows_);
+  live_ = new LiveGames(ctx_, *this);
+  conditions->addWidget(live_);
+  played_ = new PlayedGames(ctx_, *this);
+  conditions->addWidget(played_);
   cmdcalculate_ = button("Calculate", "cmdCalculate");
   cmdcalculate_->setStyleSheet("font-weight: bold;");
   cmdcalculate_->setMinimumHeight(26);
@@ -364,6 +369,7 @@ bool AgsWindow::calculate() {
     if (const Table* c = ctx_.tables().find(zelkor::slot::campionate)) codes = leagueCodesOf(*c);
     oneTeam_ = options.source.oneTeamView(sourceAt(options.source.source, codes)) ? options.source.homeTeam : std::string();
   }
+  if (r.closeOut.resetPlayedPrompt) played_->showPrompt();
   lbltotalgames_->setText(q(r.lbltotalgames));
   rows_->showCounts(r);
   markets_->afterRun(r);

@@ -51,6 +51,8 @@ class FilterControls;
 class GamesGrid;
 class GoalPages;
 class MarketsPanel;
+class LiveGames;
+class PlayedGames;
 class ViewsPanel;
 
 struct AgsWindowArgs {
@@ -75,6 +77,7 @@ class AgsWindow : public QDialog {
   void resetAgm();
 
   AgsState& state() { return state_; }
+  const AgsWindowArgs& args() const { return args_; }
   AgsEngine& engine() { return engine_; }
   const AgsHost& host() const { return host_; }
   ConditionRows& conditions() const { return *rows_; }
@@ -83,6 +86,8 @@ class AgsWindow : public QDialog {
   GamesGrid& gamesGrid() const { return *games_; }
   MarketsPanel& markets() const { return *markets_; }
   ViewsPanel& views() const { return *views_; }
+  PlayedGames& playedGames() const { return *played_; }
+  LiveGames& liveGames() const { return *live_; }
   // false when the load step could not prepare the work tables (the
   // window then closes with 0 at once).
   bool loaded() const { return loaded_; }
@@ -116,6 +121,8 @@ class AgsWindow : public QDialog {
   GamesGrid* games_ = nullptr;
   MarketsPanel* markets_ = nullptr;
   ViewsPanel* views_ = nullptr;
+  PlayedGames* played_ = nullptr;
+  LiveGames* live_ = nullptr;
   QCheckBox* chklockgrid_ = nullptr;
   QLabel* lblwait_ = nullptr;
   QLabel* lblwaitechipa_ = nullptr;

@@ -220,6 +220,33 @@ void ConditionRows::setRowTicked(int n, bool on) {
   rowTicked(n);
 }
 
+bool ConditionRows::applyReferenceState(const std::array<std::string, 6>& texts, int minute, bool reset) {
+  if (reset) {
+    for (int n = 1; n <= 6; ++n) {
+      Row& r = rows_[size_t(n - 1)];
+      quietly(r.chkresult, [&] { r.chkresult->setChecked(n == 1); });
+      r.cmbresult->setEnabled(n == 1);
+      r.end->setEnabled(n == 1);
+      quietly(r.cmbresult, [&] { r.cmbresult->setCurrentIndex(0); });
+      r.end->setValue(90);
+    }
+    spnlastminute0_->setValue(90);
+    spnlastminute_->setValue(90);
+  }
+  bool first = true;
+  for (int n = 1; n <= 6; ++n) {
+    Row& r = rows_[size_t(n - 1)];
+    const int i = r.cmbresult->findText(q(texts[size_t(n - 1)]));
+    quietly(r.cmbresult, [&] { r.cmbresult->setCurrentIndex(std::max(0, i)); });
+    r.end->setValue(minute);
+    if (n == 1 && i < 0) {
+      first = false;
+      setRowTicked(1, false);
+    }
+  }
+  return first;
+}
+
 Combination ConditionRows::mode() const { return Combination(std::max(1, optandor_->checkedId())); }
 
 void ConditionRows::setMode(Combination mode) {

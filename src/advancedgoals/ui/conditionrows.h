@@ -62,6 +62,12 @@ class ConditionRows : public QWidget {
   // ---- set by the program, each with its handling ----
   void setRowTicked(int n, bool on);
   void setMode(Combination mode);  // and its steps
+  // A reference game's state, set directly (no row handler runs): with
+  // `reset` row 1 ticked and rows 2-6 not, every list on entry 1, every
+  // end minute and both statistics minutes 90; then each list takes its
+  // text of `texts` and every end minute `minute`. A text the list lacks
+  // leaves its list on entry 1 and, for row 1, the row unticked: false.
+  bool applyReferenceState(const std::array<std::string, 6>& texts, int minute, bool reset);
   Combination mode() const;
   // The help buttons follow `vphelpbutton`.
   void showHelpButtons(bool on);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "advancedgoals/ui/controls.h"
@@ -477,6 +478,45 @@ void FilterControls::teamChosen(bool home) {
   if (ctx_.state().options.vpoptionkeepsettingsadvgoals == 0) {
     const bool same = cmbelohome_->currentIndex() > 0 && cmbelohome_->currentText() == cmbeloaway_->currentText();
     fillOddsList(0, same);
+  }
+}
+
+void FilterControls::applyReferenceTeams(int sourcePosition, const std::array<std::string, 2>& codes,
+                                         const std::array<std::string, 2>& names, const double* ownRatings) {
+  chooseSource(sourcePosition);
+  for (int side = 0; side < 2; ++side) {
+    QComboBox* list = side == 0 ? cmbelohome_ : cmbeloaway_;
+    int chosen = -1;
+    for (int i = 1; i < list->count() && chosen < 0 && !codes[size_t(side)].empty(); ++i)
+      if (teamCodeOf(list->itemText(i).toStdString()) == codes[size_t(side)]) chosen = i;
+    if (chosen < 0 && !names[size_t(side)].empty())
+      for (int i = 1; i < list->count(); ++i)
+        if (list->itemText(i).contains(q(names[size_t(side)]), Qt::CaseInsensitive)) chosen = i;
+    quietly(list, [&] { list->setCurrentIndex(std::max(0, chosen)); });
+  }
+  teamChosen(true);
+  teamChosen(false);
+  if (ownRatings) {
+    for (int side = 0; side < 2; ++side) {
+      if (ownRatings[side] <= 0) continue;
+      (side == 0 ? spnelohome_ : spneloaway_)->setValue(int(std::lround(ownRatings[side])));
+      (side == 0 ? spnelohomediff_ : spneloawaydiff_)->setValue(75);
+    }
+  }
+}
+
+void FilterControls::resetOddsFilters(bool recentre) {
+  for (int k = 0; k < 3; ++k) {
+    if (recentre) {
+      oddsChosen(k);
+      continue;
+    }
+    Odds& o = odds_[size_t(k)];
+    quietly(o.list, [&] { o.list->setCurrentIndex(0); });
+    o.low->setEnabled(false);
+    o.high->setEnabled(false);
+    o.low->setValue(1);
+    o.high->setValue(3);
   }
 }
 

@@ -69,6 +69,17 @@ class FilterControls : public QWidget {
   void chooseElo(int option);
   void setOddsJoinOr();
   void showHelpButtons(bool on);
+  // A reference game's league and teams: the source entry with its
+  // handling; each team list on the entry of the team's code, or, when
+  // no entry has it, on the last entry holding its name (letter case
+  // ignored), else on entry 1; then the home list's handling and the
+  // away list's. With ratings the centres are the game's own (tolerance
+  // 75), as a back-test could have known them.
+  void applyReferenceTeams(int sourcePosition, const std::array<std::string, 2>& codes,
+                           const std::array<std::string, 2>& names, const double* ownRatings = nullptr);
+  // The three odds lists back to entry 1, their bounds disabled at 1 and
+  // 3; `recentre` instead runs the lists' handlers on the new prices.
+  void resetOddsFilters(bool recentre);
   // The source list rebuilt as on focus, keeping its choice.
   void rebuildSources();
 
