@@ -25,6 +25,7 @@
 #include "advancedgoals/ui/controls.h"
 #include "advancedgoals/ui/filtercontrols.h"
 #include "advancedgoals/ui/gamesgrid.h"
+#include "advancedgoals/ui/gamesmenu.h"
 #include "advancedgoals/ui/goalpages.h"
 #include "advancedgoals/ui/marketspanel.h"
 #include "advancedgoals/ui/breakdownpanel.h"
@@ -288,6 +289,8 @@ void AgsWindow::build() {
   connect(filters_, &FilterControls::statisticColumn, games_,
           [this](int filter, bool shown, const QString& header) { games_->showStatistic(filter, shown, header); });
   connect(markets_, &MarketsPanel::tabCaptionChanged, this, [this](const QString& c) { pgf_->setTabText(0, c); });
+  gamesMenu_ = std::make_unique<GamesMenuActions>(*this, ctx_);
+  connect(games_, &GamesGrid::contextMenuAt, this, [this] { gamesMenu_->rightClick(); });
 }
 
 void AgsWindow::showEvent(QShowEvent* event) {

@@ -49,6 +49,7 @@ namespace zelkor::advancedgoals::ui {
 class ConditionRows;
 class FilterControls;
 class GamesGrid;
+class GamesMenuActions;
 class GoalPages;
 class MarketsPanel;
 class ViewsPanel;
@@ -83,6 +84,7 @@ class AgsWindow : public QDialog {
   GamesGrid& gamesGrid() const { return *games_; }
   MarketsPanel& markets() const { return *markets_; }
   ViewsPanel& views() const { return *views_; }
+  GamesMenuActions& gamesMenu() const { return *gamesMenu_; }
   // false when the load step could not prepare the work tables (the
   // window then closes with 0 at once).
   bool loaded() const { return loaded_; }
@@ -116,6 +118,7 @@ class AgsWindow : public QDialog {
   GamesGrid* games_ = nullptr;
   MarketsPanel* markets_ = nullptr;
   ViewsPanel* views_ = nullptr;
+  std::unique_ptr<GamesMenuActions> gamesMenu_;
   QCheckBox* chklockgrid_ = nullptr;
   QLabel* lblwait_ = nullptr;
   QLabel* lblwaitechipa_ = nullptr;
