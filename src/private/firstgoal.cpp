@@ -137,8 +137,6 @@ Schema quilpSchema() {
   return s;
 }
 
-void clearQuilp(Table& quilp) { quilp.zap(); }
-
 const FirstGoalLabel& firstGoalLabel(FirstGoalFigure f) { return kLabels[size_t(f)]; }
 
 std::string firstGoalCaption(FirstGoalFigure f, const FirstGoalFigures& figures) {

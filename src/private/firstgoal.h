@@ -50,8 +50,6 @@ inline constexpr std::string_view quilp = "quilp";
 
 // The match fields the screen reads and shows, then its own.
 Schema quilpSchema();
-// Empties `quilp` (the examples' launcher does it when it opens).
-void clearQuilp(Table& quilp);
 
 // `optteam`: "H or  A", "H", "A".
 enum class FirstScorer { Either, Home, Away };

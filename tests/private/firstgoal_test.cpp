@@ -239,14 +239,5 @@ TEST(FirstGoalWindow, TheTeamListOfALeague) {
   EXPECT_EQ(firstGoalTeams(fx.teams(), "0102").size(), 1u);
 }
 
-TEST(FirstGoalWindow, ClearEmptiesTheTable) {
-  World w;
-  w.game({{10, '1'}}, {});
-  w.run();
-  ASSERT_EQ(w.quilp.count(), 1);
-  clearQuilp(w.quilp);
-  EXPECT_EQ(w.quilp.count(), 0);
-}
-
 }  // namespace
 }  // namespace zelkor::privatescreens
