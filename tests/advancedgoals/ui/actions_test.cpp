@@ -78,14 +78,22 @@ TEST_F(AgsActionsWindow, ExcludeTheHomeTeamRecalculatesAndStores) {
 
 TEST_F(AgsActionsWindow, HeadToHeadLeavesTheWindowMinimised) {
   auto w = calculated();
+  // A game of an earlier season: the page opens the league's current one.
+  const auto& sel = ctx().state().selection;
+  const Field season = games().field("sezonul");
+  const int earlier = games().locate([&](int r) { return text::trim(games().raw(season, r)) != sel.vpsezoncurent; });
+  ASSERT_GT(earlier, 0);
+  w->gamesGrid().setCurrentRecord(earlier);
+  ASSERT_EQ(w->gamesGrid().currentRecord(), earlier);
   const std::string home = current(*w, "codechipa1"), away = current(*w, "codechipa2");
   w->gamesMenu().script = [](ui::GameMenuDialog&) { return 1; };
   ASSERT_TRUE(w->gamesMenu().rightClick());
   QApplication::processEvents();
   EXPECT_TRUE(w->isMinimized());
   EXPECT_TRUE(w->isVisible());
-  const auto& sel = ctx().state().selection;
   EXPECT_EQ(sel.vph2hhometeam, home);
+  EXPECT_EQ(sel.vpsezon, sel.vpsezoncurent);  // an English league: not a calendar-year one
+  EXPECT_TRUE(sel.vpcomparerefresh);
   EXPECT_EQ(sel.vph2hawayteam, away);
   EXPECT_EQ(pw.window->pgfMain()->activePage(), int(app::PageFrame::H2h));
 }
