@@ -301,6 +301,36 @@ void AgsWindow::showEvent(QShowEvent* event) {
 void AgsWindow::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ && !opened_) openingStep();
+  if (event->type() == QEvent::WindowStateChange && jumped_ && !isMinimized()) {
+    // Restored after a jump: modal again (the modality changes only while hidden).
+    jumped_ = false;
+    const Qt::WindowStates states = windowState();
+    QMetaObject::invokeMethod(this, [this, states] {
+      regrouping_ = true;
+      hide();
+      regrouping_ = false;
+      setWindowModality(jumpModality_);
+      setWindowState(states);
+      show();
+    }, Qt::QueuedConnection);
+  }
+}
+
+void AgsWindow::setVisible(bool visible) {
+  // A QDialog hidden ends its modal loop; hidden only to change the
+  // modality, the loop must go on.
+  if (!visible && regrouping_) QWidget::setVisible(false);
+  else QDialog::setVisible(visible);
+}
+
+void AgsWindow::minimiseForJump() {
+  jumpModality_ = windowModality();
+  regrouping_ = true;
+  hide();
+  regrouping_ = false;
+  setWindowModality(Qt::NonModal);
+  showMinimized();
+  jumped_ = true;
 }
 
 void AgsWindow::openingStep() {

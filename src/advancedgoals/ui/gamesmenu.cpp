@@ -321,7 +321,7 @@ void GamesMenuActions::act(int option, const MenuGame& game, double baseline) {
   switch (r.then) {
     case Then::Nothing: break;
     case Then::HeadToHead:
-      window_.showMinimized();
+      window_.minimiseForJump();
       if (host.headToHead) host.headToHead(game.code, game.homeCode, game.awayCode);
       break;
     case Then::MyGames:

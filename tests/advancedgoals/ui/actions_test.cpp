@@ -78,6 +78,10 @@ TEST_F(AgsActionsWindow, ExcludeTheHomeTeamRecalculatesAndStores) {
 
 TEST_F(AgsActionsWindow, HeadToHeadLeavesTheWindowMinimised) {
   auto w = calculated();
+  // As the registry runs it: modal.
+  w->hide();
+  w->setWindowModality(Qt::ApplicationModal);
+  w->show();
   // A game of an earlier season: the page opens the league's current one.
   const auto& sel = ctx().state().selection;
   const Field season = games().field("sezonul");
@@ -96,6 +100,33 @@ TEST_F(AgsActionsWindow, HeadToHeadLeavesTheWindowMinimised) {
   EXPECT_TRUE(sel.vpcomparerefresh);
   EXPECT_EQ(sel.vph2hawayteam, away);
   EXPECT_EQ(pw.window->pgfMain()->activePage(), int(app::PageFrame::H2h));
+  EXPECT_EQ(w->windowModality(), Qt::NonModal);  // the page can be used meanwhile
+  // A restore brings the modality back.
+  w->showNormal();
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_FALSE(w->isMinimized());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+}
+
+TEST_F(AgsActionsWindow, TheModalLoopOutlivesTheJump) {
+  auto w = calculated();
+  w->hide();
+  w->gamesMenu().script = [](ui::GameMenuDialog&) { return 1; };
+  bool returned = false, runningWhileMinimised = false, blocking = true;
+  QTimer::singleShot(0, [&] {
+    w->gamesMenu().rightClick();
+    QApplication::processEvents();
+    runningWhileMinimised = !returned && w->isMinimized();
+    blocking = QApplication::activeModalWidget() == w.get();
+    w->showNormal();
+    QTimer::singleShot(50, [&] { w->done(0); });
+  });
+  w->exec();
+  returned = true;
+  EXPECT_TRUE(runningWhileMinimised);
+  EXPECT_FALSE(blocking);
 }
 
 TEST_F(AgsActionsWindow, MyBetsOpensItsTablesAroundIt) {
