@@ -1,5 +1,7 @@
 // The advanced goals engine over the full-size demo folder (about 800,000
 // matches), nothing written to it:
+// - BM_AgsConfigurationRoundTrip: a saved configuration encoded and
+//   decoded (target 1 ms; it needs no folder);
 // - BM_AgsBaseSetAllLeagues: the base set of "All leagues" over 2005-2025
 //   with a home-price filter on (target 150 ms), beside a plain scan of
 //   every record with the same tests;
@@ -51,6 +53,7 @@
 
 #include "advancedgoals/baseset.h"
 #include "advancedgoals/breakdowns.h"
+#include "advancedgoals/configuration.h"
 #include "advancedgoals/exportcolumns.h"
 #include "advancedgoals/goalsequence.h"
 #include "export/service.h"
@@ -760,5 +763,16 @@ BENCHMARK(BM_AgsBreakdownLeagues)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgsBreakdownSeasons)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgsGoalSequenceTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgsExportGames)->Unit(benchmark::kMillisecond);
+
+// A saved configuration written and read back (target 1 ms); no folder.
+static void BM_AgsConfigurationRoundTrip(benchmark::State& state) {
+  using namespace zelkor::advancedgoals;
+  const AgsConfiguration c = *decodeConfiguration(kAgsDefaultConfiguration);
+  for (auto _ : state) {
+    const auto text = encodeConfiguration(c);
+    benchmark::DoNotOptimize(decodeConfiguration(*text));
+  }
+}
+BENCHMARK(BM_AgsConfigurationRoundTrip)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

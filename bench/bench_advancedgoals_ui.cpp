@@ -5,6 +5,9 @@
 //   (target 1 s);
 // - BM_AgsCalculateOneLeagueUi: "Calculate" on the English top division
 //   over its seasons to the grids bound and painted (target 0.3 s);
+// - BM_AgsRuleRecalculation: the games grid's menu, option 15 (exclude
+//   the home team) on the same one-league run, from the right-click to the
+//   recalculated grids painted (target 0.3 s);
 // - BM_AgsGamesGridSort: a header sort of the games grid over every game
 //   of a run of all leagues, seasons 2015 on (some 250,000 games), to the
 //   repainted grid (target 300 ms): a stable permutation in memory and a
@@ -22,6 +25,7 @@
 
 #include "advancedgoals/ui/agswindow.h"
 #include "advancedgoals/ui/gamesgrid.h"
+#include "advancedgoals/ui/gamesmenu.h"
 #include "app/ui/shownrows.h"
 #include "support/benchmain.h"
 #include "support/demowindow.h"
@@ -96,6 +100,27 @@ void BM_AgsCalculateOneLeagueUi(benchmark::State& state) {
   state.counters["target_ms"] = 300;
 }
 
+void BM_AgsRuleRecalculation(benchmark::State& state) {
+  advancedgoals::ui::AgsWindow& win = world().ags();
+  win.gamesMenu().script = [](advancedgoals::ui::GameMenuDialog&) { return 15; };
+  int games = 0, before = 0;
+  for (auto _ : state) {
+    win.calculate();  // the plain run the rule starts from, not timed
+    before = win.gamesGrid().model()->rowCount();
+    win.gamesGrid().setCurrentRecord(win.gamesGrid().tableModel().recordAt(0));
+    QElapsedTimer t;
+    t.start();
+    win.gamesMenu().rightClick();
+    win.repaint();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    games = win.gamesGrid().model()->rowCount();
+  }
+  win.gamesMenu().script = nullptr;
+  state.counters["games_before"] = before;
+  state.counters["games"] = games;
+  state.counters["target_ms"] = 300;
+}
+
 void BM_AgsGamesGridSort(benchmark::State& state) {
   advancedgoals::ui::AgsWindow& win = world().ags();
   auto* source = win.findChild<QComboBox*>("cmbtara");
@@ -119,6 +144,7 @@ void BM_AgsGamesGridSort(benchmark::State& state) {
 
 BENCHMARK(BM_AgsWindowOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_AgsCalculateOneLeagueUi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AgsRuleRecalculation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_AgsGamesGridSort)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace

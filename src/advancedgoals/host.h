@@ -33,14 +33,17 @@ struct AgsHost {
   std::function<bool(std::string_view name)> windowOpen;
   // The address "? Forum" opens; empty: the button has none.
   std::function<std::string()> forumAddress;
+  // The head-to-head jump for a game (its code and team codes): the main
+  // window's selection for it, then its head-to-head button.
+  std::function<void(const std::string& code, const std::string& home, const std::string& away)> headToHead;
 };
 
 // The hooks the main window fills; `waitCaption` is the window's own,
 // filled for the length of a run, and left out.
 inline HookStates hookStates(const AgsHost& h) {
-  const auto& [shownRows, waitCaption, openWindow, windowOpen, forumAddress] = h;
+  const auto& [shownRows, waitCaption, openWindow, windowOpen, forumAddress, headToHead] = h;
   (void)waitCaption;
-  return {ZK_HOOK(shownRows), ZK_HOOK(openWindow), ZK_HOOK(windowOpen), ZK_HOOK(forumAddress)};
+  return {ZK_HOOK(shownRows), ZK_HOOK(openWindow), ZK_HOOK(windowOpen), ZK_HOOK(forumAddress), ZK_HOOK(headToHead)};
 }
 
 }  // namespace zelkor::advancedgoals

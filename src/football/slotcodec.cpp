@@ -40,6 +40,12 @@ std::optional<std::string> SlotCodec::encode(std::span<const double> values) con
                           a / 10, a % 10);
         break;
       }
+      case SlotEncoding::OneChar: {
+        const long long w = std::llround(v);
+        if (w < 0 || w > 35) return std::nullopt;
+        n = std::snprintf(buf, sizeof buf, "%c", w < 10 ? char('0' + w) : char('A' + (w - 10)));
+        break;
+      }
       case SlotEncoding::Number: {
         const std::string t = numfmt::str(v, f.width, 2);
         if (t.find('*') != std::string::npos || t.size() >= sizeof buf) return std::nullopt;
@@ -70,6 +76,11 @@ SlotRead SlotCodec::field(std::string_view record, size_t i) const {
     }
     const int tens = capital ? text[0] - 'A' + 10 : text[0] - 'a' + 36;
     r.value = double(tens * 10 + (text[1] - '0'));
+    if (r.value < f.low || r.value > f.high) r.problem = SlotRead::Problem::OutOfRange;
+    return r;
+  }
+  if (f.encoding == SlotEncoding::OneChar && capital) {
+    r.value = double(text[0] - 'A' + 10);
     if (r.value < f.low || r.value > f.high) r.problem = SlotRead::Problem::OutOfRange;
     return r;
   }

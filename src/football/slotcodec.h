@@ -35,6 +35,9 @@ enum class SlotEncoding {
   // 4): "+" for zero and above, "-" below, the sign of the value rounded
   // to its tenth, so -0.04 is "+0.0". Read back with a leading "+" or "-".
   SignedTenth,
+  // One character: 0-9 as a digit, 10-35 as a capital letter ("A" = 10,
+  // "G" = 16), so a list position past 9 keeps a one-character field.
+  OneChar,
 };
 inline constexpr int kTwoDigitMax = 619;
 

@@ -114,5 +114,19 @@ TEST(SlotCodec, TwoDigitLettersAndBlankPaddedNumbers) {
   EXPECT_EQ(codec.field("0000  1.5-30.126", 3).value, -30.13);
 }
 
+TEST(SlotCodec, OneCharDigitsThenLetters) {
+  const SlotCodec codec({{1, 1, SlotEncoding::OneChar, 1, 16}});
+  const std::pair<double, const char*> cases[] = {{1, "1"}, {9, "9"}, {10, "A"}, {16, "G"}};
+  for (auto [v, text] : cases) {
+    const double values[] = {v};
+    EXPECT_EQ(codec.encode(values), text);
+    EXPECT_EQ(codec.decode(text).values, std::vector<double>{v});
+  }
+  const double seventeen[] = {17};
+  EXPECT_FALSE(codec.encode(seventeen));
+  EXPECT_TRUE(codec.decode("H").bad);  // 17: outside the field
+  EXPECT_TRUE(codec.decode("a").bad);
+}
+
 }  // namespace
 }  // namespace zelkor::football

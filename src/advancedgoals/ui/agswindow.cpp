@@ -25,6 +25,7 @@
 #include "advancedgoals/ui/controls.h"
 #include "advancedgoals/ui/filtercontrols.h"
 #include "advancedgoals/ui/gamesgrid.h"
+#include "advancedgoals/ui/gamesmenu.h"
 #include "advancedgoals/ui/goalpages.h"
 #include "advancedgoals/ui/marketspanel.h"
 #include "advancedgoals/ui/referencegames.h"
@@ -293,6 +294,8 @@ void AgsWindow::build() {
   connect(filters_, &FilterControls::statisticColumn, games_,
           [this](int filter, bool shown, const QString& header) { games_->showStatistic(filter, shown, header); });
   connect(markets_, &MarketsPanel::tabCaptionChanged, this, [this](const QString& c) { pgf_->setTabText(0, c); });
+  gamesMenu_ = std::make_unique<GamesMenuActions>(*this, ctx_);
+  connect(games_, &GamesGrid::contextMenuAt, this, [this] { gamesMenu_->rightClick(); });
 }
 
 void AgsWindow::showEvent(QShowEvent* event) {
@@ -303,6 +306,36 @@ void AgsWindow::showEvent(QShowEvent* event) {
 void AgsWindow::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ && !opened_) openingStep();
+  if (event->type() == QEvent::WindowStateChange && jumped_ && !isMinimized()) {
+    // Restored after a jump: modal again (the modality changes only while hidden).
+    jumped_ = false;
+    const Qt::WindowStates states = windowState();
+    QMetaObject::invokeMethod(this, [this, states] {
+      regrouping_ = true;
+      hide();
+      regrouping_ = false;
+      setWindowModality(jumpModality_);
+      setWindowState(states);
+      show();
+    }, Qt::QueuedConnection);
+  }
+}
+
+void AgsWindow::setVisible(bool visible) {
+  // A QDialog hidden ends its modal loop; hidden only to change the
+  // modality, the loop must go on.
+  if (!visible && regrouping_) QWidget::setVisible(false);
+  else QDialog::setVisible(visible);
+}
+
+void AgsWindow::minimiseForJump() {
+  jumpModality_ = windowModality();
+  regrouping_ = true;
+  hide();
+  regrouping_ = false;
+  setWindowModality(Qt::NonModal);
+  showMinimized();
+  jumped_ = true;
 }
 
 void AgsWindow::openingStep() {

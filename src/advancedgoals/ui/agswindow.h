@@ -49,6 +49,7 @@ namespace zelkor::advancedgoals::ui {
 class ConditionRows;
 class FilterControls;
 class GamesGrid;
+class GamesMenuActions;
 class GoalPages;
 class MarketsPanel;
 class LiveGames;
@@ -88,9 +89,15 @@ class AgsWindow : public QDialog {
   ViewsPanel& views() const { return *views_; }
   PlayedGames& playedGames() const { return *played_; }
   LiveGames& liveGames() const { return *live_; }
+  GamesMenuActions& gamesMenu() const { return *gamesMenu_; }
   // false when the load step could not prepare the work tables (the
   // window then closes with 0 at once).
   bool loaded() const { return loaded_; }
+  // Minimised for a jump to a page of the main window: the window stays
+  // open, without its modality while minimised, so that page can be
+  // used; a restore brings the modality back.
+  void minimiseForJump();
+  void setVisible(bool visible) override;
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -113,6 +120,9 @@ class AgsWindow : public QDialog {
   bool loaded_ = false;
   bool opened_ = false;  // the opening step ran
   bool closing_ = false;
+  bool regrouping_ = false;      // hidden only to change the modality: the modal loop goes on
+  Qt::WindowModality jumpModality_ = Qt::NonModal;  // the modality a restore brings back
+  bool jumped_ = false;          // minimised for a jump
   std::string oneTeam_;  // the last run's one-team view, "" none
   QTabWidget* pgf_ = nullptr;
   GoalPages* goals_ = nullptr;
@@ -123,6 +133,7 @@ class AgsWindow : public QDialog {
   ViewsPanel* views_ = nullptr;
   PlayedGames* played_ = nullptr;
   LiveGames* live_ = nullptr;
+  std::unique_ptr<GamesMenuActions> gamesMenu_;
   QCheckBox* chklockgrid_ = nullptr;
   QLabel* lblwait_ = nullptr;
   QLabel* lblwaitechipa_ = nullptr;

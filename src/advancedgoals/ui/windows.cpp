@@ -1,6 +1,7 @@
 #include "advancedgoals/ui/windows.h"
 
 #include "advancedgoals/ui/agswindow.h"
+#include "advancedgoals/ui/gamesmenu.h"
 
 namespace zelkor::advancedgoals::ui {
 
@@ -16,6 +17,17 @@ void registerAdvancedGoalsWindows(zelkor::ui::WindowRegistry& registry, Context&
         return new AgsWindow(ctx, host, a, parent);
       },
       modal);
+  // The games grid's menu: the advanced goals window opens it itself over
+  // its own state; opened by name it keeps the outcome inputs to itself.
+  registry.add(
+      "frmagsrightclick",
+      [&ctx](QWidget* parent, const zelkor::ui::WindowArgs& args) -> QWidget* {
+        std::vector<std::string> a;
+        for (const QVariant& v : args) a.push_back(v.toString().toStdString());
+        auto* ags = qobject_cast<AgsWindow*>(parent);
+        return new GameMenuDialog(ctx, ags ? &ags->state() : nullptr, a, parent);
+      },
+      {true, false, false, true});
 }
 
 }  // namespace zelkor::advancedgoals::ui

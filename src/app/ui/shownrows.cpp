@@ -2,9 +2,13 @@
 
 #include <QApplication>
 
+#include "app/jumps.h"
 #include "app/links.h"
 #include "app/ui/mainwindow.h"
+#include "app/navigation.h"
+#include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
+#include "betting/store.h"
 #include "data/upcominglist.h"
 #include "ui/gridview.h"
 #include "ui/windowregistry.h"
@@ -42,6 +46,9 @@ advancedgoals::AgsHost agsHost(MainWindow& window) {
   host.openWindow = [w](std::string_view name, const std::vector<std::string>& args) -> std::optional<double> {
     QVariantList list;
     for (const std::string& a : args) list << QString::fromStdString(a);
+    // My bets records a bet on one game with the bets tables open around it.
+    std::optional<betting::BetsSession> bets;
+    if (name == "frmmybets") bets.emplace(w->context().tables());
     const ui::OpenResult r = w->windows().open(name, list, QApplication::activeModalWidget());
     if (r.status != ui::OpenResult::Status::Closed) return std::nullopt;
     bool ok = false;
@@ -50,6 +57,10 @@ advancedgoals::AgsHost agsHost(MainWindow& window) {
   };
   host.windowOpen = [w](std::string_view name) { return w->windows().isOpen(name); };
   host.forumAddress = [] { return std::string(linkAddress(Link::AdvancedGoalsForum)); };
+  host.headToHead = [w](const std::string& code, const std::string& home, const std::string& away) {
+    headToHeadJump(w->context().state(), JumpGame{code, home, away});
+    w->navigation().navigation().cmdCompare();
+  };
   return host;
 }
 
