@@ -45,13 +45,8 @@ const std::unordered_map<std::string, int>& LiveListBuilder::names(const Table& 
 LiveListResult LiveListBuilder::rebuild(Context& ctx, const Path& file, const LiveListOptions& options) {
   LiveListResult out;
   out.entries.push_back(std::string(kLiveListPrompt));
-  std::optional<Table> source;
-  try {
-    checkLiveScoreFile(ctx.files(), file);
-    source.emplace(Table::open(ctx.files(), file, OpenOptions{true, false}));
-  } catch (const Failure&) {
-    return out;
-  }
+  const std::optional<Table> source = openLiveScoreFile(ctx.files(), file);
+  if (!source) return out;
   out.readable = true;
 
   TableStore& store = ctx.tables();

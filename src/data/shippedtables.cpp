@@ -47,11 +47,24 @@ Schema liveupdategoalsSchema() {
   return {C("codmeci", 10), C("state", 10), C("scor1", 3), C("scor2", 3), C("scorp1", 3), C("scorp2", 3)};
 }
 
-void checkLiveScoreFile(Files& files, const Path& file) {
-  const Table t = Table::open(files, file, OpenOptions{true, false});
+namespace {
+Table checkedLiveScoreTable(Files& files, const Path& file) {
+  Table t = Table::open(files, file, OpenOptions{true, false});
   for (std::string_view name : {"codmeci", "state", "scor1", "scor2"})
     if (!t.findField(name) || t.def(*t.findField(name)).type != FieldType::Character)
       throw Failure(err::NotATable, "The live-score file has no text field " + std::string(name) + ".");
+  return t;
+}
+}  // namespace
+
+void checkLiveScoreFile(Files& files, const Path& file) { checkedLiveScoreTable(files, file); }
+
+std::optional<Table> openLiveScoreFile(Files& files, const Path& file) {
+  try {
+    return checkedLiveScoreTable(files, file);
+  } catch (const Failure&) {
+    return std::nullopt;
+  }
 }
 
 Schema liveadvSchema() {

@@ -6,6 +6,7 @@
 // layouts.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -34,6 +35,9 @@ Schema liveupdategoalsSchema();
 // `codmeci`, `state`, `scor1` and `scor2`: the check a downloaded live-score
 // file passes before it replaces the old one.
 void checkLiveScoreFile(Files& files, const Path& file);
+// The live-score file opened read-only once it passes that check; none
+// when it does not (a missing, damaged or foreign file reads as no file).
+std::optional<Table> openLiveScoreFile(Files& files, const Path& file);
 // baze/liveadv.dbf (slot 89): the live list the score refreshes rewrite.
 // liveadv live matches: state the server's state, scor/scorp score and half-time score as text,
 // txtechipa1/2 team names, league the league's record position plus a number of the writer's own,

@@ -30,13 +30,8 @@ std::string liveResultText(std::string_view state, std::string_view home, std::s
 
 LiveScoresOutcome applyLiveScores(Context& ctx, const Path& file) {
   LiveScoresOutcome out;
-  std::optional<Table> source;
-  try {
-    checkLiveScoreFile(ctx.files(), file);
-    source.emplace(Table::open(ctx.files(), file, OpenOptions{true, false}));
-  } catch (const Failure&) {
-    return out;
-  }
+  const std::optional<Table> source = openLiveScoreFile(ctx.files(), file);
+  if (!source) return out;
   out.readable = true;
 
   TableStore& store = ctx.tables();
