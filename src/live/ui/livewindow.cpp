@@ -115,6 +115,9 @@ LiveWindow::LiveWindow(Context& ctx, LiveWindowHost host, QWidget* parent, LiveW
   connect(timerRefresh_, &QTimer::timeout, this, &LiveWindow::tick);
   timerSave_ = new QTimer(this);
   timerSave_->setObjectName("TimerSave");
+  // A coarse timer of many minutes may fire seconds late (up to a twentieth
+  // of its interval); the timed save keeps to the minutes the user set.
+  timerSave_->setTimerType(Qt::PreciseTimer);
   connect(timerSave_, &QTimer::timeout, this, &LiveWindow::saveTick);
   build();
   connectControls();
