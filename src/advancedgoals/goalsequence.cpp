@@ -10,6 +10,7 @@
 
 #include "advancedgoals/tallies.h"
 #include "data/coretables.h"
+#include "football/matchstate.h"
 #include "football/score.h"
 #include "platform/text.h"
 
@@ -176,7 +177,7 @@ void buildGoalSequence(const GoalSequenceInput& in, Table& nappel) {
     const int r = first + kSummaryRows + int(i);
     const std::string_view flag = text::trim(nappel.raw(codsteag, r));
     flags.put(r, flag.empty() ? nappel.raw(codmeci, r).substr(0, 2) : flag);
-    if (nappel.raw(stare, r)[0] == 'J') {
+    if (football::isPlayed(nappel.raw(stare, r))) {
       const size_t k = size_t(r - 1);
       results.put(r, football::resultText(int(s1[k]), int(s2[k]), int(p1[k]), int(p2[k])));
     }
@@ -214,7 +215,7 @@ void buildGoalSequence(const GoalSequenceInput& in, Table& nappel) {
         minutes[c][size_t(count[c]++)] = minute;
       }
     });
-    const bool played = nappel.raw(stare, r)[0] == 'J';
+    const bool played = football::isPlayed(nappel.raw(stare, r));
     for (size_t c = 0; c < 3; ++c) {
       for (int d = 0; d < 4 && d < count[c]; ++d) {
         const int gap = minutes[c][size_t(d)] - (d == 0 ? 0 : minutes[c][size_t(d - 1)]);

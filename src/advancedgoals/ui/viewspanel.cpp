@@ -17,6 +17,7 @@
 #include "advancedgoals/ui/controls.h"
 #include "advancedgoals/ui/goalsgrid.h"
 #include "export/service.h"
+#include "football/matchstate.h"
 #include "platform/failure.h"
 #include "ui/fitwidth.h"
 #include "ui/gridview.h"
@@ -296,7 +297,7 @@ void ViewsPanel::sendToQuandrel() {
     const auto& filter = engine_.markets().gamesFilter();
     const std::vector<int> rows = filter ? filter->rows : games->rows();
     for (int r : rows)
-      if (r <= games->recordCount() && !games->isDeleted(r) && games->raw(stare, r)[0] == 'J') ++played;
+      if (r <= games->recordCount() && !games->isDeleted(r) && football::isPlayed(games->raw(stare, r))) ++played;
   }
   if (played == 0) {
     ctx_.prompter().tell(Icon::Information, "Info", "IMPORTANT!\nThere are no played games to be sent to Quandrel");
