@@ -598,12 +598,9 @@ void LiveWindow::myLeagues() {
 }
 
 void LiveWindow::teamForm() {
-  if (busy()) return;
-  if (!formDialog) {
-    const BoxScope box(*this);
-    ctx_.prompter().tell(Icon::Information, "Info.", "The team's form dialog is not built yet.");
-    return;
-  }
+  // The registration fills formDialog (the form dialog tests open it from
+  // the real main window).
+  if (busy() || !formDialog) return;
   {
     const BoxScope pause(*this);
     formDialog(this);
