@@ -269,6 +269,12 @@ void BackupAtExit(benchmark::State& state) {
   const Path folder = demoFolder();
   auto files = makeRealFiles();
   const Folders f = Folders::under(folder);
+  // Every exit but the first finds a backup to replace: one is made
+  // first, untimed, so that each timed run is that usual case.
+  if (!app::hasBackup(*files, f) && !app::backupData(*files, f).ok) {
+    state.SkipWithError("the first backup failed");
+    return;
+  }
   // Each backup beside a plain copy of the same files with the same syncs
   // (the disk's pace in this minute); the best of each.
   double ours = 1e18, plain = 1e18, removal = 0;
@@ -279,9 +285,12 @@ void BackupAtExit(benchmark::State& state) {
       state.SkipWithError(r.message.c_str());
       return;
     }
-    ours = std::min(ours, bench::msSince(t0));
+    const double ms = bench::msSince(t0);
+    ours = std::min(ours, ms);
     state.PauseTiming();
-    plain = std::min(plain, bench::plainCopyMs(f.baze, f.work / "plaincopy", &removal));
+    const double copyMs = bench::plainCopyMs(f.baze, f.work / "plaincopy", &removal);
+    plain = std::min(plain, copyMs);
+    std::printf("  backup %.0f ms, plain copy %.0f ms, its removal %.0f ms\n", ms, copyMs, removal);
     state.ResumeTiming();
   }
   double mb = 0;
