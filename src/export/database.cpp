@@ -426,10 +426,10 @@ ExportResult DatabaseExporter::exportDatabase(const DataSelection& s) {
     if (!s.column(g.box)) continue;
     for (std::string_view name : g.fields) {
       if (name == "country") {
-        cols.push_back({"country", [&m, codmeci](int rec) {
-                          const int box = leagueBoxOf(m.raw(codmeci, rec).substr(0, 4));
-                          return Cell::of(box < 0 ? std::string() : leagueBoxes()[size_t(box)].shortCode);
-                        }});
+        cols.push_back(OutColumn::ofText("country", [&m, codmeci](int rec) {
+          const int box = leagueBoxOf(m.raw(codmeci, rec).substr(0, 4));
+          return box < 0 ? std::string_view() : std::string_view(leagueBoxes()[size_t(box)].shortCode);
+        }));
       } else if (g.box >= 32 && g.box <= 35) {
         const int which = g.box - 32;
         cols.push_back({std::string(name), [&figures, &place, which](int rec) {
@@ -445,13 +445,12 @@ ExportResult DatabaseExporter::exportDatabase(const DataSelection& s) {
   if (s.column(36)) {
     for (int side = 0; side < 2; ++side) {
       const MinuteLists& l = lists[side];
-      cols.push_back({side == 0 ? "mgolh" : "mgola",
-                      [&l, &place](int rec) { return Cell::of(std::string(l[size_t(place[size_t(rec)])])); }});
+      cols.push_back(OutColumn::ofText(side == 0 ? "mgolh" : "mgola",
+                                       [&l, &place](int rec) { return l[size_t(place[size_t(rec)])]; }));
       if (!s.column(43)) continue;
       for (size_t k = 0; k < 9; ++k)
-        cols.push_back({std::string(side == 0 ? "gh" : "ga") + std::to_string(k + 1), [&l, &place, k](int rec) {
-                          return Cell::of(std::string(minuteAt(l[size_t(place[size_t(rec)])], k)));
-                        }});
+        cols.push_back(OutColumn::ofText(std::string(side == 0 ? "gh" : "ga") + std::to_string(k + 1),
+                                         [&l, &place, k](int rec) { return minuteAt(l[size_t(place[size_t(rec)])], k); }));
     }
   }
   for (std::string_view name : kAlways) cols.push_back(fieldColumn(m, name));
