@@ -225,6 +225,10 @@ class RealFiles : public Files {
     return names;
   }
 
+  bool hardLink(const Path& existing, const Path& to) override {
+    return ::link(existing.c_str(), to.c_str()) == 0;
+  }
+
   void syncDirectory(const Path& dir) override {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
