@@ -6,6 +6,7 @@
 #include <cstring>
 #include <future>
 #include <optional>
+#include <stdexcept>
 
 #include "data/coretables.h"
 #include "export/columns.h"
@@ -540,18 +541,33 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   };
 
   // `meciuri_felk`: the history. Each table is one atomic rewrite: a
-  // failure leaves its old file.
-  try {
-    TableFileWriter history(ctx_.files(), ctx_.tables().pathFor(tbl::meciuriFelk), historySchema, freeFormat());
-    BlockPipe pipe(history);
-    for (size_t from = 0; from < set.history.size(); from += blockRows_)
+  // failure leaves its old file. It is written on a thread of its own while
+  // `felk` is made (both only read the match table), and `felk` is
+  // committed only after it: a failure of either leaves the files the
+  // history first, then `felk`, leaves, and the history's failure is the
+  // one told.
+  const Path historyPath = ctx_.tables().pathFor(tbl::meciuriFelk);
+  Files& files = ctx_.files();
+  // Its blocks are half as long as felk's, as they are in memory beside them.
+  const size_t historyRows = std::max<size_t>(1, blockRows_ / 2);
+  std::future<void> history = std::async(std::launch::async, [&] {
+    TableFileWriter out(files, historyPath, historySchema, freeFormat());
+    BlockPipe pipe(out);
+    for (size_t from = 0; from < set.history.size(); from += historyRows)
       pipe.push(blockOf(std::string(tbl::meciuriFelk), historySchema, set.history, from,
-                        std::min(blockRows_, set.history.size() - from)));
+                        std::min(historyRows, set.history.size() - from)));
     pipe.finish();
-    history.commit();
-  } catch (const std::exception& e) {
-    return notWritten(e);
-  }
+    out.commit();
+  });
+  auto historyFailure = [&history]() -> std::optional<std::string> {
+    if (!history.valid()) return std::nullopt;
+    try {
+      history.get();
+    } catch (const std::exception& e) {
+      return std::string(e.what());
+    }
+    return std::nullopt;
+  };
 
   // The form fields of every played row, from the played games of the history.
   const std::vector<uint8_t> counted = flagsOf(m, set.history);
@@ -665,8 +681,10 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
       pipe.push(std::move(felk));
     }
     pipe.finish();
+    if (const std::optional<std::string> why = historyFailure()) return notWritten(std::runtime_error(*why));
     out.commit();
   } catch (const std::exception& e) {
+    if (const std::optional<std::string> why = historyFailure()) return notWritten(std::runtime_error(*why));
     return notWritten(e);
   }
 
@@ -674,7 +692,6 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   ExportJob job = databaseJob(s, prompter);
   job.rows = int(set.rows.size());
   job.columns = int(felkLayout.size());
-  Files& files = ctx_.files();
   const size_t blockRows = blockRows_;
   job.write = [&files, &felkPath, blockRows](Sheet& sheet) {
     TableFileReader in(files, felkPath);
