@@ -767,7 +767,7 @@ Path writeBenchLiveFile(Files& files, const Table& m, int rows, int first, int s
   Table t = Table::create(files, file,
                           {C("codmeci", 10), C("state", 10), C("scor1", 2), C("scor2", 2), C("scorp1", 2), C("scorp2", 2)},
                           freeFormat());
-  const char* states[] = {"18:30", "12'", "HT", "45+2'", "67'", "FT", "88'", "20:45"};
+  const char* states[] = {"12'", "18:30", "HT", "45+2'", "67'", "FT", "88'", "20:45"};
   for (int i = 0, r = first; i < rows && r <= m.recordCount(); ++i, r += step) {
     const int n = t.append();
     t.setStr(t.field("codmeci"), n, m.str(f.codmeci, r));
