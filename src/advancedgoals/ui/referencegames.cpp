@@ -77,12 +77,8 @@ PlayedGames::PlayedGames(Context& ctx, AgsWindow& window, QWidget* parent)
   top->addWidget(command8_);
   top->addStretch(1);
   g->addLayout(top, 0, 0);
-  // The list and the option share a line: the conditions column must fit
-  // a low screen above the games.
-  auto* pick = new QHBoxLayout;
-  pick->addWidget(cmbplayedgames_, 1);
-  pick->addWidget(chkcalculate_);
-  g->addLayout(pick, 1, 0);
+  g->addWidget(cmbplayedgames_, 1, 0);
+  g->addWidget(chkcalculate_, 2, 0);
 
   connect(cmdrefresh1_, &QPushButton::clicked, this, &PlayedGames::refresh);
   connect(cmbplayedgames_, &QComboBox::activated, this, [this](int i) { choose(i + 1); });
@@ -203,8 +199,9 @@ LiveGames::LiveGames(Context& ctx, AgsWindow& window, QWidget* parent)
   auto* row = new QHBoxLayout;
   row->addWidget(cmdrefresh_);
   row->addWidget(chkautorefresh_);
-  row->addWidget(cmblivegames_, 1);
+  row->addStretch(1);
   g->addLayout(row, 0, 0);
+  g->addWidget(cmblivegames_, 1, 0);
   connect(cmdrefresh_, &QPushButton::clicked, this, [this] { refresh(false); });
   connect(cmblivegames_, &QComboBox::activated, this, [this](int i) { choose(i + 1); });
   connect(chkautorefresh_, &QCheckBox::toggled, this, [this](bool on) {
