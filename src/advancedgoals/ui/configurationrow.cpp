@@ -68,7 +68,9 @@ ConfigurationRow::ConfigurationRow(AgsWindow& window, Context& ctx, QWidget* par
   spnsave_->setFixedWidth(spnsave_->fontMetrics().horizontalAdvance("000") + 30);
   txtsave_ = new QLineEdit("Default");
   txtsave_->setObjectName("txtsave");
+  // Wide enough for 20 characters, and no wider on a large screen.
   txtsave_->setMinimumWidth(txtsave_->fontMetrics().horizontalAdvance(QString(20, 'n')));
+  txtsave_->setMaximumWidth(txtsave_->fontMetrics().horizontalAdvance(QString(26, 'n')));
   cmdload_ = button("Load", "cmdload");
   cmdsave_ = button("Save", "cmdsave");
   cmddelete_ = button("X", "cmddelete");
@@ -79,6 +81,7 @@ ConfigurationRow::ConfigurationRow(AgsWindow& window, Context& ctx, QWidget* par
   h->addWidget(cmdload_);
   h->addWidget(cmdsave_);
   h->addWidget(cmddelete_);
+  h->addStretch(1);
   enableForSlot();
 
   pause_ = new QTimer(this);
