@@ -15,10 +15,11 @@
 // the missing-file message and the window closes with 0.
 //
 // The opening code (the first argument, "9999999999" until it comes) is
-// applied once, at the first activation: "0123456789", "9876543210" and
-// "0111111111" choose "Upcoming", "Ratingv" and "Quandrel"; a game code
-// chooses its league. The live list and the rest of that choice are the
-// live games' window part.
+// applied once, at the first activation, through the live games
+// (referencegames.h): the live list refreshed, then the code's entry or
+// the prompt chosen; "0123456789", "9876543210" and "0111111111" choose
+// "Upcoming", "Ratingv" and "Quandrel", a game not live its league at
+// minute 1, 0-0, under the opener's team names.
 //
 // The window closes with `vprestart`: 0 after "Return " (and a close
 // from the window system), 1 after "Reset AGM", on which the openers
