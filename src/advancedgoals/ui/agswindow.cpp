@@ -22,6 +22,7 @@
 #include "advancedgoals/marketcatalogue.h"
 #include "advancedgoals/tables.h"
 #include "advancedgoals/ui/conditionrows.h"
+#include "advancedgoals/ui/configurationrow.h"
 #include "advancedgoals/ui/controls.h"
 #include "advancedgoals/ui/filtercontrols.h"
 #include "advancedgoals/ui/gamesgrid.h"
@@ -178,7 +179,15 @@ void AgsWindow::build() {
   filters_ = new FilterControls(ctx_, state_);
   goals_ = new GoalPages(state_, ctx_.prompter());
   rows_ = new ConditionRows(state_, ctx_.prompter());
-  g->addWidget(filters_, 0, 0, Qt::AlignTop);
+  // The saved configurations' row under the filters, whose column has
+  // room to spare beside the conditions.
+  configurations_ = new ConfigurationRow(*this, ctx_);
+  auto* left = new QVBoxLayout;
+  left->setSpacing(6);
+  left->addWidget(filters_);
+  left->addWidget(configurations_);
+  left->addStretch(1);
+  g->addLayout(left, 0, 0);
   auto* conditions = new QVBoxLayout;
   conditions->setSpacing(2);
   conditions->addWidget(goals_);
