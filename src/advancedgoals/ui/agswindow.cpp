@@ -25,6 +25,7 @@
 #include "advancedgoals/marketcatalogue.h"
 #include "advancedgoals/tables.h"
 #include "advancedgoals/ui/conditionrows.h"
+#include "advancedgoals/ui/configurationrow.h"
 #include "advancedgoals/ui/controls.h"
 #include "advancedgoals/ui/filtercontrols.h"
 #include "advancedgoals/ui/gamesgrid.h"
@@ -213,6 +214,7 @@ void AgsWindow::build() {
   // The two columns kept about as tall as each other, so that a 768-pixel
   // screen holds them and the games below: the played games and
   // "Calculate" under the filters, the live games under the conditions.
+  // The saved configurations' row, window-wide, sits in the bottom bar.
   auto* source = new QVBoxLayout;
   source->setSpacing(2);
   source->addWidget(filters_);
@@ -308,6 +310,9 @@ void AgsWindow::build() {
   command2_ = button("Reset AGM", "Command2");
   cmdcancel_ = button("Return ", "cmdcancel");
   buttons->addWidget(forum_);
+  buttons->addSpacing(12);
+  configurations_ = new ConfigurationRow(*this, ctx_);
+  buttons->addWidget(configurations_);
   buttons->addStretch(1);
   buttons->addWidget(command2_);
   buttons->addWidget(cmdcancel_);

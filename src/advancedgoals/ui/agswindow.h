@@ -48,6 +48,7 @@ class QCheckBox;
 namespace zelkor::advancedgoals::ui {
 
 class ConditionRows;
+class ConfigurationRow;
 class FilterControls;
 class GamesGrid;
 class GamesMenuActions;
@@ -91,6 +92,7 @@ class AgsWindow : public QDialog {
   PlayedGames& playedGames() const { return *played_; }
   LiveGames& liveGames() const { return *live_; }
   GamesMenuActions& gamesMenu() const { return *gamesMenu_; }
+  ConfigurationRow& configurations() const { return *configurations_; }
   // false when the load step could not prepare the work tables (the
   // window then closes with 0 at once).
   bool loaded() const { return loaded_; }
@@ -135,6 +137,7 @@ class AgsWindow : public QDialog {
   PlayedGames* played_ = nullptr;
   LiveGames* live_ = nullptr;
   std::unique_ptr<GamesMenuActions> gamesMenu_;
+  ConfigurationRow* configurations_ = nullptr;
   QCheckBox* chklockgrid_ = nullptr;
   QLabel* lblwait_ = nullptr;
   QLabel* lblwaitechipa_ = nullptr;
