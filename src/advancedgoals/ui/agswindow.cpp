@@ -13,9 +13,12 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 #include "advancedgoals/configuration.h"
@@ -51,6 +54,35 @@ constexpr const char* kDefaultCustomText = "c1 AND c2 AND c3 AND c4 AND c5 AND c
 constexpr const char* kMissingFile =
     "One of the files is missing, please create an account on my website, right side, close the software, and then "
     "download and apply the latest updates manually.";
+
+// The run's summary, wrapped onto the lines its width needs. A wrapped
+// QLabel makes its layout height-for-width, and the page's grid then gives
+// the condition rows less than their minimum; this one keeps the layouts
+// plain and asks for the height of its text at the width it was given.
+class SummaryLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  bool hasHeightForWidth() const override { return false; }
+  QSize sizeHint() const override { return {QLabel::sizeHint().width(), neededHeight()}; }
+  QSize minimumSizeHint() const override { return {0, neededHeight()}; }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QLabel::resizeEvent(e);
+    if (e->size().width() != e->oldSize().width() && neededHeight() != height()) updateGeometry();
+  }
+  void showEvent(QShowEvent* e) override {
+    QLabel::showEvent(e);
+    updateGeometry();
+  }
+
+ private:
+  // Before it is shown its width is not yet the page's: one line.
+  int neededHeight() const {
+    const int line = fontMetrics().height() + 2 * (frameWidth() + margin());
+    return isVisible() ? std::max(line, heightForWidth(width())) : line;
+  }
+};
 
 // The opening code that opens the window without a game.
 constexpr std::string_view kNoGame = "9999999999";
@@ -179,32 +211,34 @@ void AgsWindow::build() {
   filters_ = new FilterControls(ctx_, state_);
   goals_ = new GoalPages(state_, ctx_.prompter());
   rows_ = new ConditionRows(state_, ctx_.prompter());
-  // The saved configurations' row under the filters, whose column has
-  // room to spare beside the conditions.
-  configurations_ = new ConfigurationRow(*this, ctx_);
-  auto* left = new QVBoxLayout;
-  left->setSpacing(6);
-  left->addWidget(filters_);
-  left->addWidget(configurations_);
-  left->addStretch(1);
-  g->addLayout(left, 0, 0);
+  // The two columns kept about as tall as each other, so that a 768-pixel
+  // screen holds them and the games below: the played games and
+  // "Calculate" under the filters, the live games under the conditions.
+  // The saved configurations' row, window-wide, sits in the bottom bar.
+  auto* source = new QVBoxLayout;
+  source->setSpacing(2);
+  source->addWidget(filters_);
+  played_ = new PlayedGames(ctx_, *this);
+  source->addWidget(played_);
+  cmdcalculate_ = button("Calculate", "cmdCalculate");
+  cmdcalculate_->setStyleSheet("font-weight: bold;");
+  cmdcalculate_->setMinimumHeight(26);
+  source->addWidget(cmdcalculate_);
+  source->addStretch(1);
+  g->addLayout(source, 0, 0);
   auto* conditions = new QVBoxLayout;
   conditions->setSpacing(2);
   conditions->addWidget(goals_);
   conditions->addWidget(rows_);
   live_ = new LiveGames(ctx_, *this);
+  live_->addToButtonRow(played_->calculateOption());
   conditions->addWidget(live_);
-  played_ = new PlayedGames(ctx_, *this);
-  conditions->addWidget(played_);
-  cmdcalculate_ = button("Calculate", "cmdCalculate");
-  cmdcalculate_->setStyleSheet("font-weight: bold;");
-  cmdcalculate_->setMinimumHeight(26);
-  conditions->addWidget(cmdcalculate_);
   conditions->addStretch(1);
   g->addLayout(conditions, 0, 1);
 
   auto* status = new QHBoxLayout;
-  lbltotalgames_ = label("    0 games.", "lbltotalgames");
+  lbltotalgames_ = new SummaryLabel("    0 games.");
+  lbltotalgames_->setObjectName("lbltotalgames");
   lbltotalgames_->setStyleSheet("font-weight: bold;");
   lblwait_ = label("Please wait....this may take a while...", "lblwait");
   lblwaitechipa_ = label("Processing...", "lblwaitechipa");
@@ -213,7 +247,7 @@ void AgsWindow::build() {
     l->hide();
   }
   // Long captions never widen the window: the run's summary wraps onto a
-  // second line rather than being cut.
+  // second line rather than being cut (see SummaryLabel).
   lbltotalgames_->setWordWrap(true);
   lbltotalgames_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   lblwaitechipa_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -276,6 +310,9 @@ void AgsWindow::build() {
   command2_ = button("Reset AGM", "Command2");
   cmdcancel_ = button("Return ", "cmdcancel");
   buttons->addWidget(forum_);
+  buttons->addSpacing(12);
+  configurations_ = new ConfigurationRow(*this, ctx_);
+  buttons->addWidget(configurations_);
   buttons->addStretch(1);
   buttons->addWidget(command2_);
   buttons->addWidget(cmdcancel_);

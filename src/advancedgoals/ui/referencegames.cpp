@@ -78,7 +78,7 @@ PlayedGames::PlayedGames(Context& ctx, AgsWindow& window, QWidget* parent)
   top->addStretch(1);
   g->addLayout(top, 0, 0);
   g->addWidget(cmbplayedgames_, 1, 0);
-  g->addWidget(chkcalculate_, 2, 0);
+  // `chkcalculate_` is placed by the window (calculateOption()).
 
   connect(cmdrefresh1_, &QPushButton::clicked, this, &PlayedGames::refresh);
   connect(cmbplayedgames_, &QComboBox::activated, this, [this](int i) { choose(i + 1); });
@@ -196,11 +196,11 @@ LiveGames::LiveGames(Context& ctx, AgsWindow& window, QWidget* parent)
   auto* g = new QGridLayout(this);
   g->setContentsMargins(0, 0, 0, 0);
   g->setVerticalSpacing(2);
-  auto* row = new QHBoxLayout;
-  row->addWidget(cmdrefresh_);
-  row->addWidget(chkautorefresh_);
-  row->addStretch(1);
-  g->addLayout(row, 0, 0);
+  row_ = new QHBoxLayout;
+  row_->addWidget(cmdrefresh_);
+  row_->addWidget(chkautorefresh_);
+  row_->addStretch(1);
+  g->addLayout(row_, 0, 0);
   g->addWidget(cmblivegames_, 1, 0);
   connect(cmdrefresh_, &QPushButton::clicked, this, [this] { refresh(false); });
   connect(cmblivegames_, &QComboBox::activated, this, [this](int i) { choose(i + 1); });
@@ -214,6 +214,8 @@ LiveGames::LiveGames(Context& ctx, AgsWindow& window, QWidget* parent)
 }
 
 LiveGames::~LiveGames() = default;
+
+void LiveGames::addToButtonRow(QWidget* w) { row_->insertWidget(row_->count() - 1, w); }
 
 bool LiveGames::busy() const { return transfer_->running() || calculating_; }
 

@@ -32,6 +32,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QPushButton;
 class QTimer;
 
@@ -58,6 +59,9 @@ class PlayedGames : public QWidget {
   void showPrompt();
   // The status text of the last choice ("" when it had none).
   const std::string& lastStatus() const { return status_; }
+  // "Calculate after refresh ", which both refreshes follow: the window
+  // places it.
+  QCheckBox* calculateOption() const { return chkcalculate_; }
 
  private:
   void apply(const ReferenceGame& g);
@@ -108,6 +112,8 @@ class LiveGames : public QWidget {
   TransferOptions& bounds() { return bounds_; }
   bool busy() const;
   const std::string& lastStatus() const { return status_; }
+  // A control placed after "Auto refresh".
+  void addToButtonRow(QWidget* w);
 
  private:
   void failed(bool fromTimer);
@@ -121,6 +127,7 @@ class LiveGames : public QWidget {
   QPushButton* cmdrefresh_ = nullptr;
   QComboBox* cmblivegames_ = nullptr;
   QCheckBox* chkautorefresh_ = nullptr;
+  QHBoxLayout* row_ = nullptr;
   bool calculating_ = false;
   bool boxShown_ = false;  // under the timer: a failure box since the last success
   std::string status_;

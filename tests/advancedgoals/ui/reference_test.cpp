@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "advancedgoals/reference.h"
 #include "advancedgoals/ui/conditionrows.h"
@@ -183,6 +184,7 @@ TEST_F(AgsPlayedReferenceWindow, TheRunCountsOnlyEarlierDaysAndMarksTheMarketsTh
 #include "support/livefile.h"
 #include "support/netfolder.h"
 #include "support/tempdir.h"
+#include "ui/backgroundtransfer.h"
 #include "ui/flashbutton.h"
 
 #include <filesystem>
@@ -318,19 +320,94 @@ TEST_F(AgsLiveReferenceWindow, FailuresKeepTheListAndTheOldFile) {
   EXPECT_EQ(list->currentIndex(), 0);
   EXPECT_EQ(zelkor::ui::flashFace(child<QAbstractButton>(w.get(), "cmdrefresh")), "#ff0000");
 
-  // A closed port: one message, the list unchanged.
+  // A refused login, then a closed port: one message each, the list unchanged.
+  const std::string refused = "n0t:th@t/one";
+  secrets.set(kSecretLivePassword, refused);
+  size_t told = pw.prompter.told().size();
+  refreshNow(*w);
+  ASSERT_EQ(pw.prompter.told().size(), told + 1);
+  EXPECT_EQ(pw.prompter.toldLines().back(), "Info.: The live games are not available now. Please retry.");
+  secrets.set(kSecretLivePassword, account.password);
   ftp->stop();
-  const size_t told = pw.prompter.told().size();
+  told = pw.prompter.told().size();
   refreshNow(*w);
   ASSERT_EQ(pw.prompter.told().size(), told + 1);
   EXPECT_EQ(pw.prompter.toldLines().back(), "Info.: The live games are not available now. Please retry.");
   EXPECT_EQ(list->count(), 2);
 
-  // The password is in no setting or file of the data folder.
-  for (const auto& e : std::filesystem::recursive_directory_iterator(ctx().folders().work)) {
-    if (!e.is_regular_file()) continue;
-    EXPECT_EQ(readAll(e.path()).find(account.password), std::string::npos) << e.path();
+  // Neither password is in a file of the data folder (the error log
+  // `erori` among them), a row of any open table (the settings among them),
+  // a box or the status line.
+  ASSERT_TRUE(ctx().folders().erori.string().starts_with(ctx().folders().work.string()));
+  for (const std::string& secret : {account.password, refused}) {
+    SCOPED_TRACE(secret);
+    for (const auto& e : std::filesystem::recursive_directory_iterator(ctx().folders().work)) {
+      if (!e.is_regular_file()) continue;
+      EXPECT_EQ(readAll(e.path()).find(secret), std::string::npos) << e.path();
+    }
+    for (int slot : ctx().tables().openSlots()) {
+      const Table& t = ctx().tables().at(slot);
+      for (const FieldDef& f : t.schema()) {
+        if (f.type != FieldType::Character && f.type != FieldType::Memo) continue;
+        const Field field = t.field(f.name);
+        for (int rec = 1; rec <= t.recordCount(); ++rec)
+          ASSERT_EQ(t.str(field, rec).find(secret), std::string::npos) << t.name() << "." << f.name << " " << rec;
+      }
+    }
+    for (const auto& p : pw.prompter.prompts) EXPECT_EQ(p.text.find(secret), std::string::npos) << p.line();
+    EXPECT_EQ(ctx().progress().statusText().find(secret), std::string::npos);
+    EXPECT_EQ(w->liveGames().lastStatus().find(secret), std::string::npos);
   }
+}
+
+// A tick of "Auto refresh" that falls due while a run is busy is skipped:
+// the run reads the upcoming list's shown rows from the host, and the tick
+// is sent from there. The same tick outside a run refreshes.
+TEST_F(AgsLiveReferenceWindow, ATimerTickDuringARunIsSkipped) {
+  const std::string code = someGame();
+  serve({{code, "60'", "1", "0"}});
+  AgsHost host = app::agsHost(*pw.window);
+  QTimer* timer = nullptr;
+  ui::LiveGames* live = nullptr;
+  auto downloadRunning = [&] { return live->findChild<zelkor::ui::BackgroundTransfer*>()->running(); };
+  int ticks = 0;
+  bool downloading = false;
+  host.shownRows = [&, shown = host.shownRows](int slot) {
+    if (timer) {
+      ++ticks;
+      EXPECT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
+      downloading = downloading || downloadRunning();
+    }
+    return shown ? shown(slot) : std::nullopt;
+  };
+  // "0123456789": the upcoming list is the source of the run.
+  auto w = std::make_unique<ui::AgsWindow>(ctx(), host, ui::AgsWindowArgs{"0123456789", "", ""}, pw.window.get());
+  live = &w->liveGames();
+  live->bounds().timeouts = {5, 5};
+  w->show();
+  w->activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(zelkor::testing::waitFor([&] { return !live->busy(); }, 20000));
+  QApplication::processEvents();
+  auto* list = child<QComboBox>(w.get(), "cmblivegames");
+  ASSERT_EQ(list->count(), 2);
+
+  serve({{code, "61'", "1", "0"}, {"0101999991", "10'", "0", "0"}});
+  ctx().state().options.vpoptioncalculateadvgoals = 1;
+  timer = w->findChild<QTimer*>("TimerRefresh");
+  ASSERT_TRUE(timer);
+  choose(w.get(), "cmblivegames", 1);  // the prompt applies the opening code, then the run
+  EXPECT_GE(ticks, 1);
+  EXPECT_FALSE(downloading);  // the tick started no download
+  QTest::qWait(300);
+  EXPECT_EQ(list->count(), 2);
+
+  QTimer* due = std::exchange(timer, nullptr);
+  EXPECT_TRUE(QMetaObject::invokeMethod(due, "timeout"));
+  EXPECT_TRUE(downloadRunning());
+  ASSERT_TRUE(zelkor::testing::waitFor([&] { return !live->busy(); }, 20000));
+  QApplication::processEvents();
+  EXPECT_EQ(list->count(), 3);
 }
 
 TEST_F(AgsLiveReferenceWindow, TheOpeningAppliesTheCodeOfEachOpener) {
