@@ -472,5 +472,19 @@ TEST_F(Backup, UnchangedFilesAreSharedWithTheOldBackupAndGiveWhatCopyingGives) {
   }
 }
 
+// An old backup file that has another name, here in baze itself, is copied
+// rather than shared: the backup must not change when baze's file does.
+TEST_F(Backup, AnOldCopyWithAnotherNameIsCopied) {
+  put(folders.baze, {{"meciuri.dbf", table("same matches")}});
+  files->createDirectories(folders.bazeBak);
+  ASSERT_EQ(::link((folders.baze / "meciuri.dbf").c_str(), (folders.bazeBak / "meciuri.dbf").c_str()), 0);
+  ASSERT_TRUE(backupData(*files, folders).ok);
+  {
+    auto f = files->open(folders.baze / "meciuri.dbf", Access::ReadWrite);
+    f->write(0, "x", 1);
+  }
+  EXPECT_EQ(folderContent(folders.bazeBak), (Content{{"meciuri.dbf", table("same matches")}}));
+}
+
 }  // namespace
 }  // namespace zelkor::app
