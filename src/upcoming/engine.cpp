@@ -9,6 +9,7 @@
 #include "football/alerts.h"
 #include "football/markets.h"
 #include "football/matchstate.h"
+#include "platform/parallel.h"
 #include "platform/text.h"
 #include "upcoming/headtohead.h"
 #include "upcoming/sample.h"
@@ -266,12 +267,34 @@ void Engine::walk(Run& run) {
     ++listedGames_[std::string(text::trimRight(t.raw(f.codechipa1, r)))];
     ++listedGames_[std::string(text::trimRight(t.raw(f.codechipa2, r)))];
   });
+  // The rows the highlight keeps: it reads each row's own fields, which
+  // no visit of another row changes.
+  std::vector<int> visits;
+  for (int r : t.sortedRows({{f.codmeci, false}, {f.sezonul, true}}))
+    if (run.highlight->passes(t, r)) visits.push_back(r);
+  // The team tables of the next games are built together, on several
+  // threads, before their visits read them.
+  const unsigned threads = threadsUpTo(8);
+  std::vector<TeamKey> keys;
+  bool prepare = true;
   int done = 0;
-  for (int r : t.sortedRows({{f.codmeci, false}, {f.sezonul, true}})) {
-    if (!run.highlight->passes(t, r)) continue;
+  for (size_t v = 0; v < visits.size(); ++v) {
+    const int r = visits[v];
     if (!progress.keepGoing()) {
       run.outcome.end = RunOutcome::End::Stopped;
       break;
+    }
+    if (v % kPreparedGames == 0 && teamTables_ && threads > 1 && prepare) {
+      MatchReader& reader = this->reader();
+      index_.updateDated(*reader.table);
+      keys.clear();
+      for (size_t w = v; w < std::min(visits.size(), v + kPreparedGames); ++w)
+        teamTablesOf(s, listedGame(t, f, visits[w], shown[size_t(visits[w])]), run.computesHome, run.computesAway,
+                     keys);
+      // Where no game of a stretch reads a team table the settings read
+      // none (their seasons are one or two), and the rest is not planned.
+      prepare = !keys.empty();
+      teams_.prepare(*reader.table, reader.fields, index_, keys, threads);
     }
     ++done;
     progress.status("Processing game no " + std::to_string(done + 1) + " out of " + std::to_string(n + 1) +
@@ -347,6 +370,37 @@ std::vector<int> Engine::sample(const EngineSettings& s, const ListedGame& game,
   return reader.sampler.sample(sampleQuery(s, game, homeSide, seasonsOf(index_.dated(), game, everyLeague)));
 }
 
+bool Engine::readsTeamTable(const football::HistoryQuery& q, const std::string& team) const {
+  if (!teamTables_ || q.team.empty() || q.team != team) return false;
+  const auto listed = listedGames_.find(team);
+  if (listed == listedGames_.end() || listed->second < kTeamTableGames) return false;
+  if (q.league < 0) return true;
+  return !(q.seasons && scopeKey(q, SideSettings{}).seasons->size() <= 2);
+}
+
+Engine::SideQueries Engine::sideQueries(const EngineSettings& s, const ListedGame& game, bool homeSide,
+                                        bool leagueRows, bool everyVenue) {
+  SideQueries out;
+  const SideSettings& settings = homeSide ? s.home : s.away;
+  const int league = football::leagueKey(game.league);
+  const bool everyLeague = !homeSide && s.ownSettings;
+  // A code that names no league has no league games.
+  if (!everyLeague && league < 0) {
+    out.none = true;
+    return out;
+  }
+  const std::vector<std::string> seasons = seasonsOf(index_.dated(), game, everyLeague);
+  out.sample = sampleQuery(s, game, homeSide, seasons);
+  football::HistoryQuery& q = out.sample;
+  // Every venue where the sample is the season table through no opponent
+  // choice; a last-games cut or an opponent choice keeps its own.
+  out.wider = q.opponents == football::Opponents::All && q.last == football::LastCut::None &&
+              q.venue != football::Venue::All;
+  if (everyVenue && out.wider) q.venue = football::Venue::All;
+  if (leagueRows && needsLeague(settings) && league >= 0) out.league = leagueQuery(s, game, homeSide, seasons);
+  return out;
+}
+
 std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
                                             std::vector<SampleRow>& copy, LeagueRows* leagueRows, bool everyVenue,
                                             bool* widens, const TeamTable** from) {
@@ -354,7 +408,6 @@ std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const Liste
   const Table& m = *reader.table;
   const MatchFields& f = reader.fields;
   index_.updateDated(m);
-  const int league = football::leagueKey(game.league);
   // A league-bound query is a selection of its season table when it reads
   // the league's games or one or two seasons, or when the table is kept
   // already. A team's games over more seasons are a selection of its team
@@ -372,18 +425,11 @@ std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const Liste
     for (int r : reader.sampler.sample(q)) rows.push_back(read.row(r, team));
     return rows;
   };
-  auto teamTable = [&](const football::HistoryQuery& q, const std::string& team) {
-    if (!teamTables_ || q.team.empty() || q.team != team) return false;
-    const auto listed = listedGames_.find(team);
-    if (listed == listedGames_.end() || listed->second < kTeamTableGames) return false;
-    if (q.league < 0) return true;
-    return !(q.seasons && scopeKey(q, SideSettings{}).seasons->size() <= 2);
-  };
   // The run before may have read the same sample (another column of
   // "Calculate all columns"); a team table is kept itself.
   auto rowsOf = [&](const football::HistoryQuery& q, const SideSettings& settings, const std::string& team,
                     std::vector<SampleRow>& into, const TeamTable** table) -> std::span<const SampleRow> {
-    if (teamTable(q, team)) {
+    if (readsTeamTable(q, team)) {
       const TeamTable& t = teams_.get(m, f, index_, teamKey(q, settings));
       if (table) *table = &t;
       return t.select(q, into);
@@ -396,24 +442,16 @@ std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const Liste
   };
   const SideSettings& settings = homeSide ? s.home : s.away;
   const std::string& team = homeSide ? game.home : game.away;
-  const bool everyLeague = !homeSide && s.ownSettings;
   if (widens) *widens = false;
   if (from) *from = nullptr;
-  // A code that names no league has no league games.
-  if (!everyLeague && league < 0) return {};
-  const std::vector<std::string> seasons = seasonsOf(index_.dated(), game, everyLeague);
-  football::HistoryQuery q = sampleQuery(s, game, homeSide, seasons);
-  // Every venue where the sample is the season table through no opponent
-  // choice; a last-games cut or an opponent choice keeps its own.
-  const bool wider = q.opponents == football::Opponents::All && q.last == football::LastCut::None &&
-                     q.venue != football::Venue::All;
-  if (widens) *widens = wider;
-  if (everyVenue && wider) q.venue = football::Venue::All;
-  const std::span<const SampleRow> rows = rowsOf(q, settings, team, copy, from);
-  if (leagueRows && needsLeague(settings) && league >= 0) {
+  const SideQueries queries = sideQueries(s, game, homeSide, leagueRows != nullptr, everyVenue);
+  if (queries.none) return {};
+  if (widens) *widens = queries.wider;
+  const std::span<const SampleRow> rows = rowsOf(queries.sample, settings, team, copy, from);
+  if (queries.league) {
     // A baseline over the league's every team reads a stretch of its
     // season table in place.
-    const football::HistoryQuery lq = leagueQuery(s, game, homeSide, seasons);
+    const football::HistoryQuery& lq = *queries.league;
     if (lq.team.empty()) {
       leagueRows->rows = scopes_.get(m, f, index_.dated(), scopeKey(lq, settings)).leagueRows(lq, leagueRows->copy);
     } else {
@@ -421,6 +459,31 @@ std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const Liste
     }
   }
   return rows;
+}
+
+void Engine::teamTablesOf(const EngineSettings& s, const ListedGame& game, bool home, bool away,
+                          std::vector<TeamKey>& keys) {
+  // The calls computeGame makes of sideRows, and the team tables each
+  // reads.
+  for (const bool homeSide : {true, false}) {
+    const bool computes = homeSide ? home : away;
+    const SideSettings& side = homeSide ? s.home : s.away;
+    const std::string& team = homeSide ? game.home : game.away;
+    auto add = [&](const football::HistoryQuery& q) {
+      if (readsTeamTable(q, team)) keys.push_back(teamKey(q, side));
+    };
+    bool widened = true;
+    if (computes) {
+      const SideQueries q = sideQueries(s, game, homeSide, true, false);
+      if (q.none) continue;
+      add(q.sample);
+      if (q.league && !q.league->team.empty()) add(*q.league);
+      widened = q.wider;
+    }
+    if (!side.filterOn || !widened) continue;
+    const SideQueries q = sideQueries(s, game, homeSide, false, true);
+    if (!q.none) add(q.sample);
+  }
 }
 
 // Option 29 reads the home season table: the league's played games over

@@ -176,6 +176,22 @@ class Engine {
   std::span<const SampleRow> sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
                                       std::vector<SampleRow>& copy, LeagueRows* leagueRows, bool everyVenue,
                                       bool* widens, const TeamTable** from = nullptr);
+  // The queries of one side's rows: its sample's (every venue when
+  // `everyVenue` and the sample `wider`, a season table's) and, when
+  // `leagueRows` and its column has baselines, its league rows'; `none`
+  // for a code that names no league.
+  struct SideQueries {
+    bool none = false, wider = false;
+    football::HistoryQuery sample;
+    std::optional<football::HistoryQuery> league;
+  };
+  SideQueries sideQueries(const EngineSettings& s, const ListedGame& game, bool homeSide, bool leagueRows,
+                          bool everyVenue);
+  // The query of `team`'s side reads its team table.
+  bool readsTeamTable(const football::HistoryQuery& q, const std::string& team) const;
+  // The keys of the team tables computeGame reads for the game.
+  void teamTablesOf(const EngineSettings& s, const ListedGame& game, bool home, bool away,
+                    std::vector<TeamKey>& keys);
   PointsPerGame pointsPerGame(const EngineSettings& s, const ListedGame& game);
   void outputs(Run& run, const ListedGame& game);
   void alertText(Run& run, const ListedGame& game);
@@ -201,6 +217,8 @@ class Engine {
   // how many make its team table worth building.
   std::unordered_map<std::string, int> listedGames_;
   static constexpr int kTeamTableGames = 4;
+  // The walk builds the team tables of this many games at a time.
+  static constexpr size_t kPreparedGames = 128;
   bool teamTables_ = true;
   SampleMemo samples_;
   // Option 29's team records over the home season table of `key`, and
