@@ -355,6 +355,18 @@ std::vector<std::string> seasonsOf(const football::DatedRecords& d, const Listed
 
 }  // namespace
 
+const std::vector<std::string>& Engine::storedSeasons(const ListedGame& game, bool everyLeague) {
+  const football::TableStamp now = football::stampOf(*reader().table);
+  if (!(seasonsStamp_ == now)) {
+    seasons_.clear();
+    seasonsStamp_ = now;
+  }
+  const int key = everyLeague ? INT_MIN : football::leagueKey(game.league);
+  auto it = seasons_.find(key);
+  if (it == seasons_.end()) it = seasons_.emplace(key, seasonsOf(index_.dated(), game, everyLeague)).first;
+  return it->second;
+}
+
 Engine::MatchReader& Engine::reader() {
   const Table& m = ctx_.tables().at(zelkor::slot::meciuri);
   if (!reader_ || reader_->table != &m) reader_ = std::make_unique<MatchReader>(index_, m);
@@ -367,7 +379,7 @@ std::vector<int> Engine::sample(const EngineSettings& s, const ListedGame& game,
   const bool everyLeague = !homeSide && s.ownSettings;
   // A code that names no league has no league games.
   if (!everyLeague && football::leagueKey(game.league) < 0) return {};
-  return reader.sampler.sample(sampleQuery(s, game, homeSide, seasonsOf(index_.dated(), game, everyLeague)));
+  return reader.sampler.sample(sampleQuery(s, game, homeSide, storedSeasons(game, everyLeague)));
 }
 
 bool Engine::readsTeamTable(const football::HistoryQuery& q, const std::string& team) const {
@@ -389,7 +401,7 @@ Engine::SideQueries Engine::sideQueries(const EngineSettings& s, const ListedGam
     out.none = true;
     return out;
   }
-  const std::vector<std::string> seasons = seasonsOf(index_.dated(), game, everyLeague);
+  const std::vector<std::string>& seasons = storedSeasons(game, everyLeague);
   out.sample = sampleQuery(s, game, homeSide, seasons);
   football::HistoryQuery& q = out.sample;
   // Every venue where the sample is the season table through no opponent
@@ -486,6 +498,53 @@ void Engine::teamTablesOf(const EngineSettings& s, const ListedGame& game, bool 
   }
 }
 
+struct Engine::SetFacts {
+  struct Fact {
+    bool inSet = false;
+    football::Score goals;  // the half mode's, for a record in the set
+  };
+  static constexpr int kBlock = 64;
+  const Table* table = nullptr;
+  const MatchFields* f = nullptr;
+  ScopeKey key;
+  SideSettings mode;
+  std::vector<Fact> facts;       // element r - 1
+  std::vector<uint8_t> done;     // per block of kBlock records
+
+  void reset(const Table& t, const MatchFields& fields, const ScopeKey& k) {
+    table = &t;
+    f = &fields;
+    key = k;
+    mode.halfMode = k.halfMode;
+    mode.minute1 = k.minute1;
+    mode.minute2 = k.minute2;
+    facts.resize(size_t(t.recordCount()));
+    done.assign((facts.size() + kBlock - 1) / kBlock, 0);
+  }
+  // The set's records: played, of the key's league and seasons, with
+  // minute data where the key asks for it.
+  bool inSet(int r) const {
+    const Table& t = *table;
+    if (t.isDeleted(r) || !football::isPlayed(t.raw(f->stare, r))) return false;
+    if (football::leagueKey(t.raw(f->codmeci, r)) != key.league) return false;
+    if (key.seasons && !std::ranges::binary_search(*key.seasons, text::trimRight(t.raw(f->sezonul, r)))) return false;
+    return !key.minuteDataOnly || football::hasMinuteData(t.raw(f->mgol, r));
+  }
+  const Fact& of(int r) {
+    const size_t block = size_t(r - 1) / kBlock;
+    if (!done[block]) {
+      const int first = int(block) * kBlock + 1, last = std::min(table->recordCount(), first + kBlock - 1);
+      for (int k = first; k <= last; ++k) {
+        Fact& fact = facts[size_t(k - 1)];
+        fact.inSet = inSet(k);
+        fact.goals = fact.inSet ? periodGoals(*table, *f, k, mode) : football::Score{};
+      }
+      done[block] = 1;
+    }
+    return facts[size_t(r - 1)];
+  }
+};
+
 // Option 29 reads the home season table: the league's played games over
 // the home side's seasons, scored by its half mode (in the minute mode the
 // games with minute data only), whatever odds windows or cut the samples
@@ -495,30 +554,27 @@ PointsPerGame Engine::pointsPerGame(const EngineSettings& s, const ListedGame& g
   const Table& m = *reader.table;
   index_.updateDated(m);
   if (football::leagueKey(game.league) < 0) return {};
-  const ScopeKey key = scopeKey(sampleQuery(s, game, true, seasonsOf(index_.dated(), game, false)), s.home);
+  const ScopeKey key = scopeKey(sampleQuery(s, game, true, storedSeasons(game, false)), s.home);
   const int venueSetting = s.ppgOppVenue, lastN = s.ppgOppGames > 0 ? s.ppgOppGames : -1;
   if (!opponents_ || !(opponents_->key == key) || !(opponents_->stamp == football::stampOf(m)) ||
       opponents_->venueSetting != venueSetting || opponents_->lastN != lastN) {
-    const MatchFields* f = &reader.fields;
-    SideSettings mode;
-    mode.halfMode = key.halfMode;
-    mode.minute1 = key.minute1;
-    mode.minute2 = key.minute2;
-    auto inSet = [f, key](const Table& t, int r) {
-      if (t.isDeleted(r) || !football::isPlayed(t.raw(f->stare, r))) return false;
-      if (football::leagueKey(t.raw(f->codmeci, r)) != key.league) return false;
-      if (key.seasons && !std::ranges::binary_search(*key.seasons, text::trimRight(t.raw(f->sezonul, r)))) return false;
-      return !key.minuteDataOnly || football::hasMinuteData(t.raw(f->mgol, r));
-    };
-    auto goalsOf = [f, mode](const Table& t, int r) { return periodGoals(t, *f, r, mode); };
-    // The answers' store outlives the set; only the answers given go.
+    // The answers' store and the facts' outlive the set; only the
+    // answers given go, and the facts are worked out again.
     std::array<std::vector<double>, 2> memo;
+    std::unique_ptr<SetFacts> facts;
     if (opponents_) {
       memo = std::move(opponents_->memo);
       for (const auto& [side, record] : opponents_->given) memo[side][size_t(record)] = kUnknown;
+      facts = std::move(opponents_->facts);
     }
     for (auto& m1 : memo) m1.resize(size_t(m.recordCount()) + 1, kUnknown);
-    opponents_ = std::make_unique<Opponents>(Opponents{++opponentTags_, key, football::stampOf(m), venueSetting, lastN,
+    if (!facts) facts = std::make_unique<SetFacts>();
+    facts->reset(m, reader.fields, key);
+    SetFacts* known = facts.get();
+    auto inSet = [known](const Table&, int r) { return known->of(r).inSet; };
+    auto goalsOf = [known](const Table&, int r) { return known->of(r).goals; };
+    opponents_ = std::make_unique<Opponents>(Opponents{std::move(facts), ++opponentTags_, key, football::stampOf(m),
+                                                       venueSetting, lastN,
                                                        football::TeamRecord(index_.teams(), inSet, goalsOf),
                                                        std::move(memo), {}});
   }

@@ -193,6 +193,10 @@ class Engine {
   void teamTablesOf(const EngineSettings& s, const ListedGame& game, bool home, bool away,
                     std::vector<TeamKey>& keys);
   PointsPerGame pointsPerGame(const EngineSettings& s, const ListedGame& game);
+  // The stored seasons of the game's league, or of every competition,
+  // as the dated index has them (brought up to date by the caller); kept
+  // while the match table's version stands.
+  const std::vector<std::string>& storedSeasons(const ListedGame& game, bool everyLeague);
   void outputs(Run& run, const ListedGame& game);
   void alertText(Run& run, const ListedGame& game);
   // The step after the walk chosen by "Advanced stats".
@@ -227,7 +231,13 @@ class Engine {
   static constexpr double kUnknown = -2.0;
   // `tag` names the answers for the team tables' running sums: a new set
   // of records gives new answers.
+  // What the set reads of each record (in the set, the goals), worked out
+  // for a block of neighbouring records at a time: the table keeps a
+  // league's games together, so the teams of one league read the same
+  // few blocks.
+  struct SetFacts;
   struct Opponents {
+    std::unique_ptr<SetFacts> facts;  // read by `record`'s set and goals
     uint64_t tag = 0;
     ScopeKey key;
     football::TableStamp stamp;
@@ -237,6 +247,8 @@ class Engine {
     std::vector<std::pair<size_t, int>> given;  // (venue, record) of each answer kept
   };
   std::unique_ptr<Opponents> opponents_;
+  football::TableStamp seasonsStamp_;
+  std::unordered_map<int, std::vector<std::string>> seasons_;  // by league key, INT_MIN every competition
   uint64_t opponentTags_ = 0;
   std::unique_ptr<MatchSource> matches_;
   const Table* matchesOf_ = nullptr;
