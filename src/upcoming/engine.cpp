@@ -545,6 +545,28 @@ struct Engine::SetFacts {
   }
 };
 
+void Engine::fillLine(Opponents& o, std::span<const football::TeamRecord::Game> games) {
+  // points[i]: the points of the first i games, as TeamRecord adds them.
+  std::vector<int> points(games.size() + 1, 0);
+  for (size_t i = 0; i < games.size(); ++i) {
+    const auto& g = games[i];
+    points[i + 1] = points[i] + (g.scored > g.conceded ? 3 : g.scored == g.conceded ? 1 : 0);
+  }
+  size_t end = 0;  // the games dated before games[i]'s day
+  for (size_t i = 0; i < games.size(); ++i) {
+    const auto& g = games[i];
+    while (games[end].day < g.day) ++end;
+    const size_t begin = o.lastN < 0 ? 0 : end - std::min(end, size_t(o.lastN));
+    const size_t side = g.home ? 0 : 1;
+    if (g.rec <= 0 || size_t(g.rec) >= o.memo[side].size()) continue;
+    double& kept = o.memo[side][size_t(g.rec)];
+    if (kept != kUnknown) continue;
+    const int n = int(end - begin);
+    kept = n == 0 ? -1.0 : double(points[end] - points[begin]) / n;
+    o.given.emplace_back(side, g.rec);
+  }
+}
+
 // Option 29 reads the home season table: the league's played games over
 // the home side's seasons, scored by its half mode (in the minute mode the
 // games with minute data only), whatever odds windows or cut the samples
@@ -576,7 +598,7 @@ PointsPerGame Engine::pointsPerGame(const EngineSettings& s, const ListedGame& g
     opponents_ = std::make_unique<Opponents>(Opponents{std::move(facts), ++opponentTags_, key, football::stampOf(m),
                                                        venueSetting, lastN,
                                                        football::TeamRecord(index_.teams(), inSet, goalsOf),
-                                                       std::move(memo), {}});
+                                                       std::move(memo), {}, {}});
   }
   // A meeting's answer stands for every listed game whose sample holds it.
   return [this, &m](int record, std::string_view team, Date day, football::TeamVenue venue) -> std::optional<double> {
@@ -584,8 +606,20 @@ PointsPerGame Engine::pointsPerGame(const EngineSettings& s, const ListedGame& g
     const size_t side = venue == football::TeamVenue::Home ? 0 : 1;
     double* kept = record > 0 && size_t(record) < o.memo[side].size() ? &o.memo[side][size_t(record)] : nullptr;
     if (kept && *kept != kUnknown) return *kept < 0 ? std::nullopt : std::optional<double>(*kept);
-    const football::TeamTotals t =
-        o.record.before(m, team, day, o.venueSetting == 2 ? venue : football::TeamVenue::Any, o.lastN);
+    const football::TeamVenue line = o.venueSetting == 2 ? venue : football::TeamVenue::Any;
+    if (kept) {
+      // The team's other games of the line are asked too (by the samples
+      // of its opponents): the answer before each of them is worked out
+      // in one pass over the line, as before() sums them.
+      uint8_t& filled = o.filledLines[std::string(team)];
+      const uint8_t bit = uint8_t(1u << unsigned(line));
+      if (!(filled & bit)) {
+        filled |= bit;
+        fillLine(o, o.record.gamesBefore(m, team, Date::fromYmd(9999, 12, 31), line));
+        if (*kept != kUnknown) return *kept < 0 ? std::nullopt : std::optional<double>(*kept);
+      }
+    }
+    const football::TeamTotals t = o.record.before(m, team, day, line, o.lastN);
     const std::optional<double> ppg = t.games == 0 ? std::nullopt : std::optional<double>(double(t.points) / t.games);
     if (kept) {
       *kept = ppg ? *ppg : -1.0;

@@ -222,7 +222,7 @@ class Engine {
   std::unordered_map<std::string, int> listedGames_;
   static constexpr int kTeamTableGames = 4;
   // The walk builds the team tables of this many games at a time.
-  static constexpr size_t kPreparedGames = 128;
+  static constexpr size_t kPreparedGames = 768;
   bool teamTables_ = true;
   SampleMemo samples_;
   // Option 29's team records over the home season table of `key`, and
@@ -245,7 +245,11 @@ class Engine {
     football::TeamRecord record;
     std::array<std::vector<double>, 2> memo;
     std::vector<std::pair<size_t, int>> given;  // (venue, record) of each answer kept
+    std::unordered_map<std::string, uint8_t> filledLines;  // by team: the lines (bit per TeamVenue) answered whole
   };
+  // Keeps the answer before each game of a team's line (its games of the
+  // set at one venue, oldest first) that is not kept yet.
+  static void fillLine(Opponents& o, std::span<const football::TeamRecord::Game> games);
   std::unique_ptr<Opponents> opponents_;
   football::TableStamp seasonsStamp_;
   std::unordered_map<int, std::vector<std::string>> seasons_;  // by league key, INT_MIN every competition
