@@ -22,6 +22,7 @@
 #include "advancedgoals/marketcatalogue.h"
 #include "advancedgoals/tables.h"
 #include "advancedgoals/ui/conditionrows.h"
+#include "advancedgoals/ui/configurationrow.h"
 #include "advancedgoals/ui/controls.h"
 #include "advancedgoals/ui/filtercontrols.h"
 #include "advancedgoals/ui/gamesgrid.h"
@@ -51,11 +52,8 @@ constexpr const char* kMissingFile =
     "One of the files is missing, please create an account on my website, right side, close the software, and then "
     "download and apply the latest updates manually.";
 
-// The placeholders of the opening code.
+// The opening code that opens the window without a game.
 constexpr std::string_view kNoGame = "9999999999";
-constexpr std::string_view kUpcomingList = "0123456789";
-constexpr std::string_view kRatingvList = "9876543210";
-constexpr std::string_view kQuandrelList = "0111111111";
 
 // The stored value of a settings row as it stands (leading blanks kept: an
 // empty first slot of `customqueryavg` is 50 of them); nullopt without one.
@@ -181,7 +179,15 @@ void AgsWindow::build() {
   filters_ = new FilterControls(ctx_, state_);
   goals_ = new GoalPages(state_, ctx_.prompter());
   rows_ = new ConditionRows(state_, ctx_.prompter());
-  g->addWidget(filters_, 0, 0, Qt::AlignTop);
+  // The saved configurations' row under the filters, whose column has
+  // room to spare beside the conditions.
+  configurations_ = new ConfigurationRow(*this, ctx_);
+  auto* left = new QVBoxLayout;
+  left->setSpacing(6);
+  left->addWidget(filters_);
+  left->addWidget(configurations_);
+  left->addStretch(1);
+  g->addLayout(left, 0, 0);
   auto* conditions = new QVBoxLayout;
   conditions->setSpacing(2);
   conditions->addWidget(goals_);
@@ -339,20 +345,15 @@ void AgsWindow::minimiseForJump() {
 }
 
 void AgsWindow::openingStep() {
-  // Once: a later activation (after a dialog over the window closed)
-  // must not replace what the user chose meanwhile.
+  // Once: a later activation (after a dialog over the window closed, the
+  // box of a failed download among them) must not replace what the user
+  // chose meanwhile, nor download again.
   opened_ = true;
   const std::string& code = state_.vpcodmeciinitags1;
   if (code == kNoGame || code.empty()) return;
-  if (code == kUpcomingList) return filters_->chooseSourceText("Upcoming");
-  if (code == kRatingvList) return filters_->chooseSourceText("Ratingv");
-  if (code == kQuandrelList) return filters_->chooseSourceText("Quandrel");
-  // A game: its league becomes the source.
-  const Table* c = ctx_.tables().find(zelkor::slot::campionate);
-  if (!c || code.size() < 4) return;
-  const std::vector<std::string> codes = leagueCodesOf(*c);
-  for (size_t i = 0; i < codes.size(); ++i)
-    if (codes[i] == code.substr(0, 4)) return filters_->chooseSource(kFirstLeaguePosition + int(i));
+  // The live list's choice applies the code: a list placeholder its
+  // source, a game its entry or, not live, its league at 0-0.
+  live_->openWithCode();
 }
 
 AgsOptions AgsWindow::gatherOptions() const {

@@ -18,6 +18,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -90,7 +91,15 @@ class LiveGames : public QWidget {
   LiveGames(Context& ctx, AgsWindow& window, QWidget* parent = nullptr);
   ~LiveGames() override;
 
-  void refresh(bool fromTimer = false);
+  // `noList` runs when the refresh ends without a new list (a failure
+  // told, a bad file, Esc): the opening then chooses on the list as it stands.
+  void refresh(bool fromTimer = false, std::function<void()> noList = {});
+  // The opening step with a game code or a list placeholder: the list
+  // refreshed, then the entry of the opening code chosen, or the prompt,
+  // which applies the code itself. With no live account set nothing is
+  // downloaded and nothing is told: the live file in place, if any, gives
+  // the list.
+  void openWithCode();
   // The list rebuilt from a live-score file that is in place, then the
   // reference game's entry chosen. False when the file did not open.
   bool showList(const Path& file);

@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "advancedgoals/reference.h"
 #include "advancedgoals/ui/conditionrows.h"
@@ -226,6 +227,25 @@ class AgsLiveReferenceWindow : public WindowFixture {
     ASSERT_TRUE(zelkor::testing::waitFor([&] { return !w.liveGames().busy(); }, 20000));
     QApplication::processEvents();
   }
+  // The window as an opener starts it, waiting for the opening's download.
+  std::unique_ptr<ui::AgsWindow> openWith(const std::string& code, const std::string& home = {},
+                                          const std::string& away = {}) {
+    auto w = std::make_unique<ui::AgsWindow>(ctx(), app::agsHost(*pw.window), ui::AgsWindowArgs{code, home, away},
+                                             pw.window.get());
+    w->liveGames().bounds().timeouts = {5, 5};
+    w->show();
+    w->activateWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(zelkor::testing::waitFor([&] { return !w->liveGames().busy(); }, 20000));
+    QApplication::processEvents();
+    return w;
+  }
+  std::string box(const ui::AgsWindow& w, int n) const {
+    return w.findChild<QComboBox*>(("cmbresult" + std::to_string(n)).c_str())->currentText().toStdString();
+  }
+  int minute(const ui::AgsWindow& w, int n) const {
+    return w.findChild<QSpinBox*>(("spnresult" + std::to_string(n)).c_str())->value();
+  }
   zelkor::testing::TempDir served;
   zelkor::testing::FtpAccount account;
   std::unique_ptr<zelkor::testing::LoopbackFtp> ftp;
@@ -310,6 +330,106 @@ TEST_F(AgsLiveReferenceWindow, FailuresKeepTheListAndTheOldFile) {
   for (const auto& e : std::filesystem::recursive_directory_iterator(ctx().folders().work)) {
     if (!e.is_regular_file()) continue;
     EXPECT_EQ(readAll(e.path()).find(account.password), std::string::npos) << e.path();
+  }
+}
+
+TEST_F(AgsLiveReferenceWindow, TheOpeningAppliesTheCodeOfEachOpener) {
+  const Table& m = ctx().tables().at(zelkor::slot::meciuri);
+  const std::string live = someGame();
+  const std::string other(text::trim(m.str(m.field("codmeci"), 1)));
+  ASSERT_NE(live, other);
+  serve({{"0101999991", "FT", "2", "2"}, {live, "60'", "1", "0"}});
+  const Path local = ctx().folders().work / ctx().state().server.vpdestinlivegoals;
+
+  {
+    SCOPED_TRACE("a live game: its entry, minute and score, the tab caption");
+    auto w = openWith(live, "Opener home", "Opener away");
+    auto* list = child<QComboBox>(w.get(), "cmblivegames");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_EQ(w->state().vpcodmeci1, live);
+    EXPECT_EQ(box(*w, 1), "1-0");
+    EXPECT_EQ(minute(*w, 1), 60);
+    EXPECT_TRUE(child<QCheckBox>(w.get(), "chkresult1")->isChecked());
+    EXPECT_EQ(child<QTabWidget>(w.get(), "pgf")->tabText(0), list->currentText().mid(15).trimmed());
+    EXPECT_TRUE(child<QTabWidget>(w.get(), "pgf")->tabText(0).startsWith("60' "));
+  }
+  {
+    SCOPED_TRACE("a game not live: the prompt, its league at 0-0 and minute 1");
+    auto w = openWith(other, "Opener home", "Opener away");
+    EXPECT_EQ(child<QComboBox>(w.get(), "cmblivegames")->currentIndex(), 0);
+    EXPECT_EQ(w->state().vpcodmeci1, other);
+    EXPECT_EQ(position(w.get(), "cmbtara"), leagueEntry(other.substr(0, 4)));
+    EXPECT_EQ(box(*w, 1), "0-0");
+    EXPECT_EQ(minute(*w, 1), 1);
+    EXPECT_EQ(child<QTabWidget>(w.get(), "pgf")->tabText(0), "Goals' statistics 1");  // the prompt keeps it
+  }
+  {
+    SCOPED_TRACE("the upcoming list: the prompt and its source");
+    auto w = openWith("0123456789");
+    EXPECT_EQ(child<QComboBox>(w.get(), "cmblivegames")->currentIndex(), 0);
+    EXPECT_EQ(child<QComboBox>(w.get(), "cmblivegames")->count(), 3);  // downloaded
+    EXPECT_EQ(child<QComboBox>(w.get(), "cmbtara")->currentText(), "Upcoming");
+  }
+  {
+    SCOPED_TRACE("no game: nothing downloaded");
+    std::filesystem::remove(local);
+    auto w = openWith("9999999999");
+    EXPECT_EQ(child<QComboBox>(w.get(), "cmblivegames")->count(), 1);
+    EXPECT_FALSE(std::filesystem::exists(local));
+    EXPECT_EQ(w->state().vpcodmeci1, "0000000000");
+  }
+}
+
+TEST_F(AgsLiveReferenceWindow, WithoutALiveAccountTheOpeningReadsTheFileInPlaceAndTellsNothing) {
+  ctx().state().server.vpliveuser.clear();
+  const std::string live = someGame();
+  const Path local = ctx().folders().work / ctx().state().server.vpdestinlivegoals;
+  zelkor::testing::writeLiveFile(ctx().files(), local, {{live, "30'", "0", "2"}});
+  pw.prompter.clear();
+  auto w = openWith(live);
+  EXPECT_TRUE(pw.prompter.told().empty());
+  EXPECT_EQ(child<QComboBox>(w.get(), "cmblivegames")->currentIndex(), 1);
+  EXPECT_EQ(box(*w, 1), "0-2");
+  EXPECT_EQ(minute(*w, 1), 30);
+
+  // No file either: the code applied from the prompt, still without a box.
+  std::filesystem::remove(local);
+  auto again = openWith(live);
+  EXPECT_TRUE(pw.prompter.told().empty());
+  EXPECT_EQ(child<QComboBox>(again.get(), "cmblivegames")->count(), 1);
+  EXPECT_EQ(box(*again, 1), "0-0");
+  EXPECT_EQ(minute(*again, 1), 1);
+  // The button itself still says why nothing comes.
+  click(again.get(), "cmdrefresh");
+  EXPECT_EQ(pw.prompter.toldLines().back(), "Info.: The live games are not available now. Please retry.");
+}
+
+TEST_F(AgsLiveReferenceWindow, KeepSettingsDecidesTheOddsFiltersOfANewGame) {
+  const Table& m = ctx().tables().at(zelkor::slot::meciuri);
+  const std::string first = someGame();
+  const std::string second(text::trim(m.str(m.field("codmeci"), 1)));
+  serve({{first, "20'", "0", "0"}, {second, "30'", "1", "1"}});
+  for (int keep : {0, 1}) {
+    SCOPED_TRACE(keep);
+    ctx().state().options.vpoptionkeepsettingsadvgoals = keep;
+    auto w = open();
+    refreshNow(*w);
+    choose(w.get(), "cmblivegames", 2);
+    choose(w.get(), "cmbodds", 3);
+    choose(w.get(), "cmblivegames", 3);  // another game
+    auto* low = child<QDoubleSpinBox>(w.get(), "spnodds1");
+    auto* high = child<QDoubleSpinBox>(w.get(), "spnodds2");
+    if (keep == 0) {
+      EXPECT_EQ(position(w.get(), "cmbodds"), 1);
+      EXPECT_FALSE(low->isEnabled());
+      EXPECT_DOUBLE_EQ(high->value(), 3);
+    } else {
+      // Re-centred on the new game's price of that entry.
+      EXPECT_EQ(position(w.get(), "cmbodds"), 3);
+      EXPECT_TRUE(low->isEnabled());
+      EXPECT_NEAR(high->value(), w->state().vpgameodds[1] + w->state().vpoddsedge, 0.005);
+    }
   }
 }
 
