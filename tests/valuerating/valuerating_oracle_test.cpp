@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,56 @@ TEST_F(ValueRatingOracle, AllLeaguesOnSeveralThreads) {
     o.optftht = 2, o.opthomeelo = true, o.cmbseason = 1, o.spnLast = 2;
     check(o);
     o.cmbseason = 2;
+  }
+}
+
+// A long list's own ways (its display texts a stretch of rows at a time on
+// several threads, each run's values handed over field by field and stored
+// in one bulk write) against the list priced game by game on one thread:
+// every field of every row the same, numbers bit for bit, markers too.
+TEST_F(ValueRatingOracle, SeveralThreadsStoreWhatOneThreadStores) {
+  Table& list = ctx().tables().at(slot::ratingv);
+  Table& mg = ctx().tables().put(slot::mygames, Table("mygames", {C("codmeci", 10), C("verif", 12)}));
+  const Table& m = matches();
+  const Field code = m.field("codmeci");
+  for (int r = 1; r <= m.recordCount(); r += 97) {
+    const int g = mg.append();
+    mg.setStr(mg.field("codmeci"), g, text::trim(m.raw(code, r)));
+    mg.setStr(mg.field("verif"), g, "*" + std::to_string(r));
+  }
+  RatingvOptions o;
+  o.optzile = 5;
+  o.spnseason1 = 2023;
+  o.spnseason2 = 2025;
+  o.cmbseason = 2;
+  const auto sameRows = [&](const Table& one) {
+    ASSERT_EQ(list.recordCount(), one.recordCount());
+    ASSERT_GT(list.count(), 1000);
+    int marked = 0;
+    for (int r = 1; r <= list.recordCount(); ++r)
+      for (int i = 0; i < int(list.schema().size()); ++i) {
+        const Field fd = list.field(list.schema()[size_t(i)].name);
+        const Value a = list.get(fd, r), b = one.get(fd, r);
+        if (std::holds_alternative<double>(a) && std::holds_alternative<double>(b)) {
+          const double x = std::get<double>(a), y = std::get<double>(b);
+          ASSERT_EQ(std::memcmp(&x, &y, sizeof x), 0) << r << " " << list.def(fd).name;
+        } else {
+          ASSERT_EQ(a, b) << r << " " << list.def(fd).name;
+        }
+        if (list.def(fd).name == "verif") marked += !text::trim(list.raw(fd, r)).empty();
+      }
+    EXPECT_GT(marked, 10);
+  };
+  for (int variant = 0; variant < 3; ++variant) {
+    SCOPED_TRACE(variant);
+    if (variant == 1) o.optftht = 1, o.opthomeelo = false;
+    if (variant == 2) o.optftht = 2, o.opthomeelo = true, o.cmbseason = 1, o.spnLast = 2;
+    engine.refresh(o, world);
+    const Table one = list.clone("one");
+    for (ValueRatingEngine* e : {&threaded, &threadedStretched}) {
+      e->refresh(o, world);
+      sameRows(one);
+    }
   }
 }
 
