@@ -465,7 +465,8 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       const std::span<const double> runHome(listHome.data() + (k0 - 1), runSize),
           runAway(listAway.data() + (k0 - 1), runSize);
       if (runSize * counting_.wholeShare >= sample.dated.size())
-        sample.similarMany(runEarlier, runHome, runAway, o.opthomeelo, o.optawayelo, o.spndifferenceelo, s.similar);
+        sample.similarMany(runEarlier, runHome, runAway, o.opthomeelo, o.optawayelo, o.spndifferenceelo, s.similar,
+                           counting_.narrowBelow);
       else {
         std::array<std::vector<int32_t>, 2> byElo;
         {

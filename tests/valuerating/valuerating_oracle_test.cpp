@@ -166,13 +166,18 @@ void ValueRatingOracle::checkEachWindow(RatingvOptions o) {
 }
 
 // A league's whole history is priced in one sweep per league (the look-back
-// path); it must give what the walk and the plain scan give.
+// path); it must give what the walk and the plain scan give, with the
+// sweep's counts in 16 bits (a sample this size) and in 32.
 TEST_F(ValueRatingOracle, TheWholeHistoryOfOneLeague) {
   RatingvOptions o;
   o.optzile = 5;
   o.spnseason1 = 2005;
   o.spnseason2 = 2025;
-  checkEachWindow(o);
+  ValueRatingEngine wide{ctx(), {64, 32, 4, 1024, 20000, 8, 0}};
+  for (ValueRatingEngine* e : {&engine, &wide}) {
+    running = e;
+    checkEachWindow(o);
+  }
 }
 
 // Some weeks of one league against all its seasons: too few games for the
