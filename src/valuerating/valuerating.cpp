@@ -128,6 +128,32 @@ class TextColumn {
   std::vector<std::pair<int, std::string>> others_;
 };
 
+// The list's records ordered as list.sortedRows({{datameci}, {orameci}})
+// orders them (ties in record order), from one key a record: the day, then
+// the kick-off's four bytes read as memcmp reads them. Every record is
+// visible (the list was packed).
+std::vector<int> dayAndKickOffOrder(const Table& list, const ValueRatingFields& f) {
+  const size_t width = size_t(list.def(f.orameci).width);
+  if (list.def(f.datameci).type != FieldType::Date || list.def(f.orameci).type != FieldType::Character || width > 4)
+    return list.sortedRows({{f.datameci}, {f.orameci}});
+  const size_t n = size_t(list.recordCount());
+  const int32_t* days = list.days(f.datameci);
+  const char* kickOffs = list.chars(f.orameci);
+  std::vector<std::pair<uint64_t, int>> keyed(n);
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t kick = 0;
+    for (size_t b = 0; b < 4; ++b)
+      kick = kick << 8 | (b < width ? uint32_t(static_cast<unsigned char>(kickOffs[i * width + b])) : 0u);
+    // The day's sign bit flipped, so that unsigned order is the days' order.
+    const uint64_t day = uint32_t(days[i]) ^ 0x80000000u;
+    keyed[i] = {day << 32 | kick, int(i) + 1};
+  }
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<int> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = keyed[i].second;
+  return order;
+}
+
 // The My Leagues list of a league choice; none for the others.
 const std::string* myLeaguesOf(const RatingvWorld& w, int choice) {
   if (choice >= 3 && choice <= 11) return &w.myLeagues[size_t(choice - 3)];
@@ -152,12 +178,15 @@ class PricedValues {
  public:
   static constexpr size_t kBlock = 2048;
 
-  PricedValues(const Table& list, const ValueRatingFields& f) {
+  // The offered prices are written only when they change (half time
+  // zeroes them); otherwise each row keeps the prices it was copied with.
+  PricedValues(const Table& list, const ValueRatingFields& f, bool offeredToo) {
     for (Field x : {f.totalgh, f.totalga, f.scoredh, f.scoreda, f.receivedh, f.receiveda, f.ggh, f.gga, f.ngh, f.nga,
                     f.totaldiff, f.scodiff, f.recdiff, f.elodiff, f.validated})
       fields_.push_back(x);
     for (size_t m = 0; m < size_t(kValueMarkets); ++m)
-      for (Field x : {f.prob[m], f.fair[m], f.offered[m], f.value[m], f.probFlag[m]}) fields_.push_back(x);
+      for (Field x : {f.prob[m], f.fair[m], f.offered[m], f.value[m], f.probFlag[m]})
+        if (offeredToo || x != f.offered[m]) fields_.push_back(x);
     for (size_t k = 0; k < 5; ++k) fields_.push_back(f.gh[k]), fields_.push_back(f.ga[k]);
     score_ = f.score;
     scoreWidth_ = size_t(list.def(f.score).width);
@@ -382,7 +411,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   const bool half = o.optftht == 1;
   Progress& p = ctx_.progress();
   const std::string earlierStatus(text::trim(p.statusText()));
-  PricedValues priced(list, f);
+  PricedValues priced(list, f, half);
   const int32_t* days = meciuri.days(mf.datameci);
   const NumberColumn goalsHome = meciuri.numberColumn(half ? mf.scorp1 : mf.scor1);
   const NumberColumn goalsAway = meciuri.numberColumn(half ? mf.scorp2 : mf.scor2);
@@ -506,7 +535,8 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       *v++ = th.total - ta.total, *v++ = th.scored - ta.scored, *v++ = th.received - ta.received, *v++ = eh - ea;
       *v++ = mfig.validated;
       for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-        *v++ = mfig.prob[m], *v++ = mfig.fair[m], *v++ = offered[m];
+        *v++ = mfig.prob[m], *v++ = mfig.fair[m];
+        if (half) *v++ = offered[m];
         *v++ = flags.value[m], *v++ = flags.prob[m];
       }
       for (size_t k5 = 0; k5 < 5; ++k5) *v++ = mfig.gh[k5], *v++ = mfig.ga[k5];
@@ -690,7 +720,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       return false;
     });
   list.pack();
-  list.sort({{f.datameci}, {f.orameci}});
+  list.reorder(dayAndKickOffOrder(list, f));
   out.kept = list.count();
   return out;
 }

@@ -269,5 +269,33 @@ TEST_F(ValueRatingOracle, SeveralThreadsStoreWhatOneThreadStores) {
   }
 }
 
+// The list's day and kick-off order, taken from one key a record, against
+// the table's own sort of the list in code order (the plain way): the same
+// games in the same places, ties in code order.
+TEST_F(ValueRatingOracle, TheListsOrderIsTheTablesSortOfItsCodeOrder) {
+  Table& list = ctx().tables().at(slot::ratingv);
+  RatingvOptions o;
+  o.optzile = 5;
+  o.spnseason1 = 2022;
+  o.spnseason2 = 2025;
+  o.cmbseason = 2;
+  for (ValueRatingEngine* e : {&engine, &threaded}) {
+    e->refresh(o, world);
+    Table plain = list.clone("plain");
+    const ValueRatingFields f(plain);
+    plain.sort({{f.codmeci}});
+    plain.sort({{f.datameci}, {f.orameci}});
+    ASSERT_EQ(plain.recordCount(), list.recordCount());
+    ASSERT_GT(list.recordCount(), 1000);
+    int ties = 0;
+    for (int r = 1; r <= list.recordCount(); ++r) {
+      ASSERT_EQ(plain.raw(f.codmeci, r), list.raw(f.codmeci, r)) << r;
+      ties += r > 1 && list.date(f.datameci, r) == list.date(f.datameci, r - 1) &&
+              list.raw(f.orameci, r) == list.raw(f.orameci, r - 1);
+    }
+    EXPECT_GT(ties, 100);
+  }
+}
+
 }  // namespace
 }  // namespace zelkor::valuerating
