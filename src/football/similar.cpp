@@ -71,21 +71,25 @@ void SimilarGames::build(const Table& matches) {
       cellOfRecord_[size_t(r - 1)] = c;
     }
   });
+  // Each cell gathered from the blocks in block order and sorted, a cell on
+  // each thread. The order is total (the record breaks ties), so a cell
+  // comes out the same whatever order its games were gathered in.
   for (const auto& cells : found)
-    for (const auto& [c, games] : cells) cells_[c].reserve(cells_[c].size() + games.size());
-  for (auto& cells : found) {
-    for (auto& [c, games] : cells) {
-      cells_[c].insert(cells_[c].end(), games.begin(), games.end());
+    for (const auto& [c, games] : cells) {
+      cells_[c];
       size_ += int(games.size());
     }
-    cells.clear();
-  }
-  // The order is total (the record breaks ties), so the cells come out the
-  // same whatever order their games were gathered in.
-  std::vector<std::vector<Entry>*> sorts;
-  for (auto& [c, cell] : cells_) sorts.push_back(&cell);
-  parallelFor(sorts.size(), threadsUpTo(kBuildThreads), [&](size_t k) {
-    std::sort(sorts[k]->begin(), sorts[k]->end(), [](const Entry& a, const Entry& b) {
+  std::vector<std::pair<int64_t, std::vector<Entry>*>> gathers;
+  for (auto& [c, cell] : cells_) gathers.push_back({c, &cell});
+  parallelFor(gathers.size(), threadsUpTo(kBuildThreads), [&](size_t k) {
+    const auto [c, cell] = gathers[k];
+    size_t n = 0;
+    for (const auto& cells : found)
+      if (const auto it = cells.find(c); it != cells.end()) n += it->second.size();
+    cell->reserve(n);
+    for (const auto& cells : found)
+      if (const auto it = cells.find(c); it != cells.end()) cell->insert(cell->end(), it->second.begin(), it->second.end());
+    std::sort(cell->begin(), cell->end(), [](const Entry& a, const Entry& b) {
       return a.away != b.away ? a.away < b.away : a.game.rec < b.game.rec;
     });
   });
@@ -133,27 +137,34 @@ void SimilarGames::buildLeagues(const Table& matches) {
   }
   // The pool's cells walked in order, each game appended to its league's
   // cell: each league's cell stays ordered as the pool's is (by the away
-  // rating, then the record).
+  // rating, then the record). Each thread walks every cell and fills its
+  // own share of the leagues.
   std::vector<LeagueCells> byLeague(names.size());
-  std::vector<int> counts(names.size(), 0);
-  std::vector<std::vector<Dated>*> target(names.size(), nullptr);
-  std::vector<int32_t> touched;
-  for (const auto& [c, cell] : cells_) {
-    for (const Entry& e : cell) {
-      const int32_t l = leagueOf[size_t(e.game.rec - 1)];
-      if (counts[size_t(l)]++ == 0) touched.push_back(l);
+  const unsigned shares = unsigned(std::min<size_t>(threadsUpTo(kBuildThreads), std::max<size_t>(1, names.size())));
+  parallelFor(shares, shares, [&](size_t share) {
+    std::vector<int> counts(names.size(), 0);
+    std::vector<std::vector<Dated>*> target(names.size(), nullptr);
+    std::vector<int32_t> touched;
+    for (const auto& [c, cell] : cells_) {
+      for (const Entry& e : cell) {
+        const int32_t l = leagueOf[size_t(e.game.rec - 1)];
+        if (size_t(l) % shares == share && counts[size_t(l)]++ == 0) touched.push_back(l);
+      }
+      if (touched.empty()) continue;
+      for (const int32_t l : touched) {
+        LeagueCells& league = byLeague[size_t(l)];
+        target[size_t(l)] = &league.emplace_hint(league.end(), c, std::vector<Dated>{})->second;
+        target[size_t(l)]->reserve(size_t(counts[size_t(l)]));
+        counts[size_t(l)] = 0;
+      }
+      touched.clear();
+      for (const Entry& e : cell) {
+        const size_t rec = size_t(e.game.rec - 1);
+        const int32_t l = leagueOf[rec];
+        if (size_t(l) % shares == share) target[size_t(l)]->push_back({e.away, e.home, dayOf[rec], e.game});
+      }
     }
-    for (const int32_t l : touched) {
-      target[size_t(l)] = &byLeague[size_t(l)].emplace_hint(byLeague[size_t(l)].end(), c, std::vector<Dated>{})->second;
-      target[size_t(l)]->reserve(size_t(counts[size_t(l)]));
-      counts[size_t(l)] = 0;
-    }
-    touched.clear();
-    for (const Entry& e : cell) {
-      const size_t rec = size_t(e.game.rec - 1);
-      target[size_t(leagueOf[rec])]->push_back({e.away, e.home, dayOf[rec], e.game});
-    }
-  }
+  });
   leagues_.reserve(names.size());
   for (size_t l = 0; l < names.size(); ++l) leagues_.emplace(std::move(names[l]), std::move(byLeague[l]));
   leaguesBuilt_ = true;
