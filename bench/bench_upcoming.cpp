@@ -29,6 +29,8 @@
 //   (targets 10 ms and 1 s; 250 ms for the direct meetings, 5 and 6, of
 //   the season list), and BM_UpcomingHeadToHead7dLiteralScan the
 //   literal step 2: a scan of the whole match table per listed game;
+//   BM_UpcomingSimilarPoolBuild: the "FT CS" step's similar-games pool
+//   built from nothing (part of the whole-season run's first step);
 // - BM_UpcomingPpgOppSeason: PpgOpp on both sides over every season on
 //   the season list (500 ms), beside it (argument 6) the same run on "Ppg",
 //   whose samples are the same; BM_UpcomingStreaksAlertsSeason: both streak
@@ -383,6 +385,28 @@ void headToHead(benchmark::State& state, Range range) {
   best.report(state, range == Range::SevenDays ? 10 : meetings ? 250 : 1000);
 }
 void BM_UpcomingHeadToHead7d(benchmark::State& state) { headToHead(state, Range::SevenDays); }
+
+// The "FT CS" step's similar-games pool built from nothing, as the first
+// run of a session builds it: the pool (pool_ms) and then its leagues
+// (leagues_ms); no target of its own, it is part of the whole-season run's.
+void BM_UpcomingSimilarPoolBuild(benchmark::State& state) {
+  World& w = world();
+  const Table& m = w.ctx->tables().at(zelkor::slot::meciuri);
+  double pool = 0, leagues = 0;
+  for (auto _ : state) {
+    football::SimilarGames similar{INT_MIN};
+    const auto t0 = std::chrono::steady_clock::now();
+    similar.sync(m);
+    const auto t1 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(similar.count(m, "0100", Date::fromYmd(2025, 1, 1), 1500, 1500, 50));
+    const auto t2 = std::chrono::steady_clock::now();
+    pool = std::chrono::duration<double, std::milli>(t1 - t0).count();
+    leagues = std::chrono::duration<double, std::milli>(t2 - t1).count();
+    state.counters["games"] = similar.size();
+  }
+  state.counters["pool_ms"] = pool;
+  state.counters["leagues_ms"] = leagues;
+}
 void BM_UpcomingHeadToHeadSeason(benchmark::State& state) { headToHead(state, Range::Seasons); }
 
 // Step 2 as written: the whole match table read for every listed game.
@@ -552,6 +576,7 @@ BENCHMARK(BM_UpcomingListSeason)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpcomingListSeasonLiteralScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HighlightExpression)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpcomingHeadToHead7d)->DenseRange(2, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpcomingSimilarPoolBuild)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_UpcomingHeadToHead7dLiteralScan)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_UpcomingHeadToHeadSeason)->DenseRange(2, 6)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_UpcomingPpgOppSeason)->Arg(29)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(2);

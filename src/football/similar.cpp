@@ -34,23 +34,65 @@ bool SimilarGames::pooled(const Table& matches, int rec) const {
   return season >= fromSeason_;
 }
 
+namespace {
+// The table is read a block of records on each thread; the pool's cells
+// are sorted on the same threads, one cell each.
+constexpr int kBuildBlock = 8192;
+constexpr unsigned kBuildThreads = 8;
+
+size_t blocksOf(int records) { return size_t((records + kBuildBlock - 1) / kBuildBlock); }
+
+// A league's key: the first four bytes of `codmeci` and their number.
+uint64_t leagueKeyOf(std::string_view code) {
+  const size_t n = std::min<size_t>(4, code.size());
+  uint64_t k = uint64_t(n) << 32;
+  for (size_t i = 0; i < n; ++i) k |= uint64_t(uint8_t(code[i])) << (8 * i);
+  return k;
+}
+}  // namespace
+
 void SimilarGames::build(const Table& matches) {
   resolve(matches);
   cells_.clear();
-  cellOfRecord_.assign(size_t(matches.recordCount()), kNotPooled);
+  const int records = matches.recordCount();
+  cellOfRecord_.assign(size_t(records), kNotPooled);
   size_ = 0;
-  matches.forEach([&](int r) {
-    if (!pooled(matches, r)) return;
-    const Entry e = entryOf(matches, r);
-    const int64_t c = cellOf(e.home);
-    cells_[c].push_back(e);
-    cellOfRecord_[size_t(r - 1)] = c;
-    ++size_;
+  // Each block's games by cell, in record order.
+  const size_t blocks = blocksOf(records);
+  std::vector<std::map<int64_t, std::vector<Entry>>> found(blocks);
+  parallelFor(blocks, threadsUpTo(kBuildThreads), [&](size_t b) {
+    const int first = int(b) * kBuildBlock + 1, last = std::min(records, first + kBuildBlock - 1);
+    std::map<int64_t, std::vector<Entry>>& cells = found[b];
+    for (int r = first; r <= last; ++r) {
+      if (!pooled(matches, r)) continue;
+      const Entry e = entryOf(matches, r);
+      const int64_t c = cellOf(e.home);
+      cells[c].push_back(e);
+      cellOfRecord_[size_t(r - 1)] = c;
+    }
   });
-  for (auto& [c, cell] : cells_)
-    std::sort(cell.begin(), cell.end(), [](const Entry& a, const Entry& b) {
+  // Each cell gathered from the blocks in block order and sorted, a cell on
+  // each thread. The order is total (the record breaks ties), so a cell
+  // comes out the same whatever order its games were gathered in.
+  for (const auto& cells : found)
+    for (const auto& [c, games] : cells) {
+      cells_[c];
+      size_ += int(games.size());
+    }
+  std::vector<std::pair<int64_t, std::vector<Entry>*>> gathers;
+  for (auto& [c, cell] : cells_) gathers.push_back({c, &cell});
+  parallelFor(gathers.size(), threadsUpTo(kBuildThreads), [&](size_t k) {
+    const auto [c, cell] = gathers[k];
+    size_t n = 0;
+    for (const auto& cells : found)
+      if (const auto it = cells.find(c); it != cells.end()) n += it->second.size();
+    cell->reserve(n);
+    for (const auto& cells : found)
+      if (const auto it = cells.find(c); it != cells.end()) cell->insert(cell->end(), it->second.begin(), it->second.end());
+    std::sort(cell->begin(), cell->end(), [](const Entry& a, const Entry& b) {
       return a.away != b.away ? a.away < b.away : a.game.rec < b.game.rec;
     });
+  });
   built_ = true;
   leaguesBuilt_ = false;
   leagues_.clear();
@@ -58,14 +100,73 @@ void SimilarGames::build(const Table& matches) {
 
 void SimilarGames::buildLeagues(const Table& matches) {
   leagues_.clear();
-  for (const auto& [c, cell] : cells_)
-    for (const Entry& e : cell) {
-      const std::string_view code = matches.raw(codmeci_, e.game.rec);
-      const std::string league(code.substr(0, std::min<size_t>(4, code.size())));
-      leagues_[league][c].push_back({e.away, e.home, matches.date(datameci_, e.game.rec).julian(), e.game});
+  // Each pooled game's league and day, read in the table's order, a block
+  // of records on each thread.
+  const int records = int(cellOfRecord_.size());
+  std::vector<uint64_t> keyOf(size_t(records), 0);
+  std::vector<int32_t> dayOf(size_t(records), 0);
+  const size_t blocks = blocksOf(records);
+  parallelFor(blocks, threadsUpTo(kBuildThreads), [&](size_t b) {
+    const int first = int(b) * kBuildBlock + 1, last = std::min(records, first + kBuildBlock - 1);
+    for (int r = first; r <= last; ++r) {
+      if (cellOfRecord_[size_t(r - 1)] == kNotPooled) continue;
+      keyOf[size_t(r - 1)] = leagueKeyOf(matches.raw(codmeci_, r));
+      dayOf[size_t(r - 1)] = matches.date(datameci_, r).julian();
     }
-  // The cells were walked in the pool's order, so each stays ordered by
-  // the away rating.
+  });
+  // Numbered in record order: a league's games mostly lie together, so
+  // the key seldom changes from one game to the next.
+  std::vector<int32_t> leagueOf(size_t(records), -1);
+  std::vector<std::string> names;
+  std::unordered_map<uint64_t, int32_t> ids;
+  uint64_t lastKey = 0;
+  int32_t lastId = -1;
+  for (int r = 1; r <= records; ++r) {
+    if (cellOfRecord_[size_t(r - 1)] == kNotPooled) continue;
+    const uint64_t k = keyOf[size_t(r - 1)];
+    if (lastId < 0 || k != lastKey) {
+      const auto [it, added] = ids.emplace(k, int32_t(names.size()));
+      if (added) {
+        const std::string_view code = matches.raw(codmeci_, r);
+        names.emplace_back(code.substr(0, std::min<size_t>(4, code.size())));
+      }
+      lastKey = k;
+      lastId = it->second;
+    }
+    leagueOf[size_t(r - 1)] = lastId;
+  }
+  // The pool's cells walked in order, each game appended to its league's
+  // cell: each league's cell stays ordered as the pool's is (by the away
+  // rating, then the record). Each thread walks every cell and fills its
+  // own share of the leagues.
+  std::vector<LeagueCells> byLeague(names.size());
+  const unsigned shares = unsigned(std::min<size_t>(threadsUpTo(kBuildThreads), std::max<size_t>(1, names.size())));
+  parallelFor(shares, shares, [&](size_t share) {
+    std::vector<int> counts(names.size(), 0);
+    std::vector<std::vector<Dated>*> target(names.size(), nullptr);
+    std::vector<int32_t> touched;
+    for (const auto& [c, cell] : cells_) {
+      for (const Entry& e : cell) {
+        const int32_t l = leagueOf[size_t(e.game.rec - 1)];
+        if (size_t(l) % shares == share && counts[size_t(l)]++ == 0) touched.push_back(l);
+      }
+      if (touched.empty()) continue;
+      for (const int32_t l : touched) {
+        LeagueCells& league = byLeague[size_t(l)];
+        target[size_t(l)] = &league.emplace_hint(league.end(), c, std::vector<Dated>{})->second;
+        target[size_t(l)]->reserve(size_t(counts[size_t(l)]));
+        counts[size_t(l)] = 0;
+      }
+      touched.clear();
+      for (const Entry& e : cell) {
+        const size_t rec = size_t(e.game.rec - 1);
+        const int32_t l = leagueOf[rec];
+        if (size_t(l) % shares == share) target[size_t(l)]->push_back({e.away, e.home, dayOf[rec], e.game});
+      }
+    }
+  });
+  leagues_.reserve(names.size());
+  for (size_t l = 0; l < names.size(); ++l) leagues_.emplace(std::move(names[l]), std::move(byLeague[l]));
   leaguesBuilt_ = true;
 }
 

@@ -3,12 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <map>
 #include <random>
 
+#include "data/codes.h"
 #include "data/coretables.h"
+#include "data/release.h"
 #include "football/matchstate.h"
 #include "football/similar.h"
 #include "platform/text.h"
+#include "support/demotemplate.h"
 
 namespace zelkor::football {
 namespace {
@@ -161,6 +169,148 @@ TEST(SimilarGames, LeagueCountsBeforeADayEqualAScan) {
   t.setStr(f.stare, r, "J");
   index.recordChanged(t, r);
   check();
+}
+
+// The pool and its leagues as a plain, one-thread build makes them: the
+// played games of the table from `fromSeason` on, in record order, in cells
+// of 25 points of the home rating, each cell ordered by the away rating
+// and then the record; a league's cells are the pool's cells walked in
+// order, each game appended to its league's (the first four characters of
+// `codmeci`).
+struct PlainGame {
+  float away, home;
+  int32_t day;
+  SimilarGames::Game game;
+};
+using PlainCells = std::map<int64_t, std::vector<PlainGame>>;
+struct PlainPool {
+  PlainCells cells;
+  std::map<std::string, PlainCells> leagues;
+};
+PlainPool plainPool(const Table& t, int fromSeason) {
+  const MatchFields f{t};
+  PlainPool p;
+  auto goals = [&](Field x, int r) { return uint8_t(std::clamp(t.num(x, r), 0.0, 255.0)); };
+  t.forEach([&](int r) {
+    if (!isPlayed(t.raw(f.stare, r)) || codes::value(text::trim(t.raw(f.sezonul, r))) < fromSeason) return;
+    const PlainGame g{float(t.num(f.eloawayo, r)), float(t.num(f.elohomeo, r)), t.date(f.datameci, r).julian(),
+                      {r, goals(f.scor1, r), goals(f.scor2, r), goals(f.scorp1, r), goals(f.scorp2, r)}};
+    p.cells[int64_t(std::floor(g.home / 25.0))].push_back(g);
+  });
+  for (auto& [c, cell] : p.cells)
+    std::sort(cell.begin(), cell.end(), [](const PlainGame& a, const PlainGame& b) {
+      return a.away != b.away ? a.away < b.away : a.game.rec < b.game.rec;
+    });
+  for (const auto& [c, cell] : p.cells)
+    for (const PlainGame& g : cell) {
+      const std::string_view code = t.raw(f.codmeci, g.game.rec);
+      p.leagues[std::string(code.substr(0, std::min<size_t>(4, code.size())))][c].push_back(g);
+    }
+  return p;
+}
+
+using Visit = std::vector<std::array<int, 5>>;  // record and score, in the order given
+void add(Visit& v, const SimilarGames::Game& g) { v.push_back({g.rec, g.home, g.away, g.homeHalf, g.awayHalf}); }
+
+// What the pool answers, against the plain build: every game in its order
+// (one query over every rating), a league's games before a day with open
+// sides and with bands, and the counts, one at a time and many on threads.
+void expectThePlainPool(const Table& t, SimilarGames& index, const PlainPool& p) {
+  Visit all, plainAll;
+  index.forEachGame(t, 0, 0, 1e9, [&](const SimilarGames::Game& g) { add(all, g); });
+  for (const auto& [c, cell] : p.cells)
+    for (const PlainGame& g : cell) add(plainAll, g.game);
+  EXPECT_EQ(all, plainAll);
+  EXPECT_EQ(index.size(), int(plainAll.size()));
+  std::mt19937 rng{3};
+  std::vector<SimilarGames::Query> queries;
+  std::vector<SimilarGames::Counts> counts;
+  std::vector<std::string> names;
+  for (const auto& [league, cells] : p.leagues) names.push_back(league);
+  names.push_back("zzzz");  // no such league
+  for (const std::string& league : names) {
+    const auto lit = p.leagues.find(league);
+    std::vector<int32_t> days;
+    if (lit != p.leagues.end())
+      for (const auto& [c, cell] : lit->second)
+        for (const PlainGame& g : cell) days.push_back(g.day);
+    days.push_back(0);
+    // A game's day or the next, so that the games of that day are on the
+    // edge; the first queries open the home side, or both, and the rest
+    // take bands.
+    for (int k = 0; k < 20; ++k) {
+      const Date before = Date::fromJulian(days[rng() % days.size()] + int(rng() % 2));
+      const double home = 1300 + double(rng() % 500), away = 1300 + double(rng() % 500);
+      const double band = k < 8 ? -1 : double(rng() % 120);
+      const double awayBand = k < 4 ? -1 : k < 8 ? double(rng() % 120) : band;
+      SCOPED_TRACE(league + " " + std::to_string(before.julian()) + " " + std::to_string(home) + " " +
+                   std::to_string(away) + " " + std::to_string(band));
+      Visit ours, plain;
+      SimilarGames::Counts plainCounts;
+      index.forEachLeagueGame(t, league, before, home, band, away, awayBand,
+                              [&](const SimilarGames::Game& g) { add(ours, g); });
+      if (lit != p.leagues.end())
+        for (const auto& [c, cell] : lit->second)
+          for (const PlainGame& g : cell)
+            if (g.day < before.julian() && (band < 0 || std::abs(g.home - home) <= band) &&
+                (awayBand < 0 || std::abs(g.away - away) <= awayBand)) {
+              add(plain, g.game);
+              if (band >= 0 && awayBand >= 0) {
+                ++plainCounts.n;
+                plainCounts.homeGoals += g.game.home;
+                plainCounts.awayGoals += g.game.away;
+                plainCounts.homeWins += g.game.home > g.game.away;
+                plainCounts.awayWins += g.game.home < g.game.away;
+                plainCounts.overs += g.game.home + g.game.away > 2;
+              }
+            }
+      // Within a cell the plain walk visits the games by the away rating, as
+      // the pool does; the cells come in the same order.
+      EXPECT_EQ(ours, plain);
+      if (band < 0 || awayBand < 0) continue;
+      EXPECT_EQ(index.count(t, league, before, home, away, band), plainCounts);
+      queries.push_back({std::string_view(league), before, home, away, band});
+      counts.push_back(plainCounts);
+    }
+  }
+  EXPECT_EQ(index.countMany(t, queries, 4), counts);
+}
+
+TEST(SimilarGames, PoolBuiltInBlocksOnThreadsEqualsThePlainBuild) {
+  // The small generated folder, over every season and from season 16 on.
+  {
+    const Table m = zelkor::testing::smallDemoMatches();
+    for (int from : {INT_MIN, kFirstSimilarGamesSeason}) {
+      SCOPED_TRACE(from);
+      SimilarGames index(from);
+      expectThePlainPool(m, index, plainPool(m, from));
+    }
+  }
+  // Many blocks of records, deleted records, blank league codes, then
+  // games the caller changes itself (the leagues made again from the
+  // moved pool).
+  Generated g;
+  const std::string leagues[] = {"0101", "0102", "0203", ""};  // a blank code too
+  for (int i = 0; i < 30000; ++i) {
+    const int r = g.game(12 + int(g.rng() % 14), 1200 + double(g.rng() % 600), 1200 + double(g.rng() % 600),
+                         g.rng() % 4 ? "J" : "S");
+    const std::string& league = leagues[(r / 700 + g.rng() % 2) % 4];
+    g.t.setStr(g.f.codmeci, r, league.empty() ? league : league + std::to_string(100000 + r));
+    g.t.setDate(g.f.datameci, r, Date::fromYmd(2018, 1, 1).addDays(int(g.rng() % 2000)));
+    g.t.setNum(g.f.scor1, r, double(g.rng() % 6));
+    g.t.setNum(g.f.scor2, r, double(g.rng() % 5));
+    g.t.setNum(g.f.scorp1, r, double(g.rng() % 3));
+  }
+  for (int r : {1, 8192, 8193, 20000, 30000}) g.t.remove(r);
+  SimilarGames index;
+  expectThePlainPool(g.t, index, plainPool(g.t, 16));
+  const int scheduled = g.t.locate([&](int r) { return isScheduled(g.t.raw(g.f.stare, r)) && g.t.str(g.f.sezonul, r) >= "16"; });
+  ASSERT_GT(scheduled, 0);
+  g.t.setStr(g.f.stare, scheduled, "J");
+  index.recordChanged(g.t, scheduled);
+  g.t.setNum(g.f.elohomeo, 5000, 1730);
+  index.recordChanged(g.t, 5000);
+  expectThePlainPool(g.t, index, plainPool(g.t, 16));
 }
 
 }  // namespace
