@@ -186,6 +186,22 @@ TEST(ExportService, AFailureBeforeTheWriteIsToldAndStaysHere) {
 
 namespace {
 
+// Writes one text export of rows x columns through `body` into `file` and
+// gives back the file's bytes.
+std::string exportedText(Files& files, const Path& file, Format format, bool compact, size_t rows, size_t columns,
+                         std::function<void(Sheet&)> body) {
+  zelkor::testing::ScriptedPrompter p;
+  p.saves.push_back(file.string());
+  ExportJob j;
+  j.format = format;
+  j.compactDates = compact;
+  j.rows = int(rows);
+  j.columns = int(columns);
+  j.write = std::move(body);
+  EXPECT_EQ(runExport(p, files, std::move(j)).outcome, Outcome::Written);
+  return files.readAll(file);
+}
+
 std::string formatted(double v) {
   char b[64];
   std::snprintf(b, sizeof b, "%.10g", v);
@@ -263,16 +279,7 @@ TEST(ExportService, TheTextFormsWriteTableFieldsAsTheirCells) {
     for (const bool compact : {false, true}) {
       SCOPED_TRACE(std::string(extensionOf(format)) + (compact ? " compact dates" : ""));
       auto write = [&](const Path& file, std::function<void(Sheet&)> body) {
-        zelkor::testing::ScriptedPrompter p;
-        p.saves.push_back(file.string());
-        ExportJob j;
-        j.format = format;
-        j.compactDates = compact;
-        j.rows = int(recs.size());
-        j.columns = int(cols.size());
-        j.write = std::move(body);
-        EXPECT_EQ(runExport(p, *files, std::move(j)).outcome, Outcome::Written);
-        return files->readAll(file);
+        return exportedText(*files, file, format, compact, recs.size(), cols.size(), std::move(body));
       };
       const std::string fast = write(dir / "fast.txt", [&](Sheet& s) { writeRows(s, cols, recs); });
       const std::string cells = write(dir / "cells.txt", [&](Sheet& s) {
@@ -321,16 +328,7 @@ TEST(ExportService, QuickTextCellsAndMadeTextViewsAreWrittenAsTheirCells) {
     for (const bool compact : {false, true}) {
       SCOPED_TRACE(std::string(extensionOf(format)) + (compact ? " compact dates" : ""));
       auto write = [&](const Path& file, std::function<void(Sheet&)> body) {
-        zelkor::testing::ScriptedPrompter p;
-        p.saves.push_back(file.string());
-        ExportJob j;
-        j.format = format;
-        j.compactDates = compact;
-        j.rows = int(recs.size());
-        j.columns = int(cols.size());
-        j.write = std::move(body);
-        EXPECT_EQ(runExport(p, *files, std::move(j)).outcome, Outcome::Written);
-        return files->readAll(file);
+        return exportedText(*files, file, format, compact, recs.size(), cols.size(), std::move(body));
       };
       const std::string cells = write(dir / "cells.txt", [&](Sheet& s) {
         s.header(headingsOf(cols));
