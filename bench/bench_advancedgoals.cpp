@@ -44,6 +44,13 @@
 // - BM_AgsGoalSequenceTable (0.5 s): `nappel` from every kept game;
 // - BM_AgsExportGames (1 s): 16,383 rows of the games view written as an
 //   Excel 2.0 sheet from the stored values, beside a cell made per value.
+// The reference games:
+// - BM_AgsLiveListBuild (50 ms): 500 rows of a local live-score file into
+//   `liveadv` and the pick list;
+// - BM_AgsPlayedList/7 and /30 (50 ms and 200 ms): the played list of the
+//   last week and month;
+// - BM_AgsLiveCycleOneLeague (100 ms): one "Auto refresh" tick with the
+//   calculation: the list, the choice, a one-league run.
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +75,10 @@
 #include "advancedgoals/tables.h"
 #include "football/expression.h"
 #include "advancedgoals/tallies.h"
+#include "advancedgoals/reference.h"
+#include "data/liveadvlist.h"
+#include "data/shippedtables.h"
+#include "football/matchindex.h"
 #include "data/context.h"
 #include "data/coretables.h"
 #include "data/release.h"
@@ -744,6 +755,131 @@ void BM_AgsExportGames(benchmark::State& st) {
   std::filesystem::remove(file);
   report(st, ours, 1000, literal, int(recs.size()));
 }
+
+// ---- reference games ----
+
+// A day's live-score file of `rows` games of the match table (every
+// `step`-th record from `first`), states spread over kick-off times,
+// minutes, half-time and finished, as the server writes it.
+Path writeBenchLiveFile(Files& files, const Table& m, int rows, int first, int step) {
+  const Path file = std::filesystem::temp_directory_path() / "zk-bench-c7-live.dbf";
+  const MatchFields f(m);
+  Table t = Table::create(files, file,
+                          {C("codmeci", 10), C("state", 10), C("scor1", 2), C("scor2", 2), C("scorp1", 2), C("scorp2", 2)},
+                          freeFormat());
+  const char* states[] = {"12'", "18:30", "HT", "45+2'", "67'", "FT", "88'", "20:45"};
+  for (int i = 0, r = first; i < rows && r <= m.recordCount(); ++i, r += step) {
+    const int n = t.append();
+    t.setStr(t.field("codmeci"), n, m.str(f.codmeci, r));
+    const std::string state = states[i % 8];
+    t.setStr(t.field("state"), n, state);
+    if (state.find(':') == std::string::npos) {
+      t.setStr(t.field("scor1"), n, std::to_string(i % 3));
+      t.setStr(t.field("scor2"), n, std::to_string(i % 2));
+    }
+  }
+  return file;
+}
+
+LiveListOptions benchLiveOptions(Context& ctx) {
+  LiveListOptions o;
+  o.leagueOffset = 19;
+  o.namesSlot = ctx.tables().find(zelkor::slot::meciuricrt) ? zelkor::slot::meciuricrt : zelkor::slot::meciuri;
+  o.timeZone = 15;
+  return o;
+}
+
+// 500 live rows into `liveadv` and the pick list (target 50 ms).
+void BM_AgsLiveListBuild(benchmark::State& st) {
+  World& w = world();
+  const Table& m = w.ctx->tables().at(zelkor::slot::meciuri);
+  const Path file = writeBenchLiveFile(*w.files, m, 500, m.recordCount() - 5000, 10);
+  LiveListBuilder builder;
+  const LiveListOptions o = benchLiveOptions(*w.ctx);
+  LiveListResult r = builder.rebuild(*w.ctx, file, o);  // the names hash, built once while the table stands
+  for (auto _ : st) benchmark::DoNotOptimize((r = builder.rebuild(*w.ctx, file, o)).select);
+  const double ours = msOf([&] { builder.rebuild(*w.ctx, file, o); }, 5);
+  std::filesystem::remove(file);
+  st.counters["entries"] = double(r.entries.size());
+  st.counters["ours_ms"] = ours;
+  st.counters["target"] = 50;
+  st.counters["ours_over_target"] = ours / 50;
+}
+
+// The played list of the last week (Arg 7, target 50 ms) or month (Arg
+// 30, target 200 ms) of the played games, the period index kept as the
+// window keeps it.
+void BM_AgsPlayedList(benchmark::State& st) {
+  World& w = world();
+  const Table& m = w.ctx->tables().at(zelkor::slot::meciuri);
+  const MatchFields f(m);
+  Date last;
+  m.forEach([&](int r) {
+    if (m.str(f.stare, r) == "J" && m.date(f.datameci, r) > last) last = m.date(f.datameci, r);
+  });
+  const int days = int(st.range(0));
+  const Date first = last.addDays(-(days - 1));
+  football::DatedRecords dated;
+  auto list = [&] {
+    dated.update(m, f.codmeci, f.sezonul, f.datameci);
+    return playedGamesList(m, dated, first, last, 45);
+  };
+  std::vector<PlayedListItem> items = list();
+  for (auto _ : st) benchmark::DoNotOptimize((items = list()).size());
+  const double ours = msOf(list, 3);
+  const double target = days <= 7 ? 50 : 200;
+  st.counters["items"] = double(items.size());
+  st.counters["ours_ms"] = ours;
+  st.counters["target"] = target;
+  st.counters["ours_over_target"] = ours / target;
+}
+
+// One tick of "Auto refresh" with "Calculate after refresh ": the live
+// list from the local file, the choice of a game of the largest league
+// (its row c1 at the score and minute) and the one-league run (target
+// 100 ms, so the 30 s timer never queues work).
+void BM_AgsLiveCycleOneLeague(benchmark::State& st) {
+  World& w = world();
+  const Table& m = w.ctx->tables().at(zelkor::slot::meciuri);
+  const MatchFields f(m);
+  const Table& lg = w.ctx->tables().at(zelkor::slot::campionate);
+  const std::string league(text::trim(lg.str(lg.field("cod"), w.largestLeague - kFirstLeaguePosition + 1)));
+  int game = 0;
+  for (int r = m.recordCount(); r >= 1 && !game; --r)
+    if (!m.isDeleted(r) && m.raw(f.codmeci, r).substr(0, 4) == league) game = r;
+  const Path file = writeBenchLiveFile(*w.files, m, 500, game, 1);  // the game first, at 12'
+  const std::string code(text::trim(m.str(f.codmeci, game)));
+  LiveListBuilder builder;
+  LiveListOptions o = benchLiveOptions(*w.ctx);
+  o.remembered = code;
+  AgsEngine engine;
+  AgsHost host;
+  AgsState state = w.state;
+  AgsRunResult run;
+  LiveReference g;
+  auto cycle = [&] {
+    const LiveListResult list = builder.rebuild(*w.ctx, file, o);
+    g = liveReference(*w.ctx, list.entries.at(size_t(list.select - 1)).substr(0, 10));
+    state.vpgameodds = g.odds;
+    AgsOptions a = runOptions(g.leaguePlace, 19, 25);
+    const auto texts = scoreStateTexts(g.home, g.away);
+    a.results[0] = {true, scoreStatePosition(texts[0]), texts[0], 1, g.minute, false};
+    run = engine.calculate(*w.ctx, state, a, host);
+  };
+  cycle();
+  for (auto _ : st) cycle();
+  const double ours = msOf(cycle, 5);
+  std::filesystem::remove(file);
+  st.counters["minute"] = g.minute;
+  st.counters["kept"] = run.counts.afterResults;
+  st.counters["ours_ms"] = ours;
+  st.counters["target"] = 100;
+  st.counters["ours_over_target"] = ours / 100;
+}
+
+BENCHMARK(BM_AgsLiveListBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgsPlayedList)->Arg(7)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgsLiveCycleOneLeague)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_AgsRunOneLeague)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgsRunAllSeasonsAnytime)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -8,6 +8,11 @@
 // - BM_AgsRuleRecalculation: the games grid's menu, option 15 (exclude
 //   the home team) on the same one-league run, from the right-click to the
 //   recalculated grids painted (target 0.3 s);
+// - BM_AgsConfigurationLoadUi: a saved configuration chosen on the slot
+//   spinner and applied to the window's controls, its handlers run (a
+//   league source with its team lists, ELO teams, odds filters, two goal
+//   pages, two result rows), to the repainted window; the loads alternate
+//   between two leagues so each one refills the team lists (target 50 ms);
 // - BM_AgsGamesGridSort: a header sort of the games grid over every game
 //   of a run of all leagues, seasons 2015 on (some 250,000 games), to the
 //   repainted grid (target 300 ms): a stable permutation in memory and a
@@ -23,10 +28,14 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include "advancedgoals/configuration.h"
+#include "advancedgoals/source.h"
 #include "advancedgoals/ui/agswindow.h"
+#include "advancedgoals/ui/configurationrow.h"
 #include "advancedgoals/ui/gamesgrid.h"
 #include "advancedgoals/ui/gamesmenu.h"
 #include "app/ui/shownrows.h"
+#include "data/settings.h"
 #include "support/benchmain.h"
 #include "support/demowindow.h"
 
@@ -121,6 +130,37 @@ void BM_AgsRuleRecalculation(benchmark::State& state) {
   state.counters["target_ms"] = 300;
 }
 
+void BM_AgsConfigurationLoadUi(benchmark::State& state) {
+  advancedgoals::ui::AgsWindow& win = world().ags();
+  namespace cfg = advancedgoals::cfg;
+  for (int slot : {2, 3}) {
+    advancedgoals::AgsConfiguration c = *advancedgoals::decodeConfiguration(advancedgoals::kAgsDefaultConfiguration);
+    auto& v = c.values;
+    v[cfg::source] = advancedgoals::kFirstLeaguePosition + slot - 2;
+    v[cfg::chkelo] = 3;
+    v[cfg::elohometeam] = 3;
+    v[cfg::eloawayteam] = 5;
+    v[cfg::odds] = 2;
+    v[cfg::oddsb] = 5;
+    v[cfg::goalPage(1)] = v[cfg::goalPage(2)] = 1;
+    v[cfg::resultRow(1)] = v[cfg::resultRow(2)] = 1;
+    v[cfg::resultRow(2) + 1] = 20;
+    c.name = "Bench " + std::to_string(slot);
+    world().window->context().settings().settingswrite(advancedgoals::configurationKey(slot), *advancedgoals::encodeConfiguration(c));
+  }
+  auto* spinner = win.findChild<QSpinBox*>("spnsave");
+  int k = 0;
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    spinner->setValue(2 + k++ % 2);  // typed: loaded at once
+    win.repaint();
+    state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+  }
+  state.counters["team_entries"] = win.findChild<QComboBox*>("cmbelohome")->count();
+  state.counters["target_ms"] = 50;
+}
+
 void BM_AgsGamesGridSort(benchmark::State& state) {
   advancedgoals::ui::AgsWindow& win = world().ags();
   auto* source = win.findChild<QComboBox*>("cmbtara");
@@ -145,6 +185,7 @@ void BM_AgsGamesGridSort(benchmark::State& state) {
 BENCHMARK(BM_AgsWindowOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_AgsCalculateOneLeagueUi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_AgsRuleRecalculation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AgsConfigurationLoadUi)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_AgsGamesGridSort)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
 }  // namespace

@@ -88,10 +88,11 @@ std::string configurationKey(int slot) {
 }
 
 std::string nameWithin20(std::string_view t, bool* cut) {
-  const bool over = t.size() > 20;
+  const std::string_view name = text::trim(t);
+  const bool over = name.size() > 20;
   if (cut) *cut = over;
   if (!over) return std::string(t);
-  return std::string(text::trimRight(t.substr(0, 20)));
+  return std::string(text::trimRight(name.substr(0, 20)));
 }
 
 }  // namespace zelkor::advancedgoals

@@ -55,8 +55,9 @@ std::optional<std::string> encodeConfiguration(const AgsConfiguration& c);
 std::optional<AgsConfiguration> decodeConfiguration(std::string_view text);
 // "advancedgoals" and the slot in two digits.
 std::string configurationKey(int slot);
-// The name box's text as saved: at most 20 characters, cut ones losing
-// their trailing blanks; `cut` says whether it was cut.
+// The name box's text held to 20 characters, counted without the
+// surrounding blanks: a longer one keeps the first 20 of those, without
+// trailing blanks; a shorter one stays as typed. `cut` says which.
 std::string nameWithin20(std::string_view text, bool* cut = nullptr);
 
 }  // namespace zelkor::advancedgoals

@@ -9,6 +9,7 @@
 #include "football/alerts.h"
 #include "football/markets.h"
 #include "football/matchstate.h"
+#include "platform/parallel.h"
 #include "platform/text.h"
 #include "upcoming/headtohead.h"
 #include "upcoming/sample.h"
@@ -266,12 +267,34 @@ void Engine::walk(Run& run) {
     ++listedGames_[std::string(text::trimRight(t.raw(f.codechipa1, r)))];
     ++listedGames_[std::string(text::trimRight(t.raw(f.codechipa2, r)))];
   });
+  // The rows the highlight keeps: it reads each row's own fields, which
+  // no visit of another row changes.
+  std::vector<int> visits;
+  for (int r : t.sortedRows({{f.codmeci, false}, {f.sezonul, true}}))
+    if (run.highlight->passes(t, r)) visits.push_back(r);
+  // The team tables of the next games are built together, on several
+  // threads, before their visits read them.
+  const unsigned threads = threadsUpTo(8);
+  std::vector<TeamKey> keys;
+  bool prepare = true;
   int done = 0;
-  for (int r : t.sortedRows({{f.codmeci, false}, {f.sezonul, true}})) {
-    if (!run.highlight->passes(t, r)) continue;
+  for (size_t v = 0; v < visits.size(); ++v) {
+    const int r = visits[v];
     if (!progress.keepGoing()) {
       run.outcome.end = RunOutcome::End::Stopped;
       break;
+    }
+    if (v % kPreparedGames == 0 && teamTables_ && threads > 1 && prepare) {
+      MatchReader& reader = this->reader();
+      index_.updateDated(*reader.table);
+      keys.clear();
+      for (size_t w = v; w < std::min(visits.size(), v + kPreparedGames); ++w)
+        teamTablesOf(s, listedGame(t, f, visits[w], shown[size_t(visits[w])]), run.computesHome, run.computesAway,
+                     keys);
+      // Where no game of a stretch reads a team table the settings read
+      // none (their seasons are one or two), and the rest is not planned.
+      prepare = !keys.empty();
+      teams_.prepare(*reader.table, reader.fields, index_, keys, threads);
     }
     ++done;
     progress.status("Processing game no " + std::to_string(done + 1) + " out of " + std::to_string(n + 1) +
@@ -332,6 +355,18 @@ std::vector<std::string> seasonsOf(const football::DatedRecords& d, const Listed
 
 }  // namespace
 
+const std::vector<std::string>& Engine::storedSeasons(const ListedGame& game, bool everyLeague) {
+  const football::TableStamp now = football::stampOf(*reader().table);
+  if (!(seasonsStamp_ == now)) {
+    seasons_.clear();
+    seasonsStamp_ = now;
+  }
+  const int key = everyLeague ? INT_MIN : football::leagueKey(game.league);
+  auto it = seasons_.find(key);
+  if (it == seasons_.end()) it = seasons_.emplace(key, seasonsOf(index_.dated(), game, everyLeague)).first;
+  return it->second;
+}
+
 Engine::MatchReader& Engine::reader() {
   const Table& m = ctx_.tables().at(zelkor::slot::meciuri);
   if (!reader_ || reader_->table != &m) reader_ = std::make_unique<MatchReader>(index_, m);
@@ -344,7 +379,38 @@ std::vector<int> Engine::sample(const EngineSettings& s, const ListedGame& game,
   const bool everyLeague = !homeSide && s.ownSettings;
   // A code that names no league has no league games.
   if (!everyLeague && football::leagueKey(game.league) < 0) return {};
-  return reader.sampler.sample(sampleQuery(s, game, homeSide, seasonsOf(index_.dated(), game, everyLeague)));
+  return reader.sampler.sample(sampleQuery(s, game, homeSide, storedSeasons(game, everyLeague)));
+}
+
+bool Engine::readsTeamTable(const football::HistoryQuery& q, const std::string& team) const {
+  if (!teamTables_ || q.team.empty() || q.team != team) return false;
+  const auto listed = listedGames_.find(team);
+  if (listed == listedGames_.end() || listed->second < kTeamTableGames) return false;
+  if (q.league < 0) return true;
+  return !(q.seasons && scopeKey(q, SideSettings{}).seasons->size() <= 2);
+}
+
+Engine::SideQueries Engine::sideQueries(const EngineSettings& s, const ListedGame& game, bool homeSide,
+                                        bool leagueRows, bool everyVenue) {
+  SideQueries out;
+  const SideSettings& settings = homeSide ? s.home : s.away;
+  const int league = football::leagueKey(game.league);
+  const bool everyLeague = !homeSide && s.ownSettings;
+  // A code that names no league has no league games.
+  if (!everyLeague && league < 0) {
+    out.none = true;
+    return out;
+  }
+  const std::vector<std::string>& seasons = storedSeasons(game, everyLeague);
+  out.sample = sampleQuery(s, game, homeSide, seasons);
+  football::HistoryQuery& q = out.sample;
+  // Every venue where the sample is the season table through no opponent
+  // choice; a last-games cut or an opponent choice keeps its own.
+  out.wider = q.opponents == football::Opponents::All && q.last == football::LastCut::None &&
+              q.venue != football::Venue::All;
+  if (everyVenue && out.wider) q.venue = football::Venue::All;
+  if (leagueRows && needsLeague(settings) && league >= 0) out.league = leagueQuery(s, game, homeSide, seasons);
+  return out;
 }
 
 std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
@@ -354,7 +420,6 @@ std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const Liste
   const Table& m = *reader.table;
   const MatchFields& f = reader.fields;
   index_.updateDated(m);
-  const int league = football::leagueKey(game.league);
   // A league-bound query is a selection of its season table when it reads
   // the league's games or one or two seasons, or when the table is kept
   // already. A team's games over more seasons are a selection of its team
@@ -372,18 +437,11 @@ std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const Liste
     for (int r : reader.sampler.sample(q)) rows.push_back(read.row(r, team));
     return rows;
   };
-  auto teamTable = [&](const football::HistoryQuery& q, const std::string& team) {
-    if (!teamTables_ || q.team.empty() || q.team != team) return false;
-    const auto listed = listedGames_.find(team);
-    if (listed == listedGames_.end() || listed->second < kTeamTableGames) return false;
-    if (q.league < 0) return true;
-    return !(q.seasons && scopeKey(q, SideSettings{}).seasons->size() <= 2);
-  };
   // The run before may have read the same sample (another column of
   // "Calculate all columns"); a team table is kept itself.
   auto rowsOf = [&](const football::HistoryQuery& q, const SideSettings& settings, const std::string& team,
                     std::vector<SampleRow>& into, const TeamTable** table) -> std::span<const SampleRow> {
-    if (teamTable(q, team)) {
+    if (readsTeamTable(q, team)) {
       const TeamTable& t = teams_.get(m, f, index_, teamKey(q, settings));
       if (table) *table = &t;
       return t.select(q, into);
@@ -396,24 +454,16 @@ std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const Liste
   };
   const SideSettings& settings = homeSide ? s.home : s.away;
   const std::string& team = homeSide ? game.home : game.away;
-  const bool everyLeague = !homeSide && s.ownSettings;
   if (widens) *widens = false;
   if (from) *from = nullptr;
-  // A code that names no league has no league games.
-  if (!everyLeague && league < 0) return {};
-  const std::vector<std::string> seasons = seasonsOf(index_.dated(), game, everyLeague);
-  football::HistoryQuery q = sampleQuery(s, game, homeSide, seasons);
-  // Every venue where the sample is the season table through no opponent
-  // choice; a last-games cut or an opponent choice keeps its own.
-  const bool wider = q.opponents == football::Opponents::All && q.last == football::LastCut::None &&
-                     q.venue != football::Venue::All;
-  if (widens) *widens = wider;
-  if (everyVenue && wider) q.venue = football::Venue::All;
-  const std::span<const SampleRow> rows = rowsOf(q, settings, team, copy, from);
-  if (leagueRows && needsLeague(settings) && league >= 0) {
+  const SideQueries queries = sideQueries(s, game, homeSide, leagueRows != nullptr, everyVenue);
+  if (queries.none) return {};
+  if (widens) *widens = queries.wider;
+  const std::span<const SampleRow> rows = rowsOf(queries.sample, settings, team, copy, from);
+  if (queries.league) {
     // A baseline over the league's every team reads a stretch of its
     // season table in place.
-    const football::HistoryQuery lq = leagueQuery(s, game, homeSide, seasons);
+    const football::HistoryQuery& lq = *queries.league;
     if (lq.team.empty()) {
       leagueRows->rows = scopes_.get(m, f, index_.dated(), scopeKey(lq, settings)).leagueRows(lq, leagueRows->copy);
     } else {
@@ -421,6 +471,100 @@ std::span<const SampleRow> Engine::sideRows(const EngineSettings& s, const Liste
     }
   }
   return rows;
+}
+
+void Engine::teamTablesOf(const EngineSettings& s, const ListedGame& game, bool home, bool away,
+                          std::vector<TeamKey>& keys) {
+  // The calls computeGame makes of sideRows, and the team tables each
+  // reads.
+  for (const bool homeSide : {true, false}) {
+    const bool computes = homeSide ? home : away;
+    const SideSettings& side = homeSide ? s.home : s.away;
+    const std::string& team = homeSide ? game.home : game.away;
+    auto add = [&](const football::HistoryQuery& q) {
+      if (readsTeamTable(q, team)) keys.push_back(teamKey(q, side));
+    };
+    bool widened = true;
+    if (computes) {
+      const SideQueries q = sideQueries(s, game, homeSide, true, false);
+      if (q.none) continue;
+      add(q.sample);
+      if (q.league && !q.league->team.empty()) add(*q.league);
+      widened = q.wider;
+    }
+    if (!side.filterOn || !widened) continue;
+    const SideQueries q = sideQueries(s, game, homeSide, false, true);
+    if (!q.none) add(q.sample);
+  }
+}
+
+struct Engine::SetFacts {
+  struct Fact {
+    bool inSet = false;
+    football::Score goals;  // the half mode's, for a record in the set
+  };
+  static constexpr int kBlock = 64;
+  const Table* table = nullptr;
+  const MatchFields* f = nullptr;
+  ScopeKey key;
+  SideSettings mode;
+  std::vector<Fact> facts;       // element r - 1
+  std::vector<uint8_t> done;     // per block of kBlock records
+
+  void reset(const Table& t, const MatchFields& fields, const ScopeKey& k) {
+    table = &t;
+    f = &fields;
+    key = k;
+    mode.halfMode = k.halfMode;
+    mode.minute1 = k.minute1;
+    mode.minute2 = k.minute2;
+    facts.resize(size_t(t.recordCount()));
+    done.assign((facts.size() + kBlock - 1) / kBlock, 0);
+  }
+  // The set's records: played, of the key's league and seasons, with
+  // minute data where the key asks for it.
+  bool inSet(int r) const {
+    const Table& t = *table;
+    if (t.isDeleted(r) || !football::isPlayed(t.raw(f->stare, r))) return false;
+    if (football::leagueKey(t.raw(f->codmeci, r)) != key.league) return false;
+    if (key.seasons && !std::ranges::binary_search(*key.seasons, text::trimRight(t.raw(f->sezonul, r)))) return false;
+    return !key.minuteDataOnly || football::hasMinuteData(t.raw(f->mgol, r));
+  }
+  const Fact& of(int r) {
+    const size_t block = size_t(r - 1) / kBlock;
+    if (!done[block]) {
+      const int first = int(block) * kBlock + 1, last = std::min(table->recordCount(), first + kBlock - 1);
+      for (int k = first; k <= last; ++k) {
+        Fact& fact = facts[size_t(k - 1)];
+        fact.inSet = inSet(k);
+        fact.goals = fact.inSet ? periodGoals(*table, *f, k, mode) : football::Score{};
+      }
+      done[block] = 1;
+    }
+    return facts[size_t(r - 1)];
+  }
+};
+
+void Engine::fillLine(Opponents& o, std::span<const football::TeamRecord::Game> games) {
+  // points[i]: the points of the first i games, as TeamRecord adds them.
+  std::vector<int> points(games.size() + 1, 0);
+  for (size_t i = 0; i < games.size(); ++i) {
+    const auto& g = games[i];
+    points[i + 1] = points[i] + (g.scored > g.conceded ? 3 : g.scored == g.conceded ? 1 : 0);
+  }
+  size_t end = 0;  // the games dated before games[i]'s day
+  for (size_t i = 0; i < games.size(); ++i) {
+    const auto& g = games[i];
+    while (games[end].day < g.day) ++end;
+    const size_t begin = o.lastN < 0 ? 0 : end - std::min(end, size_t(o.lastN));
+    const size_t side = g.home ? 0 : 1;
+    if (g.rec <= 0 || size_t(g.rec) >= o.memo[side].size()) continue;
+    double& kept = o.memo[side][size_t(g.rec)];
+    if (kept != kUnknown) continue;
+    const int n = int(end - begin);
+    kept = n == 0 ? -1.0 : double(points[end] - points[begin]) / n;
+    o.given.emplace_back(side, g.rec);
+  }
 }
 
 // Option 29 reads the home season table: the league's played games over
@@ -432,32 +576,29 @@ PointsPerGame Engine::pointsPerGame(const EngineSettings& s, const ListedGame& g
   const Table& m = *reader.table;
   index_.updateDated(m);
   if (football::leagueKey(game.league) < 0) return {};
-  const ScopeKey key = scopeKey(sampleQuery(s, game, true, seasonsOf(index_.dated(), game, false)), s.home);
+  const ScopeKey key = scopeKey(sampleQuery(s, game, true, storedSeasons(game, false)), s.home);
   const int venueSetting = s.ppgOppVenue, lastN = s.ppgOppGames > 0 ? s.ppgOppGames : -1;
   if (!opponents_ || !(opponents_->key == key) || !(opponents_->stamp == football::stampOf(m)) ||
       opponents_->venueSetting != venueSetting || opponents_->lastN != lastN) {
-    const MatchFields* f = &reader.fields;
-    SideSettings mode;
-    mode.halfMode = key.halfMode;
-    mode.minute1 = key.minute1;
-    mode.minute2 = key.minute2;
-    auto inSet = [f, key](const Table& t, int r) {
-      if (t.isDeleted(r) || !football::isPlayed(t.raw(f->stare, r))) return false;
-      if (football::leagueKey(t.raw(f->codmeci, r)) != key.league) return false;
-      if (key.seasons && !std::ranges::binary_search(*key.seasons, text::trimRight(t.raw(f->sezonul, r)))) return false;
-      return !key.minuteDataOnly || football::hasMinuteData(t.raw(f->mgol, r));
-    };
-    auto goalsOf = [f, mode](const Table& t, int r) { return periodGoals(t, *f, r, mode); };
-    // The answers' store outlives the set; only the answers given go.
+    // The answers' store and the facts' outlive the set; only the
+    // answers given go, and the facts are worked out again.
     std::array<std::vector<double>, 2> memo;
+    std::unique_ptr<SetFacts> facts;
     if (opponents_) {
       memo = std::move(opponents_->memo);
       for (const auto& [side, record] : opponents_->given) memo[side][size_t(record)] = kUnknown;
+      facts = std::move(opponents_->facts);
     }
     for (auto& m1 : memo) m1.resize(size_t(m.recordCount()) + 1, kUnknown);
-    opponents_ = std::make_unique<Opponents>(Opponents{++opponentTags_, key, football::stampOf(m), venueSetting, lastN,
+    if (!facts) facts = std::make_unique<SetFacts>();
+    facts->reset(m, reader.fields, key);
+    SetFacts* known = facts.get();
+    auto inSet = [known](const Table&, int r) { return known->of(r).inSet; };
+    auto goalsOf = [known](const Table&, int r) { return known->of(r).goals; };
+    opponents_ = std::make_unique<Opponents>(Opponents{std::move(facts), ++opponentTags_, key, football::stampOf(m),
+                                                       venueSetting, lastN,
                                                        football::TeamRecord(index_.teams(), inSet, goalsOf),
-                                                       std::move(memo), {}});
+                                                       std::move(memo), {}, {}});
   }
   // A meeting's answer stands for every listed game whose sample holds it.
   return [this, &m](int record, std::string_view team, Date day, football::TeamVenue venue) -> std::optional<double> {
@@ -465,8 +606,20 @@ PointsPerGame Engine::pointsPerGame(const EngineSettings& s, const ListedGame& g
     const size_t side = venue == football::TeamVenue::Home ? 0 : 1;
     double* kept = record > 0 && size_t(record) < o.memo[side].size() ? &o.memo[side][size_t(record)] : nullptr;
     if (kept && *kept != kUnknown) return *kept < 0 ? std::nullopt : std::optional<double>(*kept);
-    const football::TeamTotals t =
-        o.record.before(m, team, day, o.venueSetting == 2 ? venue : football::TeamVenue::Any, o.lastN);
+    const football::TeamVenue line = o.venueSetting == 2 ? venue : football::TeamVenue::Any;
+    if (kept) {
+      // The team's other games of the line are asked too (by the samples
+      // of its opponents): the answer before each of them is worked out
+      // in one pass over the line, as before() sums them.
+      uint8_t& filled = o.filledLines[std::string(team)];
+      const uint8_t bit = uint8_t(1u << unsigned(line));
+      if (!(filled & bit)) {
+        filled |= bit;
+        fillLine(o, o.record.gamesBefore(m, team, Date::fromYmd(9999, 12, 31), line));
+        if (*kept != kUnknown) return *kept < 0 ? std::nullopt : std::optional<double>(*kept);
+      }
+    }
+    const football::TeamTotals t = o.record.before(m, team, day, line, o.lastN);
     const std::optional<double> ppg = t.games == 0 ? std::nullopt : std::optional<double>(double(t.points) / t.games);
     if (kept) {
       *kept = ppg ? *ppg : -1.0;

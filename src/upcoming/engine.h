@@ -176,7 +176,27 @@ class Engine {
   std::span<const SampleRow> sideRows(const EngineSettings& s, const ListedGame& game, bool homeSide,
                                       std::vector<SampleRow>& copy, LeagueRows* leagueRows, bool everyVenue,
                                       bool* widens, const TeamTable** from = nullptr);
+  // The queries of one side's rows: its sample's (every venue when
+  // `everyVenue` and the sample `wider`, a season table's) and, when
+  // `leagueRows` and its column has baselines, its league rows'; `none`
+  // for a code that names no league.
+  struct SideQueries {
+    bool none = false, wider = false;
+    football::HistoryQuery sample;
+    std::optional<football::HistoryQuery> league;
+  };
+  SideQueries sideQueries(const EngineSettings& s, const ListedGame& game, bool homeSide, bool leagueRows,
+                          bool everyVenue);
+  // The query of `team`'s side reads its team table.
+  bool readsTeamTable(const football::HistoryQuery& q, const std::string& team) const;
+  // The keys of the team tables computeGame reads for the game.
+  void teamTablesOf(const EngineSettings& s, const ListedGame& game, bool home, bool away,
+                    std::vector<TeamKey>& keys);
   PointsPerGame pointsPerGame(const EngineSettings& s, const ListedGame& game);
+  // The stored seasons of the game's league, or of every competition,
+  // as the dated index has them (brought up to date by the caller); kept
+  // while the match table's version stands.
+  const std::vector<std::string>& storedSeasons(const ListedGame& game, bool everyLeague);
   void outputs(Run& run, const ListedGame& game);
   void alertText(Run& run, const ListedGame& game);
   // The step after the walk chosen by "Advanced stats".
@@ -201,6 +221,8 @@ class Engine {
   // how many make its team table worth building.
   std::unordered_map<std::string, int> listedGames_;
   static constexpr int kTeamTableGames = 4;
+  // The walk builds the team tables of this many games at a time.
+  static constexpr size_t kPreparedGames = 768;
   bool teamTables_ = true;
   SampleMemo samples_;
   // Option 29's team records over the home season table of `key`, and
@@ -209,7 +231,13 @@ class Engine {
   static constexpr double kUnknown = -2.0;
   // `tag` names the answers for the team tables' running sums: a new set
   // of records gives new answers.
+  // What the set reads of each record (in the set, the goals), worked out
+  // for a block of neighbouring records at a time: the table keeps a
+  // league's games together, so the teams of one league read the same
+  // few blocks.
+  struct SetFacts;
   struct Opponents {
+    std::unique_ptr<SetFacts> facts;  // read by `record`'s set and goals
     uint64_t tag = 0;
     ScopeKey key;
     football::TableStamp stamp;
@@ -217,8 +245,14 @@ class Engine {
     football::TeamRecord record;
     std::array<std::vector<double>, 2> memo;
     std::vector<std::pair<size_t, int>> given;  // (venue, record) of each answer kept
+    std::unordered_map<std::string, uint8_t> filledLines;  // by team: the lines (bit per TeamVenue) answered whole
   };
+  // Keeps the answer before each game of a team's line (its games of the
+  // set at one venue, oldest first) that is not kept yet.
+  static void fillLine(Opponents& o, std::span<const football::TeamRecord::Game> games);
   std::unique_ptr<Opponents> opponents_;
+  football::TableStamp seasonsStamp_;
+  std::unordered_map<int, std::vector<std::string>> seasons_;  // by league key, INT_MIN every competition
   uint64_t opponentTags_ = 0;
   std::unique_ptr<MatchSource> matches_;
   const Table* matchesOf_ = nullptr;

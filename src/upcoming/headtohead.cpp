@@ -7,6 +7,7 @@
 #include "data/upcominglist.h"
 #include "football/matchstate.h"
 #include "football/scoregrid.h"
+#include "platform/parallel.h"
 #include "platform/text.h"
 #include "upcoming/teamtable.h"
 
@@ -150,25 +151,49 @@ std::string overUnderText(const Meetings& m, int style) {
   return dropLeadingBlank(right2(m.over) + "/" + right2(m.under));
 }
 
+namespace {
+
+// One listed row's distribution: its text and sample class.
+struct Distribution {
+  std::string text;
+  int sampleClass = 0;
+};
+
+// The rows are worked out a block at a time, each block on a thread of
+// its own, and written a round of blocks at a time on the caller's
+// thread, so the bar moves through the step.
+constexpr size_t kDistributionBlock = 256;
+
+}  // namespace
+
 void writeHeadToHead(Table& list, const Table& matches, HeadToHead choice, int style,
                      football::SimilarGames& similar, football::TeamIndex& teams,
-                     const std::function<void(int)>& step) {
+                     const std::function<void(int)>& step, unsigned threads) {
   if (choice == HeadToHead::None) return;
   const UpcomingFields f(list);
   const bool distribution = choice == HeadToHead::FullTimeScores || choice == HeadToHead::HalfTimeScores ||
                             choice == HeadToHead::HalfFull;
-  // A team is listed some forty times in a season's list: its games are
-  // read once for the whole step.
-  PairMeetings pairs(matches, teams);
-  football::ScoreGrid grid(choice == HeadToHead::HalfFull ? football::ScoreGrid::Kind::Results
-                                                          : football::ScoreGrid::Kind::Scores);
-  list.forEach([&](int r) {
-    const Date day = list.date(f.datameci, r);
-    std::string out;
-    if (distribution) {
+  if (distribution) {
+    const football::ScoreGrid::Kind kind =
+        choice == HeadToHead::HalfFull ? football::ScoreGrid::Kind::Results : football::ScoreGrid::Kind::Scores;
+    struct Query {
+      int row;
+      std::string_view league;  // into the list's record
+      Date day;
+      double home, away;
+    };
+    std::vector<Query> queries;
+    list.forEach([&](int r) {
+      queries.push_back({r, text::trim(list.raw(f.codmeci, r)).substr(0, 4), list.date(f.datameci, r),
+                         list.num(f.elohomeo, r), list.num(f.eloawayo, r)});
+    });
+    if (queries.empty()) return;
+    // The pool and its leagues are brought up to date here, on the
+    // caller's thread; the blocks below only read them.
+    similar.count(matches, queries.front().league, queries.front().day, 0, 0, 0);
+    auto distributionOf = [&](const Query& q, football::ScoreGrid& grid) {
       grid.clear();
-      similar.forEachLeagueGame(matches, text::trim(list.raw(f.codmeci, r)).substr(0, 4), day,
-                                list.num(f.elohomeo, r), list.num(f.eloawayo, r), kSimilarBand,
+      similar.forEachLeagueGame(matches, q.league, q.day, q.home, q.away, kSimilarBand,
                                 [&](const football::SimilarGames::Game& g) {
                                   if (choice == HeadToHead::FullTimeScores)
                                     grid.addScore(g.home, g.away);
@@ -177,14 +202,36 @@ void writeHeadToHead(Table& list, const Table& matches, HeadToHead choice, int s
                                   else
                                     grid.addResults(g.homeHalf, g.awayHalf, g.home, g.away);
                                 });
-      out = grid.text(choice == HeadToHead::HalfFull ? 9 : 10);
-      list.setNum(f.h2hflag, r, headToHeadClass(grid.total()));
-    } else {
-      const Meetings m = pairs.of(list.raw(f.codechipa1, r), list.raw(f.codechipa2, r), day, style);
-      out = choice == HeadToHead::DirectResults ? resultsText(m) : overUnderText(m, style);
-      list.setNum(f.h2hflag, r, 0);
+      return Distribution{grid.text(choice == HeadToHead::HalfFull ? 9 : 10), headToHeadClass(grid.total())};
+    };
+    if (threads == 0) threads = threadsUpTo(8);
+    const size_t blocks = (queries.size() + kDistributionBlock - 1) / kDistributionBlock;
+    std::vector<Distribution> out(queries.size());
+    for (size_t first = 0; first < blocks; first += threads) {
+      const size_t round = std::min<size_t>(threads, blocks - first);
+      parallelFor(round, threads, [&](size_t j) {
+        football::ScoreGrid grid(kind);
+        const size_t from = (first + j) * kDistributionBlock;
+        for (size_t i = from; i < std::min(queries.size(), from + kDistributionBlock); ++i)
+          out[i] = distributionOf(queries[i], grid);
+      });
+      for (size_t i = first * kDistributionBlock; i < std::min(queries.size(), (first + round) * kDistributionBlock);
+           ++i) {
+        const int r = queries[i].row;
+        list.setNum(f.h2hflag, r, out[i].sampleClass);
+        list.setStr(f.h2h, r, out[i].text);
+        step(r);
+      }
     }
-    list.setStr(f.h2h, r, out);
+    return;
+  }
+  // A team is listed some forty times in a season's list: its games are
+  // read once for the whole step.
+  PairMeetings pairs(matches, teams);
+  list.forEach([&](int r) {
+    const Meetings m = pairs.of(list.raw(f.codechipa1, r), list.raw(f.codechipa2, r), list.date(f.datameci, r), style);
+    list.setNum(f.h2hflag, r, 0);
+    list.setStr(f.h2h, r, choice == HeadToHead::DirectResults ? resultsText(m) : overUnderText(m, style));
     step(r);
   });
 }

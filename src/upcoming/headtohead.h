@@ -82,9 +82,11 @@ std::string overUnderText(const Meetings& m, int style);
 // Writes `h2h` (and for the distributions `h2hflag`) of every row of the
 // upcoming list `list`, in its record order; `similar` pools every
 // played game. Calls step(record) after each row. "No adv stats" writes
-// nothing.
+// nothing. The distributions' rows are worked out on up to `threads`
+// threads (0: as many as the machine gives, up to eight), the same texts
+// whatever their number.
 void writeHeadToHead(Table& list, const Table& matches, HeadToHead choice, int style,
                      football::SimilarGames& similar, football::TeamIndex& teams,
-                     const std::function<void(int)>& step);
+                     const std::function<void(int)>& step, unsigned threads = 0);
 
 }  // namespace zelkor::upcoming

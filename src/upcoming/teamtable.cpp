@@ -4,6 +4,7 @@
 
 #include "football/markets.h"
 #include "football/matchstate.h"
+#include "platform/parallel.h"
 #include "platform/text.h"
 
 namespace zelkor::upcoming {
@@ -41,35 +42,60 @@ TeamTable::TeamTable(const Table& t, const MatchFields& f, football::MatchIndex&
   // The team's games, newest first (of one day the later record first):
   // read backwards they are in (`datameci`, record) order.
   const std::span<const int> games = index.teamGames(t, key.team);
-  const SampleReader reader(t, f, mode);
-  games_.reserve(games.size());
-  hot_.reserve(games.size());
-  rows_.reserve(games.size());
-  for (auto it = games.rbegin(); it != games.rend(); ++it) {
-    const int r = *it;
-    if (t.isDeleted(r) || !football::isPlayed(t.raw(f.stare, r))) continue;
-    if (key.league >= 0 && football::leagueKey(t.raw(f.codmeci, r)) != key.league) continue;
-    const std::string_view season = text::trimRight(t.raw(f.sezonul, r));
-    if (key.seasons && !std::ranges::binary_search(*key.seasons, season)) continue;
-    if (key.minuteDataOnly && !football::hasMinuteData(t.raw(f.mgol, r))) continue;
+  std::vector<int> kept(games.rbegin(), games.rend());
+  // Each condition is a pass over the games left, reading one field: a
+  // team's games lie scattered over the table, and the reads of one pass
+  // do not wait on each other. The conditions are all required, so their
+  // order changes nothing.
+  auto keepIf = [&](auto&& holds) { std::erase_if(kept, [&](int r) { return !holds(r); }); };
+  keepIf([&](int r) { return !t.isDeleted(r); });
+  keepIf([&](int r) { return football::isPlayed(t.raw(f.stare, r)); });
+  if (key.league >= 0) keepIf([&](int r) { return football::leagueKey(t.raw(f.codmeci, r)) == key.league; });
+  if (key.seasons)
+    keepIf([&](int r) { return std::ranges::binary_search(*key.seasons, text::trimRight(t.raw(f.sezonul, r))); });
+  if (key.minuteDataOnly) keepIf([&](int r) { return football::hasMinuteData(t.raw(f.mgol, r)); });
+  const bool atHome = football::atVenue(key.venue, football::Side::Home);
+  const bool atAway = football::atVenue(key.venue, football::Side::Away);
+  std::vector<Game> games_of;
+  games_of.reserve(kept.size());
+  size_t n = 0;
+  for (int r : kept) {
     Game g;
     g.homeCode = text::trimRight(t.raw(f.codechipa1, r));
-    g.awayCode = text::trimRight(t.raw(f.codechipa2, r));
-    g.home = g.homeCode == key.team && football::atVenue(key.venue, football::Side::Home);
-    g.away = g.awayCode == key.team && football::atVenue(key.venue, football::Side::Away);
+    g.home = g.homeCode == key.team && atHome;
+    games_of.push_back(g);
+  }
+  for (size_t k = 0; k < kept.size(); ++k) {
+    Game& g = games_of[k];
+    g.awayCode = text::trimRight(t.raw(f.codechipa2, kept[k]));
+    g.away = g.awayCode == key.team && atAway;
     if (!g.home && !g.away) continue;
-    g.code = text::trimRight(t.raw(f.codmeci, r));
-    g.season = season;
+    kept[n] = kept[k];
+    games_of[n++] = g;
+  }
+  kept.resize(n);
+  games_of.resize(n);
+  for (size_t k = 0; k < n; ++k) games_of[k].code = text::trimRight(t.raw(f.codmeci, kept[k]));
+  for (size_t k = 0; k < n; ++k) {
+    Game& g = games_of[k];
+    g.season = text::trimRight(t.raw(f.sezonul, kept[k]));
     g.leaveOut = codeHash(g.code, g.season);
-    // The ratings and prices as the row read them.
-    const SampleRow& row = rows_.emplace_back(reader.row(r, key.team));
+  }
+  // The ratings and prices as the rows read them.
+  const SampleReader reader(t, f, mode);
+  rows_.reserve(n);
+  reader.rows(kept, key.team, rows_);
+  games_ = std::move(games_of);
+  hot_.reserve(n);
+  for (size_t k = 0; k < n; ++k) {
+    const SampleRow& row = rows_[k];
+    Game& g = games_[k];
     g.day = row.day;
     g.eloHome = row.eloHome;
     g.eloAway = row.eloAway;
-    if (!games_.empty() && g.day < games_.back().day) sorted_ = false;
-    games_.push_back(g);
+    if (k > 0 && g.day < games_[k - 1].day) sorted_ = false;
     Hot& h = hot_.emplace_back(Hot{g.day, g.home, g.away, g.leaveOut, g.eloHome, g.eloAway, {}});
-    for (size_t k = 0; k < h.prices.size(); ++k) h.prices[k] = row.prices[k];
+    for (size_t p = 0; p < h.prices.size(); ++p) h.prices[p] = row.prices[p];
   }
 }
 
@@ -184,26 +210,57 @@ size_t TeamTable::bytes() const {
   return games_.capacity() * sizeof(Game) + hot_.capacity() * sizeof(Hot) + rows_.capacity() * sizeof(SampleRow) + 64;
 }
 
-const TeamTable& TeamCache::get(const Table& matches, const MatchFields& f, football::MatchIndex& index,
-                                const TeamKey& key) {
+void TeamCache::follow(const Table& matches) {
   if (table_ != &matches || version_ != matches.version()) {
     clear();
     table_ = &matches;
     version_ = matches.version();
   }
+}
+
+const TeamTable& TeamCache::add(TeamKey key, std::unique_ptr<TeamTable> table) {
   std::vector<std::unique_ptr<Entry>>& ofTeam = byTeam_[key.team];
-  for (const std::unique_ptr<Entry>& e : ofTeam)
-    if (e->key == key) {
-      e->used = ++clock_;
-      return *e->table;
-    }
-  auto entry = std::make_unique<Entry>(Entry{key, std::make_unique<TeamTable>(matches, f, index, key), ++clock_});
-  const TeamTable& table = *entry->table;
-  bytes_ += table.bytes();
+  auto entry = std::make_unique<Entry>(Entry{std::move(key), std::move(table), ++clock_});
+  const TeamTable& added = *entry->table;
+  bytes_ += added.bytes();
   ofTeam.push_back(std::move(entry));
   peak_ = std::max(peak_, bytes_);
   if (bytes_ > limit_) evict();
-  return table;
+  return added;
+}
+
+const TeamTable& TeamCache::get(const Table& matches, const MatchFields& f, football::MatchIndex& index,
+                                const TeamKey& key) {
+  follow(matches);
+  const auto it = byTeam_.find(key.team);
+  if (it != byTeam_.end())
+    for (const std::unique_ptr<Entry>& e : it->second)
+      if (e->key == key) {
+        e->used = ++clock_;
+        return *e->table;
+      }
+  return add(key, std::make_unique<TeamTable>(matches, f, index, key));
+}
+
+void TeamCache::prepare(const Table& matches, const MatchFields& f, football::MatchIndex& index,
+                        const std::vector<TeamKey>& keys, unsigned threads) {
+  follow(matches);
+  std::vector<const TeamKey*> missing;
+  for (const TeamKey& key : keys) {
+    const auto it = byTeam_.find(key.team);
+    const bool kept = it != byTeam_.end() && std::ranges::any_of(it->second, [&](const std::unique_ptr<Entry>& e) {
+                        return e->key == key;
+                      });
+    if (!kept && std::ranges::none_of(missing, [&](const TeamKey* k) { return *k == key; })) missing.push_back(&key);
+  }
+  if (missing.empty()) return;
+  // Below, the index and the match table are only read.
+  index.teams().sync(matches);
+  std::vector<std::unique_ptr<TeamTable>> built(missing.size());
+  parallelFor(missing.size(), threads, [&](size_t k) {
+    built[k] = std::make_unique<TeamTable>(matches, f, index, *missing[k]);
+  });
+  for (size_t k = 0; k < missing.size(); ++k) add(*missing[k], std::move(built[k]));
 }
 
 void TeamCache::evict() {

@@ -111,6 +111,12 @@ class TeamCache {
   // last stay whatever the bound, so a sample and its league rows can be
   // read side by side.
   const TeamTable& get(const Table& matches, const MatchFields& f, football::MatchIndex& index, const TeamKey& key);
+  // Builds the tables of `keys` that are missing on up to `threads`
+  // threads, each table what get() would build; the index's team games
+  // are brought up to date first, on the caller's thread. A walk asks
+  // for the tables of its next games here, then reads them through get().
+  void prepare(const Table& matches, const MatchFields& f, football::MatchIndex& index,
+               const std::vector<TeamKey>& keys, unsigned threads);
   size_t bytes() const { return bytes_; }
   size_t peakBytes() const { return peak_; }
   void clear();
@@ -122,6 +128,9 @@ class TeamCache {
     uint64_t used = 0;
   };
   void evict();
+  // Drops every table when the match table or its version moved.
+  void follow(const Table& matches);
+  const TeamTable& add(TeamKey key, std::unique_ptr<TeamTable> table);
 
   std::unordered_map<std::string, std::vector<std::unique_ptr<Entry>>> byTeam_;
   const Table* table_ = nullptr;

@@ -103,6 +103,46 @@ SampleRow SampleReader::row(int r, std::string_view team) const {
   return row;
 }
 
+void SampleReader::rows(std::span<const int> records, std::string_view team, std::vector<SampleRow>& out) const {
+  const Table& t = t_;
+  const MatchFields& f = f_;
+  const size_t base = out.size(), n = records.size();
+  out.resize(base + n);
+  SampleRow* rows = out.data() + base;
+  auto each = [&](auto&& read) {
+    for (size_t k = 0; k < n; ++k) read(rows[k], records[k], size_t(records[k] - 1));
+  };
+  each([&](SampleRow& row, int r, size_t) {
+    const std::string_view home = t.raw(f.codechipa1, r);
+    row.record = r;
+    row.team = text::trimRight(home) == team ? Side::Home : Side::Away;
+    row.homeCode = text::trim(home);
+  });
+  each([&](SampleRow& row, int r, size_t) { row.awayCode = text::trim(t.raw(f.codechipa2, r)); });
+  each([&](SampleRow& row, int, size_t i) { row.fullTime.home = scor1_[i]; });
+  each([&](SampleRow& row, int, size_t i) { row.fullTime.away = scor2_[i]; });
+  each([&](SampleRow& row, int, size_t i) { row.halfTime.home = scorp1_[i]; });
+  each([&](SampleRow& row, int, size_t i) { row.halfTime.away = scorp2_[i]; });
+  each([&](SampleRow& row, int r, size_t) { row.day = t.date(f.datameci, r); });
+  each([&](SampleRow& row, int r, size_t) { row.mgolh = t.raw(f.mgolh, r); });
+  each([&](SampleRow& row, int r, size_t) { row.mgola = t.raw(f.mgola, r); });
+  const bool rescored = mode_.halfMode == 4 || mode_.halfMode < 1 || mode_.halfMode > 4;
+  each([&](SampleRow& row, int r, size_t) {
+    row.half = row.halfTime;
+    row.period = periodGoals(t, f, r, mode_, row.fullTime, row.halfTime);
+    if (rescored) row.half = row.period;
+  });
+  for (size_t k = 0; k < size_t(kStatistics); ++k) {
+    each([&](SampleRow& row, int, size_t i) { row.statHome[k] = statHome_[k][i]; });
+    each([&](SampleRow& row, int, size_t i) { row.statAway[k] = statAway_[k][i]; });
+  }
+  each([&](SampleRow& row, int, size_t i) { row.eloHome = eloHome_[i]; });
+  each([&](SampleRow& row, int, size_t i) { row.eloAway = eloAway_[i]; });
+  each([&](SampleRow& row, int, size_t i) { row.eloHomeAfter = eloHomeAfter_[i]; });
+  each([&](SampleRow& row, int, size_t i) { row.eloAwayAfter = eloAwayAfter_[i]; });
+  for (size_t k = 0; k < prices_.size(); ++k) each([&](SampleRow& row, int, size_t i) { row.prices[k] = prices_[k][i]; });
+}
+
 Score periodGoals(const Table& t, const MatchFields& f, int r, const SideSettings& side) {
   return periodGoals(t, f, r, side, {t.num(f.scor1, r), t.num(f.scor2, r)}, {t.num(f.scorp1, r), t.num(f.scorp2, r)});
 }

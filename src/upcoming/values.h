@@ -39,6 +39,7 @@
 #include <span>
 #include <utility>
 #include <string_view>
+#include <vector>
 
 #include "data/coretables.h"
 #include "data/table.h"
@@ -81,6 +82,11 @@ class SampleReader {
  public:
   SampleReader(const Table& matches, const MatchFields& f, const SideSettings& mode);
   SampleRow row(int r, std::string_view team) const;
+  // row(r, team) of each of `records`, appended to `out` in their order.
+  // The fields are read a field at a time over all the records: a team's
+  // games lie scattered over the table, and the reads of one field do not
+  // wait on each other, so many of them are under way at once.
+  void rows(std::span<const int> records, std::string_view team, std::vector<SampleRow>& out) const;
 
  private:
   const Table& t_;

@@ -91,6 +91,11 @@ TEST(AgsConfigurations, NamesAndUnreadableTexts) {
   EXPECT_EQ(nameWithin20("Nineteen characters and", &cut), "Nineteen characters");
   EXPECT_EQ(nameWithin20("short", &cut), "short");
   EXPECT_FALSE(cut);
+  // Counted without the surrounding blanks: twenty between blanks stay as typed.
+  EXPECT_EQ(nameWithin20("  12345678901234567890 ", &cut), "  12345678901234567890 ");
+  EXPECT_FALSE(cut);
+  EXPECT_EQ(nameWithin20("  123456789012345678901", &cut), "12345678901234567890");
+  EXPECT_TRUE(cut);
   // A name read back up to 50 characters.
   const std::string longName(60, 'n');
   EXPECT_EQ(decodeConfiguration(std::string(kAgsDefaultConfiguration.substr(0, 149)) + longName)->name,

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 #include "data/coretables.h"
+#include "data/upcominglist.h"
 #include "fixture.h"
 #include "support/demotemplate.h"
 #include "upcoming/headtohead.h"
@@ -103,6 +105,49 @@ TEST(UpcomingHeadToHead, PairIndexEqualsTheTeamListWalk) {
     counted += want.over + want.under > 0;
   }
   EXPECT_GT(counted, 300);
+}
+
+// The distributions worked out on several threads, a block at a time,
+// against one thread: every row's text and class, each row stepped once,
+// over some 2,000 listed games of the small generated folder (every
+// block but the last full, rounds of several blocks).
+TEST(UpcomingHeadToHead, DistributionsOnThreadsEqualOneThread) {
+  const Table m = zelkor::testing::smallDemoMatches();
+  const MatchFields mf(m);
+  Table one("meciuriupcoming", meciuriupcomingSchema()), many("meciuriupcoming", meciuriupcomingSchema());
+  const UpcomingFields f(one);
+  std::mt19937 rng(11);
+  const std::vector<int> rows = m.rows();
+  for (int k = 0; k < 2100; ++k) {
+    const int g = rows[rng() % rows.size()];
+    const Date day = m.date(mf.datameci, g).addDays(int(rng() % 60) - 20);
+    for (Table* t : {&one, &many}) {
+      const int r = t->append();
+      t->setStr(f.codmeci, r, m.str(mf.codmeci, g));
+      t->setStr(f.codechipa1, r, m.str(mf.codechipa1, g));
+      t->setStr(f.codechipa2, r, m.str(mf.codechipa2, g));
+      t->setDate(f.datameci, r, day);
+      t->setNum(f.elohomeo, r, m.num(mf.elohomeo, g));
+      t->setNum(f.eloawayo, r, m.num(mf.eloawayo, g));
+    }
+  }
+  football::SimilarGames similar{INT_MIN};
+  football::TeamIndex teams;
+  int found = 0;
+  for (const HeadToHead choice : {HeadToHead::FullTimeScores, HeadToHead::HalfTimeScores, HeadToHead::HalfFull}) {
+    std::vector<int> stepsOne, stepsMany;
+    writeHeadToHead(one, m, choice, 1, similar, teams, [&](int r) { stepsOne.push_back(r); }, 1);
+    writeHeadToHead(many, m, choice, 1, similar, teams, [&](int r) { stepsMany.push_back(r); }, 3);
+    EXPECT_EQ(stepsOne, one.rows());
+    EXPECT_EQ(stepsMany, stepsOne);
+    for (int r : one.rows()) {
+      SCOPED_TRACE("choice " + std::to_string(int(choice)) + " row " + std::to_string(r));
+      ASSERT_EQ(many.str(f.h2h, r), one.str(f.h2h, r));
+      ASSERT_EQ(many.num(f.h2hflag, r), one.num(f.h2hflag, r));
+      found += !one.str(f.h2h, r).empty();
+    }
+  }
+  EXPECT_GT(found, 3000);
 }
 
 TEST(UpcomingHeadToHead, DistributionsThroughTheRun) {

@@ -133,7 +133,65 @@ TEST_F(TeamTables, TheSampleReaderGivesSampleRowsRows) {
     for (int r = 1; r <= t_.recordCount(); ++r)
       for (const std::string& team : {t_.str(f_.codechipa1, r), t_.str(f_.codechipa2, r), std::string("99999")})
         ASSERT_EQ(rowText(reader.row(r, team)), rowText(sampleRow(t_, f_, r, team, side))) << "record " << r;
+    // The rows of many records read a field at a time: a team's games
+    // (scattered, newest first), records in a random order with repeats,
+    // appended after the rows already there.
+    std::mt19937 rng(7);
+    const std::string team = t_.str(f_.codechipa1, played_[played_.size() / 2]);
+    const std::span<const int> games = index_.teamGames(t_, team);
+    std::vector<int> records(games.begin(), games.end());
+    for (int k = 0; k < 500; ++k) records.push_back(1 + int(rng() % unsigned(t_.recordCount())));
+    std::vector<SampleRow> rows = {reader.row(records.back(), team)};
+    reader.rows(records, team, rows);
+    ASSERT_EQ(rows.size(), records.size() + 1);
+    for (size_t k = 0; k < records.size(); ++k)
+      ASSERT_EQ(rowText(rows[k + 1]), rowText(reader.row(records[k], team))) << "record " << records[k];
+    reader.rows({}, team, rows);
+    EXPECT_EQ(rows.size(), records.size() + 1);
   }
+}
+
+// Tables built ahead on several threads are what get() builds alone, and
+// get() then hands them out without building again; keys asked twice
+// or already kept are built once.
+TEST_F(TeamTables, TablesPreparedOnThreadsEqualTablesBuiltAlone) {
+  std::mt19937 rng(21);
+  std::vector<TeamKey> keys;
+  std::vector<HistoryQuery> queries;
+  for (int k = 0; k < 60; ++k) {
+    HistoryQuery q;
+    const int g = played_[rng() % played_.size()];
+    q.team = t_.str(k % 2 ? f_.codechipa1 : f_.codechipa2, g);
+    q.venue = football::Venue(rng() % 3);
+    q.before = t_.date(f_.datameci, g);
+    if (k % 3 == 0) q.league = football::leagueKey(t_.raw(f_.codmeci, g));
+    if (k % 4 == 0) q.seasons = std::vector<std::string>{t_.str(f_.sezonul, g)};
+    SideSettings side;
+    side.halfMode = 1 + k % 4;
+    side.minute1 = 10;
+    side.minute2 = 45;
+    queries.push_back(q);
+    keys.push_back(teamKey(q, side));
+  }
+  keys.push_back(keys.front());
+  TeamCache ahead, alone;
+  const TeamTable& kept = ahead.get(t_, f_, index_, keys[1]);
+  ahead.prepare(t_, f_, index_, keys, 4);
+  const size_t bytes = ahead.bytes();
+  EXPECT_EQ(&ahead.get(t_, f_, index_, keys[1]), &kept);
+  for (size_t k = 0; k < queries.size(); ++k) {
+    SCOPED_TRACE("key " + std::to_string(k));
+    const TeamTable& a = ahead.get(t_, f_, index_, keys[k]);
+    const TeamTable& b = alone.get(t_, f_, index_, keys[k]);
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_EQ(a.records(queries[k]), b.records(queries[k]));
+    std::vector<SampleRow> copyA, copyB;
+    const std::span<const SampleRow> ra = a.select(queries[k], copyA), rb = b.select(queries[k], copyB);
+    ASSERT_EQ(ra.size(), rb.size());
+    for (size_t i = 0; i < ra.size(); ++i) ASSERT_EQ(rowText(ra[i]), rowText(rb[i]));
+  }
+  EXPECT_EQ(ahead.bytes(), bytes);  // nothing built again
+  EXPECT_EQ(ahead.bytes(), alone.bytes());
 }
 
 // Option 29 read from a table's running sums: for every stretch of its

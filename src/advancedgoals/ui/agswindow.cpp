@@ -13,15 +13,19 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 #include "advancedgoals/configuration.h"
 #include "advancedgoals/marketcatalogue.h"
 #include "advancedgoals/tables.h"
 #include "advancedgoals/ui/conditionrows.h"
+#include "advancedgoals/ui/configurationrow.h"
 #include "advancedgoals/ui/controls.h"
 #include "advancedgoals/ui/filtercontrols.h"
 #include "advancedgoals/ui/gamesgrid.h"
@@ -51,11 +55,37 @@ constexpr const char* kMissingFile =
     "One of the files is missing, please create an account on my website, right side, close the software, and then "
     "download and apply the latest updates manually.";
 
-// The placeholders of the opening code.
+// The run's summary, wrapped onto the lines its width needs. A wrapped
+// QLabel makes its layout height-for-width, and the page's grid then gives
+// the condition rows less than their minimum; this one keeps the layouts
+// plain and asks for the height of its text at the width it was given.
+class SummaryLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  bool hasHeightForWidth() const override { return false; }
+  QSize sizeHint() const override { return {QLabel::sizeHint().width(), neededHeight()}; }
+  QSize minimumSizeHint() const override { return {0, neededHeight()}; }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QLabel::resizeEvent(e);
+    if (e->size().width() != e->oldSize().width() && neededHeight() != height()) updateGeometry();
+  }
+  void showEvent(QShowEvent* e) override {
+    QLabel::showEvent(e);
+    updateGeometry();
+  }
+
+ private:
+  // Before it is shown its width is not yet the page's: one line.
+  int neededHeight() const {
+    const int line = fontMetrics().height() + 2 * (frameWidth() + margin());
+    return isVisible() ? std::max(line, heightForWidth(width())) : line;
+  }
+};
+
+// The opening code that opens the window without a game.
 constexpr std::string_view kNoGame = "9999999999";
-constexpr std::string_view kUpcomingList = "0123456789";
-constexpr std::string_view kRatingvList = "9876543210";
-constexpr std::string_view kQuandrelList = "0111111111";
 
 // The stored value of a settings row as it stands (leading blanks kept: an
 // empty first slot of `customqueryavg` is 50 of them); nullopt without one.
@@ -181,24 +211,34 @@ void AgsWindow::build() {
   filters_ = new FilterControls(ctx_, state_);
   goals_ = new GoalPages(state_, ctx_.prompter());
   rows_ = new ConditionRows(state_, ctx_.prompter());
-  g->addWidget(filters_, 0, 0, Qt::AlignTop);
+  // The two columns kept about as tall as each other, so that a 768-pixel
+  // screen holds them and the games below: the played games and
+  // "Calculate" under the filters, the live games under the conditions.
+  // The saved configurations' row, window-wide, sits in the bottom bar.
+  auto* source = new QVBoxLayout;
+  source->setSpacing(2);
+  source->addWidget(filters_);
+  played_ = new PlayedGames(ctx_, *this);
+  source->addWidget(played_);
+  cmdcalculate_ = button("Calculate", "cmdCalculate");
+  cmdcalculate_->setStyleSheet("font-weight: bold;");
+  cmdcalculate_->setMinimumHeight(26);
+  source->addWidget(cmdcalculate_);
+  source->addStretch(1);
+  g->addLayout(source, 0, 0);
   auto* conditions = new QVBoxLayout;
   conditions->setSpacing(2);
   conditions->addWidget(goals_);
   conditions->addWidget(rows_);
   live_ = new LiveGames(ctx_, *this);
+  live_->addToButtonRow(played_->calculateOption());
   conditions->addWidget(live_);
-  played_ = new PlayedGames(ctx_, *this);
-  conditions->addWidget(played_);
-  cmdcalculate_ = button("Calculate", "cmdCalculate");
-  cmdcalculate_->setStyleSheet("font-weight: bold;");
-  cmdcalculate_->setMinimumHeight(26);
-  conditions->addWidget(cmdcalculate_);
   conditions->addStretch(1);
   g->addLayout(conditions, 0, 1);
 
   auto* status = new QHBoxLayout;
-  lbltotalgames_ = label("    0 games.", "lbltotalgames");
+  lbltotalgames_ = new SummaryLabel("    0 games.");
+  lbltotalgames_->setObjectName("lbltotalgames");
   lbltotalgames_->setStyleSheet("font-weight: bold;");
   lblwait_ = label("Please wait....this may take a while...", "lblwait");
   lblwaitechipa_ = label("Processing...", "lblwaitechipa");
@@ -207,7 +247,7 @@ void AgsWindow::build() {
     l->hide();
   }
   // Long captions never widen the window: the run's summary wraps onto a
-  // second line rather than being cut.
+  // second line rather than being cut (see SummaryLabel).
   lbltotalgames_->setWordWrap(true);
   lbltotalgames_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   lblwaitechipa_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -270,6 +310,9 @@ void AgsWindow::build() {
   command2_ = button("Reset AGM", "Command2");
   cmdcancel_ = button("Return ", "cmdcancel");
   buttons->addWidget(forum_);
+  buttons->addSpacing(12);
+  configurations_ = new ConfigurationRow(*this, ctx_);
+  buttons->addWidget(configurations_);
   buttons->addStretch(1);
   buttons->addWidget(command2_);
   buttons->addWidget(cmdcancel_);
@@ -339,20 +382,15 @@ void AgsWindow::minimiseForJump() {
 }
 
 void AgsWindow::openingStep() {
-  // Once: a later activation (after a dialog over the window closed)
-  // must not replace what the user chose meanwhile.
+  // Once: a later activation (after a dialog over the window closed, the
+  // box of a failed download among them) must not replace what the user
+  // chose meanwhile, nor download again.
   opened_ = true;
   const std::string& code = state_.vpcodmeciinitags1;
   if (code == kNoGame || code.empty()) return;
-  if (code == kUpcomingList) return filters_->chooseSourceText("Upcoming");
-  if (code == kRatingvList) return filters_->chooseSourceText("Ratingv");
-  if (code == kQuandrelList) return filters_->chooseSourceText("Quandrel");
-  // A game: its league becomes the source.
-  const Table* c = ctx_.tables().find(zelkor::slot::campionate);
-  if (!c || code.size() < 4) return;
-  const std::vector<std::string> codes = leagueCodesOf(*c);
-  for (size_t i = 0; i < codes.size(); ++i)
-    if (codes[i] == code.substr(0, 4)) return filters_->chooseSource(kFirstLeaguePosition + int(i));
+  // The live list's choice applies the code: a list placeholder its
+  // source, a game its entry or, not live, its league at 0-0.
+  live_->openWithCode();
 }
 
 AgsOptions AgsWindow::gatherOptions() const {

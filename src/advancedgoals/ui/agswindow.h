@@ -15,10 +15,11 @@
 // the missing-file message and the window closes with 0.
 //
 // The opening code (the first argument, "9999999999" until it comes) is
-// applied once, at the first activation: "0123456789", "9876543210" and
-// "0111111111" choose "Upcoming", "Ratingv" and "Quandrel"; a game code
-// chooses its league. The live list and the rest of that choice are the
-// live games' window part.
+// applied once, at the first activation, through the live games
+// (referencegames.h): the live list refreshed, then the code's entry or
+// the prompt chosen; "0123456789", "9876543210" and "0111111111" choose
+// "Upcoming", "Ratingv" and "Quandrel", a game not live its league at
+// minute 1, 0-0, under the opener's team names.
 //
 // The window closes with `vprestart`: 0 after "Return " (and a close
 // from the window system), 1 after "Reset AGM", on which the openers
@@ -47,6 +48,7 @@ class QCheckBox;
 namespace zelkor::advancedgoals::ui {
 
 class ConditionRows;
+class ConfigurationRow;
 class FilterControls;
 class GamesGrid;
 class GamesMenuActions;
@@ -90,6 +92,7 @@ class AgsWindow : public QDialog {
   PlayedGames& playedGames() const { return *played_; }
   LiveGames& liveGames() const { return *live_; }
   GamesMenuActions& gamesMenu() const { return *gamesMenu_; }
+  ConfigurationRow& configurations() const { return *configurations_; }
   // false when the load step could not prepare the work tables (the
   // window then closes with 0 at once).
   bool loaded() const { return loaded_; }
@@ -134,6 +137,7 @@ class AgsWindow : public QDialog {
   PlayedGames* played_ = nullptr;
   LiveGames* live_ = nullptr;
   std::unique_ptr<GamesMenuActions> gamesMenu_;
+  ConfigurationRow* configurations_ = nullptr;
   QCheckBox* chklockgrid_ = nullptr;
   QLabel* lblwait_ = nullptr;
   QLabel* lblwaitechipa_ = nullptr;

@@ -247,6 +247,17 @@ bool ConditionRows::applyReferenceState(const std::array<std::string, 6>& texts,
   return first;
 }
 
+bool ConditionRows::applyStoredRow(int n, bool on, int position, int end) {
+  Row& r = rows_[size_t(n - 1)];
+  setRowTicked(n, on);
+  const bool fits = entryEnabled(r.cmbresult, position);
+  if (fits) quietly(r.cmbresult, [&] { r.cmbresult->setCurrentIndex(position - 1); });
+  r.end->setValue(end);
+  return fits;
+}
+
+void ConditionRows::setLastMinute(int minute) { spnlastminute_->setValue(minute); }
+
 Combination ConditionRows::mode() const { return Combination(std::max(1, optandor_->checkedId())); }
 
 void ConditionRows::setMode(Combination mode) {

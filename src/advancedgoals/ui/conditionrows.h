@@ -69,6 +69,12 @@ class ConditionRows : public QWidget {
   // leaves its list on entry 1 and, for row 1, the row unticked: false.
   bool applyReferenceState(const std::array<std::string, 6>& texts, int minute, bool reset);
   Combination mode() const;
+  // A saved configuration's row n (1-3): the tick with its handling, the
+  // score state without its handling, the end minute. false when the
+  // state names no entry that can be chosen (the list keeps its entry).
+  bool applyStoredRow(int n, bool on, int position, int end);
+  // The last statistics minute; the first follows it down (first <= last).
+  void setLastMinute(int minute);
   // The help buttons follow `vphelpbutton`.
   void showHelpButtons(bool on);
 

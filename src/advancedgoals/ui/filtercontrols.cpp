@@ -554,6 +554,50 @@ void FilterControls::setOddsJoinOr() {
   quietly(optandorodds_, [&] { optandorodds_->button(2)->setChecked(true); });
 }
 
+bool FilterControls::keepsLeague() const { return chkkeepleague_->isChecked(); }
+
+bool FilterControls::chooseStoredSource(int position) {
+  if (!entryEnabled(cmbtara_, position)) return false;
+  chooseSource(position);
+  return true;
+}
+
+void FilterControls::setSeasons(int first, int last) {
+  spnseason1_->setValue(first);
+  spnseason2_->setValue(last);
+}
+
+void FilterControls::setPlaces(bool on, const std::array<int, 4>& places) {
+  quietly(chkrank_, [&] { chkrank_->setChecked(on); });
+  rankTicked();
+  for (size_t k = 0; k < 4; ++k) places_[k]->setValue(places[k]);
+}
+
+std::array<bool, 2> FilterControls::setEloValues(const std::array<int, 2>& positions, const std::array<int, 2>& centres,
+                                                 const std::array<int, 2>& tolerances) {
+  std::array<bool, 2> fits{};
+  for (size_t side = 0; side < 2; ++side) {
+    QComboBox* list = side == 0 ? cmbelohome_ : cmbeloaway_;
+    fits[side] = positions[side] >= 1 && positions[side] <= list->count();
+    if (fits[side]) quietly(list, [&] { list->setCurrentIndex(positions[side] - 1); });
+    (side == 0 ? spnelohome_ : spneloaway_)->setValue(centres[side]);
+    (side == 0 ? spnelohomediff_ : spneloawaydiff_)->setValue(tolerances[side]);
+  }
+  return fits;
+}
+
+std::array<int, 2> FilterControls::eloTeamPositions() const { return {positionOf(cmbelohome_), positionOf(cmbeloaway_)}; }
+
+bool FilterControls::setOddsFilter(int k, int position, double low, double high) {
+  Odds& o = odds_[size_t(k)];
+  if (position < 1 || position > o.list->count()) return false;
+  quietly(o.list, [&] { o.list->setCurrentIndex(position - 1); });
+  oddsChosen(k);
+  o.low->setValue(low);
+  o.high->setValue(high);
+  return true;
+}
+
 std::array<int, 3> FilterControls::statisticPositions() const {
   return {positionOf(stats_[0].list), positionOf(stats_[1].list), positionOf(stats_[2].list)};
 }

@@ -83,6 +83,24 @@ class FilterControls : public QWidget {
   // The source list rebuilt as on focus, keeping its choice.
   void rebuildSources();
 
+  // ---- a saved configuration's values, each with the handling a load
+  // gives it (the values quietly, then the named handler) ----
+  bool keepsLeague() const;  // "Keep the current  league"
+  // false: `position` names no entry that can be chosen (nothing changes).
+  bool chooseStoredSource(int position);
+  void setSeasons(int first, int last);
+  // `chkrank` with its handling, then the four place spinners.
+  void setPlaces(bool on, const std::array<int, 4>& places);
+  // After chooseElo: each team list on its stored position without its
+  // handling, then the centres and tolerances. A side whose position lies
+  // beyond its list keeps its entry (false at that side).
+  std::array<bool, 2> setEloValues(const std::array<int, 2>& positions, const std::array<int, 2>& centres,
+                                   const std::array<int, 2>& tolerances);
+  std::array<int, 2> eloTeamPositions() const;
+  // Odds filter k (0-2): the list on `position` with its handling, then
+  // the two bounds; false (the filter kept) when the list has no such entry.
+  bool setOddsFilter(int k, int position, double low, double high);
+
  signals:
   // A statistics list changed: its column shows under `header`, or hides.
   void statisticColumn(int filter, bool shown, const QString& header);

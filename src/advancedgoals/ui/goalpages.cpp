@@ -132,6 +132,18 @@ void GoalPages::setTicked(int n, bool on) {
   else box->setChecked(on);
 }
 
+void GoalPages::applyStoredPage(int n, const GoalConditionOptions& o) {
+  Page& p = pages_[size_t(n - 1)];
+  quietly(p.chkgoal, [&] { p.chkgoal->setChecked(o.on); });
+  tickChanged(n, o.on);
+  quietly(p.optteam, [&] { p.optteam->button(int(o.team))->setChecked(true); });
+  quietly(p.optfav, [&] { p.optfav->button(int(o.role))->setChecked(true); });
+  quietly(p.optnextgoal, [&] { p.optnextgoal->button(int(o.window))->setChecked(true); });
+  showPair(n);
+  const int minutes[] = {o.between1, o.between2, o.after1, o.after2};
+  for (size_t k = 0; k < 4; ++k) p.spnmin[k]->setValue(minutes[k]);
+}
+
 bool GoalPages::ticked(int n) const { return pages_[size_t(n - 1)].chkgoal->isChecked(); }
 
 std::array<GoalConditionOptions, 5> GoalPages::options() const {

@@ -37,6 +37,9 @@ class GoalPages : public QTabWidget {
   // The tick of page n (1-5), then its handling, as the user's tick.
   void setTicked(int n, bool on);
   bool ticked(int n) const;
+  // A saved configuration's page n: the tick with its handling, the side,
+  // the role, the minute form with its handling, then the four minutes.
+  void applyStoredPage(int n, const GoalConditionOptions& o);
   QWidget* goalPage(int n) const { return pages_[size_t(n - 1)].page; }
 
  private:

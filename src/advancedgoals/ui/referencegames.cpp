@@ -15,6 +15,7 @@
 #include "advancedgoals/ui/filtercontrols.h"
 #include "advancedgoals/ui/goalpages.h"
 #include "advancedgoals/ui/marketspanel.h"
+#include "data/codes.h"
 #include "data/coretables.h"
 #include "data/livedownload.h"
 #include "data/settings.h"
@@ -77,7 +78,7 @@ PlayedGames::PlayedGames(Context& ctx, AgsWindow& window, QWidget* parent)
   top->addStretch(1);
   g->addLayout(top, 0, 0);
   g->addWidget(cmbplayedgames_, 1, 0);
-  g->addWidget(chkcalculate_, 2, 0);
+  // `chkcalculate_` is placed by the window (calculateOption()).
 
   connect(cmdrefresh1_, &QPushButton::clicked, this, &PlayedGames::refresh);
   connect(cmbplayedgames_, &QComboBox::activated, this, [this](int i) { choose(i + 1); });
@@ -195,11 +196,11 @@ LiveGames::LiveGames(Context& ctx, AgsWindow& window, QWidget* parent)
   auto* g = new QGridLayout(this);
   g->setContentsMargins(0, 0, 0, 0);
   g->setVerticalSpacing(2);
-  auto* row = new QHBoxLayout;
-  row->addWidget(cmdrefresh_);
-  row->addWidget(chkautorefresh_);
-  row->addStretch(1);
-  g->addLayout(row, 0, 0);
+  row_ = new QHBoxLayout;
+  row_->addWidget(cmdrefresh_);
+  row_->addWidget(chkautorefresh_);
+  row_->addStretch(1);
+  g->addLayout(row_, 0, 0);
   g->addWidget(cmblivegames_, 1, 0);
   connect(cmdrefresh_, &QPushButton::clicked, this, [this] { refresh(false); });
   connect(cmblivegames_, &QComboBox::activated, this, [this](int i) { choose(i + 1); });
@@ -214,6 +215,8 @@ LiveGames::LiveGames(Context& ctx, AgsWindow& window, QWidget* parent)
 
 LiveGames::~LiveGames() = default;
 
+void LiveGames::addToButtonRow(QWidget* w) { row_->insertWidget(row_->count() - 1, w); }
+
 bool LiveGames::busy() const { return transfer_->running() || calculating_; }
 
 void LiveGames::failed(bool fromTimer) {
@@ -226,38 +229,55 @@ void LiveGames::failed(bool fromTimer) {
   ctx_.prompter().tell(Icon::Information, "Info.", kLiveUnavailableText);
 }
 
-void LiveGames::refresh(bool fromTimer) {
+void LiveGames::refresh(bool fromTimer, std::function<void()> noList) {
   if (busy()) return;
   LiveGoalsSource source;
   try {
     source = liveGoalsSource(ctx_);
   } catch (const TransferFailure&) {
     failed(fromTimer);
+    if (noList) noList();
     return;
   }
   Transfer* transfer = &ctx_.transfer();
   Files* files = &ctx_.files();
   transfer_->start([transfer, files, source](const TransferOptions& o) { fetchLiveGoals(*transfer, *files, source, o); },
-                   bounds_, [this, fromTimer, target = source.target](std::exception_ptr failure) {
-                     if (failure) {
-                       try {
-                         std::rethrow_exception(failure);
-                       } catch (const TransferFailure& f) {
-                         if (f.kind() == TransferError::Cancelled) return;
-                         if (f.kind() == TransferError::BadFile) {
-                           // The old file stays; the list drops to its prompt.
-                           quietly(cmblivegames_, [&] { cmblivegames_->setCurrentIndex(0); });
-                           zelkor::ui::flashButton(cmdrefresh_, QColor(255, 0, 0));
-                           return;
-                         }
-                       } catch (...) {
-                       }
-                       failed(fromTimer);
+                   bounds_, [this, fromTimer, noList, target = source.target](std::exception_ptr failure) {
+                     if (!failure) {
+                       boxShown_ = false;
+                       if (!showList(target) && noList) noList();
                        return;
                      }
-                     boxShown_ = false;
-                     showList(target);
+                     try {
+                       std::rethrow_exception(failure);
+                     } catch (const TransferFailure& f) {
+                       if (f.kind() == TransferError::BadFile) {
+                         // The old file stays; the list drops to its prompt.
+                         quietly(cmblivegames_, [&] { cmblivegames_->setCurrentIndex(0); });
+                         zelkor::ui::flashButton(cmdrefresh_, QColor(255, 0, 0));
+                       } else if (f.kind() != TransferError::Cancelled) {
+                         failed(fromTimer);
+                       }
+                     } catch (...) {
+                       failed(fromTimer);
+                     }
+                     if (noList) noList();
                    });
+}
+
+void LiveGames::openWithCode() {
+  auto choosePrompt = [this] { choose(1); };
+  bool configured = true;
+  try {
+    liveGoalsSource(ctx_);
+  } catch (const TransferFailure&) {
+    configured = false;
+  }
+  if (configured) return refresh(false, choosePrompt);
+  // No account: a box at every opening would only say what the settings
+  // already show. The last file downloaded still lists its games.
+  const Path file = ctx_.folders().work / ctx_.state().server.vpdestinlivegoals;
+  if (!ctx_.files().exists(file) || !showList(file)) choosePrompt();
 }
 
 bool LiveGames::showList(const Path& file) {
@@ -265,7 +285,9 @@ bool LiveGames::showList(const Path& file) {
   o.leagueOffset = 19;
   o.namesSlot = ctx_.tables().find(zelkor::slot::meciuricrt) ? zelkor::slot::meciuricrt : zelkor::slot::meciuri;
   o.timeZone = ctx_.state().display.vptimezone;
-  o.remembered = window_.state().vpcodmeci1;
+  // Before any game is chosen the opening code is the one to find.
+  const AgsState& st = window_.state();
+  o.remembered = st.vpcodmeci1 == codes::kNoGame ? st.vpcodmeciinitags1 : st.vpcodmeci1;
   LiveListResult list;
   try {
     list = builder_.rebuild(ctx_, file, o);
@@ -299,6 +321,10 @@ void LiveGames::choose(int position) {
   const std::string code = prompt ? st.vpcodmeciinitags1 : cmblivegames_->itemText(i).left(10).trimmed().toStdString();
   const bool changed = prompt || code != st.vpcodmeci1;
   st.vpcodmeci1 = code;
+  if (!prompt) {
+    // The tab caption names the game: its entry after the code and the bar.
+    window_.markets().nameBox()->setText(cmblivegames_->itemText(i).mid(15).trimmed().left(100));
+  }
   const LiveReference g = liveReference(ctx_, code, window_.args().homeTeam, window_.args().awayTeam);
   st.vpgameodds = g.odds;
   FilterControls& filters = window_.filters();

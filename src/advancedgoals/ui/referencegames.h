@@ -18,6 +18,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 class QPushButton;
 class QTimer;
 
@@ -57,6 +59,9 @@ class PlayedGames : public QWidget {
   void showPrompt();
   // The status text of the last choice ("" when it had none).
   const std::string& lastStatus() const { return status_; }
+  // "Calculate after refresh ", which both refreshes follow: the window
+  // places it.
+  QCheckBox* calculateOption() const { return chkcalculate_; }
 
  private:
   void apply(const ReferenceGame& g);
@@ -90,7 +95,15 @@ class LiveGames : public QWidget {
   LiveGames(Context& ctx, AgsWindow& window, QWidget* parent = nullptr);
   ~LiveGames() override;
 
-  void refresh(bool fromTimer = false);
+  // `noList` runs when the refresh ends without a new list (a failure
+  // told, a bad file, Esc): the opening then chooses on the list as it stands.
+  void refresh(bool fromTimer = false, std::function<void()> noList = {});
+  // The opening step with a game code or a list placeholder: the list
+  // refreshed, then the entry of the opening code chosen, or the prompt,
+  // which applies the code itself. With no live account set nothing is
+  // downloaded and nothing is told: the live file in place, if any, gives
+  // the list.
+  void openWithCode();
   // The list rebuilt from a live-score file that is in place, then the
   // reference game's entry chosen. False when the file did not open.
   bool showList(const Path& file);
@@ -99,6 +112,8 @@ class LiveGames : public QWidget {
   TransferOptions& bounds() { return bounds_; }
   bool busy() const;
   const std::string& lastStatus() const { return status_; }
+  // A control placed after "Auto refresh".
+  void addToButtonRow(QWidget* w);
 
  private:
   void failed(bool fromTimer);
@@ -112,6 +127,7 @@ class LiveGames : public QWidget {
   QPushButton* cmdrefresh_ = nullptr;
   QComboBox* cmblivegames_ = nullptr;
   QCheckBox* chkautorefresh_ = nullptr;
+  QHBoxLayout* row_ = nullptr;
   bool calculating_ = false;
   bool boxShown_ = false;  // under the timer: a failure box since the last success
   std::string status_;

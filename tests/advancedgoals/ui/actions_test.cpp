@@ -8,7 +8,10 @@
 #include <QTimer>
 
 #include "advancedgoals/ui/gamesgrid.h"
+#include "advancedgoals/ui/configurationrow.h"
+#include "advancedgoals/ui/filtercontrols.h"
 #include "advancedgoals/ui/gamesmenu.h"
+#include "advancedgoals/ui/goalpages.h"
 #include "app/ui/pageframe.h"
 #include "app/ui/mainwindow.h"
 #include "betting/store.h"
@@ -203,6 +206,39 @@ TEST_F(AgsActionsWindow, OutcomeInputsAndAnEmptyGrid) {
   EXPECT_LT(w->gamesGrid().model()->rowCount(), before);
   EXPECT_GT(w->gamesGrid().model()->rowCount(), 0);
   EXPECT_EQ(rules().count(), rows);  // keep-only stores nothing
+}
+
+TEST_F(AgsActionsWindow, AConfigurationOutlivesAResetAndARestart) {
+  auto w = open();
+  auto* slot = child<QSpinBox>(w.get(), "spnsave");
+  slot->setValue(4);
+  child<QSpinBox>(&w->filters(), "spnseason1")->setValue(2016);
+  w->goalPages().setTicked(1, true);
+  choose(w.get(), "cmbresult1", 5);
+  child<QCheckBox>(w.get(), "chkresult1")->click();
+  child<QLineEdit>(w.get(), "txtsave")->setText("Before reset");
+  click(w.get(), "cmdsave");
+  const std::vector<double> saved = w->configurations().controlValues();
+  // "Reset AGM": the window ends with 1 and opens again on its defaults.
+  click(w.get(), "Command2");
+  EXPECT_EQ(w->property("closeValue").toInt(), 1);
+  w.reset();
+  for (int restart = 0; restart < 2; ++restart) {
+    if (restart) pw.restart();  // and after the program starts again
+    w = open();
+    EXPECT_EQ(child<QSpinBox>(&w->filters(), "spnseason1")->value(), 2019);
+    EXPECT_FALSE(child<QCheckBox>(w.get(), "chkresult1")->isChecked());
+    child<QSpinBox>(w.get(), "spnsave")->setValue(4);
+    EXPECT_EQ(child<QLineEdit>(w.get(), "txtsave")->text(), "Before reset");
+    EXPECT_EQ(child<QSpinBox>(&w->filters(), "spnseason1")->value(), 2016);
+    EXPECT_TRUE(w->goalPages().ticked(1));
+    EXPECT_TRUE(child<QCheckBox>(w.get(), "chkresult1")->isChecked());
+    EXPECT_EQ(position(w.get(), "cmbresult1"), 5);
+    EXPECT_EQ(w->configurations().controlValues(), saved);
+    // The loaded configuration calculates as the controls say.
+    EXPECT_TRUE(w->calculate());
+    w.reset();
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
 
 #include "advancedgoals/reference.h"
 #include "advancedgoals/ui/conditionrows.h"
@@ -182,6 +184,7 @@ TEST_F(AgsPlayedReferenceWindow, TheRunCountsOnlyEarlierDaysAndMarksTheMarketsTh
 #include "support/livefile.h"
 #include "support/netfolder.h"
 #include "support/tempdir.h"
+#include "ui/backgroundtransfer.h"
 #include "ui/flashbutton.h"
 
 #include <filesystem>
@@ -225,6 +228,25 @@ class AgsLiveReferenceWindow : public WindowFixture {
     click(&w, "cmdrefresh");
     ASSERT_TRUE(zelkor::testing::waitFor([&] { return !w.liveGames().busy(); }, 20000));
     QApplication::processEvents();
+  }
+  // The window as an opener starts it, waiting for the opening's download.
+  std::unique_ptr<ui::AgsWindow> openWith(const std::string& code, const std::string& home = {},
+                                          const std::string& away = {}) {
+    auto w = std::make_unique<ui::AgsWindow>(ctx(), app::agsHost(*pw.window), ui::AgsWindowArgs{code, home, away},
+                                             pw.window.get());
+    w->liveGames().bounds().timeouts = {5, 5};
+    w->show();
+    w->activateWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(zelkor::testing::waitFor([&] { return !w->liveGames().busy(); }, 20000));
+    QApplication::processEvents();
+    return w;
+  }
+  std::string box(const ui::AgsWindow& w, int n) const {
+    return w.findChild<QComboBox*>(("cmbresult" + std::to_string(n)).c_str())->currentText().toStdString();
+  }
+  int minute(const ui::AgsWindow& w, int n) const {
+    return w.findChild<QSpinBox*>(("spnresult" + std::to_string(n)).c_str())->value();
   }
   zelkor::testing::TempDir served;
   zelkor::testing::FtpAccount account;
@@ -298,18 +320,193 @@ TEST_F(AgsLiveReferenceWindow, FailuresKeepTheListAndTheOldFile) {
   EXPECT_EQ(list->currentIndex(), 0);
   EXPECT_EQ(zelkor::ui::flashFace(child<QAbstractButton>(w.get(), "cmdrefresh")), "#ff0000");
 
-  // A closed port: one message, the list unchanged.
+  // A refused login, then a closed port: one message each, the list unchanged.
+  const std::string refused = "n0t:th@t/one";
+  secrets.set(kSecretLivePassword, refused);
+  size_t told = pw.prompter.told().size();
+  refreshNow(*w);
+  ASSERT_EQ(pw.prompter.told().size(), told + 1);
+  EXPECT_EQ(pw.prompter.toldLines().back(), "Info.: The live games are not available now. Please retry.");
+  secrets.set(kSecretLivePassword, account.password);
   ftp->stop();
-  const size_t told = pw.prompter.told().size();
+  told = pw.prompter.told().size();
   refreshNow(*w);
   ASSERT_EQ(pw.prompter.told().size(), told + 1);
   EXPECT_EQ(pw.prompter.toldLines().back(), "Info.: The live games are not available now. Please retry.");
   EXPECT_EQ(list->count(), 2);
 
-  // The password is in no setting or file of the data folder.
-  for (const auto& e : std::filesystem::recursive_directory_iterator(ctx().folders().work)) {
-    if (!e.is_regular_file()) continue;
-    EXPECT_EQ(readAll(e.path()).find(account.password), std::string::npos) << e.path();
+  // Neither password is in a file of the data folder (the error log
+  // `erori` among them), a row of any open table (the settings among them),
+  // a box or the status line.
+  ASSERT_TRUE(ctx().folders().erori.string().starts_with(ctx().folders().work.string()));
+  for (const std::string& secret : {account.password, refused}) {
+    SCOPED_TRACE(secret);
+    for (const auto& e : std::filesystem::recursive_directory_iterator(ctx().folders().work)) {
+      if (!e.is_regular_file()) continue;
+      EXPECT_EQ(readAll(e.path()).find(secret), std::string::npos) << e.path();
+    }
+    for (int slot : ctx().tables().openSlots()) {
+      const Table& t = ctx().tables().at(slot);
+      for (const FieldDef& f : t.schema()) {
+        if (f.type != FieldType::Character && f.type != FieldType::Memo) continue;
+        const Field field = t.field(f.name);
+        for (int rec = 1; rec <= t.recordCount(); ++rec)
+          ASSERT_EQ(t.str(field, rec).find(secret), std::string::npos) << t.name() << "." << f.name << " " << rec;
+      }
+    }
+    for (const auto& p : pw.prompter.prompts) EXPECT_EQ(p.text.find(secret), std::string::npos) << p.line();
+    EXPECT_EQ(ctx().progress().statusText().find(secret), std::string::npos);
+    EXPECT_EQ(w->liveGames().lastStatus().find(secret), std::string::npos);
+  }
+}
+
+// A tick of "Auto refresh" that falls due while a run is busy is skipped:
+// the run reads the upcoming list's shown rows from the host, and the tick
+// is sent from there. The same tick outside a run refreshes.
+TEST_F(AgsLiveReferenceWindow, ATimerTickDuringARunIsSkipped) {
+  const std::string code = someGame();
+  serve({{code, "60'", "1", "0"}});
+  AgsHost host = app::agsHost(*pw.window);
+  QTimer* timer = nullptr;
+  ui::LiveGames* live = nullptr;
+  auto downloadRunning = [&] { return live->findChild<zelkor::ui::BackgroundTransfer*>()->running(); };
+  int ticks = 0;
+  bool downloading = false;
+  host.shownRows = [&, shown = host.shownRows](int slot) {
+    if (timer) {
+      ++ticks;
+      EXPECT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
+      downloading = downloading || downloadRunning();
+    }
+    return shown ? shown(slot) : std::nullopt;
+  };
+  // "0123456789": the upcoming list is the source of the run.
+  auto w = std::make_unique<ui::AgsWindow>(ctx(), host, ui::AgsWindowArgs{"0123456789", "", ""}, pw.window.get());
+  live = &w->liveGames();
+  live->bounds().timeouts = {5, 5};
+  w->show();
+  w->activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(zelkor::testing::waitFor([&] { return !live->busy(); }, 20000));
+  QApplication::processEvents();
+  auto* list = child<QComboBox>(w.get(), "cmblivegames");
+  ASSERT_EQ(list->count(), 2);
+
+  serve({{code, "61'", "1", "0"}, {"0101999991", "10'", "0", "0"}});
+  ctx().state().options.vpoptioncalculateadvgoals = 1;
+  timer = w->findChild<QTimer*>("TimerRefresh");
+  ASSERT_TRUE(timer);
+  choose(w.get(), "cmblivegames", 1);  // the prompt applies the opening code, then the run
+  EXPECT_GE(ticks, 1);
+  EXPECT_FALSE(downloading);  // the tick started no download
+  QTest::qWait(300);
+  EXPECT_EQ(list->count(), 2);
+
+  QTimer* due = std::exchange(timer, nullptr);
+  EXPECT_TRUE(QMetaObject::invokeMethod(due, "timeout"));
+  EXPECT_TRUE(downloadRunning());
+  ASSERT_TRUE(zelkor::testing::waitFor([&] { return !live->busy(); }, 20000));
+  QApplication::processEvents();
+  EXPECT_EQ(list->count(), 3);
+}
+
+TEST_F(AgsLiveReferenceWindow, TheOpeningAppliesTheCodeOfEachOpener) {
+  const Table& m = ctx().tables().at(zelkor::slot::meciuri);
+  const std::string live = someGame();
+  const std::string other(text::trim(m.str(m.field("codmeci"), 1)));
+  ASSERT_NE(live, other);
+  serve({{"0101999991", "FT", "2", "2"}, {live, "60'", "1", "0"}});
+  const Path local = ctx().folders().work / ctx().state().server.vpdestinlivegoals;
+
+  {
+    SCOPED_TRACE("a live game: its entry, minute and score, the tab caption");
+    auto w = openWith(live, "Opener home", "Opener away");
+    auto* list = child<QComboBox>(w.get(), "cmblivegames");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_EQ(w->state().vpcodmeci1, live);
+    EXPECT_EQ(box(*w, 1), "1-0");
+    EXPECT_EQ(minute(*w, 1), 60);
+    EXPECT_TRUE(child<QCheckBox>(w.get(), "chkresult1")->isChecked());
+    EXPECT_EQ(child<QTabWidget>(w.get(), "pgf")->tabText(0), list->currentText().mid(15).trimmed());
+    EXPECT_TRUE(child<QTabWidget>(w.get(), "pgf")->tabText(0).startsWith("60' "));
+  }
+  {
+    SCOPED_TRACE("a game not live: the prompt, its league at 0-0 and minute 1");
+    auto w = openWith(other, "Opener home", "Opener away");
+    EXPECT_EQ(child<QComboBox>(w.get(), "cmblivegames")->currentIndex(), 0);
+    EXPECT_EQ(w->state().vpcodmeci1, other);
+    EXPECT_EQ(position(w.get(), "cmbtara"), leagueEntry(other.substr(0, 4)));
+    EXPECT_EQ(box(*w, 1), "0-0");
+    EXPECT_EQ(minute(*w, 1), 1);
+    EXPECT_EQ(child<QTabWidget>(w.get(), "pgf")->tabText(0), "Goals' statistics 1");  // the prompt keeps it
+  }
+  {
+    SCOPED_TRACE("the upcoming list: the prompt and its source");
+    auto w = openWith("0123456789");
+    EXPECT_EQ(child<QComboBox>(w.get(), "cmblivegames")->currentIndex(), 0);
+    EXPECT_EQ(child<QComboBox>(w.get(), "cmblivegames")->count(), 3);  // downloaded
+    EXPECT_EQ(child<QComboBox>(w.get(), "cmbtara")->currentText(), "Upcoming");
+  }
+  {
+    SCOPED_TRACE("no game: nothing downloaded");
+    std::filesystem::remove(local);
+    auto w = openWith("9999999999");
+    EXPECT_EQ(child<QComboBox>(w.get(), "cmblivegames")->count(), 1);
+    EXPECT_FALSE(std::filesystem::exists(local));
+    EXPECT_EQ(w->state().vpcodmeci1, "0000000000");
+  }
+}
+
+TEST_F(AgsLiveReferenceWindow, WithoutALiveAccountTheOpeningReadsTheFileInPlaceAndTellsNothing) {
+  ctx().state().server.vpliveuser.clear();
+  const std::string live = someGame();
+  const Path local = ctx().folders().work / ctx().state().server.vpdestinlivegoals;
+  zelkor::testing::writeLiveFile(ctx().files(), local, {{live, "30'", "0", "2"}});
+  pw.prompter.clear();
+  auto w = openWith(live);
+  EXPECT_TRUE(pw.prompter.told().empty());
+  EXPECT_EQ(child<QComboBox>(w.get(), "cmblivegames")->currentIndex(), 1);
+  EXPECT_EQ(box(*w, 1), "0-2");
+  EXPECT_EQ(minute(*w, 1), 30);
+
+  // No file either: the code applied from the prompt, still without a box.
+  std::filesystem::remove(local);
+  auto again = openWith(live);
+  EXPECT_TRUE(pw.prompter.told().empty());
+  EXPECT_EQ(child<QComboBox>(again.get(), "cmblivegames")->count(), 1);
+  EXPECT_EQ(box(*again, 1), "0-0");
+  EXPECT_EQ(minute(*again, 1), 1);
+  // The button itself still says why nothing comes.
+  click(again.get(), "cmdrefresh");
+  EXPECT_EQ(pw.prompter.toldLines().back(), "Info.: The live games are not available now. Please retry.");
+}
+
+TEST_F(AgsLiveReferenceWindow, KeepSettingsDecidesTheOddsFiltersOfANewGame) {
+  const Table& m = ctx().tables().at(zelkor::slot::meciuri);
+  const std::string first = someGame();
+  const std::string second(text::trim(m.str(m.field("codmeci"), 1)));
+  serve({{first, "20'", "0", "0"}, {second, "30'", "1", "1"}});
+  for (int keep : {0, 1}) {
+    SCOPED_TRACE(keep);
+    ctx().state().options.vpoptionkeepsettingsadvgoals = keep;
+    auto w = open();
+    refreshNow(*w);
+    choose(w.get(), "cmblivegames", 2);
+    choose(w.get(), "cmbodds", 3);
+    choose(w.get(), "cmblivegames", 3);  // another game
+    auto* low = child<QDoubleSpinBox>(w.get(), "spnodds1");
+    auto* high = child<QDoubleSpinBox>(w.get(), "spnodds2");
+    if (keep == 0) {
+      EXPECT_EQ(position(w.get(), "cmbodds"), 1);
+      EXPECT_FALSE(low->isEnabled());
+      EXPECT_DOUBLE_EQ(high->value(), 3);
+    } else {
+      // Re-centred on the new game's price of that entry.
+      EXPECT_EQ(position(w.get(), "cmbodds"), 3);
+      EXPECT_TRUE(low->isEnabled());
+      EXPECT_NEAR(high->value(), w->state().vpgameodds[1] + w->state().vpoddsedge, 0.005);
+    }
   }
 }
 

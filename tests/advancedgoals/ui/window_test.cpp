@@ -221,6 +221,20 @@ std::vector<std::string> cutEntries(QWidget* window) {
   return out;
 }
 
+// The controls a layout squeezed below the height they need to read.
+std::vector<std::string> squeezed(QWidget* window) {
+  std::vector<std::string> out;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+    if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w) &&
+        !qobject_cast<QLineEdit*>(w))
+      continue;
+    if (w->height() < w->minimumSizeHint().height())
+      out.push_back(w->objectName().toStdString() + " " + std::to_string(w->height()) + " px");
+  }
+  return out;
+}
+
 TEST_F(AdvancedGoalsWindow, NothingCutOffAtBothScreenSizes) {
   for (QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
     SCOPED_TRACE(size.width());
@@ -229,17 +243,23 @@ TEST_F(AdvancedGoalsWindow, NothingCutOffAtBothScreenSizes) {
     w->setGeometry(QRect(QPoint(0, 0), size - QSize(0, 40)));
     QApplication::processEvents();
     EXPECT_LE(w->width(), size.width());
+    EXPECT_LE(w->height(), size.height() - 40);
     EXPECT_EQ(cutOff(w.get()), std::vector<std::string>{});
     EXPECT_EQ(cutEntries(w.get()), std::vector<std::string>{});
+    EXPECT_EQ(squeezed(w.get()), std::vector<std::string>{});
     // After a run the summary line reads whole, on two lines if need be.
     ASSERT_TRUE(w->calculate());
+    // The summary takes the height of its text once its width settles.
+    QApplication::processEvents();
     QApplication::processEvents();
     auto* summary = child<QLabel>(w.get(), "lbltotalgames");
     const QRect room = summary->contentsRect();
     const QRect need = summary->fontMetrics().boundingRect(room, Qt::TextWordWrap, summary->text());
     EXPECT_LE(need.height(), room.height()) << summary->text().toStdString();
     EXPECT_LE(need.width(), room.width());
+    EXPECT_LE(w->height(), size.height() - 40);
     EXPECT_EQ(cutOff(w.get()), std::vector<std::string>{});
+    EXPECT_EQ(squeezed(w.get()), std::vector<std::string>{});
     const char* dir = std::getenv("ZK_SCREENSHOTS");
     if (dir) w->grab().save(QString("%1/ags-%2.png").arg(dir).arg(size.width()));
   }

@@ -162,6 +162,18 @@ TEST_F(UpcomingGridActions, ActionCodesReachTheirButtonOrWindow) {
   }
 }
 
+TEST_F(UpcomingGridActions, AdvancedGoalsGetsTheGameAndItsTeamNames) {
+  // The window applies a game that is not live under the names the row shows.
+  replies = {22.0};
+  actions->rightClick();
+  ASSERT_EQ(names(), (std::vector<std::string>{"frmupcomingrightclick", "frmgoalsadv"}));
+  const auto& a = opened[1].args;
+  ASSERT_EQ(a.size(), 3u);
+  EXPECT_EQ(std::get<std::string>(a[0]), "0101000001");
+  EXPECT_EQ(std::get<std::string>(a[1]), "Home 01");
+  EXPECT_EQ(std::get<std::string>(a[2]), "Away");
+}
+
 TEST_F(UpcomingGridActions, SettingTwoOpensMyGamesDirectly) {
   ctx().state().upcoming.vptyperightclickupcoming = "2";
   actions->rightClick();

@@ -198,7 +198,7 @@ void GridActions::run(int code) {
     case 12: rating(rec); break;
     // The launchers pass 1 for the games back, as nothing sets it.
     case 13: open("frmexample15", {text("codmeci", rec), 1.0}); break;
-    case 22: open("frmgoalsadv", {text("codmeci", rec)}); break;
+    case 22: open("frmgoalsadv", {text("codmeci", rec), text("txtechipa1", rec), text("txtechipa2", rec)}); break;
     case 23:
       if (host_.customColumnsOn) host_.customColumnsOn(false);
       else notBuilt("The custom columns");
