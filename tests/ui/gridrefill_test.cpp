@@ -21,17 +21,7 @@
 namespace zelkor::ui {
 namespace {
 
-std::vector<GridColumn> columns() {
-  std::vector<GridColumn> cols;
-  for (const char* f : {"codsteag", "nume", "puncte", "medie", "data", "activ"}) {
-    GridColumn c;
-    c.field = f;
-    c.caption = QString(f).toUpper();
-    c.width = 70;
-    cols.push_back(c);
-  }
-  return cols;
-}
+std::vector<GridColumn> columns() { return uitest::teamsColumns("", 70); }
 
 // What the window shows of `g` now, from its backing store.
 QImage shown(GridView& g) {
