@@ -127,6 +127,8 @@ void UpcomingPage::showFiltered(bool firstRow) {
   QSignalBlocker same(next && next == current ? grid_ : nullptr);
   if (refillFields_)
     grid_->refill(filter_->view(), *refillFields_);
+  else if (afterRun_ && gridPaintHolds_ > 0)  // painted whole when the run's steps end
+    grid_->refill(filter_->view(), {});
   else
     grid_->bind(filter_->view());
   lbltotalgames_->setText(QString::fromStdString(filter_->totalText()));

@@ -457,7 +457,12 @@ void UpcomingPage::setValueColumnComputed(bool home, int column, bool computed) 
 void UpcomingPage::bindGrid() {
   if (!haveList()) return;
   filter_->refresh();
-  grid_->bind(filter_->view());
+  // After a run the grid is held and painted whole when its steps end: a
+  // binding of the same rows over an unchanged list stands.
+  if (afterRun_ && gridPaintHolds_ > 0)
+    grid_->refill(filter_->view(), {});
+  else
+    grid_->bind(filter_->view());
   lbltotalgames_->setText(QString::fromStdString(filter_->totalText()));
 }
 

@@ -264,6 +264,34 @@ TEST_F(BuilderPage, AnOptionClickShowsWhatARebindShows) {
   }
 }
 
+// After a run its closing steps keep a binding of the same rows over an
+// unchanged list: the grid the run leaves shows what a plain rebind shows.
+TEST_F(BuilderPage, ARunShowsWhatARebindShows) {
+  window->resize(1920, 1080);
+  panel(true).valueSwitch->click();
+  automatic();
+  zelkor::ui::GridView& grid = *page().grid();
+  const auto shown = [&] {
+    QApplication::processEvents();
+    const QImage all = window->screen()->grabWindow(window->winId()).toImage();
+    return all.copy(QRect(grid.mapTo(window.get(), QPoint(0, 0)), grid.size()));
+  };
+  for (int n : {7, 8, 21}) {
+    SCOPED_TRACE(n);
+    const int before = runs();
+    option(true, n);
+    ASSERT_EQ(runs(), before + 1);
+    ASSERT_GT(grid.model()->rowCount(), 0);
+    const QImage fast = shown();
+    const int current = grid.currentRecord();
+    const int scrolled = grid.verticalScrollBar()->value();
+    page().rebindGrid();
+    grid.setCurrentRecord(current);
+    grid.verticalScrollBar()->setValue(scrolled);
+    EXPECT_EQ(fast, shown());
+  }
+}
+
 // ---- figures against the engine ----
 
 class BuilderOracle : public BuilderPage {
