@@ -3,8 +3,9 @@
 // current season of every league, a past season, the next seven days with
 // form marks, the current seasons from the shipped archive plus its tail
 // with the factory settings, and the highlight with the settlement.
-// Beside each calculation figure, `reference_league_season_s`: the literal
-// reference's time on the biggest league's current season, extrapolated
+// Beside each calculation figure, `load_ms` (the list's refill in the best
+// run; the rest is the rating of its rows) and `reference_league_season_s`:
+// the literal reference's time on the biggest league's current season, extrapolated
 // from a spread sample of its rows since each row is several full scans
 // of the match table.
 //
@@ -141,18 +142,21 @@ struct World {
     const RatingSettings settings = c.factorySettings ? RatingSettings{} : changed;
     const Table& from = c.factorySettings ? shipped : archive;
     int rows = 0, worked = 0;
-    double best = 1e18;
+    double best = 1e18, loadOfBest = 0;
     for (auto _ : state) {
       const auto t0 = std::chrono::steady_clock::now();
       const RatingLoad load = loadRatingList(list, meciuri, from, c, &index.dated());
+      const double loaded = bench::msSince(t0);
       rows = list.count();
       worked = load.highlightOnly ? 0 : rateRows(list, *calc, settings, load.formMarks);
       benchmark::DoNotOptimize(worked);
-      best = std::min(best, bench::msSince(t0));
+      const double ms = bench::msSince(t0);
+      if (ms < best) best = ms, loadOfBest = loaded;
     }
     state.counters["rows"] = rows;
     if (c.factorySettings) state.counters["rated"] = worked;
     state.counters["ours_ms"] = best;
+    state.counters["load_ms"] = loadOfBest;  // the list's refill in that best run
     state.counters["target_ms"] = targetMs;
     state.counters["ours_over_target"] = best / targetMs;
     state.counters["reference_league_season_s"] = referenceLeagueSeason();

@@ -4,7 +4,11 @@
 // runs from the spawn to that line and counts the start program's
 // one-second wait. Memory is the child's peak resident size, as the system
 // counts it when the child has ended, beside the size of its data folder.
-// The exit's copy of the data folder into baze_bak is timed as well.
+// The exit's copy of the data folder into baze_bak is timed as well, as
+// the usual exit (a backup replacing the last one, baze unchanged since,
+// so its files are shared with the old backup) and as the worst case
+// (every file changed, read against its old copy and then copied), each
+// beside a plain copy of the same files with the same syncs.
 //
 // AfterEveryPage: the same figure once every page has been shown in turn
 // after the start (Tables, Head to head, Upcoming with a seven-day run,
@@ -27,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -263,27 +268,49 @@ void AfterEveryPage(benchmark::State& state) {
 }
 BENCHMARK(AfterEveryPage)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
+// The best of the exit's backups and, beside each, of a plain copy of the
+// same files with the same syncs (the disk's pace in this minute). Every
+// exit but the first finds a backup to replace: one is made first, untimed,
+// so that each timed run is that case; `before` runs untimed before each.
+struct BackupFigures {
+  double ours = 1e18, plain = 1e18, removal = 0;
+};
+bool timeBackups(benchmark::State& state, const Folders& f, Files& files, const std::function<void()>& before,
+                 BackupFigures& out) {
+  if (!app::hasBackup(files, f) && !app::backupData(files, f).ok) {
+    state.SkipWithError("the first backup failed");
+    return false;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    before();
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    app::BackupResult r = app::backupData(files, f);
+    if (!r.ok) {
+      state.SkipWithError(r.message.c_str());
+      return false;
+    }
+    const double ms = bench::msSince(t0);
+    out.ours = std::min(out.ours, ms);
+    state.PauseTiming();
+    const double copyMs = bench::plainCopyMs(f.baze, f.work / "plaincopy", &out.removal);
+    out.plain = std::min(out.plain, copyMs);
+    std::printf("  backup %.0f ms, plain copy %.0f ms, its removal %.0f ms\n", ms, copyMs, out.removal);
+    state.ResumeTiming();
+  }
+  return true;
+}
+
 // The exit's backup: every file of baze into a fresh baze_bak, through the
-// temporary folder and the swap.
+// temporary folder and the swap; baze unchanged since the last backup.
 void BackupAtExit(benchmark::State& state) {
   const Path folder = demoFolder();
   auto files = makeRealFiles();
   const Folders f = Folders::under(folder);
-  // Each backup beside a plain copy of the same files with the same syncs
-  // (the disk's pace in this minute); the best of each.
-  double ours = 1e18, plain = 1e18, removal = 0;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    app::BackupResult r = app::backupData(*files, f);
-    if (!r.ok) {
-      state.SkipWithError(r.message.c_str());
-      return;
-    }
-    ours = std::min(ours, bench::msSince(t0));
-    state.PauseTiming();
-    plain = std::min(plain, bench::plainCopyMs(f.baze, f.work / "plaincopy", &removal));
-    state.ResumeTiming();
-  }
+  BackupFigures b;
+  if (!timeBackups(state, f, *files, [] {}, b)) return;
+  const double ours = b.ours, plain = b.plain, removal = b.removal;
   double mb = 0;
   for (const std::string& n : files->list(f.baze)) mb += double(files->open(f.baze / n, Access::Read)->size());
   state.counters["baze_MB"] = mb / (1024.0 * 1024.0);
@@ -301,6 +328,34 @@ void BackupAtExit(benchmark::State& state) {
   state.counters["ours_over_target"] = ours / (plain / 0.9);
 }
 BENCHMARK(BackupAtExit)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The worst case of the same backup: every file of the old backup differs
+// from baze in its last byte (changed before each run, untimed), so each is
+// read whole against its old copy and then copied.
+void BackupAtExitAllChanged(benchmark::State& state) {
+  const Path folder = demoFolder();
+  auto files = makeRealFiles();
+  const Folders f = Folders::under(folder);
+  auto changeOldBackup = [&] {
+    for (const auto& e : std::filesystem::recursive_directory_iterator(f.bazeBak)) {
+      if (!e.is_regular_file() || e.file_size() == 0) continue;
+      auto file = files->open(e.path(), Access::ReadWrite);
+      char last = 0;
+      file->read(file->size() - 1, &last, 1);
+      last = char(last ^ 0x5a);
+      file->write(file->size() - 1, &last, 1);
+    }
+  };
+  BackupFigures b;
+  if (!timeBackups(state, f, *files, changeOldBackup, b)) return;
+  state.counters["ours_ms"] = b.ours;
+  state.counters["plain_copy_ms"] = b.plain;
+  state.counters["plain_remove_ms"] = b.removal;
+  state.counters["ours_over_copy_and_removal"] = b.ours / ((b.plain + b.removal) / 0.9);
+  state.counters["target_ms"] = b.plain / 0.9;
+  state.counters["ours_over_target"] = b.ours / (b.plain / 0.9);
+}
+BENCHMARK(BackupAtExitAllChanged)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <future>
 #include <set>
 
@@ -24,6 +25,41 @@ constexpr std::string_view kPartSuffix = ".part";
 void copyEntry(Files& files, const Path& from, const Path& to) {
   if (files.isDirectory(from)) copyFolder(files, from, to);
   else files.copyFile(from, to);
+}
+
+// Whether two files hold the same bytes; the first megabyte first, where a
+// table that changed usually differs (its header's date and count).
+bool sameBytes(Files& files, const Path& a, const Path& b) {
+  const std::unique_ptr<File> x = files.open(a, Access::Read), y = files.open(b, Access::Read);
+  const uint64_t size = x->size();
+  if (y->size() != size) return false;
+  std::vector<char> p(1 << 20), q(1 << 20);
+  for (uint64_t off = 0; off < size;) {
+    const size_t n = x->readSome(off, p.data(), p.size());
+    if (n == 0 || y->readSome(off, q.data(), n) != n || std::memcmp(p.data(), q.data(), n) != 0) return false;
+    off += n;
+  }
+  return true;
+}
+
+// An entry of the old backup taken into the new one. A file becomes a
+// second name of the old backup's own file (a hard link) where the file
+// system allows it, a copy elsewhere: backup files are never changed in
+// place (a restore copies them out, the swaps rename whole files), so the
+// two names hold the same bytes for as long as both stand, and removing
+// the old backup then frees nothing the new one holds.
+void takeOldEntry(Files& files, const Path& old, const Path& to) {
+  if (files.isDirectory(old)) copyFolder(files, old, to);
+  else if (!files.hardLink(old, to)) files.copyFile(old, to);
+}
+
+// A file of baze into the new backup: shared with the old backup's copy
+// when that holds the same bytes (most tables do not change from one exit
+// to the next), else copied.
+void copyOrShare(Files& files, const Path& from, const std::optional<Path>& oldCopy, const Path& to) {
+  if (oldCopy && !files.isDirectory(*oldCopy) && sameBytes(files, from, *oldCopy) && files.hardLink(*oldCopy, to))
+    return;
+  files.copyFile(from, to);
 }
 
 std::string stemOf(const std::string& lowerName) {
@@ -71,7 +107,7 @@ void buildInto(Files& files, const Path* oldDir, const Path& current, const Path
     });
   if (oldDir)
     for (const std::string& n : files.list(*oldDir))
-      if (!isStaleTemporaryName(n) && !now.count(lowered(n))) copyEntry(files, *oldDir / n, out / n);
+      if (!isStaleTemporaryName(n) && !now.count(lowered(n))) takeOldEntry(files, *oldDir / n, out / n);
   // This folder's reasons come before those of its sub-folders.
   std::vector<std::string> deeper;
   std::set<std::string> bad;
@@ -84,7 +120,7 @@ void buildInto(Files& files, const Path* oldDir, const Path& current, const Path
         if (auto found = files.find(*oldDir, n); found && files.isDirectory(*found)) sub = *found;
       buildInto(files, sub ? &*sub : nullptr, from, out / n, deeper);
     } else {
-      files.copyFile(from, out / n);
+      copyOrShare(files, from, oldDir ? files.find(*oldDir, n) : std::nullopt, out / n);
     }
   };
   // A folder named like a table or memo waits for the verdicts, as it is
@@ -108,10 +144,12 @@ void buildInto(Files& files, const Path* oldDir, const Path& current, const Path
     if (!bad.empty())
       for (const std::string& n : files.list(*oldDir)) {
         const std::string low = lowered(n);
-        if (!isStaleTemporaryName(n) && now.count(low) && replacedByOld(low)) copyEntry(files, *oldDir / n, out / n);
+        if (!isStaleTemporaryName(n) && now.count(low) && replacedByOld(low)) takeOldEntry(files, *oldDir / n, out / n);
       }
   }
   kept.insert(kept.end(), deeper.begin(), deeper.end());
+  // The links are new names in this folder: durable with it.
+  files.syncDirectory(out);
 }
 
 std::string reasonOf(const std::exception& e) { return e.what(); }

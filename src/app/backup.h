@@ -7,7 +7,11 @@
 //    every file of baze, but for a table that does not open (its header
 //    against its size, its memo pointers inside its memo file): that one
 //    keeps its old copy, and the result says so. Stale temporaries of the
-//    atomic writer are never copied. Only a complete copy is renamed `baze_bak.ready`;
+//    atomic writer are never copied. A file whose bytes are those of its
+//    old backup copy is not written again: the new backup takes that file
+//    as a second name (a hard link, where the file system has them), so an
+//    unchanged table costs a read, and removing the old backup frees
+//    nothing the new one holds. Only a complete copy is renamed `baze_bak.ready`;
 //    the swap then moves the old backup to `baze_bak.old`, the ready one to
 //    `baze_bak`, and removes the old one.
 // 2. recoverBackup() finishes or undoes a swap that a crash interrupted:

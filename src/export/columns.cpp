@@ -33,6 +33,8 @@ std::vector<SheetColumn> sheetColumns(const std::vector<OutColumn>& columns) {
     SheetColumn sc;
     if (c.source)
       sc.field.emplace(*c.source, c.field);
+    else if (c.text)
+      sc.text = c.text;
     else
       sc.made = c.value;
     cols.push_back(std::move(sc));

@@ -22,8 +22,18 @@ struct OutColumn {
   OutColumn(std::string h, const Table& t, Field f)
       : heading(std::move(h)), value([&t, f](int rec) { return cellOf(t, f, rec); }), source(&t), field(f) {}
 
+  // A made text cell given as a view into storage that outlives the
+  // export (valid until the next call): the text forms write it without
+  // making a cell.
+  static OutColumn ofText(std::string h, std::function<std::string_view(int rec)> t) {
+    OutColumn c(std::move(h), [t](int rec) { return Cell::of(t(rec)); });
+    c.text = std::move(t);
+    return c;
+  }
+
   std::string heading;
   std::function<Cell(int rec)> value;
+  std::function<std::string_view(int rec)> text;  // set by ofText()
   const Table* source = nullptr;  // set for a field of a table
   Field field;
 };

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <future>
 #include <optional>
+#include <stdexcept>
 
 #include "data/coretables.h"
 #include "export/columns.h"
@@ -194,7 +195,7 @@ void registerExportLayouts(LayoutRegistry& registry) {
 // Rows of the customer tables in memory at once: a block is made, written
 // to its file and let go before the next, so the export's memory does not
 // grow with the database.
-DatabaseExporter::DatabaseExporter(Context& ctx) : ctx_(ctx), blockRows_(16384) {}
+DatabaseExporter::DatabaseExporter(Context& ctx) : ctx_(ctx), blockRows_(8192) {}
 
 const Table& DatabaseExporter::matches() {
   const Table& m = ctx_.tables().at(slot::meciuri);
@@ -426,10 +427,10 @@ ExportResult DatabaseExporter::exportDatabase(const DataSelection& s) {
     if (!s.column(g.box)) continue;
     for (std::string_view name : g.fields) {
       if (name == "country") {
-        cols.push_back({"country", [&m, codmeci](int rec) {
-                          const int box = leagueBoxOf(m.raw(codmeci, rec).substr(0, 4));
-                          return Cell::of(box < 0 ? std::string() : leagueBoxes()[size_t(box)].shortCode);
-                        }});
+        cols.push_back(OutColumn::ofText("country", [&m, codmeci](int rec) {
+          const int box = leagueBoxOf(m.raw(codmeci, rec).substr(0, 4));
+          return box < 0 ? std::string_view() : std::string_view(leagueBoxes()[size_t(box)].shortCode);
+        }));
       } else if (g.box >= 32 && g.box <= 35) {
         const int which = g.box - 32;
         cols.push_back({std::string(name), [&figures, &place, which](int rec) {
@@ -445,13 +446,12 @@ ExportResult DatabaseExporter::exportDatabase(const DataSelection& s) {
   if (s.column(36)) {
     for (int side = 0; side < 2; ++side) {
       const MinuteLists& l = lists[side];
-      cols.push_back({side == 0 ? "mgolh" : "mgola",
-                      [&l, &place](int rec) { return Cell::of(std::string(l[size_t(place[size_t(rec)])])); }});
+      cols.push_back(OutColumn::ofText(side == 0 ? "mgolh" : "mgola",
+                                       [&l, &place](int rec) { return l[size_t(place[size_t(rec)])]; }));
       if (!s.column(43)) continue;
       for (size_t k = 0; k < 9; ++k)
-        cols.push_back({std::string(side == 0 ? "gh" : "ga") + std::to_string(k + 1), [&l, &place, k](int rec) {
-                          return Cell::of(std::string(minuteAt(l[size_t(place[size_t(rec)])], k)));
-                        }});
+        cols.push_back(OutColumn::ofText(std::string(side == 0 ? "gh" : "ga") + std::to_string(k + 1),
+                                         [&l, &place, k](int rec) { return minuteAt(l[size_t(place[size_t(rec)])], k); }));
     }
   }
   for (std::string_view name : kAlways) cols.push_back(fieldColumn(m, name));
@@ -541,18 +541,33 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   };
 
   // `meciuri_felk`: the history. Each table is one atomic rewrite: a
-  // failure leaves its old file.
-  try {
-    TableFileWriter history(ctx_.files(), ctx_.tables().pathFor(tbl::meciuriFelk), historySchema, freeFormat());
-    BlockPipe pipe(history);
-    for (size_t from = 0; from < set.history.size(); from += blockRows_)
+  // failure leaves its old file. It is written on a thread of its own while
+  // `felk` is made (both only read the match table), and `felk` is
+  // committed only after it: a failure of either leaves the files the
+  // history first, then `felk`, leaves, and the history's failure is the
+  // one told.
+  const Path historyPath = ctx_.tables().pathFor(tbl::meciuriFelk);
+  Files& files = ctx_.files();
+  // Its blocks are half as long as felk's, as they are in memory beside them.
+  const size_t historyRows = std::max<size_t>(1, blockRows_ / 2);
+  std::future<void> history = std::async(std::launch::async, [&] {
+    TableFileWriter out(files, historyPath, historySchema, freeFormat());
+    BlockPipe pipe(out);
+    for (size_t from = 0; from < set.history.size(); from += historyRows)
       pipe.push(blockOf(std::string(tbl::meciuriFelk), historySchema, set.history, from,
-                        std::min(blockRows_, set.history.size() - from)));
+                        std::min(historyRows, set.history.size() - from)));
     pipe.finish();
-    history.commit();
-  } catch (const std::exception& e) {
-    return notWritten(e);
-  }
+    out.commit();
+  });
+  auto historyFailure = [&history]() -> std::optional<std::string> {
+    if (!history.valid()) return std::nullopt;
+    try {
+      history.get();
+    } catch (const std::exception& e) {
+      return std::string(e.what());
+    }
+    return std::nullopt;
+  };
 
   // The form fields of every played row, from the played games of the history.
   const std::vector<uint8_t> counted = flagsOf(m, set.history);
@@ -666,8 +681,10 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
       pipe.push(std::move(felk));
     }
     pipe.finish();
+    if (const std::optional<std::string> why = historyFailure()) return notWritten(std::runtime_error(*why));
     out.commit();
   } catch (const std::exception& e) {
+    if (const std::optional<std::string> why = historyFailure()) return notWritten(std::runtime_error(*why));
     return notWritten(e);
   }
 
@@ -675,7 +692,6 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   ExportJob job = databaseJob(s, prompter);
   job.rows = int(set.rows.size());
   job.columns = int(felkLayout.size());
-  Files& files = ctx_.files();
   const size_t blockRows = blockRows_;
   job.write = [&files, &felkPath, blockRows](Sheet& sheet) {
     TableFileReader in(files, felkPath);

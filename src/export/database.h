@@ -83,7 +83,7 @@ class DatabaseExporter {
                                                       const DataSelection& s, StopPoll* poll);
   football::MatchIndex& index() { return index_; }
   // The rows of the customer tables made, written and let go at a time
-  // (16384 unless set; the tests make it small to cross blocks).
+  // (8192 unless set; the tests make it small to cross blocks).
   void setBlockRows(size_t rows) { blockRows_ = rows < 1 ? 1 : rows; }
 
  private:

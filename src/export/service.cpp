@@ -34,6 +34,8 @@ void Sheet::records(const std::vector<SheetColumn>& columns, const std::vector<i
     for (const SheetColumn& c : columns) {
       if (c.field)
         putField(*c.field, rec);
+      else if (c.text)
+        put(Cell::of(c.text(rec)));
       else
         put(c.made(rec));
     }
@@ -63,7 +65,7 @@ StoredField::StoredField(const Table& table, Field field) : t(&table), f(field),
     case FieldType::Integer:
     case FieldType::Double:
     case FieldType::Currency:
-      if (table.recordCount() > 0) numbers = table.numbers(field);
+      if (table.recordCount() > 0) numbers = table.numberColumn(field);
       break;
     default: break;
   }
@@ -167,9 +169,10 @@ class XlsSheet : public Sheet {
 class TextSheet : public Sheet {
  public:
   TextSheet(Files& files, const Path& p, TextFormat f, bool compactDates)
-      : w_(files, p, f), format_(f), compactDates_(compactDates) {}
+      : w_(files, p, f), format_(f), compactDates_(compactDates), numbersClean_(numbersNeedNoLook(f)) {}
   // Rows encoded into memory, for another sheet's file.
-  TextSheet(TextFormat f, bool compactDates) : w_(f), format_(f), compactDates_(compactDates) {}
+  TextSheet(TextFormat f, bool compactDates)
+      : w_(f), format_(f), compactDates_(compactDates), numbersClean_(numbersNeedNoLook(f)) {}
   void row(const std::vector<Cell>& cells) override {
     for (const Cell& c : cells) put(c);
     w_.endRow();
@@ -275,7 +278,7 @@ class TextSheet : public Sheet {
       const size_t n = std::min(kBlock, count - start);
       for (size_t c = 0; c < columns.size(); ++c) {
         if (kinds[c] == Kind::Number) {
-          const double* src = columns[c].field->numbers;
+          const NumberColumn& src = columns[c].field->numbers;
           for (size_t k = 0; k < n; ++k) nums[k * numbers + at[c]] = src[recs[start + k] - 1];
         } else if (kinds[c] == Kind::Text) {
           const size_t w = size_t(columns[c].field->width);
@@ -296,6 +299,8 @@ class TextSheet : public Sheet {
             case Kind::Other:
               if (columns[c].field)
                 putField(*columns[c].field, rec);
+              else if (columns[c].text)
+                madeText(columns[c].text(rec));
               else
                 put(columns[c].made(rec));
               break;
@@ -308,17 +313,47 @@ class TextSheet : public Sheet {
 
   // A text field's stored bytes without their padding when they are
   // plain ASCII (the same in every code page), else the table's reading.
+  // One look at the bytes: plain ASCII without a byte that needs quotes is
+  // copied as it stands (what text() would write of it).
   void text(const StoredField& f, int rec, std::string_view stored) {
     const std::string_view bytes = text::trimRight(stored);
-    if (!text::isAscii(bytes)) {
-      w_.text(f.t->str(f.f, rec));
-      return;
+    bool ascii = true, special = false;
+    for (char c : bytes) {
+      ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+      special = special || w_.special(c);
     }
-    w_.text(bytes);
+    if (!ascii)
+      w_.text(f.t->str(f.f, rec));
+    else if (special)
+      w_.text(bytes);
+    else
+      w_.clean(bytes, true);
+  }
+  // A made text cell: what put() writes of Cell::of(value).
+  void madeText(std::string_view value) {
+    for (char c : value)
+      if (static_cast<unsigned char>(c) >= 0x80 || w_.special(c)) {
+        w_.text(value);
+        return;
+      }
+    w_.clean(value, true);
+  }
+  // Numbers and dates are written as numberText() and the digits of a day
+  // make them; where the separator is none of their characters they need
+  // no look.
+  static bool numbersNeedNoLook(const TextFormat& f) {
+    return std::string_view("0123456789+-.eEinfaINFA").find(f.separator) == std::string_view::npos &&
+           f.separator != '"' && f.separator != '\r' && f.separator != '\n';
+  }
+  void plainMade(std::string_view v) {
+    if (numbersClean_)
+      w_.clean(v, false);
+    else
+      w_.plain(v);
   }
   void number(double v) {
     char b[32];
-    w_.plain(numberText(v, b));
+    plainMade(numberText(v, b));
   }
   void date(Date d) {
     if (!compactDates_) {
@@ -339,11 +374,12 @@ class TextSheet : public Sheet {
     digits(0, 4, y);
     digits(4, 2, m);
     digits(6, 2, day);
-    w_.plain(std::string_view(b, 8));
+    plainMade(std::string_view(b, 8));
   }
   DelimitedWriter w_;
   TextFormat format_;
   bool compactDates_;
+  bool numbersClean_;
 };
 
 std::string withExtension(std::string name, Format f) {

@@ -42,13 +42,17 @@ struct StoredField {
   FieldType type;
   const char* chars = nullptr;      // Character: width bytes per record
   int width = 0;
-  const double* numbers = nullptr;  // numeric types
+  NumberColumn numbers;  // numeric types, read in place (no wide copy of a narrow column)
 };
 
 // One column of a bulk write: a stored field, or a cell made per record.
+// A made text cell may come as a view instead (`text`, valid until the next
+// call), which the text forms write without making a cell: the same bytes
+// as a cell of that text.
 struct SheetColumn {
   std::optional<StoredField> field;
   std::function<Cell(int rec)> made;
+  std::function<std::string_view(int rec)> text;
 };
 
 // Rows handed to the export's writer, whatever the format.

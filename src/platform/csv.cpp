@@ -104,10 +104,6 @@ std::string fromCp1252(std::string_view bytes) {
 TextFormat csvFormat() { return TextFormat{',', Quoting::Minimal, TextEncoding::Cp1252}; }
 TextFormat tabFormat() { return TextFormat{'\t', Quoting::AllText, TextEncoding::Cp1252}; }
 
-namespace {
-constexpr size_t kFlushAt = 1u << 20;
-}  // namespace
-
 DelimitedWriter::DelimitedWriter(Files& files, Path target, TextFormat format)
     : format_(format), out_(std::make_unique<AtomicFile>(files, std::move(target))) {
   buffer_.resize(kFlushAt + 4096);
@@ -117,12 +113,9 @@ DelimitedWriter::DelimitedWriter(TextFormat format) : format_(format) { buffer_.
 
 DelimitedWriter::~DelimitedWriter() = default;
 
-char* DelimitedWriter::room(size_t n) {
-  if (used_ + n > buffer_.size()) {
-    flush();
-    if (used_ + n > buffer_.size()) buffer_.resize(std::max(buffer_.size() * 2, used_ + n));
-  }
-  return buffer_.data() + used_;
+void DelimitedWriter::grow(size_t n) {
+  flush();
+  if (used_ + n > buffer_.size()) buffer_.resize(std::max(buffer_.size() * 2, used_ + n));
 }
 
 void DelimitedWriter::field(std::string_view value, bool isText) {

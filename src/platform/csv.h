@@ -9,6 +9,7 @@
 // file that cannot be written is a Failure.
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,26 @@ class DelimitedWriter {
   // A number, date or header written as it stands (quoted only when it
   // must be).
   void plain(std::string_view value);
+  // A value the caller knows to be plain ASCII without the separator, a
+  // quote, CR or LF: the bytes text() (isText) or plain() would write,
+  // without looking at each one. For the cells of large exports.
+  void clean(std::string_view value, bool isText) {
+    const bool quote = isText && format_.quoting == Quoting::AllText;
+    char* p = room(value.size() + 3);
+    char* const start = p;
+    if (rowStarted_) *p++ = format_.separator;
+    rowStarted_ = true;
+    if (quote) *p++ = '"';
+    if (!value.empty()) std::memcpy(p, value.data(), value.size());
+    p += value.size();
+    if (quote) *p++ = '"';
+    used_ += size_t(p - start);
+    if (used_ >= kFlushAt) flush();
+  }
+  // Whether a byte of a value makes it quoted: the separator, a quote, CR
+  // or LF.
+  bool special(char c) const { return c == format_.separator || c == '"' || c == '\r' || c == '\n'; }
+  const TextFormat& format() const { return format_; }
   void endRow();  // CR LF
   // A whole row of text fields.
   void row(const std::vector<std::string>& texts);
@@ -71,8 +92,14 @@ class DelimitedWriter {
   void commit();
 
  private:
+  static constexpr size_t kFlushAt = 1u << 20;  // a file writer's bytes go out a megabyte at a time
   void field(std::string_view value, bool isText);
-  char* room(size_t n);  // where n more bytes go; used_ moves when they are written
+  // Where n more bytes go; used_ moves when they are written.
+  char* room(size_t n) {
+    if (used_ + n > buffer_.size()) grow(n);
+    return buffer_.data() + used_;
+  }
+  void grow(size_t n);
   void flush();
   void put(std::string_view bytes);  // to the file
 

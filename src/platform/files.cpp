@@ -225,6 +225,14 @@ class RealFiles : public Files {
     return names;
   }
 
+  // Only a plain file of one name is linked: a symbolic link, or a file
+  // that has other names whose places are not known, is copied instead.
+  bool hardLink(const Path& existing, const Path& to) override {
+    struct stat st {};
+    if (::lstat(existing.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return false;
+    return ::link(existing.c_str(), to.c_str()) == 0;
+  }
+
   void syncDirectory(const Path& dir) override {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;

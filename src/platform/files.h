@@ -74,6 +74,10 @@ class Files {
   virtual std::vector<std::string> list(const Path& dir) = 0;
   // Makes the renames and creations in a folder durable.
   virtual void syncDirectory(const Path& dir) = 0;
+  // Gives the file `existing` the second name `to` (a hard link: one file,
+  // no bytes written); false where that cannot be (no such links on the
+  // file system, another device, `to` taken), and the caller copies.
+  virtual bool hardLink(const Path& /*existing*/, const Path& /*to*/) { return false; }
   // Bytes that may still be written on the file system of `dir` (its
   // nearest existing folder); unknown is the largest number.
   virtual uint64_t freeSpace(const Path& dir);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <thread>
 
 #include "football/matchstate.h"
 #include "football/poisson.h"
@@ -77,8 +79,9 @@ std::string_view RatingCalculator::leagueOf(const RatedGame& game) {
 }
 
 RatingFigures RatingCalculator::rate(const RatedGame& game, const RatingSettings& s, bool formMarks) {
-  return rateWith(game, s, formMarks,
-                  similar_.count(meciuri_, leagueOf(game), game.day, game.eloHome, game.eloAway, s.band));
+  const football::SimilarGames::Counts similar =
+      similar_.count(meciuri_, leagueOf(game), game.day, game.eloHome, game.eloAway, s.band);
+  return rateWith(s, sidesOf(game, s, formMarks), similar);
 }
 
 std::vector<RatingFigures> RatingCalculator::rateAll(const std::vector<RatedGame>& games, const RatingSettings& s,
@@ -86,23 +89,59 @@ std::vector<RatingFigures> RatingCalculator::rateAll(const std::vector<RatedGame
   std::vector<football::SimilarGames::Query> queries;
   queries.reserve(games.size());
   for (const RatedGame& g : games) queries.push_back({leagueOf(g), g.day, g.eloHome, g.eloAway, s.band});
-  const std::vector<football::SimilarGames::Counts> similar =
-      similar_.countMany(meciuri_, queries, threadsUpTo(kRateThreads));
+  const unsigned threads = threadsUpTo(kRateThreads);
+  std::vector<football::SimilarGames::Counts> similar;
+  std::vector<Sides> sides;
+  sides.reserve(games.size());
+  if (threads > 1 && games.size() >= kOverlapFrom) {
+    // Only the counting thread touches the similar games' index meanwhile;
+    // the league and team figures use indexes of their own.
+    std::exception_ptr failure;
+    std::thread counting([&] {
+      try {
+        similar = similar_.countMany(meciuri_, queries, threads);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    });
+    try {
+      for (const RatedGame& g : games) sides.push_back(sidesOf(g, s, formMarks));
+    } catch (...) {
+      counting.join();
+      throw;
+    }
+    counting.join();
+    if (failure) std::rethrow_exception(failure);
+  } else {
+    similar = similar_.countMany(meciuri_, queries, threads);
+    for (const RatedGame& g : games) sides.push_back(sidesOf(g, s, formMarks));
+  }
   std::vector<RatingFigures> out;
   out.reserve(games.size());
-  for (size_t i = 0; i < games.size(); ++i) out.push_back(rateWith(games[i], s, formMarks, similar[i]));
+  for (size_t i = 0; i < games.size(); ++i) out.push_back(rateWith(s, sides[i], similar[i]));
   return out;
 }
 
-RatingFigures RatingCalculator::rateWith(const RatedGame& game, const RatingSettings& s, bool formMarks,
-                                         const football::SimilarGames::Counts& similar) {
-  RatingFigures out;
-  const std::string_view league = leagueOf(game);
-
-  // A. The league's averages over its season window.
+RatingCalculator::Sides RatingCalculator::sidesOf(const RatedGame& game, const RatingSettings& s, bool formMarks) {
+  Sides out;
   // Never before the first season, whatever the settings say.
   const int first = game.season - std::clamp(s.seasonsBack, 0, std::max(0, game.season));
-  const auto totals = leagues_.before(meciuri_, league, first, game.season, game.day);
+  out.league = leagues_.before(meciuri_, leagueOf(game), first, game.season, game.day);
+  out.home = played_.before(meciuri_, game.home, game.day, TeamVenue::Home, s.gamesBack);
+  out.away = played_.before(meciuri_, game.away, game.day, TeamVenue::Away, s.gamesBack);
+  if (formMarks) {
+    out.homeForm = formOf(game.home, game.day, s);
+    out.awayForm = formOf(game.away, game.day, s);
+  }
+  return out;
+}
+
+RatingFigures RatingCalculator::rateWith(const RatingSettings& s, const Sides& sides,
+                                         const football::SimilarGames::Counts& similar) {
+  RatingFigures out;
+
+  // A. The league's averages over its season window.
+  const auto& totals = sides.league;
   const double lh = totals.games ? double(totals.homeGoals) / double(totals.games) : 0;
   const double la = totals.games ? double(totals.awayGoals) / double(totals.games) : 0;
   auto ratio = [](double v, double by) { return by != 0 ? v / by : 1.0; };
@@ -123,12 +162,10 @@ RatingFigures RatingCalculator::rateWith(const RatedGame& game, const RatingSett
   const double fh = ratio(eh, lh), fa = ratio(ea, la);
 
   // C and D. The teams' latest home (away) games, scores capped at 3.
-  const auto home = played_.before(meciuri_, game.home, game.day, TeamVenue::Home, s.gamesBack);
-  const auto away = played_.before(meciuri_, game.away, game.day, TeamVenue::Away, s.gamesBack);
-  if (formMarks) {
-    out.homeForm = formOf(game.home, game.day, s);
-    out.awayForm = formOf(game.away, game.day, s);
-  }
+  const auto& home = sides.home;
+  const auto& away = sides.away;
+  out.homeForm = sides.homeForm;
+  out.awayForm = sides.awayForm;
   // A team without an earlier game of its kind has nothing to average:
   // its row's chances stay 0.
   if (home.games == 0 || away.games == 0) return out;

@@ -83,17 +83,29 @@ class RatingCalculator {
   RatingFigures rate(const RatedGame& game, const RatingSettings& settings, bool formMarks);
   // rate() of each game, in their order, the same figures: the similar
   // games of all of them are counted first, on several threads when they
-  // are many (a season's list), the rest game by game.
+  // are many (a season's list), the rest game by game. While the threads
+  // count, this one reads each game's league and team figures, which do
+  // not depend on the similar games.
   std::vector<RatingFigures> rateAll(const std::vector<RatedGame>& games, const RatingSettings& settings,
                                      bool formMarks);
   // The table changed under the calculator in a way its version misses.
   void invalidate();
 
  private:
-  RatingFigures rateWith(const RatedGame& game, const RatingSettings& s, bool formMarks,
-                         const football::SimilarGames::Counts& similar);
+  // What a rating reads besides the similar games: the league's totals
+  // over its season window and both teams' latest games of their venue.
+  struct Sides {
+    football::LeagueGoals::Totals league;
+    football::TeamTotals home, away;
+    std::array<int, 5> homeForm{}, awayForm{};
+  };
+  Sides sidesOf(const RatedGame& game, const RatingSettings& s, bool formMarks);
+  static RatingFigures rateWith(const RatingSettings& s, const Sides& sides,
+                                const football::SimilarGames::Counts& similar);
   static std::string_view leagueOf(const RatedGame& game);
   static constexpr unsigned kRateThreads = 8;
+  // Games from which the counting runs beside the league and team figures.
+  static constexpr size_t kOverlapFrom = 512;
   std::array<int, 5> formOf(const std::string& team, Date day, const RatingSettings& s);
 
   const Table& meciuri_;

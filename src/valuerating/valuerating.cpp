@@ -128,6 +128,32 @@ class TextColumn {
   std::vector<std::pair<int, std::string>> others_;
 };
 
+// The list's records ordered as list.sortedRows({{datameci}, {orameci}})
+// orders them (ties in record order), from one key a record: the day, then
+// the kick-off's four bytes read as memcmp reads them. Every record is
+// visible (the list was packed).
+std::vector<int> dayAndKickOffOrder(const Table& list, const ValueRatingFields& f) {
+  const size_t width = size_t(list.def(f.orameci).width);
+  if (list.def(f.datameci).type != FieldType::Date || list.def(f.orameci).type != FieldType::Character || width > 4)
+    return list.sortedRows({{f.datameci}, {f.orameci}});
+  const size_t n = size_t(list.recordCount());
+  const int32_t* days = list.days(f.datameci);
+  const char* kickOffs = list.chars(f.orameci);
+  std::vector<std::pair<uint64_t, int>> keyed(n);
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t kick = 0;
+    for (size_t b = 0; b < 4; ++b)
+      kick = kick << 8 | (b < width ? uint32_t(static_cast<unsigned char>(kickOffs[i * width + b])) : 0u);
+    // The day's sign bit flipped, so that unsigned order is the days' order.
+    const uint64_t day = uint32_t(days[i]) ^ 0x80000000u;
+    keyed[i] = {day << 32 | kick, int(i) + 1};
+  }
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<int> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = keyed[i].second;
+  return order;
+}
+
 // The My Leagues list of a league choice; none for the others.
 const std::string* myLeaguesOf(const RatingvWorld& w, int choice) {
   if (choice >= 3 && choice <= 11) return &w.myLeagues[size_t(choice - 3)];
@@ -152,12 +178,15 @@ class PricedValues {
  public:
   static constexpr size_t kBlock = 2048;
 
-  PricedValues(const Table& list, const ValueRatingFields& f) {
+  // The offered prices are written only when they change (half time
+  // zeroes them); otherwise each row keeps the prices it was copied with.
+  PricedValues(const Table& list, const ValueRatingFields& f, bool offeredToo) {
     for (Field x : {f.totalgh, f.totalga, f.scoredh, f.scoreda, f.receivedh, f.receiveda, f.ggh, f.gga, f.ngh, f.nga,
                     f.totaldiff, f.scodiff, f.recdiff, f.elodiff, f.validated})
       fields_.push_back(x);
     for (size_t m = 0; m < size_t(kValueMarkets); ++m)
-      for (Field x : {f.prob[m], f.fair[m], f.offered[m], f.value[m], f.probFlag[m]}) fields_.push_back(x);
+      for (Field x : {f.prob[m], f.fair[m], f.offered[m], f.value[m], f.probFlag[m]})
+        if (offeredToo || x != f.offered[m]) fields_.push_back(x);
     for (size_t k = 0; k < 5; ++k) fields_.push_back(f.gh[k]), fields_.push_back(f.ga[k]);
     score_ = f.score;
     scoreWidth_ = size_t(list.def(f.score).width);
@@ -196,6 +225,20 @@ class PricedValues {
     recs_.clear();
     values_.clear();
     scores_.clear();
+  }
+  // Writes rows gathered elsewhere: `columns` holds the values field by
+  // field (the fields above, each recs.size() long), `scores` the score
+  // texts one width each. All the fields go in one bulk write, which
+  // checks every value before it stores any and stores the fields of a
+  // large call on several threads.
+  void writeColumns(Table& list, std::span<const int> recs, std::span<const double> columns,
+                    std::string_view scores) const {
+    if (recs.empty()) return;
+    std::vector<std::span<const double>> spans;
+    spans.reserve(fields_.size());
+    for (size_t j = 0; j < fields_.size(); ++j) spans.push_back(columns.subspan(j * recs.size(), recs.size()));
+    list.setNums(fields_, recs, spans);
+    list.setTexts(score_, recs, scores);
   }
 
  private:
@@ -319,28 +362,48 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   const int n = list.recordCount();
   out.selected = n;
 
-  // Display fields and markers, a field at a time.
+  // Display fields and markers, a field at a time; a long list's rows in
+  // stretches on several threads, each stretch's texts written here.
   {
-    TextColumn flag(list, f.codsteag), league(list, f.league), kickOff(list, f.datamecic), result(list, f.result),
-        place1(list, f.place1), place2(list, f.place2);
-    std::string code, text;
-    for (int r = 1; r <= n; ++r) {
-      code = text::trim(list.raw(f.codmeci, r));
-      flag.add(r, std::string_view(code).substr(0, std::min<size_t>(2, code.size())));
-      league.add(r, leagueColumnText(code, w.leaguesType));
-      kickOff.add(r, localKickOff(list.date(f.datameci, r), list.raw(f.orameci, r), w.timezone));
-      if (football::isPlayed(list.raw(f.stare, r)))
-        result.add(r, valueResultText(int(list.num(f.scor1, r)), int(list.num(f.scor2, r)), int(list.num(f.scorp1, r)),
-                                      int(list.num(f.scorp2, r))));
-      else
-        result.add(r, "N/A");
-      text.assign(text::trim(list.raw(f.place1, r))).append(" (").append(text::trim(list.raw(f.place1a, r))).append(")");
-      place1.add(r, text);
-      text.assign(text::trim(list.raw(f.place2, r))).append(" (").append(text::trim(list.raw(f.place2d, r))).append(")");
-      place2.add(r, text);
-      if (auto it = markers.find(code); it != markers.end()) list.setStr(f.verif, r, it->second);
+    struct Texts {
+      TextColumn flag, league, kickOff, result, place1, place2;
+      std::vector<std::pair<int, const std::string*>> marked;
+      Texts(const Table& t, const ValueRatingFields& f)
+          : flag(t, f.codsteag), league(t, f.league), kickOff(t, f.datamecic), result(t, f.result),
+            place1(t, f.place1), place2(t, f.place2) {}
+    };
+    auto fill = [&](Texts& t, int from, int to) {
+      std::string code, text;
+      for (int r = from; r <= to; ++r) {
+        code = text::trim(list.raw(f.codmeci, r));
+        t.flag.add(r, std::string_view(code).substr(0, std::min<size_t>(2, code.size())));
+        t.league.add(r, leagueColumnText(code, w.leaguesType));
+        t.kickOff.add(r, localKickOff(list.date(f.datameci, r), list.raw(f.orameci, r), w.timezone));
+        if (football::isPlayed(list.raw(f.stare, r)))
+          t.result.add(r, valueResultText(int(list.num(f.scor1, r)), int(list.num(f.scor2, r)),
+                                          int(list.num(f.scorp1, r)), int(list.num(f.scorp2, r))));
+        else
+          t.result.add(r, "N/A");
+        text.assign(text::trim(list.raw(f.place1, r))).append(" (").append(text::trim(list.raw(f.place1a, r))).append(")");
+        t.place1.add(r, text);
+        text.assign(text::trim(list.raw(f.place2, r))).append(" (").append(text::trim(list.raw(f.place2d, r))).append(")");
+        t.place2.add(r, text);
+        if (auto it = markers.find(code); it != markers.end()) t.marked.emplace_back(r, &it->second);
+      }
+    };
+    const unsigned threads = size_t(n) >= counting_.parallelFrom ? threadsUpTo(counting_.threads) : 1;
+    const int stretch = threads > 1 ? std::clamp(n / int(4 * threads), 256, 16384) : std::max(n, 1);
+    const size_t parts = size_t((n + stretch - 1) / stretch);
+    std::vector<Texts> texts;
+    texts.reserve(parts);
+    for (size_t k = 0; k < parts; ++k) texts.emplace_back(list, f);
+    parallelFor(parts, threads, [&](size_t k) {
+      fill(texts[k], 1 + int(k) * stretch, std::min(n, int(k + 1) * stretch));
+    });
+    for (const Texts& t : texts) {
+      for (const auto& [r, marker] : t.marked) list.setStr(f.verif, r, *marker);
+      for (const TextColumn* c : {&t.flag, &t.league, &t.kickOff, &t.result, &t.place1, &t.place2}) c->write(list);
     }
-    for (const TextColumn* c : {&flag, &league, &kickOff, &result, &place1, &place2}) c->write(list);
   }
 
   // The pass.
@@ -348,20 +411,21 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   const bool half = o.optftht == 1;
   Progress& p = ctx_.progress();
   const std::string earlierStatus(text::trim(p.statusText()));
-  PricedValues priced(list, f);
+  PricedValues priced(list, f, half);
   const int32_t* days = meciuri.days(mf.datameci);
   const NumberColumn goalsHome = meciuri.numberColumn(half ? mf.scorp1 : mf.scor1);
   const NumberColumn goalsAway = meciuri.numberColumn(half ? mf.scorp2 : mf.scor2);
   const NumberColumn eloHome = meciuri.numberColumn(mf.elohomeo);
   const NumberColumn eloAway = meciuri.numberColumn(mf.eloawayo);
-  // The list's inputs by column, read alone while rows are priced: the
-  // pass writes only the columns it fills, and a row's offered prices
-  // once that row is done.
+  // The list's inputs read alone while rows are priced: the pass writes
+  // only the columns it fills, and a row's offered prices once that row
+  // is done. The ratings are copied out (a run's sweep reads them as one
+  // span); the columns are read in place, never through a wide copy.
   const int32_t* listDays = list.days(f.datameci);
-  const double* listHome = list.numbers(f.elohomeo);
-  const double* listAway = list.numbers(f.eloawayo);
-  std::array<const double*, kValueMarkets> listOffered{};
-  for (size_t m = 0; m < size_t(kValueMarkets); ++m) listOffered[m] = list.numbers(f.offered[m]);
+  const NumberColumn listHomeColumn = list.numberColumn(f.elohomeo), listAwayColumn = list.numberColumn(f.eloawayo);
+  std::array<NumberColumn, kValueMarkets> listOffered{};
+  for (size_t m = 0; m < size_t(kValueMarkets); ++m) listOffered[m] = list.numberColumn(f.offered[m]);
+  std::vector<double> listHome(static_cast<size_t>(n)), listAway(static_cast<size_t>(n));
   std::vector<int> teamHome(size_t(n) + 1), teamAway(size_t(n) + 1);
   // The runs of games sharing a sample (their league and, for the last-X
   // and current-season choices, their season), in list order.
@@ -371,6 +435,8 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   };
   std::vector<Run> runs;
   for (int r = 1; r <= n; ++r) {
+    listHome[size_t(r - 1)] = listHomeColumn[r - 1];
+    listAway[size_t(r - 1)] = listAwayColumn[r - 1];
     teamHome[size_t(r)] = index_.teamOf(list.raw(f.codechipa1, r));
     teamAway[size_t(r)] = index_.teamOf(list.raw(f.codechipa2, r));
     const int league = football::leagueKey(list.raw(f.codmeci, r));
@@ -425,9 +491,11 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
     if (swept) {
       std::vector<int> runEarlier;
       for (int q = k0; q <= end; ++q) runEarlier.push_back(sample.earlier(listDays[q - 1]));
-      const std::span<const double> runHome(listHome + (k0 - 1), runSize), runAway(listAway + (k0 - 1), runSize);
+      const std::span<const double> runHome(listHome.data() + (k0 - 1), runSize),
+          runAway(listAway.data() + (k0 - 1), runSize);
       if (runSize * counting_.wholeShare >= sample.dated.size())
-        sample.similarMany(runEarlier, runHome, runAway, o.opthomeelo, o.optawayelo, o.spndifferenceelo, s.similar);
+        sample.similarMany(runEarlier, runHome, runAway, o.opthomeelo, o.optawayelo, o.spndifferenceelo, s.similar,
+                           counting_.narrowBelow);
       else {
         std::array<std::vector<int32_t>, 2> byElo;
         {
@@ -445,7 +513,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       const int r = k;
       if (!before(k)) return false;
       const int earlier = sample.earlier(listDays[r - 1]);
-      const double eh = listHome[r - 1], ea = listAway[r - 1];
+      const double eh = listHome[size_t(r - 1)], ea = listAway[size_t(r - 1)];
       const SampleGoals similar = s.similar.empty()
                                       ? sample.similar(earlier, o.opthomeelo, o.optawayelo, eh, ea, o.spndifferenceelo)
                                       : s.similar[size_t(k - k0)];
@@ -467,7 +535,8 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       *v++ = th.total - ta.total, *v++ = th.scored - ta.scored, *v++ = th.received - ta.received, *v++ = eh - ea;
       *v++ = mfig.validated;
       for (size_t m = 0; m < size_t(kValueMarkets); ++m) {
-        *v++ = mfig.prob[m], *v++ = mfig.fair[m], *v++ = offered[m];
+        *v++ = mfig.prob[m], *v++ = mfig.fair[m];
+        if (half) *v++ = offered[m];
         *v++ = flags.value[m], *v++ = flags.prob[m];
       }
       for (size_t k5 = 0; k5 < 5; ++k5) *v++ = mfig.gh[k5], *v++ = mfig.ga[k5];
@@ -523,10 +592,12 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       // A long list: the runs are priced on several threads, each run's
       // rows handed to this thread when it is done, which writes them,
       // keeps the progress and reads Esc; a stop lets no run start after it.
+      // A worker hands its run's values over field by field (`columns`),
+      // so that this thread stores them in one bulk write and copies nothing.
       struct Done {
         size_t run;
         std::vector<int> recs;
-        std::vector<double> values;
+        std::vector<double> columns;
         std::string scores;
       };
       const size_t width = priced.width(), scoreWidth = priced.scoreWidth();
@@ -542,16 +613,25 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
             if (stop) return;
             Scratch s;
             Done d{i, {}, {}, {}};
+            const size_t most = size_t(runs[i].last - runs[i].first + 1);
+            std::vector<double> values;
+            values.reserve(most * width);
+            d.recs.reserve(most);
+            d.scores.reserve(most * scoreWidth);
             priceRun(
                 runs[i], s, [&](int) { return !stop.load(std::memory_order_relaxed); },
                 [&](int r, std::string_view score) {
                   d.recs.push_back(r);
                   d.scores.append(score.substr(0, std::min(score.size(), scoreWidth)));
                   d.scores.append(scoreWidth - std::min(score.size(), scoreWidth), ' ');
-                  d.values.resize(d.values.size() + width);
-                  return d.values.data() + d.values.size() - width;
+                  values.resize(values.size() + width);
+                  return values.data() + values.size() - width;
                 });
             if (stop) return;
+            const size_t rows = d.recs.size();
+            d.columns.resize(values.size());
+            for (size_t k = 0; k < rows; ++k)
+              for (size_t j = 0; j < width; ++j) d.columns[j * rows + k] = values[k * width + j];
             std::lock_guard<std::mutex> g(lock);
             finished.push_back(std::move(d));
             ready.notify_one();
@@ -585,11 +665,8 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
         for (Done& d : taken) {
           const Run& run = runs[d.run];
           for (int r = run.first; r <= run.last; ++r) alertOf(r);
-          for (size_t i = 0; i < d.recs.size(); ++i) {
-            keep(d.recs[i]);
-            const std::string_view score(d.scores.data() + i * scoreWidth, scoreWidth);
-            std::copy_n(d.values.data() + i * width, width, priced.row(list, d.recs[i], score));
-          }
+          for (int r : d.recs) keep(r);
+          priced.writeColumns(list, d.recs, d.columns, d.scores);
           done += run.last - run.first + 1;
         }
         taken.clear();
@@ -643,7 +720,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       return false;
     });
   list.pack();
-  list.sort({{f.datameci}, {f.orameci}});
+  list.reorder(dayAndKickOffOrder(list, f));
   out.kept = list.count();
   return out;
 }

@@ -98,11 +98,15 @@ class ValueRatingEngine {
   // passes over it, the whole-history sweep enters every game of it. The
   // tests narrow them to reach every way on a small folder. A list of
   // `parallelFrom` games or more is priced a run at a time on up to
-  // `threads` threads; a shorter one game by game on the caller's.
+  // `threads` threads (its display texts too); a shorter one game by game
+  // on the caller's. The whole-history sweep keeps its counts in 16 bits
+  // for a sample of fewer than `narrowBelow` games (65,536 at most), in
+  // 32 otherwise.
   struct Counting {
     size_t sweepRun = 64, orderedRun = 32, wholeShare = 4, stretch = 1024;
     size_t parallelFrom = 20000;
     unsigned threads = 8;
+    size_t narrowBelow = 65536;
   };
   explicit ValueRatingEngine(Context& ctx) : ctx_(ctx) {}
   ValueRatingEngine(Context& ctx, Counting counting) : ctx_(ctx), counting_(counting) {}

@@ -137,10 +137,35 @@ SampleGoals ValueRatingEngine::Samples::similar(int earlierCount, bool home, boo
   return s;
 }
 
+namespace {
+
+// A node's goal counts in similarMany: home goals 0-10, then away goals
+// 0-10. Counts of 16 bits, a cache line each, serve a sample of fewer than
+// 65,536 games: their sums are taken modulo 2^16, and every true count
+// (at most the sample's size) is below it, so each comes out exact.
+template <class Count, size_t Width>
+struct alignas(Width * sizeof(Count) == 64 ? 64 : alignof(Count)) GoalCounts {
+  std::array<Count, Width> v{};
+  Count& operator[](size_t i) { return v[i]; }
+  const Count& operator[](size_t i) const { return v[i]; }
+};
+
+}  // namespace
+
 void ValueRatingEngine::Samples::similarMany(std::span<const int> earlier, std::span<const double> eh,
                                              std::span<const double> ea, bool home, bool away, double w,
-                                             std::vector<SampleGoals>& out) const {
-  using Counts = std::array<int32_t, 22>;  // home goals 0-10, then away goals 0-10
+                                             std::vector<SampleGoals>& out, size_t narrowBelow) const {
+  if (dated.size() < std::min<size_t>(narrowBelow, 65536))
+    similarManyIn<GoalCounts<uint16_t, 32>>(earlier, eh, ea, home, away, w, out);
+  else
+    similarManyIn<GoalCounts<int32_t, 22>>(earlier, eh, ea, home, away, w, out);
+}
+
+template <class Counts>
+void ValueRatingEngine::Samples::similarManyIn(std::span<const int> earlier, std::span<const double> eh,
+                                               std::span<const double> ea, bool home, bool away, double w,
+                                               std::vector<SampleGoals>& out) const {
+  constexpr size_t kWidth = sizeof(Counts{}.v) / sizeof(Counts{}.v[0]);
   const size_t n = dated.size();
   const bool both = home && away;
   auto primary = [&](const EloEntry& e) { return home ? e.home : e.away; };
@@ -188,7 +213,10 @@ void ValueRatingEngine::Samples::similarMany(std::span<const int> earlier, std::
   auto addPrefix = [&](size_t j, size_t upto, Counts& acc, int sign) {
     for (size_t k = upto; k > 0; k -= k & (~k + 1)) {
       const Counts& c = tree[start[j] + k - 1];
-      for (size_t i = 0; i < 22; ++i) acc[i] += sign * c[i];
+      if (sign > 0)
+        for (size_t i = 0; i < kWidth; ++i) acc[i] += c[i];
+      else
+        for (size_t i = 0; i < kWidth; ++i) acc[i] -= c[i];
     }
   };
   // One node's games with, when both sides count, the away rating in [alo, ahi].

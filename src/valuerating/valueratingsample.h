@@ -84,8 +84,13 @@ struct ValueRatingEngine::Samples {
   // windows when the games before it are in. A game costs a few hundred
   // steps where a walk costs its window, which on a season list is most
   // of the league.
+  // A sample of fewer than `narrowBelow` games (and 65,536) keeps its
+  // counts in 16 bits.
   void similarMany(std::span<const int> earlier, std::span<const double> eh, std::span<const double> ea, bool home,
-                   bool away, double w, std::vector<SampleGoals>& out) const;
+                   bool away, double w, std::vector<SampleGoals>& out, size_t narrowBelow = 65536) const;
+  template <class Counts>
+  void similarManyIn(std::span<const int> earlier, std::span<const double> eh, std::span<const double> ea, bool home,
+                     bool away, double w, std::vector<SampleGoals>& out) const;
 
   // The similar samples of a run of games that lie close together in a
   // long sample (a season against all the league's seasons), equal to

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -377,6 +378,112 @@ TEST_F(Backup, ChecksBesideTheCopiesGiveWhatCheckingFirstGives) {
   ASSERT_EQ(r.kept.size(), 3u);
   EXPECT_EQ(r.kept[2].rfind("deep.dbf: ", 0), 0u) << r.kept[2];
   expectNoLeftovers();
+}
+
+// Files whose bytes are those of their old copy (tables, a damaged one, a
+// sub-folder's) are shared with the old backup rather than copied: the
+// backup holds what the plain copies give, with links or without, never
+// shares a file with baze (whose tables change in place), and a kill at any
+// moment still leaves one whole backup.
+TEST_F(Backup, UnchangedFilesAreSharedWithTheOldBackupAndGiveWhatCopyingGives) {
+  auto damaged = [&](const std::string& text) {
+    std::string bytes = table(text);
+    const uint32_t claimed = 1000;
+    std::memcpy(&bytes[4], &claimed, 4);
+    return bytes;
+  };
+  Content big;
+  for (int i = 0; i < 30; ++i) big["t" + std::to_string(i) + ".bin"] = std::string(256 * 1024, char('a' + i % 26));
+  Content old = big, now = big;
+  old.insert({{"meciuri.dbf", table("same matches")}, {"settings.dbf", table("old settings")},
+              {"odds.dbf", damaged("same odds")}, {"gone.dbf", table("left baze")}, {"sub/fine.dbf", table("same")}});
+  now.insert({{"MECIURI.DBF", table("same matches")}, {"settings.dbf", table("new settings")},
+              {"odds.dbf", damaged("same odds")}, {"mybets.dbf", "bets"}, {"sub/fine.dbf", table("same")}});
+  now["t3.bin"][100] = '!';  // one byte changed: copied
+  put(folders.baze, now);
+  auto freshOld = [&] {
+    files->removeAll(folders.bazeBak);
+    put(folders.bazeBak, old);
+  };
+  freshOld();
+  zelkor::testing::TempDir ref("zk-backup-ref");
+  std::vector<std::string> refKept;
+  checkedFirstInto(*files, &folders.bazeBak, folders.baze, ref.path() / "out", refKept);
+  const Content want = folderContent(ref.path() / "out");
+  ASSERT_EQ(refKept.size(), 1u);
+
+  auto inode = [](const Path& p) {
+    struct stat st {};
+    EXPECT_EQ(::stat(p.c_str(), &st), 0) << p;
+    return std::pair(st.st_ino, st.st_nlink);
+  };
+  for (const bool links : {true, false}) {
+    SCOPED_TRACE(links ? "with links" : "without links");
+    freshOld();
+    zelkor::testing::FaultyFiles faulty(*files);
+    if (!links) faulty.refuseLinks();
+    const BackupResult r = backupData(faulty, folders);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.kept, refKept);
+    EXPECT_EQ(folderContent(folders.bazeBak), want);
+    EXPECT_GE(faulty.links(), 30);  // asked for every unchanged file and the one that left baze
+    expectNoLeftovers();
+    for (const std::string n : {"MECIURI.DBF", "t0.bin", "sub/fine.dbf"}) {
+      EXPECT_NE(inode(folders.bazeBak / n).first, inode(folders.baze / n).first) << n;
+      EXPECT_EQ(inode(folders.bazeBak / n).second, 1u) << n << ": the old backup's name is gone";
+    }
+  }
+  // The next exit over that backup, then a change in place in baze: the
+  // backup keeps its bytes.
+  ASSERT_TRUE(backupData(*files, folders).ok);
+  EXPECT_EQ(folderContent(folders.bazeBak), want);
+  {
+    auto f = files->open(folders.baze / "t0.bin", Access::ReadWrite);
+    f->write(0, "changed", 7);
+  }
+  EXPECT_EQ(folderContent(folders.bazeBak), want);
+  files->writeAll(folders.baze / "t0.bin", now.at("t0.bin"));
+
+  // Killed at some moment: after the recovery the old backup or the new,
+  // whole.
+  auto start = std::chrono::steady_clock::now();
+  freshOld();
+  ASSERT_TRUE(backupData(*files, folders).ok);
+  const auto full = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  for (int k = 0; k < 16; ++k) {
+    SCOPED_TRACE(k);
+    freshOld();
+    const Content before = folderContent(folders.bazeBak);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      auto own = makeRealFiles();
+      backupData(*own, folders);
+      _exit(0);
+    }
+    std::this_thread::sleep_for(full * k / 12);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    recoverBackup(*files, folders);
+    const Content after = folderContent(folders.bazeBak);
+    EXPECT_TRUE(after == before || after == want) << after.size() << " files";
+    expectNoLeftovers();
+    if (HasFailure()) return;
+  }
+}
+
+// An old backup file that has another name, here in baze itself, is copied
+// rather than shared: the backup must not change when baze's file does.
+TEST_F(Backup, AnOldCopyWithAnotherNameIsCopied) {
+  put(folders.baze, {{"meciuri.dbf", table("same matches")}});
+  files->createDirectories(folders.bazeBak);
+  ASSERT_EQ(::link((folders.baze / "meciuri.dbf").c_str(), (folders.bazeBak / "meciuri.dbf").c_str()), 0);
+  ASSERT_TRUE(backupData(*files, folders).ok);
+  {
+    auto f = files->open(folders.baze / "meciuri.dbf", Access::ReadWrite);
+    f->write(0, "x", 1);
+  }
+  EXPECT_EQ(folderContent(folders.bazeBak), (Content{{"meciuri.dbf", table("same matches")}}));
 }
 
 }  // namespace

@@ -293,4 +293,31 @@ TEST(FelkExport, TheSortListOrdersTheRows) {
   EXPECT_EQ(x.felkRows(s).rows, (std::vector<int>{c, d, b, a}));
 }
 
+// `felk` is made while `meciuri_felk` is written, but committed only after
+// it: when the history cannot be written, the old `felk` stays byte for
+// byte, and the failure is told.
+TEST(FelkExport, AFailedHistoryLeavesTheOldFelk) {
+  Fixture fx;
+  fx.game(game("2024-09-01", "01001", "01002", 1, 0));
+  DatabaseExporter x(fx.ctx());
+  DataSelection s = selection();
+  s.text = true;
+  fx.saveAs("felk.txt");
+  ASSERT_EQ(x.exportFelk(s).outcome, Outcome::Written);
+  Files& files = fx.realFiles();
+  const Path felkPath = fx.ctx().tables().pathFor(exporting::tbl::felk),
+             history = fx.ctx().tables().pathFor(exporting::tbl::meciuriFelk);
+  const std::string oldFelk = files.readAll(felkPath);
+
+  fx.game(game("2024-09-08", "01002", "01001", 2, 2));
+  files.remove(history);
+  files.createDirectories(history / "in the way");  // the rename into place fails
+  fx.saveAs("felk.txt");
+  EXPECT_EQ(x.exportFelk(s).outcome, Outcome::Failed);
+  EXPECT_EQ(files.readAll(felkPath), oldFelk);
+  ASSERT_FALSE(fx.prompter.toldLines().empty());
+  EXPECT_NE(fx.prompter.toldLines().back().find("The customer tables could not be written"), std::string::npos)
+      << fx.prompter.toldLines().back();
+}
+
 }  // namespace

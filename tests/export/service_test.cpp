@@ -291,4 +291,64 @@ TEST(ExportService, TheTextFormsWriteTableFieldsAsTheirCells) {
   }
 }
 
+// The text forms' quick paths (cells copied without a second look, made
+// text given as views) against the rows of the same cells: text that needs
+// quotes in one format and not the other, text to convert, numbers and days
+// in both date forms, over several chunks of the parallel encoder.
+TEST(ExportService, QuickTextCellsAndMadeTextViewsAreWrittenAsTheirCells) {
+  Table t("things", {C("name", 14), N("price", 9, 3), D("day")});
+  const Field name = t.field("name"), price = t.field("price"), day = t.field("day");
+  const char* names[] = {"Arsenal", "a, b", "tab\there", "say \"hi\"", "Çü", "", "1.5", "-"};
+  const std::vector<std::string> made = {"12;45;", "", "x,y", "q\"", "t\tu", "é", "90+2;"};
+  const int rows = 5000;
+  for (int i = 0; i < rows; ++i) {
+    const int r = t.append();
+    t.setStr(name, r, names[i % 8]);
+    t.setNum(price, r, (i % 13 == 0) ? 0 : i * 0.125 - 211);
+    if (i % 6) t.setDate(day, r, Date::fromYmd(1999 + i % 30, 1 + i % 12, 1 + i % 28));
+  }
+  std::vector<int> recs;
+  for (int r = rows; r >= 1; r -= 2) recs.push_back(r);
+  for (int r = 1; r <= rows; r += 2) recs.push_back(r);
+
+  std::vector<OutColumn> cols = fieldColumns(t, {"name", "price", "day"});
+  cols.push_back(OutColumn::ofText("view", [&made](int rec) { return std::string_view(made[size_t(rec) % made.size()]); }));
+  cols.push_back(OutColumn("number", [](int rec) { return Cell::of(rec / 8.0); }));
+
+  auto files = makeRealFiles();
+  zelkor::testing::TempDir dir("exportquick");
+  for (const Format format : {Format::Txt, Format::Csv})
+    for (const bool compact : {false, true}) {
+      SCOPED_TRACE(std::string(extensionOf(format)) + (compact ? " compact dates" : ""));
+      auto write = [&](const Path& file, std::function<void(Sheet&)> body) {
+        zelkor::testing::ScriptedPrompter p;
+        p.saves.push_back(file.string());
+        ExportJob j;
+        j.format = format;
+        j.compactDates = compact;
+        j.rows = int(recs.size());
+        j.columns = int(cols.size());
+        j.write = std::move(body);
+        EXPECT_EQ(runExport(p, *files, std::move(j)).outcome, Outcome::Written);
+        return files->readAll(file);
+      };
+      const std::string cells = write(dir / "cells.txt", [&](Sheet& s) {
+        s.header(headingsOf(cols));
+        for (int rec : recs) {
+          std::vector<Cell> row;
+          for (const OutColumn& c : cols) row.push_back(c.value(rec));
+          s.row(row);
+        }
+      });
+      EXPECT_EQ(write(dir / "rows.txt", [&](Sheet& s) { writeRows(s, cols, recs); }), cells);
+      EXPECT_EQ(write(dir / "parallel.txt",
+                      [&](Sheet& s) {
+                        s.header(headingsOf(cols));
+                        s.recordsInParallel(sheetColumns(cols), recs);
+                      }),
+                cells);
+      EXPECT_NE(cells.find(format == Format::Csv ? "\"a, b\"" : "\"tab\there\""), std::string::npos);
+    }
+}
+
 }  // namespace

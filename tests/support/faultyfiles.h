@@ -45,6 +45,14 @@ class FaultyFiles : public Files {
   void createDirectories(const Path& path) override { alive(); real_.createDirectories(path); }
   std::vector<std::string> list(const Path& dir) override { return real_.list(dir); }
   void syncDirectory(const Path& dir) override { alive(); real_.syncDirectory(dir); }
+  bool hardLink(const Path& existing, const Path& to) override {
+    alive();
+    ++links_;
+    return !noLinks_ && real_.hardLink(existing, to);
+  }
+  // Links refused, as on a file system without them.
+  void refuseLinks() { noLinks_ = true; }
+  int links() const { return links_; }
   // The real free space unless a test set a figure of its own.
   uint64_t freeSpace(const Path& dir) override { return freeSpace_ ? *freeSpace_ : real_.freeSpace(dir); }
   void setFreeSpace(uint64_t bytes) { freeSpace_ = bytes; }
@@ -60,6 +68,8 @@ class FaultyFiles : public Files {
   int writes_ = 0, renames_ = 0, syncs_ = 0, removes_ = 0;
   bool failed_ = false;
   bool killing_ = false, dead_ = false, failingOn_ = false;
+  bool noLinks_ = false;
+  int links_ = 0;
   std::optional<uint64_t> freeSpace_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -165,13 +166,18 @@ void ValueRatingOracle::checkEachWindow(RatingvOptions o) {
 }
 
 // A league's whole history is priced in one sweep per league (the look-back
-// path); it must give what the walk and the plain scan give.
+// path); it must give what the walk and the plain scan give, with the
+// sweep's counts in 16 bits (a sample this size) and in 32.
 TEST_F(ValueRatingOracle, TheWholeHistoryOfOneLeague) {
   RatingvOptions o;
   o.optzile = 5;
   o.spnseason1 = 2005;
   o.spnseason2 = 2025;
-  checkEachWindow(o);
+  ValueRatingEngine wide{ctx(), {64, 32, 4, 1024, 20000, 8, 0}};
+  for (ValueRatingEngine* e : {&engine, &wide}) {
+    running = e;
+    checkEachWindow(o);
+  }
 }
 
 // Some weeks of one league against all its seasons: too few games for the
@@ -210,6 +216,84 @@ TEST_F(ValueRatingOracle, AllLeaguesOnSeveralThreads) {
     o.optftht = 2, o.opthomeelo = true, o.cmbseason = 1, o.spnLast = 2;
     check(o);
     o.cmbseason = 2;
+  }
+}
+
+// A long list's own ways (its display texts a stretch of rows at a time on
+// several threads, each run's values handed over field by field and stored
+// in one bulk write) against the list priced game by game on one thread:
+// every field of every row the same, numbers bit for bit, markers too.
+TEST_F(ValueRatingOracle, SeveralThreadsStoreWhatOneThreadStores) {
+  Table& list = ctx().tables().at(slot::ratingv);
+  Table& mg = ctx().tables().put(slot::mygames, Table("mygames", {C("codmeci", 10), C("verif", 12)}));
+  const Table& m = matches();
+  const Field code = m.field("codmeci");
+  for (int r = 1; r <= m.recordCount(); r += 97) {
+    const int g = mg.append();
+    mg.setStr(mg.field("codmeci"), g, text::trim(m.raw(code, r)));
+    mg.setStr(mg.field("verif"), g, "*" + std::to_string(r));
+  }
+  RatingvOptions o;
+  o.optzile = 5;
+  o.spnseason1 = 2023;
+  o.spnseason2 = 2025;
+  o.cmbseason = 2;
+  const auto sameRows = [&](const Table& one) {
+    ASSERT_EQ(list.recordCount(), one.recordCount());
+    ASSERT_GT(list.count(), 1000);
+    int marked = 0;
+    for (int r = 1; r <= list.recordCount(); ++r)
+      for (int i = 0; i < int(list.schema().size()); ++i) {
+        const Field fd = list.field(list.schema()[size_t(i)].name);
+        const Value a = list.get(fd, r), b = one.get(fd, r);
+        if (std::holds_alternative<double>(a) && std::holds_alternative<double>(b)) {
+          const double x = std::get<double>(a), y = std::get<double>(b);
+          ASSERT_EQ(std::memcmp(&x, &y, sizeof x), 0) << r << " " << list.def(fd).name;
+        } else {
+          ASSERT_EQ(a, b) << r << " " << list.def(fd).name;
+        }
+        if (list.def(fd).name == "verif") marked += !text::trim(list.raw(fd, r)).empty();
+      }
+    EXPECT_GT(marked, 10);
+  };
+  for (int variant = 0; variant < 3; ++variant) {
+    SCOPED_TRACE(variant);
+    if (variant == 1) o.optftht = 1, o.opthomeelo = false;
+    if (variant == 2) o.optftht = 2, o.opthomeelo = true, o.cmbseason = 1, o.spnLast = 2;
+    engine.refresh(o, world);
+    const Table one = list.clone("one");
+    for (ValueRatingEngine* e : {&threaded, &threadedStretched}) {
+      e->refresh(o, world);
+      sameRows(one);
+    }
+  }
+}
+
+// The list's day and kick-off order, taken from one key a record, against
+// the table's own sort of the list in code order (the plain way): the same
+// games in the same places, ties in code order.
+TEST_F(ValueRatingOracle, TheListsOrderIsTheTablesSortOfItsCodeOrder) {
+  Table& list = ctx().tables().at(slot::ratingv);
+  RatingvOptions o;
+  o.optzile = 5;
+  o.spnseason1 = 2022;
+  o.spnseason2 = 2025;
+  o.cmbseason = 2;
+  for (ValueRatingEngine* e : {&engine, &threaded}) {
+    e->refresh(o, world);
+    Table plain = list.clone("plain");
+    const ValueRatingFields f(plain);
+    plain.sort({{f.codmeci}});
+    plain.sort({{f.datameci}, {f.orameci}});
+    ASSERT_EQ(plain.recordCount(), list.recordCount());
+    ASSERT_GT(list.recordCount(), 1000);
+    int ties = 0;
+    for (int r = 1; r <= list.recordCount(); ++r) {
+      ASSERT_EQ(plain.raw(f.codmeci, r), list.raw(f.codmeci, r)) << r;
+      ties += r > 1 && list.date(f.datameci, r) == list.date(f.datameci, r - 1) &&
+              list.raw(f.orameci, r) == list.raw(f.orameci, r - 1);
+    }
+    EXPECT_GT(ties, 100);
   }
 }
 

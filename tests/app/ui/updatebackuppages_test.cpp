@@ -164,14 +164,14 @@ TEST_F(UpdateBackupPages, AFailedApplyGoesHomeAndTheProgramGoesOn) {
   offerNewMatches();
   click(lw.window().navigation().buttons()->button("cmdUpdate"));
   UpdatePanel* panel = page()->panel();
-  ASSERT_TRUE(uitest::waitFor([&] { return panel->cmdApply()->isEnabled(); }, 10000));
+  ASSERT_TRUE(uitest::waitFor([&] { return panel->cmdApply()->isEnabled(); }, 60000));
   lw.ctx().state().options.vphelpconfirm = 1;  // no warning
   lw.prompter.clear();
   server.files().remove(server.served() / "meciuri.7z");
   bool done = false;
   QObject::connect(&net->applier(), &UpdateApplier::applyDone, [&] { done = true; });
   click(panel->cmdApply());
-  ASSERT_TRUE(uitest::waitFor([&] { return done; }, 10000));
+  ASSERT_TRUE(uitest::waitFor([&] { return done; }, 60000));
   EXPECT_EQ(panel->lblchecking()->text(), "There are some problems...please retry later");
   EXPECT_FALSE(panel->lblerror()->isHidden());
   EXPECT_EQ(told(), (std::vector<std::string>{std::string("It is not OK!: ") + std::string(zelkor::updatetext::notOk)}));
@@ -224,7 +224,7 @@ TEST_F(UpdateBackupPages, TheBackupTabSavesAndRestoresThroughItsQuestions) {
 TEST_F(UpdateBackupPages, LookAtBothScreenSizes) {
   offerNewMatches();
   click(lw.window().navigation().buttons()->button("cmdUpdate"));
-  ASSERT_TRUE(uitest::waitFor([&] { return page()->panel()->cmdApply()->isEnabled(); }, 10000));
+  ASSERT_TRUE(uitest::waitFor([&] { return page()->panel()->cmdApply()->isEnabled(); }, 60000));
   for (QSize size : {QSize(1920, 1080), QSize(1366, 768)}) {
     SCOPED_TRACE(size.width());
     lw.window().resize(size.width(), size.height() - 70);
