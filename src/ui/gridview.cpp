@@ -377,6 +377,44 @@ void GridView::valuesChanged(const std::vector<int>& columns) {
   }
 }
 
+bool GridView::refill(const TableView& view, const std::vector<Field>& fields) {
+  if (!model_->shows(view)) {
+    bind(view);
+    return false;
+  }
+  const Table& t = *view.table;
+  const uint64_t since = model_->shownStamp();
+  std::vector<Field> changed;
+  for (int i = 0; i < t.fieldCount(); ++i) {
+    const Field f{i};
+    if (t.fieldVersion(f) <= since) continue;
+    if (std::find(fields.begin(), fields.end(), f) == fields.end()) {
+      bind(view);
+      return false;
+    }
+    changed.push_back(f);
+  }
+  std::vector<int> columns;
+  for (int c = 0; c < model_->columnCount(); ++c)
+    if (const Field f = model_->fieldOf(c); f && std::find(changed.begin(), changed.end(), f) != changed.end())
+      columns.push_back(c);
+  valuesChanged(columns);
+  model_->shownWhole();
+  return true;
+}
+
+void GridView::changeHeader(int column, const std::function<void(GridColumn&)>& change) {
+  if (column < 0 || column >= model_->columnCount()) return;
+  QHeaderView* headers[] = {horizontalHeader(), frozenView_->horizontalHeader()};
+  int heights[2];
+  for (int i = 0; i < 2; ++i) heights[i] = headers[i]->sizeHint().height();
+  model_->changeColumnCells(column, change);
+  for (int i = 0; i < 2; ++i) {
+    headers[i]->headerDataChanged(Qt::Horizontal, column, column);
+    if (headers[i]->sizeHint().height() != heights[i]) (i == 0 ? static_cast<QTableView*>(this) : frozenView_)->doItemsLayout();
+  }
+}
+
 void GridView::setFrozenColumns(int count) {
   frozen_ = std::max(0, count);
   applyFrozen();

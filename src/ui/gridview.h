@@ -54,6 +54,18 @@ class GridView : public QTableView {
   // The page rewrote every value of these columns, the rows standing: they
   // repaint, and a shown one widens to its widest number.
   void valuesChanged(const std::vector<int>& columns);
+  // A refill of `view` after the page wrote `fields` only, fields that no
+  // column but their own reads: when the grid shows the view's table and
+  // rows already and no other field changed since its cells were last
+  // shown whole (the table's field stamps), the columns of the changed
+  // fields repaint and widen as a bind would have them; else it binds.
+  // A bind repaints every cell, which on a grid of many columns is the
+  // larger part of a click. True when the binding was kept.
+  bool refill(const TableView& view, const std::vector<Field>& fields);
+  // A column's caption, colours or font changed at run time (as
+  // TableModel::changeColumn): its header sections and cells repaint, and
+  // the rows are laid out again only when the header's height changed.
+  void changeHeader(int column, const std::function<void(GridColumn&)>& change);
 
   // The columns at the first `count` display positions stay in place when
   // the grid scrolls sideways; the part frozen is capped to about 60 % of

@@ -40,6 +40,14 @@ void TableModel::changeColumn(int column, const std::function<void(GridColumn&)>
   if (!rows_.empty()) emit dataChanged(index(0, column), index(int(rows_.size()) - 1, column));
 }
 
+void TableModel::changeColumnCells(int column, const std::function<void(GridColumn&)>& change) {
+  if (column < 0 || column >= int(columns_.size())) return;
+  change(columns_[size_t(column)]);
+  for (WidestCache* w : {&widest_, &widestOfTable_})
+    if (size_t(column) < w->chars.size()) w->chars[size_t(column)] = -1;
+  if (!rows_.empty()) emit dataChanged(index(0, column), index(int(rows_.size()) - 1, column));
+}
+
 void TableModel::columnChanged(int column) {
   if (column < 0 || column >= int(columns_.size()) || rows_.empty()) return;
   emit dataChanged(index(0, column), index(int(rows_.size()) - 1, column));
@@ -123,6 +131,7 @@ void TableModel::bindRows(const Table* table, Table* writable, std::vector<int> 
   table_ = table;
   writable_ = writable;
   rows_ = std::move(rows);
+  shownStamp_ = table ? table->version() : 0;
   try {
     resolve();
   } catch (...) {
@@ -149,6 +158,10 @@ void TableModel::bind(Table& table, const TableView& view) {
     return;
   }
   bindRows(&table, &table, view.rows);
+}
+
+bool TableModel::shows(const TableView& view) const {
+  return table_ && table_ == view.table && !writable_ && rows_ == view.rows;
 }
 
 void TableModel::unbind() {

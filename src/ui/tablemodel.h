@@ -125,8 +125,17 @@ class TableModel : public QAbstractTableModel {
   // Changes a column's caption, colours or font at run time: `change`
   // edits it, then its header and cells repaint.
   void changeColumn(int column, const std::function<void(GridColumn&)>& change);
+  // The same without the header signal, for a view that repaints its
+  // header sections itself (GridView::changeHeader): item views answer
+  // that signal by laying every row out again.
+  void changeColumnCells(int column, const std::function<void(GridColumn&)>& change);
   // The column showing `field`, or -1.
   int columnOf(std::string_view field) const;
+  // The field column `column` shows on the bound table (none when unbound
+  // or for a column of its own text).
+  Field fieldOf(int column) const {
+    return column >= 0 && size_t(column) < resolved_.size() ? resolved_[size_t(column)].field : Field{};
+  }
   // A new header caption for one column (a page whose captions follow an
   // option); nothing for a column outside the grid.
   void setCaption(int column, const QString& caption);
@@ -141,6 +150,14 @@ class TableModel : public QAbstractTableModel {
   void unbind();
   bool isBound() const { return table_ != nullptr; }
   const Table* table() const { return table_; }
+  // Whether a bind of `view` would show what is shown now: the same table,
+  // bound read-only, and the same rows in the same order.
+  bool shows(const TableView& view) const;
+  // The table's stamp (Table::version) when its cells were last shown
+  // whole: at the bind, or at shownWhole() after the page repainted every
+  // cell that changed since.
+  uint64_t shownStamp() const { return shownStamp_; }
+  void shownWhole() { shownStamp_ = table_ ? table_->version() : 0; }
 
   // The characters of the widest number a numeric column shows over the
   // bound rows (0 for other columns and columns with their own text): read
@@ -206,6 +223,7 @@ class TableModel : public QAbstractTableModel {
   const Table* table_ = nullptr;
   Table* writable_ = nullptr;
   std::vector<int> rows_;
+  uint64_t shownStamp_ = 0;
   // widestNumberChars per column, for one state of its field and the rows
   // (a grid of many rows is reset often while few of its fields changed).
   struct WidestCache {

@@ -14,17 +14,7 @@
 namespace zelkor::ui {
 namespace {
 
-std::vector<GridColumn> columns() {
-  std::vector<GridColumn> cols;
-  for (const char* f : {"codsteag", "nume", "puncte", "medie", "data", "activ"}) {
-    GridColumn c;
-    c.field = f;
-    c.caption = QString("Yield (%) ") + f;
-    c.width = 70;
-    cols.push_back(c);
-  }
-  return cols;
-}
+std::vector<GridColumn> columns() { return uitest::teamsColumns("Yield (%) ", 70); }
 
 void expectLines(GridView& grid, int lines, const std::string& after) {
   SCOPED_TRACE(after);

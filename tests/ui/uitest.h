@@ -9,8 +9,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "data/table.h"
+#include "ui/tablemodel.h"
 
 namespace zelkor::uitest {
 
@@ -55,6 +57,20 @@ inline Table teamsTable(int n, const std::string& name = "clsgridtest") {
     t.setFlag(activ, r, i % 2 == 0);
   }
   return t;
+}
+
+// One column per field of teamsTable, each `width` pixels wide, captioned
+// `prefix` and the field's name.
+inline std::vector<ui::GridColumn> teamsColumns(const QString& prefix, int width) {
+  std::vector<ui::GridColumn> cols;
+  for (const char* f : {"codsteag", "nume", "puncte", "medie", "data", "activ"}) {
+    ui::GridColumn c;
+    c.field = f;
+    c.caption = prefix + f;
+    c.width = width;
+    cols.push_back(c);
+  }
+  return cols;
 }
 
 }  // namespace zelkor::uitest

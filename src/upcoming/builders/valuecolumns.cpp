@@ -94,12 +94,14 @@ void zeroField(Table& list, std::string_view name) {
 
 }  // namespace
 
-void zeroValueColumn(Table& list, bool home, int column) {
+std::string valueFieldName(bool home, int column) {
   checkColumn(column);
   std::string name = home ? "home_val" : "away_val";
   if (column > 1) name += "_" + std::to_string(column);
-  zeroField(list, name);
+  return name;
 }
+
+void zeroValueColumn(Table& list, bool home, int column) { zeroField(list, valueFieldName(home, column)); }
 
 void zeroCustomColumns(Table& list) {
   for (const char* name : {"customh", "customa", "custom3", "custom4"}) zeroField(list, name);

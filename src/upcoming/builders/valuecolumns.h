@@ -91,6 +91,8 @@ class Table;
 
 namespace zelkor::upcoming {
 
+// The list's field of value column k of a side (`home_val`, `away_val_3`).
+std::string valueFieldName(bool home, int column);
 // Value column k of a side set to 0 on every record of the list, whatever
 // filter shows it (the caller lifts its filter around the call).
 void zeroValueColumn(Table& list, bool home, int column);

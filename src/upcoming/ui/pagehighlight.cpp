@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include <memory>
+#include <utility>
 
 #include "platform/failure.h"
 #include "ui/gridview.h"
@@ -124,9 +125,24 @@ void UpcomingPage::showFiltered(bool firstRow) {
   // The same game again is no new chosen match: its figures stand, and
   // neither the binding nor the move tells the panels.
   QSignalBlocker same(next && next == current ? grid_ : nullptr);
-  grid_->bind(filter_->view());
+  if (refillFields_)
+    grid_->refill(filter_->view(), *refillFields_);
+  else if (afterRun_ && gridPaintHolds_ > 0)  // painted whole when the run's steps end
+    grid_->refill(filter_->view(), {});
+  else
+    grid_->bind(filter_->view());
   lbltotalgames_->setText(QString::fromStdString(filter_->totalText()));
   if (next) grid_->setCurrentRecord(next);
+}
+
+void UpcomingPage::refilterKeepingRows(const std::vector<Field>& changed, const std::function<void()>& refilter) {
+  const std::vector<Field>* was = std::exchange(refillFields_, &changed);
+  struct Restore {
+    const std::vector<Field>*& at;
+    const std::vector<Field>* was;
+    ~Restore() { at = was; }
+  } restore{refillFields_, was};
+  refilter();
 }
 
 void UpcomingPage::applyPageFilters() {

@@ -450,13 +450,19 @@ void UpcomingPage::buildColumns() {
 void UpcomingPage::setValueColumnComputed(bool home, int column, bool computed) {
   if (column < 1 || column > 5) return;
   valuePale_[size_t((home ? 0 : 5) + column - 1)] = !computed;
-  grid_->viewport()->update();
+  // The pale text is that column's alone.
+  grid_->tableModel().columnChanged((home ? kHomeValueColumns : kAwayValueColumns)[size_t(column - 1)] - 1);
 }
 
 void UpcomingPage::bindGrid() {
   if (!haveList()) return;
   filter_->refresh();
-  grid_->bind(filter_->view());
+  // After a run the grid is held and painted whole when its steps end: a
+  // binding of the same rows over an unchanged list stands.
+  if (afterRun_ && gridPaintHolds_ > 0)
+    grid_->refill(filter_->view(), {});
+  else
+    grid_->bind(filter_->view());
   lbltotalgames_->setText(QString::fromStdString(filter_->totalText()));
 }
 
@@ -524,6 +530,9 @@ RunOutcome UpcomingPage::run(int side) {
   RunOutcome out;
   // The missing-price rule of every alert: the editor's box as it stands now.
   controls_.oddsAlert = ctx_.state().upcoming.vloddsalert;
+  // The grid paints once, when the run and its closing steps are done: a
+  // paint between them (the chosen match's bar) would draw it twice.
+  GridPaintHold hold(*this);
   try {
     out = engine_.run(side, controls_, view);
   } catch (...) {

@@ -184,6 +184,7 @@ class UpcomingPage : public zelkor::ui::Page, public BuildersPage {
   ValueBuilders* builders() const { return builders_; }
   // The multi-selection switched off with its off look.
   void multiSelectionOff() override;
+  void refilterKeepingRows(const std::vector<Field>& changed, const std::function<void()>& refilter) override;
 
   // ---- the list as it is: views, selection, marks (pageviews.cpp) ----
   // "N", "Stats", "+ S", "- S": the odds panel closed; unless no row
@@ -338,6 +339,8 @@ class UpcomingPage : public zelkor::ui::Page, public BuildersPage {
   RestoreTargets targets_;
   std::unique_ptr<GridRules> rules_;
   std::array<bool, 10> valuePale_{};  // home columns 1-5, then away 1-5
+  // While a builder's refilter runs: the fields it wrote (refilterKeepingRows).
+  const std::vector<Field>* refillFields_ = nullptr;
   zelkor::ui::GridView* grid_ = nullptr;
   zelkor::ui::WaitWindow* wait_ = nullptr;
   bool afterRun_ = false;  // the steps after a run are under way

@@ -12,6 +12,8 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cstdlib>
@@ -31,6 +33,8 @@
 #include "upcoming/ui/builders/rangetabs.h"
 #include "upcoming/ui/builders/valuebuilders.h"
 #include "upcoming/ui/configurationbar.h"
+#include "upcoming/ui/highlight/highlightframe.h"
+#include "ui/gridview.h"
 #include "upcoming/ui/panels/selectedpanel.h"
 #include "upcoming/ui/upcomingpage.h"
 
@@ -213,6 +217,78 @@ TEST_F(BuilderPage, CaptionsShowWholeOnBothScreens) {
     EXPECT_GT(page().grid()->width(), page().width() / 2) << size.width();
     if (const char* dir = std::getenv("ZK_SHOT_DIR"))
       window->grab().save(QString(dir) + "/builders-" + QString::number(size.width()) + ".png");
+  }
+}
+
+// An option click on a computed column zeroes it without binding the grid
+// again when its rows stand: what the window then shows of the grid is
+// what a plain rebind shows. With the column's highlight on, its flags
+// change too and the click binds, as ever.
+TEST_F(BuilderPage, AnOptionClickShowsWhatARebindShows) {
+  window->resize(1920, 1080);
+  panel(true).valueSwitch->click();
+  panel(true).refresh->click();
+  ASSERT_GT(page().grid()->model()->rowCount(), 0);
+  zelkor::ui::GridView& grid = *page().grid();
+  const auto shown = [&] {
+    QApplication::processEvents();
+    const QImage all = window->screen()->grabWindow(window->winId()).toImage();
+    return all.copy(QRect(grid.mapTo(window.get(), QPoint(0, 0)), grid.size()));
+  };
+  const Field value = list().field("home_val");
+  const auto valueColumn = [&] {
+    for (int r = 0; r < grid.model()->rowCount(); ++r)
+      if (list().num(value, grid.tableModel().recordAt(r)) != 0) return false;
+    return true;
+  };
+  for (bool highlight : {false, true}) {
+    SCOPED_TRACE(highlight ? "highlight on" : "highlight off");
+    if (highlight) {
+      panel(true).refresh->click();
+      auto& side = page().highlightFrame()->side(true, 1);
+      side.chk->setEnabled(true);
+      side.cmbvalue->setCurrentIndex(1);
+      side.chk->click();
+    }
+    grid.setCurrentRecord(grid.tableModel().recordAt(2));
+    shown();
+    option(true, highlight ? 8 : 7);
+    EXPECT_TRUE(valueColumn());
+    const QImage fast = shown();
+    const int current = grid.currentRecord();
+    const int scrolled = grid.verticalScrollBar()->value();
+    page().rebindGrid();
+    grid.setCurrentRecord(current);
+    grid.verticalScrollBar()->setValue(scrolled);
+    EXPECT_EQ(fast, shown());
+  }
+}
+
+// After a run its closing steps keep a binding of the same rows over an
+// unchanged list: the grid the run leaves shows what a plain rebind shows.
+TEST_F(BuilderPage, ARunShowsWhatARebindShows) {
+  window->resize(1920, 1080);
+  panel(true).valueSwitch->click();
+  automatic();
+  zelkor::ui::GridView& grid = *page().grid();
+  const auto shown = [&] {
+    QApplication::processEvents();
+    const QImage all = window->screen()->grabWindow(window->winId()).toImage();
+    return all.copy(QRect(grid.mapTo(window.get(), QPoint(0, 0)), grid.size()));
+  };
+  for (int n : {7, 8, 21}) {
+    SCOPED_TRACE(n);
+    const int before = runs();
+    option(true, n);
+    ASSERT_EQ(runs(), before + 1);
+    ASSERT_GT(grid.model()->rowCount(), 0);
+    const QImage fast = shown();
+    const int current = grid.currentRecord();
+    const int scrolled = grid.verticalScrollBar()->value();
+    page().rebindGrid();
+    grid.setCurrentRecord(current);
+    grid.verticalScrollBar()->setValue(scrolled);
+    EXPECT_EQ(fast, shown());
   }
 }
 

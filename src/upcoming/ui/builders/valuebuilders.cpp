@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "data/store.h"
 #include "data/upcominglist.h"
 #include "platform/services.h"
@@ -133,7 +135,7 @@ void ValueBuilders::sideRefresh(bool home) {
 
 void ValueBuilders::headerNotComputed(bool home, int column, const std::string& caption) {
   const QColor pale = home ? QColor(255, 205, 155) : QColor(155, 222, 255);
-  page_.grid()->tableModel().changeColumn(gridColumn(home, column) - 1, [&](zelkor::ui::GridColumn& c) {
+  page_.grid()->changeHeader(gridColumn(home, column) - 1, [&](zelkor::ui::GridColumn& c) {
     c.caption = qtext(caption);
     c.headerBackground = pale;
   });
@@ -142,7 +144,7 @@ void ValueBuilders::headerNotComputed(bool home, int column, const std::string& 
 
 void ValueBuilders::headerEmpty(bool home, int column, bool clearCaption) {
   const QColor pale = home ? QColor(255, 205, 155) : QColor(155, 222, 255);
-  page_.grid()->tableModel().changeColumn(gridColumn(home, column) - 1, [&](zelkor::ui::GridColumn& c) {
+  page_.grid()->changeHeader(gridColumn(home, column) - 1, [&](zelkor::ui::GridColumn& c) {
     if (clearCaption) c.caption.clear();
     c.headerBackground = pale;
   });
@@ -154,8 +156,15 @@ void ValueBuilders::zeroColumn(bool home, int column) {
   // The zeroing writes every record whatever the filter shows; the filter
   // is evaluated again on the new values, by the held batch's install when
   // there is one.
-  zeroValueColumn(ctx_.tables().at(slot::meciuriupcoming), home, column);
-  if (!refilterHeld_) page_.filter().refresh();
+  Table& list = ctx_.tables().at(slot::meciuriupcoming);
+  zeroValueColumn(list, home, column);
+  if (refilterHeld_) {
+    // The batch's refill binds the grid again unless only such columns changed.
+    zeroed_.push_back(list.field(valueFieldName(home, column)));
+    page_.grid()->tableModel().columnChanged(gridColumn(home, column) - 1);
+    return;
+  }
+  page_.filter().refresh();
   page_.grid()->viewport()->update();
 }
 
@@ -185,7 +194,8 @@ void ValueBuilders::refilterOnce(const std::function<void()>& steps) {
     steps();
   }
   if (refilterHeld_) return;  // an outer batch installs at its end
-  refreshHighlightFilter();
+  const std::vector<Field> zeroed = std::exchange(zeroed_, {});
+  page_.refilterKeepingRows(zeroed, [this] { refreshHighlightFilter(); });
   // The statistics describe the games the new filter shows.
   if (onAlertStatistics) onAlertStatistics();
 }

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "data/context.h"
 #include "upcoming/builders/builder.h"
@@ -53,6 +54,13 @@ class BuildersPage {
   virtual void multiSelectionOff() = 0;
   // The chosen match changed (the page's `zzupcomingselected`, when set).
   virtual void chosenMatchChanged() = 0;
+  // `refilter` run so that a list refill whose rows stand repaints only
+  // the columns of `changed` (value fields, each read by its own column
+  // alone) when nothing else of the list changed (GridView::refill).
+  virtual void refilterKeepingRows(const std::vector<Field>& changed, const std::function<void()>& refilter) {
+    (void)changed;
+    refilter();
+  }
 
  protected:
   ~BuildersPage() = default;
@@ -127,6 +135,7 @@ class ValueBuilders : public QWidget, public BuilderHost {
   RangeTabs* tabs_ = nullptr;
   bool inAction_ = false;
   bool refilterHeld_ = false;  // inside refilterOnce: a zeroed column leaves the filter to its end
+  std::vector<Field> zeroed_;  // the value fields the held batch zeroed
 };
 
 }  // namespace zelkor::upcoming::ui
