@@ -22,12 +22,6 @@ namespace {
 
 class AgsActionsWindow : public WindowFixture {
  protected:
-  std::unique_ptr<ui::AgsWindow> calculated() {
-    auto w = open();
-    EXPECT_TRUE(w->calculate());
-    EXPECT_GT(w->gamesGrid().model()->rowCount(), 50);
-    return w;
-  }
   // The current game's field.
   std::string current(ui::AgsWindow& w, const char* field) {
     return std::string(text::trim(games().raw(games().field(field), w.gamesGrid().currentRecord())));
@@ -44,7 +38,7 @@ class AgsActionsWindow : public WindowFixture {
 };
 
 TEST_F(AgsActionsWindow, ExcludeTheHomeTeamRecalculatesAndStores) {
-  auto w = calculated();
+  auto w = calculated(50);
   w->gamesGrid().setCurrentRecord(w->gamesGrid().tableModel().recordAt(3));
   const std::string team = current(*w, "codechipa1"), code = current(*w, "codmeci");
   const int before = w->gamesGrid().model()->rowCount();
@@ -80,7 +74,7 @@ TEST_F(AgsActionsWindow, ExcludeTheHomeTeamRecalculatesAndStores) {
 }
 
 TEST_F(AgsActionsWindow, HeadToHeadLeavesTheWindowMinimised) {
-  auto w = calculated();
+  auto w = calculated(50);
   // As the registry runs it: modal.
   w->hide();
   w->setWindowModality(Qt::ApplicationModal);
@@ -114,7 +108,7 @@ TEST_F(AgsActionsWindow, HeadToHeadLeavesTheWindowMinimised) {
 }
 
 TEST_F(AgsActionsWindow, TheModalLoopOutlivesTheJump) {
-  auto w = calculated();
+  auto w = calculated(50);
   w->hide();
   w->gamesMenu().script = [](ui::GameMenuDialog&) { return 1; };
   bool returned = false, runningWhileMinimised = false, blocking = true;
@@ -133,7 +127,7 @@ TEST_F(AgsActionsWindow, TheModalLoopOutlivesTheJump) {
 }
 
 TEST_F(AgsActionsWindow, MyBetsOpensItsTablesAroundIt) {
-  auto w = calculated();
+  auto w = calculated(50);
   bool open = false;
   QTimer::singleShot(0, [&] {
     open = ctx().tables().isOpen(betting::slot::mybets) && ctx().tables().isOpen(betting::slot::accounts);
@@ -147,7 +141,7 @@ TEST_F(AgsActionsWindow, MyBetsOpensItsTablesAroundIt) {
 }
 
 TEST_F(AgsActionsWindow, MenuMarksAndDeletesRules) {
-  auto w = calculated();
+  auto w = calculated(50);
   // Two rules from the menu, then option 24 with the second marked.
   for (int option : {13, 14}) {
     w->gamesMenu().script = [option](ui::GameMenuDialog&) { return option; };

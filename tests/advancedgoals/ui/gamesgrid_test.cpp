@@ -19,12 +19,6 @@ namespace {
 
 class AgsGamesGrid : public WindowFixture {
  protected:
-  std::unique_ptr<ui::AgsWindow> calculated() {
-    auto w = open();
-    EXPECT_TRUE(w->calculate());
-    EXPECT_GT(w->gamesGrid().model()->rowCount(), 50);
-    return w;
-  }
   // A field of every game the grid shows, in its order.
   static std::vector<std::string> shown(ui::GamesGrid& g, const char* field) {
     std::vector<std::string> out;
@@ -67,7 +61,7 @@ TEST_F(AgsGamesGrid, ColumnsAndCaptions) {
 }
 
 TEST_F(AgsGamesGrid, HeaderSortsKeepTheirOwnDirections) {
-  auto w = calculated();
+  auto w = calculated(50);
   ui::GamesGrid& g = w->gamesGrid();
   // The first click on "Home team": A to Z; on "ELO H": highest first.
   ASSERT_TRUE(g.sortBy(5));
@@ -104,7 +98,7 @@ TEST_F(AgsGamesGrid, HeaderSortsKeepTheirOwnDirections) {
 }
 
 TEST_F(AgsGamesGrid, SortUnderAMarketFilterAndTheMarksKeepTheirGames) {
-  auto w = calculated();
+  auto w = calculated(50);
   ui::GamesGrid& g = w->gamesGrid();
   const int all = g.model()->rowCount();
   clickMarket(*w, "FT Home win");
@@ -155,7 +149,7 @@ TEST_F(AgsGamesGrid, SortUnderAMarketFilterAndTheMarksKeepTheirGames) {
 // Each first click against std::stable_sort of the order before it: the
 // games of equal keys keep their order, whatever the column's kind.
 TEST_F(AgsGamesGrid, SortsAreStableAgainstAPlainStableSort) {
-  auto w = calculated();
+  auto w = calculated(50);
   ui::GamesGrid& g = w->gamesGrid();
   const Table& t = games();
   auto codes = [&] {
@@ -190,7 +184,7 @@ TEST_F(AgsGamesGrid, SortsAreStableAgainstAPlainStableSort) {
 }
 
 TEST_F(AgsGamesGrid, LockAndOptionalColumns) {
-  auto w = calculated();
+  auto w = calculated(50);
   ui::GamesGrid& g = w->gamesGrid();
   child<QCheckBox>(w.get(), "chklockgrid")->click();
   EXPECT_EQ(g.frozenColumns(), 0);
@@ -231,7 +225,7 @@ TEST_F(AgsGamesGrid, LockAndOptionalColumns) {
 }
 
 TEST_F(AgsGamesGrid, ModelTesterOverSortsAndRefills) {
-  auto w = calculated();
+  auto w = calculated(50);
   ui::GamesGrid& g = w->gamesGrid();
   QAbstractItemModelTester tester(g.model(), QAbstractItemModelTester::FailureReportingMode::Warning);
   for (int column : {5, 7, 3, 19}) g.sortBy(column);

@@ -17,11 +17,6 @@ namespace {
 
 class AgsMarketsPanel : public WindowFixture {
  protected:
-  std::unique_ptr<ui::AgsWindow> calculated() {
-    auto w = open();
-    EXPECT_TRUE(w->calculate());
-    return w;
-  }
   static double figure(ui::AgsWindow& w, int row, const char* field) {
     zelkor::ui::GridView* m = w.markets().marketsGrid();
     const Table* t = m->tableModel().table();

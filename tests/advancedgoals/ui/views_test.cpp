@@ -27,11 +27,6 @@ namespace {
 
 class AgsViews : public WindowFixture {
  protected:
-  std::unique_ptr<ui::AgsWindow> calculated() {
-    auto w = open();
-    EXPECT_TRUE(w->calculate());
-    return w;
-  }
   static bool shown(QWidget* w, const char* name) {
     QWidget* c = w->findChild<QWidget*>(name);
     EXPECT_TRUE(c) << name;

@@ -21,6 +21,7 @@
 
 #include "advancedgoals/tables.h"
 #include "advancedgoals/ui/agswindow.h"
+#include "advancedgoals/ui/gamesgrid.h"
 #include "advancedgoals/ui/marketspanel.h"
 #include "app/ui/shownrows.h"
 #include "data/coretables.h"
@@ -47,6 +48,14 @@ class WindowFixture : public ::testing::Test {
     w->show();
     w->activateWindow();
     QApplication::processEvents();
+    return w;
+  }
+  // A window after a run of its opening conditions, whose games grid shows
+  // more than `moreGamesThan` games.
+  std::unique_ptr<ui::AgsWindow> calculated(int moreGamesThan = -1) {
+    auto w = open();
+    EXPECT_TRUE(w->calculate());
+    EXPECT_GT(w->gamesGrid().model()->rowCount(), moreGamesThan);
     return w;
   }
   template <class T>
