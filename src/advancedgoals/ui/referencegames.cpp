@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QStandardItemModel>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "advancedgoals/tables.h"
@@ -355,10 +356,10 @@ void LiveGames::choose(int position) {
   rows.setMode(Combination::Custom);
   window_.markets().showMarketsView();
   if (ctx_.state().options.vpoptioncalculateadvgoals == 1) {
-    // A timer tick that falls due during the run is skipped.
-    calculating_ = true;
+    // A timer tick that falls due during the run is skipped; the flag falls
+    // back however the run ends.
+    const QScopedValueRollback<bool> running(calculating_, true);
     window_.calculate();
-    calculating_ = false;
   }
 }
 
