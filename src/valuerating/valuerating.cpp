@@ -702,8 +702,13 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
             if (stop) return;
             const size_t rows = d.recs.size();
             d.columns.resize(values.size());
-            for (size_t k = 0; k < rows; ++k)
-              for (size_t j = 0; j < width; ++j) d.columns[j * rows + k] = values[k * width + j];
+            // Turned eight rows at a time, so that each field's eight values
+            // go to one cache line rather than to eight.
+            for (size_t k0 = 0; k0 < rows; k0 += 8) {
+              const size_t k1 = std::min(rows, k0 + 8);
+              for (size_t j = 0; j < width; ++j)
+                for (size_t k = k0; k < k1; ++k) d.columns[j * rows + k] = values[k * width + j];
+            }
             std::lock_guard<std::mutex> g(lock);
             finished.push_back(std::move(d));
             ready.notify_one();
