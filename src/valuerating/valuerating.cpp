@@ -732,6 +732,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       } joined{pool, stop};
       int done = 0;
       std::vector<Done> taken;
+      Done together{0, {}, {}, {}};
       for (bool last = false; !last;) {
         {
           std::unique_lock<std::mutex> g(lock);
@@ -743,8 +744,25 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
           const Run& run = runs[d.run];
           for (int r = run.first; r <= run.last; ++r) alertOf(r);
           for (int r : d.recs) keep(r);
-          priced.writeColumns(list, d.recs, d.columns, d.scores);
           done += run.last - run.first + 1;
+        }
+        // The runs that came in together go in one bulk write.
+        if (taken.size() == 1) priced.writeColumns(list, taken[0].recs, taken[0].columns, taken[0].scores);
+        else if (taken.size() > 1) {
+          size_t rows = 0, at = 0;
+          for (const Done& d : taken) rows += d.recs.size();
+          together.recs.clear();
+          together.scores.clear();
+          together.columns.resize(rows * width);
+          for (const Done& d : taken) {
+            const size_t dr = d.recs.size();
+            for (size_t j = 0; j < width; ++j)
+              std::copy_n(d.columns.begin() + long(j * dr), dr, together.columns.begin() + long(j * rows + at));
+            together.recs.insert(together.recs.end(), d.recs.begin(), d.recs.end());
+            together.scores += d.scores;
+            at += dr;
+          }
+          priced.writeColumns(list, together.recs, together.columns, together.scores);
         }
         taken.clear();
         if (stop) continue;

@@ -108,7 +108,7 @@ class ValueRatingEngine {
     size_t parallelFrom = 20000;
     unsigned threads = 8;
     size_t narrowBelow = 65536;
-    size_t scanned = 16;
+    size_t scanned = 32;
   };
   explicit ValueRatingEngine(Context& ctx) : ctx_(ctx) {}
   ValueRatingEngine(Context& ctx, Counting counting) : ctx_(ctx), counting_(counting) {}

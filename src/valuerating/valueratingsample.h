@@ -90,7 +90,7 @@ struct ValueRatingEngine::Samples {
   // the inserts and the searches most of their scattered reads.
   void similarMany(std::span<const int> earlier, std::span<const double> eh, std::span<const double> ea, bool home,
                    bool away, double w, std::vector<SampleGoals>& out, size_t narrowBelow = 65536,
-                   size_t scanned = 16) const;
+                   size_t scanned = 32) const;
   template <class Counts>
   void similarManyIn(std::span<const int> earlier, std::span<const double> eh, std::span<const double> ea, bool home,
                      bool away, double w, std::vector<SampleGoals>& out, size_t scanned) const;

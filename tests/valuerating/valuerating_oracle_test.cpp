@@ -131,6 +131,17 @@ class ValueRatingOracle : public ::testing::Test, public testing::Fixture {
   RatingvWorld world;
 };
 
+// Every league's games of the seasons `first` to `last`, each against all
+// its seasons.
+RatingvOptions seasonsOf(int first, int last) {
+  RatingvOptions o;
+  o.optzile = 5;
+  o.spnseason1 = first;
+  o.spnseason2 = last;
+  o.cmbseason = 2;
+  return o;
+}
+
 RatingvOptions sevenDays() {
   RatingvOptions o;
   o.optzile = 1;
@@ -289,11 +300,7 @@ TEST_F(ValueRatingOracle, SeveralThreadsStoreWhatOneThreadStores) {
 // edges met at every place).
 TEST_F(ValueRatingOracle, TheSweepReadingSmallNodesGameByGameCountsWhatTheWalkCounts) {
   Table& list = ctx().tables().at(slot::ratingv);
-  RatingvOptions o;
-  o.optzile = 5;
-  o.spnseason1 = 2005;
-  o.spnseason2 = 2025;
-  o.cmbseason = 2;
+  RatingvOptions o = seasonsOf(2005, 2025);
   ValueRatingEngine walked{ctx(), {size_t(1) << 30}};
   const ValueRatingEngine::Counting swept{64, 32, size_t(1) << 20, 1024, 20000, 8, 65536};
   struct Way {
@@ -329,11 +336,7 @@ TEST_F(ValueRatingOracle, TheSweepReadingSmallNodesGameByGameCountsWhatTheWalkCo
 // games in the same places, ties in code order.
 TEST_F(ValueRatingOracle, TheListsOrderIsTheTablesSortOfItsCodeOrder) {
   Table& list = ctx().tables().at(slot::ratingv);
-  RatingvOptions o;
-  o.optzile = 5;
-  o.spnseason1 = 2022;
-  o.spnseason2 = 2025;
-  o.cmbseason = 2;
+  const RatingvOptions o = seasonsOf(2022, 2025);
   for (ValueRatingEngine* e : {&engine, &threaded}) {
     e->refresh(o, world);
     // Fewer days than games: the list is counted out by day (the other way
