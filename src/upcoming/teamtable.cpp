@@ -87,6 +87,7 @@ TeamTable::TeamTable(const Table& t, const MatchFields& f, football::MatchIndex&
   reader.rows(kept, key.team, rows_);
   games_ = std::move(games_of);
   hot_.reserve(n);
+  for (std::vector<double>& column : prices_) column.reserve(n);
   for (size_t k = 0; k < n; ++k) {
     const SampleRow& row = rows_[k];
     Game& g = games_[k];
@@ -94,8 +95,8 @@ TeamTable::TeamTable(const Table& t, const MatchFields& f, football::MatchIndex&
     g.eloHome = row.eloHome;
     g.eloAway = row.eloAway;
     if (k > 0 && g.day < games_[k - 1].day) sorted_ = false;
-    Hot& h = hot_.emplace_back(Hot{g.day, g.home, g.away, g.leaveOut, g.eloHome, g.eloAway, {}});
-    for (size_t p = 0; p < h.prices.size(); ++p) h.prices[p] = row.prices[p];
+    hot_.push_back(Hot{g.day, g.home, g.away, g.leaveOut, g.eloHome, g.eloAway});
+    for (size_t p = 0; p < prices_.size(); ++p) prices_[p].push_back(row.prices[p]);
   }
 }
 
@@ -137,9 +138,37 @@ std::vector<int> TeamTable::positions(const football::HistoryQuery& q) const {
   const size_t scanWindows = cut ? 0 : windowCount;
   const bool similar = opponents == football::Opponents::SimilarRating;
   const bool meetings = opponents == football::Opponents::Meetings;
-  // The conditions that keep one game in some and drop the next, the
-  // rating band and the price windows, are combined without branches; the
-  // rest mostly keep every game.
+  // The price windows first, each a pass over its own column without
+  // branches (a window keeps some one game in six), then the rating band
+  // and the rest over the games they keep. Every condition is required,
+  // so their order changes nothing.
+  auto inWindow = [&](size_t w) {
+    const football::PriceWindow& window = q.prices[windows[w]];
+    return [price = prices_[windows[w]].data(), low = window.low, high = window.high](size_t p) {
+      return (price[p] >= low) & (price[p] <= high);
+    };
+  };
+  out.resize(to - from);
+  size_t n = 0;
+  if (scanWindows == 0) {
+    for (size_t p = from; p < to; ++p) out[n++] = int(p);
+  } else {
+    const auto holds = inWindow(0);
+    for (size_t p = from; p < to; ++p) {
+      out[n] = int(p);
+      n += size_t(holds(p));
+    }
+  }
+  for (size_t w = 1; w < scanWindows; ++w) {
+    const auto holds = inWindow(w);
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const int p = out[i];
+      out[kept] = p;
+      kept += size_t(holds(size_t(p)));
+    }
+    n = kept;
+  }
   auto others = [&](size_t p) {
     const Hot& h = hot_[p];
     if (dated && !football::dateCondition(q, h.day)) return false;
@@ -151,26 +180,20 @@ std::vector<int> TeamTable::positions(const football::HistoryQuery& q) const {
     }
     return true;
   };
-  out.resize(to - from);
-  size_t n = 0;
-  for (size_t p = from; p < to; ++p) {
-    const Hot& h = hot_[p];
-    bool keep = !similar || ((h.home & near(h.eloAway)) | (h.away & near(h.eloHome)));
-    for (size_t w = 0; w < scanWindows; ++w) {
-      const football::PriceWindow& window = q.prices[windows[w]];
-      const double price = h.prices[windows[w]];
-      keep &= (price >= window.low) & (price <= window.high);
-    }
-    keep &= others(p);
-    out[n] = int(p);
-    n += size_t(keep);
+  size_t kept = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const int p = out[i];
+    const Hot& h = hot_[size_t(p)];
+    const bool band = !similar || ((h.home & near(h.eloAway)) | (h.away & near(h.eloHome)));
+    out[kept] = p;
+    kept += size_t(band && others(size_t(p)));
   }
-  out.resize(n);
+  out.resize(kept);
   if (!cut) return out;
   football::cutToLast(q, out, [&](int p) { return hot_[size_t(p)].day; });
   for (size_t w = 0; w < windowCount; ++w) {
     const size_t k = windows[w];
-    std::erase_if(out, [&](int p) { return !q.prices[k].holds(hot_[size_t(p)].prices[k]); });
+    std::erase_if(out, [&](int p) { return !q.prices[k].holds(prices_[k][size_t(p)]); });
   }
   return out;
 }
@@ -207,7 +230,10 @@ std::optional<std::pair<double, int>> TeamTable::opponentPoints(std::span<const 
 }
 
 size_t TeamTable::bytes() const {
-  return games_.capacity() * sizeof(Game) + hot_.capacity() * sizeof(Hot) + rows_.capacity() * sizeof(SampleRow) + 64;
+  size_t columns = 0;
+  for (const std::vector<double>& column : prices_) columns += column.capacity() * sizeof(double);
+  return games_.capacity() * sizeof(Game) + hot_.capacity() * sizeof(Hot) + rows_.capacity() * sizeof(SampleRow) +
+         columns + 64;
 }
 
 void TeamCache::follow(const Table& matches) {

@@ -17,6 +17,7 @@
 // tables (scopetable.h) serve the queries of one or two seasons and every
 // team's games of a league.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -85,11 +86,13 @@ class TeamTable {
     bool home = false, away = false;
     uint64_t leaveOut = 0;
     double eloHome = 0, eloAway = 0;
-    std::array<double, football::kPriceKinds> prices{};
   };
   std::vector<int> positions(const football::HistoryQuery& q) const;
 
   std::vector<Hot> hot_;  // in step with games_
+  // Each price kind's prices in step with games_: a price window reads
+  // its own column, eight bytes a game.
+  std::array<std::vector<double>, football::kPriceKinds> prices_;
   std::vector<Game> games_;
   std::vector<SampleRow> rows_;  // seen from the team
   bool sorted_ = true;           // days ascending

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -95,6 +96,64 @@ TEST_F(TeamTables, SelectionsEqualTheSampler) {
   EXPECT_GT(inPlace, rounds / 10);
   EXPECT_GT(copied, rounds / 20);
   EXPECT_GT(leftOutInside, rounds / 4);
+}
+
+// The queries a season's walk asks most: a listed game's side over every
+// season (or its league), the similar opponents around the listed
+// opponent's rating, one to three price windows around the listed game's
+// own prices (some exactly one price wide, so a game on a window's edge
+// decides), the game itself left out and the day before it. The table
+// narrows by each window's prices first and asks the rest of the games
+// they keep; the sampler asks every condition of every game.
+TEST_F(TeamTables, ListedGamesQueriesEqualTheSampler) {
+  football::HistorySampler sampler(index_, t_);
+  TeamCache cache;
+  std::mt19937 rng(84);
+  const std::array<Field, football::kPriceKinds> priceFields = {f_.cotaa, f_.cotae, f_.cotad, f_.cotao, f_.cotau};
+  int nonEmpty = 0, narrowed = 0, edges = 0;
+  for (int round = 0; round < 700; ++round) {
+    const int g = played_[rng() % played_.size()];
+    const bool home = rng() % 2 == 0;
+    HistoryQuery q;
+    q.team = t_.str(home ? f_.codechipa1 : f_.codechipa2, g);
+    q.venue = rng() % 3 == 0 ? football::Venue::All : home ? football::Venue::Home : football::Venue::Away;
+    if (rng() % 3 == 0) q.league = football::leagueKey(t_.raw(f_.codmeci, g));
+    q.minuteDataOnly = rng() % 4 == 0;
+    q.before = t_.date(f_.datameci, g).addDays(rng() % 5 == 0 ? 1 : 0);
+    q.leaveOutCode = t_.str(f_.codmeci, g);
+    q.leaveOutSeason = t_.str(f_.sezonul, g);
+    if (rng() % 4 > 0) {
+      q.opponents = football::Opponents::SimilarRating;
+      q.ratingReference = t_.num(home ? f_.eloawayo : f_.elohomeo, g);
+      q.ratingWindow = rng() % 3 == 0 ? 25 : 75;
+    }
+    if (rng() % 6 == 0) {
+      q.last = football::LastCut::Games;
+      q.lastCount = 1 + int(rng() % 10);
+    }
+    const int windows = 1 + int(rng() % 3);
+    for (int w = 0; w < windows; ++w) {
+      const size_t k = rng() % football::kPriceKinds;
+      const double listed = t_.num(priceFields[k], g);
+      const double width = std::array{0.0, 0.1, 0.15, 0.3}[rng() % 4];
+      q.prices[k] = football::PriceWindow{listed - width, listed + width};
+      edges += width == 0.0;
+    }
+    SideSettings side;
+    const TeamTable& table = cache.get(t_, f_, index_, teamKey(q, side));
+    const std::vector<int> expected = sampler.sample(q);
+    SCOPED_TRACE("round " + std::to_string(round) + " team " + q.team);
+    ASSERT_EQ(table.records(q), expected);
+    std::vector<SampleRow> copy;
+    const std::span<const SampleRow> rows = table.select(q, copy);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t i = 0; i < rows.size(); ++i) ASSERT_EQ(rows[i].record, expected[i]);
+    nonEmpty += !expected.empty();
+    narrowed += q.last == football::LastCut::None && expected.size() * 4 < table.size();
+  }
+  EXPECT_GT(nonEmpty, 200);
+  EXPECT_GT(narrowed, 100);
+  EXPECT_GT(edges, 100);
 }
 
 // Every field of a row, for comparing two of them bit for bit.
