@@ -75,7 +75,11 @@ TeamTable::TeamTable(const Table& t, const MatchFields& f, football::MatchIndex&
   }
   kept.resize(n);
   games_of.resize(n);
-  for (size_t k = 0; k < n; ++k) games_of[k].code = text::trimRight(t.raw(f.codmeci, kept[k]));
+  for (size_t k = 0; k < n; ++k) {
+    const std::string_view code = t.raw(f.codmeci, kept[k]);
+    games_of[k].code = text::trimRight(code);
+    games_of[k].league = football::leagueKey(code);
+  }
   for (size_t k = 0; k < n; ++k) {
     Game& g = games_of[k];
     g.season = text::trimRight(t.raw(f.sezonul, kept[k]));
@@ -86,6 +90,30 @@ TeamTable::TeamTable(const Table& t, const MatchFields& f, football::MatchIndex&
   rows_.reserve(n);
   reader.rows(kept, key.team, rows_);
   games_ = std::move(games_of);
+  games_.shrink_to_fit();
+  readHot();
+}
+
+TeamTable::TeamTable(const TeamTable& everyLeague, int league) {
+  size_t n = 0;
+  for (const Game& g : everyLeague.games_) n += size_t(g.league == league);
+  games_.reserve(n);
+  rows_.reserve(n);
+  // A league's games mostly come in runs, each copied in one piece.
+  const std::vector<Game>& wider = everyLeague.games_;
+  for (size_t p = 0; p < wider.size();) {
+    const size_t from = p;
+    while (p < wider.size() && wider[p].league == league) ++p;
+    games_.insert(games_.end(), wider.begin() + std::ptrdiff_t(from), wider.begin() + std::ptrdiff_t(p));
+    rows_.insert(rows_.end(), everyLeague.rows_.begin() + std::ptrdiff_t(from),
+                 everyLeague.rows_.begin() + std::ptrdiff_t(p));
+    while (p < wider.size() && wider[p].league != league) ++p;
+  }
+  readHot();
+}
+
+void TeamTable::readHot() {
+  const size_t n = games_.size();
   hot_.reserve(n);
   for (std::vector<double>& column : prices_) column.reserve(n);
   for (size_t k = 0; k < n; ++k) {
@@ -255,16 +283,21 @@ const TeamTable& TeamCache::add(TeamKey key, std::unique_ptr<TeamTable> table) {
   return added;
 }
 
-const TeamTable& TeamCache::get(const Table& matches, const MatchFields& f, football::MatchIndex& index,
-                                const TeamKey& key) {
-  follow(matches);
+TeamCache::Entry* TeamCache::entryOf(const TeamKey& key) {
   const auto it = byTeam_.find(key.team);
   if (it != byTeam_.end())
     for (const std::unique_ptr<Entry>& e : it->second)
-      if (e->key == key) {
-        e->used = ++clock_;
-        return *e->table;
-      }
+      if (e->key == key) return e.get();
+  return nullptr;
+}
+
+const TeamTable& TeamCache::get(const Table& matches, const MatchFields& f, football::MatchIndex& index,
+                                const TeamKey& key) {
+  follow(matches);
+  if (Entry* e = entryOf(key)) {
+    e->used = ++clock_;
+    return *e->table;
+  }
   return add(key, std::make_unique<TeamTable>(matches, f, index, key));
 }
 
@@ -272,19 +305,49 @@ void TeamCache::prepare(const Table& matches, const MatchFields& f, football::Ma
                         const std::vector<TeamKey>& keys, unsigned threads) {
   follow(matches);
   std::vector<const TeamKey*> missing;
-  for (const TeamKey& key : keys) {
-    const auto it = byTeam_.find(key.team);
-    const bool kept = it != byTeam_.end() && std::ranges::any_of(it->second, [&](const std::unique_ptr<Entry>& e) {
-                        return e->key == key;
-                      });
-    if (!kept && std::ranges::none_of(missing, [&](const TeamKey* k) { return *k == key; })) missing.push_back(&key);
-  }
+  for (const TeamKey& key : keys)
+    if (!entryOf(key) && std::ranges::none_of(missing, [&](const TeamKey* k) { return *k == key; }))
+      missing.push_back(&key);
   if (missing.empty()) return;
-  // Below, the index and the match table are only read.
+  // A league's table is the games of that league of the same key's table
+  // over every competition, each row as that one read it: where the wider
+  // table is kept or built here too, the league's is taken from it rather
+  // than read from the match table again (a side's every-competition
+  // settings and its league's baseline ask both of a team). A table built
+  // here gives its league tables right after, on its thread, while its
+  // rows are still in the cache.
+  std::vector<const TeamTable*> kept(missing.size(), nullptr);
+  std::vector<std::vector<size_t>> narrower(missing.size());
+  std::vector<size_t> tasks;
+  for (size_t k = 0; k < missing.size(); ++k) {
+    bool narrowed = false;
+    if (missing[k]->league >= 0) {
+      TeamKey every = *missing[k];
+      every.league = -1;
+      if (const Entry* e = entryOf(every)) {
+        kept[k] = e->table.get();
+        narrowed = true;
+      }
+      for (size_t j = 0; j < missing.size() && !narrowed; ++j)
+        if (*missing[j] == every) {
+          narrower[j].push_back(k);
+          narrowed = true;
+        }
+    }
+    if (!narrowed || kept[k]) tasks.push_back(k);
+  }
+  // Below, the index and the match table are only read, and the cache is
+  // left alone until every table is built.
   index.teams().sync(matches);
   std::vector<std::unique_ptr<TeamTable>> built(missing.size());
-  parallelFor(missing.size(), threads, [&](size_t k) {
+  parallelFor(tasks.size(), threads, [&](size_t i) {
+    const size_t k = tasks[i];
+    if (kept[k]) {
+      built[k] = std::make_unique<TeamTable>(*kept[k], missing[k]->league);
+      return;
+    }
     built[k] = std::make_unique<TeamTable>(matches, f, index, *missing[k]);
+    for (size_t n : narrower[k]) built[n] = std::make_unique<TeamTable>(*built[k], missing[n]->league);
   });
   for (size_t k = 0; k < missing.size(); ++k) add(*missing[k], std::move(built[k]));
 }

@@ -253,6 +253,64 @@ TEST_F(TeamTables, TablesPreparedOnThreadsEqualTablesBuiltAlone) {
   EXPECT_EQ(ahead.bytes(), alone.bytes());
 }
 
+// A league's table made from the same key's table over every competition
+// (built in the same prepare() or kept from an earlier one) is the table
+// read alone: its games, every row bit for bit, its size in bytes and the
+// records of random queries.
+TEST_F(TeamTables, LeagueTablesTakenFromTheWiderTableEqualTablesReadAlone) {
+  std::mt19937 rng(12);
+  const std::vector<std::string> allSeasons = index_.dated().seasons();
+  std::vector<TeamKey> first, second, leagues;
+  for (int k = 0; k < 48; ++k) {
+    const int g = played_[rng() % played_.size()];
+    HistoryQuery q;
+    q.team = t_.str(k % 2 ? f_.codechipa1 : f_.codechipa2, g);
+    q.venue = football::Venue(rng() % 3);
+    q.league = football::leagueKey(t_.raw(f_.codmeci, g));
+    if (k % 4 == 0) q.seasons = std::vector<std::string>{t_.str(f_.sezonul, g)};
+    q.minuteDataOnly = k % 5 == 0;
+    SideSettings side;
+    side.halfMode = 1 + k % 4;
+    side.minute1 = 10;
+    side.minute2 = 45;
+    const TeamKey league = teamKey(q, side);
+    TeamKey every = league;
+    every.league = -1;
+    leagues.push_back(league);
+    // The wider table asked before or after the league's in the same
+    // prepare(), or kept from the one before.
+    switch (k % 3) {
+      case 0: first.insert(first.end(), {every, league}); break;
+      case 1: first.insert(first.end(), {league, every}); break;
+      case 2: first.push_back(every), second.push_back(league); break;
+    }
+  }
+  TeamCache ahead(size_t(1) << 30), alone(size_t(1) << 30);
+  ahead.prepare(t_, f_, index_, first, 4);
+  ahead.prepare(t_, f_, index_, second, 4);
+  int rows = 0;
+  for (size_t k = 0; k < leagues.size(); ++k) {
+    SCOPED_TRACE("key " + std::to_string(k) + " team " + leagues[k].team);
+    const TeamTable& a = ahead.get(t_, f_, index_, leagues[k]);
+    const TeamTable& b = alone.get(t_, f_, index_, leagues[k]);
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_EQ(a.bytes(), b.bytes());
+    HistoryQuery all;
+    all.team = leagues[k].team;
+    std::vector<SampleRow> copyA, copyB;
+    const std::span<const SampleRow> ra = a.select(all, copyA), rb = b.select(all, copyB);
+    ASSERT_EQ(ra.size(), rb.size());
+    for (size_t i = 0; i < ra.size(); ++i) ASSERT_EQ(rowText(ra[i]), rowText(rb[i]));
+    rows += int(ra.size());
+    for (int n = 0; n < 20; ++n) {
+      HistoryQuery q = zelkor::testing::randomHistoryQuery(t_, f_, played_, allSeasons, rng);
+      q.team = leagues[k].team;
+      ASSERT_EQ(a.records(q), b.records(q)) << "query " << n;
+    }
+  }
+  EXPECT_GT(rows, 500);
+}
+
 // Option 29 read from a table's running sums: for every stretch of its
 // first n rows, asked in a random order, the very bits of the loop over
 // the rows; other rows (a copy, a stretch further on) are not served.
