@@ -31,6 +31,15 @@ class TeamTables : public ::testing::Test {
     });
     index_.updateDated(t_);
   }
+  // The table's records and selected rows for `q` against the sampler's
+  // answer; the rows are left in `rows`.
+  void expectSampled(const TeamTable& table, const HistoryQuery& q, const std::vector<int>& expected,
+                     std::vector<SampleRow>& copy, std::span<const SampleRow>& rows) {
+    ASSERT_EQ(table.records(q), expected);
+    rows = table.select(q, copy);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t i = 0; i < rows.size(); ++i) ASSERT_EQ(rows[i].record, expected[i]);
+  }
   Table t_ = zelkor::testing::smallDemoMatches();
   MatchFields f_{t_};
   football::MatchIndex index_;
@@ -69,10 +78,9 @@ TEST_F(TeamTables, SelectionsEqualTheSampler) {
     const TeamTable& table = cache.get(t_, f_, index_, teamKey(q, side));
     const std::vector<int> expected = sampler.sample(q);
     SCOPED_TRACE("round " + std::to_string(rounds) + " team " + q.team);
-    ASSERT_EQ(table.records(q), expected);
     std::vector<SampleRow> copy;
-    const std::span<const SampleRow> rows = table.select(q, copy);
-    ASSERT_EQ(rows.size(), expected.size());
+    std::span<const SampleRow> rows;
+    ASSERT_NO_FATAL_FAILURE(expectSampled(table, q, expected, copy, rows));
     for (size_t i = 0; i < rows.size(); ++i) {
       const SampleRow want = sampleRow(t_, f_, expected[i], q.team, side);
       EXPECT_EQ(rows[i].record, want.record);
@@ -143,11 +151,9 @@ TEST_F(TeamTables, ListedGamesQueriesEqualTheSampler) {
     const TeamTable& table = cache.get(t_, f_, index_, teamKey(q, side));
     const std::vector<int> expected = sampler.sample(q);
     SCOPED_TRACE("round " + std::to_string(round) + " team " + q.team);
-    ASSERT_EQ(table.records(q), expected);
     std::vector<SampleRow> copy;
-    const std::span<const SampleRow> rows = table.select(q, copy);
-    ASSERT_EQ(rows.size(), expected.size());
-    for (size_t i = 0; i < rows.size(); ++i) ASSERT_EQ(rows[i].record, expected[i]);
+    std::span<const SampleRow> rows;
+    ASSERT_NO_FATAL_FAILURE(expectSampled(table, q, expected, copy, rows));
     nonEmpty += !expected.empty();
     narrowed += q.last == football::LastCut::None && expected.size() * 4 < table.size();
   }
