@@ -304,10 +304,22 @@ const TeamTable& TeamCache::get(const Table& matches, const MatchFields& f, foot
 void TeamCache::prepare(const Table& matches, const MatchFields& f, football::MatchIndex& index,
                         const std::vector<TeamKey>& keys, unsigned threads) {
   follow(matches);
+  // The missing keys, each once, in their order; a key is compared with
+  // its own team's only (a batch holds some thousand keys).
   std::vector<const TeamKey*> missing;
+  std::unordered_map<std::string_view, std::vector<size_t>> ofTeam;
+  auto missingAt = [&](const TeamKey& key) -> size_t {
+    const auto it = ofTeam.find(key.team);
+    if (it != ofTeam.end())
+      for (size_t j : it->second)
+        if (*missing[j] == key) return j;
+    return SIZE_MAX;
+  };
   for (const TeamKey& key : keys)
-    if (!entryOf(key) && std::ranges::none_of(missing, [&](const TeamKey* k) { return *k == key; }))
+    if (!entryOf(key) && missingAt(key) == SIZE_MAX) {
+      ofTeam[key.team].push_back(missing.size());
       missing.push_back(&key);
+    }
   if (missing.empty()) return;
   // A league's table is the games of that league of the same key's table
   // over every competition, each row as that one read it: where the wider
@@ -328,11 +340,10 @@ void TeamCache::prepare(const Table& matches, const MatchFields& f, football::Ma
         kept[k] = e->table.get();
         narrowed = true;
       }
-      for (size_t j = 0; j < missing.size() && !narrowed; ++j)
-        if (*missing[j] == every) {
-          narrower[j].push_back(k);
-          narrowed = true;
-        }
+      if (const size_t j = missingAt(every); !narrowed && j != SIZE_MAX) {
+        narrower[j].push_back(k);
+        narrowed = true;
+      }
     }
     if (!narrowed || kept[k]) tasks.push_back(k);
   }
