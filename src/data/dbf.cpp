@@ -764,15 +764,38 @@ int TableFileReader::count() const { return int(s_->header.count); }
 
 bool TableFileReader::next(Table& block, int max) {
   const int n = std::min(std::max(max, 0), count() - s_->next);
-  block = Table(text::lower(s_->path.stem().string()), s_->header.schema, s_->header.format);
+  recordsAt(block, s_->next, n);
   if (n <= 0) return false;
+  s_->next += n;
+  return true;
+}
+
+void TableFileReader::checkRange(int first, int n) const {
+  if (first < 0 || n > count() - first)
+    throw Failure(err::InvalidArgument, "No such records in " + printableName(s_->path.filename().string()) + ".");
+}
+
+void TableFileReader::recordsAt(Table& block, int first, int n) const {
+  block = Table(text::lower(s_->path.stem().string()), s_->header.schema, s_->header.format);
+  if (n <= 0) return;
+  checkRange(first, n);
   DbfAccess::fillUnset(block, n);
   std::vector<std::vector<uint32_t>> memoBlocks(s_->header.schema.size());
   detail::decodeAll(s_->header, *s_->file, DbfAccess::cols(block), DbfAccess::deletedFlags(block), memoBlocks, n,
-                    s_->next);
+                    first);
   DbfAccess::countDeleted(block);
-  s_->next += n;
-  return true;
+}
+
+const TableFormat& TableFileReader::format() const { return s_->header.format; }
+size_t TableFileReader::recordLength() const { return size_t(s_->header.layout.recordLength); }
+size_t TableFileReader::fieldOffset(size_t i) const { return size_t(s_->header.layout.offsets.at(i)); }
+bool TableFileReader::hasNullFlags() const { return s_->header.layout.nullFlagsOffset >= 0; }
+
+void TableFileReader::readRecords(int first, int n, char* dst) const {
+  if (n <= 0) return;
+  checkRange(first, n);
+  const uint64_t len = uint64_t(s_->header.layout.recordLength);
+  s_->file->read(uint64_t(s_->header.layout.headerLength) + uint64_t(first) * len, dst, size_t(uint64_t(n) * len));
 }
 
 }  // namespace zelkor
