@@ -112,6 +112,20 @@ std::string_view numberText(double v, char* out) {
   return {out, size_t(n)};
 }
 
+std::string_view scaledNumberText(int64_t k, int decimals, char* out) {
+  while (decimals > 0 && k % 10 == 0) k /= 10, --decimals;
+  if (decimals == 0) return {out, size_t(std::to_chars(out, out + 32, k).ptr - out)};
+  static constexpr uint64_t kPow10[5] = {1, 10, 100, 1000, 10000};
+  const uint64_t q = k < 0 ? uint64_t(0) - uint64_t(k) : uint64_t(k), unit = kPow10[decimals];
+  char* p = out;
+  if (k < 0) *p++ = '-';
+  p = std::to_chars(p, out + 32, q / unit).ptr;
+  *p++ = '.';
+  uint64_t fraction = q % unit;
+  for (int i = decimals - 1; i >= 0; --i, fraction /= 10) p[i] = char('0' + fraction % 10);
+  return {out, size_t(p + decimals - out)};
+}
+
 bool fieldNumberText(const char* p, int width, char* out, size_t& length) {
   const auto digit = [](char c) { return unsigned(c) - '0' < 10; };
   int i = 0;
@@ -461,13 +475,19 @@ class TextSheet : public Sheet {
     // The numbers and the text bytes of a block of records are copied
     // column by column into rows of their own, then written row by row.
     constexpr size_t kBlock = 512;
-    enum class Kind : uint8_t { Number, Text, Other };
+    // Narrow number columns of up to four decimals give their whole
+    // numbers, written without making doubles.
+    enum class Kind : uint8_t { Number, Scaled, Text, Other };
     std::vector<Kind> kinds(columns.size(), Kind::Other);
     std::vector<size_t> at(columns.size(), 0);  // a number's index or the text's offset in a row
-    size_t numbers = 0, textBytes = 0;
+    size_t numbers = 0, textBytes = 0, wholes = 0;
     for (size_t c = 0; c < columns.size(); ++c) {
       const std::optional<StoredField>& f = columns[c].field;
-      if (f && f->numbers) {
+      const detail::NumberStore* store = f && f->numbers ? f->numbers.store() : nullptr;
+      if (store && (store->shortValues() || store->intValues()) && store->decimals() <= 4) {
+        kinds[c] = Kind::Scaled;
+        at[c] = wholes++;
+      } else if (f && f->numbers) {
         kinds[c] = Kind::Number;
         at[c] = numbers++;
       } else if (f && f->chars) {
@@ -477,6 +497,8 @@ class TextSheet : public Sheet {
       }
     }
     std::vector<double> nums(kBlock * numbers);
+    std::vector<int64_t> whole(kBlock * wholes);  // kSpilled: read the number
+    constexpr int64_t kSpilled = INT64_MIN;
     std::string chars(kBlock * textBytes, ' ');
     for (size_t start = 0; start < count; start += kBlock) {
       const size_t n = std::min(kBlock, count - start);
@@ -484,6 +506,18 @@ class TextSheet : public Sheet {
         if (kinds[c] == Kind::Number) {
           const NumberColumn& src = columns[c].field->numbers;
           for (size_t k = 0; k < n; ++k) nums[k * numbers + at[c]] = src[recs[start + k] - 1];
+        } else if (kinds[c] == Kind::Scaled) {
+          const detail::NumberStore& store = *columns[c].field->numbers.store();
+          auto copy = [&](const auto* values, auto mark) {
+            for (size_t k = 0; k < n; ++k) {
+              const auto v = values[recs[start + k] - 1];
+              whole[k * wholes + at[c]] = v == mark ? kSpilled : int64_t(v);
+            }
+          };
+          if (const int16_t* s = store.shortValues())
+            copy(s, detail::NumberStore::kShortMark);
+          else
+            copy(store.intValues(), detail::NumberStore::kIntMark);
         } else if (kinds[c] == Kind::Text) {
           const size_t w = size_t(columns[c].field->width);
           const char* src = columns[c].field->chars;
@@ -496,6 +530,16 @@ class TextSheet : public Sheet {
         for (size_t c = 0; c < columns.size(); ++c) {
           switch (kinds[c]) {
             case Kind::Number: number(nums[k * numbers + at[c]]); break;
+            case Kind::Scaled: {
+              const int64_t v = whole[k * wholes + at[c]];
+              if (v == kSpilled) {
+                number(columns[c].field->numbers[rec - 1]);
+              } else {
+                char b[32];
+                plainMade(scaledNumberText(v, columns[c].field->numbers.store()->decimals(), b));
+              }
+              break;
+            }
             case Kind::Text:
               text(*columns[c].field, rec,
                    std::string_view(&chars[k * textBytes + at[c]], size_t(columns[c].field->width)));

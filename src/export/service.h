@@ -105,6 +105,9 @@ void writeFields(Sheet& sheet, const Table& t, std::span<const std::string_view>
 // decimals (every value a field of up to four decimals holds) are written
 // digit by digit, the rest by the formatter.
 std::string_view numberText(double v, char* out);
+// The same text for k / 10^decimals (decimals 0 to 4, |k| below 2^53),
+// the value of a narrow number column, from k itself.
+std::string_view scaledNumberText(int64_t k, int decimals, char* out);
 // The same text for the bytes of a number field of that width (blanks, a
 // sign, digits and a point, as the tables write numbers): numberText() of
 // the number they read as, without reading it. False for any other bytes

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -351,6 +352,26 @@ TEST(ExportService, QuickTextCellsAndMadeTextViewsAreWrittenAsTheirCells) {
                 cells);
       EXPECT_NE(cells.find(format == Format::Csv ? "\"a, b\"" : "\"tab\there\""), std::string::npos);
     }
+}
+
+// A narrow column's whole numbers written as text without the double:
+// every 16-bit number and 32-bit ones at the edges and at random, at each
+// of zero to four decimals, against numberText() of the value the column
+// reads as.
+TEST(ExportService, NarrowNumbersAreWrittenAsTheValuesTheyReadAs) {
+  auto same = [](int64_t k, int d) {
+    const double v = d ? double(k) / numfmt::powerOfTen(d) : double(k);
+    char a[32], b[32];
+    ASSERT_EQ(scaledNumberText(k, d, b), numberText(v, a)) << k << " at " << d << " decimals";
+  };
+  std::mt19937_64 rng(84);
+  for (int d = 0; d <= 4; ++d) {
+    for (int64_t k = INT16_MIN; k <= INT16_MAX; ++k) same(k, d);
+    for (int64_t k : {int64_t(INT32_MIN), int64_t(INT32_MIN) + 1, int64_t(INT32_MAX), int64_t(1000000000),
+                      int64_t(-999999999)})
+      same(k, d);
+    for (int i = 0; i < 100000; ++i) same(int64_t(int32_t(rng())), d);
+  }
 }
 
 // The bytes of a number field written as text without reading the number:
