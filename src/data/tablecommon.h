@@ -76,7 +76,10 @@ struct TableAccess {
                         const std::vector<Field>& blank = {});
 
   // tablerewrite.cpp
-  static void permuteColumn(detail::Column& c, const std::vector<int>& order);
+  // A text column's new bytes go into `spare` when it has their size; its
+  // old bytes are the spare after it.
+  static void permuteColumn(detail::Column& c, const std::vector<int>& order,
+                            detail::ColumnVector<char>* spare = nullptr);
   static void permute(Table& t, const std::vector<int>& order);
   template <class Change> static void rewrite(Table& t, Change change);
 

@@ -27,13 +27,53 @@ using detail::Column;
 using detail::codePageOf;
 using Kind = detail::Column::Kind;
 
-void TableAccess::permuteColumn(Column& c, const std::vector<int>& order) {
+namespace {
+
+// Copies the texts of `width` bytes at the record numbers of `order` to
+// `out`, one after another: copies of 8 bytes (the last one overlapping
+// the one before) or a fixed short one, where a call of memcpy a value
+// cost more than its bytes.
+void gatherTexts(char* out, const char* in, size_t width, const std::vector<int>& order) {
+  const size_t n = order.size();
+  auto each = [&](auto copy) {
+    for (size_t i = 0; i < n; ++i) copy(out + i * width, in + size_t(order[i] - 1) * width);
+  };
+  switch (width) {
+    case 1: each([](char* d, const char* s) { *d = *s; }); return;
+    case 2: each([](char* d, const char* s) { std::memcpy(d, s, 2); }); return;
+    case 3: each([](char* d, const char* s) { std::memcpy(d, s, 3); }); return;
+    case 4: each([](char* d, const char* s) { std::memcpy(d, s, 4); }); return;
+    case 5: case 6: case 7:
+      each([width](char* d, const char* s) {
+        std::memcpy(d, s, 4);
+        std::memcpy(d + width - 4, s + width - 4, 4);
+      });
+      return;
+    default:
+      if (width > 256) break;
+      each([width](char* d, const char* s) {
+        size_t k = 0;
+        for (; k + 8 <= width; k += 8) std::memcpy(d + k, s + k, 8);
+        if (k < width) std::memcpy(d + width - 8, s + width - 8, 8);
+      });
+      return;
+  }
+  each([width](char* d, const char* s) { std::memcpy(d, s, width); });
+}
+
+}  // namespace
+
+void TableAccess::permuteColumn(Column& c, const std::vector<int>& order, detail::ColumnVector<char>* spare) {
   switch (c.kind) {
     case Kind::Text: {
-      detail::ColumnVector<char> out(order.size() * size_t(c.width));
-      for (size_t i = 0; i < order.size(); ++i)
-        std::memcpy(out.data() + i * size_t(c.width), c.text.data() + size_t(order[i] - 1) * size_t(c.width), size_t(c.width));
+      const size_t bytes = order.size() * size_t(c.width);
+      detail::ColumnVector<char> fresh;
+      detail::ColumnVector<char>& out = spare && spare->size() == bytes ? *spare : fresh;
+      if (&out == &fresh) fresh.resize(bytes);
+      if (c.width > 0) gatherTexts(out.data(), c.text.data(), size_t(c.width), order);
+      // The column's old bytes become the spare.
       c.text.swap(out);
+      if (spare && &out == &fresh) spare->swap(fresh);
       break;
     }
     case Kind::Number: c.number = c.number.picked(order); break;
@@ -58,7 +98,32 @@ void TableAccess::permute(Table& t, const std::vector<int>& order) {
   size_t rowBytes = 0;
   for (const auto& cp : t.cols_) rowBytes += cp->kind == Kind::Text ? size_t(cp->width) : 8;
   unsigned threads = order.size() * rowBytes < (32u << 20) ? 1 : threadsUpTo(8);
-  parallelFor(t.cols_.size(), threads, [&](size_t k) { permuteColumn(*t.cols_[k], order); });
+  // Work in chains of columns: when every record stays, a chain of up to
+  // four text columns of one width takes one new buffer, each column's old
+  // bytes taking the next one's, so that a large table faults in and frees
+  // a quarter of the pages; the widest chains first, so that no thread is
+  // left with a wide one at the end.
+  const bool whole = order.size() == size_t(t.n_);
+  auto bytesOf = [&](size_t k) { return t.cols_[k]->kind == Kind::Text ? size_t(t.cols_[k]->width) : 8; };
+  std::vector<std::vector<size_t>> chains;
+  std::vector<std::pair<int, size_t>> open;  // (width, chain) of the chains still taking columns
+  for (size_t k = 0; k < t.cols_.size(); ++k) {
+    const bool text = t.cols_[k]->kind == Kind::Text;
+    auto at = std::find_if(open.begin(), open.end(), [&](const auto& x) { return x.first == t.cols_[k]->width; });
+    if (!whole || !text || at == open.end()) {
+      chains.push_back({k});
+      if (whole && text) open.emplace_back(t.cols_[k]->width, chains.size() - 1);
+      continue;
+    }
+    chains[at->second].push_back(k);
+    if (chains[at->second].size() == 4) open.erase(at);
+  }
+  auto chainBytes = [&](const std::vector<size_t>& c) { return bytesOf(c[0]) * c.size(); };
+  std::stable_sort(chains.begin(), chains.end(), [&](const auto& a, const auto& b) { return chainBytes(a) > chainBytes(b); });
+  parallelFor(chains.size(), threads, [&](size_t k) {
+    detail::ColumnVector<char> spare;
+    for (size_t c : chains[k]) permuteColumn(*t.cols_[c], order, chains[k].size() > 1 ? &spare : nullptr);
+  });
   std::vector<uint8_t> del(order.size());
   int deleted = 0;
   for (size_t i = 0; i < order.size(); ++i) deleted += (del[i] = t.deleted_[size_t(order[i] - 1)]) != 0;

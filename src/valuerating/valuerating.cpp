@@ -139,20 +139,81 @@ std::vector<int> dayAndKickOffOrder(const Table& list, const ValueRatingFields& 
   const size_t n = size_t(list.recordCount());
   const int32_t* days = list.days(f.datameci);
   const char* kickOffs = list.chars(f.orameci);
-  std::vector<std::pair<uint64_t, int>> keyed(n);
-  for (size_t i = 0; i < n; ++i) {
+  auto kickOff = [&](size_t i) {
     uint32_t kick = 0;
     for (size_t b = 0; b < 4; ++b)
       kick = kick << 8 | (b < width ? uint32_t(static_cast<unsigned char>(kickOffs[i * width + b])) : 0u);
+    return kick;
+  };
+  // A list of many games over a few thousand days: counted out by day in
+  // record order, then each day's games sorted by (kick-off, record), the
+  // same order as the sort of all keys below, in a fraction of its time.
+  int32_t first = 0, last = 0;
+  for (size_t i = 0; i < n; ++i) {
+    first = i == 0 ? days[i] : std::min(first, days[i]);
+    last = i == 0 ? days[i] : std::max(last, days[i]);
+  }
+  if (n >= 1024 && uint64_t(int64_t(last) - int64_t(first)) < uint64_t(n)) {
+    const size_t span = size_t(int64_t(last) - int64_t(first)) + 1;
+    std::vector<uint32_t> at(span + 1, 0);
+    for (size_t i = 0; i < n; ++i) ++at[size_t(days[i] - first) + 1];
+    for (size_t d = 1; d <= span; ++d) at[d] += at[d - 1];
+    std::vector<std::pair<uint32_t, int>> keyed(n);
+    for (size_t i = 0; i < n; ++i) keyed[at[size_t(days[i] - first)]++] = {kickOff(i), int(i) + 1};
+    // `at` now holds each day's end.
+    for (size_t d = 0, from = 0; d < span; from = at[d++])
+      if (at[d] - from > 1) std::sort(keyed.begin() + long(from), keyed.begin() + long(at[d]));
+    std::vector<int> order(n);
+    for (size_t i = 0; i < n; ++i) order[i] = keyed[i].second;
+    return order;
+  }
+  std::vector<std::pair<uint64_t, int>> keyed(n);
+  for (size_t i = 0; i < n; ++i) {
     // The day's sign bit flipped, so that unsigned order is the days' order.
     const uint64_t day = uint32_t(days[i]) ^ 0x80000000u;
-    keyed[i] = {day << 32 | kick, int(i) + 1};
+    keyed[i] = {day << 32 | kickOff(i), int(i) + 1};
   }
   std::sort(keyed.begin(), keyed.end());
   std::vector<int> order(n);
   for (size_t i = 0; i < n; ++i) order[i] = keyed[i].second;
   return order;
 }
+
+}  // namespace
+
+// The records sorted by their code as the stored bytes compare, ties kept
+// in their order: a stable sort through raw(). Codes of at most 16 bytes
+// are sorted as (two 64-bit keys, place) triples instead.
+std::vector<int> inCodeOrder(const Table& t, Field code, std::vector<int> records) {
+  const size_t width = size_t(t.def(code).width);
+  if (t.def(code).type != FieldType::Character || width > 16) {
+    std::stable_sort(records.begin(), records.end(), [&](int a, int b) { return t.raw(code, a) < t.raw(code, b); });
+    return records;
+  }
+  struct Keyed {
+    uint64_t hi, lo;
+    uint32_t place;
+    bool operator<(const Keyed& o) const { return hi != o.hi ? hi < o.hi : lo != o.lo ? lo < o.lo : place < o.place; }
+  };
+  std::vector<Keyed> keyed(records.size());
+  const char* bytes = t.chars(code);
+  bool inOrder = true;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const unsigned char* c = reinterpret_cast<const unsigned char*>(bytes + size_t(records[i] - 1) * width);
+    uint64_t k[2] = {0, 0};
+    // Big-endian, blanks past the width as zero bytes: unsigned order is memcmp's.
+    for (size_t b = 0; b < 16; ++b) k[b / 8] = k[b / 8] << 8 | (b < width ? c[b] : 0u);
+    keyed[i] = {k[0], k[1], uint32_t(i)};
+    if (i > 0 && keyed[i] < keyed[i - 1]) inOrder = false;
+  }
+  if (inOrder) return records;
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<int> out(records.size());
+  for (size_t i = 0; i < keyed.size(); ++i) out[i] = records[keyed[i].place];
+  return out;
+}
+
+namespace {
 
 // The My Leagues list of a league choice; none for the others.
 const std::string* myLeaguesOf(const RatingvWorld& w, int choice) {
@@ -346,9 +407,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       return std::find(unticked.begin(), unticked.end(), leagueOf(meciuri.raw(mf.codmeci, r))) != unticked.end();
     });
   }
-  std::stable_sort(picked.begin(), picked.end(), [&](int a, int b) {
-    return meciuri.raw(mf.codmeci, a) < meciuri.raw(mf.codmeci, b);
-  });
+  picked = inCodeOrder(meciuri, mf.codmeci, std::move(picked));
 
   // The games are priced and stored in code order (a league's games
   // together, so its sample is built once, and each row's fields read in
@@ -374,10 +433,20 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
     };
     auto fill = [&](Texts& t, int from, int to) {
       std::string code, text;
+      // The league's text is a function of the code's first four bytes,
+      // which the rows of a league (side by side in code order) share.
+      std::string leagueHead, league;
+      bool known = false;
       for (int r = from; r <= to; ++r) {
         code = text::trim(list.raw(f.codmeci, r));
         t.flag.add(r, std::string_view(code).substr(0, std::min<size_t>(2, code.size())));
-        t.league.add(r, leagueColumnText(code, w.leaguesType));
+        const std::string_view head = std::string_view(code).substr(0, std::min<size_t>(4, code.size()));
+        if (!known || head != leagueHead) {
+          leagueHead.assign(head);
+          league = leagueColumnText(head, w.leaguesType);
+          known = true;
+        }
+        t.league.add(r, league);
         t.kickOff.add(r, localKickOff(list.date(f.datameci, r), list.raw(f.orameci, r), w.timezone));
         if (football::isPlayed(list.raw(f.stare, r)))
           t.result.add(r, valueResultText(int(list.num(f.scor1, r)), int(list.num(f.scor2, r)),
@@ -453,6 +522,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
     Samples sample;
     std::vector<SampleGoals> similar;
     std::vector<int32_t> place;
+    std::vector<int> earlier;
   };
   auto priceRun = [&](const Run& run, Scratch& s, auto&& before, auto&& row) {
     Samples& sample = s.sample;
@@ -488,14 +558,16 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
     sample.build(std::move(games), walk != 0 && (runSize < counting_.orderedRun || swept) ? walk + 2 : walk,
                  index_.teamCount());
     s.similar.clear();
+    // Each game's count of earlier sample games.
+    s.earlier.clear();
+    for (int q = k0; q <= end; ++q) s.earlier.push_back(sample.earlier(listDays[q - 1]));
     if (swept) {
-      std::vector<int> runEarlier;
-      for (int q = k0; q <= end; ++q) runEarlier.push_back(sample.earlier(listDays[q - 1]));
+      const std::vector<int>& runEarlier = s.earlier;
       const std::span<const double> runHome(listHome.data() + (k0 - 1), runSize),
           runAway(listAway.data() + (k0 - 1), runSize);
       if (runSize * counting_.wholeShare >= sample.dated.size())
         sample.similarMany(runEarlier, runHome, runAway, o.opthomeelo, o.optawayelo, o.spndifferenceelo, s.similar,
-                           counting_.narrowBelow);
+                           counting_.narrowBelow, counting_.scanned);
       else {
         std::array<std::vector<int32_t>, 2> byElo;
         {
@@ -512,7 +584,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
     for (int k = k0; k <= end; ++k) {
       const int r = k;
       if (!before(k)) return false;
-      const int earlier = sample.earlier(listDays[r - 1]);
+      const int earlier = s.earlier[size_t(k - k0)];
       const double eh = listHome[size_t(r - 1)], ea = listAway[size_t(r - 1)];
       const SampleGoals similar = s.similar.empty()
                                       ? sample.similar(earlier, o.opthomeelo, o.optawayelo, eh, ea, o.spndifferenceelo)
@@ -630,8 +702,13 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
             if (stop) return;
             const size_t rows = d.recs.size();
             d.columns.resize(values.size());
-            for (size_t k = 0; k < rows; ++k)
-              for (size_t j = 0; j < width; ++j) d.columns[j * rows + k] = values[k * width + j];
+            // Turned eight rows at a time, so that each field's eight values
+            // go to one cache line rather than to eight.
+            for (size_t k0 = 0; k0 < rows; k0 += 8) {
+              const size_t k1 = std::min(rows, k0 + 8);
+              for (size_t j = 0; j < width; ++j)
+                for (size_t k = k0; k < k1; ++k) d.columns[j * rows + k] = values[k * width + j];
+            }
             std::lock_guard<std::mutex> g(lock);
             finished.push_back(std::move(d));
             ready.notify_one();
@@ -655,6 +732,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       } joined{pool, stop};
       int done = 0;
       std::vector<Done> taken;
+      Done together{0, {}, {}, {}};
       for (bool last = false; !last;) {
         {
           std::unique_lock<std::mutex> g(lock);
@@ -666,8 +744,25 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
           const Run& run = runs[d.run];
           for (int r = run.first; r <= run.last; ++r) alertOf(r);
           for (int r : d.recs) keep(r);
-          priced.writeColumns(list, d.recs, d.columns, d.scores);
           done += run.last - run.first + 1;
+        }
+        // The runs that came in together go in one bulk write.
+        if (taken.size() == 1) priced.writeColumns(list, taken[0].recs, taken[0].columns, taken[0].scores);
+        else if (taken.size() > 1) {
+          size_t rows = 0, at = 0;
+          for (const Done& d : taken) rows += d.recs.size();
+          together.recs.clear();
+          together.scores.clear();
+          together.columns.resize(rows * width);
+          for (const Done& d : taken) {
+            const size_t dr = d.recs.size();
+            for (size_t j = 0; j < width; ++j)
+              std::copy_n(d.columns.begin() + long(j * dr), dr, together.columns.begin() + long(j * rows + at));
+            together.recs.insert(together.recs.end(), d.recs.begin(), d.recs.end());
+            together.scores += d.scores;
+            at += dr;
+          }
+          priced.writeColumns(list, together.recs, together.columns, together.scores);
         }
         taken.clear();
         if (stop) continue;

@@ -101,12 +101,14 @@ class ValueRatingEngine {
   // `threads` threads (its display texts too); a shorter one game by game
   // on the caller's. The whole-history sweep keeps its counts in 16 bits
   // for a sample of fewer than `narrowBelow` games (65,536 at most), in
-  // 32 otherwise.
+  // 32 otherwise; its nodes over at most `scanned` games are read game by
+  // game (0: none).
   struct Counting {
     size_t sweepRun = 64, orderedRun = 32, wholeShare = 4, stretch = 1024;
     size_t parallelFrom = 20000;
     unsigned threads = 8;
     size_t narrowBelow = 65536;
+    size_t scanned = 32;
   };
   explicit ValueRatingEngine(Context& ctx) : ctx_(ctx) {}
   ValueRatingEngine(Context& ctx, Counting counting) : ctx_(ctx), counting_(counting) {}
@@ -153,6 +155,10 @@ void sortValueList(Table& ratingv, std::string_view field, bool descending);
 // The code of record L - 12 of `campionate` for a league choice L from 13
 // on; "" for any other choice or a record the table lacks.
 std::string chosenLeagueCode(const Table& campionate, int choice);
+
+// `records` sorted by their `code` bytes (a text field), ties kept in
+// their order, as a stable sort of them by raw() gives.
+std::vector<int> inCodeOrder(const Table& t, Field code, std::vector<int> records);
 
 // The text of a played game's score: "2-1 (1-0)", one character a count,
 // "*" from 10.

@@ -13,7 +13,6 @@ namespace zelkor::valuerating {
 
 namespace {
 
-using Grid = football::GoalGrid<long long>;
 constexpr long long kOne = 1'000'000;  // a cell is t_h × t_a millionths
 
 // "h-a (cc.cc); " with the chance in hundredths of a percent, added to
@@ -87,22 +86,34 @@ MarketFigures priceSample(const SampleGoals& sample) {
   out.validated = sample.games;
   const std::array<int, 10> th = goalTenths(sample.home, sample.games);
   const std::array<int, 10> ta = goalTenths(sample.away, sample.games);
-  Grid::Column h{}, a{};
-  for (size_t k = 0; k < 10; ++k) h[k] = th[k], a[k] = ta[k];
-  const Grid g(h, a, kOne);
-
+  // The goal grid's cell h-a is th[h] × ta[a] millionths and each market
+  // a sum of whole cells (the grid's own sums of them are exact), so each
+  // is taken here from running sums of the away side, in whole numbers:
+  // the same numbers, without the grid's hundred cells.
+  std::array<long long, 11> below{};  // below[k]: away tenths of fewer than k goals
+  for (size_t a = 0; a < 10; ++a) below[a + 1] = below[a] + ta[a];
+  const long long all = below[10];
+  long long home = 0, draw = 0, away = 0, scoring = 0;
+  for (size_t h = 0; h < 10; ++h) {
+    home += th[h] * below[h];
+    draw += th[h] * ta[h];
+    away += th[h] * (all - below[h + 1]);
+    if (h >= 1) scoring += th[h];
+  }
   std::array<long long, kValueMarkets> m{};
-  m[kMHome] = g.sums().home;
-  m[kMDraw] = g.sums().draw;
-  m[kMAway] = g.sums().away;
-  m[kMGG] = g.bothScore();
-  m[kMNG] = g.notBothScore();
-  const int lineOf[5] = {0, 1, 2, 3, 4};  // 0.5, 1.5, 2.5, 3.5, 4.5
+  m[kMHome] = home;
+  m[kMDraw] = draw;
+  m[kMAway] = away;
+  m[kMGG] = scoring * (all - ta[0]);
+  m[kMNG] = kOne - m[kMGG];
   const int overAt[5] = {kMOver05, kMOver15, kMOver25, kMOver35, kMOver45};
   const int underAt[5] = {kMUnder05, kMUnder15, kMUnder25, kMUnder35, kMUnder45};
-  for (int i = 0; i < 5; ++i) {
-    m[size_t(underAt[i])] = g.under(lineOf[i]);
-    m[size_t(overAt[i])] = g.over(lineOf[i]);
+  for (size_t x = 0; x < 5; ++x) {
+    // Total goals at most x: away goals at most x - h.
+    long long under = 0;
+    for (size_t h = 0; h <= x; ++h) under += th[h] * below[x - h + 1];
+    m[size_t(underAt[x])] = under;
+    m[size_t(overAt[x])] = kOne - under;
   }
   for (size_t k = 0; k < m.size(); ++k) {
     out.prob[k] = double(m[k]) / 10000;
@@ -112,10 +123,25 @@ MarketFigures priceSample(const SampleGoals& sample) {
     out.gh[k] = th[k] / 10.0;
     out.ga[k] = ta[k] / 10.0;
   }
-  const auto picks = g.likeliest(5);
+  // The five likeliest scores of 0-4 goals a side with a chance above 0;
+  // of equal chances the one with fewer home goals, then fewer away goals.
   out.score.reserve(5 * 13);
-  for (const auto& p : picks) addScoreEntry(out.score, p.home, p.away, football::roundedQuotient(p.chance, 100));
-  for (size_t i = picks.size(); i < 5; ++i) addScoreEntry(out.score, 1, 1, 0);
+  std::array<bool, 25> taken{};
+  int picked = 0;
+  for (; picked < 5; ++picked) {
+    int bh = -1, ba = -1;
+    long long best = 0;
+    for (int h = 0; h < 5; ++h)
+      for (int a = 0; a < 5; ++a) {
+        const long long c = (long long)th[size_t(h)] * ta[size_t(a)];
+        if (taken[size_t(h * 5 + a)] || !(c > 0)) continue;
+        if (bh < 0 || c > best) bh = h, ba = a, best = c;
+      }
+    if (bh < 0) break;
+    taken[size_t(bh * 5 + ba)] = true;
+    addScoreEntry(out.score, bh, ba, football::roundedQuotient(best, 100));
+  }
+  for (int i = picked; i < 5; ++i) addScoreEntry(out.score, 1, 1, 0);
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include "valuerating/valueratingsample.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 namespace zelkor::valuerating {
@@ -154,17 +155,37 @@ struct alignas(Width * sizeof(Count) == 64 ? 64 : alignof(Count)) GoalCounts {
 
 void ValueRatingEngine::Samples::similarMany(std::span<const int> earlier, std::span<const double> eh,
                                              std::span<const double> ea, bool home, bool away, double w,
-                                             std::vector<SampleGoals>& out, size_t narrowBelow) const {
+                                             std::vector<SampleGoals>& out, size_t narrowBelow,
+                                             size_t scanned) const {
   if (dated.size() < std::min<size_t>(narrowBelow, 65536))
-    similarManyIn<GoalCounts<uint16_t, 32>>(earlier, eh, ea, home, away, w, out);
+    similarManyIn<GoalCounts<uint16_t, 32>>(earlier, eh, ea, home, away, w, out, scanned);
   else
-    similarManyIn<GoalCounts<int32_t, 22>>(earlier, eh, ea, home, away, w, out);
+    similarManyIn<GoalCounts<int32_t, 22>>(earlier, eh, ea, home, away, w, out, scanned);
 }
+
+namespace {
+
+// The first place in sorted `v` (n > 0 values) whose value is not below
+// `lo`, and the first whose value is above `hi`: lower_bound and
+// upper_bound, the two searches interleaved and without branches, so
+// that their reads overlap.
+inline std::pair<size_t, size_t> windowIn(const double* v, size_t n, double lo, double hi) {
+  const double *l = v, *u = v;
+  for (size_t len = n; len > 1;) {
+    const size_t half = len / 2;
+    l = l[half - 1] < lo ? l + half : l;
+    u = u[half - 1] <= hi ? u + half : u;
+    len -= half;
+  }
+  return {size_t(l - v) + (*l < lo), size_t(u - v) + (*u <= hi)};
+}
+
+}  // namespace
 
 template <class Counts>
 void ValueRatingEngine::Samples::similarManyIn(std::span<const int> earlier, std::span<const double> eh,
                                                std::span<const double> ea, bool home, bool away, double w,
-                                               std::vector<SampleGoals>& out) const {
+                                               std::vector<SampleGoals>& out, size_t scanned) const {
   constexpr size_t kWidth = sizeof(Counts{}.v) / sizeof(Counts{}.v[0]);
   const size_t n = dated.size();
   const bool both = home && away;
@@ -177,32 +198,52 @@ void ValueRatingEngine::Samples::similarManyIn(std::span<const int> earlier, std
   });
   std::vector<double> sortedPrimary(n);
   std::vector<int> rank(n);
+  // The games in rank order, as a scanned node reads them.
+  std::vector<EloEntry> byRank(n);
   for (size_t i = 0; i < n; ++i) {
     sortedPrimary[i] = primary(dated[size_t(order[i])]);
     rank[size_t(order[i])] = int(i);
+    byRank[i] = dated[size_t(order[i])];
   }
-  // Node j (1 to n) holds ranks j - lowbit(j) to j - 1, by away rating.
+  // Node j (1 to n) holds ranks j - lowbit(j) to j - 1. A node of more than
+  // `scanned` ranks keeps them by away rating (when both sides count) with
+  // running goal counts; a smaller one is read game by game, a game counting
+  // once it is in (its place is below the games entered).
+  auto counted = [&](size_t lb) { return lb > scanned; };
   std::vector<size_t> start(n + 2, 0);
-  for (size_t j = 1; j <= n; ++j) start[j + 1] = start[j] + (j & (~j + 1));
-  std::vector<std::pair<double, int>> inner(start[n + 1]);
   for (size_t j = 1; j <= n; ++j) {
     const size_t lb = j & (~j + 1);
-    for (size_t t = 0; t < lb; ++t) {
-      const int pos = order[j - lb + t];
-      inner[start[j] + t] = {dated[size_t(pos)].away, pos};
-    }
-    if (both) std::sort(inner.begin() + long(start[j]), inner.begin() + long(start[j] + lb));
+    start[j + 1] = start[j] + (counted(lb) ? lb : 0);
   }
-  std::vector<Counts> tree(inner.size(), Counts{});
+  // Per counted node: its away ratings in order, for the searches, and
+  // where each of its ranks lies in that order, for the inserts.
+  std::vector<double> awayIn(both ? start[n + 1] : 0);
+  std::vector<uint32_t> slotOf(both ? start[n + 1] : 0);
+  if (both) {
+    std::vector<std::pair<double, int>> inner;
+    for (size_t j = 1; j <= n; ++j) {
+      const size_t lb = j & (~j + 1);
+      if (!counted(lb)) continue;
+      inner.resize(lb);
+      for (size_t t = 0; t < lb; ++t) inner[t] = {byRank[j - lb + t].away, int(t)};
+      std::sort(inner.begin(), inner.end(), [&](const auto& x, const auto& y) {
+        return x.first < y.first || (x.first == y.first && byRank[j - lb + size_t(x.second)].pos < byRank[j - lb + size_t(y.second)].pos);
+      });
+      for (size_t t = 0; t < lb; ++t) {
+        awayIn[start[j] + t] = inner[t].first;
+        slotOf[start[j] + size_t(inner[t].second)] = uint32_t(t);
+      }
+    }
+  }
+  std::vector<Counts> tree(start[n + 1], Counts{});
   auto insert = [&](int pos) {
     const EloEntry& e = dated[size_t(pos)];
-    for (size_t j = size_t(rank[size_t(pos)]) + 1; j <= n; j += j & (~j + 1)) {
+    const size_t r = size_t(rank[size_t(pos)]);
+    for (size_t j = r + 1; j <= n; j += j & (~j + 1)) {
       const size_t lb = j & (~j + 1);
-      const auto first = inner.begin() + long(start[j]);
-      size_t t = 0;
-      if (both) t = size_t(std::lower_bound(first, first + long(lb), std::pair{e.away, pos}) - first);
-      else
-        t = size_t(rank[size_t(pos)]) + lb - j;  // unsorted nodes keep rank order
+      if (!counted(lb)) continue;
+      // Unsorted nodes keep rank order.
+      const size_t t = both ? slotOf[start[j] + r + lb - j] : r + lb - j;
       for (size_t k = t + 1; k <= lb; k += k & (~k + 1)) {
         Counts& c = tree[start[j] + k - 1];
         ++c[e.hg];
@@ -219,16 +260,25 @@ void ValueRatingEngine::Samples::similarManyIn(std::span<const int> earlier, std
         for (size_t i = 0; i < kWidth; ++i) acc[i] -= c[i];
     }
   };
+  int in = 0;
   // One node's games with, when both sides count, the away rating in [alo, ahi].
   auto node = [&](size_t j, double alo, double ahi, Counts& acc, int sign) {
     const size_t lb = j & (~j + 1);
+    if (!counted(lb)) {
+      using Count = std::remove_reference_t<decltype(acc[0])>;
+      for (size_t t = j - lb; t < j; ++t) {
+        const EloEntry& g = byRank[t];
+        const Count pass = Count((g.pos < in) & (!both || ((g.away >= alo) & (g.away <= ahi))));
+        if (sign > 0) acc[g.hg] += pass, acc[11 + size_t(g.ag)] += pass;
+        else acc[g.hg] -= pass, acc[11 + size_t(g.ag)] -= pass;
+      }
+      return;
+    }
     if (!both) {
       addPrefix(j, lb, acc, sign);
       return;
     }
-    const auto first = inner.begin() + long(start[j]), last = first + long(lb);
-    const size_t l = size_t(std::lower_bound(first, last, alo, [](const auto& e, double v) { return e.first < v; }) - first);
-    const size_t u = size_t(std::upper_bound(first, last, ahi, [](double v, const auto& e) { return v < e.first; }) - first);
+    const auto [l, u] = windowIn(awayIn.data() + start[j], lb, alo, ahi);
     if (u <= l) return;
     addPrefix(j, u, acc, sign);
     addPrefix(j, l, acc, -sign);
@@ -250,7 +300,6 @@ void ValueRatingEngine::Samples::similarManyIn(std::span<const int> earlier, std
   for (size_t q = 0; q < queries.size(); ++q) queries[q] = q;
   std::stable_sort(queries.begin(), queries.end(), [&](size_t a, size_t b) { return earlier[a] < earlier[b]; });
   out.assign(earlier.size(), SampleGoals{});
-  int in = 0;
   for (size_t q : queries) {
     while (in < earlier[q]) insert(in++);
     const double centre = home ? eh[q] : ea[q];

@@ -85,12 +85,15 @@ struct ValueRatingEngine::Samples {
   // steps where a walk costs its window, which on a season list is most
   // of the league.
   // A sample of fewer than `narrowBelow` games (and 65,536) keeps its
-  // counts in 16 bits.
+  // counts in 16 bits. A node of the tree over at most `scanned` ranks
+  // keeps no counts: a game reads its few games one by one, which spares
+  // the inserts and the searches most of their scattered reads.
   void similarMany(std::span<const int> earlier, std::span<const double> eh, std::span<const double> ea, bool home,
-                   bool away, double w, std::vector<SampleGoals>& out, size_t narrowBelow = 65536) const;
+                   bool away, double w, std::vector<SampleGoals>& out, size_t narrowBelow = 65536,
+                   size_t scanned = 32) const;
   template <class Counts>
   void similarManyIn(std::span<const int> earlier, std::span<const double> eh, std::span<const double> ea, bool home,
-                     bool away, double w, std::vector<SampleGoals>& out) const;
+                     bool away, double w, std::vector<SampleGoals>& out, size_t scanned) const;
 
   // The similar samples of a run of games that lie close together in a
   // long sample (a season against all the league's seasons), equal to

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <random>
 
@@ -353,6 +354,58 @@ TEST(LargeFiles, WrittenRoundAfterRoundKeepFileOrderAndFailWhole) {
     EXPECT_TRUE(f.failed());
     EXPECT_TRUE(files->readAll(fail / "saved.dbf") == old);
     EXPECT_EQ(files->list(fail.path()), std::vector<std::string>{"saved.dbf"});
+  }
+}
+
+// A reorder of a table large enough to move its columns on several
+// threads, texts of every short width copied in pieces of fixed size and
+// text columns of one width handing their old buffers on (seven of width
+// 10: a chain of four and one of three): each record holds every field of
+// the record it came from, and the deleted marks move with them.
+TEST(LargeTables, AReorderMovesEveryFieldWithItsRecord) {
+  const std::vector<int> widths = {1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17, 24, 64, 65, 254,
+                                   10, 10, 10, 10, 10, 10, 10, 1};
+  Schema schema;
+  for (size_t k = 0; k < widths.size(); ++k) schema.push_back(C("t" + std::to_string(k), widths[k]));
+  schema.push_back(N("a", 9, 3));
+  schema.push_back(N("b", 20, 6));
+  schema.push_back(D("day"));
+  schema.push_back(L("yes"));
+  const int n = 60000;  // some 36 megabytes: past the threads' threshold
+  Table t("big", schema, TableFormat{});
+  t.appendBlank(n);
+  std::mt19937 rng(5);
+  const std::vector<int> all = firstRecords(n);
+  for (size_t k = 0; k < widths.size(); ++k) {
+    std::string bytes(size_t(n) * size_t(widths[k]), ' ');
+    for (char& c : bytes) c = char('!' + rng() % 90);
+    t.setTexts(t.field("t" + std::to_string(k)), all, bytes);
+  }
+  for (int r = 1; r <= n; ++r) {
+    t.setNum(t.field("a"), r, double(rng() % 10000000) / 1000 - 5000);
+    t.setNum(t.field("b"), r, double(rng() % 1000000000) / 1e6);
+    t.setDate(t.field("day"), r, Date::fromYmd(2000, 1, 1).addDays(int(rng() % 9000)));
+    if (r % 3) t.setFlag(t.field("yes"), r, r % 2);
+  }
+  const Table before = t.clone("before");
+  auto removed = [](int r) { return r % 977 == 5; };
+  for (int r = 1; r <= n; ++r)
+    if (removed(r)) t.remove(r);
+  std::vector<int> order = all;
+  std::shuffle(order.begin(), order.end(), rng);
+  t.reorder(order);
+  ASSERT_EQ(t.recordCount(), n);
+  for (int r = 1; r <= n; ++r) {
+    const int from = order[size_t(r - 1)];
+    ASSERT_EQ(t.isDeleted(r), removed(from)) << r;
+    for (const FieldDef& d : schema) {
+      const Field f = t.field(d.name);
+      if (d.type == FieldType::Character) {
+        ASSERT_EQ(t.raw(f, r), before.raw(f, from)) << r << " " << d.name;
+      } else {
+        ASSERT_EQ(t.get(f, r), before.get(f, from)) << r << " " << d.name;
+      }
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue.h"
 #include "data/coretables.h"
 #include "platform/text.h"
 #include "support/demotemplate.h"
@@ -48,6 +49,7 @@ class ValueRatingOracle : public ::testing::Test, public testing::Fixture {
       const int row = int(i) + 1, g = games[i];
       SCOPED_TRACE(ref.code(g));
       ASSERT_EQ(std::string(text::trim(list.raw(f.codmeci, row))), ref.code(g));
+      EXPECT_EQ(list.str(f.league, row), text::trim(leagueColumnText(ref.code(g), world.leaguesType)));
       const ValueRatingReference::Figures x = ref.figures(g);
       const MarketFigures mk = priceSample(x.similar);
       const int e = expected.append();
@@ -92,6 +94,33 @@ class ValueRatingOracle : public ::testing::Test, public testing::Fixture {
 
   void checkEachWindow(RatingvOptions o);
 
+  // Every field of every row of the list as in `one`, numbers bit for bit;
+  // gives the rows with a marker.
+  int expectSameRows(const Table& one) {
+    const Table& list = ctx().tables().at(slot::ratingv);
+    EXPECT_EQ(list.recordCount(), one.recordCount());
+    EXPECT_GT(list.count(), 1000);
+    if (list.recordCount() != one.recordCount()) return 0;
+    int marked = 0;
+    for (int r = 1; r <= list.recordCount(); ++r)
+      for (int i = 0; i < int(list.schema().size()); ++i) {
+        const Field fd = list.field(list.schema()[size_t(i)].name);
+        const Value a = list.get(fd, r), b = one.get(fd, r);
+        if (std::holds_alternative<double>(a) && std::holds_alternative<double>(b)) {
+          const double x = std::get<double>(a), y = std::get<double>(b);
+          if (std::memcmp(&x, &y, sizeof x) != 0) {
+            ADD_FAILURE() << r << " " << list.def(fd).name << ": " << x << " against " << y;
+            return marked;
+          }
+        } else if (a != b) {
+          ADD_FAILURE() << r << " " << list.def(fd).name;
+          return marked;
+        }
+        if (list.def(fd).name == "verif") marked += !text::trim(list.raw(fd, r)).empty();
+      }
+    return marked;
+  }
+
   ValueRatingEngine engine{ctx()};
   // Every run of 64 games or more counted in stretches of 100 sample games.
   ValueRatingEngine stretched{ctx(), {64, 32, 0, 100}};
@@ -101,6 +130,17 @@ class ValueRatingOracle : public ::testing::Test, public testing::Fixture {
   ValueRatingEngine* running = &engine;
   RatingvWorld world;
 };
+
+// Every league's games of the seasons `first` to `last`, each against all
+// its seasons.
+RatingvOptions seasonsOf(int first, int last) {
+  RatingvOptions o;
+  o.optzile = 5;
+  o.spnseason1 = first;
+  o.spnseason2 = last;
+  o.cmbseason = 2;
+  return o;
+}
 
 RatingvOptions sevenDays() {
   RatingvOptions o;
@@ -238,24 +278,7 @@ TEST_F(ValueRatingOracle, SeveralThreadsStoreWhatOneThreadStores) {
   o.spnseason1 = 2023;
   o.spnseason2 = 2025;
   o.cmbseason = 2;
-  const auto sameRows = [&](const Table& one) {
-    ASSERT_EQ(list.recordCount(), one.recordCount());
-    ASSERT_GT(list.count(), 1000);
-    int marked = 0;
-    for (int r = 1; r <= list.recordCount(); ++r)
-      for (int i = 0; i < int(list.schema().size()); ++i) {
-        const Field fd = list.field(list.schema()[size_t(i)].name);
-        const Value a = list.get(fd, r), b = one.get(fd, r);
-        if (std::holds_alternative<double>(a) && std::holds_alternative<double>(b)) {
-          const double x = std::get<double>(a), y = std::get<double>(b);
-          ASSERT_EQ(std::memcmp(&x, &y, sizeof x), 0) << r << " " << list.def(fd).name;
-        } else {
-          ASSERT_EQ(a, b) << r << " " << list.def(fd).name;
-        }
-        if (list.def(fd).name == "verif") marked += !text::trim(list.raw(fd, r)).empty();
-      }
-    EXPECT_GT(marked, 10);
-  };
+  const auto sameRows = [&](const Table& one) { EXPECT_GT(expectSameRows(one), 10); };
   for (int variant = 0; variant < 3; ++variant) {
     SCOPED_TRACE(variant);
     if (variant == 1) o.optftht = 1, o.opthomeelo = false;
@@ -269,18 +292,60 @@ TEST_F(ValueRatingOracle, SeveralThreadsStoreWhatOneThreadStores) {
   }
 }
 
+// The whole-history sweep's tree with its small nodes read game by game
+// (none of them, the default few, nodes of up to 5 or 200 games) in
+// both count widths, against each game's sample walked over the league's
+// rating blocks: every field of every row the same, for each rating
+// window, on all leagues' histories (samples of every size, the nodes'
+// edges met at every place).
+TEST_F(ValueRatingOracle, TheSweepReadingSmallNodesGameByGameCountsWhatTheWalkCounts) {
+  Table& list = ctx().tables().at(slot::ratingv);
+  RatingvOptions o = seasonsOf(2005, 2025);
+  ValueRatingEngine walked{ctx(), {size_t(1) << 30}};
+  const ValueRatingEngine::Counting swept{64, 32, size_t(1) << 20, 1024, 20000, 8, 65536};
+  struct Way {
+    const char* name;
+    size_t scanned, narrowBelow;
+  };
+  const Way ways[] = {{"no node read game by game", 0, 65536}, {"the default", swept.scanned, 65536},
+                      {"nodes of up to 200 games", 200, 65536}, {"32-bit counts", swept.scanned, 0},
+                      {"32-bit counts, nodes of up to 5", 5, 0}};
+  struct Window {
+    bool h, a;
+    int w;
+  };
+  for (const Window& win : {Window{true, true, 50}, Window{false, true, 30}, Window{true, false, 0}, Window{true, true, 7}}) {
+    SCOPED_TRACE(std::to_string(win.h) + std::to_string(win.a) + " " + std::to_string(win.w));
+    o.opthomeelo = win.h, o.optawayelo = win.a, o.spndifferenceelo = win.w;
+    walked.refresh(o, world);
+    const Table plain = list.clone("plain");
+    for (const Way& way : ways) {
+      SCOPED_TRACE(way.name);
+      ValueRatingEngine::Counting c = swept;
+      c.scanned = way.scanned;
+      c.narrowBelow = way.narrowBelow;
+      ValueRatingEngine e{ctx(), c};
+      e.refresh(o, world);
+      expectSameRows(plain);
+    }
+  }
+}
+
 // The list's day and kick-off order, taken from one key a record, against
 // the table's own sort of the list in code order (the plain way): the same
 // games in the same places, ties in code order.
 TEST_F(ValueRatingOracle, TheListsOrderIsTheTablesSortOfItsCodeOrder) {
   Table& list = ctx().tables().at(slot::ratingv);
-  RatingvOptions o;
-  o.optzile = 5;
-  o.spnseason1 = 2022;
-  o.spnseason2 = 2025;
-  o.cmbseason = 2;
+  const RatingvOptions o = seasonsOf(2022, 2025);
   for (ValueRatingEngine* e : {&engine, &threaded}) {
     e->refresh(o, world);
+    // Fewer days than games: the list is counted out by day (the other way
+    // is the sort of every key, which the list of a week takes).
+    const ValueRatingFields lf(list);
+    std::vector<int32_t> days;
+    for (int r = 1; r <= list.recordCount(); ++r) days.push_back(list.days(lf.datameci)[r - 1]);
+    EXPECT_LT(*std::max_element(days.begin(), days.end()) - *std::min_element(days.begin(), days.end()),
+              list.recordCount());
     Table plain = list.clone("plain");
     const ValueRatingFields f(plain);
     plain.sort({{f.codmeci}});

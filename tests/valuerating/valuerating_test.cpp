@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -382,6 +383,31 @@ TEST_F(ValueRatingList, AMalformedMyGamesTableIsNamedAndTheListKept) {
 TEST(ValueRatingText, ResultTextKeepsOneCharacterACount) {
   EXPECT_EQ(valueResultText(2, 1, 1, 0), "2-1 (1-0)");
   EXPECT_EQ(valueResultText(10, 0, 6, 0), "*-0 (6-0)");
+}
+
+// The pick's order by code, from two 64-bit keys a record, against the
+// plain stable sort through raw(): codes of several widths (up to the
+// keys' 16 bytes and past them) with ties, blanks, bytes above 0x7F and
+// one code a prefix of another, over records in no order.
+TEST(ValueRatingCodeOrder, TheKeyedSortIsTheStableSortOfTheStoredBytes) {
+  const std::vector<std::string> codes = {"0101250012", "0101250012", "01012500", "0101250012", "é101250012",
+                                          "0101 50012", "",           "z",        "0101250011", "01é",
+                                          "0101250012", "Z",          "01012500",  "0",          "é"};
+  for (int width : {2, 10, 16, 17, 24}) {
+    SCOPED_TRACE(width);
+    Table t("codes", {C("codmeci", width)});
+    const Field code = t.field("codmeci");
+    for (int k = 0; k < 40; ++k) {
+      const int r = t.append();
+      t.setStr(code, r, codes[size_t(k * 7 % int(codes.size()))].substr(0, size_t(width)));
+    }
+    std::vector<int> records;
+    for (int k = 0; k < 40; ++k) records.push_back(1 + (k * 17 + 3) % 40);
+    std::vector<int> plain = records;
+    std::stable_sort(plain.begin(), plain.end(), [&](int a, int b) { return t.raw(code, a) < t.raw(code, b); });
+    EXPECT_EQ(inCodeOrder(t, code, records), plain);
+    EXPECT_EQ(inCodeOrder(t, code, plain), plain);
+  }
 }
 
 }  // namespace

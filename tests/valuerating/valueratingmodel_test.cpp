@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <iomanip>
 #include <random>
 #include <vector>
 
+#include "football/goalgrid.h"
 #include "valuerating/valueratingmodel.h"
 
 namespace zelkor::valuerating {
@@ -95,6 +98,68 @@ TEST(ValueRatingModel, RandomSamplesSumToAHundred) {
     for (auto [u, o] : {std::pair{kMUnder05, kMOver05}, {kMUnder15, kMOver15}, {kMUnder25, kMOver25},
                         {kMUnder35, kMOver35}, {kMUnder45, kMOver45}})
       EXPECT_NEAR(f.prob[size_t(u)] + f.prob[size_t(o)], 100, 1e-9);
+  }
+}
+
+// The pricing on the football kit's goal grid, as it stood before the
+// model took its sums from running sums of one side: the plain way.
+MarketFigures pricedOnTheGrid(const SampleGoals& sample) {
+  MarketFigures out;
+  out.validated = sample.games;
+  const auto th = goalTenths(sample.home, sample.games), ta = goalTenths(sample.away, sample.games);
+  football::GoalGrid<long long>::Column h{}, a{};
+  for (size_t k = 0; k < 10; ++k) h[k] = th[k], a[k] = ta[k];
+  const football::GoalGrid<long long> g(h, a, 1'000'000);
+  std::array<long long, kValueMarkets> m{};
+  m[kMHome] = g.sums().home;
+  m[kMDraw] = g.sums().draw;
+  m[kMAway] = g.sums().away;
+  m[kMGG] = g.bothScore();
+  m[kMNG] = g.notBothScore();
+  const int overAt[5] = {kMOver05, kMOver15, kMOver25, kMOver35, kMOver45};
+  const int underAt[5] = {kMUnder05, kMUnder15, kMUnder25, kMUnder35, kMUnder45};
+  for (int i = 0; i < 5; ++i) m[size_t(underAt[i])] = g.under(i), m[size_t(overAt[i])] = g.over(i);
+  for (size_t k = 0; k < m.size(); ++k) {
+    out.prob[k] = double(m[k]) / 10000;
+    out.fair[k] = m[k] > 0 ? 1e6 / double(m[k]) : 0;
+  }
+  for (size_t k = 0; k < 5; ++k) out.gh[k] = th[k] / 10.0, out.ga[k] = ta[k] / 10.0;
+  auto entry = [&](int hg, int ag, long long hundredths) {
+    char buf[48];
+    if (hundredths == 10000) std::snprintf(buf, sizeof buf, "%d-%d (100.0); ", hg, ag);
+    else std::snprintf(buf, sizeof buf, "%d-%d (%2lld.%02lld); ", hg, ag, hundredths / 100, hundredths % 100);
+    out.score += buf;
+  };
+  const auto picks = g.likeliest(5);
+  for (const auto& p : picks) entry(p.home, p.away, football::roundedQuotient(p.chance, 100));
+  for (size_t i = picks.size(); i < 5; ++i) entry(1, 1, 0);
+  return out;
+}
+
+// The model's sums and likeliest scores against the grid's, bit for bit,
+// over random samples (games of ten goals or more among them), one-sided
+// ones, a sure score and the empty sample.
+TEST(ValueRatingModel, TheSumsOfOneSideAreTheGoalGridsSums) {
+  std::mt19937 rng(9);
+  std::vector<SampleGoals> samples = {SampleGoals{}, sampleOf({{0, 0}}), sampleOf({{2, 1}, {2, 1}}),
+                                      sampleOf({{10, 0}, {11, 12}}), sampleOf({{0, 3}, {0, 4}, {0, 9}})};
+  for (int round = 0; round < 3000; ++round) {
+    std::uniform_int_distribution<int> goals(0, round % 3 == 0 ? 11 : 5), size(1, round % 5 == 0 ? 5 : 2000);
+    std::vector<std::pair<int, int>> games(size_t(size(rng)));
+    for (auto& g : games) g = {goals(rng), goals(rng)};
+    samples.push_back(sampleOf(games));
+  }
+  auto same = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+  for (size_t i = 0; i < samples.size(); ++i) {
+    SCOPED_TRACE(i);
+    const MarketFigures fast = priceSample(samples[i]), plain = pricedOnTheGrid(samples[i]);
+    for (size_t k = 0; k < size_t(kValueMarkets); ++k) {
+      ASSERT_TRUE(same(fast.prob[k], plain.prob[k])) << k << " " << fast.prob[k] << " " << plain.prob[k];
+      ASSERT_TRUE(same(fast.fair[k], plain.fair[k])) << k;
+    }
+    for (size_t k = 0; k < 5; ++k) ASSERT_TRUE(same(fast.gh[k], plain.gh[k]) && same(fast.ga[k], plain.ga[k]));
+    ASSERT_EQ(fast.score, plain.score);
+    ASSERT_EQ(fast.validated, plain.validated);
   }
 }
 
