@@ -40,6 +40,9 @@ struct Engine::Run {
   std::array<std::array<int, 5>, 5> scoreMatrix{};  // the head-to-head step's counts
   std::vector<football::AlertDefinition> alerts;    // read once at the start; none without the tables
   GameFigures figures;  // of the game being visited
+  // The head-to-head distributions worked out beside the walk; waited
+  // for before the step, and on every way out (the future's end).
+  std::future<ReadyDistributions> distributions;
 };
 
 struct Engine::MatchReader {
@@ -218,17 +221,7 @@ RunOutcome Engine::run(int refresh, const PageControls& controls, RunView& view)
       out.message = "No games for selected period";
       ctx_.prompter().tell(Icon::None, "Info", out.message);
     } else {
-      // The distributions' pool of similar games is brought up to date
-      // beside the walk, which only reads the match table too; the step
-      // after the walk reads it.
-      std::future<void> pool;
-      if (s.headToHead == HeadToHead::FullTimeScores || s.headToHead == HeadToHead::HalfTimeScores ||
-          s.headToHead == HeadToHead::HalfFull) {
-        const Table& m = ctx_.tables().at(zelkor::slot::meciuri);
-        pool = std::async(std::launch::async, [this, &m] { similar_.count(m, "", Date(), 0, 0, 0); });
-      }
       walk(run);
-      if (pool.valid()) pool.get();
     }
     afterWalk(run);
     guard.finish();
@@ -254,6 +247,17 @@ void Engine::walk(Run& run) {
   if (t.recordCount() != t.count()) t.pack();
   const std::vector<Date> shown = showKickOffs(t, f, s.timeZone, ctx_.clock().now());
   const int n = t.count();
+  // The head-to-head distributions read each row's league, date and
+  // ratings, which the walk leaves as they are: they are worked out on
+  // threads of their own beside the walk (reading the match table and the
+  // pool of similar games only) and written by the step after it.
+  if (ReadyDistributions ready = distributionQueries(t, s.headToHead); !ready.queries.empty()) {
+    const Table& m = ctx_.tables().at(zelkor::slot::meciuri);
+    run.distributions = std::async(std::launch::async, [this, &m, ready = std::move(ready)]() mutable {
+      workOutDistributions(ready, m, similar_);
+      return std::move(ready);
+    });
+  }
   // A game the walk does not reach keeps no alert or streak flag of an
   // earlier run.
   t.forEach([&](int r) {
@@ -294,6 +298,9 @@ void Engine::walk(Run& run) {
   std::vector<TeamKey> keys;
   bool prepare = true;
   int done = 0;
+  // The listed games of the stretch planned last, from visit `planned`.
+  std::vector<ListedGame> stretch;
+  size_t planned = 0;
   for (size_t v = 0; v < visits.size(); ++v) {
     const int r = visits[v];
     if (!progress.keepGoing()) {
@@ -304,9 +311,12 @@ void Engine::walk(Run& run) {
       MatchReader& reader = this->reader();
       index_.updateDated(*reader.table);
       keys.clear();
-      for (size_t w = v; w < std::min(visits.size(), v + kPreparedGames); ++w)
-        teamTablesOf(s, listedGame(t, f, visits[w], shown[size_t(visits[w])]), run.computesHome, run.computesAway,
-                     keys);
+      stretch.clear();
+      planned = v;
+      for (size_t w = v; w < std::min(visits.size(), v + kPreparedGames); ++w) {
+        stretch.push_back(listedGame(t, f, visits[w], shown[size_t(visits[w])]));
+        teamTablesOf(s, stretch.back(), run.computesHome, run.computesAway, keys);
+      }
       // Where no game of a stretch reads a team table the settings read
       // none (their seasons are one or two), and the rest is not planned.
       prepare = !keys.empty();
@@ -315,7 +325,9 @@ void Engine::walk(Run& run) {
     ++done;
     progress.status("Processing game no " + std::to_string(done + 1) + " out of " + std::to_string(n + 1) +
                     ". Press ESC to cancel!");
-    const ListedGame game = listedGame(t, f, r, shown[size_t(r)]);
+    // A visit writes its own row only: the game read when its stretch
+    // was planned is the game.
+    const ListedGame game = v - planned < stretch.size() ? std::move(stretch[v - planned]) : listedGame(t, f, r, shown[size_t(r)]);
     run.figures = computeGame(s, game, run.computesHome, run.computesAway);
     if (s.home.filterOn) t.setNum(f.jucatori1, r, run.figures.homeStreak);
     if (s.away.filterOn) t.setNum(f.jucatori2, r, run.figures.awayStreak);
@@ -656,7 +668,9 @@ PointsPerGame Engine::pointsPerGame(const EngineSettings& s, const ListedGame& g
       // The team's other games of the line are asked too (by the samples
       // of its opponents): the answer before each of them is worked out
       // in one pass over the line, as before() sums them.
-      uint8_t& filled = o.filledLines[std::string(team)];
+      auto lines = o.filledLines.find(team);
+      if (lines == o.filledLines.end()) lines = o.filledLines.emplace(std::string(team), 0).first;
+      uint8_t& filled = lines->second;
       const uint8_t bit = uint8_t(1u << unsigned(line));
       if (!(filled & bit)) {
         filled |= bit;
@@ -803,8 +817,10 @@ void Engine::alertText(Run& run, const ListedGame& game) {
 void Engine::headToHeadStep(Run& run) {
   Table& t = *run.list;
   ProgressRun progress(ctx_.progress(), std::max(1, t.recordCount()));
+  std::optional<ReadyDistributions> ready;
+  if (run.distributions.valid()) ready = run.distributions.get();
   writeHeadToHead(t, ctx_.tables().at(zelkor::slot::meciuri), run.settings.headToHead, run.settings.home.venueStyle,
-                  similar_, index_.teams(), [&](int r) { progress->step(r); });
+                  similar_, index_.teams(), [&](int r) { progress->step(r); }, 0, ready ? &*ready : nullptr);
   progress->step(0);
 }
 

@@ -21,9 +21,10 @@
 //    date and kick-off flag, and the rows the highlight condition keeps
 //    are visited one by one: Esc is polled before each, the status line
 //    reads "Processing game no k + 1 out of N + 1. Press ESC to cancel!",
-//    the per-game stages run, the bar moves to k. Meanwhile a
-//    distribution step's pool of similar games is brought up to date on a
-//    thread of its own (the walk reads the match table only).
+//    the per-game stages run, the bar moves to k. Meanwhile the
+//    head-to-head distributions are worked out on threads of their own
+//    (they read rows' fields the walk does not write, and the match
+//    table), for the step after the walk to write.
 // 5. After the walk: "Show only my alerts", form or ELO, places of a
 //    rebuilt list, the head-to-head step, the final order (stored date and
 //    kick-off, then game code, season descending), the total-games text,
@@ -49,10 +50,12 @@
 //   the selected game, and the focus on the grid.
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "data/context.h"
@@ -243,7 +246,12 @@ class Engine {
     football::TeamRecord record;
     std::array<std::vector<double>, 2> memo;
     std::vector<std::pair<size_t, int>> given;  // (venue, record) of each answer kept
-    std::unordered_map<std::string, uint8_t> filledLines;  // by team: the lines (bit per TeamVenue) answered whole
+    struct TextHash {
+      using is_transparent = void;
+      size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // By team: the lines (bit per TeamVenue) answered whole.
+    std::unordered_map<std::string, uint8_t, TextHash, std::equal_to<>> filledLines;
   };
   // Keeps the answer before each game of a team's line (its games of the
   // set at one venue, oldest first) that is not kept yet.
