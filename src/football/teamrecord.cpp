@@ -186,6 +186,8 @@ void TeamRecord::prepare(const Table& matches, std::span<const int> records) {
     lines.push_back(&games);
   }
   for (const auto& [team, game] : seen) lines[team]->push_back(game);
+  // Each team's lines at one venue, which its first lookup would make.
+  for (auto& [code, team] : teams_) splitVenues(team);
   prepared_ = true;
 }
 
@@ -227,16 +229,19 @@ void TeamRecord::makeSeasons(const Table& matches, Team& t) {
   }
 }
 
+void TeamRecord::splitVenues(Team& t) {
+  if (t.wholeLines) return;
+  const std::vector<Game>& all = t.lines[int(TeamVenue::Any)].games;
+  size_t atHome = 0;
+  for (const Game& g : all) atHome += g.home ? 1 : 0;
+  t.lines[int(TeamVenue::Home)].games.reserve(atHome);
+  t.lines[int(TeamVenue::Away)].games.reserve(all.size() - atHome);
+  for (const Game& g : all) t.lines[venueOf(g)].games.push_back(g);
+  t.wholeLines = true;
+}
+
 TeamRecord::Line& TeamRecord::lineOf(Team& t, TeamVenue venue) {
-  if (!t.wholeLines) {
-    const std::vector<Game>& all = t.lines[int(TeamVenue::Any)].games;
-    size_t atHome = 0;
-    for (const Game& g : all) atHome += g.home ? 1 : 0;
-    t.lines[int(TeamVenue::Home)].games.reserve(atHome);
-    t.lines[int(TeamVenue::Away)].games.reserve(all.size() - atHome);
-    for (const Game& g : all) t.lines[venueOf(g)].games.push_back(g);
-    t.wholeLines = true;
-  }
+  splitVenues(t);
   return t.lines[int(venue)];
 }
 

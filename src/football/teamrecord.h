@@ -105,6 +105,7 @@ class TeamRecord {
   // Forgets every team when the table moved on.
   void follow(const Table& matches);
   static Line& lineOf(Team& t, TeamVenue venue);
+  static void splitVenues(Team& t);  // the lines of each venue, once
   static void makeSeasons(const Table& matches, Team& t);
   static const Line& summed(Line& line);
   static void addUp(Line& line);
