@@ -327,7 +327,8 @@ void Engine::walk(Run& run) {
                     ". Press ESC to cancel!");
     // A visit writes its own row only: the game read when its stretch
     // was planned is the game.
-    const ListedGame game = v - planned < stretch.size() ? std::move(stretch[v - planned]) : listedGame(t, f, r, shown[size_t(r)]);
+    const ListedGame game =
+        v - planned < stretch.size() ? std::move(stretch[v - planned]) : listedGame(t, f, r, shown[size_t(r)]);
     run.figures = computeGame(s, game, run.computesHome, run.computesAway);
     if (s.home.filterOn) t.setNum(f.jucatori1, r, run.figures.homeStreak);
     if (s.away.filterOn) t.setNum(f.jucatori2, r, run.figures.awayStreak);

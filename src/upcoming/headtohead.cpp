@@ -249,8 +249,10 @@ void writeHeadToHead(Table& list, const Table& matches, HeadToHead choice, int s
     const size_t blocks = (queries.size() + kDistributionBlock - 1) / kDistributionBlock;
     for (size_t first = 0; first < blocks; first += threads) {
       const size_t round = std::min<size_t>(threads, blocks - first);
-      const size_t from = first * kDistributionBlock, to = std::min(queries.size(), (first + round) * kDistributionBlock);
-      if (!std::all_of(known.begin() + std::ptrdiff_t(from), known.begin() + std::ptrdiff_t(to), [](bool k) { return k; }))
+      const size_t from = first * kDistributionBlock;
+      const size_t to = std::min(queries.size(), (first + round) * kDistributionBlock);
+      const auto begin = known.begin() + std::ptrdiff_t(from), end = known.begin() + std::ptrdiff_t(to);
+      if (!std::all_of(begin, end, [](bool k) { return k; }))
         distributions(matches, choice, similar, queries, from, to, threads, out);
       for (size_t i = from; i < to; ++i) {
         const int r = queries[i].row;

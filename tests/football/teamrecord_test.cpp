@@ -188,7 +188,8 @@ TEST(TeamRecord, PreparedFromTheLeaguesRecordsEqualsOneTeamAtATime) {
           };
           EXPECT_EQ(recs(prepared.gamesBefore(g.t, code, day, v)), recs(plain.gamesBefore(g.t, code, day, v)));
           for (const char* season : {"23", "24"})
-            EXPECT_EQ(prepared.beforeInSeason(g.t, code, season, day, v), plain.beforeInSeason(g.t, code, season, day, v));
+            EXPECT_EQ(prepared.beforeInSeason(g.t, code, season, day, v),
+                      plain.beforeInSeason(g.t, code, season, day, v));
         }
   };
   same("prepared");
