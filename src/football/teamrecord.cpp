@@ -18,6 +18,7 @@ TeamRecord::TeamRecord(TeamIndex& index, std::function<bool(const Table&, int)> 
 
 void TeamRecord::invalidate() {
   stamp_ = {};
+  prepared_ = false;
   teams_.clear();
 }
 
@@ -52,39 +53,158 @@ void TeamRecord::addUp(Line& line) {
   }
 }
 
-// The team's games of the set, oldest first, and its games of each season;
-// the lines of every season come on their first use (lineOf) and each
-// line's sums on theirs (summed), as most users ask only some of them. Each line is made at its final
-// size: the records of every team are made at once by a large export.
-TeamRecord::Team& TeamRecord::teamOf(const Table& matches, std::string_view team) {
+void TeamRecord::follow(const Table& matches) {
   const TableStamp now = stampOf(matches);
   if (!(now == stamp_)) {
     teams_.clear();
+    prepared_ = false;
     stamp_ = now;
   }
+}
+
+namespace {
+
+TeamRecord::Game gameOf(int rec, int32_t day, bool atHome, Score s) {
+  const uint8_t h = goals(s.home), a = goals(s.away);
+  return TeamRecord::Game{rec, day, atHome, atHome ? h : a, atHome ? a : h};
+}
+
+}  // namespace
+
+// The team's games of the set, oldest first; the lines of each venue and
+// of each season come on their first use (lineOf, makeSeasons) and each
+// line's sums on theirs (summed), as most users ask only some of them.
+TeamRecord::Team& TeamRecord::teamOf(const Table& matches, std::string_view team) {
+  follow(matches);
   const std::string_view code = text::trim(team);
   auto it = teams_.find(code);
   if (it != teams_.end()) return it->second;
+  // After prepare() a team not met has no games of the set.
+  if (prepared_) return teams_.emplace(std::string(code), Team{}).first->second;
 
   const Field home = matches.field("codechipa1"), datameci = matches.field("datameci");
   const Field scor1 = matches.field("scor1"), scor2 = matches.field("scor2");
-  const Field sezonul = matches.field("sezonul");
   Team t;
   const std::span<const int> newestFirst = index_.games(matches, code);
-  std::vector<Game> games;
-  std::vector<uint32_t> seasonOf;  // an index into `seasons`
-  std::vector<Lines*> seasons;
+  std::vector<Game>& games = t.lines[int(TeamVenue::Any)].games;
   games.reserve(newestFirst.size());
-  seasonOf.reserve(newestFirst.size());
-  std::string_view lastName;  // a team's games of one season mostly come together
   for (auto r = newestFirst.rbegin(); r != newestFirst.rend(); ++r) {
     const int rec = *r;
     if (!inSet_(matches, rec)) continue;
     const bool atHome = text::trim(matches.raw(home, rec)) == code;
     const Score s = goalsOf_ ? goalsOf_(matches, rec) : Score{matches.num(scor1, rec), matches.num(scor2, rec)};
-    const uint8_t h = goals(s.home), a = goals(s.away);
-    games.push_back(Game{rec, matches.date(datameci, rec).julian(), atHome, atHome ? h : a, atHome ? a : h});
-    const std::string_view name = text::trim(matches.raw(sezonul, rec));
+    games.push_back(gameOf(rec, matches.date(datameci, rec).julian(), atHome, s));
+  }
+  return teams_.emplace(std::string(code), std::move(t)).first->second;
+}
+
+namespace {
+
+// The teams of a prepare() by their trimmed code: a short code packed in
+// an integer is found without hashing its text (two lookups a record),
+// in a table of open addressing that doubles before it is half full.
+class CodeSlots {
+ public:
+  // The number of `code`'s team, a new one (numbered in order) when unseen.
+  uint32_t of(std::string_view code) {
+    if (code.size() >= 8) {
+      const auto [it, added] = longCodes_.emplace(std::string(code), uint32_t(codes_.size()));
+      if (added) codes_.push_back(code);
+      return it->second;
+    }
+    uint64_t packed = code.size();
+    for (size_t i = 0; i < code.size(); ++i) packed |= uint64_t(uint8_t(code[i])) << (8 * (i + 1));
+    for (size_t k = slot(packed);; k = (k + 1) & (keys_.size() - 1)) {
+      if (keys_[k] == packed) return numbers_[k];
+      if (keys_[k] == 0) {
+        keys_[k] = packed;
+        numbers_[k] = uint32_t(codes_.size());
+        codes_.push_back(code);
+        if (2 * codes_.size() > keys_.size()) grow();
+        return uint32_t(codes_.size() - 1);
+      }
+    }
+  }
+  const std::vector<std::string_view>& codes() const { return codes_; }
+
+ private:
+  size_t slot(uint64_t packed) const { return size_t((packed * 0x9E3779B97F4A7C15ull) >> shift_); }
+  void grow() {
+    std::vector<uint64_t> keys = std::move(keys_);
+    std::vector<uint32_t> numbers = std::move(numbers_);
+    keys_.assign(keys.size() * 2, 0);
+    numbers_.assign(keys.size() * 2, 0);
+    --shift_;
+    for (size_t k = 0; k < keys.size(); ++k) {
+      if (keys[k] == 0) continue;
+      size_t j = slot(keys[k]);
+      while (keys_[j] != 0) j = (j + 1) & (keys_.size() - 1);
+      keys_[j] = keys[k];
+      numbers_[j] = numbers[k];
+    }
+  }
+
+  // A packed code is never 0: its length (above 0: a blank code names no
+  // team) is its lowest byte.
+  std::vector<uint64_t> keys_ = std::vector<uint64_t>(256, 0);
+  std::vector<uint32_t> numbers_ = std::vector<uint32_t>(256, 0);
+  int shift_ = 64 - 8;
+  std::unordered_map<std::string, uint32_t> longCodes_;
+  std::vector<std::string_view> codes_;
+};
+
+}  // namespace
+
+void TeamRecord::prepare(const Table& matches, std::span<const int> records) {
+  follow(matches);
+  teams_.clear();
+  const Field home = matches.field("codechipa1"), away = matches.field("codechipa2");
+  const Field scor1 = matches.field("scor1"), scor2 = matches.field("scor2");
+  const Field datameci = matches.field("datameci");
+  // Each game of the set under the team it is seen from, then every
+  // team's line made at its final size.
+  CodeSlots slots;
+  std::vector<std::pair<uint32_t, Game>> seen;
+  seen.reserve(2 * records.size());
+  for (const int rec : records) {
+    if (!inSet_(matches, rec)) continue;
+    const std::string_view h = text::trim(matches.raw(home, rec)), a = text::trim(matches.raw(away, rec));
+    const Score s = goalsOf_ ? goalsOf_(matches, rec) : Score{matches.num(scor1, rec), matches.num(scor2, rec)};
+    const int32_t day = matches.date(datameci, rec).julian();
+    // The team index lists a game under each code it names, once for a
+    // team playing itself (at home then); a blank code names no team.
+    if (!h.empty()) seen.emplace_back(slots.of(h), gameOf(rec, day, true, s));
+    if (!a.empty() && a != h) seen.emplace_back(slots.of(a), gameOf(rec, day, false, s));
+  }
+  std::vector<size_t> count(slots.codes().size(), 0);
+  for (const auto& [team, game] : seen) ++count[team];
+  std::vector<std::vector<Game>*> lines;
+  lines.reserve(count.size());
+  for (size_t k = 0; k < count.size(); ++k) {
+    std::vector<Game>& games = teams_[std::string(slots.codes()[k])].lines[int(TeamVenue::Any)].games;
+    games.reserve(count[k]);
+    lines.push_back(&games);
+  }
+  for (const auto& [team, game] : seen) lines[team]->push_back(game);
+  // Each team's lines at one venue, which its first lookup would make.
+  for (auto& [code, team] : teams_) splitVenues(team);
+  prepared_ = true;
+}
+
+// The team's games of each season at each venue, in the order of its
+// games; each line is made at its final size: the records of every team
+// are made at once by a large export.
+void TeamRecord::makeSeasons(const Table& matches, Team& t) {
+  if (t.seasonLines) return;
+  t.seasonLines = true;
+  const Field sezonul = matches.field("sezonul");
+  const std::vector<Game>& games = t.lines[int(TeamVenue::Any)].games;
+  std::vector<uint32_t> seasonOf;  // an index into `seasons`
+  std::vector<Lines*> seasons;
+  seasonOf.reserve(games.size());
+  std::string_view lastName;  // a team's games of one season mostly come together
+  for (const Game& g : games) {
+    const std::string_view name = text::trim(matches.raw(sezonul, g.rec));
     if (seasons.empty() || name != lastName) {
       Lines* ls = &t.seasons[std::string(name)];
       const size_t known = size_t(std::find(seasons.begin(), seasons.end(), ls) - seasons.begin());
@@ -107,20 +227,21 @@ TeamRecord::Team& TeamRecord::teamOf(const Table& matches, std::string_view team
     season.lines[int(TeamVenue::Any)].games.push_back(games[i]);
     season.lines[venueOf(games[i])].games.push_back(games[i]);
   }
-  t.lines[int(TeamVenue::Any)].games = std::move(games);
-  return teams_.emplace(std::string(code), std::move(t)).first->second;
+}
+
+void TeamRecord::splitVenues(Team& t) {
+  if (t.wholeLines) return;
+  const std::vector<Game>& all = t.lines[int(TeamVenue::Any)].games;
+  size_t atHome = 0;
+  for (const Game& g : all) atHome += g.home ? 1 : 0;
+  t.lines[int(TeamVenue::Home)].games.reserve(atHome);
+  t.lines[int(TeamVenue::Away)].games.reserve(all.size() - atHome);
+  for (const Game& g : all) t.lines[venueOf(g)].games.push_back(g);
+  t.wholeLines = true;
 }
 
 TeamRecord::Line& TeamRecord::lineOf(Team& t, TeamVenue venue) {
-  if (!t.wholeLines) {
-    const std::vector<Game>& all = t.lines[int(TeamVenue::Any)].games;
-    size_t atHome = 0;
-    for (const Game& g : all) atHome += g.home ? 1 : 0;
-    t.lines[int(TeamVenue::Home)].games.reserve(atHome);
-    t.lines[int(TeamVenue::Away)].games.reserve(all.size() - atHome);
-    for (const Game& g : all) t.lines[venueOf(g)].games.push_back(g);
-    t.wholeLines = true;
-  }
+  splitVenues(t);
   return t.lines[int(venue)];
 }
 
@@ -164,6 +285,7 @@ TeamTotals TeamRecord::before(const Table& matches, std::string_view team, Date 
 TeamTotals TeamRecord::beforeInSeason(const Table& matches, std::string_view team, std::string_view season,
                                       Date day, TeamVenue venue) {
   Team& t = teamOf(matches, team);
+  makeSeasons(matches, t);
   const auto it = t.seasons.find(std::string(text::trim(season)));
   if (it == t.seasons.end()) return {};
   return sumBefore(summed(it->second.lines[int(venue)]), day, -1);

@@ -8,10 +8,11 @@
 // Each team's games of the set are taken from the TeamIndex once, oldest
 // first, with cumulative counts beside them, so one lookup is a binary
 // search on the date and a difference of two sums. A team is worked out
-// on its first lookup; the whole record is forgotten when the table
-// changed (its version, tablestamp.h) or on invalidate(). The set is
-// fixed when the record is made and must not change with the table's
-// contents in between (a predicate on the state, the league, the season).
+// on its first lookup, or every team at once by prepare(); the whole
+// record is forgotten when the table changed (its version, tablestamp.h)
+// or on invalidate(). The set is fixed when the record is made and must
+// not change with the table's contents in between (a predicate on the
+// state, the league, the season).
 
 #include <cstdint>
 #include <functional>
@@ -76,6 +77,15 @@ class TeamRecord {
   // the team has fewer, every one when n < 0.
   std::vector<Game> lastGames(const Table& matches, std::string_view team, Date day, TeamVenue venue, int n);
 
+  // Works out every team's games of the set at once from `records`, which
+  // must hold every record of the set (others are passed over by the
+  // set's test) in (`datameci`, record) order, as a league's dated list
+  // (matchindex.h) has them; a team with none of them has no games. Every
+  // answer is the one of a team worked out alone; a caller that asks most
+  // teams of a league reads its records once, in table order, instead of
+  // each team's games of every competition scattered over the table.
+  void prepare(const Table& matches, std::span<const int> records);
+
   void invalidate();
 
  private:
@@ -87,11 +97,16 @@ class TeamRecord {
     Line lines[3];  // by TeamVenue
   };
   struct Team : Lines {
-    std::unordered_map<std::string, Lines> seasons;  // by the trimmed `sezonul`
+    std::unordered_map<std::string, Lines> seasons;  // by the trimmed `sezonul`, once seasonLines is set
     bool wholeLines = false;  // lines of every season made (lines[Any].games always is)
+    bool seasonLines = false;
   };
   Team& teamOf(const Table& matches, std::string_view team);
+  // Forgets every team when the table moved on.
+  void follow(const Table& matches);
   static Line& lineOf(Team& t, TeamVenue venue);
+  static void splitVenues(Team& t);  // the lines of each venue, once
+  static void makeSeasons(const Table& matches, Team& t);
   static const Line& summed(Line& line);
   static void addUp(Line& line);
   static int countBefore(const Line& line, Date day);
@@ -101,6 +116,7 @@ class TeamRecord {
   std::function<bool(const Table&, int)> inSet_;
   Goals goalsOf_;
   TableStamp stamp_;
+  bool prepared_ = false;  // every team of the set is in teams_ (prepare)
   struct TextHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 
 #include "data/coretables.h"
 #include "data/mainservices.h"
@@ -39,6 +40,9 @@ struct Engine::Run {
   std::array<std::array<int, 5>, 5> scoreMatrix{};  // the head-to-head step's counts
   std::vector<football::AlertDefinition> alerts;    // read once at the start; none without the tables
   GameFigures figures;  // of the game being visited
+  // The head-to-head distributions worked out beside the walk; waited
+  // for before the step, and on every way out (the future's end).
+  std::future<ReadyDistributions> distributions;
 };
 
 struct Engine::MatchReader {
@@ -243,6 +247,17 @@ void Engine::walk(Run& run) {
   if (t.recordCount() != t.count()) t.pack();
   const std::vector<Date> shown = showKickOffs(t, f, s.timeZone, ctx_.clock().now());
   const int n = t.count();
+  // The head-to-head distributions read each row's league, date and
+  // ratings, which the walk leaves as they are: they are worked out on
+  // threads of their own beside the walk (reading the match table and the
+  // pool of similar games only) and written by the step after it.
+  if (ReadyDistributions ready = distributionQueries(t, s.headToHead); !ready.queries.empty()) {
+    const Table& m = ctx_.tables().at(zelkor::slot::meciuri);
+    run.distributions = std::async(std::launch::async, [this, &m, ready = std::move(ready)]() mutable {
+      workOutDistributions(ready, m, similar_);
+      return std::move(ready);
+    });
+  }
   // A game the walk does not reach keeps no alert or streak flag of an
   // earlier run.
   t.forEach([&](int r) {
@@ -258,11 +273,13 @@ void Engine::walk(Run& run) {
   struct ListedTeams {
     std::unordered_map<std::string, int>& teams;
     TeamCache& tables;
+    std::vector<std::unique_ptr<PlannedSet>>& sets;
     ~ListedTeams() {
       teams.clear();
       tables.clear();
+      sets.clear();
     }
-  } listedTeams{listedGames_, teams_};
+  } listedTeams{listedGames_, teams_, plannedSets_};
   t.forEach([&](int r) {
     ++listedGames_[std::string(text::trimRight(t.raw(f.codechipa1, r)))];
     ++listedGames_[std::string(text::trimRight(t.raw(f.codechipa2, r)))];
@@ -275,9 +292,15 @@ void Engine::walk(Run& run) {
   // The team tables of the next games are built together, on several
   // threads, before their visits read them.
   const unsigned threads = threadsUpTo(8);
+  // Option 29's sets, one a league, made together.
+  if (threads > 1 && ((run.computesHome && s.home.option == 29) || (run.computesAway && s.away.option == 29)))
+    planOpponents(s, t, f, visits, shown, threads);
   std::vector<TeamKey> keys;
   bool prepare = true;
   int done = 0;
+  // The listed games of the stretch planned last, from visit `planned`.
+  std::vector<ListedGame> stretch;
+  size_t planned = 0;
   for (size_t v = 0; v < visits.size(); ++v) {
     const int r = visits[v];
     if (!progress.keepGoing()) {
@@ -288,9 +311,12 @@ void Engine::walk(Run& run) {
       MatchReader& reader = this->reader();
       index_.updateDated(*reader.table);
       keys.clear();
-      for (size_t w = v; w < std::min(visits.size(), v + kPreparedGames); ++w)
-        teamTablesOf(s, listedGame(t, f, visits[w], shown[size_t(visits[w])]), run.computesHome, run.computesAway,
-                     keys);
+      stretch.clear();
+      planned = v;
+      for (size_t w = v; w < std::min(visits.size(), v + kPreparedGames); ++w) {
+        stretch.push_back(listedGame(t, f, visits[w], shown[size_t(visits[w])]));
+        teamTablesOf(s, stretch.back(), run.computesHome, run.computesAway, keys);
+      }
       // Where no game of a stretch reads a team table the settings read
       // none (their seasons are one or two), and the rest is not planned.
       prepare = !keys.empty();
@@ -299,7 +325,10 @@ void Engine::walk(Run& run) {
     ++done;
     progress.status("Processing game no " + std::to_string(done + 1) + " out of " + std::to_string(n + 1) +
                     ". Press ESC to cancel!");
-    const ListedGame game = listedGame(t, f, r, shown[size_t(r)]);
+    // A visit writes its own row only: the game read when its stretch
+    // was planned is the game.
+    const ListedGame game =
+        v - planned < stretch.size() ? std::move(stretch[v - planned]) : listedGame(t, f, r, shown[size_t(r)]);
     run.figures = computeGame(s, game, run.computesHome, run.computesAway);
     if (s.home.filterOn) t.setNum(f.jucatori1, r, run.figures.homeStreak);
     if (s.away.filterOn) t.setNum(f.jucatori2, r, run.figures.awayStreak);
@@ -498,52 +527,81 @@ void Engine::teamTablesOf(const EngineSettings& s, const ListedGame& game, bool 
   }
 }
 
-struct Engine::SetFacts {
-  struct Fact {
-    bool inSet = false;
-    football::Score goals;  // the half mode's, for a record in the set
-  };
-  static constexpr int kBlock = 64;
-  const Table* table = nullptr;
-  const MatchFields* f = nullptr;
-  ScopeKey key;
-  SideSettings mode;
-  std::vector<Fact> facts;       // element r - 1
-  std::vector<uint8_t> done;     // per block of kBlock records
-
-  void reset(const Table& t, const MatchFields& fields, const ScopeKey& k) {
-    table = &t;
-    f = &fields;
-    key = k;
+// Option 29's set: the league's played games over the key's seasons (in
+// the minute mode those with minute data), each scored by the key's half
+// mode. Read only once made, so the sets of several leagues are worked
+// out on threads at once.
+struct Engine::OpponentSet {
+  OpponentSet(const Table& t, const ScopeKey& k)
+      : table(&t),
+        f(t),
+        scor1(t.numberColumn(f.scor1)),
+        scor2(t.numberColumn(f.scor2)),
+        scorp1(t.numberColumn(f.scorp1)),
+        scorp2(t.numberColumn(f.scorp2)),
+        key(k) {
     mode.halfMode = k.halfMode;
     mode.minute1 = k.minute1;
     mode.minute2 = k.minute2;
-    facts.resize(size_t(t.recordCount()));
-    done.assign((facts.size() + kBlock - 1) / kBlock, 0);
   }
-  // The set's records: played, of the key's league and seasons, with
-  // minute data where the key asks for it.
+  const Table* table;
+  MatchFields f;
+  NumberColumn scor1, scor2, scorp1, scorp2;
+  ScopeKey key;
+  SideSettings mode;
+
   bool inSet(int r) const {
     const Table& t = *table;
-    if (t.isDeleted(r) || !football::isPlayed(t.raw(f->stare, r))) return false;
-    if (football::leagueKey(t.raw(f->codmeci, r)) != key.league) return false;
-    if (key.seasons && !std::ranges::binary_search(*key.seasons, text::trimRight(t.raw(f->sezonul, r)))) return false;
-    return !key.minuteDataOnly || football::hasMinuteData(t.raw(f->mgol, r));
+    if (t.isDeleted(r) || !football::isPlayed(t.raw(f.stare, r))) return false;
+    if (football::leagueKey(t.raw(f.codmeci, r)) != key.league) return false;
+    if (key.seasons && !std::ranges::binary_search(*key.seasons, text::trimRight(t.raw(f.sezonul, r)))) return false;
+    return !key.minuteDataOnly || football::hasMinuteData(t.raw(f.mgol, r));
   }
-  const Fact& of(int r) {
-    const size_t block = size_t(r - 1) / kBlock;
-    if (!done[block]) {
-      const int first = int(block) * kBlock + 1, last = std::min(table->recordCount(), first + kBlock - 1);
-      for (int k = first; k <= last; ++k) {
-        Fact& fact = facts[size_t(k - 1)];
-        fact.inSet = inSet(k);
-        fact.goals = fact.inSet ? periodGoals(*table, *f, k, mode) : football::Score{};
-      }
-      done[block] = 1;
-    }
-    return facts[size_t(r - 1)];
+  football::Score goals(int r) const {
+    if (mode.halfMode == 4) return periodGoals(*table, f, r, mode, {}, {});  // the goal strings alone
+    const size_t i = size_t(r - 1);
+    return periodGoals(*table, f, r, mode, {scor1[i], scor2[i]}, {scorp1[i], scorp2[i]});
+  }
+  // The team records of the set, every team's games of it worked out at
+  // once from the league's records (the dated index brought up to date).
+  static football::TeamRecord record(const Table& t, const ScopeKey& key, football::MatchIndex& index) {
+    auto set = std::make_shared<const OpponentSet>(t, key);
+    football::TeamRecord out(
+        index.teams(), [set](const Table&, int r) { return set->inSet(r); },
+        [set](const Table&, int r) { return set->goals(r); });
+    out.prepare(t, index.dated().league(key.league).records());
+    return out;
   }
 };
+
+ScopeKey Engine::opponentKey(const EngineSettings& s, const ListedGame& game) {
+  return scopeKey(sampleQuery(s, game, true, storedSeasons(game, false)), s.home);
+}
+
+void Engine::planOpponents(const EngineSettings& s, const Table& list, const UpcomingFields& f,
+                           std::span<const int> visits, const std::vector<Date>& shown, unsigned threads) {
+  plannedSets_.clear();
+  MatchReader& reader = this->reader();
+  const Table& m = *reader.table;
+  index_.updateDated(m);
+  // The key is the league's, and the season's where the home side's
+  // seasons follow the game's: worked out again when either changes.
+  std::string league = "XX", season = "XX";
+  for (const int r : visits) {
+    const std::string_view code = list.raw(f.codmeci, r);
+    if (code.substr(0, 4) == league && list.raw(f.sezonul, r) == season) continue;
+    league = std::string(code.substr(0, 4));
+    season = std::string(list.raw(f.sezonul, r));
+    const ListedGame game = listedGame(list, f, r, shown[size_t(r)]);
+    if (football::leagueKey(game.league) < 0) continue;
+    const ScopeKey key = opponentKey(s, game);
+    const bool known = std::ranges::any_of(plannedSets_, [&](const auto& p) { return p->key == key; }) ||
+                       (opponents_ && opponents_->key == key && opponents_->stamp == football::stampOf(m));
+    if (!known) plannedSets_.push_back(std::make_unique<PlannedSet>(PlannedSet{key, {}}));
+  }
+  parallelFor(plannedSets_.size(), threads,
+              [&](size_t k) { plannedSets_[k]->record.emplace(OpponentSet::record(m, plannedSets_[k]->key, index_)); });
+}
 
 void Engine::fillLine(Opponents& o, std::span<const football::TeamRecord::Game> games) {
   // points[i]: the points of the first i games, as TeamRecord adds them.
@@ -570,35 +628,35 @@ void Engine::fillLine(Opponents& o, std::span<const football::TeamRecord::Game> 
 // Option 29 reads the home season table: the league's played games over
 // the home side's seasons, scored by its half mode (in the minute mode the
 // games with minute data only), whatever odds windows or cut the samples
-// have. Its team records are kept while the league, seasons and mode stay.
+// have. Its team records are kept while the league, seasons and mode stay;
+// every team's are worked out at once, as the listed games' samples ask
+// most teams of the league.
 PointsPerGame Engine::pointsPerGame(const EngineSettings& s, const ListedGame& game) {
   MatchReader& reader = this->reader();
   const Table& m = *reader.table;
   index_.updateDated(m);
   if (football::leagueKey(game.league) < 0) return {};
-  const ScopeKey key = scopeKey(sampleQuery(s, game, true, storedSeasons(game, false)), s.home);
+  const ScopeKey key = opponentKey(s, game);
   const int venueSetting = s.ppgOppVenue, lastN = s.ppgOppGames > 0 ? s.ppgOppGames : -1;
   if (!opponents_ || !(opponents_->key == key) || !(opponents_->stamp == football::stampOf(m)) ||
       opponents_->venueSetting != venueSetting || opponents_->lastN != lastN) {
-    // The answers' store and the facts' outlive the set; only the
-    // answers given go, and the facts are worked out again.
+    // The answers' store outlives the set; only the answers given go.
     std::array<std::vector<double>, 2> memo;
-    std::unique_ptr<SetFacts> facts;
     if (opponents_) {
       memo = std::move(opponents_->memo);
       for (const auto& [side, record] : opponents_->given) memo[side][size_t(record)] = kUnknown;
-      facts = std::move(opponents_->facts);
     }
     for (auto& m1 : memo) m1.resize(size_t(m.recordCount()) + 1, kUnknown);
-    if (!facts) facts = std::make_unique<SetFacts>();
-    facts->reset(m, reader.fields, key);
-    SetFacts* known = facts.get();
-    auto inSet = [known](const Table&, int r) { return known->of(r).inSet; };
-    auto goalsOf = [known](const Table&, int r) { return known->of(r).goals; };
-    opponents_ = std::make_unique<Opponents>(Opponents{std::move(facts), ++opponentTags_, key, football::stampOf(m),
-                                                       venueSetting, lastN,
-                                                       football::TeamRecord(index_.teams(), inSet, goalsOf),
-                                                       std::move(memo), {}, {}});
+    // The set's records made ahead by the walk, or now.
+    std::optional<football::TeamRecord> record;
+    const auto planned = std::ranges::find_if(plannedSets_, [&](const auto& p) { return p->key == key; });
+    if (planned != plannedSets_.end()) {
+      if ((*planned)->record) record.emplace(std::move(*(*planned)->record));
+      plannedSets_.erase(planned);
+    }
+    if (!record) record.emplace(OpponentSet::record(m, key, index_));
+    opponents_ = std::make_unique<Opponents>(Opponents{++opponentTags_, key, football::stampOf(m), venueSetting, lastN,
+                                                       std::move(*record), std::move(memo), {}, {}});
   }
   // A meeting's answer stands for every listed game whose sample holds it.
   return [this, &m](int record, std::string_view team, Date day, football::TeamVenue venue) -> std::optional<double> {
@@ -611,7 +669,9 @@ PointsPerGame Engine::pointsPerGame(const EngineSettings& s, const ListedGame& g
       // The team's other games of the line are asked too (by the samples
       // of its opponents): the answer before each of them is worked out
       // in one pass over the line, as before() sums them.
-      uint8_t& filled = o.filledLines[std::string(team)];
+      auto lines = o.filledLines.find(team);
+      if (lines == o.filledLines.end()) lines = o.filledLines.emplace(std::string(team), 0).first;
+      uint8_t& filled = lines->second;
       const uint8_t bit = uint8_t(1u << unsigned(line));
       if (!(filled & bit)) {
         filled |= bit;
@@ -758,8 +818,10 @@ void Engine::alertText(Run& run, const ListedGame& game) {
 void Engine::headToHeadStep(Run& run) {
   Table& t = *run.list;
   ProgressRun progress(ctx_.progress(), std::max(1, t.recordCount()));
+  std::optional<ReadyDistributions> ready;
+  if (run.distributions.valid()) ready = run.distributions.get();
   writeHeadToHead(t, ctx_.tables().at(zelkor::slot::meciuri), run.settings.headToHead, run.settings.home.venueStyle,
-                  similar_, index_.teams(), [&](int r) { progress->step(r); });
+                  similar_, index_.teams(), [&](int r) { progress->step(r); }, 0, ready ? &*ready : nullptr);
   progress->step(0);
 }
 

@@ -21,7 +21,10 @@
 //    date and kick-off flag, and the rows the highlight condition keeps
 //    are visited one by one: Esc is polled before each, the status line
 //    reads "Processing game no k + 1 out of N + 1. Press ESC to cancel!",
-//    the per-game stages run, the bar moves to k.
+//    the per-game stages run, the bar moves to k. Meanwhile the
+//    head-to-head distributions are worked out on threads of their own
+//    (they read rows' fields the walk does not write, and the match
+//    table), for the step after the walk to write.
 // 5. After the walk: "Show only my alerts", form or ELO, places of a
 //    rebuilt list, the head-to-head step, the final order (stored date and
 //    kick-off, then game code, season descending), the total-games text,
@@ -47,10 +50,12 @@
 //   the selected game, and the focus on the grid.
 
 #include <climits>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "data/context.h"
@@ -231,13 +236,9 @@ class Engine {
   static constexpr double kUnknown = -2.0;
   // `tag` names the answers for the team tables' running sums: a new set
   // of records gives new answers.
-  // What the set reads of each record (in the set, the goals), worked out
-  // for a block of neighbouring records at a time: the table keeps a
-  // league's games together, so the teams of one league read the same
-  // few blocks.
-  struct SetFacts;
+  // The set of a key: which records are in it, and their goals.
+  struct OpponentSet;
   struct Opponents {
-    std::unique_ptr<SetFacts> facts;  // read by `record`'s set and goals
     uint64_t tag = 0;
     ScopeKey key;
     football::TableStamp stamp;
@@ -245,12 +246,28 @@ class Engine {
     football::TeamRecord record;
     std::array<std::vector<double>, 2> memo;
     std::vector<std::pair<size_t, int>> given;  // (venue, record) of each answer kept
-    std::unordered_map<std::string, uint8_t> filledLines;  // by team: the lines (bit per TeamVenue) answered whole
+    struct TextHash {
+      using is_transparent = void;
+      size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // By team: the lines (bit per TeamVenue) answered whole.
+    std::unordered_map<std::string, uint8_t, TextHash, std::equal_to<>> filledLines;
   };
   // Keeps the answer before each game of a team's line (its games of the
   // set at one venue, oldest first) that is not kept yet.
   static void fillLine(Opponents& o, std::span<const football::TeamRecord::Game> games);
+  // The key of option 29's set for the listed game.
+  ScopeKey opponentKey(const EngineSettings& s, const ListedGame& game);
+  // The team records of the sets the walk's `visits` read (but the one
+  // kept already), made on up to `threads` threads before the visits.
+  void planOpponents(const EngineSettings& s, const Table& list, const UpcomingFields& f, std::span<const int> visits,
+                     const std::vector<Date>& shown, unsigned threads);
   std::unique_ptr<Opponents> opponents_;
+  struct PlannedSet {
+    ScopeKey key;
+    std::optional<football::TeamRecord> record;
+  };
+  std::vector<std::unique_ptr<PlannedSet>> plannedSets_;  // during a walk; each taken by its first use
   football::TableStamp seasonsStamp_;
   std::unordered_map<int, std::vector<std::string>> seasons_;  // by league key, INT_MIN every competition
   uint64_t opponentTags_ = 0;

@@ -153,70 +153,108 @@ std::string overUnderText(const Meetings& m, int style) {
 
 namespace {
 
-// One listed row's distribution: its text and sample class.
-struct Distribution {
-  std::string text;
-  int sampleClass = 0;
-};
+using Distribution = ReadyDistributions::Distribution;
+using Query = ReadyDistributions::Query;
 
 // The rows are worked out a block at a time, each block on a thread of
 // its own, and written a round of blocks at a time on the caller's
 // thread, so the bar moves through the step.
 constexpr size_t kDistributionBlock = 256;
 
+bool isDistribution(HeadToHead choice) {
+  return choice == HeadToHead::FullTimeScores || choice == HeadToHead::HalfTimeScores || choice == HeadToHead::HalfFull;
+}
+
+Query queryOf(const Table& list, const UpcomingFields& f, int r) {
+  return {r, std::string(text::trim(list.raw(f.codmeci, r)).substr(0, 4)), list.date(f.datameci, r),
+          list.num(f.elohomeo, r), list.num(f.eloawayo, r)};
+}
+
+// Works out the distributions of queries [first, last) into `out`, a
+// block on each of up to `threads` threads; the pool and its leagues are
+// up to date, so the threads only read them.
+void distributions(const Table& matches, HeadToHead choice, football::SimilarGames& similar,
+                   const std::vector<Query>& queries, size_t first, size_t last, unsigned threads,
+                   std::vector<Distribution>& out) {
+  const football::ScoreGrid::Kind kind =
+      choice == HeadToHead::HalfFull ? football::ScoreGrid::Kind::Results : football::ScoreGrid::Kind::Scores;
+  auto distributionOf = [&](const Query& q, football::ScoreGrid& grid) {
+    grid.clear();
+    similar.forEachLeagueGame(matches, q.league, q.day, q.home, q.away, kSimilarBand,
+                              [&](const football::SimilarGames::Game& g) {
+                                if (choice == HeadToHead::FullTimeScores)
+                                  grid.addScore(g.home, g.away);
+                                else if (choice == HeadToHead::HalfTimeScores)
+                                  grid.addScore(g.homeHalf, g.awayHalf);
+                                else
+                                  grid.addResults(g.homeHalf, g.awayHalf, g.home, g.away);
+                              });
+    return Distribution{grid.text(choice == HeadToHead::HalfFull ? 9 : 10), headToHeadClass(grid.total())};
+  };
+  const size_t blocks = (last - first + kDistributionBlock - 1) / kDistributionBlock;
+  parallelFor(blocks, threads, [&](size_t j) {
+    football::ScoreGrid grid(kind);
+    const size_t from = first + j * kDistributionBlock;
+    for (size_t i = from; i < std::min(last, from + kDistributionBlock); ++i) out[i] = distributionOf(queries[i], grid);
+  });
+}
+
+// The pool and its leagues brought up to date.
+void bringUpToDate(const Table& matches, football::SimilarGames& similar, const std::vector<Query>& queries) {
+  similar.count(matches, queries.front().league, queries.front().day, 0, 0, 0);
+}
+
 }  // namespace
+
+ReadyDistributions distributionQueries(const Table& list, HeadToHead choice) {
+  ReadyDistributions ready;
+  if (!isDistribution(choice)) return ready;
+  ready.choice = choice;
+  const UpcomingFields f(list);
+  list.forEach([&](int r) { ready.queries.push_back(queryOf(list, f, r)); });
+  return ready;
+}
+
+void workOutDistributions(ReadyDistributions& ready, const Table& matches, football::SimilarGames& similar,
+                          unsigned threads) {
+  if (ready.queries.empty()) return;
+  bringUpToDate(matches, similar, ready.queries);
+  ready.out.resize(ready.queries.size());
+  distributions(matches, ready.choice, similar, ready.queries, 0, ready.queries.size(),
+                threads == 0 ? threadsUpTo(8) : threads, ready.out);
+}
 
 void writeHeadToHead(Table& list, const Table& matches, HeadToHead choice, int style,
                      football::SimilarGames& similar, football::TeamIndex& teams,
-                     const std::function<void(int)>& step, unsigned threads) {
+                     const std::function<void(int)>& step, unsigned threads, const ReadyDistributions* ready) {
   if (choice == HeadToHead::None) return;
   const UpcomingFields f(list);
-  const bool distribution = choice == HeadToHead::FullTimeScores || choice == HeadToHead::HalfTimeScores ||
-                            choice == HeadToHead::HalfFull;
-  if (distribution) {
-    const football::ScoreGrid::Kind kind =
-        choice == HeadToHead::HalfFull ? football::ScoreGrid::Kind::Results : football::ScoreGrid::Kind::Scores;
-    struct Query {
-      int row;
-      std::string_view league;  // into the list's record
-      Date day;
-      double home, away;
-    };
+  if (isDistribution(choice)) {
     std::vector<Query> queries;
-    list.forEach([&](int r) {
-      queries.push_back({r, text::trim(list.raw(f.codmeci, r)).substr(0, 4), list.date(f.datameci, r),
-                         list.num(f.elohomeo, r), list.num(f.eloawayo, r)});
-    });
+    list.forEach([&](int r) { queries.push_back(queryOf(list, f, r)); });
     if (queries.empty()) return;
-    // The pool and its leagues are brought up to date here, on the
-    // caller's thread; the blocks below only read them.
-    similar.count(matches, queries.front().league, queries.front().day, 0, 0, 0);
-    auto distributionOf = [&](const Query& q, football::ScoreGrid& grid) {
-      grid.clear();
-      similar.forEachLeagueGame(matches, q.league, q.day, q.home, q.away, kSimilarBand,
-                                [&](const football::SimilarGames::Game& g) {
-                                  if (choice == HeadToHead::FullTimeScores)
-                                    grid.addScore(g.home, g.away);
-                                  else if (choice == HeadToHead::HalfTimeScores)
-                                    grid.addScore(g.homeHalf, g.awayHalf);
-                                  else
-                                    grid.addResults(g.homeHalf, g.awayHalf, g.home, g.away);
-                                });
-      return Distribution{grid.text(choice == HeadToHead::HalfFull ? 9 : 10), headToHeadClass(grid.total())};
-    };
+    std::vector<Distribution> out(queries.size());
+    // The rows worked out ahead for what they still are; the others here.
+    std::vector<bool> known(queries.size(), false);
+    if (ready && ready->choice == choice)
+      for (size_t i = 0; i < queries.size(); ++i) {
+        const auto it = std::ranges::lower_bound(ready->queries, queries[i].row, {}, &Query::row);
+        if (it == ready->queries.end() || !(*it == queries[i])) continue;
+        out[i] = ready->out[size_t(it - ready->queries.begin())];
+        known[i] = true;
+      }
+    const bool all = std::ranges::all_of(known, [](bool k) { return k; });
+    if (!all) bringUpToDate(matches, similar, queries);
     if (threads == 0) threads = threadsUpTo(8);
     const size_t blocks = (queries.size() + kDistributionBlock - 1) / kDistributionBlock;
-    std::vector<Distribution> out(queries.size());
     for (size_t first = 0; first < blocks; first += threads) {
       const size_t round = std::min<size_t>(threads, blocks - first);
-      parallelFor(round, threads, [&](size_t j) {
-        football::ScoreGrid grid(kind);
-        const size_t from = (first + j) * kDistributionBlock;
-        for (size_t i = from; i < std::min(queries.size(), from + kDistributionBlock); ++i)
-          out[i] = distributionOf(queries[i], grid);
-      });
-      for (size_t i = first * kDistributionBlock; i < std::min(queries.size(), (first + round) * kDistributionBlock);
-           ++i) {
+      const size_t from = first * kDistributionBlock;
+      const size_t to = std::min(queries.size(), (first + round) * kDistributionBlock);
+      const auto begin = known.begin() + std::ptrdiff_t(from), end = known.begin() + std::ptrdiff_t(to);
+      if (!std::all_of(begin, end, [](bool k) { return k; }))
+        distributions(matches, choice, similar, queries, from, to, threads, out);
+      for (size_t i = from; i < to; ++i) {
         const int r = queries[i].row;
         list.setNum(f.h2hflag, r, out[i].sampleClass);
         list.setStr(f.h2h, r, out[i].text);

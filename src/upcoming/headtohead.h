@@ -79,14 +79,47 @@ std::string resultsText(const Meetings& m);
 // "4/ 6" in styles 1 and 3, "04/ 6" in style 2.
 std::string overUnderText(const Meetings& m, int style);
 
+// The distributions ("FT CS", "HT CS", "HT/FT") of the listed rows worked
+// out ahead, while the list's other fields are still being written: what
+// the step reads of each row (its league, date and both ratings), and
+// each row's text and sample class.
+struct ReadyDistributions {
+  struct Query {
+    int row = 0;
+    std::string league;  // the code's first four characters, trimmed
+    Date day;
+    double home = 0, away = 0;
+    friend bool operator==(const Query&, const Query&) = default;
+  };
+  struct Distribution {
+    std::string text;
+    int sampleClass = 0;
+  };
+  HeadToHead choice = HeadToHead::None;
+  std::vector<Query> queries;  // by row
+  std::vector<Distribution> out;
+};
+
+// What the distributions read of every row of `list` as it stands, for
+// `choice` (no rows for a choice that is no distribution).
+ReadyDistributions distributionQueries(const Table& list, HeadToHead choice);
+// Works out every distribution of `ready` on up to `threads` threads (0:
+// as many as the machine gives, up to eight), reading the match table and
+// `similar` only (its pool brought up to date first, on the calling
+// thread, which must be the only user of `similar` meanwhile).
+void workOutDistributions(ReadyDistributions& ready, const Table& matches, football::SimilarGames& similar,
+                          unsigned threads = 0);
+
 // Writes `h2h` (and for the distributions `h2hflag`) of every row of the
 // upcoming list `list`, in its record order; `similar` pools every
 // played game. Calls step(record) after each row. "No adv stats" writes
 // nothing. The distributions' rows are worked out on up to `threads`
 // threads (0: as many as the machine gives, up to eight), the same texts
-// whatever their number.
+// whatever their number; a row `ready` holds for the same choice and the
+// same league, date and ratings is written from it.
 void writeHeadToHead(Table& list, const Table& matches, HeadToHead choice, int style,
                      football::SimilarGames& similar, football::TeamIndex& teams,
-                     const std::function<void(int)>& step, unsigned threads = 0);
+                     const std::function<void(int)>& step, unsigned threads = 0,
+                     const ReadyDistributions* ready = nullptr);
 
 }  // namespace zelkor::upcoming

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
 #include "data/coretables.h"
 #include "football/teamrecord.h"
@@ -13,8 +14,17 @@
 namespace zelkor::football {
 namespace {
 
+// The match layout with team codes of `codeWidth` characters.
+Schema matchSchema(int codeWidth) {
+  Schema s = meciuriSchema();
+  for (FieldDef& d : s)
+    if (d.name == "codechipa1" || d.name == "codechipa2") d.width = codeWidth;
+  return s;
+}
+
 struct Generated {
-  Table t{"meciuri", meciuriSchema()};
+  explicit Generated(int codeWidth = 5) : t("meciuri", matchSchema(codeWidth)) {}
+  Table t;
   MatchFields f{t};
   std::mt19937 rng{11};
 
@@ -125,6 +135,68 @@ TEST(TeamRecord, LaterRecordOfADayIsTheLaterGameAndAChangeIsSeen) {
   g.game("02001", "02004", d.addDays(-1), "J", 0, 2);
   EXPECT_EQ(record.before(g.t, "02001", d, TeamVenue::Any), (TeamTotals{1, 0, 0, 2, 0, 2, 0, 0, 1}));
   EXPECT_EQ(record.before(g.t, "09999", d, TeamVenue::Any), TeamTotals{});
+}
+
+// Every team worked out at once from a league's records in (date, record)
+// order against one team at a time, over a set of one league's played
+// games scored by their half-time goals: the league's teams, a team of
+// another league only, a team playing itself, a blank code, a deleted
+// record, a code of more than seven characters (the codes are widened
+// for it); then a change of the table, after which the prepared record
+// works a team out alone again.
+TEST(TeamRecord, PreparedFromTheLeaguesRecordsEqualsOneTeamAtATime) {
+  Generated g(10);
+  const Field codmeci = g.f.codmeci, scorp1 = g.f.scorp1, scorp2 = g.f.scorp2;
+  g.fill(1500);
+  for (int r = 1; r <= g.t.recordCount(); ++r) {
+    g.t.setStr(codmeci, r, r % 4 ? "0101" : "0202");
+    g.t.setNum(scorp1, r, double(r % 3));
+    g.t.setNum(scorp2, r, double(r % 2));
+  }
+  auto extra = [&](const std::string& home, const std::string& away, const char* league, Date day) {
+    g.t.setStr(codmeci, g.game(home, away, day, "J", 1, 0), league);
+  };
+  extra("02003", "02003", "0101", Date::fromYmd(2024, 2, 1));
+  extra("09001", "09002", "0202", Date::fromYmd(2024, 1, 9));  // of the other league only
+  extra("", "02004", "0101", Date::fromYmd(2024, 1, 12));
+  extra("LONGCODE9", "02005", "0101", Date::fromYmd(2024, 1, 15));
+  g.t.remove(17);
+  auto inSet = [&](const Table& t, int r) { return g.played(r) && t.raw(codmeci, r).substr(0, 4) == "0101"; };
+  auto halfTime = [&](const Table& t, int r) { return Score{t.num(scorp1, r), t.num(scorp2, r)}; };
+  // Every visible record in (date, record) order: the set and more.
+  std::vector<int> dated;
+  g.t.forEach([&](int r) { dated.push_back(r); });
+  std::stable_sort(dated.begin(), dated.end(),
+                   [&](int a, int b) { return g.t.date(g.f.datameci, a) < g.t.date(g.f.datameci, b); });
+  TeamIndex index;
+  TeamRecord plain(index, inSet, halfTime), prepared(index, inSet, halfTime);
+  prepared.prepare(g.t, dated);
+
+  std::vector<std::string> codes = {"", "09001", "LONGCODE9", "99999"};
+  for (int i = 0; i < 12; ++i) codes.push_back(Generated::team(i));
+  auto same = [&](const char* when) {
+    const Date days[] = {Date::fromYmd(2024, 1, 1), Date::fromYmd(2024, 1, 20), Date::fromYmd(2024, 6, 1)};
+    for (const std::string& code : codes)
+      for (Date day : days)
+        for (TeamVenue v : {TeamVenue::Any, TeamVenue::Home, TeamVenue::Away}) {
+          SCOPED_TRACE(std::string(when) + " '" + code + "' " + day.toIso() + " venue " + std::to_string(int(v)));
+          for (int n : {-1, 3}) EXPECT_EQ(prepared.before(g.t, code, day, v, n), plain.before(g.t, code, day, v, n));
+          auto recs = [](std::span<const TeamRecord::Game> games) {
+            std::vector<std::tuple<int, int32_t, bool, int, int>> out;
+            for (const TeamRecord::Game& x : games) out.emplace_back(x.rec, x.day, x.home, x.scored, x.conceded);
+            return out;
+          };
+          EXPECT_EQ(recs(prepared.gamesBefore(g.t, code, day, v)), recs(plain.gamesBefore(g.t, code, day, v)));
+          for (const char* season : {"23", "24"})
+            EXPECT_EQ(prepared.beforeInSeason(g.t, code, season, day, v),
+                      plain.beforeInSeason(g.t, code, season, day, v));
+        }
+  };
+  same("prepared");
+  EXPECT_GT(prepared.before(g.t, "02003", Date::fromYmd(2024, 6, 1), TeamVenue::Home).games, 0);
+  extra("02001", "09001", "0101", Date::fromYmd(2024, 1, 5));
+  same("after a change");
+  EXPECT_EQ(prepared.before(g.t, "09001", Date::fromYmd(2024, 6, 1), TeamVenue::Away).games, 1);
 }
 
 }  // namespace

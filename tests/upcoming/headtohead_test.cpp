@@ -111,17 +111,21 @@ TEST(UpcomingHeadToHead, PairIndexEqualsTheTeamListWalk) {
 // against one thread: every row's text and class, each row stepped once,
 // over some 2,000 listed games of the small generated folder (every
 // block but the last full, rounds of several blocks).
-TEST(UpcomingHeadToHead, DistributionsOnThreadsEqualOneThread) {
+// The distributions on several threads, and worked out ahead of the step
+// (then a row's rating changed and a row removed, as a walk may leave
+// them, which the step works out itself or skips), against one thread.
+TEST(UpcomingHeadToHead, DistributionsOnThreadsAndAheadEqualOneThread) {
   const Table m = zelkor::testing::smallDemoMatches();
   const MatchFields mf(m);
-  Table one("meciuriupcoming", meciuriupcomingSchema()), many("meciuriupcoming", meciuriupcomingSchema());
+  Table one("meciuriupcoming", meciuriupcomingSchema()), many("meciuriupcoming", meciuriupcomingSchema()),
+      ahead("meciuriupcoming", meciuriupcomingSchema());
   const UpcomingFields f(one);
   std::mt19937 rng(11);
   const std::vector<int> rows = m.rows();
   for (int k = 0; k < 2100; ++k) {
     const int g = rows[rng() % rows.size()];
     const Date day = m.date(mf.datameci, g).addDays(int(rng() % 60) - 20);
-    for (Table* t : {&one, &many}) {
+    for (Table* t : {&one, &many, &ahead}) {
       const int r = t->append();
       t->setStr(f.codmeci, r, m.str(mf.codmeci, g));
       t->setStr(f.codechipa1, r, m.str(mf.codechipa1, g));
@@ -134,20 +138,41 @@ TEST(UpcomingHeadToHead, DistributionsOnThreadsEqualOneThread) {
   football::SimilarGames similar{INT_MIN};
   football::TeamIndex teams;
   int found = 0;
+  bool changed = false;
   for (const HeadToHead choice : {HeadToHead::FullTimeScores, HeadToHead::HalfTimeScores, HeadToHead::HalfFull}) {
-    std::vector<int> stepsOne, stepsMany;
+    ReadyDistributions ready = distributionQueries(ahead, choice);
+    workOutDistributions(ready, m, similar, 2);
+    ASSERT_EQ(ready.out.size(), size_t(ahead.count()));
+    if (!changed) {
+      changed = true;
+      for (Table* t : {&one, &many, &ahead}) {
+        t->setNum(f.elohomeo, 300, t->num(f.elohomeo, 300) + 55);
+        t->remove(301);
+      }
+    }
+    std::vector<int> stepsOne, stepsMany, stepsAhead;
     writeHeadToHead(one, m, choice, 1, similar, teams, [&](int r) { stepsOne.push_back(r); }, 1);
     writeHeadToHead(many, m, choice, 1, similar, teams, [&](int r) { stepsMany.push_back(r); }, 3);
+    writeHeadToHead(ahead, m, choice, 1, similar, teams, [&](int r) { stepsAhead.push_back(r); }, 3, &ready);
     EXPECT_EQ(stepsOne, one.rows());
     EXPECT_EQ(stepsMany, stepsOne);
+    EXPECT_EQ(stepsAhead, stepsOne);
     for (int r : one.rows()) {
       SCOPED_TRACE("choice " + std::to_string(int(choice)) + " row " + std::to_string(r));
       ASSERT_EQ(many.str(f.h2h, r), one.str(f.h2h, r));
       ASSERT_EQ(many.num(f.h2hflag, r), one.num(f.h2hflag, r));
+      ASSERT_EQ(ahead.str(f.h2h, r), one.str(f.h2h, r));
+      ASSERT_EQ(ahead.num(f.h2hflag, r), one.num(f.h2hflag, r));
       found += !one.str(f.h2h, r).empty();
     }
   }
   EXPECT_GT(found, 3000);
+  // Distributions worked out for another choice are not written.
+  ReadyDistributions other = distributionQueries(ahead, HeadToHead::HalfFull);
+  workOutDistributions(other, m, similar);
+  writeHeadToHead(one, m, HeadToHead::FullTimeScores, 1, similar, teams, [](int) {}, 1);
+  writeHeadToHead(ahead, m, HeadToHead::FullTimeScores, 1, similar, teams, [](int) {}, 2, &other);
+  for (int r : one.rows()) ASSERT_EQ(ahead.str(f.h2h, r), one.str(f.h2h, r)) << "row " << r;
 }
 
 TEST(UpcomingHeadToHead, DistributionsThroughTheRun) {
