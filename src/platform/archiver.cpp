@@ -244,7 +244,8 @@ std::unique_ptr<EntrySource> openEntries(Files& files, const Path& path, unsigne
 
 }  // namespace
 
-unsigned defaultDecodeThreads() { return threadsUpTo(8); }
+// Every core: an Apply or a restore is all the program does meanwhile.
+unsigned defaultDecodeThreads() { return threadsUpTo(64); }
 
 Archiver::Archiver(Files& files, unsigned decodeThreads) : files_(files), decodeThreads_(decodeThreads) {}
 

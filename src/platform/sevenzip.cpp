@@ -507,8 +507,14 @@ struct Part {  // a segment's share of one entry
   uint32_t crc;
 };
 
+// A segment's decoded bytes; the buffers go round again, unzeroed.
+struct Buffer {
+  std::unique_ptr<char[]> data;
+  size_t capacity = 0;
+};
+
 struct Done {
-  std::vector<char> bytes;
+  Buffer buffer;
   std::vector<Part> parts;
   std::string error;
   bool ready = false;
@@ -528,6 +534,7 @@ struct ParallelDecoder::State {
   size_t nextJob = 0;      // the next job a thread takes
   size_t consumed = 0;     // jobs the caller is done with
   std::deque<Done> done;   // jobs consumed .. consumed + done.size()
+  std::vector<Buffer> spare;
   bool stop = false;
   std::vector<std::thread> threads;
 
@@ -545,9 +552,13 @@ struct ParallelDecoder::State {
       return;
     }
     const uint64_t want = p.end - p.begin;
-    out.bytes.resize(want + 1);  // one more: a segment that runs long fails
-    strm.next_out = reinterpret_cast<uint8_t*>(out.bytes.data());
-    strm.avail_out = out.bytes.size();
+    Buffer& b = out.buffer;
+    if (b.capacity < want + 1) {  // one more: a segment that runs long fails
+      b.data.reset(new char[want + 1]);
+      b.capacity = want + 1;
+    }
+    strm.next_out = reinterpret_cast<uint8_t*>(b.data.get());
+    strm.avail_out = want + 1;
     strm.next_in = reinterpret_cast<const uint8_t*>(archive.data() + p.packBegin);
     strm.avail_in = p.packEnd - p.packBegin;
     lzma_ret ret = lzma_code(&strm, LZMA_RUN);
@@ -561,7 +572,6 @@ struct ParallelDecoder::State {
       out.error = "its compressed data do not decode";
       return;
     }
-    out.bytes.resize(want);
     // The checksums of the entries' shares.
     const std::vector<size_t>& entries = entriesOf[job.folder];
     auto first = std::upper_bound(entries.begin(), entries.end(), p.begin,
@@ -572,7 +582,7 @@ struct ParallelDecoder::State {
       if (e.offset >= p.end) break;
       const uint64_t from = std::max(e.offset, p.begin), to = std::min(e.offset + e.size, p.end);
       if (from >= to) continue;
-      const uLong crc = crc32_z(0, reinterpret_cast<const Bytef*>(out.bytes.data() + (from - p.begin)), to - from);
+      const uLong crc = crc32_z(0, reinterpret_cast<const Bytef*>(b.data.get() + (from - p.begin)), to - from);
       out.parts.push_back(Part{*it, to - from, uint32_t(crc)});
     }
   }
@@ -588,6 +598,13 @@ struct ParallelDecoder::State {
         k = nextJob++;
       }
       Done d;
+      {
+        std::lock_guard<std::mutex> g(lock);
+        if (!spare.empty()) {
+          d.buffer = std::move(spare.back());
+          spare.pop_back();
+        }
+      }
       try {
         decode(jobs[k], d, strm);
       } catch (const std::bad_alloc&) {
@@ -616,6 +633,7 @@ struct ParallelDecoder::State {
   void pop() {
     {
       std::lock_guard<std::mutex> g(lock);
+      spare.push_back(std::move(done.front().buffer));
       done.pop_front();
       ++consumed;
       while (done.size() < std::min(window, jobs.size() - consumed)) done.emplace_back();
@@ -659,7 +677,7 @@ void ParallelDecoder::entryData(size_t e, const Sink& sink) {
     Done& d = s_->front();
     if (!before) {
       const uint64_t from = std::max(begin, job.segment->begin), to = std::min(end, job.segment->end);
-      if (from < to) sink(from - entry.offset, d.bytes.data() + (from - job.segment->begin), to - from);
+      if (from < to) sink(from - entry.offset, d.buffer.data.get() + (from - job.segment->begin), to - from);
       for (const Part& part : d.parts)
         if (part.entry == e) crc = uint32_t(crc32_combine(crc, part.crc, z_off_t(part.length)));
     }

@@ -436,10 +436,11 @@ TEST_F(QuickReaderTest, DamagedDataAreRefusedAsThePlainReaderRefusesThem) {
       ADD_FAILURE() << "extracted";
     } catch (const Failure& f) {
       // The quick reader's own words: it was the one that read the data.
-      if (threads != kPlainDecode)
+      if (threads != kPlainDecode) {
         EXPECT_NE(f.message().find("The entry meciuri.dbf of the archive damaged.7z is damaged (its compressed data"),
                   std::string::npos)
             << f.message();
+      }
     }
     EXPECT_EQ(files->list(dest), (Names{"meciuri.dbf"}));
     EXPECT_EQ(files->readAll(dest / "meciuri.dbf"), "the old table");
