@@ -34,6 +34,8 @@ struct Unsupported {};
 
 constexpr uint64_t kMaxItems = 1u << 20;       // files, folders, streams
 constexpr uint64_t kSegmentTarget = 4u << 20;    // decoded bytes per segment, about
+constexpr uint64_t kMaxSegment = 16u << 20;      // a block that restarts more rarely is read the plain way
+constexpr uint64_t kAhead = 64u << 20;         // decoded bytes held ahead of the caller, about
 constexpr uint64_t kMaxHeader = 64u << 20;     // decoded header bytes
 
 enum Id : uint8_t {
@@ -327,6 +329,8 @@ std::vector<Segment> segmentsOf(const uint8_t* base, uint64_t start, uint64_t si
     segments.back().end = out;
   }
   if (out != unpacked) throw Unsupported{};
+  for (const Segment& p : segments)
+    if (p.end - p.begin > kMaxSegment) throw Unsupported{};
   return segments;
 }
 
@@ -650,7 +654,11 @@ ParallelDecoder::ParallelDecoder(std::span<const char> archive, const Layout& la
   for (size_t e = 0; e < layout.entries.size(); ++e)
     if (layout.entries[e].hasData) s_->entriesOf[layout.entries[e].folder].push_back(e);
   threads = std::max(1u, threads);
-  s_->window = std::max<size_t>(2 * threads, 2);
+  // Segments decoded ahead of the caller: enough to keep every thread busy
+  // while the caller writes, within some 64 MB.
+  uint64_t largest = 1;
+  for (const Job& j : s_->jobs) largest = std::max(largest, j.segment->end - j.segment->begin);
+  s_->window = std::clamp<size_t>(std::min<uint64_t>(2 * threads, kAhead / largest), 2, 16);
   s_->done.resize(std::min(s_->window, s_->jobs.size()));
   for (unsigned t = 0; t < threads && t < s_->jobs.size(); ++t) s_->threads.emplace_back([this] { s_->work(); });
 }

@@ -413,6 +413,20 @@ TEST_F(QuickReaderTest, ExtractsWhatThePlainReaderExtracts) {
   }
 }
 
+// A block that never starts afresh is one segment; past the size a segment may
+// have it is left to the plain reader, which streams it.
+TEST_F(QuickReaderTest, ALongBlockWithoutFreshStartsIsReadThePlainWay) {
+  files->writeAll(src / "meciuri.dbf", tableLike(17 << 20, 4));
+  const Path arch = dir / "long.7z";
+  ASSERT_EQ(testing::run("cd '" + src.string() + "' && 7z a -bd -y -mx1 -mmt=1 '" + arch.string() +
+                         "' meciuri.dbf >/dev/null"),
+            0);
+  EXPECT_FALSE(layoutOf(arch));
+  const ExtractResult r = archiver.extract(arch, dir / "out", ExtractMode::Flat, {"meciuri.dbf"});
+  EXPECT_EQ(r.written, Names{"meciuri.dbf"});
+  EXPECT_TRUE(files->readAll(dir / "out" / "meciuri.dbf") == files->readAll(src / "meciuri.dbf"));
+}
+
 // A flipped byte in the compressed data of a later segment, or a stated
 // checksum that the data do not meet: refused as the plain reader refuses
 // it, nothing left behind.
