@@ -435,9 +435,9 @@ void fetchUpdates(const ApplyJob& job, Transfer& transfer, Files& files, Archive
     }
   };
 
-  // Every database file must open as a table, with its memo file. A table
-  // is checked as soon as its own and its memo's fetches are in.
-  // The fetch each table's check waits for.
+  // Every database file must open as a table, with its memo file. Beside
+  // the downloads a table is checked as soon as its fetch is in, unless its
+  // memo comes in another one; checkAfter holds the fetch it waits for.
   constexpr size_t kNoCheck = SIZE_MAX, kAtTheEnd = SIZE_MAX - 1;
   std::vector<size_t> checkAfter(job.rows.size(), kNoCheck);
   for (size_t i = 0; i < job.rows.size(); ++i) {
@@ -458,8 +458,7 @@ void fetchUpdates(const ApplyJob& job, Transfer& transfer, Files& files, Archive
                     "The new table " + quoted(job.rows[i].dest) + " from the server does not open: " + why);
   };
 
-  // Extracts an archive that has arrived, puts its files in place and
-  // checks the tables that wait for it.
+  // Extracts an archive that has arrived and puts its files in place.
   auto unpack = [&](size_t f, const Path& got) {
     const UpdateFetch& fetch = job.fetches[f];
     // Each row's file by its bare name; a file named by two rows of the
@@ -485,6 +484,7 @@ void fetchUpdates(const ApplyJob& job, Transfer& transfer, Files& files, Archive
 
   FirstFailure failure;
   std::vector<std::thread> tasks;
+  // An archive extracted, then the tables that wait for it checked.
   auto besideTheDownloads = [&](size_t f, Path got) {
     tasks.emplace_back([&, f, got] {
       try {

@@ -413,18 +413,41 @@ TEST_F(QuickReaderTest, ExtractsWhatThePlainReaderExtracts) {
   }
 }
 
-// A block that never starts afresh is one segment; past the size a segment may
-// have it is left to the plain reader, which streams it.
-TEST_F(QuickReaderTest, ALongBlockWithoutFreshStartsIsReadThePlainWay) {
-  files->writeAll(src / "meciuri.dbf", tableLike(17 << 20, 4));
-  const Path arch = dir / "long.7z";
-  ASSERT_EQ(testing::run("cd '" + src.string() + "' && 7z a -bd -y -mx1 -mmt=1 '" + arch.string() +
-                         "' meciuri.dbf >/dev/null"),
-            0);
-  EXPECT_FALSE(layoutOf(arch));
-  const ExtractResult r = archiver.extract(arch, dir / "out", ExtractMode::Flat, {"meciuri.dbf"});
-  EXPECT_EQ(r.written, Names{"meciuri.dbf"});
-  EXPECT_TRUE(files->readAll(dir / "out" / "meciuri.dbf") == files->readAll(src / "meciuri.dbf"));
+// A long block: with fresh starts, more segments than the decoder holds
+// ahead at once, each buffer going round again; without them one segment, and
+// past the size a segment may have it is left to the plain reader, which
+// streams it.
+TEST_F(QuickReaderTest, ALongBlockWithOrWithoutFreshStarts) {
+  const std::string table = tableLike(17 << 20, 4);
+  files->writeAll(src / "meciuri.dbf", table);
+  for (const char* threads : {"-mmt=4", "-mmt=1"}) {
+    SCOPED_TRACE(threads);
+    const Path arch = dir / (std::string("long") + threads + ".7z");
+    ASSERT_EQ(testing::run("cd '" + src.string() + "' && 7z a -bd -y -mx1 " + threads + " '" + arch.string() +
+                           "' meciuri.dbf >/dev/null"),
+              0);
+    const std::optional<sevenzip::Layout> layout = layoutOf(arch);
+    if (threads == std::string("-mmt=1")) {
+      EXPECT_FALSE(layout);
+    } else {
+      ASSERT_TRUE(layout);
+      ASSERT_GE(layout->folders.at(0).segments.size(), 4u);
+      const std::string bytes = files->readAll(arch);
+      for (unsigned t : {1u, 2u}) {
+        sevenzip::ParallelDecoder decoder(std::span<const char>(bytes.data(), bytes.size()), *layout, t);
+        std::string out;
+        decoder.entryData(0, [&](uint64_t off, const void* data, size_t n) {
+          EXPECT_EQ(off, out.size());
+          out.append(static_cast<const char*>(data), n);
+        });
+        EXPECT_TRUE(out == table) << t;
+      }
+    }
+    const Path dest = dir / (std::string("out") + threads);
+    const ExtractResult r = archiver.extract(arch, dest, ExtractMode::Flat, {"meciuri.dbf"});
+    EXPECT_EQ(r.written, Names{"meciuri.dbf"});
+    EXPECT_TRUE(files->readAll(dest / "meciuri.dbf") == table);
+  }
 }
 
 // A flipped byte in the compressed data of a later segment, or a stated
