@@ -244,8 +244,9 @@ std::unique_ptr<EntrySource> openEntries(Files& files, const Path& path, unsigne
 
 }  // namespace
 
-// Every core: an Apply or a restore is all the program does meanwhile.
-unsigned defaultDecodeThreads() { return threadsUpTo(64); }
+// Every core but one, which the window keeps for its turns: an Apply or a
+// restore is all the program does meanwhile.
+unsigned defaultDecodeThreads() { return std::max(1u, threadsUpTo(64) - 1); }
 
 Archiver::Archiver(Files& files, unsigned decodeThreads) : files_(files), decodeThreads_(decodeThreads) {}
 
