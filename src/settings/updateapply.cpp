@@ -484,11 +484,11 @@ void fetchUpdates(const ApplyJob& job, Transfer& transfer, Files& files, Archive
 
   FirstFailure failure;
   std::vector<std::thread> tasks;
-  // An archive extracted, then the tables that wait for it checked.
+  // An archive extracted, then the tables that wait for the fetch checked.
   auto besideTheDownloads = [&](size_t f, Path got) {
     tasks.emplace_back([&, f, got] {
       try {
-        unpack(f, got);
+        if (job.fetches[f].archived) unpack(f, got);
       } catch (...) {
         failure.note(f, std::current_exception());
         return;
@@ -535,8 +535,7 @@ void fetchUpdates(const ApplyJob& job, Transfer& transfer, Files& files, Archive
 
       if (!fetch.archived) {
         place(got, fetch.rows);
-        for (size_t r : fetch.rows)
-          if (beside && checkAfter[r] == f) noteCheck(r);
+        if (beside) besideTheDownloads(f, got);
         continue;
       }
       say(applytext::extracting);

@@ -408,6 +408,14 @@ TEST(UpdateApply, BesideTheDownloadsTheOutcomeIsThatOfOneStepAfterAnother) {
          in.pack("tips.7z", {"tips.dbf", "tips.fpt"});
        },
        "meciuri.7z"},
+      {"a table fetched as it is that does not open",
+       [](Installation& in) {
+         in.files().writeAll(in.served() / "extra.dbf", "no table either");
+         in.pack("meciuri.7z", {"meciuri.dbf"});
+         in.pack("tips.7z", {"tips.dbf", "tips.fpt"});
+         in.pack("zelkor.7z", {"zelkor"});
+       },
+       "baze/extra.dbf"},
       {"two tables that do not open",
        [](Installation& in) {
          in.files().writeAll(in.made() / "meciuri.dbf", "this is no table at all");
@@ -427,11 +435,14 @@ TEST(UpdateApply, BesideTheDownloadsTheOutcomeIsThatOfOneStepAfterAnother) {
       in.newMatches();
       in.newTips();
       in.newProgram(64 * 1024);
+      // A table this installation lacks, fetched as it is (kept in updates).
+      in.net.writeCodesTable(in.served() / "extra.dbf", {"0101000009"});
       c.offer(in);
       in.net.writeServerManifest({Row("meciuri.dbf", kNew, "2", "baze/meciuri.dbf", "meciuri.7z").inArchive(),
                                   Row("tips.dbf", kNew, "2", "baze/tips.dbf", "tips.7z").inArchive(),
                                   Row("tips.fpt", kNew, "2", "baze/tips.fpt", "tips.7z").inArchive(),
-                                  Row("zelkor", kNew, "1", "zelkor", "zelkor.7z").inArchive()});
+                                  Row("zelkor", kNew, "1", "zelkor", "zelkor.7z").inArchive(),
+                                  Row("extra.dbf", kNew, "2", "baze/extra.dbf")});
       ASSERT_EQ(in.check().outcome, ManualCheckResult::Outcome::Waiting);
       const Content before = in.baseContent();
       ApplyOptions o;
@@ -452,6 +463,7 @@ TEST(UpdateApply, BesideTheDownloadsTheOutcomeIsThatOfOneStepAfterAnother) {
       EXPECT_TRUE(holds(plain.error, c.words)) << plain.error;
     }
     EXPECT_EQ(beside.installed, plain.installed);
+    EXPECT_EQ(beside.notInstalled, plain.notInstalled);
     for (const char* f : {"meciuri.dbf", "tips.dbf", "tips.fpt"}) EXPECT_TRUE(after[true].at(f) == after[false].at(f)) << f;
   }
 }
