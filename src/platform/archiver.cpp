@@ -15,6 +15,9 @@
 //     are written.
 //  4. An entry whose data do not check (its checksum) is a failure: none of
 //     it is extracted, and an archive holding it is not rewritten.
+//  5. Extraction reads the usual shape of archive (sevenzip.h) on several
+//     threads and any other the plain way; both hand the same entries and
+//     bytes to the same checks, and either reports a damaged entry so.
 
 #include "platform/archiver.h"
 #include "platform/text.h"
@@ -24,11 +27,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "platform/failure.h"
+#include "platform/parallel.h"
 #include "platform/safepath.h"
+#include "platform/sevenzip.h"
 
 namespace zelkor {
 
@@ -70,6 +76,11 @@ ArchiveEntry::Kind kindOf(archive_entry* e) {
   throw Failure(err::General, std::string(what) + " " + path.string() + ": " + (msg ? msg : "unknown error"));
 }
 
+std::string damagedEntry(const std::string& entry, const Path& archive, const std::string& why) {
+  return "The entry " + printableName(entry) + " of the archive " + printableName(archive.filename().string()) +
+         " is damaged (" + printableName(why) + ").";
+}
+
 class Reader {
  public:
   Reader(Files& files, const Path& path) : path_(path) {
@@ -105,9 +116,7 @@ class Reader {
       if (r == ARCHIVE_EOF) return;
       if (r == ARCHIVE_WARN) {
         const char* msg = archive_error_string(a_);
-        throw Failure(err::General, "The entry " + printableName(entry) + " of the archive " +
-                                        printableName(path_.filename().string()) + " is damaged (" +
-                                        printableName(msg ? msg : "a warning") + ").");
+        throw Failure(err::General, damagedEntry(entry, path_, msg ? msg : "a warning"));
       }
       if (r < ARCHIVE_WARN) failArchive(a_, path_, "Cannot read the archive");
       sink(uint64_t(off), buf, n);
@@ -154,9 +163,92 @@ class FolderGuard {
   bool armed_ = true;
 };
 
+// The entries of an archive one after another with their data, read the
+// plain way or the quick way.
+class EntrySource {
+ public:
+  struct Info {
+    std::string name;
+    ArchiveEntry::Kind kind = ArchiveEntry::Kind::File;
+    uint64_t stated = 0;  // the size the archive states
+  };
+  using Sink = std::function<void(uint64_t, const void*, size_t)>;
+  virtual ~EntrySource() = default;
+  virtual bool next(Info& info) = 0;
+  // The data of the entry next() gave last.
+  virtual void data(const std::string& name, const Sink& sink) = 0;
+};
+
+class PlainEntries : public EntrySource {
+ public:
+  PlainEntries(Files& files, const Path& path) : r_(files, path) {}
+  bool next(Info& info) override {
+    archive_entry* e = r_.next();
+    if (!e) return false;
+    info.name = entryName(e);
+    info.kind = kindOf(e);
+    info.stated = archive_entry_size_is_set(e) ? uint64_t(archive_entry_size(e)) : 0;
+    return true;
+  }
+  void data(const std::string& name, const Sink& sink) override { r_.data(name, sink); }
+
+ private:
+  Reader r_;
+};
+
+class QuickEntries : public EntrySource {
+ public:
+  QuickEntries(const Path& path, std::unique_ptr<File> file, std::unique_ptr<File::View> view,
+               sevenzip::Layout layout, unsigned threads)
+      : path_(path),
+        file_(std::move(file)),
+        view_(std::move(view)),
+        layout_(std::move(layout)),
+        decoder_(view_->bytes(), layout_, threads) {}
+  bool next(Info& info) override {
+    if (++at_ >= layout_.entries.size()) return false;
+    const sevenzip::Entry& e = layout_.entries[at_];
+    std::string name = slashes(e.name);
+    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    info.name = std::move(name);
+    info.kind = e.directory ? ArchiveEntry::Kind::Directory : ArchiveEntry::Kind::File;
+    info.stated = e.size;
+    return true;
+  }
+  void data(const std::string& name, const Sink& sink) override {
+    try {
+      decoder_.entryData(at_, sink);
+    } catch (const std::runtime_error& e) {
+      throw Failure(err::General, damagedEntry(name, path_, e.what()));
+    }
+  }
+
+ private:
+  Path path_;
+  std::unique_ptr<File> file_;
+  std::unique_ptr<File::View> view_;
+  sevenzip::Layout layout_;
+  sevenzip::ParallelDecoder decoder_;
+  size_t at_ = size_t(-1);
+};
+
+std::unique_ptr<EntrySource> openEntries(Files& files, const Path& path, unsigned threads) {
+  if (threads != kPlainDecode && files.exists(path) && !files.isDirectory(path)) {
+    auto file = files.open(path, Access::Read);
+    auto view = file->view();
+    if (std::optional<sevenzip::Layout> layout = view ? sevenzip::readLayout(view->bytes()) : std::nullopt)
+      return std::make_unique<QuickEntries>(path, std::move(file), std::move(view), std::move(*layout), threads);
+  }
+  return std::make_unique<PlainEntries>(files, path);
+}
+
 }  // namespace
 
-Archiver::Archiver(Files& files) : files_(files) {}
+// Every core but one, which the window keeps for its turns: an Apply or a
+// restore is all the program does meanwhile.
+unsigned defaultDecodeThreads() { return std::max(1u, threadsUpTo(64) - 1); }
+
+Archiver::Archiver(Files& files, unsigned decodeThreads) : files_(files), decodeThreads_(decodeThreads) {}
 
 Archiver::~Archiver() = default;
 
@@ -262,7 +354,7 @@ ExtractResult Archiver::stage(const Path& archivePath, const Path& staging, Extr
 
   if (files_.exists(staging))
     throw Failure(err::InvalidArgument, "The folder " + staging.string() + " for extracting already exists.");
-  Reader r(files_, archivePath);
+  std::unique_ptr<EntrySource> source = openEntries(files_, archivePath, decodeThreads_);
   files_.createDirectories(staging);
   FolderGuard guard(files_, staging);
 
@@ -280,9 +372,9 @@ ExtractResult Archiver::stage(const Path& archivePath, const Path& staging, Extr
              " in all, more than it should; nothing was extracted.";
     return {};
   };
-  while (archive_entry* e = r.next()) {
-    std::string name = entryName(e);
-    ArchiveEntry::Kind kind = kindOf(e);
+  for (EntrySource::Info info; source->next(info);) {
+    const std::string& name = info.name;
+    const ArchiveEntry::Kind kind = info.kind;
     if (kind == ArchiveEntry::Kind::Directory) continue;
     if (kind != ArchiveEntry::Kind::File || !unsafeReason(name).empty()) {
       result.refused.push_back(printableName(name));
@@ -293,7 +385,7 @@ ExtractResult Archiver::stage(const Path& archivePath, const Path& staging, Extr
       result.skipped.push_back(name);
       continue;
     }
-    const uint64_t stated = archive_entry_size_is_set(e) ? uint64_t(archive_entry_size(e)) : 0;
+    const uint64_t stated = info.stated;
     if (std::string why = tooLarge(name, stated); !why.empty()) throw Failure(err::General, why);
     const uint64_t free = files_.freeSpace(staging);
     if (free < reserve || free - reserve < stated)
@@ -304,7 +396,7 @@ ExtractResult Archiver::stage(const Path& archivePath, const Path& staging, Extr
     files_.createDirectories(out.parent_path());
     auto file = files_.open(out, Access::Create);
     uint64_t end = 0, handed = 0;
-    r.data(name, [&](uint64_t off, const void* buf, size_t n) {
+    source->data(name, [&](uint64_t off, const void* buf, size_t n) {
       const uint64_t reach = std::max(end, off + n);
       if (std::string why = tooLarge(name, reach); !why.empty()) throw Failure(err::General, why);
       file->write(off, buf, n);

@@ -46,10 +46,15 @@ struct ExtractResult {
   std::vector<std::string> refused;  // unsafe entries (paths outside, links, devices)
 };
 
+// Threads that decode an archive's data at once where its shape allows
+// (platform/sevenzip.h); 0 reads every archive the plain way, on one.
+inline constexpr unsigned kPlainDecode = 0;
+unsigned defaultDecodeThreads();
+
 class Archiver {
  public:
   // Files are read and written through `files`, which must outlive this.
-  explicit Archiver(Files& files);
+  explicit Archiver(Files& files, unsigned decodeThreads = defaultDecodeThreads());
   virtual ~Archiver();
   Archiver(const Archiver&) = delete;
   Archiver& operator=(const Archiver&) = delete;
@@ -86,6 +91,7 @@ class Archiver {
 
  private:
   Files& files_;
+  unsigned decodeThreads_;
 };
 
 }  // namespace zelkor

@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <unordered_map>
 
 #include "data/coretables.h"
@@ -369,6 +371,39 @@ ApplyStart beginApply(Context& ctx, const ApplyOptions& options) {
 
 // ---- step 2 ----
 
+namespace {
+
+// The failure that fetching one file after another would have met first:
+// the downloads and extractions in fetch order, then the tables' checks in
+// row order, whatever order the threads meet them in.
+class FirstFailure {
+ public:
+  void note(size_t rank, std::exception_ptr e) {
+    std::lock_guard<std::mutex> g(lock_);
+    if (rank < rank_) {
+      rank_ = rank;
+      failure_ = std::move(e);
+    }
+    any_ = true;
+  }
+  bool any() const { return any_; }
+  size_t rank() {
+    std::lock_guard<std::mutex> g(lock_);
+    return rank_;
+  }
+  void rethrow() {
+    if (failure_) std::rethrow_exception(failure_);
+  }
+
+ private:
+  std::mutex lock_;
+  std::exception_ptr failure_;
+  size_t rank_ = SIZE_MAX;
+  std::atomic<bool> any_{false};
+};
+
+}  // namespace
+
 void fetchUpdates(const ApplyJob& job, Transfer& transfer, Files& files, Archiver& archiver,
                   const TransferOptions& transferOptions, const ApplyStatus& status) {
   auto say = [&](std::string_view text) {
@@ -400,30 +435,32 @@ void fetchUpdates(const ApplyJob& job, Transfer& transfer, Files& files, Archive
     }
   };
 
-  const int count = int(job.rows.size());
+  // Every database file must open as a table, with its memo file. Beside
+  // the downloads a table is checked as soon as its fetch is in, unless its
+  // memo comes in another one; checkAfter holds the fetch it waits for.
+  constexpr size_t kNoCheck = SIZE_MAX, kAtTheEnd = SIZE_MAX - 1;
+  std::vector<size_t> checkAfter(job.rows.size(), kNoCheck);
   for (size_t i = 0; i < job.rows.size(); ++i) {
+    const ManifestRow& row = job.rows[i];
+    if (!row.database() || isMemoName(row.dest)) continue;
+    checkAfter[i] = fetchOf[i];
+    const std::string table = lowered(ApplyJob::destinationName(row));
+    for (size_t m = 0; m < job.rows.size(); ++m)
+      if (job.rows[m].database() && isMemoName(job.rows[m].dest) &&
+          lowered(tableOfMemo(ApplyJob::destinationName(job.rows[m]))) == table && fetchOf[m] != fetchOf[i])
+        checkAfter[i] = kAtTheEnd;
+  }
+  const bool beside = job.options.overlap;
+  auto checkTable = [&](size_t i) {
     stopIfCancelled();
-    const size_t f = fetchOf[i];
+    if (std::string why = whyTableUnusable(files, job.stagedFile(i)); !why.empty())
+      throw Failure(err::TableCorrupted,
+                    "The new table " + quoted(job.rows[i].dest) + " from the server does not open: " + why);
+  };
+
+  // Extracts an archive that has arrived and puts its files in place.
+  auto unpack = [&](size_t f, const Path& got) {
     const UpdateFetch& fetch = job.fetches[f];
-    say(downloadStatus(fetch.remote, int(i) + 1, count));
-    if (fetched[f]) continue;
-    fetched[f] = true;
-
-    const Path got = job.staging / "fetched" / fetch.remote;
-    DownloadOptions d;
-    static_cast<TransferOptions&>(d) = transferOptions;
-    d.timeouts = job.options.timeouts;
-    d.limits = job.options.limits;
-    if (fetch.size) d.expectedSize = fetch.size;
-    d.limitKb = job.options.downloadLimitKb;
-    transfer.download(job.server, fetch.remote, got, d);
-    stopIfCancelled();
-
-    if (!fetch.archived) {
-      place(got, fetch.rows);
-      continue;
-    }
-    say(applytext::extracting);
     // Each row's file by its bare name; a file named by two rows of the
     // archive is taken once.
     std::vector<std::string> wanted;
@@ -443,16 +480,83 @@ void fetchUpdates(const ApplyJob& job, Transfer& transfer, Files& files, Archive
     files.remove(got);
     for (const std::string& name : wanted) place(out / name, rowsOf[lowered(name)]);
     files.removeAll(out);
-  }
+  };
 
-  // Every database file must open as a table, with its memo file.
-  for (size_t i = 0; i < job.rows.size(); ++i) {
-    const ManifestRow& row = job.rows[i];
-    if (!row.database() || isMemoName(row.dest)) continue;
-    stopIfCancelled();
-    if (std::string why = whyTableUnusable(files, job.stagedFile(i)); !why.empty())
-      throw Failure(err::TableCorrupted, "The new table " + quoted(row.dest) + " from the server does not open: " + why);
+  FirstFailure failure;
+  std::vector<std::thread> tasks;
+  // An archive extracted, then the tables that wait for the fetch checked.
+  auto besideTheDownloads = [&](size_t f, Path got) {
+    tasks.emplace_back([&, f, got] {
+      try {
+        if (job.fetches[f].archived) unpack(f, got);
+      } catch (...) {
+        failure.note(f, std::current_exception());
+        return;
+      }
+      for (size_t i : job.fetches[f].rows)
+        if (checkAfter[i] == f) {
+          try {
+            checkTable(i);
+          } catch (...) {
+            failure.note(job.fetches.size() + i, std::current_exception());
+            return;
+          }
+        }
+    });
+  };
+
+  const size_t checks = job.fetches.size();  // the ranks of the checks start here
+  auto noteCheck = [&](size_t i) {
+    try {
+      checkTable(i);
+    } catch (...) {
+      failure.note(checks + i, std::current_exception());
+    }
+  };
+  const int count = int(job.rows.size());
+  for (size_t i = 0; i < job.rows.size() && !failure.any(); ++i) {
+    const size_t f = fetchOf[i];
+    try {
+      stopIfCancelled();
+      const UpdateFetch& fetch = job.fetches[f];
+      say(downloadStatus(fetch.remote, int(i) + 1, count));
+      if (fetched[f]) continue;
+      fetched[f] = true;
+
+      const Path got = job.staging / "fetched" / fetch.remote;
+      DownloadOptions d;
+      static_cast<TransferOptions&>(d) = transferOptions;
+      d.timeouts = job.options.timeouts;
+      d.limits = job.options.limits;
+      if (fetch.size) d.expectedSize = fetch.size;
+      d.limitKb = job.options.downloadLimitKb;
+      transfer.download(job.server, fetch.remote, got, d);
+      stopIfCancelled();
+
+      if (!fetch.archived) {
+        place(got, fetch.rows);
+        if (beside) besideTheDownloads(f, got);
+        continue;
+      }
+      say(applytext::extracting);
+      if (beside)
+        besideTheDownloads(f, got);
+      else
+        unpack(f, got);
+    } catch (...) {
+      failure.note(f, std::current_exception());
+    }
   }
+  for (std::thread& t : tasks) t.join();
+  // The checks left: all of them one after another, or those whose table
+  // and memo came apart.
+  if (failure.rank() >= checks)
+    for (size_t i = 0; i < job.rows.size(); ++i)
+      if (checkAfter[i] != kNoCheck && (!beside || checkAfter[i] == kAtTheEnd)) {
+        if (!beside && failure.any()) break;
+        noteCheck(i);
+      }
+  failure.rethrow();
 }
 
 // ---- step 3 ----

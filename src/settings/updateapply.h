@@ -11,8 +11,11 @@
 //   2. fetchUpdates() (any thread): each row in table order fetched once
 //      (an archive that several rows name too), its size held to
 //      `filesize`, an archived row taken flat from its archive, every
-//      database file opened as a table with its memo file. Throws on the
-//      first problem; only the staging folder has been written.
+//      database file opened as a table with its memo file. The archives
+//      are extracted and their tables checked beside the next downloads;
+//      it throws the problem that one step after another would meet first,
+//      once every step under way has stopped; only the staging folder has
+//      been written.
 //   3. finishApply() (window's thread): after a failure the staging folder
 //      and the downloaded manifest go, and nothing else; after a success
 //      the install runs with the shared tables closed: one FileSwap puts
@@ -76,6 +79,9 @@ struct ApplyOptions {
   // A download without a size in the manifest may hold at most this much.
   uint64_t downloadLimitKb = 2 * kLargestShippedTableKb;
   int noticeSeconds = 10;   // the restart notice closes by itself after this
+  // Each archive extracted, and its tables checked, on a thread of its own
+  // while the next files download; false: one step after another.
+  bool overlap = true;
 };
 
 // One file to fetch from the server, once, for the rows that need it.

@@ -376,6 +376,98 @@ TEST(UpdateApply, EveryFailureChangesNothingAndShowsNoPassword) {
   }
 }
 
+// Extracting and checking beside the downloads installs what one step after
+// another installs, and fails with the problem that one step after another
+// meets first, wherever several files go wrong at once.
+TEST(UpdateApply, BesideTheDownloadsTheOutcomeIsThatOfOneStepAfterAnother) {
+  struct Case {
+    const char* name;
+    std::function<void(Installation&)> offer;  // what the server holds, beside the usual manifest
+    const char* words;                          // of the error; none: installed
+  };
+  const auto offerAll = [](Installation& in) {
+    in.pack("meciuri.7z", {"meciuri.dbf"});
+    in.pack("tips.7z", {"tips.dbf", "tips.fpt"});
+    in.pack("zelkor.7z", {"zelkor"});
+  };
+  const std::vector<Case> cases = {
+      {"everything sound", offerAll, nullptr},
+      {"a broken first table and a later archive without a file",
+       [](Installation& in) {
+         in.files().writeAll(in.made() / "meciuri.dbf", "this is no table at all");
+         in.pack("meciuri.7z", {"meciuri.dbf"});
+         in.pack("tips.7z", {"tips.dbf"});
+         in.pack("zelkor.7z", {"zelkor"});
+       },
+       "does not hold"},
+      {"a cut first archive and a later file missing on the server",
+       [](Installation& in) {
+         in.pack("meciuri.7z", {"meciuri.dbf"});
+         const std::string bytes = in.files().readAll(in.served() / "meciuri.7z");
+         in.files().writeAll(in.served() / "meciuri.7z", bytes.substr(0, bytes.size() / 2));
+         in.pack("tips.7z", {"tips.dbf", "tips.fpt"});
+       },
+       "meciuri.7z"},
+      {"a table fetched as it is that does not open",
+       [](Installation& in) {
+         in.files().writeAll(in.served() / "extra.dbf", "no table either");
+         in.pack("meciuri.7z", {"meciuri.dbf"});
+         in.pack("tips.7z", {"tips.dbf", "tips.fpt"});
+         in.pack("zelkor.7z", {"zelkor"});
+       },
+       "baze/extra.dbf"},
+      {"two tables that do not open",
+       [](Installation& in) {
+         in.files().writeAll(in.made() / "meciuri.dbf", "this is no table at all");
+         in.files().writeAll(in.made() / "tips.dbf", "nor is this one");
+         in.pack("meciuri.7z", {"meciuri.dbf"});
+         in.pack("tips.7z", {"tips.dbf", "tips.fpt"});
+         in.pack("zelkor.7z", {"zelkor"});
+       },
+       "baze/meciuri.dbf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::map<bool, ApplyResult> results;
+    std::map<bool, Content> after;
+    for (bool overlap : {false, true}) {
+      Installation in;
+      in.newMatches();
+      in.newTips();
+      in.newProgram(64 * 1024);
+      // A table this installation lacks, fetched as it is (kept in updates).
+      in.net.writeCodesTable(in.served() / "extra.dbf", {"0101000009"});
+      c.offer(in);
+      in.net.writeServerManifest({Row("meciuri.dbf", kNew, "2", "baze/meciuri.dbf", "meciuri.7z").inArchive(),
+                                  Row("tips.dbf", kNew, "2", "baze/tips.dbf", "tips.7z").inArchive(),
+                                  Row("tips.fpt", kNew, "2", "baze/tips.fpt", "tips.7z").inArchive(),
+                                  Row("zelkor", kNew, "1", "zelkor", "zelkor.7z").inArchive(),
+                                  Row("extra.dbf", kNew, "2", "baze/extra.dbf")});
+      ASSERT_EQ(in.check().outcome, ManualCheckResult::Outcome::Waiting);
+      const Content before = in.baseContent();
+      ApplyOptions o;
+      o.overlap = overlap;
+      results[overlap] = in.apply(o);
+      after[overlap] = in.baseContent();
+      if (c.words) {
+        EXPECT_EQ(changed(before, after[overlap]), Names{}) << overlap;
+        EXPECT_TRUE(in.updatesNames().empty()) << overlap;
+      }
+    }
+    const ApplyResult& plain = results[false];
+    const ApplyResult& beside = results[true];
+    EXPECT_EQ(beside.outcome, plain.outcome);
+    EXPECT_EQ(plain.outcome, c.words ? Outcome::Failed : Outcome::Installed) << plain.error;
+    EXPECT_EQ(beside.error, plain.error);
+    if (c.words) {
+      EXPECT_TRUE(holds(plain.error, c.words)) << plain.error;
+    }
+    EXPECT_EQ(beside.installed, plain.installed);
+    EXPECT_EQ(beside.notInstalled, plain.notInstalled);
+    for (const char* f : {"meciuri.dbf", "tips.dbf", "tips.fpt"}) EXPECT_TRUE(after[true].at(f) == after[false].at(f)) << f;
+  }
+}
+
 TEST(UpdateApply, EachConnectionTypeHasItsHostAndMode) {
   Installation in;
   ProgramState::Server& s = in.ctx().state().server;

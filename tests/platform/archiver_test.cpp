@@ -8,9 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
+#include <span>
 
 #include "platform/archiver.h"
 #include "platform/failure.h"
+#include "platform/sevenzip.h"
 #include "support/faultyfiles.h"
 #include "support/tempdir.h"
 
@@ -298,6 +302,215 @@ TEST_F(ArchiverTest, OversizedEntriesAreRefusedWithNothingLeftBehind) {
                                      {.entryKb = 4096, .totalKb = 4096});
   EXPECT_EQ(r.written, (Names{"odds.dbf", "mybets.dbf"}));
   EXPECT_EQ(files->readAll(dir / "dest" / "odds.dbf").size(), size_t(3 << 20));
+}
+
+
+// ---- the quick reader against the plain one ----
+
+// Text a table might hold: compressible, never the same for long.
+std::string tableLike(size_t bytes, uint32_t seed) {
+  std::string s;
+  s.reserve(bytes);
+  uint32_t x = seed;
+  while (s.size() < bytes) {
+    x = x * 1664525u + 1013904223u;
+    s += "match " + std::to_string(x % 100000) + " team" + std::to_string((x >> 8) % 700) + " " +
+         std::to_string((x >> 20) % 10) + "-" + std::to_string((x >> 24) % 10) + "\r\n";
+  }
+  s.resize(bytes);
+  return s;
+}
+
+class QuickReaderTest : public ArchiverTest {
+ protected:
+  Path src = dir / "src";
+
+  void SetUp() override {
+    ArchiverTest::SetUp();
+    files->createDirectories(src / "sub");
+    // Sizes that put entry ends inside segments and on either side of their
+    // edges (a segment is about 4 MB of 1 MB blocks at this level).
+    files->writeAll(src / "meciuri.dbf", tableLike((5 << 20) + 12345, 1));
+    files->writeAll(src / "meciuri.fpt", "");
+    files->writeAll(src / "echipe.dbf", tableLike((3 << 20) - 7, 2));
+    files->writeAll(src / "sub" / "odds.dbf", tableLike(100000, 3));
+    files->writeAll(src / "small.dbf", "x");
+  }
+
+  Path make7z(const std::string& name, const std::string& switches) {
+    const Path arch = dir / name;
+    EXPECT_EQ(testing::run("cd '" + src.string() + "' && 7z a -bd -y " + switches + " '" + arch.string() +
+                           "' meciuri.dbf meciuri.fpt echipe.dbf sub small.dbf >/dev/null"),
+              0);
+    return arch;
+  }
+
+  std::optional<sevenzip::Layout> layoutOf(const Path& arch) {
+    const std::string bytes = files->readAll(arch);
+    return sevenzip::readLayout(std::span<const char>(bytes.data(), bytes.size()));
+  }
+
+  // What one reader extracts: the result and every written file's bytes.
+  struct Outcome {
+    ExtractResult result;
+    std::map<std::string, std::string> bytes;
+  };
+  Outcome extractWith(unsigned threads, const Path& arch, ExtractMode mode, const Names& wanted, const Path& dest) {
+    Archiver a(*files, threads);
+    Outcome o;
+    o.result = a.extract(arch, dest, mode, wanted);
+    for (const std::string& n : o.result.written) o.bytes[n] = files->readAll(dest / n);
+    return o;
+  }
+};
+
+TEST_F(QuickReaderTest, ExtractsWhatThePlainReaderExtracts) {
+  struct Case {
+    const char* name;
+    std::string switches;
+    bool quick;          // the shape the quick reader takes
+    size_t minSegments;    // of the largest block
+  };
+  const std::vector<Case> cases = {
+      {"solid, blocks restarted by threads", "-mx1 -mmt=4", true, 2},
+      {"solid, one thread", "-mx1 -mmt=1", true, 1},
+      {"a block per file", "-mx1 -mmt=4 -ms=off", true, 2},
+      {"the default level", "", true, 1},
+      {"stored, not compressed", "-mx0", false, 0},
+      {"another coder", "-m0=BZip2", false, 0},
+  };
+  const std::vector<std::pair<ExtractMode, Names>> asks = {
+      {ExtractMode::Flat, {"meciuri.dbf", "MECIURI.FPT", "echipe.dbf", "odds.dbf", "small.dbf", "missing.dbf"}},
+      {ExtractMode::Flat, {"echipe.dbf"}},  // the entries before it passed over
+      {ExtractMode::WithPaths, {"sub/odds.dbf", "meciuri.dbf"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Path arch = make7z(std::string("c") + std::to_string(&c - cases.data()) + ".7z", c.switches);
+    const std::optional<sevenzip::Layout> layout = layoutOf(arch);
+    ASSERT_EQ(layout.has_value(), c.quick);
+    if (layout) {
+      size_t most = 0;
+      for (const sevenzip::Folder& f : layout->folders) most = std::max(most, f.segments.size());
+      EXPECT_GE(most, c.minSegments);
+    }
+    for (const auto& [mode, wanted] : asks) {
+      SCOPED_TRACE(wanted.front());
+      const Outcome plain = extractWith(kPlainDecode, arch, mode, wanted, dir / "plain");
+      for (unsigned threads : {1u, 3u}) {
+        const Outcome quick = extractWith(threads, arch, mode, wanted, dir / ("quick" + std::to_string(threads)));
+        EXPECT_EQ(quick.result.written, plain.result.written);
+        EXPECT_EQ(quick.result.missing, plain.result.missing);
+        EXPECT_EQ(quick.result.skipped, plain.result.skipped);
+        EXPECT_EQ(quick.result.refused, plain.result.refused);
+        EXPECT_TRUE(quick.bytes == plain.bytes);
+        files->removeAll(dir / ("quick" + std::to_string(threads)));
+      }
+      EXPECT_EQ(plain.bytes.count("meciuri.dbf") ? plain.bytes.at("meciuri.dbf") : files->readAll(src / "meciuri.dbf"),
+                files->readAll(src / "meciuri.dbf"));
+      files->removeAll(dir / "plain");
+    }
+  }
+}
+
+// A long block: with fresh starts, more segments than the decoder holds
+// ahead at once, each buffer going round again; without them one segment, and
+// past the size a segment may have it is left to the plain reader, which
+// streams it.
+TEST_F(QuickReaderTest, ALongBlockWithOrWithoutFreshStarts) {
+  const std::string table = tableLike(17 << 20, 4);
+  files->writeAll(src / "meciuri.dbf", table);
+  for (const char* threads : {"-mmt=4", "-mmt=1"}) {
+    SCOPED_TRACE(threads);
+    const Path arch = dir / (std::string("long") + threads + ".7z");
+    ASSERT_EQ(testing::run("cd '" + src.string() + "' && 7z a -bd -y -mx1 " + threads + " '" + arch.string() +
+                           "' meciuri.dbf >/dev/null"),
+              0);
+    const std::optional<sevenzip::Layout> layout = layoutOf(arch);
+    if (threads == std::string("-mmt=1")) {
+      EXPECT_FALSE(layout);
+    } else {
+      ASSERT_TRUE(layout);
+      ASSERT_GE(layout->folders.at(0).segments.size(), 4u);
+      const std::string bytes = files->readAll(arch);
+      for (unsigned t : {1u, 2u}) {
+        sevenzip::ParallelDecoder decoder(std::span<const char>(bytes.data(), bytes.size()), *layout, t);
+        std::string out;
+        decoder.entryData(0, [&](uint64_t off, const void* data, size_t n) {
+          EXPECT_EQ(off, out.size());
+          out.append(static_cast<const char*>(data), n);
+        });
+        EXPECT_TRUE(out == table) << t;
+      }
+    }
+    const Path dest = dir / (std::string("out") + threads);
+    const ExtractResult r = archiver.extract(arch, dest, ExtractMode::Flat, {"meciuri.dbf"});
+    EXPECT_EQ(r.written, Names{"meciuri.dbf"});
+    EXPECT_TRUE(files->readAll(dest / "meciuri.dbf") == table);
+  }
+}
+
+// A flipped byte in the compressed data of a later segment, or a stated
+// checksum that the data do not meet: refused as the plain reader refuses
+// it, nothing left behind.
+TEST_F(QuickReaderTest, DamagedDataAreRefusedAsThePlainReaderRefusesThem) {
+  const Path arch = make7z("damaged.7z", "-mx1 -mmt=4");
+  const std::optional<sevenzip::Layout> layout = layoutOf(arch);
+  ASSERT_TRUE(layout);
+  ASSERT_GE(layout->folders.at(0).segments.size(), 2u);
+  const sevenzip::Segment& second = layout->folders[0].segments[1];
+  std::string bytes = files->readAll(arch);
+  bytes[size_t((second.packBegin + second.packEnd) / 2)] ^= 0x5A;
+  files->writeAll(arch, bytes);
+  for (unsigned threads : {kPlainDecode, 1u, 3u}) {
+    SCOPED_TRACE(threads);
+    Archiver a(*files, threads);
+    const Path dest = dir / "dest";
+    files->createDirectories(dest);
+    files->writeAll(dest / "meciuri.dbf", "the old table");
+    try {
+      a.extract(arch, dest, ExtractMode::Flat, {"meciuri.dbf", "echipe.dbf"});
+      ADD_FAILURE() << "extracted";
+    } catch (const Failure& f) {
+      // The quick reader's own words: it was the one that read the data.
+      if (threads != kPlainDecode) {
+        EXPECT_NE(f.message().find("The entry meciuri.dbf of the archive damaged.7z is damaged (its compressed data"),
+                  std::string::npos)
+            << f.message();
+      }
+    }
+    EXPECT_EQ(files->list(dest), (Names{"meciuri.dbf"}));
+    EXPECT_EQ(files->readAll(dest / "meciuri.dbf"), "the old table");
+    EXPECT_THROW(a.stage(arch, dir / "staging", ExtractMode::Flat, {"meciuri.dbf"}), Failure);
+    EXPECT_FALSE(files->exists(dir / "staging"));
+    files->removeAll(dest);
+  }
+
+  // The decoder's own checksum test, on sound data with a wrong stated sum.
+  const Path sound = make7z("sound.7z", "-mx1 -mmt=4");
+  const std::string good = files->readAll(sound);
+  std::optional<sevenzip::Layout> l = sevenzip::readLayout(std::span<const char>(good.data(), good.size()));
+  ASSERT_TRUE(l);
+  size_t big = 0;
+  while (l->entries[big].name != "meciuri.dbf") ++big;
+  ASSERT_TRUE(l->entries[big].crc);
+  *l->entries[big].crc ^= 1;
+  sevenzip::ParallelDecoder decoder(std::span<const char>(good.data(), good.size()), *l, 3);
+  uint64_t seen = 0;
+  try {
+    decoder.entryData(big, [&](uint64_t off, const void*, size_t n) {
+      EXPECT_EQ(off, seen);
+      seen += n;
+    });
+    ADD_FAILURE() << "a wrong checksum passed";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("checksum"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(seen, l->entries[big].size);
+
+  // A cut archive loses its header: the plain reader takes it, and fails.
+  const std::string cut = good.substr(0, good.size() - 10);
+  EXPECT_FALSE(sevenzip::readLayout(std::span<const char>(cut.data(), cut.size())));
 }
 
 }  // namespace
