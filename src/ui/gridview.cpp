@@ -18,6 +18,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -362,11 +363,33 @@ void GridView::setColumns(std::vector<GridColumn> columns) {
   applyColumns(true);
 }
 
-void GridView::bind(const Table& table) { model_->bind(table); }
-void GridView::bind(Table& table) { model_->bind(table); }
-void GridView::bind(const TableView& view) { model_->bind(view); }
-void GridView::bind(Table& table, const TableView& view) { model_->bind(table, view); }
-void GridView::unbind() { model_->unbind(); }
+// A bind or unbind during a rewrite shows what it shows: the rewrite's
+// kept values no longer say what is on the screen.
+void GridView::endRewrite() {
+  rewrite_.reset();
+  model_->unwatch();
+}
+
+void GridView::bind(const Table& table) {
+  endRewrite();
+  model_->bind(table);
+}
+void GridView::bind(Table& table) {
+  endRewrite();
+  model_->bind(table);
+}
+void GridView::bind(const TableView& view) {
+  endRewrite();
+  model_->bind(view);
+}
+void GridView::bind(Table& table, const TableView& view) {
+  endRewrite();
+  model_->bind(table, view);
+}
+void GridView::unbind() {
+  endRewrite();
+  model_->unbind();
+}
 
 void GridView::valuesChanged(const std::vector<int>& columns) {
   for (int column : columns) {
@@ -403,15 +426,132 @@ bool GridView::refill(const TableView& view, const std::vector<Field>& fields) {
   return true;
 }
 
+namespace {
+
+// The values of field `f` over every record as bytes: equal images show
+// equal cells. None for the kinds this does not read (memos, stamps).
+std::optional<std::string> imageOf(const Table& t, Field f) {
+  const size_t n = size_t(t.recordCount());
+  std::string out;
+  switch (t.def(f).type) {
+    case FieldType::Character:
+      if (n > 0) out.assign(t.chars(f), n * size_t(t.def(f).width));
+      return out;
+    case FieldType::Numeric:
+    case FieldType::Float:
+    case FieldType::Integer:
+    case FieldType::Double:
+    case FieldType::Currency: {
+      const NumberColumn v = t.numberColumn(f);
+      out.resize(n * sizeof(double));
+      for (size_t i = 0; i < n; ++i) {
+        const double x = v[i];
+        std::memcpy(out.data() + i * sizeof(double), &x, sizeof(double));
+      }
+      return out;
+    }
+    case FieldType::Date:
+      if (n > 0) out.assign(reinterpret_cast<const char*>(t.days(f)), n * sizeof(int32_t));
+      return out;
+    case FieldType::Logical:
+      for (size_t r = 1; r <= n; ++r) {
+        out += t.text(f, int(r));
+        out += '\0';
+      }
+      return out;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void GridView::beginRewrite() {
+  rewrite_.reset();
+  const Table* t = model_->table();
+  if (!t) return;
+  Rewrite r;
+  r.table = t;
+  r.stamp = t->version();
+  r.records = t->recordCount();
+  r.images.resize(size_t(t->fieldCount()));
+  // A hidden column paints nothing now and reads its values when shown.
+  std::vector<int> shown;
+  for (int c = 0; c < model_->columnCount(); ++c)
+    if (!isColumnHidden(c)) shown.push_back(c);
+  for (Field f : model_->fieldsRead(shown)) {
+    if (t->fieldVersion(f) > model_->shownStamp()) r.pending.push_back(f);
+    else r.images[size_t(f.index)] = imageOf(*t, f);
+  }
+  model_->watchReads();
+  rewrite_ = std::move(r);
+}
+
+bool GridView::keepsBinding(const TableView& view) const {
+  if (!model_->shows(view)) return false;
+  if (!rewrite_) return true;
+  return !model_->readAfterChange() && rewrite_->table == view.table && rewrite_->records == view.table->recordCount();
+}
+
+bool GridView::refillChanged(const TableView& view) {
+  const bool keep = keepsBinding(view);
+  std::optional<Rewrite> r = std::exchange(rewrite_, std::nullopt);
+  model_->unwatch();
+  if (!keep) {
+    bind(view);
+    return false;
+  }
+  const Table& t = *view.table;
+  const uint64_t since = r ? r->stamp : model_->shownStamp();
+  std::vector<Field> changed = r ? r->pending : std::vector<Field>{};
+  bool widened = false;
+  for (int i = 0; i < t.fieldCount(); ++i) {
+    const Field f{i};
+    if (t.fieldVersion(f) <= since) continue;
+    if (r && r->images[size_t(i)] && r->images[size_t(i)] == imageOf(t, f)) continue;
+    changed.push_back(f);
+  }
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    if (isColumnHidden(c)) continue;
+    if (std::any_of(changed.begin(), changed.end(), [&](Field f) { return model_->reads(c, f); }))
+      model_->columnChanged(c);
+    const int w = columnWidth(c), fitted = fittedWidth(c, w);
+    if (fitted == w) continue;
+    setColumnWidth(c, fitted);
+    widened = true;
+  }
+  // The columns beside a wider one move and the scroll range grows: Qt
+  // does both at its next timer, after the paint that follows; they come
+  // with it instead.
+  if (widened) {
+    updateGeometries();
+    viewport()->update();
+    frozenView_->viewport()->update();
+  }
+  model_->shownWhole();
+  return true;
+}
+
+void GridView::letCurrentGo() {
+  QSignalBlocker quiet(this);
+  selectionModel()->clear();
+}
+
 void GridView::changeHeader(int column, const std::function<void(GridColumn&)>& change) {
   if (column < 0 || column >= model_->columnCount()) return;
   QHeaderView* headers[] = {horizontalHeader(), frozenView_->horizontalHeader()};
+  // A header of a fixed height keeps it whatever its captions ask: its
+  // hint, counted over every section, is not asked.
+  bool fixed[2];
   int heights[2];
-  for (int i = 0; i < 2; ++i) heights[i] = headers[i]->sizeHint().height();
+  for (int i = 0; i < 2; ++i) {
+    fixed[i] = headers[i]->minimumHeight() == headers[i]->maximumHeight();
+    heights[i] = fixed[i] ? 0 : headers[i]->sizeHint().height();
+  }
   model_->changeColumnCells(column, change);
   for (int i = 0; i < 2; ++i) {
     headers[i]->headerDataChanged(Qt::Horizontal, column, column);
-    if (headers[i]->sizeHint().height() != heights[i]) (i == 0 ? static_cast<QTableView*>(this) : frozenView_)->doItemsLayout();
+    if (!fixed[i] && headers[i]->sizeHint().height() != heights[i])
+      (i == 0 ? static_cast<QTableView*>(this) : frozenView_)->doItemsLayout();
   }
 }
 

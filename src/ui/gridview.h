@@ -20,6 +20,8 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,6 +64,33 @@ class GridView : public QTableView {
   // A bind repaints every cell, which on a grid of many columns is the
   // larger part of a click. True when the binding was kept.
   bool refill(const TableView& view, const std::vector<Field>& fields);
+
+  // ---- the bound table rewritten in place ----
+  // A long computation that rewrites the bound table while its progress
+  // paints the window may keep the grid bound instead of unbind() and
+  // bind(): beginRewrite() before it keeps the values of every field the
+  // columns read, and refillChanged(view) after it shows the view as a
+  // bind would, repainting only what changed. Reads of the table while it
+  // changes are watched: a grid that may have shown it half rewritten
+  // binds again.
+  void beginRewrite();
+  bool rewriting() const { return rewrite_.has_value(); }
+  // Whether refillChanged(view) would keep the binding now.
+  bool keepsBinding(const TableView& view) const;
+  // When the grid shows the view's table and rows already (and, after a
+  // rewrite, read nothing of it while it changed), the binding stands: the
+  // columns whose field or declared reads (GridColumn::reads) changed since
+  // the cells were last shown whole repaint (after a rewrite, a field
+  // written again with the same values is no change), and every shown
+  // column is fitted to its numbers as a bind fits it. Otherwise it binds.
+  // Nothing else repaints: not the frozen part's other columns, the
+  // headers or the scroll bars, which a bind's reset repaints whole. Ends
+  // a rewrite. True when the binding stood.
+  bool refillChanged(const TableView& view);
+  // No current row and no selection, as a bind's reset leaves them: both
+  // parts repaint the row, and currentRecordChanged is not sent (a reset
+  // sends nothing).
+  void letCurrentGo();
   // A column's caption, colours or font changed at run time (as
   // TableModel::changeColumn): its header sections and cells repaint, and
   // the rows are laid out again only when the header's height changed.
@@ -133,6 +162,7 @@ class GridView : public QTableView {
 
  private:
   void applyColumns(bool declared);
+  void endRewrite();
   int fittedWidth(int column, int width) const;
   void applyFrozen();
   void placeFrozen();
@@ -156,6 +186,16 @@ class GridView : public QTableView {
   std::pair<int, int> ends_{-1, -1};
   int hovered_ = -1;  // the header under the pointer
   std::vector<int> kept_;  // widths before a reset; -(w+1) = hidden
+  struct Rewrite {
+    const Table* table = nullptr;
+    uint64_t stamp = 0;  // the table's stamp at beginRewrite
+    int records = 0;
+    // By field index: the values of the fields the columns read (none for
+    // the others, and for kinds kept otherwise).
+    std::vector<std::optional<std::string>> images;
+    std::vector<Field> pending;  // changed before, not yet shown whole
+  };
+  std::optional<Rewrite> rewrite_;
   int headerLines_ = 1;
 };
 

@@ -110,6 +110,11 @@ void TableModel::resolve() {
         r.maxChars = std::max(whole, 1) + (r.decimals > 0 ? r.decimals + 1 : 0);
       }
     }
+    if (c.reads) {
+      for (const FieldRef& ref : *c.reads) r.reads.push_back(ref.handle ? ref.handle : table_->field(ref.name));
+    } else {
+      r.readsAll = c.text || c.background || c.foreground || c.bold || c.cellFont;
+    }
     Qt::Alignment h = c.align & Qt::AlignHorizontal_Mask;
     if (!h) {
       if (c.flags || r.kind == Kind::Logical) h = Qt::AlignHCenter;
@@ -175,6 +180,33 @@ void TableModel::dropBinding() {
   writable_ = nullptr;
   rows_.clear();
   resolved_.assign(columns_.size(), Resolved{});
+}
+
+bool TableModel::reads(int column, Field f) const {
+  if (column < 0 || size_t(column) >= resolved_.size()) return false;
+  const Resolved& r = resolved_[size_t(column)];
+  if (r.readsAll || rowBackground_ || rowForeground_ || rowBold_) return true;
+  return r.field == f || std::find(r.reads.begin(), r.reads.end(), f) != r.reads.end();
+}
+
+std::vector<Field> TableModel::fieldsRead(const std::vector<int>& columns) const {
+  std::vector<Field> out;
+  auto add = [&](Field f) {
+    if (f && std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
+  };
+  for (int c : columns) {
+    if (c < 0 || size_t(c) >= resolved_.size()) continue;
+    const Resolved& r = resolved_[size_t(c)];
+    add(r.field);
+    for (Field f : r.reads) add(f);
+  }
+  return out;
+}
+
+void TableModel::watchReads() {
+  watching_ = table_ != nullptr;
+  readAfterChange_ = false;
+  watchStamp_ = table_ ? table_->version() : 0;
 }
 
 int TableModel::recordAt(int row) const {
@@ -304,6 +336,7 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
       index.column() >= int(columns_.size()))
     return {};
   const int rec = rows_[size_t(index.row())];
+  if (watching_ && table_->version() != watchStamp_) readAfterChange_ = true;
   // A table changed behind the model's back shows blank rather than
   // failing in the middle of a repaint.
   if (rec < 1 || rec > table_->recordCount()) return {};

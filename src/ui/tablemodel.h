@@ -96,6 +96,12 @@ struct GridColumn {
   bool movable = true;      // false: a drag of it to another place is undone
   // The header's hover text: none = the caption, empty = no hover text.
   std::optional<QString> headerToolTip;
+  // The fields the column's rules (text, colours, bold, font) read besides
+  // its own, when it declares them: a grid whose table was rewritten in
+  // place then repaints the column only when its own field or one of these
+  // holds other values (GridView::refillChanged). A column with rules and
+  // no such list counts as reading every field.
+  std::optional<std::vector<FieldRef>> reads;
   // Where the caption sits in its header; none = the header's own. A
   // caption split over two columns ("Gam", "es") reads as one word with
   // the first right and the second left.
@@ -159,6 +165,20 @@ class TableModel : public QAbstractTableModel {
   uint64_t shownStamp() const { return shownStamp_; }
   void shownWhole() { shownStamp_ = table_ ? table_->version() : 0; }
 
+  // Whether column `column`'s cells read field `f`: its own field, a field
+  // its rules declare (GridColumn::reads), or any field for rules that
+  // declare none (the row style's among them).
+  bool reads(int column, Field f) const;
+  // The fields `columns` read by name or handle (their own and their
+  // declared reads), each once.
+  std::vector<Field> fieldsRead(const std::vector<int>& columns) const;
+  // Watches reads of the bound table: from watchReads() on, readAfterChange()
+  // tells whether data() read it after its stamp moved, that is whether
+  // the grid may have shown a table half rewritten; unwatch() ends it.
+  void watchReads();
+  void unwatch() { watching_ = false; }
+  bool readAfterChange() const { return readAfterChange_; }
+
   // The characters of the widest number a numeric column shows over the
   // bound rows (0 for other columns and columns with their own text): read
   // from the numbers, without making their texts.
@@ -203,6 +223,8 @@ class TableModel : public QAbstractTableModel {
     int decimals = 0;
     int maxChars = -1;  // numbers: the most characters the text can take
     Qt::Alignment align;
+    std::vector<Field> reads;  // GridColumn::reads
+    bool readsAll = false;     // rules that declare no reads
   };
 
   void bindRows(const Table* table, Table* writable, std::vector<int> rows);
@@ -224,6 +246,9 @@ class TableModel : public QAbstractTableModel {
   Table* writable_ = nullptr;
   std::vector<int> rows_;
   uint64_t shownStamp_ = 0;
+  bool watching_ = false;
+  mutable bool readAfterChange_ = false;
+  uint64_t watchStamp_ = 0;
   // widestNumberChars per column, for one state of its field and the rows
   // (a grid of many rows is reset often while few of its fields changed).
   struct WidestCache {

@@ -42,7 +42,8 @@ void WaitWindow::paintNow() {
 }
 
 void WaitWindow::centreOnScreen() {
-  adjustSize();
+  if (!sized_) adjustSize();
+  sized_ = true;
   if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
     move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
@@ -51,9 +52,16 @@ void WaitWindow::open(int pauseMs) {
   centreOnScreen();
   show();
   raise();
+  painted_ = false;
   paintNow();
-  repaint();
+  // Where showing it painted it already, a second paint shows nothing new.
+  if (!painted_) repaint();
   pause(pauseMs);
+}
+
+void WaitWindow::paintEvent(QPaintEvent* event) {
+  painted_ = true;
+  QFrame::paintEvent(event);
 }
 
 void WaitWindow::pause(int ms) {

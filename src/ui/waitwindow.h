@@ -28,6 +28,13 @@ class WaitWindow : public QFrame {
   static void paintNow();
   // Keeps painting, and nothing else, for `ms` milliseconds.
   static void pause(int ms);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool painted_ = false;  // since the last open()
+  bool sized_ = false;    // its size, which its fixed texts decide
 };
 
 // Registers "frmsplash": a single copy, painted before open() returns;

@@ -1,8 +1,9 @@
-// A refill that keeps the binding and a header change that lays no row out
-// again, each against the plain path it replaces: a second grid bound and
-// changed the ordinary way shows the same pixels (as the window's backing
-// store holds them, so a cell left unpainted would show), and the refill
-// binds whenever anything but the declared fields changed.
+// A refill that keeps the binding, a table rewritten under a bound grid and
+// a header change that lays no row out again, each against the plain path
+// it replaces: a second grid bound and changed the ordinary way shows the
+// same pixels (as the window's backing store holds them, so a cell left
+// unpainted would show), and the refill binds whenever it cannot tell what
+// changed.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,21 @@ namespace {
 
 std::vector<GridColumn> columns() { return uitest::teamsColumns("", 70); }
 
+// The same with rules: the name's colour follows the points (declared),
+// the date's follows `activ` (not declared: it counts as reading every
+// field).
+std::vector<GridColumn> ruledColumns() {
+  std::vector<GridColumn> cols = columns();
+  cols[1].background = [](const Table& t, int rec) {
+    return t.num(t.field("puncte"), rec) > 50 ? QColor(240, 244, 72) : QColor();
+  };
+  cols[1].reads = std::vector<FieldRef>{"puncte"};
+  cols[4].foreground = [](const Table& t, int rec) {
+    return t.flag(t.field("activ"), rec) ? QColor(0, 0, 255) : QColor();
+  };
+  return cols;
+}
+
 // What the window shows of `g` now, from its backing store.
 QImage shown(GridView& g) {
   QApplication::processEvents();
@@ -40,7 +56,7 @@ struct Pair {
   GridView& fast = *fastGrid;
   GridView& plain = *plainGrid;
   TableView view;
-  Pair() {
+  explicit Pair(std::vector<GridColumn> cols = columns()) {
     view.table = &table;
     for (int rec = 1; rec <= table.recordCount(); rec += 2) view.rows.push_back(rec);
     window.resize(860, 270);
@@ -49,7 +65,7 @@ struct Pair {
       g->setGeometry(x, 0, 420, 260);
       g->setFocusPolicy(Qt::NoFocus);  // neither draws the focus frame
       x += 430;
-      g->setColumns(columns());
+      g->setColumns(cols);
       g->setFrozenColumns(2);
       g->bind(view);
       g->setCurrentRecord(view.rows[3]);
@@ -107,6 +123,94 @@ TEST(GridRefill, AKeptRefillCountsAsShown) {
   EXPECT_TRUE(p.fast.refill(p.view, {p.table.field("puncte")}));
   p.table.setNum(p.table.field("medie"), 1, 4.2);
   EXPECT_TRUE(p.fast.refill(p.view, {p.table.field("medie")}));
+  p.plain.bind(p.view);
+  p.sameCurrent();
+  EXPECT_EQ(shown(p.fast), shown(p.plain));
+}
+
+// A table rewritten under the bound grid (a run that paints its progress)
+// against the plain unbind and bind: the same pixels, with no current row
+// as a bind leaves it, and again once both choose the same row.
+TEST(GridRewrite, ShowsWhatABindShowsAndBindsWhenItCannotTell) {
+  struct Case {
+    const char* name;
+    std::function<void(Pair&)> rewrite;
+    bool kept;
+  };
+  const auto every = [](Table& t, const char* field, const std::function<double(int)>& value) {
+    for (int rec = 1; rec <= t.recordCount(); ++rec) t.setNum(t.field(field), rec, value(rec));
+  };
+  const std::vector<Case> cases = {
+      {"nothing written", [](Pair&) {}, true},
+      {"every field written again with its values",
+       [](Pair& p) {
+         Table& t = p.table;
+         for (int rec = 1; rec <= t.recordCount(); ++rec)
+           for (int i = 0; i < t.fieldCount(); ++i) t.set(Field{i}, rec, t.get(Field{i}, rec));
+       },
+       true},
+      {"points changed: their column and the name coloured by them",
+       [&](Pair& p) { every(p.table, "puncte", [](int rec) { return (rec * 37) % 100; }); }, true},
+      {"a number wider than its column", [](Pair& p) { p.table.setNum(p.table.field("puncte"), 7, 99999); }, true},
+      {"a field no column declares, read by a rule",
+       [](Pair& p) {
+         for (int rec = 1; rec <= p.table.recordCount(); rec += 3) p.table.setFlag(p.table.field("activ"), rec, true);
+       },
+       true},
+      {"names and dates",
+       [](Pair& p) {
+         p.table.setStr(p.table.field("nume"), 5, "Renamed");
+         p.table.setDate(p.table.field("data"), 7, Date::fromYmd(2030, 2, 3));
+       },
+       true},
+      {"the table emptied and filled again alike",
+       [](Pair& p) {
+         Table copy = p.table.copyTo("copy");
+         p.table.zap();
+         p.table.appendFrom(copy);
+       },
+       true},
+      {"other rows shown", [](Pair& p) { p.view.rows.erase(p.view.rows.begin() + 2); }, false},
+      {"a record appended", [](Pair& p) { p.table.setStr(p.table.field("nume"), p.table.append(), "New"); }, false},
+      {"painted while the table changed",
+       [&](Pair& p) {
+         every(p.table, "puncte", [](int) { return 1; });
+         p.fast.viewport()->repaint();
+         every(p.table, "puncte", [](int rec) { return rec % 90; });
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pair p(ruledColumns());
+    p.fast.beginRewrite();
+    p.plain.unbind();
+    c.rewrite(p);
+    const bool kept = p.fast.refillChanged(p.view);
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_FALSE(p.fast.rewriting());
+    if (kept) p.fast.letCurrentGo();
+    p.plain.bind(p.view);
+    EXPECT_EQ(p.fast.currentRecord(), 0);
+    EXPECT_EQ(shown(p.fast), shown(p.plain));
+    for (int column = 0; column < 6; ++column) EXPECT_EQ(p.fast.columnWidth(column), p.plain.columnWidth(column));
+    p.sameCurrent();
+    EXPECT_EQ(shown(p.fast), shown(p.plain));
+  }
+}
+
+// Refills after a rewrite in turn (the steps after a run): each repaints
+// what changed since the last, the rows standing.
+TEST(GridRewrite, LaterRefillsRepaintWhatChangedSince) {
+  Pair p(ruledColumns());
+  p.fast.beginRewrite();
+  p.table.setNum(p.table.field("puncte"), 1, 77);
+  EXPECT_TRUE(p.fast.refillChanged(p.view));
+  for (int rec : {3, 5}) {
+    p.table.setNum(p.table.field("puncte"), rec, 88);
+    p.table.setFlag(p.table.field("activ"), rec, true);
+    EXPECT_TRUE(p.fast.refillChanged(p.view));
+  }
   p.plain.bind(p.view);
   p.sameCurrent();
   EXPECT_EQ(shown(p.fast), shown(p.plain));

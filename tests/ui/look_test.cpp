@@ -89,6 +89,27 @@ TEST(Look, GridOfAFewHundredRowsIsReadable) {
   EXPECT_EQ(grid.frozenView()->rowAt(0), grid.rowAt(0));
 }
 
+// Each open paints the window before it returns, and once: a second paint
+// shows nothing new and, as any paint does, paints whatever else waits.
+TEST(Look, WaitWindowIsPaintedOncePerOpen) {
+  struct Paints : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      n += e->type() == QEvent::Paint;
+      return false;
+    }
+  } paints;
+  WaitWindow wait;
+  wait.installEventFilter(&paints);
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    wait.open();
+    EXPECT_EQ(paints.n, k);
+    wait.release();
+    QApplication::processEvents();
+  }
+}
+
 TEST(Look, WaitWindowAndStatusLine) {
   WaitWindow wait;
   wait.open();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +103,59 @@ TEST(UpcomingGridRules, CellLooks) {
     EXPECT_EQ(got.back, c.look.back);
     EXPECT_EQ(got.text, c.look.text);
     EXPECT_EQ(got.bold, c.look.bold);
+  }
+}
+
+// A grid whose list was rewritten repaints a column when its own field or
+// one of GridRules::reads changed: every other field of the list, whatever
+// its value, leaves the column's look as it is, on a blank row and on one
+// where every rule has something to show.
+TEST(UpcomingGridRules, AColumnsLookReadsOnlyItsFieldAndItsDeclaredReads) {
+  Table t("meciuriupcoming", meciuriupcomingSchema());
+  const int blank = t.append(), busy = t.append();
+  const Sets lively = {{"myteams1", "1"}, {"myteams2", "1"}, {"jucatori1", "4"}, {"jucatori2", "4"},
+                       {"alert", "A"},    {"ballph", "0"},    {"ballpa", "0"},    {"lineselect", "T"},
+                       {"verif", "x"},    {"h2hflag", "2"},   {"lavghome", "1"},  {"lavgaway", "2"},
+                       {"cotaam", "4"},   {"cotaum", "2"},    {"result", "1-0 45'"}};
+  for (const auto& [field, value] : lively) put(t, busy, field, value);
+  for (int k = 1; k <= 10; ++k) put(t, busy, ("selectat" + std::to_string(k)).c_str(), "T");
+  for (int k = 1; k <= 4; ++k) put(t, busy, ("selectatc" + std::to_string(k)).c_str(), "T");
+  const GridRules rules(t, GridColours{});
+  const std::vector<std::string> texts = {"", "A", "N!", " 7", "12", "2-1 (1-0)", "Scheduled", "1-0 45'"};
+  const std::vector<double> numbers = {0, 1, 2, 3, 4, 6};
+  for (const UpcomingColumn& c : upcomingColumns()) {
+    std::vector<std::string> declared = GridRules::reads(c.number);
+    declared.emplace_back(c.field);
+    for (int i = 0; i < t.fieldCount(); ++i) {
+      const Field f{i};
+      const FieldDef& d = t.def(f);
+      if (std::find(declared.begin(), declared.end(), d.name) != declared.end()) continue;
+      for (int rec : {blank, busy}) {
+        const CellLook want = rules.look(c.number, rec, 5);
+        const Value was = t.get(f, rec);
+        auto check = [&](const std::string& shown) {
+          if (rules.look(c.number, rec, 5) != want)
+            ADD_FAILURE() << "column " << c.number << " reads " << d.name << " (" << shown << ")";
+        };
+        switch (d.type) {
+          case FieldType::Logical:
+            for (bool v : {true, false}) t.setFlag(f, rec, v), check(v ? "T" : "F");
+            break;
+          case FieldType::Character:
+            for (const std::string& v : texts) t.setStr(f, rec, t.fit(f, v)), check(v);
+            break;
+          case FieldType::Date: break;
+          default:
+            for (double v : numbers) {
+              if (std::to_string(int(v)).size() > size_t(d.width)) continue;
+              t.setNum(f, rec, v);
+              check(std::to_string(v));
+            }
+            break;
+        }
+        t.set(f, rec, was);
+      }
+    }
   }
 }
 

@@ -98,6 +98,30 @@ GridRules::GridRules(const Table& list, const GridColours& colours) : t_(list), 
   for (int k = 1; k <= 4; ++k) highlightFlag_[size_t(9 + k)] = t_.field("selectatc" + std::to_string(k));
 }
 
+std::vector<std::string> GridRules::reads(int number) {
+  if (isPrice(number)) {
+    if (number <= 13) return {std::string(std::array{"cotaam", "cotaem", "cotadm", "cotaom", "cotaum"}[size_t(number - 9)])};
+    return {};
+  }
+  for (const Highlighted& h : kHighlighted)
+    if (h.column == number)
+      return {h.flag < 10 ? "selectat" + std::to_string(h.flag + 1) : "selectatc" + std::to_string(h.flag - 9)};
+  if (number >= 22 && number <= 33) return {"ballph", "ballpa"};
+  switch (number) {
+    case 51: return {"lineselect"};
+    case 14: return {"result"};
+    case 5: return {"jucatori1", "jucatori2", "myteams1", "alert"};
+    case 6: return {"jucatori1", "jucatori2", "myteams2", "alert"};
+    case 19: case 20: return {"jucatori1", "jucatori2"};
+    case 18: return {"h2hflag"};
+    case 21: return {"alert"};
+    case 48: return {"verif"};
+    case 49: return {"lavghome"};
+    case 50: return {"lavgaway"};
+    default: return {};
+  }
+}
+
 CellLook GridRules::team(int rec, bool home, bool withName) const {
   CellLook look;
   const bool mine = t_.num(home ? jucatori1_ : jucatori2_, rec) == 4;

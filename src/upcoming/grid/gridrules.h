@@ -7,7 +7,9 @@
 // (`Init` of `grdmeciuriupcoming`, steps 2-17.)
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/programstate.h"
 #include "data/table.h"
@@ -42,6 +44,9 @@ class GridRules {
 
   // The look of column `number` (1-83) in record `rec`.
   CellLook look(int number, int rec, int streakThreshold) const;
+  // The fields look(number, ...) reads besides the column's own: a grid
+  // whose list was rewritten repaints the column when one of them changed.
+  static std::vector<std::string> reads(int number);
 
  private:
   CellLook team(int rec, bool home, bool withName) const;

@@ -127,8 +127,10 @@ void UpcomingPage::showFiltered(bool firstRow) {
   QSignalBlocker same(next && next == current ? grid_ : nullptr);
   if (refillFields_)
     grid_->refill(filter_->view(), *refillFields_);
-  else if (afterRun_ && gridPaintHolds_ > 0)  // painted whole when the run's steps end
+  else if (afterRun_ && !keepBinding_ && gridPaintHolds_ > 0)  // painted whole when the run's steps end
     grid_->refill(filter_->view(), {});
+  else if (afterRun_ && keepBinding_)
+    refillAfterRun();
   else
     grid_->bind(filter_->view());
   lbltotalgames_->setText(QString::fromStdString(filter_->totalText()));

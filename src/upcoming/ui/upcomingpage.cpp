@@ -81,15 +81,19 @@ class UpcomingPage::View : public RunView {
   explicit View(UpcomingPage& p) : p_(p) {}
   void openWait() override { p_.wait_->open(); }
   void closeWait() override { p_.wait_->release(); }
-  // The detached grid paints nothing while the run lasts: every paint of
-  // the wait window and the progress would draw it again otherwise.
+  // The grid stays bound while the run rewrites the list: nothing asks it
+  // to paint meanwhile, so the wait window's and the progress's paints do
+  // not draw it, and at the end only the columns whose values changed
+  // repaint (a grid that did paint over the changing list binds again).
   void detachGrid() override {
+    if (p_.keepBinding_) return p_.grid_->beginRewrite();
+    // The plain way: the unbound grid shows no rows while the run lasts.
     p_.holdGridPaint(true);
     p_.grid_->unbind();
   }
   void attachGrid() override {
     p_.bindGrid();
-    p_.holdGridPaint(false);
+    if (!p_.keepBinding_) p_.holdGridPaint(false);
   }
 
  private:
@@ -434,6 +438,9 @@ void UpcomingPage::buildColumns() {
         return valuePale_[size_t(pale)] ? QColor(192, 192, 192) : qcolour(rules_->look(n, rec, *streaks).text);
       };
     g.bold = [this, n, streaks](const Table&, int rec) { return rules_->look(n, rec, *streaks).bold; };
+    std::vector<zelkor::ui::FieldRef> reads;
+    for (std::string& name : GridRules::reads(n)) reads.emplace_back(std::move(name));
+    g.reads = std::move(reads);
     if (n == 1) g.flags = flags;
     if (n == 51) g.format.checkBox = true;
     cols.push_back(std::move(g));
@@ -457,13 +464,25 @@ void UpcomingPage::setValueColumnComputed(bool home, int column, bool computed) 
 void UpcomingPage::bindGrid() {
   if (!haveList()) return;
   filter_->refresh();
-  // After a run the grid is held and painted whole when its steps end: a
-  // binding of the same rows over an unchanged list stands.
-  if (afterRun_ && gridPaintHolds_ > 0)
-    grid_->refill(filter_->view(), {});
+  if (!keepBinding_ && afterRun_ && gridPaintHolds_ > 0)
+    grid_->refill(filter_->view(), {});  // painted whole when the run's steps end
+  else if (keepBinding_ && (afterRun_ || grid_->rewriting()))
+    refillAfterRun();
   else
     grid_->bind(filter_->view());
   lbltotalgames_->setText(QString::fromStdString(filter_->totalText()));
+}
+
+void UpcomingPage::refillAfterRun() {
+  const TableView& view = filter_->view();
+  const bool ending = grid_->rewriting();
+  if (inRun_ && !runHeld_ && gridPaintHolds_ == 0 && !grid_->keepsBinding(view)) {
+    holdGridPaint(true);
+    runHeld_ = true;
+  }
+  // The end of a run lets the current row go, as the reset of a bind does:
+  // the first row chosen next is a new chosen match.
+  if (grid_->refillChanged(view) && ending) grid_->letCurrentGo();
 }
 
 void UpcomingPage::holdGridPaint(bool on) {
@@ -530,9 +549,22 @@ RunOutcome UpcomingPage::run(int side) {
   RunOutcome out;
   // The missing-price rule of every alert: the editor's box as it stands now.
   controls_.oddsAlert = ctx_.state().upcoming.vloddsalert;
-  // The grid paints once, when the run and its closing steps are done: a
-  // paint between them (the chosen match's bar) would draw it twice.
-  GridPaintHold hold(*this);
+  // A grid bound again is painted once, when the run and its closing steps
+  // are done: a paint between them (the chosen match's bar) would draw it
+  // twice.
+  struct RunScope {
+    UpcomingPage& p;
+    explicit RunScope(UpcomingPage& page) : p(page) { p.inRun_ = true; }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+    ~RunScope() {
+      p.inRun_ = false;
+      if (std::exchange(p.runHeld_, false)) p.holdGridPaint(false);
+    }
+  } scope(*this);
+  // The plain way holds the grid from the start.
+  std::optional<GridPaintHold> hold;
+  if (!keepBinding_) hold.emplace(*this);
   try {
     out = engine_.run(side, controls_, view);
   } catch (...) {
@@ -551,16 +583,26 @@ void UpcomingPage::afterRunSteps(const RunOutcome& out) {
     ~AfterRun() { on = false; }
   } underWay(afterRun_);
   bindGrid();
+  // A header the run leaves as it was asks for nothing; a changed one
+  // repaints with its cells, and lays no row out again.
+  const auto& columns = grid_->tableModel().columns();
+  auto caption = [&](int number, std::string_view text) {
+    const QString q = QString::fromUtf8(text.data(), int(text.size()));
+    if (columns[size_t(number - 1)].caption != q)
+      grid_->changeHeader(number - 1, [&](zelkor::ui::GridColumn& c) { c.caption = q; });
+  };
   const StrengthCaptions strength = strengthCaptions(out.formElo);
-  setCaption(15, QString::fromUtf8(strength.home.data(), int(strength.home.size())));
-  setCaption(16, QString::fromUtf8(strength.away.data(), int(strength.away.size())));
+  caption(15, strength.home);
+  caption(16, strength.away);
   auto strong = [&](bool home, int column) {
     const int number = (home ? kHomeValueColumns : kAwayValueColumns)[size_t(column - 1)];
     const QColor header = home ? QColor(255, 128, 0) : QColor(0, 128, 192);
-    grid_->tableModel().changeColumn(number - 1, [&](zelkor::ui::GridColumn& c) {
-      c.headerBackground = header;
-      c.headerForeground = Qt::black;
-    });
+    const zelkor::ui::GridColumn& was = columns[size_t(number - 1)];
+    if (was.headerBackground != header || was.headerForeground != QColor(Qt::black))
+      grid_->changeHeader(number - 1, [&](zelkor::ui::GridColumn& c) {
+        c.headerBackground = header;
+        c.headerForeground = Qt::black;
+      });
     setValueColumnComputed(home, column, true);
     counts_.computed(home, column, ctx_.state());
   };
@@ -748,51 +790,13 @@ void UpcomingPage::enlarge(bool big, bool wide) {
   if (right_->layout()) right_->setVisible(!(big && wide));
 }
 
-namespace {
-
-// The chosen match's progress with the grid held: the bar's paint at its
-// start paints whatever the window has waiting, and after a run that is
-// the whole rebound grid, which is painted again right after. Questions
-// come before the bar begins, so no message stands over a held grid.
-class GridHeldProgress : public Progress {
- public:
-  GridHeldProgress(Progress& p, std::function<void(bool)> hold) : p_(p), hold_(std::move(hold)) {}
-  ~GridHeldProgress() override {
-    if (depth_ > 0) hold_(false);
-  }
-  void begin(int maximum) override {
-    if (depth_++ == 0) hold_(true);
-    p_.begin(maximum);
-  }
-  void step(int value) override { p_.step(value); }
-  void status(std::string_view text, bool bold) override { p_.status(text, bold); }
-  std::string statusText() const override { return p_.statusText(); }
-  bool keepGoing() override { return p_.keepGoing(); }
-  void end() override {
-    p_.end();
-    if (depth_ > 0 && --depth_ == 0) hold_(false);
-  }
-
- private:
-  Progress& p_;
-  std::function<void(bool)> hold_;
-  int depth_ = 0;
-};
-
-}  // namespace
-
 // zzupcomingselected
 void UpcomingPage::chooseCurrent() {
   if (!haveList() || !ctx_.tables().isOpen(zelkor::slot::meciuri)) return;
-  // After a run the grid waits for a whole paint: the bar does not paint
-  // it first. A click on a row paints only the rows that changed.
-  GridHeldProgress progress(ctx_.progress(), [this](bool on) {
-    if (afterRun_) holdGridPaint(on);
-  });
   const ChosenMatchRun out =
       chooseMatch(ctx_.tables().at(slot::meciuriupcoming), grid_->currentRecord(), ctx_.tables().at(zelkor::slot::meciuri),
                   similar_, selected_->windows(), selected_->refreshOnClick(), ctx_.state().goals, ctx_.prompter(),
-                  progress);
+                  ctx_.progress());
   if (!out.row) return;
   label1_->setText(QString::fromStdString(out.label1));
   label4_->setText(QString::fromStdString(out.label4));

@@ -288,6 +288,10 @@ class UpcomingPage : public zelkor::ui::Page, public BuildersPage {
 
   // ---- for tests ----
   zelkor::ui::GridView* grid() const override { return grid_; }
+  // Off, a run unbinds the grid and binds it again whole, its paint held
+  // throughout: the plain way that keeping the binding replaces, which
+  // the tests hold it to.
+  void keepBindingThroughRuns(bool on) { keepBinding_ = on; }
   QLabel* totalGames() const { return lbltotalgames_; }
   QLabel* homeGames() const { return label1_; }
   QLabel* awayGames() const { return label4_; }
@@ -314,6 +318,10 @@ class UpcomingPage : public zelkor::ui::Page, public BuildersPage {
   // opened it; false before.
   bool haveList();
   void bindGrid();
+  // After a run, or at its end: the grid shows the filter's view, repainting
+  // what changed where the rows stand; where it must be bound again its
+  // paint is held until the run's steps end, so it is painted once.
+  void refillAfterRun();
   void holdGridPaint(bool on);
   void applyMask();
   void headerClicked(int logical);
@@ -344,6 +352,9 @@ class UpcomingPage : public zelkor::ui::Page, public BuildersPage {
   zelkor::ui::GridView* grid_ = nullptr;
   zelkor::ui::WaitWindow* wait_ = nullptr;
   bool afterRun_ = false;  // the steps after a run are under way
+  bool inRun_ = false;     // a run and its closing steps are under way
+  bool runHeld_ = false;   // the run holds the grid's paint (it was bound again)
+  bool keepBinding_ = true;  // keepBindingThroughRuns
   QSplitter* vertical_ = nullptr;
   QSplitter* horizontal_ = nullptr;
   QWidget* right_ = nullptr;

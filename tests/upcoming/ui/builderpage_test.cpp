@@ -288,7 +288,61 @@ TEST_F(BuilderPage, ARunShowsWhatARebindShows) {
     page().rebindGrid();
     grid.setCurrentRecord(current);
     grid.verticalScrollBar()->setValue(scrolled);
-    EXPECT_EQ(fast, shown());
+    const QImage plain = shown();
+    if (fast != plain && std::getenv("ZK_SHOT_DIR")) {
+      fast.save(QString(std::getenv("ZK_SHOT_DIR")) + QString("/rebind-fast-%1.png").arg(n));
+      plain.save(QString(std::getenv("ZK_SHOT_DIR")) + QString("/rebind-plain-%1.png").arg(n));
+    }
+    EXPECT_EQ(fast, plain);
+  }
+}
+
+// A run keeps the grid bound and repaints only what changed; the plain way
+// unbinds it and binds it again. Played in turn from the same scrolled
+// grid and chosen row, the same click leaves the same window: pixels,
+// current row, scroll positions and the chosen match's labels.
+TEST_F(BuilderPage, ARunKeepingTheGridBoundEndsAsThePlainRunEnds) {
+  window->resize(1920, 1080);
+  panel(true).valueSwitch->click();
+  automatic();
+  zelkor::ui::GridView& grid = *page().grid();
+  option(true, 7);
+  ASSERT_GT(grid.model()->rowCount(), 12);
+  struct Seen {
+    QImage window;
+    int current, down, sideways;
+    QString label1;
+    bool operator==(const Seen&) const = default;
+  };
+  const auto click = [&](int n, bool keep) {
+    page().keepBindingThroughRuns(keep);
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum() / 2);
+    grid.horizontalScrollBar()->setValue(300);
+    grid.setCurrentRecord(grid.tableModel().recordAt(9));
+    QApplication::processEvents();
+    const int before = runs();
+    option(true, n);
+    EXPECT_EQ(runs(), before + 1);
+    QApplication::processEvents();
+    Seen s{window->screen()->grabWindow(window->winId()).toImage(), grid.currentRecord(),
+           grid.verticalScrollBar()->value(), grid.horizontalScrollBar()->value(),
+           window->findChild<QLabel*>("label1")->text()};
+    page().keepBindingThroughRuns(true);
+    return s;
+  };
+  for (int n : {8, 21, 7, 8}) {
+    SCOPED_TRACE(n);
+    const Seen fast = click(n, true);
+    const Seen plain = click(n, false);
+    EXPECT_EQ(fast.current, plain.current);
+    EXPECT_EQ(fast.down, plain.down);
+    EXPECT_EQ(fast.sideways, plain.sideways);
+    EXPECT_EQ(fast.label1, plain.label1);
+    if (fast.window != plain.window && std::getenv("ZK_SHOT_DIR")) {
+      fast.window.save(QString(std::getenv("ZK_SHOT_DIR")) + QString("/run-fast-%1.png").arg(n));
+      plain.window.save(QString(std::getenv("ZK_SHOT_DIR")) + QString("/run-plain-%1.png").arg(n));
+    }
+    EXPECT_TRUE(fast.window == plain.window);
   }
 }
 

@@ -188,7 +188,10 @@ void AdvancedPanel::look(bool home) {
   const bool on = lastNApplied(ctx_.state().upcoming, home);
   QPushButton* b = row(home).apply;
   b->setText(qs(on ? kRemoveFilter : kApplyFilter));
-  b->setStyleSheet(on ? "background-color: rgb(255,225,225);" : "background-color: rgb(205,200,190);");
+  // A style sheet set again is parsed and the button polished again (after
+  // every run): only a change is set.
+  const QString sheet = on ? "background-color: rgb(255,225,225);" : "background-color: rgb(205,200,190);";
+  if (b->styleSheet() != sheet) b->setStyleSheet(sheet);
 }
 
 void AdvancedPanel::settingChanged(bool home, int element, int value) {
