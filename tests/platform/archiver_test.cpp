@@ -513,5 +513,59 @@ TEST_F(QuickReaderTest, DamagedDataAreRefusedAsThePlainReaderRefusesThem) {
   EXPECT_FALSE(sevenzip::readLayout(std::span<const char>(cut.data(), cut.size())));
 }
 
+// The headers come from a server: a header changed anywhere, with its
+// checksums made to match, is read or refused, never read past its end,
+// and what the reader then takes decodes or fails with a reason.
+TEST_F(QuickReaderTest, ChangedHeadersAreReadOrRefusedNeverOverrun) {
+  auto crc32 = [](const char* p, size_t n) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+      c ^= uint8_t(p[i]);
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+  };
+  auto putLe32 = [](std::string& s, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) s[at + i] = char((v >> (8 * i)) & 0xFF);
+  };
+  int taken = 0;
+  files->writeAll(src / "meciuri.dbf", tableLike(40000, 4));
+  files->writeAll(src / "echipe.dbf", tableLike(3000, 5));
+  int n = 0;
+  for (const char* switches : {"-mx1 -mhc=off", "-mx1"}) {
+    SCOPED_TRACE(switches);
+    const std::string good = files->readAll(make7z("headers" + std::to_string(++n) + ".7z", switches));
+    ASSERT_GT(good.size(), 32u);
+    uint64_t next = 0, nextSize = 0;
+    for (int i = 0; i < 8; ++i) next |= uint64_t(uint8_t(good[12 + i])) << (8 * i);
+    for (int i = 0; i < 8; ++i) nextSize |= uint64_t(uint8_t(good[20 + i])) << (8 * i);
+    const size_t head = size_t(32 + next);
+    ASSERT_EQ(head + nextSize, good.size());
+    ASSERT_TRUE(sevenzip::readLayout(std::span<const char>(good.data(), good.size())));
+    uint32_t x = 7;
+    for (size_t at = head; at < good.size(); ++at) {
+      for (int round = 0; round < 3; ++round) {
+        std::string bad = good;
+        x = x * 1664525u + 1013904223u;
+        bad[at] = round == 0 ? char(bad[at] ^ 0x01) : round == 1 ? char(0xFF) : char(x >> 24);
+        putLe32(bad, 28, crc32(bad.data() + head, size_t(nextSize)));
+        putLe32(bad, 8, crc32(bad.data() + 12, 20));
+        const std::span<const char> bytes(bad.data(), bad.size());
+        const std::optional<sevenzip::Layout> layout = sevenzip::readLayout(bytes);
+        if (!layout) continue;
+        ++taken;
+        sevenzip::ParallelDecoder decoder(bytes, *layout, 2);
+        try {
+          for (size_t e = 0; e < layout->entries.size(); ++e)
+            if (layout->entries[e].hasData) decoder.entryData(e, [](uint64_t, const void*, size_t) {});
+        } catch (const std::runtime_error&) {
+          // A reason given: what the caller turns into its message.
+        }
+      }
+    }
+  }
+  EXPECT_GT(taken, 0);  // some changes were read, so the decoding was tried on them
+}
+
 }  // namespace
 }  // namespace zelkor
