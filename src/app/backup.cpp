@@ -120,6 +120,8 @@ bool isTableOrMemo(const std::string& lowerName) {
   return lowerName.ends_with(".dbf") || lowerName.ends_with(".fpt") || lowerName.ends_with(".dbt");
 }
 
+constexpr unsigned kCheckThreads = 2;
+
 // The new backup: the old backup's entries that baze no longer has, then
 // everything of baze (sub-folders merged the same way). A table of baze
 // that does not open keeps its old copy, memo file and all, when there is
@@ -151,8 +153,16 @@ void buildInto(Files& files, const Path* oldDir, const Path& current, const Path
   std::future<std::vector<std::string>> verdicts;
   if (!checked.empty())
     verdicts = std::async(std::launch::async, [&files, &current, &checked] {
-      std::vector<std::string> why;
-      for (const std::string& n : checked) why.push_back(settings::whyTableUnusable(files, current / n));
+      // Two tables at a time, the largest first: the match table alone
+      // takes most of the time, the others go beside it.
+      std::vector<size_t> order(checked.size());
+      std::vector<uint64_t> sizes;
+      for (size_t i = 0; i < checked.size(); ++i) order[i] = i, sizes.push_back(sizeHint(current / checked[i]));
+      std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a] > sizes[b]; });
+      std::vector<std::string> why(checked.size());
+      parallelFor(order.size(), threadsUpTo(kCheckThreads), [&](size_t k) {
+        why[order[k]] = settings::whyTableUnusable(files, current / checked[order[k]]);
+      });
       return why;
     });
   if (oldDir)
