@@ -38,6 +38,7 @@
 #include "data/dbfheader.h"
 #include "data/dbfmemo.h"
 #include "data/dbfrecord.h"
+#include "data/numfmt.h"
 #include "platform/parallel.h"
 #include "platform/safepath.h"
 #include "platform/text.h"
@@ -460,6 +461,32 @@ namespace {
 // Records rows[0..count) of a table without memos into dst, field by
 // field. Each thread works on its own copy of the codec: the caller's lies
 // on a stack whose lines another thread writes.
+// A narrow number column's values written from its whole numbers, without
+// making doubles (formatScaled gives format()'s text); a spilled value, or
+// one too wide for the field, goes the usual way, which tells the failure.
+// False for any other column.
+bool encodeScaled(const Codec& codec, const Table& t, const Column& c, size_t i, const int* rows, size_t count,
+                  char* at, size_t len) {
+  const FieldDef& d = codec.schema[i];
+  if ((d.type != FieldType::Numeric && d.type != FieldType::Float) || c.kind != Kind::Number || !c.null.empty() ||
+      c.number.decimals() != d.decimals)
+    return false;
+  auto encode = [&](const auto* values, auto mark) {
+    for (size_t k = 0; k < count; ++k) {
+      const auto v = values[rows[k] - 1];
+      if (v == mark || !numfmt::formatScaled(v, d.width, d.decimals, at + k * len))
+        codec.encodeField(t, c, i, rows[k], at + k * len, 0);
+    }
+  };
+  if (const int16_t* s = c.number.shortValues())
+    encode(s, NumberStore::kShortMark);
+  else if (const int32_t* n = c.number.intValues())
+    encode(n, NumberStore::kIntMark);
+  else
+    return false;
+  return true;
+}
+
 void encodeBatch(const Codec& shared, const Table& t, const std::vector<const Column*>& cs, const int* rows,
                  size_t count, char* dst) {
   const Codec codec = shared;
@@ -468,6 +495,7 @@ void encodeBatch(const Codec& shared, const Table& t, const std::vector<const Co
   for (size_t i = 0; i < fields; ++i) {
     const Column& c = *cs[i];
     char* at = dst + codec.layout.offsets[i];
+    if (encodeScaled(codec, t, c, i, rows, count, at, len)) continue;
     for (size_t k = 0; k < count; ++k) codec.encodeField(t, c, i, rows[k], at + k * len, 0);
   }
   for (size_t k = 0; k < count; ++k) codec.encodeNullFlags(cs, rows[k], dst + k * len);
@@ -764,15 +792,38 @@ int TableFileReader::count() const { return int(s_->header.count); }
 
 bool TableFileReader::next(Table& block, int max) {
   const int n = std::min(std::max(max, 0), count() - s_->next);
-  block = Table(text::lower(s_->path.stem().string()), s_->header.schema, s_->header.format);
+  recordsAt(block, s_->next, n);
   if (n <= 0) return false;
+  s_->next += n;
+  return true;
+}
+
+void TableFileReader::checkRange(int first, int n) const {
+  if (first < 0 || n > count() - first)
+    throw Failure(err::InvalidArgument, "No such records in " + printableName(s_->path.filename().string()) + ".");
+}
+
+void TableFileReader::recordsAt(Table& block, int first, int n) const {
+  block = Table(text::lower(s_->path.stem().string()), s_->header.schema, s_->header.format);
+  if (n <= 0) return;
+  checkRange(first, n);
   DbfAccess::fillUnset(block, n);
   std::vector<std::vector<uint32_t>> memoBlocks(s_->header.schema.size());
   detail::decodeAll(s_->header, *s_->file, DbfAccess::cols(block), DbfAccess::deletedFlags(block), memoBlocks, n,
-                    s_->next);
+                    first);
   DbfAccess::countDeleted(block);
-  s_->next += n;
-  return true;
+}
+
+const TableFormat& TableFileReader::format() const { return s_->header.format; }
+size_t TableFileReader::recordLength() const { return size_t(s_->header.layout.recordLength); }
+size_t TableFileReader::fieldOffset(size_t i) const { return size_t(s_->header.layout.offsets.at(i)); }
+bool TableFileReader::hasNullFlags() const { return s_->header.layout.nullFlagsOffset >= 0; }
+
+void TableFileReader::readRecords(int first, int n, char* dst) const {
+  if (n <= 0) return;
+  checkRange(first, n);
+  const uint64_t len = uint64_t(s_->header.layout.recordLength);
+  s_->file->read(uint64_t(s_->header.layout.headerLength) + uint64_t(first) * len, dst, size_t(uint64_t(n) * len));
 }
 
 }  // namespace zelkor

@@ -114,16 +114,14 @@ bool fit(double v, int width, int decimals, double& stored) {
   return true;
 }
 
-bool format(double v, int width, int decimals, char* out) {
-  if (!std::isfinite(v) || width <= 0) return false;
-  uint64_t q = 0;
-  if (!roundedScaled(std::fabs(v) * pow10(decimals), q)) return false;
-  if (decimals < 0) decimals = 0;
+namespace {
+// q, a magnitude in units of 10^-decimals (decimals >= 0), with its sign,
+// right-aligned into out[0..width) as format() writes it.
+bool writeScaled(uint64_t q, bool negative, int width, int decimals, char* out) {
   uint64_t ip = 0, fp = 0;
   splitScaled(q, decimals, ip, fp);
   int nd = 1;
   while (nd < 20 && ip >= kLimits[size_t(nd)]) ++nd;
-  const bool negative = v < 0 && q != 0;
   int need = nd + (decimals > 0 ? decimals + 1 : 0) + (negative ? 1 : 0);
   // ".50" where "0.50" does not fit.
   const bool dropLeadingZero = need > width && decimals > 0 && ip == 0;
@@ -136,6 +134,21 @@ bool format(double v, int width, int decimals, char* out) {
   if (negative) *--p = '-';
   std::memset(out, ' ', size_t(p - out));
   return true;
+}
+}  // namespace
+
+bool format(double v, int width, int decimals, char* out) {
+  if (!std::isfinite(v) || width <= 0) return false;
+  uint64_t q = 0;
+  if (!roundedScaled(std::fabs(v) * pow10(decimals), q)) return false;
+  if (decimals < 0) decimals = 0;
+  return writeScaled(q, v < 0 && q != 0, width, decimals, out);
+}
+
+bool formatScaled(int64_t k, int width, int decimals, char* out) {
+  if (width <= 0 || decimals < 0 || decimals > 19) return false;
+  const uint64_t q = k < 0 ? uint64_t(0) - uint64_t(k) : uint64_t(k);
+  return writeScaled(q, k < 0, width, decimals, out);
 }
 
 namespace {

@@ -21,6 +21,10 @@ bool fit(double v, int width, int decimals, double& stored);
 // Writes v right-aligned into out[0..width) with `decimals` places; false
 // when it does not fit (out then holds no meaningful text).
 bool format(double v, int width, int decimals, char* out);
+// format() of k / 10^decimals (decimals >= 0) from the whole number k
+// itself, without the double: the same text, for the writers of narrow
+// number columns.
+bool formatScaled(int64_t k, int width, int decimals, char* out);
 
 // Reads a numeric field's text (blanks, sign, digits, point, exponent);
 // blanks or garbage read as 0.

@@ -175,6 +175,14 @@ class NumberStore {
 
   Rep rep() const { return rep_; }
   size_t size() const { return n_; }
+  // A narrow column's whole numbers, value = k / 10^decimals() (the mark
+  // below where the value is spilled), null for another kind: for writers
+  // that encode them without making doubles.
+  static constexpr int16_t kShortMark = INT16_MIN;
+  static constexpr int32_t kIntMark = INT32_MIN;
+  const int16_t* shortValues() const { return rep_ == Rep::Short ? short_.data() : nullptr; }
+  const int32_t* intValues() const { return rep_ == Rep::Int ? int_.data() : nullptr; }
+  int decimals() const { return decimals_; }
   double operator[](size_t i) const {
     switch (rep_) {
       case Rep::Short: {
@@ -210,8 +218,6 @@ class NumberStore {
   size_t bytesPerRecord() const;
 
  private:
-  static constexpr int16_t kShortMark = INT16_MIN;
-  static constexpr int32_t kIntMark = INT32_MIN;
   struct Spills;
   double spilled(size_t i) const;
   void spill(size_t i, double v);
@@ -261,6 +267,9 @@ class NumberColumn {
     return (*store_)[size_t(i)];
   }
   explicit operator bool() const { return store_ != nullptr; }
+  // The column's storage, for writers that take a narrow column's whole
+  // numbers (NumberStore::shortValues()).
+  const detail::NumberStore* store() const { return store_; }
 
  private:
   const detail::NumberStore* store_ = nullptr;

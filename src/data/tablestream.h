@@ -51,7 +51,22 @@ class TableFileReader {
   // with `block` empty, once every record was read.
   bool next(Table& block, int max);
 
+  // For readers that take the record bytes as they stand: the file's
+  // format, a record's length and where field i begins in it (after the
+  // deletion flag), whether the records hold null flags, and records
+  // [first, first + n) read into dst (n * recordLength() bytes; safe from
+  // several threads at once, as next() is not).
+  const TableFormat& format() const;
+  size_t recordLength() const;
+  size_t fieldOffset(size_t i) const;
+  bool hasNullFlags() const;
+  void readRecords(int first, int n, char* dst) const;
+  // Records [first, first + n) as next() gives them, wherever next() is
+  // (safe from several threads at once, as next() is not).
+  void recordsAt(Table& block, int first, int n) const;
+
  private:
+  void checkRange(int first, int n) const;
   struct State;
   std::unique_ptr<State> s_;
 };

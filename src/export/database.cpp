@@ -688,20 +688,12 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     return notWritten(e);
   }
 
-  // The file: felk as written, read back a block at a time.
+  // The file: felk as written, from its records (Sheet::tableFile).
   ExportJob job = databaseJob(s, prompter);
   job.rows = int(set.rows.size());
   job.columns = int(felkLayout.size());
   const size_t blockRows = blockRows_;
-  job.write = [&files, &felkPath, blockRows](Sheet& sheet) {
-    TableFileReader in(files, felkPath);
-    std::vector<std::string_view> names;
-    for (const FieldDef& d : in.schema()) names.push_back(d.name);
-    sheet.header(std::vector<std::string>(names.begin(), names.end()));
-    Table block(std::string(tbl::felk), {});
-    while (in.next(block, int(blockRows)))
-      sheet.recordsInParallel(sheetColumns(fieldColumns(block, names)), block.rows());
-  };
+  job.write = [&files, &felkPath, blockRows](Sheet& sheet) { sheet.tableFile(files, felkPath, int(blockRows)); };
   return runExport(prompter, files, std::move(job));
 }
 

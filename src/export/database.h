@@ -10,7 +10,8 @@
 // as it was); `felk` and `meciuri_felk` are each one atomic new file,
 // made from their declared layouts and written a block of rows at a time
 // (data/tablestream.h), so the export's memory does not grow with the
-// database; the file is written from `felk` read back a block at a time.
+// database; the file is written from `felk`'s records as the file holds
+// them, a chunk at a time (Sheet::tableFile).
 // The text forms encode their rows on several threads.
 
 #include <array>

@@ -8,7 +8,9 @@
 #include <functional>
 #include <future>
 
+#include "data/codepage.h"
 #include "data/tableexport.h"
+#include "data/tablestream.h"
 #include "platform/csv.h"
 #include "platform/failure.h"
 #include "platform/parallel.h"
@@ -108,6 +110,94 @@ std::string_view numberText(double v, char* out) {
   }
   const int n = std::snprintf(out, 32, "%.10g", v);
   return {out, size_t(n)};
+}
+
+std::string_view scaledNumberText(int64_t k, int decimals, char* out) {
+  while (decimals > 0 && k % 10 == 0) k /= 10, --decimals;
+  if (decimals == 0) return {out, size_t(std::to_chars(out, out + 32, k).ptr - out)};
+  static constexpr uint64_t kPow10[5] = {1, 10, 100, 1000, 10000};
+  const uint64_t q = k < 0 ? uint64_t(0) - uint64_t(k) : uint64_t(k), unit = kPow10[decimals];
+  char* p = out;
+  if (k < 0) *p++ = '-';
+  p = std::to_chars(p, out + 32, q / unit).ptr;
+  *p++ = '.';
+  uint64_t fraction = q % unit;
+  for (int i = decimals - 1; i >= 0; --i, fraction /= 10) p[i] = char('0' + fraction % 10);
+  return {out, size_t(p + decimals - out)};
+}
+
+bool fieldNumberText(const char* p, int width, char* out, size_t& length) {
+  const auto digit = [](char c) { return unsigned(c) - '0' < 10; };
+  int i = 0;
+  while (i < width && p[i] == ' ') ++i;
+  if (i == width) {  // blanks read as 0
+    out[0] = '0';
+    length = 1;
+    return true;
+  }
+  const bool negative = p[i] == '-';
+  if (negative) ++i;
+  const int wholeFrom = i;
+  while (i < width && digit(p[i])) ++i;
+  const int wholeTo = i;
+  int fractionFrom = i, fractionTo = i;
+  if (i < width && p[i] == '.') {
+    fractionFrom = ++i;
+    while (i < width && digit(p[i])) ++i;
+    fractionTo = i;
+  }
+  if (i != width || (wholeTo == wholeFrom && fractionTo == fractionFrom)) return false;
+  int lead = wholeFrom;
+  while (lead < wholeTo && p[lead] == '0') ++lead;
+  int last = fractionTo;
+  while (last > fractionFrom && p[last - 1] == '0') --last;
+  const int whole = wholeTo - lead, decimals = last - fractionFrom;
+  if (whole == 0 && decimals == 0) {  // zero, whatever its sign
+    out[0] = '0';
+    length = 1;
+    return true;
+  }
+  // numberText() writes at most ten digits and four decimals itself.
+  if (decimals > 4 || whole + decimals > 10) return false;
+  char* o = out;
+  if (negative) *o++ = '-';
+  if (whole == 0) *o++ = '0';
+  std::memcpy(o, p + lead, size_t(whole));
+  o += whole;
+  if (decimals > 0) {
+    *o++ = '.';
+    std::memcpy(o, p + fractionFrom, size_t(decimals));
+    o += decimals;
+  }
+  length = size_t(o - out);
+  return true;
+}
+
+namespace {
+
+// The records of a table file read back `blockRows` at a time, every field
+// a stored field.
+void readBack(Sheet& sheet, TableFileReader& in, int blockRows) {
+  Table block(std::string(), {});
+  while (in.next(block, blockRows)) {
+    std::vector<SheetColumn> columns(size_t(block.fieldCount()));
+    for (int i = 0; i < block.fieldCount(); ++i) columns[size_t(i)].field.emplace(block, Field{i});
+    sheet.recordsInParallel(columns, block.rows());
+  }
+}
+
+std::vector<std::string> fieldNames(const Schema& schema) {
+  std::vector<std::string> names;
+  for (const FieldDef& d : schema) names.push_back(d.name);
+  return names;
+}
+
+}  // namespace
+
+void Sheet::tableFile(Files& files, const Path& dbf, int blockRows) {
+  TableFileReader in(files, dbf);
+  header(fieldNames(in.schema()));
+  readBack(*this, in, blockRows);
 }
 
 void guarded(Prompter& prompter, const std::function<void()>& run) {
@@ -222,11 +312,86 @@ class TextSheet : public Sheet {
   void recordsInParallel(const std::vector<SheetColumn>& columns, const std::vector<int>& recs) override {
     constexpr size_t kChunk = 2048;
     const size_t chunks = (recs.size() + kChunk - 1) / kChunk;
-    const unsigned threads = chunks < 2 ? 1 : threadsUpTo(8);
-    if (threads <= 1) {
+    if (chunks < 2 || threadsUpTo(8) <= 1) {
       encode(columns, recs.data(), recs.size());
       return;
     }
+    inRounds(chunks, [&](size_t chunk, TextSheet& part) {
+      const size_t from = chunk * kChunk;
+      part.encode(columns, recs.data() + from, std::min(kChunk, recs.size() - from));
+    });
+  }
+
+  // The records' bytes straight into their cells, a chunk of records on
+  // each thread, the file read while the last round is written; a chunk
+  // with a value the plain reading takes otherwise (a number with more
+  // than four decimals or ten digits, a NUL byte) is read back and encoded
+  // as readBack() does. A file with fields of other types goes
+  // the plain way whole.
+  void tableFile(Files& files, const Path& dbf, int blockRows) override {
+    TableFileReader in(files, dbf);
+    header(fieldNames(in.schema()));
+    std::vector<FileField> fields;
+    bool bytesRead = !in.hasNullFlags();
+    for (size_t i = 0; i < in.schema().size() && bytesRead; ++i) {
+      const FieldDef& d = in.schema()[i];
+      FileField f{FileField::Kind::Text, in.fieldOffset(i), d.width, d.binary};
+      switch (d.type) {
+        case FieldType::Character: break;
+        case FieldType::Numeric:
+        case FieldType::Float: f.kind = FileField::Kind::Number; break;
+        case FieldType::Date: f.kind = FileField::Kind::Day; break;
+        default: bytesRead = false; break;
+      }
+      fields.push_back(f);
+    }
+    if (!bytesRead) {
+      readBack(*this, in, blockRows);
+      return;
+    }
+    constexpr size_t kChunk = 2048;
+    const size_t count = size_t(in.count()), chunks = (count + kChunk - 1) / kChunk;
+    const CodePage cp(codePageOfDriver(in.format().codePage));
+    inRounds(chunks, [&](size_t chunk, TextSheet& part) {
+      const size_t from = chunk * kChunk, n = std::min(kChunk, count - from);
+      // Read a few hundred records at a time, which stay in the cache.
+      constexpr size_t kRead = 256;
+      const size_t length = in.recordLength();
+      part.bytes_.resize(std::min(n, kRead) * length);
+      bool whole = true;
+      for (size_t at = 0; at < n && whole; at += kRead) {
+        const size_t m = std::min(kRead, n - at);
+        in.readRecords(int(from + at), int(m), part.bytes_.data());
+        whole = part.transcode(part.bytes_.data(), m, length, fields, cp);
+      }
+      if (whole) return;
+      part.w_.clear();
+      Table block(std::string(), {});
+      in.recordsAt(block, int(from), int(n));
+      std::vector<SheetColumn> columns(fields.size());
+      for (size_t i = 0; i < fields.size(); ++i) columns[i].field.emplace(block, Field{int(i)});
+      const std::vector<int> recs = block.rows();
+      part.encode(columns, recs.data(), recs.size());
+    });
+  }
+
+  void commit() { w_.commit(); }
+
+ private:
+  // A field of a table file as its records hold it.
+  struct FileField {
+    enum class Kind : uint8_t { Text, Number, Day } kind;
+    size_t offset;
+    int width;
+    bool binary;
+  };
+
+  // Chunks 0 to chunks - 1 encoded by `chunk` into memory sheets on
+  // several threads a round at a time, each round written in order while
+  // the next is encoded.
+  void inRounds(size_t chunks, const std::function<void(size_t chunk, TextSheet& part)>& chunk) {
+    if (chunks == 0) return;
+    const unsigned threads = std::max(1u, threadsUpTo(8));
     const size_t perRound = std::min<size_t>(size_t(threads) * 2, chunks);
     std::vector<std::unique_ptr<TextSheet>> parts[2];
     for (auto& set : parts)
@@ -235,8 +400,7 @@ class TextSheet : public Sheet {
       parallelFor(std::min(perRound, chunks - first), threads, [&](size_t j) {
         TextSheet& part = *set[j];
         part.w_.clear();
-        const size_t from = (first + j) * kChunk;
-        part.encode(columns, recs.data() + from, std::min(kChunk, recs.size() - from));
+        chunk(first + j, part);
       });
     };
     encodeRound(0, parts[0]);
@@ -250,20 +414,80 @@ class TextSheet : public Sheet {
     }
   }
 
-  void commit() { w_.commit(); }
+  // The n records at `recs` (`length` bytes each) as rows, the deleted
+  // ones left out: what their fields read back give. False, with part of
+  // them written, at a value the plain reading takes otherwise.
+  bool transcode(const char* recs, size_t n, size_t length, const std::vector<FileField>& fields, const CodePage& cp) {
+    for (size_t k = 0; k < n; ++k) {
+      const char* rec = recs + k * length;
+      if (rec[0] == '*') continue;
+      for (const FileField& f : fields) {
+        const char* p = rec + f.offset;
+        switch (f.kind) {
+          case FileField::Kind::Text: {
+            if (std::memchr(p, 0, size_t(f.width))) return false;  // read as blanks
+            const std::string_view bytes = text::trimRight({p, size_t(f.width)});
+            bool ascii = true, special = false;
+            for (char c : bytes) {
+              ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+              special = special || w_.special(c);
+            }
+            if (!ascii)
+              w_.text(f.binary ? std::string(bytes) : cp.decode(bytes));
+            else if (special)
+              w_.text(bytes);
+            else
+              w_.clean(bytes, true);
+            break;
+          }
+          case FileField::Kind::Number: {
+            char b[32];
+            size_t len = 0;
+            if (!fieldNumberText(p, f.width, b, len)) return false;
+            plainMade({b, len});
+            break;
+          }
+          case FileField::Kind::Day: {
+            // As a day field reads: eight digits, else no date.
+            int v[8];
+            bool digits = true;
+            for (int i = 0; i < 8; ++i) {
+              v[i] = p[i] - '0';
+              digits = digits && v[i] >= 0 && v[i] <= 9;
+            }
+            const Date day = digits ? Date::fromYmd(v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3], v[4] * 10 + v[5],
+                                                    v[6] * 10 + v[7])
+                                    : Date();
+            if (day.empty())
+              w_.plain("");
+            else
+              date(day);
+            break;
+          }
+        }
+      }
+      w_.endRow();
+    }
+    return true;
+  }
 
- private:
   void encode(const std::vector<SheetColumn>& columns, const int* recs, size_t count) {
     // The numbers and the text bytes of a block of records are copied
     // column by column into rows of their own, then written row by row.
     constexpr size_t kBlock = 512;
-    enum class Kind : uint8_t { Number, Text, Other };
+    // Narrow number columns of up to four decimals give their whole
+    // numbers, written without making doubles.
+    enum class Kind : uint8_t { Number, Scaled, Text, Other };
     std::vector<Kind> kinds(columns.size(), Kind::Other);
     std::vector<size_t> at(columns.size(), 0);  // a number's index or the text's offset in a row
-    size_t numbers = 0, textBytes = 0;
+    size_t numbers = 0, textBytes = 0, wholes = 0;
     for (size_t c = 0; c < columns.size(); ++c) {
       const std::optional<StoredField>& f = columns[c].field;
-      if (f && f->numbers) {
+      const detail::NumberStore* store = f && f->numbers ? f->numbers.store() : nullptr;
+      if (store && (store->shortValues() || store->intValues()) && store->decimals() <= 4) {
+        kinds[c] = Kind::Scaled;
+        at[c] = wholes++;
+      } else if (f && f->numbers) {
         kinds[c] = Kind::Number;
         at[c] = numbers++;
       } else if (f && f->chars) {
@@ -273,6 +497,8 @@ class TextSheet : public Sheet {
       }
     }
     std::vector<double> nums(kBlock * numbers);
+    std::vector<int64_t> whole(kBlock * wholes);  // kSpilled: read the number
+    constexpr int64_t kSpilled = INT64_MIN;
     std::string chars(kBlock * textBytes, ' ');
     for (size_t start = 0; start < count; start += kBlock) {
       const size_t n = std::min(kBlock, count - start);
@@ -280,6 +506,18 @@ class TextSheet : public Sheet {
         if (kinds[c] == Kind::Number) {
           const NumberColumn& src = columns[c].field->numbers;
           for (size_t k = 0; k < n; ++k) nums[k * numbers + at[c]] = src[recs[start + k] - 1];
+        } else if (kinds[c] == Kind::Scaled) {
+          const detail::NumberStore& store = *columns[c].field->numbers.store();
+          auto copy = [&](const auto* values, auto mark) {
+            for (size_t k = 0; k < n; ++k) {
+              const auto v = values[recs[start + k] - 1];
+              whole[k * wholes + at[c]] = v == mark ? kSpilled : int64_t(v);
+            }
+          };
+          if (const int16_t* s = store.shortValues())
+            copy(s, detail::NumberStore::kShortMark);
+          else
+            copy(store.intValues(), detail::NumberStore::kIntMark);
         } else if (kinds[c] == Kind::Text) {
           const size_t w = size_t(columns[c].field->width);
           const char* src = columns[c].field->chars;
@@ -292,6 +530,16 @@ class TextSheet : public Sheet {
         for (size_t c = 0; c < columns.size(); ++c) {
           switch (kinds[c]) {
             case Kind::Number: number(nums[k * numbers + at[c]]); break;
+            case Kind::Scaled: {
+              const int64_t v = whole[k * wholes + at[c]];
+              if (v == kSpilled) {
+                number(columns[c].field->numbers[rec - 1]);
+              } else {
+                char b[32];
+                plainMade(scaledNumberText(v, columns[c].field->numbers.store()->decimals(), b));
+              }
+              break;
+            }
             case Kind::Text:
               text(*columns[c].field, rec,
                    std::string_view(&chars[k * textBytes + at[c]], size_t(columns[c].field->width)));
@@ -380,6 +628,7 @@ class TextSheet : public Sheet {
   TextFormat format_;
   bool compactDates_;
   bool numbersClean_;
+  std::vector<char> bytes_;  // a memory sheet's records read from a file
 };
 
 std::string withExtension(std::string name, Format f) {

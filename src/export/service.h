@@ -83,6 +83,13 @@ class Sheet {
   virtual void recordsInParallel(const std::vector<SheetColumn>& columns, const std::vector<int>& recs) {
     records(columns, recs);
   }
+  // A table file whole: its field names as the header row, then a row per
+  // record (deleted ones left out), every field in order, as the file's
+  // blocks of `blockRows` records read back would give them to
+  // recordsInParallel(). Here that is what it does, a block at a time; the
+  // text forms make the same bytes from the records' bytes, number fields
+  // without reading them as numbers, and write while they read.
+  virtual void tableFile(Files& files, const Path& dbf, int blockRows);
 
  private:
   bool headerRow_ = true;
@@ -98,6 +105,15 @@ void writeFields(Sheet& sheet, const Table& t, std::span<const std::string_view>
 // decimals (every value a field of up to four decimals holds) are written
 // digit by digit, the rest by the formatter.
 std::string_view numberText(double v, char* out);
+// The same text for k / 10^decimals (decimals 0 to 4, |k| below 2^53),
+// the value of a narrow number column, from k itself.
+std::string_view scaledNumberText(int64_t k, int decimals, char* out);
+// The same text for the bytes of a number field of that width (blanks, a
+// sign, digits and a point, as the tables write numbers): numberText() of
+// the number they read as, without reading it. False for any other bytes
+// and for a number numberText() would give to the formatter (more than ten
+// digits, more than four decimals): the caller reads those.
+bool fieldNumberText(const char* field, int width, char* out, size_t& length);
 
 struct ExportJob {
   Format format = Format::Xls;

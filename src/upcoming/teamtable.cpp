@@ -75,7 +75,11 @@ TeamTable::TeamTable(const Table& t, const MatchFields& f, football::MatchIndex&
   }
   kept.resize(n);
   games_of.resize(n);
-  for (size_t k = 0; k < n; ++k) games_of[k].code = text::trimRight(t.raw(f.codmeci, kept[k]));
+  for (size_t k = 0; k < n; ++k) {
+    const std::string_view code = t.raw(f.codmeci, kept[k]);
+    games_of[k].code = text::trimRight(code);
+    games_of[k].league = football::leagueKey(code);
+  }
   for (size_t k = 0; k < n; ++k) {
     Game& g = games_of[k];
     g.season = text::trimRight(t.raw(f.sezonul, kept[k]));
@@ -86,7 +90,32 @@ TeamTable::TeamTable(const Table& t, const MatchFields& f, football::MatchIndex&
   rows_.reserve(n);
   reader.rows(kept, key.team, rows_);
   games_ = std::move(games_of);
+  games_.shrink_to_fit();
+  readHot();
+}
+
+TeamTable::TeamTable(const TeamTable& everyLeague, int league) {
+  size_t n = 0;
+  for (const Game& g : everyLeague.games_) n += size_t(g.league == league);
+  games_.reserve(n);
+  rows_.reserve(n);
+  // A league's games mostly come in runs, each copied in one piece.
+  const std::vector<Game>& wider = everyLeague.games_;
+  for (size_t p = 0; p < wider.size();) {
+    const size_t from = p;
+    while (p < wider.size() && wider[p].league == league) ++p;
+    games_.insert(games_.end(), wider.begin() + std::ptrdiff_t(from), wider.begin() + std::ptrdiff_t(p));
+    rows_.insert(rows_.end(), everyLeague.rows_.begin() + std::ptrdiff_t(from),
+                 everyLeague.rows_.begin() + std::ptrdiff_t(p));
+    while (p < wider.size() && wider[p].league != league) ++p;
+  }
+  readHot();
+}
+
+void TeamTable::readHot() {
+  const size_t n = games_.size();
   hot_.reserve(n);
+  for (std::vector<double>& column : prices_) column.reserve(n);
   for (size_t k = 0; k < n; ++k) {
     const SampleRow& row = rows_[k];
     Game& g = games_[k];
@@ -94,8 +123,8 @@ TeamTable::TeamTable(const Table& t, const MatchFields& f, football::MatchIndex&
     g.eloHome = row.eloHome;
     g.eloAway = row.eloAway;
     if (k > 0 && g.day < games_[k - 1].day) sorted_ = false;
-    Hot& h = hot_.emplace_back(Hot{g.day, g.home, g.away, g.leaveOut, g.eloHome, g.eloAway, {}});
-    for (size_t p = 0; p < h.prices.size(); ++p) h.prices[p] = row.prices[p];
+    hot_.push_back(Hot{g.day, g.home, g.away, g.leaveOut, g.eloHome, g.eloAway});
+    for (size_t p = 0; p < prices_.size(); ++p) prices_[p].push_back(row.prices[p]);
   }
 }
 
@@ -137,9 +166,37 @@ std::vector<int> TeamTable::positions(const football::HistoryQuery& q) const {
   const size_t scanWindows = cut ? 0 : windowCount;
   const bool similar = opponents == football::Opponents::SimilarRating;
   const bool meetings = opponents == football::Opponents::Meetings;
-  // The conditions that keep one game in some and drop the next, the
-  // rating band and the price windows, are combined without branches; the
-  // rest mostly keep every game.
+  // The price windows first, each a pass over its own column without
+  // branches (a window keeps some one game in six), then the rating band
+  // and the rest over the games they keep. Every condition is required,
+  // so their order changes nothing.
+  auto inWindow = [&](size_t w) {
+    const football::PriceWindow& window = q.prices[windows[w]];
+    return [price = prices_[windows[w]].data(), low = window.low, high = window.high](size_t p) {
+      return (price[p] >= low) & (price[p] <= high);
+    };
+  };
+  out.resize(to - from);
+  size_t n = 0;
+  if (scanWindows == 0) {
+    for (size_t p = from; p < to; ++p) out[n++] = int(p);
+  } else {
+    const auto holds = inWindow(0);
+    for (size_t p = from; p < to; ++p) {
+      out[n] = int(p);
+      n += size_t(holds(p));
+    }
+  }
+  for (size_t w = 1; w < scanWindows; ++w) {
+    const auto holds = inWindow(w);
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const int p = out[i];
+      out[kept] = p;
+      kept += size_t(holds(size_t(p)));
+    }
+    n = kept;
+  }
   auto others = [&](size_t p) {
     const Hot& h = hot_[p];
     if (dated && !football::dateCondition(q, h.day)) return false;
@@ -151,26 +208,20 @@ std::vector<int> TeamTable::positions(const football::HistoryQuery& q) const {
     }
     return true;
   };
-  out.resize(to - from);
-  size_t n = 0;
-  for (size_t p = from; p < to; ++p) {
-    const Hot& h = hot_[p];
-    bool keep = !similar || ((h.home & near(h.eloAway)) | (h.away & near(h.eloHome)));
-    for (size_t w = 0; w < scanWindows; ++w) {
-      const football::PriceWindow& window = q.prices[windows[w]];
-      const double price = h.prices[windows[w]];
-      keep &= (price >= window.low) & (price <= window.high);
-    }
-    keep &= others(p);
-    out[n] = int(p);
-    n += size_t(keep);
+  size_t kept = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const int p = out[i];
+    const Hot& h = hot_[size_t(p)];
+    const bool band = !similar || ((h.home & near(h.eloAway)) | (h.away & near(h.eloHome)));
+    out[kept] = p;
+    kept += size_t(band && others(size_t(p)));
   }
-  out.resize(n);
+  out.resize(kept);
   if (!cut) return out;
   football::cutToLast(q, out, [&](int p) { return hot_[size_t(p)].day; });
   for (size_t w = 0; w < windowCount; ++w) {
     const size_t k = windows[w];
-    std::erase_if(out, [&](int p) { return !q.prices[k].holds(hot_[size_t(p)].prices[k]); });
+    std::erase_if(out, [&](int p) { return !q.prices[k].holds(prices_[k][size_t(p)]); });
   }
   return out;
 }
@@ -207,7 +258,10 @@ std::optional<std::pair<double, int>> TeamTable::opponentPoints(std::span<const 
 }
 
 size_t TeamTable::bytes() const {
-  return games_.capacity() * sizeof(Game) + hot_.capacity() * sizeof(Hot) + rows_.capacity() * sizeof(SampleRow) + 64;
+  size_t columns = 0;
+  for (const std::vector<double>& column : prices_) columns += column.capacity() * sizeof(double);
+  return games_.capacity() * sizeof(Game) + hot_.capacity() * sizeof(Hot) + rows_.capacity() * sizeof(SampleRow) +
+         columns + 64;
 }
 
 void TeamCache::follow(const Table& matches) {
@@ -229,36 +283,82 @@ const TeamTable& TeamCache::add(TeamKey key, std::unique_ptr<TeamTable> table) {
   return added;
 }
 
-const TeamTable& TeamCache::get(const Table& matches, const MatchFields& f, football::MatchIndex& index,
-                                const TeamKey& key) {
-  follow(matches);
+TeamCache::Entry* TeamCache::entryOf(const TeamKey& key) {
   const auto it = byTeam_.find(key.team);
   if (it != byTeam_.end())
     for (const std::unique_ptr<Entry>& e : it->second)
-      if (e->key == key) {
-        e->used = ++clock_;
-        return *e->table;
-      }
+      if (e->key == key) return e.get();
+  return nullptr;
+}
+
+const TeamTable& TeamCache::get(const Table& matches, const MatchFields& f, football::MatchIndex& index,
+                                const TeamKey& key) {
+  follow(matches);
+  if (Entry* e = entryOf(key)) {
+    e->used = ++clock_;
+    return *e->table;
+  }
   return add(key, std::make_unique<TeamTable>(matches, f, index, key));
 }
 
 void TeamCache::prepare(const Table& matches, const MatchFields& f, football::MatchIndex& index,
                         const std::vector<TeamKey>& keys, unsigned threads) {
   follow(matches);
+  // The missing keys, each once, in their order; a key is compared with
+  // its own team's only (a batch holds some thousand keys).
   std::vector<const TeamKey*> missing;
-  for (const TeamKey& key : keys) {
-    const auto it = byTeam_.find(key.team);
-    const bool kept = it != byTeam_.end() && std::ranges::any_of(it->second, [&](const std::unique_ptr<Entry>& e) {
-                        return e->key == key;
-                      });
-    if (!kept && std::ranges::none_of(missing, [&](const TeamKey* k) { return *k == key; })) missing.push_back(&key);
-  }
+  std::unordered_map<std::string_view, std::vector<size_t>> ofTeam;
+  auto missingAt = [&](const TeamKey& key) -> size_t {
+    const auto it = ofTeam.find(key.team);
+    if (it != ofTeam.end())
+      for (size_t j : it->second)
+        if (*missing[j] == key) return j;
+    return SIZE_MAX;
+  };
+  for (const TeamKey& key : keys)
+    if (!entryOf(key) && missingAt(key) == SIZE_MAX) {
+      ofTeam[key.team].push_back(missing.size());
+      missing.push_back(&key);
+    }
   if (missing.empty()) return;
-  // Below, the index and the match table are only read.
+  // A league's table is the games of that league of the same key's table
+  // over every competition, each row as that one read it: where the wider
+  // table is kept or built here too, the league's is taken from it rather
+  // than read from the match table again (a side's every-competition
+  // settings and its league's baseline ask both of a team). A table built
+  // here gives its league tables right after, on its thread, while its
+  // rows are still in the cache.
+  std::vector<const TeamTable*> kept(missing.size(), nullptr);
+  std::vector<std::vector<size_t>> narrower(missing.size());
+  std::vector<size_t> tasks;
+  for (size_t k = 0; k < missing.size(); ++k) {
+    bool narrowed = false;
+    if (missing[k]->league >= 0) {
+      TeamKey every = *missing[k];
+      every.league = -1;
+      if (const Entry* e = entryOf(every)) {
+        kept[k] = e->table.get();
+        narrowed = true;
+      }
+      if (const size_t j = missingAt(every); !narrowed && j != SIZE_MAX) {
+        narrower[j].push_back(k);
+        narrowed = true;
+      }
+    }
+    if (!narrowed || kept[k]) tasks.push_back(k);
+  }
+  // Below, the index and the match table are only read, and the cache is
+  // left alone until every table is built.
   index.teams().sync(matches);
   std::vector<std::unique_ptr<TeamTable>> built(missing.size());
-  parallelFor(missing.size(), threads, [&](size_t k) {
+  parallelFor(tasks.size(), threads, [&](size_t i) {
+    const size_t k = tasks[i];
+    if (kept[k]) {
+      built[k] = std::make_unique<TeamTable>(*kept[k], missing[k]->league);
+      return;
+    }
     built[k] = std::make_unique<TeamTable>(matches, f, index, *missing[k]);
+    for (size_t n : narrower[k]) built[n] = std::make_unique<TeamTable>(*built[k], missing[n]->league);
   });
   for (size_t k = 0; k < missing.size(); ++k) add(*missing[k], std::move(built[k]));
 }

@@ -17,6 +17,7 @@
 // tables (scopetable.h) serve the queries of one or two seasons and every
 // team's games of a league.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -52,6 +53,10 @@ TeamKey teamKey(const football::HistoryQuery& q, const SideSettings& side);
 class TeamTable {
  public:
   TeamTable(const Table& matches, const MatchFields& f, football::MatchIndex& index, const TeamKey& key);
+  // The table of a key with league `league` made from the table of the
+  // same key over every competition (league -1): its games of that
+  // league, in their order, each row as it was read there.
+  TeamTable(const TeamTable& everyLeague, int league);
 
   // The rows the query keeps (its team, venue, league, seasons and minute
   // condition are the key's): a stretch of the table's rows, or `copy`
@@ -76,6 +81,7 @@ class TeamTable {
     bool home = false, away = false;  // the team on that side, at the key's venue
     uint64_t leaveOut = 0;            // hash of the trimmed code and season
     std::string_view homeCode, awayCode, code, season;  // trimmed, into the table's records
+    int league = -1;                                     // leagueKey of the code
     double eloHome = 0, eloAway = 0;
   };
   // What every query reads of a game, kept apart from the rest so that a
@@ -85,11 +91,15 @@ class TeamTable {
     bool home = false, away = false;
     uint64_t leaveOut = 0;
     double eloHome = 0, eloAway = 0;
-    std::array<double, football::kPriceKinds> prices{};
   };
   std::vector<int> positions(const football::HistoryQuery& q) const;
+  // hot_, the price columns and sorted_ from games_ and rows_.
+  void readHot();
 
   std::vector<Hot> hot_;  // in step with games_
+  // Each price kind's prices in step with games_: a price window reads
+  // its own column, eight bytes a game.
+  std::array<std::vector<double>, football::kPriceKinds> prices_;
   std::vector<Game> games_;
   std::vector<SampleRow> rows_;  // seen from the team
   bool sorted_ = true;           // days ascending
@@ -115,6 +125,8 @@ class TeamCache {
   // threads, each table what get() would build; the index's team games
   // are brought up to date first, on the caller's thread. A walk asks
   // for the tables of its next games here, then reads them through get().
+  // A league's table is made from the same key's table over every
+  // competition where that one is kept or built here too.
   void prepare(const Table& matches, const MatchFields& f, football::MatchIndex& index,
                const std::vector<TeamKey>& keys, unsigned threads);
   size_t bytes() const { return bytes_; }
@@ -127,6 +139,7 @@ class TeamCache {
     std::unique_ptr<TeamTable> table;
     uint64_t used = 0;
   };
+  Entry* entryOf(const TeamKey& key);
   void evict();
   // Drops every table when the match table or its version moved.
   void follow(const Table& matches);

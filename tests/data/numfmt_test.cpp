@@ -120,5 +120,30 @@ TEST(NumberText, TheFieldWriterAgreesWithThePlainWayAtEveryWidth) {
   }
 }
 
+// The writer of narrow number columns takes the whole number k itself; it
+// must write what the field writer writes of k / 10^decimals, the double
+// the column reads as: every 16-bit k at the widths that keep them, 32-bit
+// ones at the edges and at random, at every decimals, fitting or not.
+TEST(NumberText, TheWholeNumberWriterWritesWhatTheFieldWriterWritesOfItsValue) {
+  auto same = [](int64_t k, int width, int decimals) {
+    const double v = decimals ? double(k) / numfmt::powerOfTen(decimals) : double(k);
+    char a[40], b[40];
+    const bool fits = numfmt::format(v, width, decimals, a);
+    ASSERT_EQ(numfmt::formatScaled(k, width, decimals, b), fits) << k << " in " << width << "," << decimals;
+    if (fits) ASSERT_EQ(std::string(b, size_t(width)), std::string(a, size_t(width))) << k << " in " << width << "," << decimals;
+  };
+  for (int width = 1; width <= 4; ++width)
+    for (int decimals = 0; decimals < width; ++decimals)
+      for (int64_t k = INT16_MIN + 1; k <= INT16_MAX; ++k) same(k, width, decimals);
+  std::mt19937_64 rng(84);
+  for (int width = 5; width <= 9; ++width)
+    for (int decimals = 0; decimals < width; ++decimals) {
+      for (int64_t k : {int64_t(INT32_MIN) + 1, int64_t(INT32_MAX), int64_t(0), int64_t(-1), int64_t(1)}) same(k, width, decimals);
+      for (int64_t p = 1; p <= 1000000000; p *= 10)
+        for (int64_t k : {p - 1, p, p + 1, -p + 1, -p, -p - 1}) same(k, width, decimals);
+      for (int i = 0; i < 20000; ++i) same(int64_t(int32_t(rng())) >> (rng() % 31), width, decimals);
+    }
+}
+
 }  // namespace
 }  // namespace zelkor

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <random>
 
+#include "data/numfmt.h"
 #include "data/table.h"
 #include "support/faultyfiles.h"
 #include "support/tempdir.h"
@@ -164,6 +165,54 @@ TEST(NarrowNumbers, ValuesNoNarrowNumberGivesStayExact) {
   EXPECT_EQ(t.num(t.field("p7"), 1), 2.5);
   expectTwinsAgree(t, "odd value overwritten");
   EXPECT_EQ(copy.num(copy.field("p7"), 1), 1.23456);
+}
+
+// A table written to its file: every narrow value, a spilled one among
+// them, as the field writer writes the value it reads as (the writer takes
+// narrow values from their whole numbers).
+TEST(NarrowNumbers, AreWrittenAsTheFieldWriterWritesTheirValues) {
+  TempDir dir;
+  auto files = makeRealFiles();
+  auto layout = [](const std::string& bytes) {
+    return std::pair{size_t(uint8_t(bytes[8]) | size_t(uint8_t(bytes[9])) << 8),
+                     size_t(uint8_t(bytes[10]) | size_t(uint8_t(bytes[11])) << 8)};
+  };
+  auto offsetOf = [](std::string_view name) {
+    size_t offset = 1;
+    for (const FieldDef& d : kSchema) {
+      if (d.name == name) return offset;
+      offset += size_t(d.width);
+    }
+    return offset;
+  };
+  const Path first = dir.path() / "first.dbf", second = dir.path() / "second.dbf";
+  {
+    Table t("twins", kSchema);
+    t.appendBlank(4000);
+    std::mt19937 rng(7);
+    fill(t, rng, 1, 4000);
+    t.saveAs(*files, first);
+  }
+  // Values no narrow number gives, as a foreign writer leaves them.
+  std::string bytes = files->readAll(first);
+  const auto [headerLength, recordLength] = layout(bytes);
+  bytes.replace(headerLength + 8 * recordLength + offsetOf("s3"), 3, " -0");
+  bytes.replace(headerLength + 9 * recordLength + offsetOf("p7"), 7, "1.23456");
+  files->writeAll(first, bytes);
+  const Table t = Table::open(*files, first);
+  ASSERT_TRUE(std::signbit(t.num(t.field("s3"), 9)));
+  t.saveAs(*files, second);
+  bytes = files->readAll(second);
+  for (int r = 1; r <= t.recordCount(); ++r)
+    for (const FieldDef& d : kSchema) {
+      if (d.type == FieldType::Integer) continue;
+      char want[40];
+      ASSERT_TRUE(numfmt::format(t.num(t.field(d.name), r), d.width, d.decimals, want));
+      ASSERT_EQ(bytes.substr(headerLength + size_t(r - 1) * recordLength + offsetOf(d.name), size_t(d.width)),
+                std::string(want, size_t(d.width)))
+          << d.name << " record " << r;
+    }
+  EXPECT_EQ(bytes.substr(headerLength + 9 * recordLength + offsetOf("p7"), 7), "  1.235");
 }
 
 }  // namespace

@@ -7,9 +7,13 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <utility>
 #include <vector>
 
+#include "data/coretables.h"
+#include "data/numfmt.h"
+#include "data/tablestream.h"
 #include "export/columns.h"
 #include "export/service.h"
 #include "platform/failure.h"
@@ -19,6 +23,7 @@
 
 using namespace zelkor;
 using namespace zelkor::exporting;
+using namespace std::literals;
 
 namespace {
 
@@ -347,6 +352,130 @@ TEST(ExportService, QuickTextCellsAndMadeTextViewsAreWrittenAsTheirCells) {
                 cells);
       EXPECT_NE(cells.find(format == Format::Csv ? "\"a, b\"" : "\"tab\there\""), std::string::npos);
     }
+}
+
+// A narrow column's whole numbers written as text without the double:
+// every 16-bit number and 32-bit ones at the edges and at random, at each
+// of zero to four decimals, against numberText() of the value the column
+// reads as.
+TEST(ExportService, NarrowNumbersAreWrittenAsTheValuesTheyReadAs) {
+  auto same = [](int64_t k, int d) {
+    const double v = d ? double(k) / numfmt::powerOfTen(d) : double(k);
+    char a[32], b[32];
+    ASSERT_EQ(scaledNumberText(k, d, b), numberText(v, a)) << k << " at " << d << " decimals";
+  };
+  std::mt19937_64 rng(84);
+  for (int d = 0; d <= 4; ++d) {
+    for (int64_t k = INT16_MIN; k <= INT16_MAX; ++k) same(k, d);
+    for (int64_t k : {int64_t(INT32_MIN), int64_t(INT32_MIN) + 1, int64_t(INT32_MAX), int64_t(1000000000),
+                      int64_t(-999999999)})
+      same(k, d);
+    for (int i = 0; i < 100000; ++i) same(int64_t(int32_t(rng())), d);
+  }
+}
+
+// The bytes of a number field written as text without reading the number:
+// every value the tables write (each width, decimals, sign, the widest
+// value, ".5" for a field too narrow for "0.5") and bytes of other hands,
+// against numberText() of the number they read as. Where the quick text
+// gives up, the plain reading is the one used.
+TEST(ExportService, NumberFieldBytesAreWrittenAsTheNumberTheyReadAs) {
+  size_t quick = 0;
+  auto same = [&quick](std::string_view field, bool mustBeQuick) {
+    char want[32], got[32];
+    const std::string_view plain = numberText(numfmt::parse(field.data(), int(field.size())), want);
+    size_t n = 0;
+    if (!fieldNumberText(field.data(), int(field.size()), got, n)) {
+      EXPECT_FALSE(mustBeQuick) << "'" << field << "' left to the plain reading";
+      return;
+    }
+    ++quick;
+    EXPECT_EQ(std::string_view(got, n), plain) << "'" << field << "'";
+  };
+  char b[32];
+  for (int width = 1; width <= 20; ++width)
+    for (int d = 0; d <= std::min(width, 8); ++d) {
+      const double unit = std::pow(10.0, -d), widest = std::pow(10.0, width) - 1;
+      std::vector<double> values = {0, unit, -unit, 0.5, -0.5, 1, -1, widest * unit, -widest * unit, 12.5, 2.675};
+      for (long long k = -3000; k <= 3000; k += 7) values.push_back(double(k) * unit);
+      for (long long k = 1; k < 1e18; k = k * 10 + 7) values.push_back(double(k) * unit), values.push_back(-double(k) * unit);
+      for (double v : values) {
+        if (!numfmt::format(v, width, d, b)) continue;
+        const std::string_view field(b, size_t(width));
+        // At most ten digits and four decimals: the quick text is used.
+        uint64_t digits = 0;
+        for (char c : field) digits += c >= '0' && c <= '9';
+        same(field, d <= 4 && digits <= 10);
+      }
+    }
+  for (std::string_view other : std::vector<std::string_view>{"", "    ", "-", ".", "  -.", "1.", "-0", "  -0.00", "-.50", "007", "00.100",
+                                 "1,5", "+5", " 1e5", "12a", "1 2", "**", "1.2.3", "--1", "\0\0\0"sv, "  12 ",
+                                 "9999999999", "99999999999", "123456.7891", "12345678.91", "0.00001", "1.23456"})
+    same(other, false);
+  EXPECT_GT(quick, 10000u);
+}
+
+// A table file written as text from its record bytes, against its blocks
+// read back: numbers at every width and decimals, text to quote and to
+// convert, days and no days, deleted records, chunks that must be read back
+// (a number of six decimals, a comma, a NUL, a day that is no date) among
+// chunks that need not, and a file with a field of another type.
+TEST(ExportService, ATableFileWrittenFromItsBytesEqualsItsRecordsReadBack) {
+  auto files = makeRealFiles();
+  zelkor::testing::TempDir dir("exportfile");
+  Table t("things", {C("name", 10), N("goals", 2), N("small", 4, 1), N("tenth", 2, 1), N("price", 8, 2), N("rating", 10, 4),
+                     N("big", 14), N("fine", 12, 6), D("day"), C("code", 4)},
+          freeFormat());
+  const char* names[] = {"Arsenal", "a, b", "tab\there", "say \"hi\"", "Çü", "", "-1.5"};
+  const int rows = 9000;
+  for (int i = 0; i < rows; ++i) {
+    const int r = t.append();
+    t.setStr(t.field("name"), r, names[i % 7]);
+    t.setNum(t.field("goals"), r, i % 100 - (i % 3 == 0 ? 9 : 0) * (i % 2));
+    t.setNum(t.field("small"), r, (i % 199 - 99) / 10.0);
+    t.setNum(t.field("tenth"), r, (i % 10) / 10.0);  // ".5": no room for "0.5"
+    t.setNum(t.field("price"), r, (i % 13 == 0) ? 0 : i * 0.37 - 1500);
+    t.setNum(t.field("rating"), r, (i - 4500) / 3.0);
+    t.setNum(t.field("big"), r, i % 5 == 0 && i >= 6144 ? 123456789012.0 : i);
+    t.setNum(t.field("fine"), r, i >= 2048 && i < 4096 && i % 9 == 0 ? i / 7.0 : i / 4.0);
+    if (i % 6) t.setDate(t.field("day"), r, Date::fromYmd(1999 + i % 30, 1 + i % 12, 1 + i % 28));
+    t.setStr(t.field("code"), r, std::to_string(i % 1000));
+  }
+  const Path dbf = dir / "things.dbf";
+  t.saveAs(*files, dbf);
+  // Deleted records (saveAs leaves them out), and bytes no writer of ours
+  // makes, in three chunks of their own.
+  {
+    const TableFileReader in(*files, dbf);
+    std::string bytes = files->readAll(dbf);
+    const size_t len = in.recordLength(), head = bytes.size() - size_t(in.count()) * len - 1;
+    auto at = [&](int rec, int field) { return head + size_t(rec - 1) * len + in.fieldOffset(size_t(field)); };
+    bytes.replace(at(7000, 4), 8, "   12,50");
+    bytes[at(7500, 0) + 2] = '\0';
+    bytes.replace(at(8500, 8), 8, "20241341");
+    bytes.replace(at(8600, 8), 8, "2024 1 1");
+    for (int rec : {1, 2, 2049, 5000, rows}) bytes[at(rec, 0) - 1] = '*';
+    files->writeAll(dbf, bytes);
+  }
+  Table flagged("flagged", {C("name", 5), L("done")}, freeFormat());
+  for (int i = 0; i < 3000; ++i) flagged.setFlag(flagged.field("done"), flagged.append(), i % 2 == 0);
+  const Path flaggedDbf = dir / "flagged.dbf";
+  flagged.saveAs(*files, flaggedDbf);
+
+  for (const Path& file : {dbf, flaggedDbf})
+    for (const Format format : {Format::Txt, Format::Csv})
+      for (const bool compact : {false, true}) {
+        SCOPED_TRACE(file.filename().string() + " " + extensionOf(format) + (compact ? " compact dates" : ""));
+        auto write = [&](const Path& out, std::function<void(Sheet&)> body) {
+          return exportedText(*files, out, format, compact, size_t(rows), 10, std::move(body));
+        };
+        const std::string readBack = write(dir / "back.txt", [&](Sheet& s) { s.Sheet::tableFile(*files, file, 4096); });
+        EXPECT_EQ(write(dir / "bytes.txt", [&](Sheet& s) { s.tableFile(*files, file, 4096); }), readBack);
+        if (file == dbf) {
+          EXPECT_NE(readBack.find(format == Format::Csv ? "\"a, b\"" : "\"tab\there\""), std::string::npos);
+          EXPECT_NE(readBack.find("1.23456789e+11"), std::string::npos);
+        }
+      }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -29,6 +30,15 @@ class TeamTables : public ::testing::Test {
       if (t_.raw(f_.stare, r).starts_with("J")) played_.push_back(r);
     });
     index_.updateDated(t_);
+  }
+  // The table's records and selected rows for `q` against the sampler's
+  // answer; the rows are left in `rows`.
+  void expectSampled(const TeamTable& table, const HistoryQuery& q, const std::vector<int>& expected,
+                     std::vector<SampleRow>& copy, std::span<const SampleRow>& rows) {
+    ASSERT_EQ(table.records(q), expected);
+    rows = table.select(q, copy);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t i = 0; i < rows.size(); ++i) ASSERT_EQ(rows[i].record, expected[i]);
   }
   Table t_ = zelkor::testing::smallDemoMatches();
   MatchFields f_{t_};
@@ -68,10 +78,9 @@ TEST_F(TeamTables, SelectionsEqualTheSampler) {
     const TeamTable& table = cache.get(t_, f_, index_, teamKey(q, side));
     const std::vector<int> expected = sampler.sample(q);
     SCOPED_TRACE("round " + std::to_string(rounds) + " team " + q.team);
-    ASSERT_EQ(table.records(q), expected);
     std::vector<SampleRow> copy;
-    const std::span<const SampleRow> rows = table.select(q, copy);
-    ASSERT_EQ(rows.size(), expected.size());
+    std::span<const SampleRow> rows;
+    ASSERT_NO_FATAL_FAILURE(expectSampled(table, q, expected, copy, rows));
     for (size_t i = 0; i < rows.size(); ++i) {
       const SampleRow want = sampleRow(t_, f_, expected[i], q.team, side);
       EXPECT_EQ(rows[i].record, want.record);
@@ -95,6 +104,62 @@ TEST_F(TeamTables, SelectionsEqualTheSampler) {
   EXPECT_GT(inPlace, rounds / 10);
   EXPECT_GT(copied, rounds / 20);
   EXPECT_GT(leftOutInside, rounds / 4);
+}
+
+// The queries a season's walk asks most: a listed game's side over every
+// season (or its league), the similar opponents around the listed
+// opponent's rating, one to three price windows around the listed game's
+// own prices (some exactly one price wide, so a game on a window's edge
+// decides), the game itself left out and the day before it. The table
+// narrows by each window's prices first and asks the rest of the games
+// they keep; the sampler asks every condition of every game.
+TEST_F(TeamTables, ListedGamesQueriesEqualTheSampler) {
+  football::HistorySampler sampler(index_, t_);
+  TeamCache cache;
+  std::mt19937 rng(84);
+  const std::array<Field, football::kPriceKinds> priceFields = {f_.cotaa, f_.cotae, f_.cotad, f_.cotao, f_.cotau};
+  int nonEmpty = 0, narrowed = 0, edges = 0;
+  for (int round = 0; round < 700; ++round) {
+    const int g = played_[rng() % played_.size()];
+    const bool home = rng() % 2 == 0;
+    HistoryQuery q;
+    q.team = t_.str(home ? f_.codechipa1 : f_.codechipa2, g);
+    q.venue = rng() % 3 == 0 ? football::Venue::All : home ? football::Venue::Home : football::Venue::Away;
+    if (rng() % 3 == 0) q.league = football::leagueKey(t_.raw(f_.codmeci, g));
+    q.minuteDataOnly = rng() % 4 == 0;
+    q.before = t_.date(f_.datameci, g).addDays(rng() % 5 == 0 ? 1 : 0);
+    q.leaveOutCode = t_.str(f_.codmeci, g);
+    q.leaveOutSeason = t_.str(f_.sezonul, g);
+    if (rng() % 4 > 0) {
+      q.opponents = football::Opponents::SimilarRating;
+      q.ratingReference = t_.num(home ? f_.eloawayo : f_.elohomeo, g);
+      q.ratingWindow = rng() % 3 == 0 ? 25 : 75;
+    }
+    if (rng() % 6 == 0) {
+      q.last = football::LastCut::Games;
+      q.lastCount = 1 + int(rng() % 10);
+    }
+    const int windows = 1 + int(rng() % 3);
+    for (int w = 0; w < windows; ++w) {
+      const size_t k = rng() % football::kPriceKinds;
+      const double listed = t_.num(priceFields[k], g);
+      const double width = std::array{0.0, 0.1, 0.15, 0.3}[rng() % 4];
+      q.prices[k] = football::PriceWindow{listed - width, listed + width};
+      edges += width == 0.0;
+    }
+    SideSettings side;
+    const TeamTable& table = cache.get(t_, f_, index_, teamKey(q, side));
+    const std::vector<int> expected = sampler.sample(q);
+    SCOPED_TRACE("round " + std::to_string(round) + " team " + q.team);
+    std::vector<SampleRow> copy;
+    std::span<const SampleRow> rows;
+    ASSERT_NO_FATAL_FAILURE(expectSampled(table, q, expected, copy, rows));
+    nonEmpty += !expected.empty();
+    narrowed += q.last == football::LastCut::None && expected.size() * 4 < table.size();
+  }
+  EXPECT_GT(nonEmpty, 200);
+  EXPECT_GT(narrowed, 100);
+  EXPECT_GT(edges, 100);
 }
 
 // Every field of a row, for comparing two of them bit for bit.
@@ -192,6 +257,64 @@ TEST_F(TeamTables, TablesPreparedOnThreadsEqualTablesBuiltAlone) {
   }
   EXPECT_EQ(ahead.bytes(), bytes);  // nothing built again
   EXPECT_EQ(ahead.bytes(), alone.bytes());
+}
+
+// A league's table made from the same key's table over every competition
+// (built in the same prepare() or kept from an earlier one) is the table
+// read alone: its games, every row bit for bit, its size in bytes and the
+// records of random queries.
+TEST_F(TeamTables, LeagueTablesTakenFromTheWiderTableEqualTablesReadAlone) {
+  std::mt19937 rng(12);
+  const std::vector<std::string> allSeasons = index_.dated().seasons();
+  std::vector<TeamKey> first, second, leagues;
+  for (int k = 0; k < 48; ++k) {
+    const int g = played_[rng() % played_.size()];
+    HistoryQuery q;
+    q.team = t_.str(k % 2 ? f_.codechipa1 : f_.codechipa2, g);
+    q.venue = football::Venue(rng() % 3);
+    q.league = football::leagueKey(t_.raw(f_.codmeci, g));
+    if (k % 4 == 0) q.seasons = std::vector<std::string>{t_.str(f_.sezonul, g)};
+    q.minuteDataOnly = k % 5 == 0;
+    SideSettings side;
+    side.halfMode = 1 + k % 4;
+    side.minute1 = 10;
+    side.minute2 = 45;
+    const TeamKey league = teamKey(q, side);
+    TeamKey every = league;
+    every.league = -1;
+    leagues.push_back(league);
+    // The wider table asked before or after the league's in the same
+    // prepare(), or kept from the one before.
+    switch (k % 3) {
+      case 0: first.insert(first.end(), {every, league}); break;
+      case 1: first.insert(first.end(), {league, every}); break;
+      case 2: first.push_back(every), second.push_back(league); break;
+    }
+  }
+  TeamCache ahead(size_t(1) << 30), alone(size_t(1) << 30);
+  ahead.prepare(t_, f_, index_, first, 4);
+  ahead.prepare(t_, f_, index_, second, 4);
+  int rows = 0;
+  for (size_t k = 0; k < leagues.size(); ++k) {
+    SCOPED_TRACE("key " + std::to_string(k) + " team " + leagues[k].team);
+    const TeamTable& a = ahead.get(t_, f_, index_, leagues[k]);
+    const TeamTable& b = alone.get(t_, f_, index_, leagues[k]);
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_EQ(a.bytes(), b.bytes());
+    HistoryQuery all;
+    all.team = leagues[k].team;
+    std::vector<SampleRow> copyA, copyB;
+    const std::span<const SampleRow> ra = a.select(all, copyA), rb = b.select(all, copyB);
+    ASSERT_EQ(ra.size(), rb.size());
+    for (size_t i = 0; i < ra.size(); ++i) ASSERT_EQ(rowText(ra[i]), rowText(rb[i]));
+    rows += int(ra.size());
+    for (int n = 0; n < 20; ++n) {
+      HistoryQuery q = zelkor::testing::randomHistoryQuery(t_, f_, played_, allSeasons, rng);
+      q.team = leagues[k].team;
+      ASSERT_EQ(a.records(q), b.records(q)) << "query " << n;
+    }
+  }
+  EXPECT_GT(rows, 500);
 }
 
 // Option 29 read from a table's running sums: for every stretch of its
