@@ -1,14 +1,17 @@
 #include "app/backup.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <future>
 #include <set>
 
 #include "app/text.h"
 #include "platform/fileswap.h"
 #include "platform/failure.h"
+#include "platform/parallel.h"
 #include "settings/tablecheck.h"
 
 namespace zelkor::app {
@@ -27,19 +30,38 @@ void copyEntry(Files& files, const Path& from, const Path& to) {
   else files.copyFile(from, to);
 }
 
-// Whether two files hold the same bytes; the first megabyte first, where a
-// table that changed usually differs (its header's date and count).
+// Whether two files hold the same bytes. A large file is compared a
+// range at a time on a few threads (a read of the page cache or of the
+// disk, either way faster side by side), the first range first, where a
+// table that changed usually differs (its header's date and count); the
+// first difference found stops every range.
+constexpr uint64_t kCompareRange = uint64_t(16) << 20;
+constexpr unsigned kCompareThreads = 4;
+
 bool sameBytes(Files& files, const Path& a, const Path& b) {
   const std::unique_ptr<File> x = files.open(a, Access::Read), y = files.open(b, Access::Read);
   const uint64_t size = x->size();
   if (y->size() != size) return false;
-  std::vector<char> p(1 << 20), q(1 << 20);
-  for (uint64_t off = 0; off < size;) {
-    const size_t n = x->readSome(off, p.data(), p.size());
-    if (n == 0 || y->readSome(off, q.data(), n) != n || std::memcmp(p.data(), q.data(), n) != 0) return false;
-    off += n;
-  }
-  return true;
+  std::atomic<bool> differ{false};
+  auto compareRange = [&](uint64_t begin, uint64_t end) {
+    std::vector<char> p(std::min<uint64_t>(end - begin, 1 << 20)), q(p.size());
+    for (uint64_t off = begin; off < end && !differ;) {
+      const size_t want = size_t(std::min<uint64_t>(end - off, p.size()));
+      const size_t n = x->readSome(off, p.data(), want);
+      if (n != want || y->readSome(off, q.data(), n) != n || std::memcmp(p.data(), q.data(), n) != 0) {
+        differ = true;
+        return;
+      }
+      off += n;
+    }
+  };
+  const size_t ranges = size_t((size + kCompareRange - 1) / kCompareRange);
+  if (ranges <= 1) compareRange(0, size);
+  else
+    parallelFor(ranges, threadsUpTo(kCompareThreads), [&](size_t k) {
+      compareRange(k * kCompareRange, std::min<uint64_t>(size, (k + 1) * kCompareRange));
+    });
+  return !differ;
 }
 
 // An entry of the old backup taken into the new one. A file becomes a
@@ -56,10 +78,38 @@ void takeOldEntry(Files& files, const Path& old, const Path& to) {
 // A file of baze into the new backup: shared with the old backup's copy
 // when that holds the same bytes (most tables do not change from one exit
 // to the next), else copied.
-void copyOrShare(Files& files, const Path& from, const std::optional<Path>& oldCopy, const Path& to) {
-  if (oldCopy && !files.isDirectory(*oldCopy) && sameBytes(files, from, *oldCopy) && files.hardLink(*oldCopy, to))
+struct FileJob {
+  Path from;
+  std::optional<Path> oldCopy;
+  Path to;
+  uint64_t size = 0;
+};
+
+void copyOrShare(Files& files, const FileJob& job) {
+  if (job.oldCopy && !files.isDirectory(*job.oldCopy) && sameBytes(files, job.from, *job.oldCopy) &&
+      files.hardLink(*job.oldCopy, job.to))
     return;
-  files.copyFile(from, to);
+  files.copyFile(job.from, job.to);
+}
+
+// The files of one folder side by side on a few threads, the largest
+// first so that it does not come last: each copy waits for its own sync
+// and each compare for its reads, and these waits overlap. Every file is
+// its own atomic copy, so the order they end in changes nothing.
+constexpr unsigned kFileThreads = 4;
+
+// The size of a file as far as the order of the work goes (0 when it
+// cannot be told); nothing is opened for it.
+uint64_t sizeHint(const Path& p) {
+  std::error_code ec;
+  const uintmax_t n = std::filesystem::file_size(p, ec);
+  return ec ? 0 : uint64_t(n);
+}
+
+void copyOrShareAll(Files& files, std::vector<FileJob>& jobs) {
+  for (FileJob& j : jobs) j.size = sizeHint(j.from);
+  std::stable_sort(jobs.begin(), jobs.end(), [](const FileJob& a, const FileJob& b) { return a.size > b.size; });
+  parallelFor(jobs.size(), threadsUpTo(kFileThreads), [&](size_t k) { copyOrShare(files, jobs[k]); });
 }
 
 std::string stemOf(const std::string& lowerName) {
@@ -69,6 +119,8 @@ std::string stemOf(const std::string& lowerName) {
 bool isTableOrMemo(const std::string& lowerName) {
   return lowerName.ends_with(".dbf") || lowerName.ends_with(".fpt") || lowerName.ends_with(".dbt");
 }
+
+constexpr unsigned kCheckThreads = 2;
 
 // The new backup: the old backup's entries that baze no longer has, then
 // everything of baze (sub-folders merged the same way). A table of baze
@@ -101,8 +153,16 @@ void buildInto(Files& files, const Path* oldDir, const Path& current, const Path
   std::future<std::vector<std::string>> verdicts;
   if (!checked.empty())
     verdicts = std::async(std::launch::async, [&files, &current, &checked] {
-      std::vector<std::string> why;
-      for (const std::string& n : checked) why.push_back(settings::whyTableUnusable(files, current / n));
+      // Two tables at a time, the largest first: the match table alone
+      // takes most of the time, the others go beside it.
+      std::vector<size_t> order(checked.size());
+      std::vector<uint64_t> sizes;
+      for (size_t i = 0; i < checked.size(); ++i) order[i] = i, sizes.push_back(sizeHint(current / checked[i]));
+      std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a] > sizes[b]; });
+      std::vector<std::string> why(checked.size());
+      parallelFor(order.size(), threadsUpTo(kCheckThreads), [&](size_t k) {
+        why[order[k]] = settings::whyTableUnusable(files, current / checked[order[k]]);
+      });
       return why;
     });
   if (oldDir)
@@ -112,24 +172,26 @@ void buildInto(Files& files, const Path* oldDir, const Path& current, const Path
   std::vector<std::string> deeper;
   std::set<std::string> bad;
   auto replacedByOld = [&](const std::string& low) { return isTableOrMemo(low) && bad.count(stemOf(low)); };
-  auto copyFrom = [&](const std::string& n) {
-    const Path from = current / n;
-    if (files.isDirectory(from)) {
-      std::optional<Path> sub;
-      if (oldDir)
-        if (auto found = files.find(*oldDir, n); found && files.isDirectory(*found)) sub = *found;
-      buildInto(files, sub ? &*sub : nullptr, from, out / n, deeper);
-    } else {
-      copyOrShare(files, from, oldDir ? files.find(*oldDir, n) : std::nullopt, out / n);
-    }
+  auto copyFolderFrom = [&](const std::string& n) {
+    std::optional<Path> sub;
+    if (oldDir)
+      if (auto found = files.find(*oldDir, n); found && files.isDirectory(*found)) sub = *found;
+    buildInto(files, sub ? &*sub : nullptr, current / n, out / n, deeper);
   };
   // A folder named like a table or memo waits for the verdicts, as it is
   // left out with a table found unusable.
-  std::vector<std::string> waiting;
+  std::vector<std::string> waiting, folders;
+  std::vector<FileJob> jobs;
   for (const std::string& n : names) {
-    if (verdicts.valid() && isTableOrMemo(lowered(n)) && files.isDirectory(current / n)) waiting.push_back(n);
-    else copyFrom(n);
+    if (!files.isDirectory(current / n))
+      jobs.push_back({current / n, oldDir ? files.find(*oldDir, n) : std::nullopt, out / n});
+    else if (verdicts.valid() && isTableOrMemo(lowered(n)))
+      waiting.push_back(n);
+    else
+      folders.push_back(n);
   }
+  copyOrShareAll(files, jobs);
+  for (const std::string& n : folders) copyFolderFrom(n);
   if (verdicts.valid()) {
     const std::vector<std::string> why = verdicts.get();
     for (size_t i = 0; i < checked.size(); ++i)
@@ -140,7 +202,7 @@ void buildInto(Files& files, const Path* oldDir, const Path& current, const Path
     for (const std::string& n : names)
       if (replacedByOld(lowered(n)) && !files.isDirectory(current / n)) files.remove(out / n);
     for (const std::string& n : waiting)
-      if (!replacedByOld(lowered(n))) copyFrom(n);
+      if (!replacedByOld(lowered(n))) copyFolderFrom(n);
     if (!bad.empty())
       for (const std::string& n : files.list(*oldDir)) {
         const std::string low = lowered(n);
@@ -161,6 +223,22 @@ void copyFolder(Files& files, const Path& from, const Path& to) {
   for (const std::string& n : files.list(from)) copyEntry(files, from / n, to / n);
 }
 
+namespace {
+
+// The old backup removed once the new one stands: its files on a few
+// threads, the largest first, since a file system that frees (or
+// discards) a large file's blocks makes each removal wait; then the rest.
+void removeOldBackup(Files& files, const Path& dir) {
+  std::vector<std::pair<uint64_t, Path>> plain;
+  for (const std::string& n : files.list(dir))
+    if (!files.isDirectory(dir / n)) plain.emplace_back(sizeHint(dir / n), dir / n);
+  std::stable_sort(plain.begin(), plain.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  parallelFor(plain.size(), threadsUpTo(kFileThreads), [&](size_t k) { files.remove(plain[k].second); });
+  files.removeAll(dir);
+}
+
+}  // namespace
+
 void recoverBackup(Files& files, const Folders& f) {
   const Path bak = f.bazeBak;
   if (files.exists(building(f))) files.removeAll(building(f));
@@ -173,7 +251,7 @@ void recoverBackup(Files& files, const Folders& f) {
     files.syncDirectory(f.work);
   }
   if (files.isDirectory(previous(f))) {
-    if (files.isDirectory(bak)) files.removeAll(previous(f));
+    if (files.isDirectory(bak)) removeOldBackup(files, previous(f));
     else files.rename(previous(f), bak);
     files.syncDirectory(f.work);
   }

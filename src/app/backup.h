@@ -11,9 +11,12 @@
 //    old backup copy is not written again: the new backup takes that file
 //    as a second name (a hard link, where the file system has them), so an
 //    unchanged table costs a read, and removing the old backup frees
-//    nothing the new one holds. Only a complete copy is renamed `baze_bak.ready`;
-//    the swap then moves the old backup to `baze_bak.old`, the ready one to
-//    `baze_bak`, and removes the old one.
+//    nothing the new one holds. The files of a folder are compared and
+//    copied side by side on a few threads, each its own atomic copy, so
+//    the folder ends the same whatever order they finish in. Only a
+//    complete copy is renamed `baze_bak.ready`; the swap then moves the
+//    old backup to `baze_bak.old`, the ready one to `baze_bak`, and
+//    removes the old one (its files side by side too).
 // 2. recoverBackup() finishes or undoes a swap that a crash interrupted:
 //    a ready copy is complete and takes the place; an unfinished
 //    `baze_bak.new` is removed; an old copy comes back when there is no

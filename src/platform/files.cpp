@@ -31,6 +31,7 @@
 #include <random>
 
 #include "platform/failure.h"
+#include "platform/parallel.h"
 #include "platform/safepath.h"
 
 namespace zelkor {
@@ -266,20 +267,50 @@ std::optional<Path> Files::find(const Path& dir, const std::string& name) {
   return std::nullopt;
 }
 
+namespace {
+
+// Bytes [begin, end) of `src` into `out` at the same places, a megabyte at
+// a time, each handed to the writeback as it is written so that the sync
+// of the commit waits for the last ones only. False when the source ended
+// early.
+bool copyRange(File& src, File& out, uint64_t begin, uint64_t end, std::vector<char>& buf) {
+  for (uint64_t off = begin; off < end;) {
+    const size_t want = size_t(std::min<uint64_t>(end - off, buf.size()));
+    const size_t n = src.readSome(off, buf.data(), want);
+    if (n == 0) return false;
+    out.write(off, buf.data(), n);
+    out.startWriteback(off, n);
+    off += n;
+  }
+  return true;
+}
+
+// A large file is copied a range at a time by a few threads, which keeps
+// more writes under way at once.
+constexpr uint64_t kCopyRange = uint64_t(16) << 20;
+constexpr unsigned kCopyThreads = 4;
+
+}  // namespace
+
 void Files::copyFile(const Path& from, const Path& to) {
   auto src = open(from, Access::Read);
   AtomicFile out(*this, to);
-  std::vector<char> buf(1 << 20);
   uint64_t off = 0;
-  for (;;) {
-    size_t n = src->readSome(off, buf.data(), buf.size());
-    if (n == 0) break;
-    out.file().write(off, buf.data(), n);
-    // Each megabyte handed to the writeback as it is written, so that the
-    // sync of the commit waits for the last ones only.
-    out.file().startWriteback(off, n);
-    off += n;
+  const uint64_t size = src->size();
+  if (const size_t ranges = size_t(size / kCopyRange); ranges >= 2) {
+    std::atomic<bool> shortRead{false};
+    parallelFor(ranges, threadsUpTo(kCopyThreads), [&](size_t k) {
+      std::vector<char> buf(1 << 20);
+      if (!copyRange(*src, out.file(), k * kCopyRange, (k + 1) * kCopyRange, buf)) shortRead = true;
+    });
+    // A source that shrank meanwhile is copied again from its start, the
+    // plain way.
+    if (shortRead) out.file().truncate(0);
+    else off = ranges * kCopyRange;
   }
+  // The rest to the source's end, as far as it goes.
+  std::vector<char> buf(1 << 20);
+  (void)copyRange(*src, out.file(), off, UINT64_MAX, buf);
   out.commit();
 }
 

@@ -86,7 +86,8 @@ class Files {
   // spelling first. Names as tables and pictures are stored may differ in
   // case from the names the program uses.
   std::optional<Path> find(const Path& dir, const std::string& name);
-  // Copies one file through a temporary file beside the target.
+  // Copies one file through a temporary file beside the target (a large
+  // one a range at a time on a few threads).
   void copyFile(const Path& from, const Path& to);
   std::string readAll(const Path& path);
   void writeAll(const Path& path, std::string_view bytes);  // atomic replace

@@ -472,6 +472,55 @@ TEST_F(Backup, UnchangedFilesAreSharedWithTheOldBackupAndGiveWhatCopyingGives) {
   }
 }
 
+// Large files are compared and copied a range at a time on several
+// threads: a file that differs from its old copy in one byte anywhere (the
+// first, either side of a range's edge, the last) is copied whole, one
+// that does not is shared, and the backup holds what the plain copies give.
+TEST_F(Backup, LargeFilesDifferingAnywhereAreCopiedAndEqualOnesShared) {
+  constexpr size_t kRange = size_t(16) << 20;  // the compare's and the copy's range
+  const size_t size = 2 * kRange + 4321;
+  std::string bytes(size, '\0');
+  uint32_t x = 12345;
+  for (char& c : bytes) c = char((x = x * 1103515245u + 12345u) >> 24);
+  struct Case {
+    const char* name;
+    std::optional<size_t> changed;  // the byte of the old copy that differs
+  };
+  const std::vector<Case> cases = {{"same.bin", std::nullopt},      {"first.bin", 0},
+                                   {"rangeend.bin", kRange - 1},     {"nextrange.bin", kRange},
+                                   {"secondend.bin", 2 * kRange - 1}, {"last.bin", size - 1}};
+  files->createDirectories(folders.baze);
+  files->createDirectories(folders.bazeBak);
+  for (const Case& c : cases) {
+    files->writeAll(folders.baze / c.name, bytes);
+    std::string old = bytes;
+    if (c.changed) old[*c.changed] = char(old[*c.changed] ^ 1);
+    files->writeAll(folders.bazeBak / c.name, old);
+  }
+  zelkor::testing::TempDir ref("zk-backup-ref");
+  std::vector<std::string> refKept;
+  checkedFirstInto(*files, &folders.bazeBak, folders.baze, ref.path() / "out", refKept);
+  std::map<std::string, ino_t> oldInode;
+  for (const Case& c : cases) {
+    struct stat st {};
+    ASSERT_EQ(::stat((folders.bazeBak / c.name).c_str(), &st), 0);
+    oldInode[c.name] = st.st_ino;
+  }
+
+  const BackupResult r = backupData(*files, folders);
+  ASSERT_TRUE(r.ok) << r.message;
+  // Compared without printing: a failure would show megabytes.
+  EXPECT_TRUE(folderContent(folders.bazeBak) == folderContent(ref.path() / "out"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    struct stat st {};
+    ASSERT_EQ(::stat((folders.bazeBak / c.name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_ino == oldInode[c.name], !c.changed) << "shared only when no byte differs";
+    EXPECT_TRUE(files->readAll(folders.bazeBak / c.name) == bytes);
+  }
+  expectNoLeftovers();
+}
+
 // An old backup file that has another name, here in baze itself, is copied
 // rather than shared: the backup must not change when baze's file does.
 TEST_F(Backup, AnOldCopyWithAnotherNameIsCopied) {

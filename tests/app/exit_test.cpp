@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "app/exit.h"
 #include "app/loadstep.h"
 #include "app/version.h"
@@ -97,6 +99,23 @@ TEST(Exit, ASettingsTableWithoutTheKeyGainsIt) {
   EXPECT_EQ(normalSD(mf.files(), mf.folders().bazeBak / "settings.dbf"), "(none)");
 }
 
+// Whether the lock could be taken now, asked in this process: an flock
+// lock is refused to every other open of the file, this process's own
+// included, so the answer is the one another process would get; and it
+// may be asked while the backup's threads run, where a fork is not safe.
+bool lockFreeNow(const Path& work) {
+  auto files = makeRealFiles();
+  const std::optional<Path> lock = files->find(Folders::under(work).baze, std::string(kLockFile));
+  if (!lock) return true;
+  try {
+    files->open(*lock, Access::ReadWrite, Lock::Exclusive);
+    return true;
+  } catch (const Failure& f) {
+    if (f.number() == err::FileInUse) return false;
+    throw;
+  }
+}
+
 // A file system that, at chosen moments of the exit, asks whether another
 // process could take the lock.
 class ProbingFiles : public Files {
@@ -104,8 +123,11 @@ class ProbingFiles : public Files {
   explicit ProbingFiles(Files& real, Path work) : real_(real), work_(std::move(work)) {}
   std::unique_ptr<File> open(const Path& p, Access a, Lock l) override {
     const std::string s = p.string();
-    if (a != Access::Read && (s.find("baze_bak.new") != std::string::npos || s.find("settings.dbf") != std::string::npos))
-      probes.push_back(lockFreeForAnotherProcess(work_));
+    if (a != Access::Read && (s.find("baze_bak.new") != std::string::npos || s.find("settings.dbf") != std::string::npos)) {
+      const bool free = lockFreeNow(work_);
+      std::lock_guard<std::mutex> g(probesLock_);
+      probes.push_back(free);
+    }
     return real_.open(p, a, l);
   }
   bool exists(const Path& p) override { return real_.exists(p); }
@@ -119,6 +141,7 @@ class ProbingFiles : public Files {
   std::vector<bool> probes;
 
  private:
+  std::mutex probesLock_;
   Files& real_;
   Path work_;
 };
@@ -134,6 +157,7 @@ TEST(Exit, TheLockIsHeldWhileTheDataAreCopiedAndTheSettingsWritten) {
   ASSERT_GE(probing.probes.size(), 2u);
   for (bool free : probing.probes) EXPECT_FALSE(free);
   EXPECT_TRUE(lockFreeForAnotherProcess(mf.work()));
+  EXPECT_TRUE(lockFreeNow(mf.work()));  // the probe tells a free lock too
 }
 
 }  // namespace

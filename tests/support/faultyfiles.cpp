@@ -52,27 +52,34 @@ void FaultyFiles::alive() const {
 
 void FaultyFiles::rename(const Path& from, const Path& to) {
   alive();
-  ++renames_;
-  if (renamesLeft_ > 0 && --renamesLeft_ == 0) {
-    failed_ = true;
-    dead_ = killing_;
-    throw Failure(err::AccessDenied, "injected rename failure");
+  {
+    std::lock_guard<std::mutex> g(lock_);
+    ++renames_;
+    if (renamesLeft_ > 0 && --renamesLeft_ == 0) {
+      failed_ = true;
+      dead_ = killing_;
+      throw Failure(err::AccessDenied, "injected rename failure");
+    }
   }
   real_.rename(from, to);
 }
 
 void FaultyFiles::remove(const Path& path) {
   alive();
-  ++removes_;
-  if (removesLeft_ > 0 && --removesLeft_ == 0) {
-    failed_ = true;
-    dead_ = killing_;
-    throw Failure(err::AccessDenied, "injected remove failure");
+  {
+    std::lock_guard<std::mutex> g(lock_);
+    ++removes_;
+    if (removesLeft_ > 0 && --removesLeft_ == 0) {
+      failed_ = true;
+      dead_ = killing_;
+      throw Failure(err::AccessDenied, "injected remove failure");
+    }
   }
   real_.remove(path);
 }
 
 void FaultyFiles::beforeWrite(size_t& n) {
+  std::lock_guard<std::mutex> g(lock_);
   ++writes_;
   if ((failed_ && failingOn_) || (writesLeft_ > 0 && --writesLeft_ == 0)) {
     failed_ = true;
@@ -85,6 +92,7 @@ void FaultyFiles::beforeWrite(size_t& n) {
 }
 
 void FaultyFiles::beforeSync() {
+  std::lock_guard<std::mutex> g(lock_);
   ++syncs_;
   if (syncsLeft_ > 0 && --syncsLeft_ == 0) {
     failed_ = true;

@@ -4,8 +4,12 @@
 // check that every step of a replacement leaves the old data or the new.
 // A kill is harsher: from the Nth operation on nothing reaches the disk,
 // as when the process ends there, so no clean-up of the failing code runs.
+// Its counts may be kept by several threads at once (a writer that works
+// side by side), the Nth operation being the Nth to arrive.
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "platform/files.h"
@@ -47,7 +51,10 @@ class FaultyFiles : public Files {
   void syncDirectory(const Path& dir) override { alive(); real_.syncDirectory(dir); }
   bool hardLink(const Path& existing, const Path& to) override {
     alive();
-    ++links_;
+    {
+      std::lock_guard<std::mutex> g(lock_);
+      ++links_;
+    }
     return !noLinks_ && real_.hardLink(existing, to);
   }
   // Links refused, as on a file system without them.
@@ -64,10 +71,11 @@ class FaultyFiles : public Files {
 
  private:
   Files& real_;
+  std::mutex lock_;  // the counts below
   int writesLeft_ = 0, renamesLeft_ = 0, syncsLeft_ = 0, removesLeft_ = 0;
   int writes_ = 0, renames_ = 0, syncs_ = 0, removes_ = 0;
-  bool failed_ = false;
-  bool killing_ = false, dead_ = false, failingOn_ = false;
+  std::atomic<bool> failed_ = false, dead_ = false;
+  bool killing_ = false, failingOn_ = false;
   bool noLinks_ = false;
   int links_ = 0;
   std::optional<uint64_t> freeSpace_;
