@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <future>
 #include <set>
 
@@ -99,15 +98,17 @@ void copyOrShare(Files& files, const FileJob& job) {
 constexpr unsigned kFileThreads = 4;
 
 // The size of a file as far as the order of the work goes (0 when it
-// cannot be told); nothing is opened for it.
-uint64_t sizeHint(const Path& p) {
-  std::error_code ec;
-  const uintmax_t n = std::filesystem::file_size(p, ec);
-  return ec ? 0 : uint64_t(n);
+// cannot be told: the order is only a hint, so no failure comes of it).
+uint64_t sizeHint(Files& files, const Path& p) {
+  try {
+    return files.open(p, Access::Read)->size();
+  } catch (const Failure&) {
+    return 0;
+  }
 }
 
 void copyOrShareAll(Files& files, std::vector<FileJob>& jobs) {
-  for (FileJob& j : jobs) j.size = sizeHint(j.from);
+  for (FileJob& j : jobs) j.size = sizeHint(files, j.from);
   std::stable_sort(jobs.begin(), jobs.end(), [](const FileJob& a, const FileJob& b) { return a.size > b.size; });
   parallelFor(jobs.size(), threadsUpTo(kFileThreads), [&](size_t k) { copyOrShare(files, jobs[k]); });
 }
@@ -157,7 +158,7 @@ void buildInto(Files& files, const Path* oldDir, const Path& current, const Path
       // takes most of the time, the others go beside it.
       std::vector<size_t> order(checked.size());
       std::vector<uint64_t> sizes;
-      for (size_t i = 0; i < checked.size(); ++i) order[i] = i, sizes.push_back(sizeHint(current / checked[i]));
+      for (size_t i = 0; i < checked.size(); ++i) order[i] = i, sizes.push_back(sizeHint(files, current / checked[i]));
       std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a] > sizes[b]; });
       std::vector<std::string> why(checked.size());
       parallelFor(order.size(), threadsUpTo(kCheckThreads), [&](size_t k) {
@@ -231,7 +232,7 @@ namespace {
 void removeOldBackup(Files& files, const Path& dir) {
   std::vector<std::pair<uint64_t, Path>> plain;
   for (const std::string& n : files.list(dir))
-    if (!files.isDirectory(dir / n)) plain.emplace_back(sizeHint(dir / n), dir / n);
+    if (!files.isDirectory(dir / n)) plain.emplace_back(sizeHint(files, dir / n), dir / n);
   std::stable_sort(plain.begin(), plain.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   parallelFor(plain.size(), threadsUpTo(kFileThreads), [&](size_t k) { files.remove(plain[k].second); });
   files.removeAll(dir);
