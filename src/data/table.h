@@ -408,9 +408,28 @@ class Table {
   // threads.
   void setNums(std::span<const Field> fields, std::span<const int> recs,
                std::span<const std::span<const double>> columns);
+  // The same for fields that each take records of their own: writes[j]'s
+  // field of record writes[j].recs[i] takes writes[j].values[i]. Checked
+  // and stored as above, each value worked out once.
+  struct NumberWrite {
+    Field field;
+    std::span<const int> recs;
+    std::span<const double> values;
+  };
+  void setNums(std::span<const NumberWrite> writes);
   // Text field f of record recs[i] takes the i-th run of the field's width
   // in `bytes`: plain ASCII, blank-padded by the caller.
   void setTexts(Field f, std::span<const int> recs, std::string_view bytes);
+  // The same for several text fields, each with records of its own: every
+  // field's bytes are checked before any is stored (the first field in the
+  // given order that fails is the one told); a large call checks and
+  // stores the fields on several threads.
+  struct TextWrite {
+    Field field;
+    std::span<const int> recs;
+    std::string_view bytes;
+  };
+  void setTexts(std::span<const TextWrite> writes);
   // `utf8` cut to the field's width (the encoded bytes), on purpose.
   std::string fit(Field f, std::string_view utf8) const;
 

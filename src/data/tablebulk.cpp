@@ -42,17 +42,15 @@ void storedNumbers(const Table& t, const FieldDef& d, std::span<const double> va
   }
 }
 
-// Stores the checked values of a field: values[i] (as stored) in
-// number[recs[i] - 1], its null flag cleared. Everything through
-// parameters: the caller's locals lie on a stack whose lines another
-// thread writes.
-void storeNumbers(const Table& t, const FieldDef& d, std::span<const double> values, const int* recs,
-                  detail::NumberStore* number, uint8_t* null) {
-  storedNumbers(t, d, values, [=](size_t i, double v) {
+// Stores a field's checked values: stored[i] in number[recs[i] - 1], its
+// null flag cleared. Everything through parameters: the caller's locals
+// lie on a stack whose lines another thread writes.
+void storeNumbers(std::span<const double> stored, const int* recs, detail::NumberStore* number, uint8_t* null) {
+  for (size_t i = 0; i < stored.size(); ++i) {
     const size_t at = size_t(recs[i] - 1);
-    number->put(at, v);
+    number->put(at, stored[i]);
     if (null) null[at] = 0;
-  });
+  }
 }
 
 void countsAgree(const std::string& table, size_t recs, size_t values) {
@@ -102,60 +100,76 @@ void Table::setNums(std::span<const Field> fields, std::span<const int> recs,
   if (fields.size() != columns.size())
     throw Failure(err::InvalidArgument, "Table " + name_ + ": " + std::to_string(fields.size()) + " fields but " +
                                             std::to_string(columns.size()) + " columns");
-  for (const auto& values : columns) countsAgree(name_, recs.size(), values.size());
-  writable();
-  for (size_t j = 0; j < fields.size(); ++j) {
-    if (col(fields[j]).kind != Kind::Number) badType(fields[j], "a number");
-    for (size_t k = 0; k < j; ++k)
-      if (fields[k] == fields[j])
-        throw Failure(err::InvalidArgument, "Table " + name_ + ": field " + def(fields[j]).name + " is given twice");
+  std::vector<NumberWrite> writes(fields.size());
+  for (size_t j = 0; j < fields.size(); ++j) writes[j] = {fields[j], recs, columns[j]};
+  setNums(writes);
+}
+
+void Table::setNums(std::span<const NumberWrite> writes) {
+  size_t total = 0;
+  for (const NumberWrite& w : writes) {
+    countsAgree(name_, w.recs.size(), w.values.size());
+    total += w.values.size();
   }
-  for (int r : recs) check(r);
+  writable();
+  for (size_t j = 0; j < writes.size(); ++j) {
+    if (col(writes[j].field).kind != Kind::Number) badType(writes[j].field, "a number");
+    for (size_t k = 0; k < j; ++k)
+      if (writes[k].field == writes[j].field)
+        throw Failure(err::InvalidArgument,
+                      "Table " + name_ + ": field " + def(writes[j].field).name + " is given twice");
+  }
+  for (const NumberWrite& w : writes)
+    for (int r : w.recs) check(r);
   // Each field is checked on its own (another thread's, when the call is
-  // large); the first field in the given order that fails is the one told.
-  const unsigned threads = fields.size() * recs.size() < (size_t(1) << 16) ? 1 : threadsUpTo(8);
-  std::vector<std::exception_ptr> failures(fields.size());
-  parallelFor(fields.size(), threads, [&](size_t j) {
+  // large), its stored values kept for the store; the first field in the
+  // given order that fails is the one told.
+  const unsigned threads = total < (size_t(1) << 16) ? 1 : threadsUpTo(8);
+  std::vector<std::vector<double>> stored(writes.size());
+  std::vector<std::exception_ptr> failures(writes.size());
+  parallelFor(writes.size(), threads, [&](size_t j) {
     try {
-      storedNumbers(*this, def(fields[j]), columns[j], [](size_t, double) {});
+      std::vector<double>& out = stored[j];
+      out.resize(writes[j].values.size());
+      storedNumbers(*this, def(writes[j].field), writes[j].values, [&out](size_t i, double v) { out[i] = v; });
     } catch (...) {
       failures[j] = std::current_exception();
     }
   });
   for (const std::exception_ptr& e : failures)
     if (e) std::rethrow_exception(e);
-  for (Field f : fields) touchField(f);
+  for (const NumberWrite& w : writes) touchField(w.field);
   // A file-backed table keeps the old values: those not yet written when a
   // write fails go back, so memory holds what the file holds.
   std::vector<std::vector<double>> was;
   std::vector<std::vector<uint8_t>> wasNull;
   if (backing_) {
-    for (Field f : fields) {
-      const Column& c = col(f);
-      was.emplace_back(recs.size());
-      wasNull.emplace_back(c.null.empty() ? 0 : recs.size());
-      for (size_t k = 0; k < recs.size(); ++k) {
-        was.back()[k] = c.number[size_t(recs[k] - 1)];
-        if (!c.null.empty()) wasNull.back()[k] = c.null[size_t(recs[k] - 1)];
+    for (const NumberWrite& w : writes) {
+      const Column& c = col(w.field);
+      was.emplace_back(w.recs.size());
+      wasNull.emplace_back(c.null.empty() ? 0 : w.recs.size());
+      for (size_t k = 0; k < w.recs.size(); ++k) {
+        was.back()[k] = c.number[size_t(w.recs[k] - 1)];
+        if (!c.null.empty()) wasNull.back()[k] = c.null[size_t(w.recs[k] - 1)];
       }
     }
   }
-  // Checked: the same work again stores them, each field in its own column.
-  parallelFor(fields.size(), threads, [&](size_t j) {
-    Column& c = *cols_[size_t(fields[j].index)];
-    storeNumbers(*this, def(fields[j]), columns[j], recs.data(), &c.number, c.null.empty() ? nullptr : c.null.data());
+  // Checked: each field's stored values go into its own column.
+  parallelFor(writes.size(), threads, [&](size_t j) {
+    Column& c = *cols_[size_t(writes[j].field.index)];
+    storeNumbers(stored[j], writes[j].recs.data(), &c.number, c.null.empty() ? nullptr : c.null.data());
   });
   if (!backing_) return;
-  for (size_t j = 0; j < fields.size(); ++j)
-    for (size_t k = 0; k < recs.size(); ++k) {
+  for (size_t j = 0; j < writes.size(); ++j)
+    for (size_t k = 0; k < writes[j].recs.size(); ++k) {
       try {
-        backing_->writeField(*this, fields[j], recs[k]);
+        backing_->writeField(*this, writes[j].field, writes[j].recs[k]);
       } catch (...) {
-        for (size_t jj = j; jj < fields.size(); ++jj) {
-          Column& c = col(fields[jj]);
-          for (size_t kk = jj == j ? k : 0; kk < recs.size(); ++kk) {
-            c.number.put(size_t(recs[kk] - 1), was[jj][kk]);
-            if (!c.null.empty()) c.null[size_t(recs[kk] - 1)] = wasNull[jj][kk];
+        for (size_t jj = j; jj < writes.size(); ++jj) {
+          Column& c = col(writes[jj].field);
+          for (size_t kk = jj == j ? k : 0; kk < writes[jj].recs.size(); ++kk) {
+            c.number.put(size_t(writes[jj].recs[kk] - 1), was[jj][kk]);
+            if (!c.null.empty()) c.null[size_t(writes[jj].recs[kk] - 1)] = wasNull[jj][kk];
           }
         }
         throw;
@@ -163,44 +177,87 @@ void Table::setNums(std::span<const Field> fields, std::span<const int> recs,
     }
 }
 
-void Table::setTexts(Field f, std::span<const int> recs, std::string_view bytes) {
-  writable();
-  Column& c = col(f);
-  if (c.kind != Kind::Text) badType(f, "a text");
-  const size_t w = size_t(c.width);
-  if (bytes.size() != recs.size() * w)
-    throw Failure(err::InvalidArgument, "Table " + name_ + ": the texts for field " + def(f).name + " are not " +
-                                            std::to_string(w) + " bytes each");
-  for (int r : recs) check(r);
-  // Eight bytes at a time: any high bit is a byte outside ASCII.
-  bool ascii = true;
+namespace {
+// Whether every byte is plain ASCII, eight at a time: any high bit is a
+// byte outside it.
+bool isAscii(std::string_view bytes) {
+  uint64_t high = 0;
   size_t i = 0;
   for (; i + 8 <= bytes.size(); i += 8) {
     uint64_t word;
     std::memcpy(&word, bytes.data() + i, 8);
-    if (word & 0x8080808080808080ull) ascii = false;
+    high |= word;
   }
-  for (; i < bytes.size(); ++i)
-    if (static_cast<unsigned char>(bytes[i]) >= 0x80) ascii = false;
-  if (!ascii)
-    throw Failure(err::InvalidArgument, "Table " + name_ + ": the texts for field " + def(f).name + " are not ASCII");
-  touchField(f);
+  for (; i < bytes.size(); ++i) high |= uint64_t(static_cast<unsigned char>(bytes[i]));
+  return (high & 0x8080808080808080ull) == 0;
+}
+}  // namespace
+
+void Table::setTexts(Field f, std::span<const int> recs, std::string_view bytes) {
+  const TextWrite one[] = {{f, recs, bytes}};
+  setTexts(one);
+}
+
+void Table::setTexts(std::span<const TextWrite> writes) {
+  writable();
+  size_t total = 0;
+  for (size_t j = 0; j < writes.size(); ++j) {
+    const TextWrite& w = writes[j];
+    const Column& c = col(w.field);
+    if (c.kind != Kind::Text) badType(w.field, "a text");
+    if (w.bytes.size() != w.recs.size() * size_t(c.width))
+      throw Failure(err::InvalidArgument, "Table " + name_ + ": the texts for field " + def(w.field).name +
+                                              " are not " + std::to_string(c.width) + " bytes each");
+    for (size_t k = 0; k < j; ++k)
+      if (writes[k].field == w.field)
+        throw Failure(err::InvalidArgument, "Table " + name_ + ": field " + def(w.field).name + " is given twice");
+    for (int r : w.recs) check(r);
+    total += w.bytes.size();
+  }
+  const unsigned threads = total < (size_t(1) << 18) ? 1 : threadsUpTo(8);
+  std::vector<uint8_t> ascii(writes.size(), 0);
+  parallelFor(writes.size(), threads, [&](size_t j) { ascii[j] = isAscii(writes[j].bytes) ? 1 : 0; });
+  for (size_t j = 0; j < writes.size(); ++j)
+    if (!ascii[j])
+      throw Failure(err::InvalidArgument,
+                    "Table " + name_ + ": the texts for field " + def(writes[j].field).name + " are not ASCII");
+  for (const TextWrite& w : writes) touchField(w.field);
+  auto store = [&](size_t j, size_t from, size_t to) {
+    const TextWrite& w = writes[j];
+    Column& c = *cols_[size_t(w.field.index)];
+    const size_t width = size_t(c.width);
+    char* text = c.text.data();
+    uint8_t* null = c.null.empty() ? nullptr : c.null.data();
+    for (size_t i = from; i < to; ++i) {
+      const size_t at = size_t(w.recs[i] - 1);
+      std::memcpy(text + at * width, w.bytes.data() + i * width, width);
+      if (null) null[at] = 0;
+    }
+  };
+  if (!backing_) {
+    parallelFor(writes.size(), threads, [&](size_t j) { store(j, 0, writes[j].recs.size()); });
+    return;
+  }
+  // Through to the file record by record: a write that fails leaves its
+  // record's old text, the records before it written.
   std::string was;
-  for (size_t i = 0; i < recs.size(); ++i) {
-    const size_t at = size_t(recs[i] - 1);
-    char* to = c.text.data() + at * w;
-    const uint8_t wasNull = c.null.empty() ? 0 : c.null[at];
-    if (backing_) was.assign(to, w);
-    std::memcpy(to, bytes.data() + i * w, w);
-    if (!c.null.empty()) c.null[at] = 0;
-    if (!backing_) continue;
-    try {
-      backing_->writeField(*this, f, recs[i]);
-    } catch (...) {
-      // The records before it are written; this one keeps its old text.
-      std::memcpy(to, was.data(), w);
-      if (!c.null.empty()) c.null[at] = wasNull;
-      throw;
+  for (size_t j = 0; j < writes.size(); ++j) {
+    const TextWrite& w = writes[j];
+    Column& c = col(w.field);
+    const size_t width = size_t(c.width);
+    for (size_t i = 0; i < w.recs.size(); ++i) {
+      const size_t at = size_t(w.recs[i] - 1);
+      char* to = c.text.data() + at * width;
+      const uint8_t wasNull = c.null.empty() ? 0 : c.null[at];
+      was.assign(to, width);
+      store(j, i, i + 1);
+      try {
+        backing_->writeField(*this, w.field, w.recs[i]);
+      } catch (...) {
+        std::memcpy(to, was.data(), width);
+        if (!c.null.empty()) c.null[at] = wasNull;
+        throw;
+      }
     }
   }
 }

@@ -91,6 +91,50 @@ TEST(SetNumsOfSeveralFields, AgreeWithOneFieldAtATimeAndTellTheFirstFieldThatFai
   }
 }
 
+// Fields that each take records of their own (some 200,000 values, for
+// the several threads): the same as one field at a time, and a failure
+// names the first field given that fails, nothing changed.
+TEST(SetNumsOfSeveralFields, EachWithRecordsOfItsOwnAgreeWithOneFieldAtATime) {
+  const Schema schema = {N("a", 6, 2), N("b", 8, 4), N("c", 5), F("d", 10, 3), I("e"), N("w", 12, 2)};
+  const int n = 40000;
+  std::mt19937 rng(31);
+  std::uniform_real_distribution<double> u(-99, 99);
+  Table one("one", schema), many("many", schema);
+  one.appendBlank(n);
+  many.appendBlank(n);
+  std::vector<std::vector<int>> recs(schema.size());
+  std::vector<std::vector<double>> values(schema.size());
+  for (size_t j = 0; j < schema.size(); ++j) {
+    // Every other field takes a scattered half of the records, in no order.
+    for (int r = 1; r <= n; ++r)
+      if (j % 2 == 0 || rng() % 2 == 0) recs[j].push_back(r);
+    std::shuffle(recs[j].begin(), recs[j].end(), rng);
+    for (size_t i = 0; i < recs[j].size(); ++i) values[j].push_back(rng() % 4 == 0 ? std::round(u(rng)) : u(rng));
+  }
+  std::vector<Table::NumberWrite> writes;
+  for (size_t j = 0; j < schema.size(); ++j) {
+    const Field f = one.field(schema[j].name);
+    one.setNums(f, recs[j], values[j]);
+    writes.push_back({f, recs[j], values[j]});
+  }
+  many.setNums(writes);
+  for (const FieldDef& f : schema) EXPECT_EQ(columnOf(many, f.name), columnOf(one, f.name)) << f.name;
+
+  const Table before = many.clone("before");
+  values[3][50] = 1e9;   // d: 10,3 holds up to 999999.999
+  values[1][900] = 1e6;  // b: 8,4 holds up to 999.9999
+  std::swap(writes[1], writes[3]);
+  try {
+    many.setNums(writes);
+    ADD_FAILURE() << "no failure";
+  } catch (const Failure& f) {
+    EXPECT_NE(f.message().find("field d "), std::string::npos) << f.message();
+  }
+  writes[1] = writes[3];
+  EXPECT_THROW(many.setNums(writes), Failure);  // b given twice
+  for (const FieldDef& f : schema) EXPECT_EQ(columnOf(many, f.name), columnOf(before, f.name)) << f.name;
+}
+
 TEST(SetNumsOfSeveralFields, AreWrittenThroughToTheFile) {
   TempDir dir;
   auto files = makeRealFiles();
@@ -221,6 +265,64 @@ TEST(SetTexts, RefusesAnyByteOutsideAsciiWhereverItStands) {
     bad[at] = char(0xE9);
     EXPECT_THROW(t.setTexts(t.field("c"), recs, bad), Failure);
     EXPECT_EQ(t.str(t.field("c"), 5), "mno");
+  }
+}
+
+// Several text fields at once (some 300,000 bytes, for the several
+// threads): the same as one field at a time; a byte outside ASCII in any
+// of them, a field given twice or bytes of the wrong length change nothing.
+TEST(SetTexts, OfSeveralFieldsAgreeWithOneFieldAtATime) {
+  const Schema schema = {C("a", 1), C("b", 4), C("c", 20), C("d", 2)};
+  const int n = 12000;
+  std::mt19937 rng(37);
+  Table one("one", schema), many("many", schema);
+  one.appendBlank(n);
+  many.appendBlank(n);
+  std::vector<std::vector<int>> recs(schema.size());
+  std::vector<std::string> bytes(schema.size());
+  for (size_t j = 0; j < schema.size(); ++j) {
+    for (int r = 1; r <= n; ++r)
+      if (rng() % 3 != 0) recs[j].push_back(r);
+    std::shuffle(recs[j].begin(), recs[j].end(), rng);
+    for (size_t i = 0; i < recs[j].size() * size_t(schema[j].width); ++i) bytes[j] += char(' ' + rng() % 95);
+  }
+  std::vector<Table::TextWrite> writes;
+  for (size_t j = 0; j < schema.size(); ++j) {
+    const Field f = one.field(schema[j].name);
+    one.setTexts(f, recs[j], bytes[j]);
+    writes.push_back({f, recs[j], bytes[j]});
+  }
+  many.setTexts(writes);
+  auto texts = [](const Table& t, std::string_view name) {
+    std::vector<std::string> out;
+    t.forEach([&](int r) { out.push_back(t.str(t.field(name), r)); });
+    return out;
+  };
+  for (const FieldDef& f : schema) EXPECT_EQ(texts(many, f.name), texts(one, f.name)) << f.name;
+
+  std::string accented = bytes[2];
+  accented[accented.size() - 1] = char(0xE9);
+  const std::string shorter = bytes[3].substr(1);
+  struct Bad {
+    const char* name;
+    size_t field;
+    std::string_view bytes;
+    bool twice;
+  } bad[] = {
+      {"a byte outside ASCII in the third field", 2, accented, false},
+      {"bytes one short in the last field", 3, shorter, false},
+      {"a field given twice", 0, bytes[0], true},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.name);
+    std::vector<Table::TextWrite> w = writes;
+    w[b.field].bytes = b.bytes;
+    if (b.twice) w.push_back(w[b.field]);
+    Table t("t", schema);
+    t.appendBlank(n);
+    EXPECT_THROW(t.setTexts(w), Failure);
+    for (const FieldDef& f : schema)
+      EXPECT_EQ(texts(t, f.name), std::vector<std::string>(size_t(n))) << f.name;
   }
 }
 

@@ -195,7 +195,7 @@ TEST(Faults, AFailedFieldWriteLeavesTheOldValueInMemoryAndInTheFile) {
   auto real = makeRealFiles();
   FieldDef maybe = N("maybe", 4);
   maybe.nullable = true;
-  const Schema fields = {C("code", 6), N("goals", 3), M("notes"), D("day"), L("yes"), maybe};
+  const Schema fields = {C("code", 6), N("goals", 3), M("notes"), D("day"), L("yes"), maybe, C("code2", 2)};
   auto everyField = [](const Table& t) {
     std::vector<std::string> out;
     t.forEach([&](int r) {
@@ -235,6 +235,19 @@ TEST(Faults, AFailedFieldWriteLeavesTheOldValueInMemoryAndInTheFile) {
       {"texts of many records", [](Table& t) {
          const int recs[] = {3, 1};
          t.setTexts(t.field("code"), recs, "aaaaaabbbbbb");
+       }},
+      {"numbers of two fields, each with records of its own",
+       [](Table& t) {
+         const int goalRecs[] = {2, 3}, maybeRecs[] = {1};
+         const double goals[] = {72, 73}, maybes[] = {701};
+         const Table::NumberWrite writes[] = {{t.field("goals"), goalRecs, goals}, {t.field("maybe"), maybeRecs, maybes}};
+         t.setNums(writes);
+       }},
+      {"texts of two fields", [](Table& t) {
+         const int codeRecs[] = {2, 1}, otherRecs[] = {3};
+         const Table::TextWrite writes[] = {{t.field("code"), codeRecs, "ccccccdddddd"},
+                                            {t.field("code2"), otherRecs, "ee"}};
+         t.setTexts(writes);
        }},
   };
   for (const Write& w : writes) {
