@@ -75,53 +75,87 @@ std::vector<uint8_t> flagsOf(const Table& m, const std::vector<int>& recs) {
   return f;
 }
 
-// Values of many records of a table gathered field by field and written a
-// field at a time: a table's columns all begin on the same boundary, so
-// setting every field of one record after another misses the caches at
-// each value.
-class FieldBatch {
- public:
-  explicit FieldBatch(Table& t) : t_(t), fields_(size_t(t.fieldCount())) {}
-  void num(Field f, int rec, double v) {
-    Pending& p = fields_[size_t(f.index)];
-    p.recs.push_back(rec);
-    p.nums.push_back(v);
-  }
-  // A one-character ASCII text of a field one character wide.
-  void letter(Field f, int rec, char c) {
-    Pending& p = fields_[size_t(f.index)];
-    p.recs.push_back(rec);
-    p.text.push_back(c);
-  }
-  // An ASCII text of a field `width` wide, cut or padded to it.
-  void text(Field f, int rec, std::string_view ascii, size_t width) {
-    Pending& p = fields_[size_t(f.index)];
-    p.recs.push_back(rec);
-    p.text.append(ascii.substr(0, width));
-    p.text.append(width - std::min(width, ascii.size()), ' ');
-  }
-  void flush() {
-    for (size_t i = 0; i < fields_.size(); ++i) {
-      Pending& p = fields_[i];
-      if (p.recs.empty()) continue;
-      if (p.text.empty())
-        t_.setNums(Field{int(i)}, p.recs, p.nums);
-      else
-        t_.setTexts(Field{int(i)}, p.recs, p.text);
-      p.recs.clear();
-      p.nums.clear();
-      p.text.clear();
-    }
-  }
-
- private:
+// The values of a block of records, gathered slice by slice (each slice
+// on a thread of its own) and field by field, then stored a field at a
+// time: a table's columns all begin on the same boundary, so setting
+// every field of one record after another misses the caches at each
+// value. The buffers stay from block to block, so their pages are
+// faulted in once.
+class BlockValues {
   struct Pending {
     std::vector<int> recs;
     std::vector<double> nums;
     std::string text;
+    void clear() {
+      recs.clear();
+      nums.clear();
+      text.clear();
+    }
   };
-  Table& t_;
-  std::vector<Pending> fields_;
+
+ public:
+  class Slice {
+   public:
+    explicit Slice(int fields) : fields_(size_t(fields)) {}
+    void num(Field f, int rec, double v) {
+      Pending& p = fields_[size_t(f.index)];
+      p.recs.push_back(rec);
+      p.nums.push_back(v);
+    }
+    // A one-character ASCII text of a field one character wide.
+    void letter(Field f, int rec, char c) {
+      Pending& p = fields_[size_t(f.index)];
+      p.recs.push_back(rec);
+      p.text.push_back(c);
+    }
+    // An ASCII text of a field `width` wide, cut or padded to it.
+    void text(Field f, int rec, std::string_view ascii, size_t width) {
+      Pending& p = fields_[size_t(f.index)];
+      p.recs.push_back(rec);
+      p.text.append(ascii.substr(0, width));
+      p.text.append(width - std::min(width, ascii.size()), ' ');
+    }
+
+   private:
+    friend class BlockValues;
+    std::vector<Pending> fields_;
+  };
+
+  BlockValues(int fields, size_t slices) : slices_(slices, Slice(fields)), merged_(size_t(fields)) {}
+  Slice& slice(size_t j) { return slices_[j]; }
+
+  // Stores what the slices gathered into `t` (each field's values end to
+  // end in slice order; the number fields in one call and the text fields
+  // in another, each on several threads) and empties the slices.
+  void store(Table& t, unsigned threads) {
+    parallelFor(merged_.size(), threads, [this](size_t i) {
+      Pending& all = merged_[i];
+      all.clear();
+      for (Slice& slice : slices_) {
+        Pending& p = slice.fields_[i];
+        all.recs.insert(all.recs.end(), p.recs.begin(), p.recs.end());
+        all.nums.insert(all.nums.end(), p.nums.begin(), p.nums.end());
+        all.text += p.text;
+        p.clear();
+      }
+    });
+    std::vector<Table::NumberWrite> numbers;
+    std::vector<Table::TextWrite> texts;
+    for (size_t i = 0; i < merged_.size(); ++i) {
+      const Pending& all = merged_[i];
+      if (all.recs.empty()) continue;
+      if (all.text.empty())
+        numbers.push_back({Field{int(i)}, all.recs, all.nums});
+      else
+        texts.push_back({Field{int(i)}, all.recs, all.text});
+    }
+    t.setNums(numbers);
+    t.setTexts(texts);
+  }
+
+ private:
+  std::vector<Slice> slices_;
+  std::vector<Pending> merged_;
 };
 
 constexpr const char* kInformation = "Information";
@@ -251,24 +285,59 @@ DatabaseRows DatabaseExporter::felkRows(const DataSelection& s) {
     std::vector<int> seasoned = leagueRows(s, true);
     out.rows = std::move(seasoned);
   }
+  // Each row's sort key, the sort list's fields end to end in fixed
+  // widths (the day big-endian, its sign bit flipped), so that comparing
+  // keys byte for byte compares the fields in the list's order.
   const MatchFields f(m);
   const int32_t* days = m.days(f.datameci);
-  auto less = [&](int a, int b) {
-    for (SortItem k : s.sort) {
-      int c = 0;
-      switch (k) {
-        case SortItem::League: c = m.raw(f.codmeci, a).substr(0, 4).compare(m.raw(f.codmeci, b).substr(0, 4)); break;
-        case SortItem::Date: c = days[a - 1] < days[b - 1] ? -1 : days[a - 1] > days[b - 1] ? 1 : 0; break;
-        case SortItem::Season: c = m.raw(f.sezonul, a).compare(m.raw(f.sezonul, b)); break;
-        case SortItem::Round: c = m.raw(f.etapa, a).compare(m.raw(f.etapa, b)); break;
-        case SortItem::HomeTeam: c = m.raw(f.codechipa1, a).compare(m.raw(f.codechipa1, b)); break;
-        case SortItem::AwayTeam: c = m.raw(f.codechipa2, a).compare(m.raw(f.codechipa2, b)); break;
-      }
-      if (c != 0) return c < 0;
+  size_t width = 0;
+  for (SortItem k : s.sort) {
+    switch (k) {
+      case SortItem::League: width += std::min<size_t>(4, size_t(m.def(f.codmeci).width)); break;
+      case SortItem::Date: width += 4; break;
+      case SortItem::Season: width += size_t(m.def(f.sezonul).width); break;
+      case SortItem::Round: width += size_t(m.def(f.etapa).width); break;
+      case SortItem::HomeTeam: width += size_t(m.def(f.codechipa1).width); break;
+      case SortItem::AwayTeam: width += size_t(m.def(f.codechipa2).width); break;
     }
-    return false;
-  };
-  std::stable_sort(out.rows.begin(), out.rows.end(), less);
+  }
+  const size_t n = out.rows.size();
+  if (width == 0 || n < 2) return out;
+  std::vector<char> keys(n * width);
+  const unsigned threads = threadsUpTo(8);
+  parallelFor((n + 16383) / 16384, threads, [&](size_t chunk) {
+    for (size_t i = chunk * 16384; i < std::min(n, (chunk + 1) * 16384); ++i) {
+      const int r = out.rows[i];
+      char* key = keys.data() + i * width;
+      auto put = [&key](std::string_view bytes) {
+        std::memcpy(key, bytes.data(), bytes.size());
+        key += bytes.size();
+      };
+      for (SortItem k : s.sort) {
+        switch (k) {
+          case SortItem::League: put(m.raw(f.codmeci, r).substr(0, 4)); break;
+          case SortItem::Date: {
+            const uint32_t d = uint32_t(days[r - 1]) ^ 0x80000000u;
+            const char be[4] = {char(d >> 24), char(d >> 16), char(d >> 8), char(d)};
+            put({be, 4});
+            break;
+          }
+          case SortItem::Season: put(m.raw(f.sezonul, r)); break;
+          case SortItem::Round: put(m.raw(f.etapa, r)); break;
+          case SortItem::HomeTeam: put(m.raw(f.codechipa1, r)); break;
+          case SortItem::AwayTeam: put(m.raw(f.codechipa2, r)); break;
+        }
+      }
+    }
+  });
+  std::vector<uint32_t> order(n);
+  for (size_t i = 0; i < n; ++i) order[i] = uint32_t(i);
+  parallelStableSort(order, threads, [&keys, width](uint32_t a, uint32_t b) {
+    return std::memcmp(keys.data() + size_t(a) * width, keys.data() + size_t(b) * width, width) < 0;
+  });
+  std::vector<int> sorted(n);
+  for (size_t i = 0; i < n; ++i) sorted[i] = out.rows[order[i]];
+  out.rows = std::move(sorted);
   return out;
 }
 
@@ -516,12 +585,6 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     return failed;
   };
 
-  std::vector<GoalFigures> figures;
-  if (anyGoalFigure(s)) {
-    ProgressRun run(ctx_.progress(), int(set.rows.size()) + 1);
-    figures = *goalFigures(set.rows, set.rows, s, nullptr);  // the working set's own earlier games
-  }
-
   // A block of match rows with the league code in `codmeci` and its short
   // code in `country`.
   const Schema historySchema = meciuriFelkSchema(), felkLayout = felkSchema();
@@ -531,6 +594,34 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     block.appendRecords(m, std::vector<int>(rows.begin() + std::ptrdiff_t(from),
                                             rows.begin() + std::ptrdiff_t(from + count)));
     const Field code = block.field("codmeci"), country = block.field("country");
+    // Plain ASCII codes that fit go in one write per field; any other text
+    // takes the record-by-record way, which converts or refuses it.
+    const size_t codeWidth = size_t(block.def(code).width), countryWidth = size_t(block.def(country).width);
+    std::string codes, countries;
+    std::vector<int> all(count), boxed;
+    bool plain = true;
+    std::string_view lastLeague;  // the rows come a league at a time
+    int box = -1;
+    for (int r = 1; r <= int(count); ++r) {
+      const std::string_view league = block.raw(code, r).substr(0, 4);
+      all[size_t(r - 1)] = r;
+      codes.append(league).append(codeWidth - league.size(), ' ');
+      if (r == 1 || league != lastLeague) box = leagueBoxOf(league);
+      lastLeague = league;
+      if (box < 0) continue;
+      const std::string& shortCode = leagueBoxes()[size_t(box)].shortCode;
+      if (shortCode.size() > countryWidth) plain = false;
+      boxed.push_back(r);
+      countries.append(shortCode).append(countryWidth - std::min(countryWidth, shortCode.size()), ' ');
+    }
+    auto ascii = [](std::string_view bytes) {
+      return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    if (plain && ascii(codes) && ascii(countries)) {
+      const Table::TextWrite writes[] = {{code, all, codes}, {country, boxed, countries}};
+      block.setTexts(writes);
+      return block;
+    }
     for (int r = 1; r <= int(count); ++r) {
       const std::string league(block.raw(code, r).substr(0, 4));
       const int box = leagueBoxOf(league);
@@ -569,6 +660,13 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     return std::nullopt;
   };
 
+  // Worked out while the history is written.
+  std::vector<GoalFigures> figures;
+  if (anyGoalFigure(s)) {
+    ProgressRun run(ctx_.progress(), int(set.rows.size()) + 1);
+    figures = *goalFigures(set.rows, set.rows, s, nullptr);  // the working set's own earlier games
+  }
+
   // The form fields of every played row, from the played games of the history.
   const std::vector<uint8_t> counted = flagsOf(m, set.history);
   struct SideFields {
@@ -602,7 +700,7 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   auto letter = [](const football::TeamRecord::Game& g) {
     return g.scored > g.conceded ? 'W' : g.scored == g.conceded ? 'D' : 'L';
   };
-  auto fill = [&](football::TeamRecord& record, FieldBatch& batch, int r, std::string_view team,
+  auto fill = [&](football::TeamRecord& record, BlockValues::Slice& batch, int r, std::string_view team,
                   std::string_view season, Date day, const SideFields& f, football::TeamVenue venue) {
     const football::TeamTotals t[2] = {record.beforeInSeason(m, team, season, day, football::TeamVenue::Any),
                                        record.beforeInSeason(m, team, season, day, venue)};
@@ -642,18 +740,27 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     const size_t minutesWidth = size_t(layout.def(fh).width);
     TableFileWriter out(ctx_.files(), felkPath, felkLayout, freeFormat());
     BlockPipe pipe(out);
+    // Each block's rows are copied on a thread of their own while the
+    // block before is filled.
+    auto copied = [&](size_t from) {
+      return std::async(std::launch::async, [&, from] {
+        return blockOf(std::string(tbl::felk), felkLayout, set.rows, from,
+                       std::min(blockRows_, set.rows.size() - from));
+      });
+    };
+    std::future<Table> next = copied(0);
+    BlockValues values(layout.fieldCount(), threads);
     for (size_t from = 0; from < set.rows.size(); from += blockRows_) {
       const size_t count = std::min(blockRows_, set.rows.size() - from);
-      Table felk = blockOf(std::string(tbl::felk), felkLayout, set.rows, from, count);
+      Table felk = next.get();
+      if (from + blockRows_ < set.rows.size()) next = copied(from + blockRows_);
       // Slices of the block on several threads, each with a team record of
       // its own and its values gathered apart, stored once all are done.
       const size_t slices = std::min<size_t>(threads, (count + 511) / 512);
-      std::vector<FieldBatch> batches;
-      for (size_t j = 0; j < slices; ++j) batches.emplace_back(felk);
       parallelFor(slices, threads, [&](size_t j) {
         football::TeamRecord record(index_.teams(),
                                     [&counted](const Table&, int r) { return counted[size_t(r)] != 0; });
-        FieldBatch& batch = batches[j];
+        BlockValues::Slice& batch = values.slice(j);
         const size_t begin = count * j / slices, end = count * (j + 1) / slices;
         for (size_t i = begin; i < end; ++i) {
           const int r = int(i) + 1, src = set.rows[from + i];
@@ -675,7 +782,7 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
           fill(record, batch, r, text::trim(m.raw(mf.codechipa2, src)), season, day, away, football::TeamVenue::Away);
         }
       });
-      for (FieldBatch& batch : batches) batch.flush();
+      values.store(felk, threads);
       for (size_t i = 0; i < count; ++i) done += playedRow[from + i];
       run->step(done);
       pipe.push(std::move(felk));

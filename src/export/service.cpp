@@ -388,10 +388,11 @@ class TextSheet : public Sheet {
 
   // Chunks 0 to chunks - 1 encoded by `chunk` into memory sheets on
   // several threads a round at a time, each round written in order while
-  // the next is encoded.
+  // the next is encoded. The encoding is all the export does meanwhile: it
+  // takes every core but the writer's, so that the disk is kept busy.
   void inRounds(size_t chunks, const std::function<void(size_t chunk, TextSheet& part)>& chunk) {
     if (chunks == 0) return;
-    const unsigned threads = std::max(1u, threadsUpTo(8));
+    const unsigned threads = std::max(1u, threadsUpTo(16) - 1);
     const size_t perRound = std::min<size_t>(size_t(threads) * 2, chunks);
     std::vector<std::unique_ptr<TextSheet>> parts[2];
     for (auto& set : parts)

@@ -265,4 +265,47 @@ TEST_F(StreamedExports, TheCustomerTablesAndFileAreTheWholeTablePathsByteForByte
   }
 }
 
+// The sort list's order over every row of the small folder, every league
+// ticked (enough rows for runs sorted on two threads and their merge),
+// against the rows sorted by comparing the fields one after another. The six fields tell every two matches
+// apart, so the order does not hang on the rows' order before the sort.
+TEST_F(StreamedExports, TheSortListOrdersEveryRowAsItsFieldsCompare) {
+  DatabaseExporter x(fx.ctx());
+  const Table& m = fx.ctx().tables().at(slot::meciuri);
+  const MatchFields f(m);
+  const int32_t* days = m.days(f.datameci);
+  using S = SortItem;
+  const std::vector<std::array<SortItem, 6>> lists = {
+      base.sort,
+      {S::Date, S::HomeTeam, S::League, S::Season, S::Round, S::AwayTeam},
+      {S::AwayTeam, S::Round, S::Season, S::League, S::Date, S::HomeTeam},
+      {S::Round, S::Season, S::HomeTeam, S::AwayTeam, S::Date, S::League},
+  };
+  for (const std::array<SortItem, 6>& list : lists) {
+    DataSelection s = base;
+    s.leagues.assign(s.leagues.size(), true);
+    s.sort = list;
+    const std::vector<int> got = x.felkRows(s).rows;
+    ASSERT_GT(got.size(), 5000u);
+    std::vector<int> want = got;
+    std::sort(want.begin(), want.end());
+    std::stable_sort(want.begin(), want.end(), [&](int a, int b) {
+      for (SortItem k : list) {
+        int c = 0;
+        switch (k) {
+          case S::League: c = m.raw(f.codmeci, a).substr(0, 4).compare(m.raw(f.codmeci, b).substr(0, 4)); break;
+          case S::Date: c = days[a - 1] < days[b - 1] ? -1 : days[a - 1] > days[b - 1] ? 1 : 0; break;
+          case S::Season: c = m.raw(f.sezonul, a).compare(m.raw(f.sezonul, b)); break;
+          case S::Round: c = m.raw(f.etapa, a).compare(m.raw(f.etapa, b)); break;
+          case S::HomeTeam: c = m.raw(f.codechipa1, a).compare(m.raw(f.codechipa1, b)); break;
+          case S::AwayTeam: c = m.raw(f.codechipa2, a).compare(m.raw(f.codechipa2, b)); break;
+        }
+        if (c != 0) return c < 0;
+      }
+      return false;
+    });
+    EXPECT_TRUE(got == want);
+  }
+}
+
 }  // namespace
