@@ -229,7 +229,7 @@ void registerExportLayouts(LayoutRegistry& registry) {
 // Rows of the customer tables in memory at once: a block is made, written
 // to its file and let go before the next, so the export's memory does not
 // grow with the database.
-DatabaseExporter::DatabaseExporter(Context& ctx) : ctx_(ctx), blockRows_(8192) {}
+DatabaseExporter::DatabaseExporter(Context& ctx) : ctx_(ctx), blockRows_(4096) {}
 
 const Table& DatabaseExporter::matches() {
   const Table& m = ctx_.tables().at(slot::meciuri);

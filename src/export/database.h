@@ -84,7 +84,9 @@ class DatabaseExporter {
                                                       const DataSelection& s, StopPoll* poll);
   football::MatchIndex& index() { return index_; }
   // The rows of the customer tables made, written and let go at a time
-  // (8192 unless set; the tests make it small to cross blocks).
+  // (4096 unless set, which keeps the export's peak some 150 MB above the
+  // loaded program with three blocks in flight; the tests make it small
+  // to cross blocks).
   void setBlockRows(size_t rows) { blockRows_ = rows < 1 ? 1 : rows; }
 
  private:

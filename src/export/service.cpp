@@ -349,7 +349,9 @@ class TextSheet : public Sheet {
       readBack(*this, in, blockRows);
       return;
     }
-    constexpr size_t kChunk = 2048;
+    // Chunks of a thousand records: with a round of two chunks a thread on
+    // every core, two rounds held at a time stay some 60 MB.
+    constexpr size_t kChunk = 1024;
     const size_t count = size_t(in.count()), chunks = (count + kChunk - 1) / kChunk;
     const CodePage cp(codePageOfDriver(in.format().codePage));
     inRounds(chunks, [&](size_t chunk, TextSheet& part) {
