@@ -119,8 +119,12 @@ void Table::setNums(std::span<const NumberWrite> writes) {
         throw Failure(err::InvalidArgument,
                       "Table " + name_ + ": field " + def(writes[j].field).name + " is given twice");
   }
-  for (const NumberWrite& w : writes)
-    for (int r : w.recs) check(r);
+  // Fields given one list of records (the call of one list) check it once.
+  for (size_t j = 0; j < writes.size(); ++j) {
+    const std::span<const int> recs = writes[j].recs;
+    if (j > 0 && recs.data() == writes[j - 1].recs.data() && recs.size() == writes[j - 1].recs.size()) continue;
+    for (int r : recs) check(r);
+  }
   // Each field is checked on its own (another thread's, when the call is
   // large), its stored values kept for the store; the first field in the
   // given order that fails is the one told.
