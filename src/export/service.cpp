@@ -452,15 +452,7 @@ class TextSheet : public Sheet {
           }
           case FileField::Kind::Day: {
             // As a day field reads: eight digits, else no date.
-            int v[8];
-            bool digits = true;
-            for (int i = 0; i < 8; ++i) {
-              v[i] = p[i] - '0';
-              digits = digits && v[i] >= 0 && v[i] <= 9;
-            }
-            const Date day = digits ? Date::fromYmd(v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3], v[4] * 10 + v[5],
-                                                    v[6] * 10 + v[7])
-                                    : Date();
+            const Date day = Date::fromDbf({p, 8});
             if (day.empty())
               w_.plain("");
             else

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "football/matchindex.h"
 #include "platform/text.h"
 
 namespace zelkor::football {
@@ -98,72 +99,22 @@ TeamRecord::Team& TeamRecord::teamOf(const Table& matches, std::string_view team
   return teams_.emplace(std::string(code), std::move(t)).first->second;
 }
 
-namespace {
-
-// The teams of a prepare() by their trimmed code: a short code packed in
-// an integer is found without hashing its text (two lookups a record),
-// in a table of open addressing that doubles before it is half full.
-class CodeSlots {
- public:
-  // The number of `code`'s team, a new one (numbered in order) when unseen.
-  uint32_t of(std::string_view code) {
-    if (code.size() >= 8) {
-      const auto [it, added] = longCodes_.emplace(std::string(code), uint32_t(codes_.size()));
-      if (added) codes_.push_back(code);
-      return it->second;
-    }
-    uint64_t packed = code.size();
-    for (size_t i = 0; i < code.size(); ++i) packed |= uint64_t(uint8_t(code[i])) << (8 * (i + 1));
-    for (size_t k = slot(packed);; k = (k + 1) & (keys_.size() - 1)) {
-      if (keys_[k] == packed) return numbers_[k];
-      if (keys_[k] == 0) {
-        keys_[k] = packed;
-        numbers_[k] = uint32_t(codes_.size());
-        codes_.push_back(code);
-        if (2 * codes_.size() > keys_.size()) grow();
-        return uint32_t(codes_.size() - 1);
-      }
-    }
-  }
-  const std::vector<std::string_view>& codes() const { return codes_; }
-
- private:
-  size_t slot(uint64_t packed) const { return size_t((packed * 0x9E3779B97F4A7C15ull) >> shift_); }
-  void grow() {
-    std::vector<uint64_t> keys = std::move(keys_);
-    std::vector<uint32_t> numbers = std::move(numbers_);
-    keys_.assign(keys.size() * 2, 0);
-    numbers_.assign(keys.size() * 2, 0);
-    --shift_;
-    for (size_t k = 0; k < keys.size(); ++k) {
-      if (keys[k] == 0) continue;
-      size_t j = slot(keys[k]);
-      while (keys_[j] != 0) j = (j + 1) & (keys_.size() - 1);
-      keys_[j] = keys[k];
-      numbers_[j] = numbers[k];
-    }
-  }
-
-  // A packed code is never 0: its length (above 0: a blank code names no
-  // team) is its lowest byte.
-  std::vector<uint64_t> keys_ = std::vector<uint64_t>(256, 0);
-  std::vector<uint32_t> numbers_ = std::vector<uint32_t>(256, 0);
-  int shift_ = 64 - 8;
-  std::unordered_map<std::string, uint32_t> longCodes_;
-  std::vector<std::string_view> codes_;
-};
-
-}  // namespace
-
 void TeamRecord::prepare(const Table& matches, std::span<const int> records) {
   follow(matches);
   teams_.clear();
   const Field home = matches.field("codechipa1"), away = matches.field("codechipa2");
   const Field scor1 = matches.field("scor1"), scor2 = matches.field("scor2");
   const Field datameci = matches.field("datameci");
-  // Each game of the set under the team it is seen from, then every
-  // team's line made at its final size.
-  CodeSlots slots;
+  // Each game of the set under the team it is seen from (a team by its
+  // dense id, found without hashing its text: two lookups a record), then
+  // every team's line made at its final size.
+  TeamIds ids;
+  std::vector<std::string_view> codes;  // by id
+  auto idOf = [&](std::string_view code) {
+    const int id = ids.add(code);
+    if (size_t(id) == codes.size()) codes.push_back(code);
+    return uint32_t(id);
+  };
   std::vector<std::pair<uint32_t, Game>> seen;
   seen.reserve(2 * records.size());
   for (const int rec : records) {
@@ -173,15 +124,15 @@ void TeamRecord::prepare(const Table& matches, std::span<const int> records) {
     const int32_t day = matches.date(datameci, rec).julian();
     // The team index lists a game under each code it names, once for a
     // team playing itself (at home then); a blank code names no team.
-    if (!h.empty()) seen.emplace_back(slots.of(h), gameOf(rec, day, true, s));
-    if (!a.empty() && a != h) seen.emplace_back(slots.of(a), gameOf(rec, day, false, s));
+    if (!h.empty()) seen.emplace_back(idOf(h), gameOf(rec, day, true, s));
+    if (!a.empty() && a != h) seen.emplace_back(idOf(a), gameOf(rec, day, false, s));
   }
-  std::vector<size_t> count(slots.codes().size(), 0);
+  std::vector<size_t> count(codes.size(), 0);
   for (const auto& [team, game] : seen) ++count[team];
   std::vector<std::vector<Game>*> lines;
   lines.reserve(count.size());
   for (size_t k = 0; k < count.size(); ++k) {
-    std::vector<Game>& games = teams_[std::string(slots.codes()[k])].lines[int(TeamVenue::Any)].games;
+    std::vector<Game>& games = teams_[std::string(codes[k])].lines[int(TeamVenue::Any)].games;
     games.reserve(count[k]);
     lines.push_back(&games);
   }
