@@ -458,9 +458,6 @@ Table openDbf(Files& files, const Path& path, const OpenOptions& options) {
 
 namespace {
 
-// Records rows[0..count) of a table without memos into dst, field by
-// field. Each thread works on its own copy of the codec: the caller's lies
-// on a stack whose lines another thread writes.
 // A narrow number column's values written from its whole numbers, without
 // making doubles (formatScaled gives format()'s text); a spilled value, or
 // one too wide for the field, goes the usual way, which tells the failure.
@@ -487,6 +484,9 @@ bool encodeScaled(const Codec& codec, const Table& t, const Column& c, size_t i,
   return true;
 }
 
+// Records rows[0..count) of a table without memos into dst, field by
+// field. Each thread works on its own copy of the codec: the caller's lies
+// on a stack whose lines another thread writes.
 void encodeBatch(const Codec& shared, const Table& t, const std::vector<const Column*>& cs, const int* rows,
                  size_t count, char* dst) {
   const Codec codec = shared;
