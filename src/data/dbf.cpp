@@ -716,7 +716,7 @@ struct TableFileWriter::State {
   File* out = nullptr;
   uint64_t at = 0;
   int count = 0;
-  bool committed = false;
+  bool finished = false, committed = false;
 };
 
 TableFileWriter::TableFileWriter(Files& files, Path dbf, Schema schema, TableFormat format)
@@ -737,7 +737,7 @@ TableFileWriter::~TableFileWriter() = default;
 int TableFileWriter::count() const { return s_->count; }
 
 void TableFileWriter::append(const Table& block) {
-  if (s_->committed) throw Failure(err::InvalidArgument, "The table " + printableName(s_->path.filename().string()) + " is already written.");
+  if (s_->finished) throw Failure(err::InvalidArgument, "The table " + printableName(s_->path.filename().string()) + " is already written.");
   if (!sameLayout(block.schema(), s_->schema))
     throw Failure(err::InvalidArgument, "The records of " + block.name() + " do not have the layout of the table " +
                                             printableName(s_->path.filename().string()) + ".");
@@ -752,12 +752,20 @@ void TableFileWriter::append(const Table& block) {
   s_->count += int(rows.size());
 }
 
-void TableFileWriter::commit() {
-  if (s_->committed) return;
+void TableFileWriter::finish() {
+  if (s_->finished) return;
   const char eof = detail::kEof;
   s_->out->write(s_->at, &eof, 1);
   const std::string header = detail::headerBytes(s_->fileSchema, s_->format, s_->layout, uint32_t(s_->count));
   s_->out->write(0, header.data(), header.size());
+  s_->finished = true;
+}
+
+const Path& TableFileWriter::temporary() const { return s_->out->path(); }
+
+void TableFileWriter::commit() {
+  if (s_->committed) return;
+  finish();
   s_->group.commit();
   s_->committed = true;
 }

@@ -28,7 +28,13 @@ class TableFileWriter {
   // same names, types, widths and decimals), in record order.
   void append(const Table& block);
   int count() const;  // records written so far
-  // The header with its count, then the rename into place.
+  // The end mark and the header with its count: the file whole under its
+  // temporary name, which a reader may open before the commit (its
+  // records stay what they are, under the table's name once committed).
+  // Nothing more is appended after it.
+  void finish();
+  const Path& temporary() const;
+  // finish() when not done, then the rename into place.
   void commit();
 
  private:

@@ -1,10 +1,13 @@
 #include "export/database.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -641,13 +644,26 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   Files& files = ctx_.files();
   // Its blocks are half as long as felk's, as they are in memory beside them.
   const size_t historyRows = std::max<size_t>(1, blockRows_ / 2);
+  // Set once its records are all written (or it failed): its commit
+  // takes no more room on the disk.
+  std::atomic<bool> historyWritten = false;
+  auto tellWritten = [&historyWritten] {
+    historyWritten = true;
+    historyWritten.notify_all();
+  };
   std::future<void> history = std::async(std::launch::async, [&] {
+    struct AtEnd {
+      std::function<void()> run;
+      ~AtEnd() { run(); }
+    } told{tellWritten};
     TableFileWriter out(files, historyPath, historySchema, freeFormat());
     BlockPipe pipe(out);
     for (size_t from = 0; from < set.history.size(); from += historyRows)
       pipe.push(blockOf(std::string(tbl::meciuriFelk), historySchema, set.history, from,
                         std::min(historyRows, set.history.size() - from)));
     pipe.finish();
+    out.finish();
+    tellWritten();
     out.commit();
   });
   auto historyFailure = [&history]() -> std::optional<std::string> {
@@ -725,6 +741,11 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   // `felk`: the working rows a block at a time, each filled and written
   // before the next is made.
   const Path felkPath = ctx_.tables().pathFor(tbl::felk);
+  ExportJob job = databaseJob(s, prompter);
+  job.rows = int(set.rows.size());
+  job.columns = int(felkLayout.size());
+  const int blockRows = int(blockRows_);
+  std::optional<FileAhead> ahead;
   try {
     // The bar counts the played rows done.
     std::vector<uint8_t> playedRow(set.rows.size());
@@ -788,6 +809,21 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
       pipe.push(std::move(felk));
     }
     pipe.finish();
+    out.finish();
+    // The file, felk as written from its records (Sheet::tableFile), is
+    // begun now, while the tables are committed and its name is asked: the
+    // disk takes the tables and the file at once. It is taken only when
+    // both tables are in place and a name is chosen. It waits for the
+    // history's last records, and for room of twice felk's records (more
+    // than their text takes), so that it never takes the tables' room.
+    historyWritten.wait(false);
+    {
+      auto records = std::make_shared<TableFileReader>(files, out.temporary());
+      const uint64_t room = 2 * uint64_t(records->count()) * records->recordLength();
+      ExportJob early = job;
+      early.write = [records, blockRows](Sheet& sheet) { sheet.tableFile(*records, blockRows); };
+      ahead.emplace(files, std::move(early), felkPath.parent_path(), room);
+    }
     if (const std::optional<std::string> why = historyFailure()) return notWritten(std::runtime_error(*why));
     out.commit();
   } catch (const std::exception& e) {
@@ -795,13 +831,13 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     return notWritten(e);
   }
 
-  // The file: felk as written, from its records (Sheet::tableFile).
-  ExportJob job = databaseJob(s, prompter);
-  job.rows = int(set.rows.size());
-  job.columns = int(felkLayout.size());
-  const size_t blockRows = blockRows_;
-  job.write = [&files, &felkPath, blockRows](Sheet& sheet) { sheet.tableFile(files, felkPath, int(blockRows)); };
-  return runExport(prompter, files, std::move(job));
+  // The file written anew from the committed table when the one begun
+  // above cannot be taken.
+  job.write = [&files, &felkPath, blockRows](Sheet& sheet) {
+    TableFileReader records(files, felkPath);
+    sheet.tableFile(records, blockRows);
+  };
+  return runExport(prompter, files, std::move(job), ahead ? &*ahead : nullptr);
 }
 
 }  // namespace zelkor::exporting

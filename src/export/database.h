@@ -11,7 +11,9 @@
 // made from their declared layouts and written a block of rows at a time
 // (data/tablestream.h), so the export's memory does not grow with the
 // database; the file is written from `felk`'s records as the file holds
-// them, a chunk at a time (Sheet::tableFile).
+// them, a chunk at a time (Sheet::tableFile), begun as soon as they are
+// whole, before the tables are committed and the dialog asks its name
+// (FileAhead), and taken only once both are in place and a name chosen.
 // The text forms encode their rows on several threads.
 
 #include <array>

@@ -194,8 +194,7 @@ std::vector<std::string> fieldNames(const Schema& schema) {
 
 }  // namespace
 
-void Sheet::tableFile(Files& files, const Path& dbf, int blockRows) {
-  TableFileReader in(files, dbf);
+void Sheet::tableFile(TableFileReader& in, int blockRows) {
   header(fieldNames(in.schema()));
   readBack(*this, in, blockRows);
 }
@@ -328,8 +327,7 @@ class TextSheet : public Sheet {
   // than four decimals or ten digits, a NUL byte) is read back and encoded
   // as readBack() does. A file with fields of other types goes
   // the plain way whole.
-  void tableFile(Files& files, const Path& dbf, int blockRows) override {
-    TableFileReader in(files, dbf);
+  void tableFile(TableFileReader& in, int blockRows) override {
     header(fieldNames(in.schema()));
     std::vector<FileField> fields;
     bool bytesRead = !in.hasNullFlags();
@@ -688,7 +686,52 @@ void writeJob(Files& files, const ExportJob& job, const Path& path) {
   }
 }
 
-ExportResult runExport(Prompter& prompter, Files& files, ExportJob job) {
+FileAhead::FileAhead(Files& files, ExportJob job, const Path& dir, uint64_t room)
+    : files_(files), scratch_(temporaryBeside((dir.empty() ? Path(".") : dir) / job.proposedName)) {
+  if (files.freeSpace(scratch_.parent_path()) < room) return;
+  if (!limitText(job).empty()) {
+    if (!job.textFormAllowed) return;
+    job.format = job.textForm;
+  }
+  format_ = job.format;
+  job.release = nullptr;
+  job.beforeWrite = nullptr;
+  writing_ = std::async(std::launch::async, [this, job = std::move(job)] { writeJob(files_, job, scratch_); });
+}
+
+FileAhead::~FileAhead() {
+  wait();
+  if (!written_ || taken_) return;
+  try {
+    files_.remove(scratch_);
+  } catch (...) {
+  }
+}
+
+void FileAhead::wait() {
+  if (!writing_.valid()) return;
+  try {
+    writing_.get();
+    written_ = true;
+  } catch (...) {
+    // Nothing of it stays (the write is atomic); the caller writes anew.
+  }
+}
+
+bool FileAhead::moveTo(const Path& to, Format format) {
+  wait();
+  if (!written_ || taken_ || format != format_) return false;
+  try {
+    files_.rename(scratch_, to);
+  } catch (const std::exception&) {
+    return false;
+  }
+  taken_ = true;
+  files_.syncDirectory(to.parent_path().empty() ? Path(".") : to.parent_path());
+  return true;
+}
+
+ExportResult runExport(Prompter& prompter, Files& files, ExportJob job, FileAhead* ahead) {
   const Releaser released(std::move(job.release));
   ExportResult res;
   if (!job.question.empty() && !prompter.okCancel("Export", job.question, Icon::Warning)) return res;
@@ -712,7 +755,7 @@ ExportResult runExport(Prompter& prompter, Files& files, ExportJob job) {
   res.file = Path(*chosen);
   if (job.beforeWrite) job.beforeWrite();
   try {
-    writeJob(files, job, res.file);
+    if (!ahead || !ahead->moveTo(res.file, job.format)) writeJob(files, job, res.file);
   } catch (const std::exception& e) {
     prompter.tell(Icon::Error, "Export", job.failureText + "\n" + e.what());
     res.outcome = Outcome::Failed;

@@ -15,6 +15,7 @@
 // 6. the export's own success notice, when it has one.
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,6 +25,10 @@
 #include "platform/files.h"
 #include "platform/services.h"
 #include "platform/xls.h"
+
+namespace zelkor {
+class TableFileReader;
+}
 
 namespace zelkor::exporting {
 
@@ -88,8 +93,9 @@ class Sheet {
   // blocks of `blockRows` records read back would give them to
   // recordsInParallel(). Here that is what it does, a block at a time; the
   // text forms make the same bytes from the records' bytes, number fields
-  // without reading them as numbers, and write while they read.
-  virtual void tableFile(Files& files, const Path& dbf, int blockRows);
+  // without reading them as numbers, and write while they read. `in` is
+  // read from its first record on.
+  virtual void tableFile(TableFileReader& in, int blockRows);
 
  private:
   bool headerRow_ = true;
@@ -149,8 +155,43 @@ struct ExportResult {
   Path file;
 };
 
-// Runs one export through the conventions above.
-ExportResult runExport(Prompter& prompter, Files& files, ExportJob job);
+// A job's file written ahead, on a thread of its own, while the export
+// goes on to its question and dialog: an export that makes tables of its
+// own first starts its file as soon as what the file reads is whole, so
+// that the disk takes the tables and the file at once, and the user's
+// time in the dialog is not lost. The file goes to a hidden temporary
+// file of `dir` (one the next start sweeps away if the program is killed),
+// in the format the job writes once any question is answered; nothing is
+// started for a job its limits refuse, nor when the folder's file system
+// has less than `room` bytes free (what the file may take, so that it
+// never takes the room of a file the export must write). The job's
+// release and beforeWrite are not run by it.
+class FileAhead {
+ public:
+  FileAhead(Files& files, ExportJob job, const Path& dir, uint64_t room);
+  // Waits for the write, and removes the file unless it was taken.
+  ~FileAhead();
+  FileAhead(const FileAhead&) = delete;
+  FileAhead& operator=(const FileAhead&) = delete;
+  // Waits for the write; when it succeeded in `format`, renames the file
+  // over `to` (replacing any file there, then syncing its folder) and
+  // returns true. False, with `to` untouched, when the write failed, was
+  // of another format or the rename could not be made (another file
+  // system): the caller writes the file as it would have without it.
+  bool moveTo(const Path& to, Format format);
+
+ private:
+  Files& files_;
+  Path scratch_;
+  Format format_ = Format::Txt;
+  std::future<void> writing_;
+  bool written_ = false, taken_ = false;
+  void wait();
+};
+
+// Runs one export through the conventions above; with a file written
+// ahead, the chosen name takes it when it can.
+ExportResult runExport(Prompter& prompter, Files& files, ExportJob job, FileAhead* ahead = nullptr);
 
 // The write step alone (4. above), with no question, no dialog and no
 // message, for a file the program names itself: the job's format to

@@ -7,6 +7,7 @@
 #include "data/coretables.h"
 #include "export/database.h"
 #include "fixture.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 using namespace zelkor;
@@ -264,14 +265,19 @@ TEST(FelkExport, EveryRunRebuildsBothTables) {
   fx.game(game("2024-09-01", "02001", "02002", 1, 0, "J", "25", "0201"));  // not ticked: in neither table
   DatabaseExporter x(fx.ctx());
   EXPECT_FALSE(fx.ctx().tables().locate("felk"));
-  for (int run = 1; run <= 2; ++run) {
+  // The third run's dialog is cancelled: the tables are refilled all the
+  // same, and the file begun before the dialog goes.
+  const Path data = fx.ctx().tables().pathFor(exporting::tbl::felk).parent_path();
+  for (int run = 1; run <= 3; ++run) {
     SCOPED_TRACE(run);
-    fx.saveAs("felk.txt");
+    if (run < 3) fx.saveAs("felk.txt");
     DataSelection s = selection();
     s.text = true;
-    ASSERT_EQ(x.exportFelk(s).outcome, Outcome::Written) << ::testing::PrintToString(fx.prompter.toldLines());
+    ASSERT_EQ(x.exportFelk(s).outcome, run < 3 ? Outcome::Written : Outcome::Cancelled)
+        << ::testing::PrintToString(fx.prompter.toldLines());
     EXPECT_EQ(readTable(fx, "felk").count(), 1);
     EXPECT_EQ(readTable(fx, "meciuri_felk").count(), 1);
+    for (const std::string& name : fx.realFiles().list(data)) EXPECT_FALSE(isStaleTemporaryName(name)) << name;
   }
 }
 
@@ -315,6 +321,8 @@ TEST(FelkExport, AFailedHistoryLeavesTheOldFelk) {
   fx.saveAs("felk.txt");
   EXPECT_EQ(x.exportFelk(s).outcome, Outcome::Failed);
   EXPECT_EQ(files.readAll(felkPath), oldFelk);
+  // Nor does the file begun before the tables were committed stay.
+  for (const std::string& name : files.list(felkPath.parent_path())) EXPECT_FALSE(isStaleTemporaryName(name)) << name;
   ASSERT_FALSE(fx.prompter.toldLines().empty());
   EXPECT_NE(fx.prompter.toldLines().back().find("The customer tables could not be written"), std::string::npos)
       << fx.prompter.toldLines().back();

@@ -175,6 +175,85 @@ TEST(ExportService, TheScratchCopyIsReleasedOnceHoweverTheExportEnds) {
   }
 }
 
+// A file written ahead is the file the job writes, taken by the chosen
+// name without writing it again; whenever it cannot be taken the file is
+// written as without it, and however the export ends no hidden file stays
+// in the folder it was written in.
+TEST(ExportService, AFileWrittenAheadIsTakenOrWrittenAnewAndNeverLeftBehind) {
+  auto real = makeRealFiles();
+  zelkor::testing::TempDir dir("exportahead");
+  real->createDirectories(dir / "data");
+  real->createDirectories(dir / "out");
+  ExportJob small = job(3);
+  small.format = Format::Txt;
+  small.proposedName = "ZelkorThings.txt";
+  const std::string want = [&] {
+    writeJob(*real, small, dir / "want.txt");
+    return real->readAll(dir / "want.txt");
+  }();
+  struct Case {
+    const char* name;
+    int rows;
+    bool textAllowed, textTaken;    // over the limits: text offered, accepted
+    bool aheadFails, renameFails;   // the write ahead, its rename into place
+    bool noRoom;                    // too little free room to begin it
+    bool chosen;                    // a name given in the dialog
+    Outcome outcome;
+    bool writtenAnew;
+  } cases[] = {
+      {"taken", 3, false, false, false, false, false, true, Outcome::Written, false},
+      {"over the limits, as text", 20000, true, true, false, false, false, true, Outcome::Written, false},
+      {"cancelled", 3, false, false, false, false, false, false, Outcome::Cancelled, false},
+      {"text declined", 20000, true, false, false, false, false, true, Outcome::Refused, false},
+      {"refused", 20000, false, false, false, false, false, true, Outcome::Refused, false},
+      {"the write ahead failed", 3, false, false, true, false, false, true, Outcome::Written, true},
+      {"its rename failed", 3, false, false, false, true, false, true, Outcome::Written, true},
+      {"no room for it", 3, false, false, false, false, true, true, Outcome::Written, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zelkor::testing::FaultyFiles files(*real);
+    zelkor::testing::ScriptedPrompter p;
+    ExportJob j = c.rows == 3 ? small : job(c.rows);
+    j.textFormAllowed = c.textAllowed;
+    ExportJob early = j;
+    if (c.aheadFails) early.write = [](Sheet&) { throw Failure(err::AccessDenied, "no room"); };
+    bool anew = false;
+    j.write = [&anew, write = j.write](Sheet& s) {
+      anew = true;
+      write(s);
+    };
+    if (c.textAllowed) p.answers.push_back(c.textTaken);
+    const Path target = dir / "out" / (c.rows == 3 ? "x.txt" : "big.txt");
+    for (const std::string& name : real->list(dir / "out")) real->remove(dir / "out" / name);
+    p.saves.push_back(c.chosen ? std::optional<std::string>(target.string()) : std::nullopt);
+    Outcome outcome;
+    // The write ahead renames once into its hidden name; the next rename
+    // is the one into place.
+    if (c.renameFails) files.failRename(2);
+    if (c.noRoom) files.setFreeSpace(999);
+    {
+      FileAhead ahead(files, early, dir / "data", 1000);
+      outcome = runExport(p, files, j, &ahead).outcome;
+    }
+    EXPECT_EQ(outcome, c.outcome) << ::testing::PrintToString(p.toldLines());
+    EXPECT_EQ(anew, c.writtenAnew);
+    EXPECT_TRUE(real->list(dir / "data").empty()) << real->list(dir / "data").front();
+    if (c.outcome == Outcome::Written) {
+      const std::string got = real->readAll(target);
+      if (c.rows == 3) {
+        EXPECT_EQ(got, want);
+      } else {
+        EXPECT_EQ(std::count(got.begin(), got.end(), '\n'), 20001);
+      }
+    } else {
+      EXPECT_FALSE(real->exists(target));
+    }
+    std::vector<std::string> out = real->list(dir / "out");
+    EXPECT_EQ(out.size(), c.outcome == Outcome::Written ? 1u : 0u);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -469,8 +548,15 @@ TEST(ExportService, ATableFileWrittenFromItsBytesEqualsItsRecordsReadBack) {
         auto write = [&](const Path& out, std::function<void(Sheet&)> body) {
           return exportedText(*files, out, format, compact, size_t(rows), 10, std::move(body));
         };
-        const std::string readBack = write(dir / "back.txt", [&](Sheet& s) { s.Sheet::tableFile(*files, file, 4096); });
-        EXPECT_EQ(write(dir / "bytes.txt", [&](Sheet& s) { s.tableFile(*files, file, 4096); }), readBack);
+        const std::string readBack = write(dir / "back.txt", [&](Sheet& s) {
+          TableFileReader in(*files, file);
+          s.Sheet::tableFile(in, 4096);
+        });
+        EXPECT_EQ(write(dir / "bytes.txt", [&](Sheet& s) {
+                    TableFileReader in(*files, file);
+                    s.tableFile(in, 4096);
+                  }),
+                  readBack);
         if (file == dbf) {
           EXPECT_NE(readBack.find(format == Format::Csv ? "\"a, b\"" : "\"tab\there\""), std::string::npos);
           EXPECT_NE(readBack.find("1.23456789e+11"), std::string::npos);
