@@ -817,12 +817,14 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     // history's last records, and for room of twice felk's records (more
     // than their text takes), so that it never takes the tables' room.
     historyWritten.wait(false);
-    {
+    try {
       auto records = std::make_shared<TableFileReader>(files, out.temporary());
       const uint64_t room = 2 * uint64_t(records->count()) * records->recordLength();
       ExportJob early = job;
       early.write = [records, blockRows](Sheet& sheet) { sheet.tableFile(*records, blockRows); };
       ahead.emplace(files, std::move(early), felkPath.parent_path(), room);
+    } catch (const std::exception&) {
+      // The file is then written after the dialog, from the committed table.
     }
     if (const std::optional<std::string> why = historyFailure()) return notWritten(std::runtime_error(*why));
     out.commit();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <future>
+#include <system_error>
 
 #include "data/codepage.h"
 #include "data/tableexport.h"
@@ -696,7 +697,11 @@ FileAhead::FileAhead(Files& files, ExportJob job, const Path& dir, uint64_t room
   format_ = job.format;
   job.release = nullptr;
   job.beforeWrite = nullptr;
-  writing_ = std::async(std::launch::async, [this, job = std::move(job)] { writeJob(files_, job, scratch_); });
+  try {
+    writing_ = std::async(std::launch::async, [this, job = std::move(job)] { writeJob(files_, job, scratch_); });
+  } catch (const std::system_error&) {
+    // No thread to spare: the file is written once its name is chosen.
+  }
 }
 
 FileAhead::~FileAhead() {
