@@ -1,11 +1,9 @@
 #include "export/database.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -644,18 +642,14 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   Files& files = ctx_.files();
   // Its blocks are half as long as felk's, as they are in memory beside them.
   const size_t historyRows = std::max<size_t>(1, blockRows_ / 2);
-  // Set once its records are all written (or it failed): its commit
-  // takes no more room on the disk.
-  std::atomic<bool> historyWritten = false;
-  auto tellWritten = [&historyWritten] {
-    historyWritten = true;
-    historyWritten.notify_all();
-  };
+  // Ready once its records are all written (its commit takes no more room
+  // on the disk), or once it failed before.
+  std::promise<void> historyWritten;
+  std::future<void> historyWrittenDone = historyWritten.get_future();
   std::future<void> history = std::async(std::launch::async, [&] {
-    struct AtEnd {
-      std::function<void()> run;
-      ~AtEnd() { run(); }
-    } told{tellWritten};
+    // The thread's own from here: any early end breaks it, which readies
+    // the future as well.
+    std::promise<void> written = std::move(historyWritten);
     TableFileWriter out(files, historyPath, historySchema, freeFormat());
     BlockPipe pipe(out);
     for (size_t from = 0; from < set.history.size(); from += historyRows)
@@ -663,7 +657,7 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
                         std::min(historyRows, set.history.size() - from)));
     pipe.finish();
     out.finish();
-    tellWritten();
+    written.set_value();
     out.commit();
   });
   auto historyFailure = [&history]() -> std::optional<std::string> {
@@ -816,7 +810,7 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     // both tables are in place and a name is chosen. It waits for the
     // history's last records, and for room of twice felk's records (more
     // than their text takes), so that it never takes the tables' room.
-    historyWritten.wait(false);
+    historyWrittenDone.wait();
     try {
       auto records = std::make_shared<TableFileReader>(files, out.temporary());
       const uint64_t room = 2 * uint64_t(records->count()) * records->recordLength();

@@ -8,7 +8,8 @@
 //    and type; an empty answer ends the export silently and releases any
 //    scratch copy the export made;
 // 4. the write, atomically, through XlsWriter or DelimitedWriter: a failed
-//    write leaves any old file whole;
+//    write leaves any old file whole (or the rename into place of the
+//    file written ahead, FileAhead below, where there is one);
 // 5. on a failure of the write, the export's failure text (by default
 //    "Please be sure the file where you want to export is not opened!";
 //    error icon, title "Export") with the cause on a second line;

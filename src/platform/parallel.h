@@ -59,7 +59,8 @@ void parallelStableSort(std::vector<T>& v, unsigned threads, Less less) {
     std::stable_sort(v.begin() + std::ptrdiff_t(bounds[i]), v.begin() + std::ptrdiff_t(bounds[i + 1]), less);
   });
   std::vector<T> spare(n);
-  std::vector<T>*from = &v, *to = &spare;
+  std::vector<T>* from = &v;
+  std::vector<T>* to = &spare;
   while (bounds.size() > 2) {
     const size_t runs = bounds.size() - 1, pairs = (runs + 1) / 2;
     parallelFor(pairs, threads, [&](size_t p) {
