@@ -19,6 +19,7 @@
 #include "data/dbf.h"
 #include "data/numfmt.h"
 #include "data/tablecommon.h"
+#include "platform/text.h"
 
 namespace zelkor {
 
@@ -181,22 +182,6 @@ void Table::setNums(std::span<const NumberWrite> writes) {
     }
 }
 
-namespace {
-// Whether every byte is plain ASCII, eight at a time: any high bit is a
-// byte outside it.
-bool isAscii(std::string_view bytes) {
-  uint64_t high = 0;
-  size_t i = 0;
-  for (; i + 8 <= bytes.size(); i += 8) {
-    uint64_t word;
-    std::memcpy(&word, bytes.data() + i, 8);
-    high |= word;
-  }
-  for (; i < bytes.size(); ++i) high |= uint64_t(static_cast<unsigned char>(bytes[i]));
-  return (high & 0x8080808080808080ull) == 0;
-}
-}  // namespace
-
 void Table::setTexts(Field f, std::span<const int> recs, std::string_view bytes) {
   const TextWrite one[] = {{f, recs, bytes}};
   setTexts(one);
@@ -220,7 +205,7 @@ void Table::setTexts(std::span<const TextWrite> writes) {
   }
   const unsigned threads = total < (size_t(1) << 18) ? 1 : threadsUpTo(8);
   std::vector<uint8_t> ascii(writes.size(), 0);
-  parallelFor(writes.size(), threads, [&](size_t j) { ascii[j] = isAscii(writes[j].bytes) ? 1 : 0; });
+  parallelFor(writes.size(), threads, [&](size_t j) { ascii[j] = text::isAscii(writes[j].bytes) ? 1 : 0; });
   for (size_t j = 0; j < writes.size(); ++j)
     if (!ascii[j])
       throw Failure(err::InvalidArgument,

@@ -615,10 +615,7 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
       boxed.push_back(r);
       countries.append(shortCode).append(countryWidth - std::min(countryWidth, shortCode.size()), ' ');
     }
-    auto ascii = [](std::string_view bytes) {
-      return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    };
-    if (plain && ascii(codes) && ascii(countries)) {
+    if (plain && text::isAscii(codes) && text::isAscii(countries)) {
       const Table::TextWrite writes[] = {{code, all, codes}, {country, boxed, countries}};
       block.setTexts(writes);
       return block;

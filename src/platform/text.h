@@ -3,6 +3,8 @@
 // field and file names are matched whatever their case) and trimming of
 // the blanks that fixed-width fields carry.
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -31,11 +33,18 @@ inline bool equalsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 // Plain ASCII: the same bytes in every code page the tables use, so a
-// text of them needs no conversion.
+// text of them needs no conversion. Eight bytes at a time, as the bulk
+// writes check long runs of texts: any high bit is a byte outside it.
 inline bool isAscii(std::string_view s) {
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
+  uint64_t high = 0;
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, s.data() + i, 8);
+    high |= word;
+  }
+  for (; i < s.size(); ++i) high |= uint64_t(static_cast<unsigned char>(s[i]));
+  return (high & 0x8080808080808080ull) == 0;
 }
 
 // Blanks (and the NUL bytes some writers pad with) at the ends.
