@@ -128,17 +128,19 @@ Table& TableStore::open(int slot, std::string_view nameOrPath, bool empty, OpenO
     throw Failure(err::FileMissing, "File " + pathFor(nameOrPath).string() + " does not exist.");
   }
   if (empty) table->zap();
+  return hold(slot, std::move(table));
+}
+
+Table& TableStore::hold(int slot, std::shared_ptr<Table> table) {
   reserved_.erase(slot);
-  slots_[slot] = table;
-  return *table;
+  Table& held = *table;
+  slots_[slot] = Held{std::move(table), ++lastGeneration_};
+  return held;
 }
 
 Table& TableStore::put(int slot, Table table) {
   close(slot);
-  reserved_.erase(slot);
-  auto p = std::make_shared<Table>(std::move(table));
-  slots_[slot] = p;
-  return *p;
+  return hold(slot, std::make_shared<Table>(std::move(table)));
 }
 
 void TableStore::reserve(int slot, std::string_view tableName) {
@@ -148,7 +150,7 @@ void TableStore::reserve(int slot, std::string_view tableName) {
 
 Table* TableStore::find(int slot) {
   auto it = slots_.find(slot);
-  return it == slots_.end() ? nullptr : it->second.get();
+  return it == slots_.end() ? nullptr : it->second.table.get();
 }
 
 Table& TableStore::at(int slot) {
@@ -166,12 +168,24 @@ bool TableStore::isOpen(int slot) const { return slots_.count(slot) != 0; }
 
 std::string TableStore::slotName(int slot) const {
   auto it = slots_.find(slot);
-  if (it != slots_.end()) return it->second->name();
+  if (it != slots_.end()) return it->second.table->name();
   auto r = reserved_.find(slot);
   return r == reserved_.end() ? std::string() : r->second;
 }
 
+std::uint64_t TableStore::generation(int slot) const {
+  auto it = slots_.find(slot);
+  return it == slots_.end() ? 0 : it->second.generation;
+}
+
 void TableStore::close(int slot) { slots_.erase(slot); }
+
+bool TableStore::closeIfStill(int slot, std::uint64_t generation) {
+  auto it = slots_.find(slot);
+  if (it == slots_.end() || it->second.generation != generation) return false;
+  slots_.erase(it);
+  return true;
+}
 
 void TableStore::closeAll() {
   slots_.clear();

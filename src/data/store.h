@@ -4,7 +4,10 @@
 // and the scratch tables that live in memory.
 //
 // - A slot holds at most one table; opening a table in a slot closes what
-//   was there.
+//   was there. Each table put into a slot gets a generation of its own,
+//   never given twice in a store's life, so that a holder that closes "its"
+//   table names the generation it opened and never closes a successor that
+//   happens to sit at the same address (or is the same kept work table).
 // - A bare table name is found in baze (whatever its letter case); a name
 //   with a folder is a path under the working folder.
 // - A table whose layout is declared and whose file is missing is created
@@ -14,6 +17,7 @@
 // - A slot that a table was meant for but whose owner declared no layout
 //   stays empty; using it is a Failure naming the slot and the table.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -85,7 +89,13 @@ class TableStore {
   bool isOpen(int slot) const;
   // The name of the table of a slot, or of the table it is reserved for.
   std::string slotName(int slot) const;
+  // The generation of the table in a slot (0 when the slot is empty): a
+  // number that each open or put gives anew.
+  std::uint64_t generation(int slot) const;
   void close(int slot);
+  // Closes the slot only if the table standing there is the one of that
+  // generation; true when it closed.
+  bool closeIfStill(int slot, std::uint64_t generation);
   void closeAll();
   std::vector<int> openSlots() const;
 
@@ -101,7 +111,14 @@ class TableStore {
   Path work_;
   Path data_;
   const LayoutRegistry& layouts_;
-  std::map<int, std::shared_ptr<Table>> slots_;
+  struct Held {
+    std::shared_ptr<Table> table;
+    std::uint64_t generation = 0;
+  };
+  Table& hold(int slot, std::shared_ptr<Table> table);
+
+  std::map<int, Held> slots_;
+  std::uint64_t lastGeneration_ = 0;
   std::map<int, std::string> reserved_;
   std::map<std::string, std::shared_ptr<Table>> memory_;   // work tables by name
   std::map<std::string, std::shared_ptr<Table>> scratch_;
@@ -115,10 +132,15 @@ class TableStore {
 class OpenFor {
  public:
   OpenFor(TableStore& store, int slot, std::string_view name) : store_(store), slot_(slot) {
-    if (store.locate(name)) table_ = &store.open(slot, name);
+    if (store.locate(name)) {
+      table_ = &store.open(slot, name);
+      generation_ = store.generation(slot);
+    }
   }
+  // Closes only the table it opened: one that another holder opened in the
+  // slot since stays.
   ~OpenFor() {
-    if (table_) store_.close(slot_);
+    if (table_) store_.closeIfStill(slot_, generation_);
   }
   OpenFor(const OpenFor&) = delete;
   OpenFor& operator=(const OpenFor&) = delete;
@@ -130,6 +152,7 @@ class OpenFor {
   TableStore& store_;
   int slot_;
   Table* table_ = nullptr;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace zelkor

@@ -111,10 +111,11 @@ ScreenTable::ScreenTable(TableStore& store, std::string_view name, bool empty)
     return;
   }
   table_ = &store.open(slot_, name, empty);
+  generation_ = store.generation(slot_);
 }
 
 ScreenTable::~ScreenTable() {
-  if (owned_ && store_.find(slot_) == table_) store_.close(slot_);
+  if (owned_) store_.closeIfStill(slot_, generation_);
 }
 
 }  // namespace zelkor::privatescreens

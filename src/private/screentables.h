@@ -92,6 +92,7 @@
 // window holds in its slot already (the examples' launcher and `quilp`) is
 // shared and left open.
 
+#include <cstdint>
 #include <string_view>
 
 #include "data/store.h"
@@ -116,7 +117,8 @@ class ScreenTable {
   // holder has open in its slot already is shared (and emptied when
   // `empty`), and stays open when this object ends.
   ScreenTable(TableStore& store, std::string_view name, bool empty = false);
-  // Closes the slot it opened, unless another table was opened there since.
+  // Closes the slot it opened, unless another table was opened there since
+  // (told by the store's generation, never by the table's address).
   ~ScreenTable();
   ScreenTable(const ScreenTable&) = delete;
   ScreenTable& operator=(const ScreenTable&) = delete;
@@ -130,6 +132,7 @@ class ScreenTable {
   TableStore& store_;
   int slot_;
   Table* table_;
+  std::uint64_t generation_ = 0;
   bool owned_ = true;
 };
 

@@ -68,6 +68,37 @@ TEST_F(StoreFixture, DeclaredLayoutsCreateMissingFilesAndWorkTablesStayInMemory)
   EXPECT_EQ(store.open(31, "clsgridtables", /*empty=*/true).count(), 0);
 }
 
+// A holder closes only the table it opened, even when its successor in the
+// slot stands at the same address: a kept work table opened again, or a put
+// that reuses the freed table's memory.
+TEST_F(StoreFixture, AHolderClosesOnlyTheGenerationItOpened) {
+  ship("filters.dbf", {C("x", 1)}, 1);
+  layouts.add("work", {C("x", 1)}, /*memoryOnly=*/true);
+  TableStore store(*files, dir.path(), baze, layouts);
+  EXPECT_EQ(store.generation(9), 0u);
+
+  const Table& first = store.open(9, "work");
+  const std::uint64_t opened = store.generation(9);
+  EXPECT_EQ(&store.open(9, "work"), &first) << "the same kept table, a new opener";
+  EXPECT_NE(store.generation(9), opened);
+  EXPECT_FALSE(store.closeIfStill(9, opened));
+  EXPECT_TRUE(store.isOpen(9));
+  EXPECT_TRUE(store.closeIfStill(9, store.generation(9)));
+  EXPECT_FALSE(store.isOpen(9));
+
+  {
+    OpenFor guard(store, 9, "filters");
+    ASSERT_TRUE(guard);
+    for (int i = 0; i < 8; ++i) store.put(9, Table("other", {C("y", 1)}));
+  }
+  ASSERT_TRUE(store.isOpen(9)) << "the guard closed a table another holder put there";
+  EXPECT_EQ(store.at(9).name(), "other");
+  {
+    OpenFor guard(store, 9, "filters");
+  }
+  EXPECT_FALSE(store.isOpen(9));
+}
+
 TEST_F(StoreFixture, AReservedSlotNamesItsTableWhenUsed) {
   TableStore store(*files, dir.path(), baze, layouts);
   store.reserve(37, "meciuriupcoming");
