@@ -1,9 +1,10 @@
 #pragma once
-// The windows the toolbar, the home page and the More popup open by name:
-// what the user is told while a window's subsystem is not built yet, and
-// which windows are not part of the program at all (the separately sold
-// Quandrel module and screens made for single customers that this program
-// does not carry).
+// The windows the toolbar, the home page, the More popup and the pages'
+// menus open by name, with the caption of their notice, and which of them
+// are not part of the program at all (the separately sold Quandrel module
+// and screens made for single customers that this program does not carry).
+// The main window enters every name here that no subsystem registered as
+// outside the program (app/ui/windows.h).
 
 #include <span>
 #include <string_view>
@@ -12,7 +13,7 @@ namespace zelkor::app {
 
 struct WindowName {
   std::string_view name;
-  std::string_view caption;  // "The rating maker": "... is not built yet."
+  std::string_view caption;  // "The Quandrel module": "... is not available ..."
   bool outside = false;      // not part of the program: "... is not available"
 };
 

@@ -45,6 +45,11 @@ void WindowRegistry::addNotBuilt(std::string name, std::string caption) {
 
 bool WindowRegistry::knows(std::string_view name) const { return entry(name) != nullptr; }
 
+WindowRegistry::Kind WindowRegistry::kindOf(std::string_view name) const {
+  const Entry* e = entry(name);
+  return e ? e->kind : Kind::Unknown;
+}
+
 WindowRegistry::Entry* WindowRegistry::entry(std::string_view name) {
   auto it = entries_.find(lower(name));
   return it == entries_.end() ? nullptr : &it->second;

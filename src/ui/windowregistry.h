@@ -72,6 +72,10 @@ class WindowRegistry {
   // A window of a subsystem that is not built yet.
   void addNotBuilt(std::string name, std::string caption = {});
   bool knows(std::string_view name) const;
+  // What a name stands for: a window the program makes, one outside it, one
+  // not built yet, or nothing (an open() of it is a Failure).
+  enum class Kind { Unknown, Built, Outside, NotBuilt };
+  Kind kindOf(std::string_view name) const;
 
   // ---- use ----
   // An unknown name is a Failure (err::NotFound): a window was registered
@@ -84,7 +88,6 @@ class WindowRegistry {
   void closeAll();
 
  private:
-  enum class Kind { Built, Outside, NotBuilt };
   struct Entry {
     Kind kind = Kind::Built;
     std::string caption;

@@ -277,14 +277,12 @@ WindowAnswer NavigationUi::openWindow(std::string_view name, const WindowArgs& a
 }
 
 void NavigationUi::announceWindow(std::string_view name) {
-  // A window no subsystem registered yet is announced as such: not built,
-  // or not part of the program at all.
+  // Every part of the program registers its windows at start, so a name no
+  // subsystem registered is not part of the program.
   ui::WindowRegistry& reg = w_.windows();
   if (reg.knows(name)) return;
   const WindowName* info = navigationWindow(name);
-  const std::string caption = info ? std::string(info->caption) : std::string();
-  if (info && info->outside) reg.addOutside(std::string(name), caption);
-  else reg.addNotBuilt(std::string(name), caption);
+  reg.addOutside(std::string(name), info ? std::string(info->caption) : std::string());
 }
 
 bool NavigationUi::isWindowOpen(std::string_view name) const { return w_.windows().isOpen(name); }

@@ -71,8 +71,8 @@ class NavigationUi : public QObject, public Frame {
   WindowAnswer openWindow(std::string_view name, const WindowArgs& args = {},
                           std::function<void()> onClosed = {}) override;
   bool isWindowOpen(std::string_view name) const override;
-  // A window no subsystem registered is made known as not built yet, or
-  // as outside the program (windownames.h): opening it says so.
+  // A window no subsystem registered is made known as outside the program
+  // (windownames.h): opening it says so.
   void announceWindow(std::string_view name);
   bool raiseWindow(std::string_view name) override;
 

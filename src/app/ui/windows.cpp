@@ -1,5 +1,7 @@
 #include "app/ui/windows.h"
 
+#include <string>
+
 #include <QPixmap>
 
 #include "advancedgoals/ui/windows.h"
@@ -9,6 +11,7 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/pageframe.h"
 #include "app/navigation.h"
+#include "app/windownames.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/shownrows.h"
 #include "betting/store.h"
@@ -113,6 +116,11 @@ void registerWindows(MainWindow& w) {
   reg.add(
       "frmmessagefilter",
       [&ctx](QWidget* parent, const ui::WindowArgs&) { return ui::makeFilterNotice(parent, logo(ctx)); }, modal);
+
+  // Last, once every subsystem has registered: the names the openers pass
+  // that nothing registered are outside the program.
+  for (const WindowName& n : navigationWindows())
+    if (!reg.knows(n.name)) reg.addOutside(std::string(n.name), std::string(n.caption));
 }
 
 }  // namespace zelkor::app

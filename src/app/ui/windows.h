@@ -1,8 +1,10 @@
 #pragma once
 // The windows other code opens by name through the main window's registry
 // (`w.windows().open("frmsplash")`). Each subsystem registers its windows
-// here, one line each; windows outside the program are registered with
-// addOutside(), those of a subsystem not built yet with addNotBuilt().
+// here, one line each. Every name of app/windownames.h that no subsystem
+// registered is then entered as outside the program, so that each opener,
+// whoever calls it and whenever, gets a real window or the "not available"
+// notice, never an unknown window (which would reach the error handler).
 
 namespace zelkor::privatescreens::ui {
 struct PrivateHost;
