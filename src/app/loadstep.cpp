@@ -186,7 +186,7 @@ bool loadStep(Context& ctx, const LoadHooks& hooks, std::string_view caption) {
   recoverBackup(files, folders);
   FileSwap::recover(files, folders.baze);
   // Temporaries that a kill left in the folders the program writes.
-  for (const Path& dir : {folders.work, folders.baze, folders.erori, folders.updates})
+  for (const Path& dir : {folders.work, folders.baze, folders.erori, folders.updates, folders.exports})
     removeStaleTemporaries(files, dir);
 
   // 3-5. Program-wide state.

@@ -16,10 +16,12 @@
 //  4. Memo blocks are only ever added after the memo file's end, and a
 //     memo is synced before a record points at it; a rewrite compacts them.
 //     Records that share a memo in memory (they pointed at one block, or
-//     were copied from one record) share one block in a rewritten file:
-//     since a changed memo always gets a new block, sharing stays safe. A
-//     rewrite first checks that the disk holds the new files beside the
-//     old ones, and without the room leaves the table as it was.
+//     were copied from one record) share one block in a rewritten file and
+//     in the records of one append: since a changed memo always gets a new
+//     block, sharing stays safe. A rewrite first checks that the disk holds
+//     the new files beside the old ones, an append that it holds the new
+//     records and memos, and without the room each leaves the table as it
+//     was.
 //  5. Nothing else is synced during a session: a power cut can cost the
 //     last changes, never a table that does not open.
 
@@ -98,6 +100,30 @@ using Kind = Column::Kind;
 using text::lower;
 
 Path markerOf(const Path& dbf) { return Path(dbf.string() + ".swap"); }
+
+std::string megabytes(uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
+
+// The memo blocks that the records `rows` take at most, each memo once as
+// the writers share them: its text (never shorter than its stored bytes)
+// and the block's own bytes, rounded up to whole blocks.
+uint64_t memoBytesToWrite(const Table& t, std::span<const int> rows, uint64_t block) {
+  uint64_t bytes = 0;
+  std::unordered_set<const std::string*> seen;
+  for (const auto& cp : DbfAccess::cols(t)) {
+    const Column& c = *cp;
+    if (c.kind != Kind::Memo) continue;
+    for (int rec : rows) {
+      const std::string& text = memoText(c.memo[size_t(rec - 1)]);
+      if (text.empty() || !seen.insert(&text).second) continue;
+      bytes += (uint64_t(text.size()) + 16 + block - 1) / block * block;
+    }
+  }
+  return bytes;
+}
+
+// The block of each memo written in one call, by its text in memory and by
+// whether it is stored as binary: records that share a memo share its block.
+using WrittenMemos = std::unordered_map<const std::string*, uint32_t>[2];
 
 // ---- the write-through backing ----
 
@@ -203,6 +229,9 @@ class FileBacking : public Backing {
 
   void appended(const Table& t, int first, int count) override {
     checkWritable();
+    // Refused before anything is written, the table and its files go on
+    // as they were.
+    checkRoomToAppend(t, first, count);
     const uint64_t oldEnd = recordOffset(first);
     try {
       writeRecords(t, first, count);
@@ -277,9 +306,28 @@ class FileBacking : public Backing {
                  CodePage(codePageOfDriver(format_.codePage))};
   }
 
+  // A Failure (err::DiskFull) when the disk lacks the room for the records
+  // first..first+count-1 and their memos.
+  void checkRoomToAppend(const Table& t, int first, int count) {
+    uint64_t need = uint64_t(count) * uint64_t(layout_.recordLength) + 1;
+    if (memo_) {
+      std::vector<int> rows(static_cast<size_t>(count));
+      for (int k = 0; k < count; ++k) rows[size_t(k)] = first + k;
+      need += memoBytesToWrite(t, rows, uint64_t(memoHeader_.blockSize));
+    }
+    const Path dir = path_.parent_path().empty() ? Path(".") : path_.parent_path();
+    const uint64_t free = files_.freeSpace(dir);
+    if (free >= need) return;
+    throw Failure(err::DiskFull, "There is not enough free space on the disk of " + printableName(dir.string()) +
+                                     " to add " + std::to_string(count) + (count == 1 ? " record" : " records") +
+                                     " to the table " + printableName(path_.filename().string()) + " (" +
+                                     megabytes(need) + " needed, " + megabytes(free) +
+                                     " free); the table was left as it was.");
+  }
+
   // Records first..first+count-1 and their memos, then the end-of-file
   // byte, all made durable: a power cut after the count is written finds
-  // them whole.
+  // them whole. Records that share a memo share its one new block.
   void writeRecords(const Table& t, int first, int count) {
     Codec codec = codecFor(t);
     const auto& cols = DbfAccess::cols(t);
@@ -288,10 +336,12 @@ class FileBacking : public Backing {
     const int batch = std::max(1, int((1 << 20) / len));
     std::vector<char> buf;
     bool memos = false;
+    WrittenMemos written;
     for (int at = first; at < first + count; at += batch) {
       int n = std::min(batch, first + count - at);
       buf.assign(size_t(n) * len + 1, ' ');
-      for (int k = 0; k < n; ++k) memos |= encodeRecord(codec, t, cs, at + k, buf.data() + size_t(k) * len);
+      for (int k = 0; k < n; ++k)
+        memos |= encodeRecord(codec, t, cs, at + k, buf.data() + size_t(k) * len, &written);
       bool last = at + n == first + count;
       if (last) buf[size_t(n) * len] = kEof;
       dbf_->write(recordOffset(at), buf.data(), size_t(n) * len + (last ? 1 : 0));
@@ -311,13 +361,27 @@ class FileBacking : public Backing {
     }
   }
 
-  // True when a memo was written.
-  bool encodeRecord(const Codec& codec, const Table& t, const std::vector<const Column*>& cs, int rec, char* dst) {
+  // True when a memo was written. With `written`, a memo already written
+  // in the same call is pointed at, not written again.
+  bool encodeRecord(const Codec& codec, const Table& t, const std::vector<const Column*>& cs, int rec, char* dst,
+                    WrittenMemos* written = nullptr) {
     bool memos = false;
     dst[0] = t.isDeleted(rec) ? '*' : ' ';
     for (size_t i = 0; i < schema_.size(); ++i) {
       uint32_t block = 0;
-      if (cs[i]->kind == Kind::Memo) memos |= (block = writeMemo(codec, *cs[i], i, rec)) != 0;
+      if (cs[i]->kind == Kind::Memo) {
+        const MemoText& memo = cs[i]->memo[size_t(rec - 1)];
+        if (!written || memoText(memo).empty()) {
+          memos |= (block = writeMemo(codec, *cs[i], i, rec)) != 0;
+        } else {
+          auto [shared, fresh] = (*written)[schema_[i].binary ? 1 : 0].try_emplace(memo.get(), 0);
+          if (fresh) {
+            shared->second = writeMemo(codec, *cs[i], i, rec);
+            memos = true;
+          }
+          block = shared->second;
+        }
+      }
       codec.encodeField(t, *cs[i], i, rec, dst + layout_.offsets[i], block);
     }
     codec.encodeNullFlags(cs, rec, dst);
@@ -558,8 +622,6 @@ void writeRecordsWithoutMemos(File& out, uint64_t& at, const Codec& codec, const
   finishWrite();
 }
 
-std::string megabytes(uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
-
 }  // namespace
 
 uint64_t bytesToWrite(const Table& t, const TableFormat& format, const std::vector<int>& rows) {
@@ -567,22 +629,8 @@ uint64_t bytesToWrite(const Table& t, const TableFormat& format, const std::vect
   const RecordLayout layout = layoutOf(schema, format);
   uint64_t bytes = uint64_t(layout.headerLength) + uint64_t(rows.size()) * uint64_t(layout.recordLength) + 1;
   if (layout.memo == RecordLayout::Memo::None) return bytes;
-  // Each memo once, as writeDbf shares them: its text (never shorter than
-  // its stored bytes), the block's own bytes, rounded up to whole blocks.
   const uint64_t block = uint64_t(blockSizeOf(format));
-  bytes += uint64_t(kMemoHeaderSize) + block;
-  const auto& cols = DbfAccess::cols(t);
-  std::unordered_set<const std::string*> seen;
-  for (size_t i = 0; i < schema.size(); ++i) {
-    const Column& c = *cols[i];
-    if (c.kind != Kind::Memo) continue;
-    for (int rec : rows) {
-      const std::string& text = memoText(c.memo[size_t(rec - 1)]);
-      if (text.empty() || !seen.insert(&text).second) continue;
-      bytes += (uint64_t(text.size()) + 16 + block - 1) / block * block;
-    }
-  }
-  return bytes;
+  return bytes + uint64_t(kMemoHeaderSize) + block + memoBytesToWrite(t, rows, block);
 }
 
 void checkRoomFor(Files& files, const Path& path, const Table& t, const TableFormat& format,
@@ -635,9 +683,7 @@ void writeDbf(Files& files, const Path& path, const Table& t, const TableFormat&
   std::vector<char> buf;
   uint64_t memoAt = uint64_t(memoWriter->firstBlock()) * uint64_t(memoWriter->blockSize());
   std::string memoBuf;
-  // The block of each memo already written, by its text in memory and by
-  // whether it is stored as binary.
-  std::unordered_map<const std::string*, uint32_t> written[2];
+  WrittenMemos written;
   for (size_t start = 0; start < rows.size(); start += batch) {
     size_t n = std::min(batch, rows.size() - start);
     buf.assign(n * len, ' ');

@@ -477,8 +477,9 @@ bool plainOrAbsent(const Path& p) {
 // The steps of a marker, checked: every name a bare file name of the
 // marker's folder, every member of the marker's own group (the stem of the
 // name before ".swap": "t.dbf.swap" holds t.dbf and its memo t.fpt), every
-// temporary named as our writers name them, and no link anywhere. Anything
-// else is refused whole, before any step is taken.
+// temporary named as our writers name them, a removal only beside the
+// rename of the table itself, and no link anywhere. Anything else is
+// refused whole, before any step is taken.
 std::vector<MarkerStep> checkedSteps(const std::string& text, const Path& marker) {
   std::string own = marker.filename().string();
   const std::string suffix = ".swap";
@@ -528,6 +529,14 @@ std::vector<MarkerStep> checkedSteps(const std::string& text, const Path& marker
     }
     steps.push_back(std::move(step));
   }
+  // A memo of another layout is removed only as its table is written anew
+  // without it: a removal alone would cost the memos of a table that stays,
+  // on any open, reading ones included.
+  const bool tableRenamed = std::any_of(steps.begin(), steps.end(), [&](const MarkerStep& s) {
+    return s.rename && text::lower(s.target) == text::lower(own);
+  });
+  for (const MarkerStep& s : steps)
+    if (!s.rename && !tableRenamed) refuse(quoted(s.target) + " is removed without its table written anew");
   return steps;
 }
 }  // namespace

@@ -175,13 +175,17 @@ struct Run {
   }
   std::string what() const { return (cap ? "download of " : "upload of ") + printableName(remote); }
 
-  // The size cap against `bytes` (announced or arrived); false once stopped.
-  bool withinCap(uint64_t bytes) {
+  // The size cap against `bytes`, the size the server stated or the bytes
+  // arrived so far; false once stopped. A stated size is told as the
+  // server's word: none of it may have arrived.
+  bool withinCap(uint64_t bytes, bool stated) {
     if (!cap || bytes <= *cap) return true;
     const std::string why = expected ? "the file should have " + std::to_string(*expected) + " bytes"
                                      : "no file of this kind is larger than " + kilobytes(*cap);
-    stop(TransferError::BadFile, "The " + what() + " from " + printableName(host) + " was stopped at " +
-                                     kilobytes(bytes) + ": " + why + "." + keptNote);
+    const std::string where = stated ? ": the server stated a size of " + std::to_string(bytes) + " bytes, but "
+                                     : " at " + kilobytes(bytes) + ": ";
+    stop(TransferError::BadFile,
+         "The " + what() + " from " + printableName(host) + " was stopped" + where + why + "." + keptNote);
     return false;
   }
 
@@ -243,7 +247,7 @@ struct Run {
     if (!up && dltotal > 0) {
       // A server that announces more than the file may hold is stopped
       // before the bytes arrive.
-      if (!r.withinCap(uint64_t(dltotal))) return 1;
+      if (!r.withinCap(uint64_t(dltotal), true)) return 1;
       if (!r.knownTotal) r.knownTotal = uint64_t(dltotal);
     }
     if (up && ultotal > 0) r.knownTotal = uint64_t(ultotal);
@@ -455,7 +459,7 @@ struct Sink {
   static size_t onData(char* data, size_t size, size_t n, void* self) {
     Sink& s = *static_cast<Sink*>(self);
     size_t bytes = size * n;
-    if (!s.run->withinCap(s.written + bytes)) return 0;  // curl ends with CURLE_WRITE_ERROR
+    if (!s.run->withinCap(s.written + bytes, false)) return 0;  // curl ends with CURLE_WRITE_ERROR
     try {
       s.file->write(s.written, data, bytes);
     } catch (...) {
@@ -551,7 +555,12 @@ uint64_t Transfer::download(const FtpServer& server, std::string_view remoteName
     try {
       options.check(temp->path());
     } catch (const std::exception& e) {
-      throw TransferFailure(TransferError::BadFile, "The downloaded file " + f + " is not valid: " + e.what(),
+      // The check names the file it opened, a hidden temporary that is gone
+      // once this returns: the user knows the file it would have replaced.
+      std::string why = e.what();
+      replaceAll(why, temp->path().string(), target.string());
+      replaceAll(why, temp->path().filename().string(), target.filename().string());
+      throw TransferFailure(TransferError::BadFile, "The downloaded file " + f + " is not valid: " + why,
                             run.statement);
     }
   }

@@ -190,11 +190,12 @@ TEST(LoadStep, StaleTemporariesOfTheAtomicWriterAreRemoved) {
   Files& files = mf.files();
   const Folders& f = mf.folders();
   files.createDirectories(f.updates);
+  files.createDirectories(f.exports);
   const std::vector<Path> stale = {f.baze / ".meciuri.dbf.tmp4242-17-3", f.baze / ".fupdateu.dbf.tmp1-2-30.dbf",
                                    f.erori / ".erori.dbf.tmp7-7-7", f.work / ".0.txt.tmp12-345-6",
-                                   f.updates / ".odds.7z.tmp9-9-9.7z"};
+                                   f.updates / ".odds.7z.tmp9-9-9.7z", f.exports / ".240315203000.csv.tmp31-4-1"};
   const std::vector<Path> other = {f.baze / "notes.tmp1-2-3", f.baze / ".hidden", f.baze / ".x.tmp12-3",
-                                   f.baze / ".x.tmp1-2-3.d b", f.work / "imagini.tmp"};
+                                   f.baze / ".x.tmp1-2-3.d b", f.work / "imagini.tmp", f.exports / "240315203000.csv"};
   for (const Path& p : stale) files.writeAll(p, "half written");
   for (const Path& p : other) files.writeAll(p, "the user's");
   ASSERT_TRUE(load(mf.ctx()));

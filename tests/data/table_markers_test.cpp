@@ -41,6 +41,7 @@ struct Folder {
     Table::create(*files, baze / "other.dbf", {C("code", 4)});
     files->writeAll(outside / "victim.dbf", "precious");
     files->writeAll(baze / ".t.dbf.tmp1-2-3", "not a table");
+    files->writeAll(baze / "t.fpt", "a memo file");
   }
   // The open refuses the marker, naming it, and nothing changes anywhere.
   void expectRefused() {
@@ -73,6 +74,8 @@ TEST(Markers, APlantedMarkerChangesNothingAndIsReported) {
       // line would delete it on any open, reading ones included.
       {"a removal of the table itself", "D t.dbf\n"},
       {"a removal of the table itself in capitals", "R .t.dbf.tmp1-2-3\tt.dbf\nD T.DBF\n"},
+      // Our writers remove a memo only as they write its table anew.
+      {"a removal of the memo alone", "D t.fpt\n"},
   };
   for (const Planted& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,6 +85,21 @@ TEST(Markers, APlantedMarkerChangesNothingAndIsReported) {
     f.files->writeAll(f.baze / "t.dbf.swap", text);
     f.expectRefused();
   }
+}
+
+// The marker of a rewrite that drops a memo file of another layout: the
+// new table takes its name and the memo goes.
+TEST(Markers, ARemovalBesideTheRenameOfItsTableIsFinished) {
+  Folder f;
+  Table fresh("t", {C("code", 4)}, TableFormat{});
+  f.files->remove(f.baze / ".t.dbf.tmp1-2-3");
+  fresh.setStr(Field{0}, fresh.append(), "new");
+  fresh.saveAs(*f.files, f.baze / ".t.dbf.tmp1-2-3");
+  f.files->writeAll(f.baze / "t.dbf.swap", "R .t.dbf.tmp1-2-3\tt.dbf\nD t.fpt\n");
+  Table t = Table::open(*f.files, f.baze / "t.dbf");
+  EXPECT_EQ(t.str(Field{0}, 1), "new");
+  EXPECT_FALSE(f.files->exists(f.baze / "t.fpt"));
+  EXPECT_FALSE(f.files->exists(f.baze / "t.dbf.swap"));
 }
 
 TEST(Markers, LinksAreNeverFollowed) {

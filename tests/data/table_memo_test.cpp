@@ -323,4 +323,50 @@ TEST(Memos, ARewriteWithoutRoomOnTheDiskLeavesTheTable) {
   EXPECT_TRUE(back.str(back.field("notes"), 200) == big);
 }
 
+// Copies of records that share one memo block share one new block in the
+// table they are appended to, and an append the disk has no room for is
+// refused before anything is written.
+TEST(Memos, AnAppendOfRecordsSharingAMemoWritesItOnceAndChecksTheRoom) {
+  auto real = makeRealFiles();
+  TempDir dir;
+  const std::string big(64 * 1024, 'm');
+  const int n = 200;  // 13 MB of memo file if each copy took its own block
+  {
+    Table t("t", {C("name", 8), M("notes")}, TableFormat{});
+    t.setStr(t.field("notes"), t.append(), big);
+    for (int i = 2; i <= n; ++i) t.setStr(t.field("name"), t.append(), std::to_string(i));
+    t.saveAs(*real, dir / "t.dbf");
+  }
+  pointAt(*real, dir / "t.dbf", std::vector<uint32_t>(size_t(n), 512 / 64), true);
+  const Table source = Table::open(*real, dir / "t.dbf", OpenOptions{true, false});
+  {
+    Table u = Table::create(*real, dir / "u.dbf", {C("name", 8), M("notes")});
+    u.setStr(u.field("name"), u.append(), "first");
+  }
+  const std::string dbf = real->readAll(dir / "u.dbf"), fpt = real->readAll(dir / "u.fpt");
+  zelkor::testing::FaultyFiles faulty(*real);
+  Table u = Table::open(faulty, dir / "u.dbf");
+  faulty.setFreeSpace(32 * 1024);
+  try {
+    u.appendRecords(source, source.rows());
+    ADD_FAILURE() << "appended";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.number(), err::DiskFull);
+    EXPECT_NE(f.message().find("u.dbf"), std::string::npos) << f.message();
+  }
+  EXPECT_EQ(u.recordCount(), 1);
+  EXPECT_TRUE(real->readAll(dir / "u.dbf") == dbf);
+  EXPECT_TRUE(real->readAll(dir / "u.fpt") == fpt);
+
+  faulty.setFreeSpace(1 << 20);
+  u.appendRecords(source, source.rows());
+  EXPECT_LT(real->open(dir / "u.fpt", Access::Read)->size(), 2 * big.size());
+  u.setStr(u.field("notes"), 2, "changed");
+  Table back = Table::open(*real, dir / "u.dbf");
+  ASSERT_EQ(back.recordCount(), n + 1);
+  EXPECT_EQ(back.str(back.field("notes"), 2), "changed");
+  EXPECT_TRUE(back.str(back.field("notes"), 3) == big);
+  EXPECT_TRUE(back.str(back.field("notes"), n + 1) == big);
+}
+
 }  // namespace

@@ -263,11 +263,18 @@ TEST_F(TransferTest, WrongSizeFailedCheckAndFailedLocalWritesKeepTheOldFile) {
   TransferFailure f = failureOf([&] { transfer.download(serverOf(ftp), "fupdateu.dbf", local / "old.dbf", sized); });
   EXPECT_EQ(f.kind(), TransferError::BadFile);
 
+  // The check's words name the file the download would replace, not the
+  // hidden temporary it opened.
   DownloadOptions checked = quick();
-  checked.check = [](const Path&) { throw Failure(err::NotATable, "not a table"); };
+  checked.check = [](const Path& temp) {
+    throw Failure(err::NotATable, "The table " + temp.string() + " is not a table (" + temp.filename().string() + ")");
+  };
   f = failureOf([&] { transfer.download(serverOf(ftp), "fupdateu.dbf", local / "old.dbf", checked); });
   EXPECT_EQ(f.kind(), TransferError::BadFile);
-  EXPECT_NE(f.message().find("not a table"), std::string::npos);
+  EXPECT_NE(f.message().find("The table " + (local / "old.dbf").string() + " is not a table (old.dbf)"),
+            std::string::npos)
+      << f.message();
+  EXPECT_EQ(f.message().find(".tmp"), std::string::npos) << f.message();
   EXPECT_EQ(files->readAll(local / "old.dbf"), "the old table");
   expectLocalFiles({"old.dbf"});
 
@@ -312,6 +319,11 @@ TEST_F(TransferTest, EndlessTricklingAndUnannouncedDownloadsAreStopped) {
        [](DownloadOptions& o) { o.limitKb = 100; }, TransferError::BadFile, "larger than 100 KB"},
       {"announced size past the limit", {}, "fupdateu.dbf", [](DownloadOptions& o) { o.limitKb = 100; },
        TransferError::BadFile, "larger than 100 KB"},
+      // Refused on the server's word: the size it stated is told, never as
+      // bytes that arrived.
+      {"a stated size far past the limit", {.stated = {{"fupdateu.dbf", 1000000000000}}}, "fupdateu.dbf",
+       [](DownloadOptions& o) { o.limitKb = 100; }, TransferError::BadFile,
+       "the server stated a size of 1000000000000 bytes, but no file of this kind is larger than 100 KB"},
       {"trickle below the minimum rate", {.trickle = 300}, "fupdateu.dbf",
        [](DownloadOptions& o) { o.limits = {60, 1, 1}; }, TransferError::TimedOut, "less than 1 KB a second over 1 seconds"},
       {"steady but past the deadline", {.trickle = 40000}, "fupdateu.dbf",

@@ -32,6 +32,8 @@ LoopbackFtp::LoopbackFtp(std::filesystem::path root, FtpAccount account, FtpServ
   if (options.stallAfter >= 0) args.insert(args.end(), {"--stall-after", std::to_string(options.stallAfter)});
   for (const std::string& name : options.endless) args.insert(args.end(), {"--endless", name});
   if (options.noSize) args.push_back("--no-size");
+  for (const auto& [name, size] : options.stated)
+    args.insert(args.end(), {"--stated", name + "=" + std::to_string(size)});
   if (options.trickle >= 0) args.insert(args.end(), {"--trickle", std::to_string(options.trickle)});
   if (!options.log.empty()) args.insert(args.end(), {"--log", options.log.string()});
   std::vector<char*> argv;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zelkor::testing {
@@ -23,6 +24,7 @@ struct FtpServerOptions {
   int64_t stallAfter = -1;  // the server stops answering after this many bytes
   std::vector<std::string> endless = {};  // files served as streams without end, no size announced
   bool noSize = false;      // no download has an announced size
+  std::vector<std::pair<std::string, int64_t>> stated = {};  // files whose SIZE is answered with this size
   int64_t trickle = -1;     // at most this many bytes a second on a data connection
   std::filesystem::path log = {};  // each connection and command received, when set
 };

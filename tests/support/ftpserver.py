@@ -12,6 +12,7 @@ Misbehaviours, for the tests of what a transfer does with a bad server:
                    end, with no size announced;
   --no-size        answers every SIZE with an error, so no download has an
                    announced size;
+  --stated NAME=N  answers a SIZE of the file NAME with N, whatever it holds;
   --trickle N      sends at most N bytes a second on every data connection;
   --log PATH       writes each connection and each command received to PATH
                    (a password as "PASS ***").
@@ -50,6 +51,7 @@ def main():
     ap.add_argument("--stall-after", type=int, default=-1)
     ap.add_argument("--endless", action="append", default=[])
     ap.add_argument("--no-size", action="store_true")
+    ap.add_argument("--stated", action="append", default=[])
     ap.add_argument("--trickle", type=int, default=-1)
     ap.add_argument("--log", default="")
     args = ap.parse_args()
@@ -57,6 +59,7 @@ def main():
     logging.basicConfig(level=logging.CRITICAL)
     limit = args.die_after if args.die_after >= 0 else args.stall_after
     endless = set(args.endless)
+    stated = dict(item.rsplit("=", 1) for item in args.stated)
 
     def log(text):
         if args.log:
@@ -105,6 +108,9 @@ def main():
         def ftp_SIZE(self, path):
             if args.no_size or os.path.basename(path) in endless:
                 self.respond("502 SIZE not implemented.")
+                return
+            if os.path.basename(path) in stated:
+                self.respond("213 %s" % stated[os.path.basename(path)])
                 return
             return FTPHandler.ftp_SIZE(self, path)
 
