@@ -454,8 +454,10 @@ TEST_F(LiveExport, PastASheetTheCollectionIsRefusedAsExcelWithCsvOfferedAndOneRo
   pw.prompter.answers = {true, false};
   c()->cmdexport->click();
   ASSERT_EQ(pw.prompter.askedLines().size(), 1u);
-  EXPECT_NE(pw.prompter.askedLines()[0].find("16384 rows"), std::string::npos) << pw.prompter.askedLines()[0];
-  EXPECT_NE(pw.prompter.askedLines()[0].find("Export it as a CSV file instead?"), std::string::npos);
+  // Both counts leave the header row out.
+  EXPECT_EQ(pw.prompter.askedLines()[0],
+            "Export: An Excel file holds at most 16383 rows below its header and 256 columns; this export has 16384 "
+            "rows and 24 columns.\nExport it as a CSV file instead?");
   EXPECT_EQ(face(c()->cmdexport), kRed);
   // Yes: the CSV's dialog, and every row.
   pw.prompter.clear();
