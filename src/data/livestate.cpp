@@ -17,7 +17,12 @@ std::string lower(std::string_view s) {
   return out;
 }
 
-int valueOf(std::string_view s) { return numfmt::integerOf(s); }
+// A number a state carries, held within seven digits either way: the keys
+// made of it (5 or 10 points a minute) then stay far inside an int, and a
+// longer number gives a key that no field of the list takes, so its game
+// reads as one without a live score instead of wrapping round to another.
+constexpr int kStateNumberBound = 9999999;
+int valueOf(std::string_view s) { return std::clamp(numfmt::integerOf(s), -kStateNumberBound, kStateNumberBound); }
 
 }  // namespace
 

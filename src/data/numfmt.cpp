@@ -227,9 +227,12 @@ int integerOf(std::string_view s) {
   while (i < s.size() && s[i] == ' ') ++i;
   bool negative = false;
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
-  long v = 0;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9' && v < 1000000000L) v = v * 10 + (s[i++] - '0');
-  return int(negative ? -v : v);
+  // Past an int's range the number reads as the nearer end of it, never
+  // as a number wrapped round to another sign or size.
+  constexpr int64_t kPast = int64_t(INT32_MAX) + 1;
+  int64_t v = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v = std::min<int64_t>(v * 10 + (s[i] - '0'), kPast);
+  return negative ? int(-v) : int(std::min<int64_t>(v, INT32_MAX));
 }
 
 }  // namespace zelkor::numfmt

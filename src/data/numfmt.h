@@ -32,7 +32,8 @@ double parse(const char* p, int width);
 
 // The whole number a text starts with, as xBase reads a number from text:
 // leading blanks, a sign, digits; anything else ends the number, and
-// nothing readable is 0 (places and rounds are stored as such text).
+// nothing readable is 0 (places and rounds are stored as such text); a
+// number beyond an int's range reads as the nearer end of it.
 int integerOf(std::string_view text);
 
 // Trimmed text of v as the field would hold it.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "data/coretables.h"
+#include "data/dbfheader.h"
+#include "data/tablestream.h"
 
 namespace zelkor {
 
@@ -47,21 +49,33 @@ Schema liveupdategoalsSchema() {
   return {C("codmeci", 10), C("state", 10), C("scor1", 3), C("scor2", 3), C("scorp1", 3), C("scorp2", 3)};
 }
 
-namespace {
-Table checkedLiveScoreTable(Files& files, const Path& file) {
-  Table t = Table::open(files, file, OpenOptions{true, false});
-  for (std::string_view name : {"codmeci", "state", "scor1", "scor2"})
-    if (!t.findField(name) || t.def(*t.findField(name)).type != FieldType::Character)
-      throw Failure(err::NotATable, "The live-score file has no text field " + std::string(name) + ".");
-  return t;
+LiveScoreTable readLiveScoreTable(Files& files, const Path& file) {
+  // The header alone first: its fields and its count, before any record.
+  uint32_t count = 0;
+  {
+    const Path dir = file.parent_path().empty() ? Path(".") : file.parent_path();
+    const std::string stem = file.stem().string();
+    const std::unique_ptr<File> f = files.open(file, Access::Read);
+    const detail::Header h = detail::readHeader(*f, file, files.find(dir, stem + ".fpt").has_value(),
+                                                files.find(dir, stem + ".dbt").has_value());
+    for (std::string_view name : {"codmeci", "state", "scor1", "scor2"}) {
+      const auto d = std::find_if(h.schema.begin(), h.schema.end(), [&](const FieldDef& x) { return x.name == name; });
+      if (d == h.schema.end() || d->type != FieldType::Character)
+        throw Failure(err::NotATable, "The live-score file has no text field " + std::string(name) + ".");
+    }
+    count = h.count;
+  }
+  if (count <= uint32_t(kLiveScoreRows)) return {Table::open(files, file, OpenOptions{true, false}), false};
+  LiveScoreTable out{Table("liveupdate", {}), true};
+  TableFileReader(files, file).next(out.table, kLiveScoreRows);
+  return out;
 }
-}  // namespace
 
-void checkLiveScoreFile(Files& files, const Path& file) { checkedLiveScoreTable(files, file); }
+void checkLiveScoreFile(Files& files, const Path& file) { readLiveScoreTable(files, file); }
 
 std::optional<Table> openLiveScoreFile(Files& files, const Path& file) {
   try {
-    return checkedLiveScoreTable(files, file);
+    return std::move(readLiveScoreTable(files, file).table);
   } catch (const Failure&) {
     return std::nullopt;
   }

@@ -31,12 +31,24 @@ Schema wessaSchema();
 // as downloaded (slot-free; read by the Upcoming and Goals pages).
 // liveupdategoals live scores: state a kick-off time, "Finished", "Waiting...", "Postp." or a minute; scor/scorp goals as text.
 Schema liveupdategoalsSchema();
-// Throws a Failure unless `file` opens as a table with the text fields
-// `codmeci`, `state`, `scor1` and `scor2`: the check a downloaded live-score
-// file passes before it replaces the old one.
+// Every reader of the live-score file takes its first 20,000 records at
+// most: the header's count is read before any record, so a file of
+// millions of tiny records costs no more than a full day of games.
+inline constexpr int kLiveScoreRows = 20000;
+inline constexpr std::string_view kLiveScoresCut = "Live scores: only the first 20,000 games were read.";
+struct LiveScoreTable {
+  Table table;
+  bool cut = false;  // the file held more than kLiveScoreRows records
+};
+// The live-score file read-only, its first kLiveScoreRows records; a
+// Failure unless its header gives the text fields `codmeci`, `state`,
+// `scor1` and `scor2`.
+LiveScoreTable readLiveScoreTable(Files& files, const Path& file);
+// The same check, the one a downloaded live-score file passes before it
+// replaces the old one.
 void checkLiveScoreFile(Files& files, const Path& file);
-// The live-score file opened read-only once it passes that check; none
-// when it does not (a missing, damaged or foreign file reads as no file).
+// The live-score file's table once it passes that check; none when it does
+// not (a missing, damaged or foreign file reads as no file).
 std::optional<Table> openLiveScoreFile(Files& files, const Path& file);
 // baze/liveadv.dbf (slot 89): the live list the score refreshes rewrite.
 // liveadv live matches: state the server's state, scor/scorp score and half-time score as text,

@@ -666,9 +666,12 @@ std::string limitText(const ExportJob& job) {
   if (job.format != Format::Xls) return {};
   const int rows = job.rows + (job.withHeader ? 1 : 0);
   if (rows <= XlsWriter::maxRows && job.columns <= XlsWriter::maxColumns) return {};
+  // Both sides count data rows: a header row takes one of the sheet's.
   const std::string count = std::to_string(job.rows) + " rows and " + std::to_string(job.columns) + " columns";
-  return "An Excel file holds at most " + std::to_string(XlsWriter::maxRows) + " rows and " +
-         std::to_string(XlsWriter::maxColumns) + " columns; this export has " + count + ".";
+  const std::string most = job.withHeader ? std::to_string(XlsWriter::maxRows - 1) + " rows below its header"
+                                          : std::to_string(XlsWriter::maxRows) + " rows";
+  return "An Excel file holds at most " + most + " and " + std::to_string(XlsWriter::maxColumns) +
+         " columns; this export has " + count + ".";
 }
 
 void writeJob(Files& files, const ExportJob& job, const Path& path) {

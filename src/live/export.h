@@ -13,7 +13,8 @@
 //   or ".xls"; a name already there gets "-2", "-3", ..., so two saves in
 //   one second keep both files.
 // - The collection: emptied only after a timed save whose file was
-//   committed; a failed or refused write keeps every row.
+//   committed (as CSV when it passes a sheet's rows); a failed or refused
+//   write keeps every row.
 //
 //   live::LiveExportSource src = live::exportSource(ctx.tables(), autoSave, gridRecords);
 //   Path file = live::freeSaveName(files, ctx.folders().exports, clock.now(), xls);

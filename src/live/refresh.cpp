@@ -50,16 +50,19 @@ bool openLive(Context& ctx) {
 
 // ---- live scores ----
 
-std::optional<LiveScores> readLiveScores(Files& files, const Path& file) {
+LiveScoresRead readLiveScores(Files& files, const Path& file) {
+  LiveScoresRead read;
   try {
-    if (!files.exists(file)) return std::nullopt;
-    checkLiveScoreFile(files, file);
-    const Table t = Table::open(files, file, OpenOptions{true, false});
+    if (!files.exists(file)) return read;
+    const LiveScoreTable live = readLiveScoreTable(files, file);
+    const Table& t = live.table;
     const Field code = t.field("codmeci"), state = t.field("state"), s1 = t.field("scor1"), s2 = t.field("scor2");
     const std::optional<Field> p1 = t.findField("scorp1"), p2 = t.findField("scorp2");
     auto number = [&](const std::optional<Field>& f, int r) {
       if (!f) return 0;
-      return t.def(*f).type == FieldType::Character ? numfmt::integerOf(t.raw(*f, r)) : int(t.num(*f, r));
+      if (t.def(*f).type == FieldType::Character) return numfmt::integerOf(t.raw(*f, r));
+      const double v = t.num(*f, r);
+      return v >= 0 && v <= 99 ? int(v) : kNoScore;
     };
     LiveScores out;
     out.reserve(size_t(t.count()));
@@ -72,10 +75,12 @@ std::optional<LiveScores> readLiveScores(Files& files, const Path& file) {
       s.p2 = number(p2, r);
       out.emplace(trimmed(t.raw(code, r)), std::move(s));
     });
-    return out;
+    read.scores = std::move(out);
+    read.cut = live.cut;
   } catch (const std::exception&) {
-    return std::nullopt;
+    read = {};
   }
+  return read;
 }
 
 LiveScores listScores(const Table& games, int mode, int minute, int score1, int score2) {
@@ -290,8 +295,29 @@ void LiveRefresh::refreshRow(int rec) {
   if (it == scores_->end()) return;  // keeps its earlier values
   const LiveScore& s = it->second;
   const LiveRefreshState st = liveRefreshState(s.state, zone_, panel_.cmbrefreshgames);
-  if (st.goal == 1 && beep_) ctx_.sound().beep(kGoalTone, kGoalToneMs);
   const int minute = mode_ == 0 ? st.minute : panel_.spnmindate;
+  // The row's live scores, checked and written as one: a score outside
+  // 0-99, or a state, minute or key too wide for its field, leaves the game
+  // as a game missing from the file is left, and the rest of the refresh
+  // goes on.
+  auto isScore = [](int v) { return v >= 0 && v <= 99; };
+  if (!isScore(s.s1) || !isScore(s.s2) || !isScore(s.p1) || !isScore(s.p2)) return;
+  try {
+    games.updateRecord(rec, [&](Table& row, int r) {
+      row.setStr(f.state, r, st.shown);
+      row.setNum(f.minut, r, minute);
+      row.setNum(f.sortgames, r, st.key);
+      row.setNum(f.goal, r, st.goal);
+      row.setNum(f.scor1, r, s.s1);
+      row.setNum(f.scor2, r, s.s2);
+      row.setNum(f.scorp1, r, s.p1);
+      row.setNum(f.scorp2, r, s.p2);
+      row.setStr(f.result, r, std::string{oneDigit(s.s1), '-', oneDigit(s.s2)});
+    });
+  } catch (const Failure&) {
+    return;
+  }
+  if (st.goal == 1 && beep_) ctx_.sound().beep(kGoalTone, kGoalToneMs);
   games.setFlag(f.selectat1, rec, st.recomputed);
 
   LiveGameFigures figures;
@@ -310,15 +336,6 @@ void LiveRefresh::refreshRow(int rec) {
     figures = zeroFigures();
   }
 
-  games.setStr(f.state, rec, st.shown);
-  games.setNum(f.minut, rec, minute);
-  games.setNum(f.sortgames, rec, st.key);
-  games.setNum(f.goal, rec, st.goal);
-  games.setNum(f.scor1, rec, s.s1);
-  games.setNum(f.scor2, rec, s.s2);
-  games.setNum(f.scorp1, rec, s.p1);
-  games.setNum(f.scorp2, rec, s.p2);
-  games.setStr(f.result, rec, std::string{oneDigit(s.s1), '-', oneDigit(s.s2)});
   const std::array<Field, 5> liveF = {f.cotaap, f.cotaep, f.cotadp, f.cotaop, f.cotaup};
   for (size_t i = 0; i < 5; ++i) games.setNum(liveF[i], rec, live[i]);
   games.setStr(f.livestats, rec, hasOdds ? "D" : "");

@@ -16,9 +16,13 @@
 // and form -10 a new card, form at most 150), the state, minute and order
 // key by the state table (data/livestate.h), the similar-game figures,
 // the value flags and percents. A game missing from the live scores keeps
-// its earlier values. Sounds: the goal beep (1500 Hz, 300 ms) while "Beep
-// on goal" is set; the alert (1500, 800, 1500, 800, 1500 Hz, 100 ms each)
-// for a marked game whose value flag turned from 0 to above 0.
+// its earlier values, and so does a game whose row the list cannot take
+// (a score outside 0-99, a state, minute or key too wide for its field):
+// the live-score fields are checked and written as one record write
+// before the game's figures, so one odd row never ends a refresh nor
+// leaves a half-written game. Sounds: the goal beep (1500 Hz, 300 ms)
+// while "Beep on goal" is set; the alert (1500, 800, 1500, 800, 1500 Hz,
+// 100 ms each) for a marked game whose value flag turned from 0 to above 0.
 
 #include <array>
 #include <cstdint>
@@ -59,10 +63,16 @@ struct LiveScore {
   int s1 = 0, s2 = 0, p1 = 0, p2 = 0;
 };
 using LiveScores = std::unordered_map<std::string, LiveScore>;  // by trimmed game code
-// The live-score file read through Table::open; scores by the number at
-// their start, no `scorp1`/`scorp2` read 0; nullopt when it does not open
-// or lacks a field the check asks for.
-std::optional<LiveScores> readLiveScores(Files& files, const Path& file);
+struct LiveScoresRead {
+  std::optional<LiveScores> scores;  // none: the file does not open or lacks a field the check asks for
+  bool cut = false;                  // it held more games than are read (data/shippedtables.h)
+};
+// The live-score file's first 20,000 rows (readLiveScoreTable); scores by
+// the number at their start, no `scorp1`/`scorp2` read 0, a number field's
+// score outside 0-99 as kNoScore (the refresh takes a game whose score is
+// not 0-99 for one without a live score).
+inline constexpr int kNoScore = -1;
+LiveScoresRead readLiveScores(Files& files, const Path& file);
 // Another date's scores from the list: replay (`vpcurrentdate` -1) the
 // goals of minutes 1 to m and half time by m <= 45; what-if (1) the two
 // spinners, half time 0. Every state the minute right-aligned in two.

@@ -39,6 +39,11 @@ TEST(LiveStates, TheStateTableInOrder) {
       {"00:30", 12, 2, 30, 0, 3, true, "Scheduled 23:30"},
       {"abc", 13, 1, 0, 0, 2, true, "abc"},  // no number: key 0, minute 0
       {"67'", 13, 9, 335, 67, 2, true, "67'"},  // a choice outside 1-3 is 1
+      // Numbers past seven digits read as 9,999,999: keys stay inside an int.
+      {"99999'", 13, 1, 499995, 99, 2, true, "99999'"},
+      {"2147483648'", 13, 1, 49999995, 21, 2, true, "2147483648'"},
+      {"-2147483648'", 13, 1, -49999995, -2, 2, true, "-2147483648'"},
+      {"4294967301 Goal", 13, 1, 420, 9999999, 1, true, "4294967301 Goal"},
   };
   for (const StateCase& c : cases) {
     const LiveRefreshState s = liveRefreshState(c.state, c.zone, c.choice);

@@ -145,5 +145,17 @@ TEST(NumberText, TheWholeNumberWriterWritesWhatTheFieldWriterWritesOfItsValue) {
     }
 }
 
+// A number at the start of a text, as a place or a score is stored; one
+// beyond an int's range reads as the nearer end, never wrapped round to
+// another sign or size.
+TEST(NumberText, TheWholeNumberOfATextStopsAtAnIntsEnds) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"", 0},           {"abc", 0},         {"  12ab", 12},     {"-7'", -7},
+      {"+3", 3},         {"2147483647", INT32_MAX},              {"2147483648", INT32_MAX},
+      {"4294967301", INT32_MAX},             {"12345678901234", INT32_MAX},
+      {"-2147483648", INT32_MIN},            {"-99999999999", INT32_MIN}};
+  for (const auto& [text, value] : cases) EXPECT_EQ(numfmt::integerOf(text), value) << text;
+}
+
 }  // namespace
 }  // namespace zelkor

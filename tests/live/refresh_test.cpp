@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/shippedtables.h"
 #include "fixture.h"
 #include "live/refresh.h"
+#include "support/livefile.h"
 
 namespace zelkor::live::testing {
 namespace {
@@ -106,6 +108,85 @@ TEST_F(LiveRefreshEngine, AGameMissingFromTheFileKeepsItsValues) {
   EXPECT_EQ(cell("home"), home);
   EXPECT_EQ(cell("selectat1"), "T");
   EXPECT_EQ(sound.tones.size(), 1u);
+}
+
+TEST_F(LiveRefreshEngine, AnOddRowOfTheFileLeavesItsGameAsItWasAndEveryOtherIsRefreshed) {
+  using zelkor::testing::LiveLine;
+  // Each row the list cannot take, between good ones, in the list's order.
+  const std::vector<LiveLine> odd = {
+      {"", "35'", "1000", "0"},                     // full-time score past 99
+      {"", "35'", "0", "100"},                      // within scor2's N(3), not a score
+      {"", "60'", "1", "0", "-100", "0"},           // half time below 0
+      {"", "Second half, extra time", "1", "0"},    // 23 characters for state C(20)
+      {"", "19:30 delayed", "0", "0"},              // fits state; "Scheduled 19:30 delayed" does not
+      {"", "99999'", "1", "0"},                     // sort key 499,995 for sortgames N(5)
+      {"", "2147483648'", "1", "0"},                // past an int
+      {"", "1234 Goal", "1", "0"},                  // minute 1234 for minut N(3)
+  };
+  std::vector<std::string> codes = {code};
+  for (size_t i = 0; i < 2 * odd.size(); ++i) codes.push_back(gameCode(game("0101 2025-03-01 S")));
+  const Path file = ctx().folders().baze / "liveupdate.dbf";
+  std::vector<LiveLine> lines;
+  for (const std::string& c : codes) lines.push_back({c, "10'", "0", "0", "0", "0"});
+  zelkor::testing::writeLiveFile(realFiles(), file, lines);
+  scores = *readLiveScores(realFiles(), file).scores;
+  refresh();
+  ASSERT_EQ(column("codmeci"), codes);  // one key: the list's order
+  const std::vector<std::string> states = column("state");
+  ASSERT_EQ(states, std::vector<std::string>(codes.size(), "10'"));
+
+  // Good games at even places, an odd row at every odd one; one country,
+  // so the sort keeps the list's order.
+  ctx().state().live.vpsortmeciurilive = 2;
+  lines.clear();
+  for (size_t i = 0; i < codes.size(); ++i) {
+    LiveLine l = i % 2 ? odd[i / 2] : LiveLine{"", "20'", "2", "1", "1", "0"};
+    l.code = codes[i];
+    lines.push_back(l);
+  }
+  zelkor::testing::writeLiveFile(realFiles(), file, lines);
+  scores = *readLiveScores(realFiles(), file).scores;
+  beep = true;
+  const LiveRefreshCounts c = refresh();
+  EXPECT_EQ(c.done, int(codes.size()));
+  EXPECT_TRUE(prompter.prompts.empty());
+  EXPECT_TRUE(sound.tones.empty()) << "no goal was taken";
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const int rec = int(i) + 1;
+    SCOPED_TRACE(i % 2 ? "odd: " + odd[i / 2].state + " " + odd[i / 2].s1 + "-" + odd[i / 2].s2 : "good " + codes[i]);
+    ASSERT_EQ(cell("codmeci", rec), codes[i]);
+    EXPECT_EQ(cell("state", rec), i % 2 ? "10'" : "20'");
+    EXPECT_EQ(num("minut", rec), i % 2 ? 10 : 20);
+    EXPECT_EQ(num("sortgames", rec), i % 2 ? 50 : 100);
+    EXPECT_EQ(cell("result", rec), i % 2 ? "0-0" : "2-1");
+    EXPECT_EQ(num("scorp1", rec), i % 2 ? 0 : 1);
+    EXPECT_EQ(num("goal", rec), i % 2 ? 0 : 2);
+    EXPECT_EQ(cell("selectat1", rec), "T") << "marked for recalculation, as a missing game";
+  }
+}
+
+TEST_F(LiveRefreshEngine, TheFileIsReadToItsTwentyThousandthGame) {
+  using zelkor::testing::LiveLine;
+  const Path file = ctx().folders().baze / "liveupdate.dbf";
+  std::vector<LiveLine> lines(size_t(kLiveScoreRows), LiveLine{"", "10'", "0", "0"});
+  for (size_t i = 0; i < lines.size(); ++i) lines[i].code = std::to_string(1000000000 + i);
+  zelkor::testing::writeLiveFile(realFiles(), file, lines);
+  LiveScoresRead read = readLiveScores(realFiles(), file);
+  ASSERT_TRUE(read.scores);
+  EXPECT_EQ(read.scores->size(), lines.size());
+  EXPECT_FALSE(read.cut);
+  lines.push_back({code, "35'", "1", "0"});  // one game past the bound
+  zelkor::testing::writeLiveFile(realFiles(), file, lines);
+  read = readLiveScores(realFiles(), file);
+  ASSERT_TRUE(read.scores);
+  EXPECT_EQ(read.scores->size(), lines.size() - 1);
+  EXPECT_TRUE(read.cut);
+  EXPECT_FALSE(read.scores->count(code));
+  EXPECT_EQ(read.scores->at(lines[0].code).state, "10'");
+  // Every other reader of the file shares the bound.
+  const std::optional<Table> t = openLiveScoreFile(realFiles(), file);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->count(), kLiveScoreRows);
 }
 
 TEST_F(LiveRefreshEngine, AFinishedGameUnderLiveOnlyGetsZeroTexts) {

@@ -114,6 +114,7 @@ class LiveControls : public QWidget {
   QPushButton* cmdinstantsave = nullptr;
   QCheckBox* chkautosave = nullptr;
   zelkor::ui::SpinBox* spnautosave = nullptr;
+  QLabel* lbltimedsave = nullptr;  // what the last timed save could not do as asked
 
  private:
   QWidget* selectionGroup();

@@ -96,9 +96,17 @@ void LiveRefreshRunner::download(int attempt) {
 }
 
 void LiveRefreshRunner::downloaded(bool ok) {
+  LiveScoresRead read;
+  try {
+    read = readLiveScores(ctx_.files(), ctx_.folders().work / ctx_.state().live.vpdestinlive);
+  } catch (const std::exception&) {
+    end(true);
+    return;
+  }
+  // A failed download says so first; a file cut to its first games, next.
   if (ok) {
     lastGood_ = ctx_.clock().now();
-    view_.showUpdateFail("");
+    view_.showUpdateFail(read.cut ? kLiveScoresCut : "");
   } else if (lastGood_) {
     char hhmm[8];
     std::snprintf(hhmm, sizeof hhmm, "%02d:%02d", lastGood_->hour() % 24, lastGood_->minute());
@@ -106,12 +114,7 @@ void LiveRefreshRunner::downloaded(bool ok) {
   } else {
     view_.showUpdateFail(kLiveNotUpdated);
   }
-  try {
-    refresh_->useScores(readLiveScores(ctx_.files(), ctx_.folders().work / ctx_.state().live.vpdestinlive));
-  } catch (const std::exception&) {
-    end(true);
-    return;
-  }
+  refresh_->useScores(std::move(read.scores));
   compute();
 }
 

@@ -17,7 +17,9 @@
 // told once ("Something happened. Please restart the live module.") and
 // switches auto refresh off. The download is tried twice at most; when it
 // fails, the last good file (or none) is used and `lblupdatefail` reads
-// "Live scores not updated since hh:mm" until a download succeeds.
+// "Live scores not updated since hh:mm" until a download succeeds; a file
+// of more than 20,000 games is read to its 20,000th, and the label reads
+// "Live scores: only the first 20,000 games were read.".
 
 #include <QObject>
 

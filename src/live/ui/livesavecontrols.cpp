@@ -1,11 +1,13 @@
 // The export and auto-save controls of the live panel `cntmeciurilive`:
 // the format `optexport` ("csv", "xls"), "Export to ...", "Save", and
 // "Auto save every  .... minutes" with its minutes (0 to 30, disabled until
-// the box is checked). What they do is livesaving.h's.
+// the box is checked), and under them the caption of what the last timed
+// save had to do otherwise. What they do is livesaving.h's.
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,12 +41,17 @@ QWidget* LiveControls::saveGroup() {
   l->addWidget(cmdexport);
   l->addWidget(cmdinstantsave);
   l->addStretch();
+  lbltimedsave = new QLabel;
+  lbltimedsave->setObjectName("lbltimedsave");
+  lbltimedsave->setWordWrap(true);
+  lbltimedsave->hide();  // shown only while it has something to say
   auto* autoSave = new QHBoxLayout;
   autoSave->addWidget(chkautosave);
   autoSave->addWidget(spnautosave);
   autoSave->addStretch();
   col->addLayout(l);
   col->addLayout(autoSave);
+  col->addWidget(lbltimedsave);
   return g;
 }
 

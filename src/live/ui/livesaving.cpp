@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -86,14 +87,17 @@ exporting::Outcome LiveSaving::exportTable() {
 
 bool LiveSaving::save() {
   if (window_.busy()) return false;
-  QPushButton* button = window_.controls()->cmdinstantsave;
   const LiveExportSource src = source();
-  const exporting::ExportJob job = liveExportJob(src, xls());
+  return write(liveExportJob(src, xls()));
+}
+
+bool LiveSaving::write(const exporting::ExportJob& job) {
+  QPushButton* button = window_.controls()->cmdinstantsave;
   Files& files = ctx_.files();
   const Path& folder = ctx_.folders().exports;
   try {
     if (!files.isDirectory(folder)) files.createDirectories(folder);
-    const Path file = freeSaveName(files, folder, ctx_.clock().now(), xls());
+    const Path file = freeSaveName(files, folder, ctx_.clock().now(), job.format == exporting::Format::Xls);
     // Past a sheet's rows this throws before anything is written.
     exporting::writeJob(files, job, file);
     lastSaved_ = file;
@@ -111,9 +115,20 @@ bool LiveSaving::save() {
 }
 
 bool LiveSaving::timedSave() {
-  if (!save()) return false;  // the rows wait for the next tick
-  emptyCollection(ctx_.tables());
-  return true;
+  if (window_.busy()) return false;
+  const LiveExportSource src = source();
+  exporting::ExportJob job = liveExportJob(src, xls());
+  // Past a sheet's rows the box of Save would come back at every tick, hold
+  // the refresh while it stands and never save again: the rows go out in
+  // the CSV form instead, and the caption says so.
+  const bool asText = !exporting::limitText(job).empty();
+  if (asText) job.format = job.textForm;
+  QLabel* caption = window_.controls()->lbltimedsave;
+  const bool written = write(job);  // when not, the rows wait for the next tick
+  if (written) emptyCollection(ctx_.tables());
+  caption->setText(written && asText ? kTimedSaveAsCsv : "");
+  caption->setVisible(written && asText);
+  return written;
 }
 
 void LiveSaving::autoSaveToggled(bool on) {

@@ -12,7 +12,11 @@
 //   name of the clock (live/export.h), the folder made when missing. It
 //   never empties the collection.
 // - The timed save (`instantsave`, each tick of TimerSave): Save's action,
-//   then the collection emptied, only when the file was committed.
+//   then the collection emptied, only when the file was committed. Past a
+//   sheet's rows an "xls" timed save writes the CSV form (the same name
+//   with ".csv") and says so beside the save controls (`lbltimedsave`)
+//   instead of in a box, so the refresh goes on; its other failures keep
+//   their box.
 // - "Auto save every  .... minutes": a change stops TimerSave, puts the
 //   minutes at 0 and enables them only while checked; minutes N from 1 to
 //   30 restart TimerSave at N minutes, 0 stops it.
@@ -33,6 +37,8 @@ namespace zelkor::live::ui {
 class LiveWindow;
 
 inline constexpr const char* kLiveExportFailure = "Please be sure the file where you want to export is not open!";
+inline constexpr const char* kTimedSaveAsCsv =
+    "The last timed save held more rows than a sheet takes: it was written as CSV.";
 
 // A job that writes `source` (which must outlive it): the field names as
 // the first row or line, then one row per record.
@@ -56,6 +62,9 @@ class LiveSaving : public QObject {
  private:
   bool xls() const;
   bool autoSave() const;
+  // The job to `Export/` under the clock's name in its format; a failure
+  // tells the box and flashes red. True when the file was committed.
+  bool write(const exporting::ExportJob& job);
   LiveExportSource source();
   void autoSaveToggled(bool on);
   void minutesChanged(int minutes);

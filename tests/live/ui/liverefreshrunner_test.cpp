@@ -1,7 +1,7 @@
 // The refresh runner of the live statistics window over a fake window:
 // the bar, the timer, Esc, the kept game, a failure inside a row, and the
 // download from a real FTP server on 127.0.0.1 (retry, last good file,
-// refused file, cancel, no account).
+// refused file, a file past the rows read, cancel, no account).
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "../fixture.h"
+#include "data/shippedtables.h"
 #include "live/ui/liverefreshrunner.h"
 #include "support/ftpserver.h"
 #include "support/livefile.h"
@@ -266,9 +267,25 @@ TEST_F(LiveDownload, AFileOfOtherFieldsIsRefusedAndTheOldKept) {
   refresh();
   EXPECT_EQ(transfer.calls, 3);
   EXPECT_EQ(view.fail.rfind("Live scores not updated since", 0), 0u);
-  const std::optional<LiveScores> kept = readLiveScores(realFiles(), ctx().folders().baze / "liveupdate.dbf");
+  const std::optional<LiveScores> kept = readLiveScores(realFiles(), ctx().folders().baze / "liveupdate.dbf").scores;
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->at(code(0)).state, "35'");
+}
+
+TEST_F(LiveDownload, AFileOfMoreGamesThanTheBoundIsReadToItAndSaysSo) {
+  runner.setTransferBounds(shortBounds(), 16 * 1024);
+  std::vector<zelkor::testing::LiveLine> lines = {{code(0), "35'", "1", "0"}};
+  for (int i = 1; i < kLiveScoreRows; ++i) lines.push_back({std::to_string(1000000000 + i), "10'", "0", "0"});
+  lines.push_back({code(1), "HT", "0", "2"});  // the 20,001st: never read
+  serve(lines);
+  refresh();
+  EXPECT_EQ(view.fail, "Live scores: only the first 20,000 games were read.");
+  EXPECT_EQ(column("state"), std::vector<std::string>({"", "35'"}));
+  EXPECT_TRUE(prompter.prompts.empty());
+  // Within the bound again: the label goes.
+  serve({{code(0), "40'", "1", "0"}});
+  refresh();
+  EXPECT_EQ(view.fail, "");
 }
 
 TEST_F(LiveDownload, EscCancelsTheDownload) {

@@ -454,8 +454,10 @@ TEST_F(LiveExport, PastASheetTheCollectionIsRefusedAsExcelWithCsvOfferedAndOneRo
   pw.prompter.answers = {true, false};
   c()->cmdexport->click();
   ASSERT_EQ(pw.prompter.askedLines().size(), 1u);
-  EXPECT_NE(pw.prompter.askedLines()[0].find("16384 rows"), std::string::npos) << pw.prompter.askedLines()[0];
-  EXPECT_NE(pw.prompter.askedLines()[0].find("Export it as a CSV file instead?"), std::string::npos);
+  // Both counts leave the header row out.
+  EXPECT_EQ(pw.prompter.askedLines()[0],
+            "Export: An Excel file holds at most 16383 rows below its header and 256 columns; this export has 16384 "
+            "rows and 24 columns.\nExport it as a CSV file instead?");
   EXPECT_EQ(face(c()->cmdexport), kRed);
   // Yes: the CSV's dialog, and every row.
   pw.prompter.clear();
@@ -574,6 +576,52 @@ TEST_F(LiveAutoSave, FiveMinutesOverTwelveMinutesOfRefreshesGiveTwoFilesOfTheirO
   for (const std::string& f : savedFiles())
     EXPECT_EQ(peerRows(ctx().folders().exports / f, false).size(), size_t(5 * per + 1)) << f;
   EXPECT_EQ(ctx().state().live.vpexportsaved, 0) << "collected since";
+}
+
+TEST_F(LiveAutoSave, PastASheetTheTimedSaveWritesCsvWithoutABoxAndSaysSoBesideTheControls) {
+  ui::LiveWindow* w = open();
+  ASSERT_TRUE(w);
+  QLabel* caption = c()->lbltimedsave;
+  ASSERT_TRUE(caption);
+  EXPECT_TRUE(caption->isHidden());
+  c()->chkautosave->click();
+  c()->spnautosave->setValue(5);
+  c()->chkautorefresh->click();
+  ASSERT_TRUE(waitFor([&] { return !w->busy(); }));
+  auto* timerRefresh = w->findChild<QTimer*>("TimerRefresh");
+  ASSERT_TRUE(timerRefresh->isActive());
+  const int per = collection().count();
+  ASSERT_GT(per, 0);
+  // 16,384 rows: one past a sheet beside its header row.
+  collection().appendRecords(games(), std::vector<int>(size_t(XlsWriter::maxRows - per), games().rows()[0]));
+  chooseXls(true);
+
+  pw.prompter.clear();
+  w->saveTick();
+  EXPECT_TRUE(pw.prompter.prompts.empty()) << "a box would hold the refresh at every tick";
+  EXPECT_TRUE(timerRefresh->isActive());
+  ASSERT_EQ(savedFiles().size(), 1u);
+  const std::string csv = savedFiles()[0];
+  EXPECT_EQ(csv, liveSaveName(ctx().clock().now(), false));
+  EXPECT_EQ(peerRows(ctx().folders().exports / csv, false).size(), 16385u);
+  EXPECT_EQ(collection().count(), 0);
+  EXPECT_EQ(caption->text().toStdString(),
+            "The last timed save held more rows than a sheet takes: it was written as CSV.");
+  EXPECT_FALSE(caption->isHidden());
+  EXPECT_EQ(face(c()->cmdinstantsave), kGreen);
+  EXPECT_EQ(ctx().state().live.vpexportsaved, 1);
+
+  // The next timed save fits a sheet: Excel, and the caption goes.
+  c()->chkautorefresh->click();  // off: the refreshes are the test's own
+  pw.clock.at.ms += 5 * 60000;
+  refresh();
+  ASSERT_GT(collection().count(), 0);
+  w->saveTick();
+  EXPECT_TRUE(pw.prompter.prompts.empty());
+  EXPECT_EQ(savedFiles(), (std::vector<std::string>{csv, liveSaveName(ctx().clock().now(), true)}));
+  EXPECT_EQ(collection().count(), 0);
+  EXPECT_TRUE(caption->text().isEmpty());
+  EXPECT_TRUE(caption->isHidden());
 }
 
 TEST_F(LiveAutoSave, SavesInOneSecondKeepBothAFailedTimedSaveKeepsTheRowsAndATickWaitsForABox) {
