@@ -116,7 +116,9 @@ LiveRefreshState liveRefreshState(std::string_view state, int vptimezone, int re
 
 int liveSortKey(std::string_view state) {
   const LiveStateText s = LiveStateText::read(state);
-  if (s.hasApostrophe) return s.beforeApostrophe;
+  // A number past three digits is no minute of a match, and would not fit
+  // the lists' key field: such a state sorts as any other text.
+  if (s.hasApostrophe) return s.beforeApostrophe >= 0 && s.beforeApostrophe <= 999 ? s.beforeApostrophe : 200;
   if (s.halfTime) return 45;
   if (s.hasColon) return 100;
   return 200;

@@ -52,8 +52,8 @@ struct LiveRefreshState {
 LiveRefreshState liveRefreshState(std::string_view state, int vptimezone, int refreshChoice);
 
 // The sort key and minute of the goals page's live list: the number before
-// the first apostrophe, 45 for "HT" in any case, 100 for a kick-off time,
-// else 200.
+// the first apostrophe (when it is 0 to 999), 45 for "HT" in any case, 100
+// for a kick-off time, else 200.
 int liveSortKey(std::string_view state);
 
 }  // namespace zelkor

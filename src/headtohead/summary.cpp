@@ -35,7 +35,8 @@ SummaryFigures summarise(const Table& list, std::string_view teamCode, const Sid
   const std::string_view team = text::trim(teamCode);
   const GoalMarket counted = goalMarketOf(o.marks);
   const GoalMarket backed = goalMarketOf(o.market);
-  const auto [overPrice, underPrice] = goalPrices(g, backed);
+  const auto prices = goalPrices(g, backed);
+  const auto overPrice = prices.first, underPrice = prices.second;
   SummaryFigures s;
   double scored = 0, conceded = 0;
   list.forEach([&](int r) {

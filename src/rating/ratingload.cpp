@@ -92,7 +92,8 @@ RatingLoad loadRatingList(Table& list, const Table& meciuri, const Table& archiv
   auto ofSeason = [&](int r) { return text::trim(meciuri.raw(mSez, r)) == season; };
 
   if (c.period < kSeasonNow) {
-    const auto [from, to] = daysOf(c.period, c.today);
+    const auto days = daysOf(c.period, c.today);
+    const Date from = days.first, to = days.second;
     if (dated && dated->current(meciuri)) {
       // In (date, record) order: the sort below puts them as a scan would.
       for (int r : dated->all().between(from, to))

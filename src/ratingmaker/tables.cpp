@@ -168,7 +168,9 @@ int repairRatingTable(Table& rating) {
   // The flag each group's members take: shown unless the group is folded
   // by a sound pair of headers.
   std::map<int, bool> members;
-  for (const auto& [g, h] : headersOf(rating, f)) {
+  for (const auto& header : headersOf(rating, f)) {
+    const int g = header.first;
+    const auto& h = header.second;
     if (h.folded && h.unfolded && h.count == 2) {
       const bool open = rating.flag(f.show, h.unfolded);
       setShow(h.unfolded, open);

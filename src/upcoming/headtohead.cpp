@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 
 #include "data/coretables.h"
 #include "data/upcominglist.h"
@@ -129,8 +130,9 @@ Meetings PairMeetings::of(std::string_view home, std::string_view away, Date bef
   for (const bool reversed : {false, true}) {
     if (reversed && h == a) break;
     const uint64_t key = reversed ? pairKey(a, h) : pairKey(h, a);
-    const auto pair = std::ranges::equal_range(games, key, {}, &Game::pair);
-    for (const Game& g : pair) countMeeting(matches_, f_, g.record, h, a, g.home, g.away, before, style, m);
+    const auto first = std::ranges::lower_bound(games, key, {}, &Game::pair);
+    const auto last = std::ranges::upper_bound(first, games.end(), key, {}, &Game::pair);
+    for (const Game& g : std::span(first, last)) countMeeting(matches_, f_, g.record, h, a, g.home, g.away, before, style, m);
   }
   return m;
 }

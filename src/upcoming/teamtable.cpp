@@ -370,7 +370,9 @@ void TeamCache::evict() {
   for (const auto& [team, entries] : byTeam_)
     for (const std::unique_ptr<Entry>& e : entries) uses.emplace_back(e->used, team);
   std::ranges::sort(uses);
-  for (const auto& [used, team] : uses) {
+  for (const auto& use : uses) {
+    const auto used = use.first;
+    const auto& team = use.second;
     if (bytes_ <= limit_ / 4 * 3 || used + 1 >= clock_) break;
     auto it = byTeam_.find(team);
     std::erase_if(it->second, [&](const std::unique_ptr<Entry>& e) {

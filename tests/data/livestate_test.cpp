@@ -58,7 +58,10 @@ TEST(LiveStates, TheStateTableInOrder) {
 TEST(LiveStates, TheGoalsPagesSortKeyStands) {
   const std::vector<std::pair<std::string, int>> cases = {
       {"67'", 67}, {"ht", 45}, {"HT", 45}, {"45+2'", 45}, {"90+3'", 90}, {"46' ht", 46},
-      {"15:00", 100}, {"FT", 200}, {"Postp.", 200}, {"", 200}, {"35 Goal", 200}};
+      {"15:00", 100}, {"FT", 200}, {"Postp.", 200}, {"", 200}, {"35 Goal", 200},
+      // Past three digits, or below zero, no minute: the lists' key field
+      // holds three digits.
+      {"1234'", 200}, {"2147483648'", 200}, {"-5'", 200}};
   for (const auto& [state, key] : cases) EXPECT_EQ(liveSortKey(state), key) << state;
 }
 

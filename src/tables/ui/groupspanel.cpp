@@ -64,7 +64,9 @@ QWidget* GroupsPanel::buildOptions() {
   const VenueAndHalf groups = venueAndHalfGroups(box, h);
   opthomeaway_ = groups.venue;
   opthalf12_ = groups.half;
-  auto [modeBox, modes] = framedColumn(box, h, "cntgroupmode");
+  const auto column = framedColumn(box, h, "cntgroupmode");
+  auto* const modeBox = column.first;
+  auto* const modes = column.second;
   auto& t = page_.context().state().tables;
   auto mode = [&](QPushButton*& b, const char* name, const char* caption, int& flag, const char* text) {
     b = plainButton(modeBox, name, caption);

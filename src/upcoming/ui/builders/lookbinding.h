@@ -30,10 +30,14 @@ QString qtext(std::string_view s);
 
 // A slot for a user signal: the handler, then `done` (the looks shown
 // again, the automatic run). Signals may carry more arguments than the
-// handler takes (clicked's "checked").
+// handler takes (clicked's "checked"). The slot says which arguments it
+// takes in its declaration, so that Qt's count of a slot's arguments never
+// has to instantiate its body (clang refuses a body it cannot call).
 template <class F>
 auto thenDone(F f, const std::function<void()>& done) {
-  return [f, &done](auto&&... args) {
+  return [f, &done](auto&&... args) -> void
+    requires(std::is_invocable_v<F, decltype(args)...> || std::is_invocable_v<F>)
+  {
     if constexpr (std::is_invocable_v<F, decltype(args)...>)
       f(args...);
     else
