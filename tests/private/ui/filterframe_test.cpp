@@ -3,7 +3,8 @@
 // generated folder: the window-owned table, the refill in one rewrite, Esc
 // and the rows a stop leaves, the grid (unbound during a run, bound on row
 // 1, flags, frozen columns, two-line headers), the right-click and the
-// head-to-head hand-back, the close value and the export step.
+// head-to-head hand-back, the close value and the export step; Esc at
+// rest.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -16,6 +17,7 @@
 #include "data/coretables.h"
 #include "private/progresscaptions.h"
 #include "private/screencommon.h"
+#include "private/ui/exportadvwindow.h"
 #include "private/ui/exportscreen.h"
 #include "private/ui/filterscreen.h"
 #include "private/ui/pageparts.h"
@@ -241,6 +243,33 @@ TEST_F(PrivateFilterFrame, WithoutEscArmedEscAsksNothing) {
   EXPECT_TRUE(program.prompter.askedLines().empty());
   EXPECT_EQ(w.processed.size(), 10u);
   EXPECT_TRUE(w.isVisible());
+}
+
+// Esc at rest closes no screen, whichever control has the focus: only its
+// buttons and the close box do.
+TEST_F(PrivateFilterFrame, EscAtRestClosesNoScreen) {
+  TestScreen& calculate = open(spec());
+  ui::ExportPageSpec page;
+  page.table = std::string(tbl::brask3);
+  ui::ExportWindow oneClick(ctx(), "Hi !  This is your private feature! ", page,
+                            [](Context&, const ExportChoices&, CustomerRows&) {}, nullptr);
+  ui::ExportAdvWindow advanced(ctx(), nullptr);
+  for (QDialog* w : std::initializer_list<QDialog*>{&calculate, &oneClick, &advanced}) {
+    w->show();
+    QApplication::processEvents();
+    QWidget* focused = w->findChild<QComboBox*>("cmbtara");
+    if (!focused) focused = w->findChild<QPushButton*>("cmdsave");
+    ASSERT_TRUE(focused) << w->objectName().toStdString();
+    for (QWidget* target : {static_cast<QWidget*>(w), focused}) {
+      target->setFocus();
+      QTest::keyClick(target, Qt::Key_Escape);
+      EXPECT_TRUE(w->isVisible()) << w->metaObject()->className();
+    }
+    EXPECT_EQ(w->result(), 0);
+  }
+  EXPECT_TRUE(calculate.table()) << "the screen table still open";
+  calculate.returnButton()->click();
+  EXPECT_FALSE(calculate.isVisible());
 }
 
 TEST_F(PrivateFilterFrame, ALiveFillShowsTheRowsSoFarAtMostEveryFiftyMs) {
