@@ -5,7 +5,9 @@
 // Progress is a ui::LongRun on `lblwaitechipa` with no bar: its texts are
 // painted at most every poll interval and the last one always, and every
 // input but painting is dropped, so no second run starts on the same
-// tables.
+// tables. The progress text asks for no width of its own: a text longer
+// than its row is cut with "..." (the label's text() stays whole), so no
+// caption widens the window.
 //
 //   {
 //     const WaitLabels::Shown shown = wait.show(ctx);  // labels up, "Processing..."

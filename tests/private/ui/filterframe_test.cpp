@@ -4,7 +4,7 @@
 // and the rows a stop leaves, the grid (unbound during a run, bound on row
 // 1, flags, frozen columns, two-line headers), the right-click and the
 // head-to-head hand-back, the close value and the export step; Esc at
-// rest.
+// rest and a long caption.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -493,6 +493,37 @@ TEST_F(PrivateExportStep, AOneClickScreenHoldsItsTableForOneRun) {
   EXPECT_FALSE(child<QLabel>(w.screen()->page(), "lblwait")->isVisible());
   EXPECT_FALSE(child<QLabel>(w.screen()->page(), "lblwaitechipa")->isVisible());
   EXPECT_TRUE(program.prompter.told().empty());
+}
+
+// A caption longer than the window: the window keeps its size and place,
+// the label its row, and its text stays whole.
+TEST_F(PrivateExportStep, ALongCaptionNeverWidensTheWindow) {
+  ui::ExportPageSpec spec;
+  spec.table = std::string(tbl::brask3);
+  const std::string longCaption =
+      "Set 12-34 .Processing game no 123456 out of 123456 " + std::string(200, '.') + " and the rest";
+  std::vector<QRect> during;
+  QWidget* page = nullptr;
+  ui::ExportWindow w(ctx(), "Hi !  This is your private feature! ", spec,
+                     [&](Context& c, const ExportChoices&, CustomerRows&) {
+                       c.progress().status(longCaption);
+                       c.progress().keepGoing();
+                       QApplication::processEvents();
+                       during.push_back(w.geometry());
+                       QLabel* label = child<QLabel>(page, "lblwaitechipa");
+                       EXPECT_EQ(label->text().toStdString(), longCaption);
+                       EXPECT_LE(label->mapTo(page, QPoint(label->width(), 0)).x(), page->width());
+                     },
+                     nullptr);
+  page = w.screen()->page();
+  w.show();
+  QApplication::processEvents();
+  const QRect before = w.geometry();
+  click(page, "cmdsave");  // the dialog cancelled
+  QApplication::processEvents();
+  ASSERT_EQ(during.size(), 1u);
+  EXPECT_EQ(during[0], before);
+  EXPECT_EQ(w.geometry(), before);
 }
 
 }  // namespace
