@@ -30,7 +30,9 @@
 //
 // A member with several kinds of export names the table of the next one
 // (setTable); a run that refuses its input after telling the user throws
-// ExportStopped: the table is emptied, no dialog shows, no file is written.
+// ExportStopped: the table is emptied, no dialog shows, no file is written,
+// and the wait labels hide as after any run (they never say work goes on
+// when none does).
 
 #include <QObject>
 
@@ -84,11 +86,8 @@ struct ExportPageSpec {
 using ExportRun = std::function<void(Context& ctx, const ExportChoices& choices, CustomerRows& rows)>;
 
 // Thrown by a member's run that refused its input after telling the user:
-// the customer table is emptied, no file is written, and the wait labels
-// stay up when `labelsStayShown`.
-struct ExportStopped {
-  bool labelsStayShown = false;
-};
+// the customer table is emptied and no file is written.
+struct ExportStopped {};
 
 class ExportScreen : public QObject {
   Q_OBJECT
