@@ -4,13 +4,14 @@
 // and the rows a stop leaves, the grid (unbound during a run, bound on row
 // 1, flags, frozen columns, two-line headers), the right-click and the
 // head-to-head hand-back, the close value and the export step; Esc at
-// rest and a long caption.
+// rest, a long caption and the team-name columns.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QDateEdit>
 #include <QDialog>
 #include <QHeaderView>
+#include <QStyle>
 #include <QThread>
 
 #include "app/ui/windows.h"
@@ -524,6 +525,56 @@ TEST_F(PrivateExportStep, ALongCaptionNeverWidensTheWindow) {
   ASSERT_EQ(during.size(), 1u);
   EXPECT_EQ(during[0], before);
   EXPECT_EQ(w.geometry(), before);
+}
+
+// The team-name columns as wide as the folder's longest team name, each
+// name whole on hover; a name too wide for the screen is held to a
+// quarter of the grid, and fitted again as the grid widens.
+TEST_F(PrivateFilterFrame, TeamNamesAsWideAsTheLongestWithinTheScreen) {
+  Table& teams = ctx().tables().at(slot::echipe);
+  for (bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "a name of 30 W" : "the folder's names");
+    if (wide) teams.setStr(TeamFields(teams).nume, teams.append(), std::string(30, 'W'));
+    ui::FilterScreenSpec s = spec();
+    s.grid.nameFields = {"txtechipa1", "txtechipa2"};
+    s.grid.frozen = 6;
+    TestScreen& w = open(s);
+    lastNinetyDays(w);
+    w.calculate();
+    zelkor::ui::GridView* g = w.grid();
+    const zelkor::ui::TableModel& m = g->tableModel();
+    ASSERT_GT(m.rowCount(), 0);
+    // Qt's margin of a cell's text, on each side.
+    const int textMargin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    std::vector<int> shownAt;
+    for (int width : {800, 1920}) {
+      w.setWindowState(Qt::WindowNoState);
+      w.resize(width, 768);
+      QApplication::processEvents();
+      const int room = g->viewport()->width() / 4;
+      for (const char* field : {"txtechipa1", "txtechipa2"}) {
+        const int column = m.columnOf(field);
+        ASSERT_GE(column, 0);
+        const int shown = g->columnWidth(column);
+        EXPECT_EQ(shown, std::max(90, std::min(w.longestTeamName(), room))) << width;
+        if (std::string_view(field) == "txtechipa1") shownAt.push_back(shown);
+        for (int row = 0; row < m.rowCount(); ++row) {
+          const QString name = m.data(m.index(row, column), Qt::DisplayRole).toString().trimmed();
+          EXPECT_EQ(m.data(m.index(row, column), Qt::ToolTipRole).toString(), name);
+          EXPECT_LE(g->fontMetrics().horizontalAdvance(name) + 2 * textMargin, shown) << name.toStdString();
+        }
+      }
+    }
+    if (wide) {
+      EXPECT_LT(shownAt[0], w.longestTeamName()) << "held to the screen at 800";
+      EXPECT_EQ(shownAt[1], w.longestTeamName()) << "whole at 1920";
+    } else {
+      EXPECT_EQ(shownAt[0], shownAt[1]);
+      EXPECT_GT(shownAt[0], 90) << "the folder has names wider than the declared width";
+      look(&w, w.firstPage(), "filterframe_names");
+    }
+    screens.clear();
+  }
 }
 
 }  // namespace
