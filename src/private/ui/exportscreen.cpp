@@ -118,7 +118,7 @@ ExportScreen::ExportScreen(Context& ctx, QWidget* page, ExportPageSpec spec, Exp
   }
 
   wait_ = new WaitLabels(ctx.prompter(), page);
-  v->addLayout(wait_->makeRow(16));
+  v->addLayout(wait_->makeStack());
 
   const auto [save, cancel] = addSaveCancelRow(page, v, "Export", "Cancel");
   v->addStretch(1);

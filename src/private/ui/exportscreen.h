@@ -15,7 +15,8 @@
 //   season" (hidden, both keep their values); the `date1`/`date2` pickers
 //   (today at opening) after their caption, or hidden until the member
 //   shows them;
-// - the wait labels `lblwait` and `lblwaitechipa` (hidden until Export);
+// - the wait labels `lblwait` and, under it as wide as the page,
+//   `lblwaitechipa` (hidden until Export);
 //   `cmdsave` "Export" and `cmdcancel` "Cancel".
 //
 // Export: the member's run fills the rows of its customer table in memory

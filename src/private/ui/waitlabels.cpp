@@ -21,6 +21,11 @@ class ElidedLabel : public QLabel {
  public:
   using QLabel::QLabel;
 
+  // Whole at any width: what does not fit is cut.
+  QSize minimumSizeHint() const override {
+    return {fontMetrics().horizontalAdvance(QStringLiteral("...")), QLabel::minimumSizeHint().height()};
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
@@ -94,6 +99,14 @@ QHBoxLayout* WaitLabels::makeRow(int spacing) const {
   if (spacing > 0) row->addSpacing(spacing);
   row->addWidget(progress_, 1);
   return row;
+}
+
+QVBoxLayout* WaitLabels::makeStack() const {
+  auto* stack = new QVBoxLayout;
+  stack->setSpacing(2);
+  stack->addWidget(wait_);
+  stack->addWidget(progress_);
+  return stack;
 }
 
 WaitLabels::Captioned::Captioned(WaitLabels& w, const QString& text) : w_(w) {

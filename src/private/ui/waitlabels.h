@@ -19,6 +19,7 @@
 // ends the run's keepGoing().
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QObject>
 #include <QLabel>
 #include <QPointer>
@@ -44,6 +45,10 @@ class WaitLabels : public QObject {
   // The two labels side by side, `spacing` pixels apart, the progress text
   // taking the rest of the row.
   QHBoxLayout* makeRow(int spacing = 0) const;
+  // The two labels one above the other, the progress text as wide as the
+  // page: a window at its own size (an export screen) shows the whole of
+  // a caption such as "Set 12-34 .Processing game no 1234 out of 5678".
+  QVBoxLayout* makeStack() const;
 
   // The labels up with `text` for as long as it stands (the export's
   // caption while the save dialog stands), hidden however it ends.

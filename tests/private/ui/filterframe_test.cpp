@@ -511,6 +511,7 @@ TEST_F(PrivateExportStep, ALongCaptionNeverWidensTheWindow) {
                        c.progress().keepGoing();
                        QApplication::processEvents();
                        during.push_back(w.geometry());
+                       zelkor::testing::keepPicture(w.grab(), "export_long_caption.png");
                        QLabel* label = child<QLabel>(page, "lblwaitechipa");
                        EXPECT_EQ(label->text().toStdString(), longCaption);
                        EXPECT_LE(label->mapTo(page, QPoint(label->width(), 0)).x(), page->width());
