@@ -140,8 +140,7 @@ void BretimWindow::pause() const {
 
 void BretimWindow::run(Context& ctx, const ExportChoices& choices, CustomerRows& rows) {
   const BretimChoices c{choices.leagueCode, range(), choices.first, choices.last};
-  // A refused period leaves the labels up, as the screen always did.
-  if (c.range == kSelectPeriod && !datesAccepted(ctx, c)) throw ExportStopped{true};
+  if (c.range == kSelectPeriod && !datesAccepted(ctx, c)) throw ExportStopped{};
   const std::vector<int> games = bretimGames(ctx, index_, c, options_.params);
   pause();
   ctx.progress().status(caption::kProcessing);

@@ -12,8 +12,8 @@
 //   every choice of a kind by the user rebuilds it with nine, sets
 //   "Today" and enables "Select period" under "Match export" only.
 // - Export: the date checks of "Select period" (the stop icon, "Info"; a
-//   refusal empties the kind's table, writes no file and leaves the wait
-//   labels up), the range's games, a pause that a key press ends, the
+//   refusal empties the kind's table and writes no file, the wait labels
+//   hidden as after any run), the range's games, a pause that a key press ends, the
 //   kind's export, then the export step (past a sheet's rows the text
 //   form is offered).
 

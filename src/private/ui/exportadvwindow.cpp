@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -167,6 +168,15 @@ bool ExportAdvWindow::refreshlive(RefreshLiveRun::Done done) { return refresh_.s
 void ExportAdvWindow::closeEvent(QCloseEvent* event) {
   refresh_.stop();
   QDialog::closeEvent(event);
+}
+
+void ExportAdvWindow::keyPressEvent(QKeyEvent* event) {
+  // Only Return closes it; a dialog's Esc would too.
+  if (event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 bool ExportAdvWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -7,7 +7,7 @@
 //   scrolls both ways, in the place and size of the invisible `Guider`),
 //   whose "Select " shows "OK" in `cntcolumn` and `Container8` only;
 // - `spnsavedefault` renames `cmdsave` to "Save " and its digit;
-// - `cmdreturn` closes the window;
+// - `cmdreturn` closes the window (and the close box; Esc does not);
 // - refreshlive(), the download of the live-goals file that no control
 //   calls (ui/refreshliverun.h: at most three attempts, the old file kept
 //   on failure, Esc or the close ending it).
@@ -50,6 +50,7 @@ class ExportAdvWindow : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -118,7 +118,7 @@ ExportScreen::ExportScreen(Context& ctx, QWidget* page, ExportPageSpec spec, Exp
   }
 
   wait_ = new WaitLabels(ctx.prompter(), page);
-  v->addLayout(wait_->makeRow(16));
+  v->addLayout(wait_->makeStack());
 
   const auto [save, cancel] = addSaveCancelRow(page, v, "Export", "Cancel");
   v->addStretch(1);
@@ -162,10 +162,9 @@ void ExportScreen::exportTable() {
     try {
       const WaitLabels::Shown shown = wait_->show(ctx_);
       run_(ctx_, c, rows);
-    } catch (const ExportStopped& stopped) {
+    } catch (const ExportStopped&) {
+      // The labels went with the run: nothing runs now.
       rows.putInto(*customer);
-      if (stopped.labelsStayShown)
-        for (QLabel* l : {wait_->waitLabel(), wait_->progressLabel()}) l->setVisible(true);
       return;
     }
     const WaitLabels::Captioned up(*wait_, qs(caption::kExportExcel));

@@ -15,7 +15,8 @@
 //   season" (hidden, both keep their values); the `date1`/`date2` pickers
 //   (today at opening) after their caption, or hidden until the member
 //   shows them;
-// - the wait labels `lblwait` and `lblwaitechipa` (hidden until Export);
+// - the wait labels `lblwait` and, under it as wide as the page,
+//   `lblwaitechipa` (hidden until Export);
 //   `cmdsave` "Export" and `cmdcancel` "Cancel".
 //
 // Export: the member's run fills the rows of its customer table in memory
@@ -30,7 +31,9 @@
 //
 // A member with several kinds of export names the table of the next one
 // (setTable); a run that refuses its input after telling the user throws
-// ExportStopped: the table is emptied, no dialog shows, no file is written.
+// ExportStopped: the table is emptied, no dialog shows, no file is written,
+// and the wait labels hide as after any run (they never say work goes on
+// when none does).
 
 #include <QObject>
 
@@ -84,11 +87,8 @@ struct ExportPageSpec {
 using ExportRun = std::function<void(Context& ctx, const ExportChoices& choices, CustomerRows& rows)>;
 
 // Thrown by a member's run that refused its input after telling the user:
-// the customer table is emptied, no file is written, and the wait labels
-// stay up when `labelsStayShown`.
-struct ExportStopped {
-  bool labelsStayShown = false;
-};
+// the customer table is emptied and no file is written.
+struct ExportStopped {};
 
 class ExportScreen : public QObject {
   Q_OBJECT

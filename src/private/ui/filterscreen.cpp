@@ -2,11 +2,15 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "data/coretables.h"
 #include "data/numfmt.h"
@@ -84,9 +88,30 @@ FilterScreen::FilterScreen(ScreenServices& services, FilterScreenSpec spec, QWid
   columns.push_back(std::move(flag));
   for (const zelkor::ui::GridColumn& c : fspec_.grid.columns) columns.push_back(c);
   for (zelkor::ui::GridColumn& c : columns) c.resizable = false;
+  for (int i = 0; i < int(columns.size()); ++i) {
+    zelkor::ui::GridColumn& c = columns[size_t(i)];
+    if (c.field.name.empty() || std::ranges::find(fspec_.grid.nameFields, c.field.name) == fspec_.grid.nameFields.end())
+      continue;
+    nameColumns_.emplace_back(i, c.width);
+    // The whole name on hover, however narrow the column.
+    if (const Table* t = table())
+      c.toolTip = [f = t->field(c.field.name)](const Table& rows, int rec) { return qs(text::trim(rows.raw(f, rec))); };
+  }
   grid_->setColumns(std::move(columns));
   grid_->setHeaderLines(fspec_.grid.headerLines);
   grid_->setFrozenColumns(fspec_.grid.frozen);
+  if (!nameColumns_.empty()) {
+    const Table& teams = ctx.tables().at(slot::echipe);
+    const Field name = TeamFields(teams).nume;
+    const QFontMetrics metrics = grid_->fontMetrics();
+    int widest = 0;
+    teams.forEach([&](int r) { widest = std::max(widest, metrics.horizontalAdvance(qs(text::trim(teams.raw(name, r))))); });
+    // A cell's margins around its text, and a little air.
+    const int margin = 2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1) + 4;
+    if (widest > 0) longestName_ = widest + margin;
+    grid_->viewport()->installEventFilter(this);
+    fitTeamNames();
+  }
   body()->addWidget(grid_, 1);
   if (Table* t = table()) grid_->bind(*t);
 
@@ -105,6 +130,21 @@ FilterScreen::FilterScreen(ScreenServices& services, FilterScreenSpec spec, QWid
 }
 
 FilterScreen::~FilterScreen() = default;
+
+bool FilterScreen::eventFilter(QObject* watched, QEvent* event) {
+  // The grid's width is known once its viewport has one; the frozen part
+  // is laid out after this, with the names' new widths.
+  if (grid_ && watched == grid_->viewport() && event->type() == QEvent::Resize) fitTeamNames();
+  return CalculateScreen::eventFilter(watched, event);
+}
+
+void FilterScreen::fitTeamNames() {
+  const int viewport = grid_->viewport()->width();
+  const int room = viewport > 0 ? std::min(longestName_, viewport / 4) : longestName_;
+  for (auto [column, declared] : nameColumns_) grid_->setColumnWidth(column, std::max(declared, room));
+  // The frozen part laid out again over the new widths.
+  grid_->setFrozenColumns(grid_->frozenColumns());
+}
 
 Period FilterScreen::period() const {
   if (!cmbperiod_ || cmbperiod_->currentIndex() < 0) return Period::AllCurrentSeason;

@@ -10,7 +10,11 @@
 //   the row's `codsteag` (every code with a picture in `imagini/flags`,
 //   "66" included; nothing for a code without one), then the screen's
 //   columns; its frozen columns (the flag column counted) and its 1- or
-//   2-line headers;
+//   2-line headers; the team-name columns (`nameFields`) as wide as the
+//   longest name of the folder's teams (`echipe`), never narrower than
+//   declared, and within the screen: none wider than a quarter of the
+//   grid, fitted again as the grid's width changes (the frozen part takes
+//   what its cap leaves, GridView); each cell's whole name on hover;
 // - the refill: the grid unbound while Calculate runs and bound on row 1
 //   after it; a live fill (`frmpelmar`) shows the rows computed so far,
 //   repainted at most every 50 ms (liveRows());
@@ -57,6 +61,7 @@ struct FilterGridSpec {
   int frozen = 1;                               // leftmost columns held, the flag's counted
   int headerLines = 1;
   bool liveFill = false;
+  std::vector<std::string> nameFields;  // the team-name columns
 };
 
 struct FilterScreenSpec {
@@ -81,6 +86,10 @@ class FilterScreen : public CalculateScreen {
   QDateEdit* lastDate() const { return date2_; }
   QPushButton* headToHeadButton() const { return cmdh2h_; }
 
+  // The widest team name of the folder, in the grid's font, with a cell's
+  // margins (0 without a team).
+  int longestTeamName() const { return longestName_; }
+
   Period period() const;
   PeriodWindow periodWindow() const;
   // The chosen period's games in the chosen leagues.
@@ -98,9 +107,11 @@ class FilterScreen : public CalculateScreen {
  protected:
   void beforeRefill() override;
   void afterRefill() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void periodChanged();
+  void fitTeamNames();
 
   FilterScreenSpec fspec_;
   zelkor::ui::GridView* grid_ = nullptr;
@@ -108,6 +119,9 @@ class FilterScreen : public CalculateScreen {
   QDateEdit *date1_ = nullptr, *date2_ = nullptr;
   QPushButton* cmdh2h_ = nullptr;
   std::optional<QElapsedTimer> sinceLive_;
+  // The team-name columns with their declared widths.
+  std::vector<std::pair<int, int>> nameColumns_;
+  int longestName_ = 0;
 };
 
 }  // namespace zelkor::privatescreens::ui

@@ -7,7 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "data/coretables.h"
 #include "private/ratingyieldtables.h"
@@ -135,6 +139,7 @@ H2HRatingPage::H2HRatingPage(RatingYieldWindow& screen, QWidget* page) : QObject
   grid_->horizontalHeader()->setSectionsClickable(false);
   if (Table* t = table()) grid_->bind(*t);
   v->addWidget(grid_, 1);
+  if (const QScreen* s = page->screen()) fitGrid(s->availableGeometry().width());
 
   connect(buttons.calculate, &QPushButton::clicked, this, &H2HRatingPage::calculate);
   connect(buttons.cancel, &QPushButton::clicked, this, &H2HRatingPage::returnClicked);
@@ -145,6 +150,15 @@ H2HRatingPage::H2HRatingPage(RatingYieldWindow& screen, QWidget* page) : QObject
     if (QLineEdit* typed = box->lineEdit()) connect(typed, &QLineEdit::textEdited, this, &H2HRatingPage::reset);
   }
   for (zelkor::ui::SpinBox* s : {spnh2h_, spnlast_}) connect(s, &QSpinBox::valueChanged, this, &H2HRatingPage::reset);
+}
+
+void H2HRatingPage::fitGrid(int screenWidth) {
+  // The page's margins, the page frame's and the window's, with its frame.
+  constexpr int kAround = 48;
+  const int columns = grid_->columnsWidth(0, grid_->tableModel().columnCount());
+  const int whole =
+      columns + 2 * grid_->frameWidth() + grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
+  grid_->setMinimumWidth(std::max(0, std::min(whole, screenWidth - kAround)));
 }
 
 Table* H2HRatingPage::table() const {

@@ -21,6 +21,9 @@
 //   text too; a text that is no item's is looked up by name in each row's
 //   roster (H2HChoice::homeName), and typing resets the table as a choice
 //   does.
+// - The grid asks for the width of all its columns, as far as the screen
+//   holds it: a screen that opens at its own size (`frmdrevan2`) shows
+//   the whole table, with no scroll bar, on a screen 1366 pixels wide.
 
 #include <QObject>
 
@@ -56,6 +59,9 @@ class H2HRatingPage : public QObject {
   // The league box changed to `index` (0 "Please select"): the team boxes
   // filled or emptied, then the reset.
   void chooseLeague(int index);
+  // The grid's least width: all its columns, or what a screen
+  // `screenWidth` pixels wide leaves beside the window's frame and margins.
+  void fitGrid(int screenWidth);
 
   zelkor::ui::GridView* grid() const { return grid_; }
   WaitLabels* waitLabels() const { return wait_; }

@@ -69,6 +69,7 @@ FilterScreenSpec specOf(MinuteShareVariant variant) {
   s.grid.columns = juvetColumns(variant);
   s.grid.frozen = 11;
   s.grid.headerLines = 1;
+  s.grid.nameFields = {"txtechipa1", "txtechipa2"};
   return s;
 }
 

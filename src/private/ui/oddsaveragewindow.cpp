@@ -145,6 +145,7 @@ FilterScreenSpec specOf(OddsAverageVariant variant) {
   s.grid.columns = vinsalColumns(variant == OddsAverageVariant::Screen);
   s.grid.frozen = 8;
   s.grid.headerLines = 2;
+  s.grid.nameFields = {"txtechipa1", "txtechipa2"};
   s.myGamesOnRightClick = true;
   s.headToHead = true;
   return s;

@@ -91,6 +91,7 @@ FilterScreenSpec specOf() {
   s.grid.columns = kemroColumns();
   s.grid.frozen = 5;
   s.grid.headerLines = 2;
+  s.grid.nameFields = {"txtechipa1", "txtechipa2"};
   return s;
 }
 

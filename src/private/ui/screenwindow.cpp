@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -75,6 +76,14 @@ void PrivateScreenWindow::showEvent(QShowEvent* event) {
     r.moveTop(std::max(avail.top(), std::min(r.top(), avail.bottom() - r.height())));
   }
   move(r.topLeft());
+}
+
+void PrivateScreenWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 }  // namespace zelkor::privatescreens::ui

@@ -8,6 +8,11 @@
 // A screen whose load fails (a table that does not open) tells the user
 // and calls refuseToOpen(): the window then never shows, whether the
 // registry runs it modal or shows it modeless.
+//
+// Esc never closes a screen: its buttons, the close box and what the
+// screen hands back do, and a dialog's Esc would throw away what the
+// screen shows. During a run Esc is the run's (WaitLabels: a question
+// where the screen stops, nothing elsewhere).
 
 #include <QDialog>
 
@@ -39,6 +44,7 @@ class PrivateScreenWindow : public QDialog {
  protected:
   void refuseToOpen() { ready_ = false; }
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   Context& ctx_;

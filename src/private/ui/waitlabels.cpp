@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 
 #include "private/progresscaptions.h"
 #include "ui/longrun.h"
@@ -11,14 +13,46 @@ namespace zelkor::privatescreens::ui {
 
 namespace {
 
-QLabel* hiddenLabel(std::string_view text, const char* name, QWidget* parent) {
-  auto* l = new QLabel(QString::fromUtf8(text.data(), qsizetype(text.size())), parent);
+// The progress text in the room its row gives it, cut with "..." when
+// longer: a long caption ("Set 12-34 .Processing game no ...") never
+// widens the window, which keeps its size and place through a run. The
+// label's text stays whole.
+class ElidedLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  // Whole at any width: what does not fit is cut.
+  QSize minimumSizeHint() const override {
+    return {fontMetrics().horizontalAdvance(QStringLiteral("...")), QLabel::minimumSizeHint().height()};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QRect room = contentsRect();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+    style()->drawItemText(&painter, room, int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
+                          isEnabled(), shown, foregroundRole());
+  }
+};
+
+QLabel* hiddenLabel(QLabel* l, std::string_view text, const char* name) {
+  l->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
   l->setObjectName(name);
   // Shown and hidden around each run without moving the page's controls.
   QSizePolicy p = l->sizePolicy();
   p.setRetainSizeWhenHidden(true);
   l->setSizePolicy(p);
   l->hide();
+  return l;
+}
+
+QLabel* hiddenProgressLabel(QWidget* parent) {
+  QLabel* l = hiddenLabel(new ElidedLabel(parent), caption::kProcessing, "lblwaitechipa");
+  // Its text asks for no width: the row's rest is its room.
+  QSizePolicy p = l->sizePolicy();
+  p.setHorizontalPolicy(QSizePolicy::Ignored);
+  l->setSizePolicy(p);
   return l;
 }
 
@@ -53,8 +87,8 @@ class WaitLabels::Run : public zelkor::ui::LongRun {
 
 WaitLabels::WaitLabels(Prompter& prompter, QWidget* parent)
     : QObject(parent),
-      wait_(hiddenLabel(caption::kPleaseWait, "lblwait", parent)),
-      progress_(hiddenLabel(caption::kProcessing, "lblwaitechipa", parent)),
+      wait_(hiddenLabel(new QLabel(parent), caption::kPleaseWait, "lblwait")),
+      progress_(hiddenProgressLabel(parent)),
       run_(std::make_unique<Run>(progress_, prompter)) {}
 
 WaitLabels::~WaitLabels() = default;
@@ -65,6 +99,14 @@ QHBoxLayout* WaitLabels::makeRow(int spacing) const {
   if (spacing > 0) row->addSpacing(spacing);
   row->addWidget(progress_, 1);
   return row;
+}
+
+QVBoxLayout* WaitLabels::makeStack() const {
+  auto* stack = new QVBoxLayout;
+  stack->setSpacing(2);
+  stack->addWidget(wait_);
+  stack->addWidget(progress_);
+  return stack;
 }
 
 WaitLabels::Captioned::Captioned(WaitLabels& w, const QString& text) : w_(w) {

@@ -5,7 +5,9 @@
 // Progress is a ui::LongRun on `lblwaitechipa` with no bar: its texts are
 // painted at most every poll interval and the last one always, and every
 // input but painting is dropped, so no second run starts on the same
-// tables.
+// tables. The progress text asks for no width of its own: a text longer
+// than its row is cut with "..." (the label's text() stays whole), so no
+// caption widens the window.
 //
 //   {
 //     const WaitLabels::Shown shown = wait.show(ctx);  // labels up, "Processing..."
@@ -17,6 +19,7 @@
 // ends the run's keepGoing().
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QObject>
 #include <QLabel>
 #include <QPointer>
@@ -42,6 +45,10 @@ class WaitLabels : public QObject {
   // The two labels side by side, `spacing` pixels apart, the progress text
   // taking the rest of the row.
   QHBoxLayout* makeRow(int spacing = 0) const;
+  // The two labels one above the other, the progress text as wide as the
+  // page: a window at its own size (an export screen) shows the whole of
+  // a caption such as "Set 12-34 .Processing game no 1234 out of 5678".
+  QVBoxLayout* makeStack() const;
 
   // The labels up with `text` for as long as it stands (the export's
   // caption while the save dialog stands), hidden however it ends.

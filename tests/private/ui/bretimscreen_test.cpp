@@ -3,7 +3,7 @@
 // chooser's row, Yes): its caption and controls, the range list as the
 // user changes the kind (entry 10 gone, "Select period" enabled under
 // "Match export" only, the pickers shown only for it), the two refusals of
-// a period with no file and the labels left up, each kind exported and
+// a period with no file and the wait labels hidden, each kind exported and
 // read back by python3-xlrd, the league work table in its slot while the
 // window stands; a match export past a sheet's rows refused before the
 // dialog and written as text; looks at 1366x768 and 1920x1080.
@@ -94,7 +94,8 @@ TEST_F(BretimScreen, FromTheHomePageRangesRefusalsAndBothKinds) {
     EXPECT_FALSE(enabled(range, 2));
     w->kindButton(BretimKind::Match)->click();
 
-    // The two refusals of a period: no file, the labels left up.
+    // The two refusals of a period: no file, and no label that says work
+    // goes on once nothing does.
     range->setCurrentIndex(2);
     struct Refusal {
       QDate first, last;
@@ -120,7 +121,8 @@ TEST_F(BretimScreen, FromTheHomePageRangesRefusalsAndBothKinds) {
       ASSERT_EQ(program.prompter.prompts.size(), before + 1) << r.message;
       EXPECT_EQ(program.prompter.prompts.back().line(), r.message);
       EXPECT_EQ(program.prompter.prompts.back().icon, Icon::Stop);
-      EXPECT_TRUE(s.waitLabels()->waitLabel()->isVisible());
+      EXPECT_FALSE(s.waitLabels()->waitLabel()->isVisible());
+      EXPECT_FALSE(s.waitLabels()->progressLabel()->isVisible());
       EXPECT_FALSE(std::filesystem::exists(out.path() / "refused.xls"));
       EXPECT_FALSE(ctx().tables().isOpen(slotOf(tbl::bretim1)));
       program.prompter.saves.clear();

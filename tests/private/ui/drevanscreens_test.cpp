@@ -5,11 +5,13 @@
 // stands and stays after it closes), from the chooser with its fixed game
 // (a "My filters" export read back by python3-xlrd, then a Calculate of
 // page 1; page 2's hidden grid exports), closed from each of its pages,
-// Esc of the main window afterwards, `frmdrevan` by name, and looks at
+// Esc of the main window afterwards, `frmdrevan` by name, the head-to-head
+// grid whole at the window's own size on a screen 1366 wide, and looks at
 // 1366x768 and 1920x1080 (pictures under $ZK_GRAB_DIR).
 #include <gtest/gtest.h>
 
 #include <QDateEdit>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "app/navigation.h"
@@ -24,6 +26,7 @@
 #include "private/relvat.h"
 #include "private/screentables.h"
 #include "private/ui/drevanwindows.h"
+#include "private/ui/h2hratingpage.h"
 #include "private/ui/myfilterspage.h"
 #include "private/ui/mypoissonpage.h"
 #include "private/ui/screentest.h"
@@ -423,6 +426,15 @@ TEST_F(DrevanScreens, TheExpectedGoalsWindowByNameAndTheLooks) {
     auto* screen = qobject_cast<ui::Drevan2Window*>(w);
     ASSERT_TRUE(screen);
     screen->poissonPage()->chooseRange(4);
+    // At its own size on a screen 1366 wide, the head-to-head page shows
+    // its whole grid.
+    screen->h2hPage()->fitGrid(1366);
+    screen->adjustSize();
+    screen->pgf()->setCurrentIndex(4);
+    QApplication::processEvents();
+    EXPECT_FALSE(screen->h2hPage()->grid()->horizontalScrollBar()->isVisible());
+    EXPECT_LE(screen->frameGeometry().width(), 1366);
+    zelkor::testing::keepPicture(screen->grab(), "frmdrevan2_h2h_own_size.png");
     look(screen, screen->page(0), "frmdrevan2_poisson");
     screen->pgf()->setCurrentIndex(1);
     look(screen, screen->page(1), "frmdrevan2_filters");

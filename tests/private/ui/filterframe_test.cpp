@@ -3,19 +3,22 @@
 // generated folder: the window-owned table, the refill in one rewrite, Esc
 // and the rows a stop leaves, the grid (unbound during a run, bound on row
 // 1, flags, frozen columns, two-line headers), the right-click and the
-// head-to-head hand-back, the close value and the export step.
+// head-to-head hand-back, the close value and the export step; Esc at
+// rest, a long caption and the team-name columns.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QDateEdit>
 #include <QDialog>
 #include <QHeaderView>
+#include <QStyle>
 #include <QThread>
 
 #include "app/ui/windows.h"
 #include "data/coretables.h"
 #include "private/progresscaptions.h"
 #include "private/screencommon.h"
+#include "private/ui/exportadvwindow.h"
 #include "private/ui/exportscreen.h"
 #include "private/ui/filterscreen.h"
 #include "private/ui/pageparts.h"
@@ -243,6 +246,33 @@ TEST_F(PrivateFilterFrame, WithoutEscArmedEscAsksNothing) {
   EXPECT_TRUE(w.isVisible());
 }
 
+// Esc at rest closes no screen, whichever control has the focus: only its
+// buttons and the close box do.
+TEST_F(PrivateFilterFrame, EscAtRestClosesNoScreen) {
+  TestScreen& calculate = open(spec());
+  ui::ExportPageSpec page;
+  page.table = std::string(tbl::brask3);
+  ui::ExportWindow oneClick(ctx(), "Hi !  This is your private feature! ", page,
+                            [](Context&, const ExportChoices&, CustomerRows&) {}, nullptr);
+  ui::ExportAdvWindow advanced(ctx(), nullptr);
+  for (QDialog* w : std::initializer_list<QDialog*>{&calculate, &oneClick, &advanced}) {
+    w->show();
+    QApplication::processEvents();
+    QWidget* focused = w->findChild<QComboBox*>("cmbtara");
+    if (!focused) focused = w->findChild<QPushButton*>("cmdsave");
+    ASSERT_TRUE(focused) << w->objectName().toStdString();
+    for (QWidget* target : {static_cast<QWidget*>(w), focused}) {
+      target->setFocus();
+      QTest::keyClick(target, Qt::Key_Escape);
+      EXPECT_TRUE(w->isVisible()) << w->metaObject()->className();
+    }
+    EXPECT_EQ(w->result(), 0);
+  }
+  EXPECT_TRUE(calculate.table()) << "the screen table still open";
+  calculate.returnButton()->click();
+  EXPECT_FALSE(calculate.isVisible());
+}
+
 TEST_F(PrivateFilterFrame, ALiveFillShowsTheRowsSoFarAtMostEveryFiftyMs) {
   ui::FilterScreenSpec s = spec();
   s.grid.liveFill = true;
@@ -464,6 +494,88 @@ TEST_F(PrivateExportStep, AOneClickScreenHoldsItsTableForOneRun) {
   EXPECT_FALSE(child<QLabel>(w.screen()->page(), "lblwait")->isVisible());
   EXPECT_FALSE(child<QLabel>(w.screen()->page(), "lblwaitechipa")->isVisible());
   EXPECT_TRUE(program.prompter.told().empty());
+}
+
+// A caption longer than the window: the window keeps its size and place,
+// the label its row, and its text stays whole.
+TEST_F(PrivateExportStep, ALongCaptionNeverWidensTheWindow) {
+  ui::ExportPageSpec spec;
+  spec.table = std::string(tbl::brask3);
+  const std::string longCaption =
+      "Set 12-34 .Processing game no 123456 out of 123456 " + std::string(200, '.') + " and the rest";
+  std::vector<QRect> during;
+  QWidget* page = nullptr;
+  ui::ExportWindow w(ctx(), "Hi !  This is your private feature! ", spec,
+                     [&](Context& c, const ExportChoices&, CustomerRows&) {
+                       c.progress().status(longCaption);
+                       c.progress().keepGoing();
+                       QApplication::processEvents();
+                       during.push_back(w.geometry());
+                       zelkor::testing::keepPicture(w.grab(), "export_long_caption.png");
+                       QLabel* label = child<QLabel>(page, "lblwaitechipa");
+                       EXPECT_EQ(label->text().toStdString(), longCaption);
+                       EXPECT_LE(label->mapTo(page, QPoint(label->width(), 0)).x(), page->width());
+                     },
+                     nullptr);
+  page = w.screen()->page();
+  w.show();
+  QApplication::processEvents();
+  const QRect before = w.geometry();
+  click(page, "cmdsave");  // the dialog cancelled
+  QApplication::processEvents();
+  ASSERT_EQ(during.size(), 1u);
+  EXPECT_EQ(during[0], before);
+  EXPECT_EQ(w.geometry(), before);
+}
+
+// The team-name columns as wide as the folder's longest team name, each
+// name whole on hover; a name too wide for the screen is held to a
+// quarter of the grid, and fitted again as the grid widens.
+TEST_F(PrivateFilterFrame, TeamNamesAsWideAsTheLongestWithinTheScreen) {
+  Table& teams = ctx().tables().at(slot::echipe);
+  for (bool wide : {false, true}) {
+    SCOPED_TRACE(wide ? "a name of 30 W" : "the folder's names");
+    if (wide) teams.setStr(TeamFields(teams).nume, teams.append(), std::string(30, 'W'));
+    ui::FilterScreenSpec s = spec();
+    s.grid.nameFields = {"txtechipa1", "txtechipa2"};
+    s.grid.frozen = 6;
+    TestScreen& w = open(s);
+    lastNinetyDays(w);
+    w.calculate();
+    zelkor::ui::GridView* g = w.grid();
+    const zelkor::ui::TableModel& m = g->tableModel();
+    ASSERT_GT(m.rowCount(), 0);
+    // Qt's margin of a cell's text, on each side.
+    const int textMargin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    std::vector<int> shownAt;
+    for (int width : {800, 1920}) {
+      w.setWindowState(Qt::WindowNoState);
+      w.resize(width, 768);
+      QApplication::processEvents();
+      const int room = g->viewport()->width() / 4;
+      for (const char* field : {"txtechipa1", "txtechipa2"}) {
+        const int column = m.columnOf(field);
+        ASSERT_GE(column, 0);
+        const int shown = g->columnWidth(column);
+        EXPECT_EQ(shown, std::max(90, std::min(w.longestTeamName(), room))) << width;
+        if (std::string_view(field) == "txtechipa1") shownAt.push_back(shown);
+        for (int row = 0; row < m.rowCount(); ++row) {
+          const QString name = m.data(m.index(row, column), Qt::DisplayRole).toString().trimmed();
+          EXPECT_EQ(m.data(m.index(row, column), Qt::ToolTipRole).toString(), name);
+          EXPECT_LE(g->fontMetrics().horizontalAdvance(name) + 2 * textMargin, shown) << name.toStdString();
+        }
+      }
+    }
+    if (wide) {
+      EXPECT_LT(shownAt[0], w.longestTeamName()) << "held to the screen at 800";
+      EXPECT_EQ(shownAt[1], w.longestTeamName()) << "whole at 1920";
+    } else {
+      EXPECT_EQ(shownAt[0], shownAt[1]);
+      EXPECT_GT(shownAt[0], 90) << "the folder has names wider than the declared width";
+      look(&w, w.firstPage(), "filterframe_names");
+    }
+    screens.clear();
+  }
 }
 
 }  // namespace
