@@ -142,7 +142,7 @@ void ExpectedTotalWindow::paintRules() {
   model.setRowStyle(by(c));
   const std::pair<const char*, Field> own[] = {{"total", c1}, {"spph_sppa", c2}};
   for (const auto& [field, flag] : own)
-    model.changeColumn(model.columnOf(field), [&, flag](zelkor::ui::GridColumn& g) { g.background = by(flag); });
+    model.changeColumn(model.columnOf(field), [&, flag = flag](zelkor::ui::GridColumn& g) { g.background = by(flag); });
 }
 
 ExpectedTotalOptions ExpectedTotalWindow::options() const {

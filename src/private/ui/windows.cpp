@@ -37,7 +37,7 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
   for (const auto& [name, variant] : oddsAverage)
     registry.add(
         name,
-        [services, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        [services, variant = variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
           return new OddsAverageWindow(*services, variant, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
@@ -46,7 +46,7 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
   for (const auto& [name, variant] : percentages)
     registry.add(
         name,
-        [services, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        [services, variant = variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
           return new PercentagesWindow(*services, variant, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
@@ -55,7 +55,7 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
   for (const auto& [name, variant] : minuteShare)
     registry.add(
         name,
-        [services, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        [services, variant = variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
           return new MinuteShareWindow(*services, variant, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
@@ -71,7 +71,7 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
   for (const auto& [name, variant] : expected)
     registry.add(
         name,
-        [services, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        [services, variant = variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
           return new ExpectedTotalWindow(*services, variant, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
@@ -89,7 +89,7 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
   for (const auto& [name, variant] : rounds)
     registry.add(
         name,
-        [services, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        [services, variant = variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
           return new RoundsWindow(*services, variant, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
@@ -98,7 +98,7 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
   for (const auto& [name, variant] : streaks)
     registry.add(
         name,
-        [&ctx, index, variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        [&ctx, index, variant = variant](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
           return new StreakExportWindow(ctx, *index, variant, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
@@ -160,7 +160,7 @@ void registerPrivateWindows(zelkor::ui::WindowRegistry& registry, Context& ctx, 
   for (const auto& [name, make] : coming)
     registry.add(
         name,
-        [&ctx, index, codes, make](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
+        [&ctx, index, codes, make = make](QWidget* parent, const zelkor::ui::WindowArgs&) -> QWidget* {
           return make(ctx, ExportIndexes{*index, *codes}, parent);
         },
         zelkor::ui::WindowOptions{true, true, false, true});
