@@ -8,6 +8,7 @@
 #include "data/livestate.h"
 #include "data/shippedtables.h"
 #include "data/numfmt.h"
+#include "data/storednumber.h"
 #include "football/goalminutes.h"
 #include "football/score.h"
 #include "platform/csv.h"
@@ -59,7 +60,8 @@ std::optional<LiveScores> readLiveScores(Files& files, const Path& file) {
     const std::optional<Field> p1 = t.findField("scorp1"), p2 = t.findField("scorp2");
     auto number = [&](const std::optional<Field>& f, int r) {
       if (!f) return 0;
-      return t.def(*f).type == FieldType::Character ? numfmt::integerOf(t.raw(*f, r)) : int(t.num(*f, r));
+      return t.def(*f).type == FieldType::Character ? numfmt::integerOf(t.raw(*f, r))
+                                                    : storedInt(t, *f, r, kStoredGoals);
     };
     LiveScores out;
     out.reserve(size_t(t.count()));
@@ -263,8 +265,8 @@ void LiveRefresh::refreshRow(int rec) {
       live[0] = o.num(o.field("oddhome"), it->second);
       live[1] = o.num(o.field("odddraw"), it->second);
       live[2] = o.num(o.field("oddaway"), it->second);
-      redHome = int(o.num(o.field("redhome"), it->second));
-      redAway = int(o.num(o.field("redaway"), it->second));
+      redHome = storedInt(o, o.field("redhome"), it->second);
+      redAway = storedInt(o, o.field("redaway"), it->second);
       hasOdds = true;
     }
   }
@@ -329,7 +331,7 @@ void LiveRefresh::refreshRow(int rec) {
   // Value flags: the old five kept, the new ones only with a sample.
   const std::array<Field, 5> flagF = {f.valhome, f.valdraw, f.valaway, f.valover, f.valunder};
   std::array<int, 5> before{}, after{};
-  for (size_t i = 0; i < 5; ++i) before[i] = int(games.num(flagF[i], rec));
+  for (size_t i = 0; i < 5; ++i) before[i] = storedInt(games, flagF[i], rec);
   if (panel_.chkhighlighted == 1 && figures.games1 > panel_.spnhighlighted)
     for (size_t i = 0; i < 5; ++i)
       after[i] = valueFlag(live[i], figures.markets[i].odds, panel_.spnhighlightpercent, panel_.spnhighlightpercent2);
