@@ -103,12 +103,13 @@ void prepareRow(Table& t, const TestFields& f, int r, const TestDisplay& display
 }  // namespace
 
 TestRunResult AlertTester::run(const AlertRecord& alert, const TestRunOptions& options, Progress& progress) {
+  // A refused scope leaves the last run's table as it was.
+  const LeagueScope scope(alert.leagues, alert.name);
   Table& test = store_.at(slot::earlyalertsgrd);
   test.zap();
   const Table& meciuri = store_.at(zelkor::slot::meciuri);
   if (!dated_->records.current(meciuri))
     dated_->records.update(meciuri, meciuri.field("codmeci"), meciuri.field("sezonul"), meciuri.field("datameci"));
-  const LeagueScope scope(alert.leagues);
 
   Table work = test.emptyCopy(std::string(tbl::earlyalertsgrd));
   work.appendRecords(meciuri, candidates(dated_->records, options.period, scope));
