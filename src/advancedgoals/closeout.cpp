@@ -11,6 +11,7 @@
 #include "advancedgoals/tables.h"
 #include "data/coretables.h"
 #include "data/settings.h"
+#include "data/storednumber.h"
 #include "platform/text.h"
 
 namespace zelkor::advancedgoals {
@@ -71,7 +72,7 @@ AgsCloseOut AgsEngine::closeOut(Context& ctx, AgsState& st, const AgsOptions& o,
     const Field fRec = games.field("recsource");
     const Field sh = source.field("mgolh"), sa = source.field("mgola");
     for (int r = 1; r <= n; ++r) {
-      const int src = int(games.num(fRec, r));
+      const int src = storedInt(games, fRec, r);
       if (src < 1 || src > source.recordCount()) continue;
       h[size_t(r - 1)] = source.raw(sh, src);
       a[size_t(r - 1)] = source.raw(sa, src);

@@ -189,6 +189,11 @@ std::string ExpressionFault::text() const { return message + " at position " + s
 
 CustomExpression::Compiled CustomExpression::compile(std::string_view text) {
   Compiled out;
+  if (text.size() > size_t(kLongestExpression)) {
+    out.fault = ExpressionFault{kLongestExpression + 1,
+                                "The expression is longer than " + std::to_string(kLongestExpression) + " characters"};
+    return out;
+  }
   const Lexed lexed = lex(text);
   if (lexed.fault) {
     out.fault = *lexed.fault;

@@ -14,6 +14,10 @@
 // unknown word ("C1", "c7", "c10", "g1"), digits or signs, brackets that do
 // not pair, an operator without its operand, two operands in a row.
 //
+// A text longer than kLongestExpression characters is a fault too, the
+// limit of the box: a stored or pasted text of megabytes would otherwise
+// cost its length in items and tree nodes before anything could refuse it.
+//
 // A text compiles once into a truth table of the twelve values (4096
 // entries); a game is then one lookup. Nothing is ever evaluated as code.
 //
@@ -31,6 +35,8 @@ namespace zelkor::advancedgoals {
 // The bit of each token in a game's value word: c1..c6 bits 0-5, o1..o3
 // bits 6-8, s1..s3 bits 9-11.
 inline constexpr int kExpressionTokens = 12;
+// The most characters the box `txtandor` takes and a text compiles from.
+inline constexpr int kLongestExpression = 1000;
 inline constexpr uint16_t tokenBit(int index) { return uint16_t(1u << index); }
 inline constexpr int conditionToken(int n) { return n - 1; }  // c1..c6
 inline constexpr int oddsToken(int k) { return 5 + k; }       // o1..o3

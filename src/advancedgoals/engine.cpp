@@ -14,6 +14,7 @@
 #include "advancedgoals/tallies.h"
 #include "data/catalogue.h"
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "football/expression.h"
 #include "football/goalminutes.h"
 #include "football/instate.h"
@@ -579,8 +580,8 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
       const int r = keptRecs[size_t(i)], q0 = i + 1;
       const uint32_t f = flags[size_t(kept[size_t(i)])];
       const std::string_view h = own.mgolh(q0), a = own.mgola(q0);
-      const int st1 = int(scor1[i]), st2 = int(scor2[i]);
-      const int sp1 = int(scorp1[i]), sp2 = int(scorp2[i]);
+      const int st1 = wholeIn(scor1[i], kStoredGoals), st2 = wholeIn(scor2[i], kStoredGoals);
+      const int sp1 = wholeIn(scorp1[i], kStoredGoals), sp2 = wholeIn(scorp2[i], kStoredGoals);
       size_t k = 0;
       auto put = [&](double v) { numbers[k++][s] = v; };
       auto text = [&](size_t column, std::string_view v) {
@@ -732,8 +733,10 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
           p2.values[size_t(i)] = sc.a1;
           const int r = keptRecs[size_t(i)];
           const std::string text = both90 && o.fullResults
-                                       ? football::resultText(int(t.num(mf.scor1, r)), int(t.num(mf.scor2, r)),
-                                                              int(t.num(mf.scorp1, r)), int(t.num(mf.scorp2, r)))
+                                       ? football::resultText(storedInt(t, mf.scor1, r, kStoredGoals),
+                                                              storedInt(t, mf.scor2, r, kStoredGoals),
+                                                              storedInt(t, mf.scorp1, r, kStoredGoals),
+                                                              storedInt(t, mf.scorp2, r, kStoredGoals))
                                        : football::resultText(sc.h, sc.a, sc.h1, sc.a1);
           std::memcpy(result.bytes.data() + size_t(i) * result.width, text.data(), std::min(text.size(), result.width));
         }

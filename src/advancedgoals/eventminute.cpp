@@ -6,6 +6,7 @@
 #include "advancedgoals/gamerules.h"
 #include "advancedgoals/rules.h"
 #include "advancedgoals/tallies.h"
+#include "data/storednumber.h"
 #include "football/goalminutes.h"
 #include "football/instate.h"
 
@@ -143,7 +144,7 @@ std::string eventMinute(Table& games, std::span<const std::string_view> mgolh, s
               fWonpr = market.field("wonpr"), fOdds = market.field("odds");
   std::vector<int> ft;
   market.forEach([&](int r) {
-    if (int(market.num(fShowhtft, r)) == 1) ft.push_back(r);
+    if (storedInt(market, fShowhtft, r) == 1) ft.push_back(r);
   });
   std::deque<GameRule> rules;
   GameRuleCounter counter;

@@ -122,7 +122,7 @@ TupleIndex tupleIndex(const Table& games, std::vector<int> fields) {
     if (fits) {
       for (int r = 1; r <= n; ++r) {
         uint64_t key = 0;
-        for (const Part& p : parts) key = key << 8 | uint64_t(p.number[r - 1]);
+        for (const Part& p : parts) key = key << 8 | uint64_t(p.number[r - 1]);  // bare cast: checked whole, 0-255, above
         add(r, words, key);
       }
       return out;

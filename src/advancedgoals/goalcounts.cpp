@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "advancedgoals/tallies.h"
+#include "data/storednumber.h"
 #include "football/goalbands.h"
 
 namespace zelkor::advancedgoals {
@@ -76,7 +77,7 @@ void goalCountMarkets(Table& market, const Table& games, int n) {
   const Field fMarket0 = market.field("market0"), fWon = market.field("won"), fWonpr = market.field("wonpr"),
               fOdds = market.field("odds"), fSort = market.field("marketsort");
   market.forEach([&](int r) {
-    if (int(market.num(fSort, r)) <= kOutcomes) return;
+    if (storedInt(market, fSort, r) <= kOutcomes) return;
     std::string name = market.str(fMarket0, r);
     const auto at = won.find(name);
     const int w = at == won.end() ? 0 : at->second;

@@ -10,6 +10,7 @@
 
 #include "advancedgoals/tallies.h"
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "football/matchstate.h"
 #include "football/score.h"
 #include "platform/text.h"
@@ -179,10 +180,11 @@ void buildGoalSequence(const GoalSequenceInput& in, Table& nappel) {
     flags.put(r, flag.empty() ? nappel.raw(codmeci, r).substr(0, 2) : flag);
     if (football::isPlayed(nappel.raw(stare, r))) {
       const size_t k = size_t(r - 1);
-      results.put(r, football::resultText(int(s1[k]), int(s2[k]), int(p1[k]), int(p2[k])));
+      results.put(r, football::resultText(wholeIn(s1[k], kStoredGoals), wholeIn(s2[k], kStoredGoals),
+                                          wholeIn(p1[k], kStoredGoals), wholeIn(p2[k], kStoredGoals)));
     }
     if (recsource && sourceTime) {
-      const int rec = int(in.games->num(*recsource, games[i]));
+      const int rec = storedInt(*in.games, *recsource, games[i]);
       if (rec >= 1 && rec <= in.source->recordCount()) times.put(r, in.source->raw(*sourceTime, rec));
     }
   }

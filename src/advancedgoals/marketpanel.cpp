@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "data/storednumber.h"
 #include "football/goalminutes.h"
 #include "platform/text.h"
 
@@ -13,8 +14,8 @@ TableView marketView(const Table& market, int vpshow, int vpshowhtft) {
   v.table = &market;
   const Field fShow = market.field("showmarket"), fPart = market.field("showhtft");
   market.forEach([&](int r) {
-    if (vpshow > 1 && int(market.num(fShow, r)) != vpshow) return;
-    if (vpshowhtft > 1 && int(market.num(fPart, r)) != vpshowhtft - 1) return;
+    if (vpshow > 1 && storedInt(market, fShow, r) != vpshow) return;
+    if (vpshowhtft > 1 && storedInt(market, fPart, r) != vpshowhtft - 1) return;
     v.rows.push_back(r);
   });
   return v;
@@ -126,7 +127,7 @@ void AgsMarkets::storeInterval(Table& games, int first, int last) {
   for (int r = 1; r <= n; ++r) {
     rows[size_t(r - 1)] = r;
     std::string_view mh, ma;
-    const int src = int(games.num(fRec, r));
+    const int src = storedInt(games, fRec, r);
     if (source_ && sH && sA && src >= 1 && src <= source_->recordCount()) {
       mh = source_->raw(*sH, src);
       ma = source_->raw(*sA, src);

@@ -8,6 +8,7 @@
 #include "data/catalogue.h"
 #include "data/coretables.h"
 #include "data/liveadv.h"
+#include "data/storednumber.h"
 #include "football/expression.h"
 #include "football/goalminutes.h"
 #include "football/instate.h"
@@ -172,10 +173,10 @@ LiveReference liveReference(Context& ctx, std::string_view code, std::string_vie
     const Field f = live.field("codmeci");
     if (const int r = out.code.empty() ? 0 : live.locate([&](int x) { return text::trim(live.raw(f, x)) == out.code; })) {
       out.live = true;
-      out.leaguePlace = int(live.num(live.field("league"), r));
+      out.leaguePlace = storedInt(live, live.field("league"), r);
       out.home = number(live.raw(live.field("scor1"), r));
       out.away = number(live.raw(live.field("scor2"), r));
-      out.minute = int(live.num(live.field("sortare"), r));
+      out.minute = storedInt(live, live.field("sortare"), r, kStoredMinute);
       out.homeName = live.str(live.field("txtechipa1"), r);
       out.awayName = live.str(live.field("txtechipa2"), r);
       return out;

@@ -80,10 +80,14 @@ CheckResult checkAlerts(Context& ctx, const CheckOptions& options, Progress& pro
   TableStore& store = ctx.tables();
   const Table& alertTable = store.at(slot::earlyalerts);
   Table& check = store.at(slot::earlyalertsgrdcheck);
+  const std::vector<AlertRecord> alerts = readAlerts(alertTable);
+  // Every scope first: one refused leaves the last check's rows as they were.
+  std::vector<LeagueScope> scopes;
+  scopes.reserve(alerts.size());
+  for (const AlertRecord& a : alerts) scopes.emplace_back(a.leagues, a.name);
   check.zap();
 
   // The candidates, alert by alert, each row with its alert's position.
-  const std::vector<AlertRecord> alerts = readAlerts(alertTable);
   const bool coming = options.source == CheckSource::ComingDays;
   const Table& source = store.at(coming ? zelkor::slot::meciuricrt : upcoming::slot::meciuriupcoming);
   const std::vector<int> pool = coming ? comingGames(source, ctx.clock().today()) : source.rows();
@@ -92,7 +96,7 @@ CheckResult checkAlerts(Context& ctx, const CheckOptions& options, Progress& pro
   const CheckFields f(work);
   std::vector<int> alertOf;
   for (size_t a = 0; a < alerts.size(); ++a) {
-    const LeagueScope scope(alerts[a].leagues);
+    const LeagueScope& scope = scopes[a];
     std::vector<int> taken;
     for (int r : pool)
       if (scope.takes(text::trim(source.raw(sourceCode, r)))) taken.push_back(r);

@@ -1,6 +1,7 @@
 #include "alerts/earlyalerts.h"
 
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "platform/failure.h"
 #include "platform/text.h"
 
@@ -92,7 +93,7 @@ AlertRecord readAlert(const Table& alerts, int rec) {
   a.name = trimmedText(alerts, f.name, rec);
   a.email = trimmedText(alerts, f.email, rec);
   a.activ = alerts.flag(f.activ, rec);
-  a.days = int(alerts.num(f.days, rec));
+  a.days = storedInt(alerts, f.days, rec, {0, 9});
   a.leagues = trimmedText(alerts, f.leagues, rec);
   a.comments = trimmedText(alerts, f.comments, rec);
   for (int k = 0; k < kAlertCodes; ++k) a.codes[size_t(k)] = trimmedText(alerts, f.codes[size_t(k)], rec);

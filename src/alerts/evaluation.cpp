@@ -5,6 +5,7 @@
 
 #include "alerts/condition.h"
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "football/goalsummary.h"
 #include "football/history.h"
 #include "football/markets.h"
@@ -121,8 +122,8 @@ ConditionResult AlertEvaluator::evaluate(int number, std::string_view code, std:
   for (int r : rows) {
     int home, away;
     if (c.wholeMatch()) {
-      home = int(t.num(s.scor1, r));
-      away = int(t.num(s.scor2, r));
+      home = storedInt(t, s.scor1, r, kStoredGoals);
+      away = storedInt(t, s.scor2, r, kStoredGoals);
     } else {
       home = s.summary.goalsInWindow(r, football::Side::Home, c.minuteFrom, c.minuteTo);
       away = s.summary.goalsInWindow(r, football::Side::Away, c.minuteFrom, c.minuteTo);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/numfmt.h"
+#include "data/storednumber.h"
 #include "football/markets.h"
 #include "football/matchstate.h"
 
@@ -58,7 +59,7 @@ ResultFigures applyResultFilter(Table& t, const SelectionFlags& flags, BetSide s
     t.setFlag(lineselect, r, true);
     if (price && !(price[r - 1] > 0)) return;  // not staked
     ++out.games;
-    const int home = int(t.num(scor1, r)), away = int(t.num(scor2, r));
+    const int home = storedInt(t, scor1, r, kStoredGoals), away = storedInt(t, scor2, r, kStoredGoals);
     const bool won = side == BetSide::Home ? football::alertVariantHolds(market, variant, home, away)
                                            : football::alertVariantHolds(market, variant, away, home);
     if (!won) return;

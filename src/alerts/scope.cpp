@@ -4,6 +4,7 @@
 
 #include "data/catalogue.h"
 #include "football/lists.h"
+#include "platform/failure.h"
 #include "platform/text.h"
 
 namespace zelkor::alerts {
@@ -43,12 +44,18 @@ ScopeTicks scopeTicks(std::string_view text) {
   return ticks;
 }
 
-LeagueScope::LeagueScope(std::string_view stored) {
+LeagueScope::LeagueScope(std::string_view stored, std::string_view alert) {
   const std::string_view t = text::trim(stored);
   if (t == kAllLeagues) {
     all_ = true;
     return;
   }
+  if (t.size() > kLongestScope)
+    throw Failure(err::TextTooLong,
+                  "The leagues of the alert \"" + std::string(text::trim(alert)) + "\" are " +
+                      std::to_string(t.size()) + " characters long, more than the " + std::to_string(kLongestScope) +
+                      " of every league chosen.",
+                  {}, "LeagueScope");
   std::string read(t);
   std::replace(read.begin(), read.end(), 'T', '0');
   read = text::upper(read);

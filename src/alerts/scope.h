@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/catalogue.h"
+
 namespace zelkor::alerts {
 
 inline constexpr std::string_view kAllLeagues = "All leagues";
@@ -34,11 +36,18 @@ std::string buildScope(const std::array<std::string, kScopeLists>& lists, const 
 // for "All leagues".
 ScopeTicks scopeTicks(std::string_view text);
 
+// The longest text the program writes: the three markers and every league
+// of the catalogue as "01T1:".
+inline constexpr size_t kLongestScope = 3 * kScopeLists + 5 * size_t(kLeagueCount);
+
 // The leagues a stored text takes: every league for "All leagues" (the
-// text trimmed), else the league codes of its four-character windows.
+// text trimmed), else the league codes of its four-character windows, made
+// once into a sorted set. A text longer than any the program writes
+// (kLongestScope, trimmed) is refused with a Failure naming `alert`: a
+// damaged memo of megabytes would otherwise cost its length in windows.
 class LeagueScope {
  public:
-  explicit LeagueScope(std::string_view text);
+  explicit LeagueScope(std::string_view text, std::string_view alert = {});
   bool all() const { return all_; }
   // A game by its code (the first four characters are its league).
   bool takes(std::string_view gameCode) const;

@@ -8,6 +8,7 @@
 #include "data/catalogue.h"
 #include "data/codes.h"
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "football/matchindex.h"
 #include "football/matchstate.h"
 #include "football/score.h"
@@ -86,8 +87,8 @@ std::vector<int> candidates(const football::DatedRecords& dated, TestPeriod peri
 void prepareRow(Table& t, const TestFields& f, int r, const TestDisplay& display) {
   if (football::isPlayed(t.raw(f.stare, r)))
     t.setStr(f.result, r,
-             football::resultText(int(t.num(f.scor1, r)), int(t.num(f.scor2, r)), int(t.num(f.scorp1, r)),
-                                  int(t.num(f.scorp2, r))));
+             football::resultText(storedInt(t, f.scor1, r, kStoredGoals), storedInt(t, f.scor2, r, kStoredGoals),
+                                  storedInt(t, f.scorp1, r, kStoredGoals), storedInt(t, f.scorp2, r, kStoredGoals)));
   const std::string code(text::trim(t.raw(f.codmeci, r)));
   t.setStr(f.datamecic, r, shownKickOff(t.date(f.datameci, r), t.raw(f.orameci, r), display.vptimezone));
   t.setStr(f.codsteag, r, codes::countryOf(code));
@@ -102,12 +103,13 @@ void prepareRow(Table& t, const TestFields& f, int r, const TestDisplay& display
 }  // namespace
 
 TestRunResult AlertTester::run(const AlertRecord& alert, const TestRunOptions& options, Progress& progress) {
+  // A refused scope leaves the last run's table as it was.
+  const LeagueScope scope(alert.leagues, alert.name);
   Table& test = store_.at(slot::earlyalertsgrd);
   test.zap();
   const Table& meciuri = store_.at(zelkor::slot::meciuri);
   if (!dated_->records.current(meciuri))
     dated_->records.update(meciuri, meciuri.field("codmeci"), meciuri.field("sezonul"), meciuri.field("datameci"));
-  const LeagueScope scope(alert.leagues);
 
   Table work = test.emptyCopy(std::string(tbl::earlyalertsgrd));
   work.appendRecords(meciuri, candidates(dated_->records, options.period, scope));

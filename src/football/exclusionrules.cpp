@@ -1,5 +1,6 @@
 #include "football/exclusionrules.h"
 
+#include "data/storednumber.h"
 #include "football/goalminutes.h"
 #include "platform/text.h"
 
@@ -165,15 +166,15 @@ std::vector<ExclusionRule> exclusionRulesOf(const Table& t) {
   std::vector<ExclusionRule> rules;
   t.forEach([&](int r) {
     ExclusionRule rule;
-    rule.kind = int(t.num(kind, r));
+    rule.kind = storedInt(t, kind, r);
     rule.game = trimmed(game, r);
     rule.league = trimmed(league, r);
     rule.home = trimmed(home, r);
     rule.away = trimmed(away, r);
     if (outcome) rule.outcome = trimmed(*outcome, r);
-    if (from) rule.from = int(t.num(*from, r));
-    if (to) rule.to = int(t.num(*to, r));
-    if (count) rule.count = int(t.num(*count, r));
+    if (from) rule.from = storedInt(t, *from, r, kStoredMinute);
+    if (to) rule.to = storedInt(t, *to, r, kStoredMinute);
+    if (count) rule.count = storedInt(t, *count, r);
     if (marked) {
       const Value v = t.get(*marked, r);
       rule.marked = std::holds_alternative<bool>(v) ? std::get<bool>(v)

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "data/codes.h"
+#include "data/storednumber.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 
@@ -36,8 +37,8 @@ void LeagueGoals::build(const Table& matches) {
     const int season = codes::value(text::trim(matches.raw(sezonul, r)));
     Totals& t = byDay[league][season][matches.date(datameci, r).julian()];
     ++t.games;
-    t.homeGoals += int64_t(matches.num(scor1, r));
-    t.awayGoals += int64_t(matches.num(scor2, r));
+    t.homeGoals += storedInt(matches, scor1, r, kStoredGoals);
+    t.awayGoals += storedInt(matches, scor2, r, kStoredGoals);
   });
   days_.clear();
   for (auto& [league, seasons] : byDay)

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "data/storednumber.h"
+
 namespace zelkor::live {
 
 namespace {
@@ -55,8 +57,9 @@ struct RowTest {
         cotaa(g.field("cotaa")), cotad(g.field("cotad")) {}
   bool shown(const Table& g, int r, const ProgramState::Live& v, int score, int favourite) const {
     if (g.flag(alert, r)) return true;
-    const int minute = int(g.num(minut, r));
-    return minute >= v.vpmin1 && minute <= v.vpmin2 && scoreHolds(score, int(g.num(scor1, r)), int(g.num(scor2, r))) &&
+    const int minute = storedInt(g, minut, r, kStoredMinute);
+    return minute >= v.vpmin1 && minute <= v.vpmin2 &&
+           scoreHolds(score, storedInt(g, scor1, r, kStoredGoals), storedInt(g, scor2, r, kStoredGoals)) &&
            favouriteHolds(favourite, v, g.num(cotaa, r), g.num(cotad, r));
   }
   Field alert, minut, scor1, scor2, cotaa, cotad;

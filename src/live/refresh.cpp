@@ -8,6 +8,7 @@
 #include "data/livestate.h"
 #include "data/shippedtables.h"
 #include "data/numfmt.h"
+#include "data/storednumber.h"
 #include "football/goalminutes.h"
 #include "football/score.h"
 #include "platform/csv.h"
@@ -61,8 +62,7 @@ LiveScoresRead readLiveScores(Files& files, const Path& file) {
     auto number = [&](const std::optional<Field>& f, int r) {
       if (!f) return 0;
       if (t.def(*f).type == FieldType::Character) return numfmt::integerOf(t.raw(*f, r));
-      const double v = t.num(*f, r);
-      return v >= 0 && v <= 99 ? int(v) : kNoScore;
+      return storedInt(t, *f, r, WholeRange{0, 99}, kNoScore);
     };
     LiveScores out;
     out.reserve(size_t(t.count()));
@@ -268,8 +268,8 @@ void LiveRefresh::refreshRow(int rec) {
       live[0] = o.num(o.field("oddhome"), it->second);
       live[1] = o.num(o.field("odddraw"), it->second);
       live[2] = o.num(o.field("oddaway"), it->second);
-      redHome = int(o.num(o.field("redhome"), it->second));
-      redAway = int(o.num(o.field("redaway"), it->second));
+      redHome = storedInt(o, o.field("redhome"), it->second);
+      redAway = storedInt(o, o.field("redaway"), it->second);
       hasOdds = true;
     }
   }
@@ -346,7 +346,7 @@ void LiveRefresh::refreshRow(int rec) {
   // Value flags: the old five kept, the new ones only with a sample.
   const std::array<Field, 5> flagF = {f.valhome, f.valdraw, f.valaway, f.valover, f.valunder};
   std::array<int, 5> before{}, after{};
-  for (size_t i = 0; i < 5; ++i) before[i] = int(games.num(flagF[i], rec));
+  for (size_t i = 0; i < 5; ++i) before[i] = storedInt(games, flagF[i], rec);
   if (panel_.chkhighlighted == 1 && figures.games1 > panel_.spnhighlighted)
     for (size_t i = 0; i < 5; ++i)
       after[i] = valueFlag(live[i], figures.markets[i].odds, panel_.spnhighlightpercent, panel_.spnhighlightpercent2);

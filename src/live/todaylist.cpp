@@ -6,6 +6,7 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/odds.h"
+#include "data/storednumber.h"
 #include "football/lists.h"
 #include "football/matchstate.h"
 #include "football/score.h"
@@ -141,8 +142,10 @@ void LiveEngine::fillRows(Context& ctx, Table& games, const std::unordered_map<s
     games.setStr(f.formhome, r, "100%");
     games.setStr(f.formaway, r, "100%");
     games.setStr(f.resultf, r,
-                 football::resultText(int(games.num(f.scor1, r)), int(games.num(f.scor2, r)), int(games.num(f.scorp1, r)),
-                                      int(games.num(f.scorp2, r))));
+                 football::resultText(storedInt(games, f.scor1, r, kStoredGoals),
+                                      storedInt(games, f.scor2, r, kStoredGoals),
+                                      storedInt(games, f.scorp1, r, kStoredGoals),
+                                      storedInt(games, f.scorp2, r, kStoredGoals)));
     if (rules) {
       progress->status(std::string(kUpdatingFormOf) + std::string(text::trim(games.raw(f.txtechipa1, r))) + " - " +
                        std::string(text::trim(games.raw(f.txtechipa2, r))));

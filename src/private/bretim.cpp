@@ -8,6 +8,7 @@
 
 #include "data/coretables.h"
 #include "data/matches.h"
+#include "data/storednumber.h"
 #include "football/history.h"
 #include "football/markets.h"
 #include "football/matchstate.h"
@@ -164,8 +165,9 @@ void bretimTableExport(Context& ctx, const std::vector<int>& games, const Bretim
       // An unplayed game's stored score is no result.
       if (!football::isPlayed(m.raw(f.stare, r))) continue;
       const size_t i = size_t(r - 1);
-      const int h = int(s1[i]), a = int(s2[i]);
-      const int sh = int(suth[i]), sa = int(suta[i]), sth = int(sutht[i]), sta = int(sutat[i]);
+      const int h = wholeIn(s1[i], kStoredGoals), a = wholeIn(s2[i], kStoredGoals);
+      const int sh = wholeIn(suth[i], kStoredStatistic), sa = wholeIn(suta[i], kStoredStatistic),
+                sth = wholeIn(sutht[i], kStoredStatistic), sta = wholeIn(sutat[i], kStoredStatistic);
       if (auto it = slotOfTeam.find(std::string(text::trim(m.raw(f.codechipa1, r)))); it != slotOfTeam.end())
         counts[it->second][0].add(h, a, sh, sth, sa, sta);
       if (auto it = slotOfTeam.find(std::string(text::trim(m.raw(f.codechipa2, r)))); it != slotOfTeam.end())
@@ -305,7 +307,9 @@ void bretimMatchExport(Context& ctx, football::MatchIndex& index, const std::vec
     for (size_t k = 0; k < odds.size(); ++k) rows.setNum(oddFields[k], row, odds[k][ri]);
     if (football::isPlayed(m.raw(f.stare, r)))
       rows.setText(result, row,
-                   football::resultText(int(s1[ri]), int(s2[ri]), int(sp1[ri]), int(sp2[ri])).substr(0, 3));
+                   football::resultText(wholeIn(s1[ri], kStoredGoals), wholeIn(s2[ri], kStoredGoals),
+                                        wholeIn(sp1[ri], kStoredGoals), wholeIn(sp2[ri], kStoredGoals))
+                       .substr(0, 3));
 
     const std::string_view home = text::trim(m.raw(f.codechipa1, r)), away = text::trim(m.raw(f.codechipa2, r));
     for (size_t g = 0; g < kGroups.size(); ++g) {

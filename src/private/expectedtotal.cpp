@@ -7,6 +7,7 @@
 
 #include "data/codes.h"
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "football/matchstate.h"
 #include "football/score.h"
 #include "football/teamrecord.h"
@@ -115,7 +116,7 @@ RowInputs rowInputsByScan(const Table& matches, const LeagueScope& scope, int ga
       if (!earlier(r)) return;
       const bool isHome = text::trim(matches.raw(home, r)) == team, isAway = text::trim(matches.raw(away, r)) == team;
       if (!isHome && !isAway) return;
-      const int gh = int(matches.num(scor1, r)), ga = int(matches.num(scor2, r));
+      const int gh = storedInt(matches, scor1, r, kStoredGoals), ga = storedInt(matches, scor2, r, kStoredGoals);
       ++out.games;
       if (isHome) {
         out.scoredHome += gh;
@@ -136,8 +137,8 @@ RowInputs rowInputsByScan(const Table& matches, const LeagueScope& scope, int ga
   matches.forEach([&](int r) {
     if (!earlier(r) || text::trim(matches.raw(codmeci, r)).substr(0, 4) != g) return;
     ++in.league.games;
-    in.league.homeGoals += int(matches.num(scor1, r));
-    in.league.awayGoals += int(matches.num(scor2, r));
+    in.league.homeGoals += storedInt(matches, scor1, r, kStoredGoals);
+    in.league.awayGoals += storedInt(matches, scor2, r, kStoredGoals);
   });
   return in;
 }
@@ -183,7 +184,8 @@ ExpectedTotalRun expectedTotals(football::MatchIndex& index, football::LeagueGoa
     rows.setText(datetimec, r, d.toDmy() + " " + std::string(matches.raw(orameci, rec)));
     if (football::isPlayed(matches.raw(stare, rec)))
       rows.setText(result, r,
-                   football::resultText(int(s1[rec - 1]), int(s2[rec - 1]), int(p1[rec - 1]), int(p2[rec - 1])));
+                   football::resultText(wholeIn(s1[rec - 1], kStoredGoals), wholeIn(s2[rec - 1], kStoredGoals),
+                                        wholeIn(p1[rec - 1], kStoredGoals), wholeIn(p2[rec - 1], kStoredGoals)));
   }
 
   // The first league record of each code: its country and league names.

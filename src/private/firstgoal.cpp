@@ -6,6 +6,7 @@
 
 #include "data/coretables.h"
 #include "data/numfmt.h"
+#include "data/storednumber.h"
 #include "football/goalminutes.h"
 #include "football/matchstate.h"
 #include "football/score.h"
@@ -215,7 +216,8 @@ FirstGoalRun firstGoalWindow(football::MatchIndex& index, const Table& matches, 
     const int hn = from >= goals::kMinutes ? kNoGoal : firstMinute(gh, from + 1),
               an = from >= goals::kMinutes ? kNoGoal : firstMinute(ga, from + 1);
     if (hn != kNoGoal || an != kNoGoal) ++f.counts[size_t(hn < an ? FirstGoalFigure::NextHome : FirstGoalFigure::NextAway)];
-    countGame(f, int(s1[r - 1]), int(s2[r - 1]), int(p1[r - 1]), int(p2[r - 1]));
+    countGame(f, wholeIn(s1[r - 1], kStoredGoals), wholeIn(s2[r - 1], kStoredGoals), wholeIn(p1[r - 1], kStoredGoals),
+              wholeIn(p2[r - 1], kStoredGoals));
   }
   f.total = int(kept.size());
 

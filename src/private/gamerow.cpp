@@ -1,5 +1,6 @@
 #include "private/gamerow.h"
 
+#include "data/storednumber.h"
 #include "football/matchstate.h"
 #include "football/score.h"
 #include "platform/text.h"
@@ -22,7 +23,9 @@ void GameRowWriter::write(CustomerRows& rows, int r, int rec) const {
   rows.setNum(elodiff_, r, eh_[i] - ea_[i]);
   rows.setNum(formadif_, r, fh_[i] - fa_[i]);
   if (football::isPlayed(m_.raw(state_, rec)))
-    rows.setText(result_, r, football::resultText(int(s1_[i]), int(s2_[i]), int(p1_[i]), int(p2_[i])));
+    rows.setText(result_, r,
+                 football::resultText(wholeIn(s1_[i], kStoredGoals), wholeIn(s2_[i], kStoredGoals),
+                                      wholeIn(p1_[i], kStoredGoals), wholeIn(p2_[i], kStoredGoals)));
 }
 
 }  // namespace zelkor::privatescreens

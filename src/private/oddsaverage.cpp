@@ -7,6 +7,7 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/matches.h"
+#include "data/storednumber.h"
 #include "football/matchstate.h"
 #include "football/score.h"
 #include "football/teamgames.h"
@@ -110,8 +111,8 @@ struct GameColumns {
   std::string_view homeTeam(int r) const { return text::trim(m.raw(home, r)); }
   std::string_view awayTeam(int r) const { return text::trim(m.raw(away, r)); }
   int seasonOf(int r) const { return football::seasonNumber(m.raw(season, r)); }
-  int h(int r) const { return int(s1[r - 1]); }
-  int a(int r) const { return int(s2[r - 1]); }
+  int h(int r) const { return wholeIn(s1[r - 1], kStoredGoals); }
+  int a(int r) const { return wholeIn(s2[r - 1], kStoredGoals); }
 };
 
 }  // namespace
@@ -174,7 +175,10 @@ OddsAverageRun oddsAverage(football::MatchIndex& index, const Table& matches, co
     // The stored GMT kick-off: 13 is the time zone that shifts nothing.
     const matches::KickOff k = matches::kickOff(matches.date(g.date, rec), matches.raw(orameci, rec), 13);
     rows.setText(f.datamecic, r, k.valid ? k.date.toDmyShort() + " " + k.hhmm() : k.date.toDmyShort());
-    if (g.played(rec)) rows.setText(f.result, r, football::resultText(g.h(rec), g.a(rec), int(g.p1[rec - 1]), int(g.p2[rec - 1])));
+    if (g.played(rec))
+      rows.setText(f.result, r,
+                   football::resultText(g.h(rec), g.a(rec), wholeIn(g.p1[rec - 1], kStoredGoals),
+                                        wholeIn(g.p2[rec - 1], kStoredGoals)));
   }
 
   for (size_t i = 0; i < games.size(); ++i) {

@@ -5,6 +5,7 @@
 
 #include "data/coretables.h"
 #include "data/matches.h"
+#include "data/storednumber.h"
 #include "football/goalminutes.h"
 #include "football/matchstate.h"
 #include "football/score.h"
@@ -142,16 +143,19 @@ struct Reader {
   void add(Tally& t, int r, std::string_view team, bool venueHome) const {
     const size_t i = size_t(r - 1);
     const bool atHome = text::trim(m.raw(home, r)) == team;
-    const int own = int(atHome ? s1[i] : s2[i]), other = int(atHome ? s2[i] : s1[i]);
-    const int total = own + other, half = int(p1[i] + p2[i]);
+    const int own = wholeIn(atHome ? s1[i] : s2[i], kStoredGoals),
+              other = wholeIn(atHome ? s2[i] : s1[i], kStoredGoals);
+    const int total = own + other, half = wholeIn(p1[i], kStoredGoals) + wholeIn(p2[i], kStoredGoals);
     const bool venue = atHome == venueHome;
     ++t.p;
     t.w += own > other, t.d += own == other, t.l += own < other;
     t.gf += own, t.ga += other;
     t.o15 += total > 1, t.o25 += total > 2;
     t.cs += other == 0, t.fts += own == 0;
-    const int sh = int(atHome ? suth[i] : suta[i]), tg = int(atHome ? sutht[i] : sutat[i]),
-              co = int(atHome ? corh[i] : cora[i]), fo = int(atHome ? foulsh[i] : foulsa[i]);
+    const int sh = wholeIn(atHome ? suth[i] : suta[i], kStoredStatistic),
+              tg = wholeIn(atHome ? sutht[i] : sutat[i], kStoredStatistic),
+              co = wholeIn(atHome ? corh[i] : cora[i], kStoredStatistic),
+              fo = wholeIn(atHome ? foulsh[i] : foulsa[i], kStoredStatistic);
     t.shots += sh, t.target += tg, t.corners += co, t.fouls += fo;
     if (!venue) return;
     ++t.vp;
@@ -394,7 +398,8 @@ void parameterSet(football::MatchIndex& index, const Table& matches, const Table
     w.num("ah2hagf", dh.vgf), w.num("ah2haga", dh.vga), w.num("ah2hagd", dh.vgf - dh.vga);
 
     const size_t gi = size_t(g - 1);
-    const int hh = int(rd.p1[gi]), hta = int(rd.p2[gi]), fh = int(rd.s1[gi]), fa = int(rd.s2[gi]);
+    const int hh = wholeIn(rd.p1[gi], kStoredGoals), hta = wholeIn(rd.p2[gi], kStoredGoals),
+              fh = wholeIn(rd.s1[gi], kStoredGoals), fa = wholeIn(rd.s2[gi], kStoredGoals);
     const bool played = football::isPlayed(matches.raw(rd.state, g));
     w.text("ht", played ? scoreText(hh, hta) : "");
     w.text("ht1x2", played ? sign(hh, hta) : "");

@@ -8,6 +8,7 @@
 
 #include "data/codes.h"
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "football/matchstate.h"
 #include "football/score.h"
 #include "football/teamgames.h"
@@ -103,7 +104,8 @@ PercentagesRun percentages(football::MatchIndex& index, const Table& matches, co
     rows.setText(datamecic, r, matches.date(datameci, rec).toDmyShort());
     if (played(rec))
       rows.setText(result, r,
-                   football::resultText(int(s1[rec - 1]), int(s2[rec - 1]), int(p1[rec - 1]), int(p2[rec - 1])));
+                   football::resultText(wholeIn(s1[rec - 1], kStoredGoals), wholeIn(s2[rec - 1], kStoredGoals),
+                                        wholeIn(p1[rec - 1], kStoredGoals), wholeIn(p2[rec - 1], kStoredGoals)));
   }
 
   const LeagueNames names(leagues);
@@ -117,7 +119,8 @@ PercentagesRun percentages(football::MatchIndex& index, const Table& matches, co
       for (int x : teams.games(matches, team)) {
         if (!played(x) || seasonOf(x) != historySeason || codeOf(x).substr(0, 4) != leagueCode) continue;
         const bool atHome = text::trim(matches.raw(home, x)) == team;
-        const int h = int(s1[x - 1]), a = int(s2[x - 1]), hh = int(p1[x - 1]), ha = int(p2[x - 1]);
+        const int h = wholeIn(s1[x - 1], kStoredGoals), a = wholeIn(s2[x - 1], kStoredGoals),
+                  hh = wholeIn(p1[x - 1], kStoredGoals), ha = wholeIn(p2[x - 1], kStoredGoals);
         const int own = atHome ? h : a, other = atHome ? a : h;
         const int total = h + a, first = hh + ha, second = total - first;
         ++c.games;

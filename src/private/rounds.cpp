@@ -8,6 +8,7 @@
 #include "data/codes.h"
 #include "data/matches.h"
 #include "data/numfmt.h"
+#include "data/storednumber.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 #include "private/exportskeleton.h"
@@ -63,7 +64,7 @@ WorkingSet workingSet(const Table& m, const RoundOptions& o) {
     const int season = matches::numericValue(m.raw(sezonul, rec));
     if (!o.seasons.loads(code, season) || !o.scope.keepsGame(code)) return;
     const Date day = m.date(datameci, rec);
-    const int h = int(s1[rec - 1]), a = int(s2[rec - 1]);
+    const int h = wholeIn(s1[rec - 1], kStoredGoals), a = wholeIn(s2[rec - 1], kStoredGoals);
     w.byTeam[std::string(text::trim(m.raw(home, rec)))].push_back({rec, day, season, round, true, h, a});
     w.byTeam[std::string(text::trim(m.raw(away, rec)))].push_back({rec, day, season, round, false, a, h});
     Date& latest = w.roundLatest[{std::string(code.substr(0, 4)), round}];

@@ -3,6 +3,7 @@
 #include "data/codes.h"
 #include <algorithm>
 
+#include "data/storednumber.h"
 #include "football/goalgrid.h"
 #include "football/goalminutes.h"
 #include "football/matchstate.h"
@@ -160,7 +161,8 @@ SimilarFigures SimilarStats::of(const SimilarRow& row) {
                                   [&](const football::SimilarGames::Game& g) {
                                     const SampleColumns::Game& c = columns.at(g.rec);
                                     if (!keepsSeason(c.season)) return;
-                                    goals.add(int(scor1_[g.rec - 1]), int(scor2_[g.rec - 1]), c);
+                                    goals.add(wholeIn(scor1_[g.rec - 1], kStoredGoals),
+                                              wholeIn(scor2_[g.rec - 1], kStoredGoals), c);
                                   });
   }
   goals.priceInto(f);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/storednumber.h"
 #include "football/matchstate.h"
 #include "football/stakes.h"
 #include "platform/text.h"
@@ -51,7 +52,7 @@ int remarkGames(Table& ulbrot, const SotHighlights& highlights) {
     for (size_t m = 0; m < kSotMarkets; ++m) {
       const int now = sotMarker(sotValue(ulbrot.num(offered[m], r), ulbrot.num(calculated[m], r), highlights[m].on),
                                 highlights[m]);
-      if (int(ulbrot.num(marker[m], r)) == now) continue;
+      if (storedInt(ulbrot, marker[m], r) == now) continue;
       ulbrot.setNum(marker[m], r, now);
       ++changed;
     }
@@ -70,12 +71,12 @@ MarketYields marketYields(const Table& ulbrot) {
   MarketYields out{};
   ulbrot.forEach([&](int r) {
     if (!football::isPlayed(ulbrot.raw(state, r))) return;
-    const int h = int(ulbrot.num(s1, r)), a = int(ulbrot.num(s2, r));
+    const int h = storedInt(ulbrot, s1, r, kStoredGoals), a = storedInt(ulbrot, s2, r, kStoredGoals);
     for (size_t m = 0; m < kSotMarkets; ++m) {
       const double o = ulbrot.num(offered[m], r);
       if (o <= 1) continue;
       ++out[m].games;
-      if (int(ulbrot.num(marker[m], r)) == 1) stakes[m].bet(o, won(SotMarket(m), h, a));
+      if (storedInt(ulbrot, marker[m], r) == 1) stakes[m].bet(o, won(SotMarket(m), h, a));
     }
   });
   for (size_t m = 0; m < kSotMarkets; ++m) {

@@ -11,6 +11,7 @@
 #include "data/coretables.h"
 #include "data/matches.h"
 #include "data/numfmt.h"
+#include "data/storednumber.h"
 #include "football/matchstate.h"
 #include "football/poisson.h"
 #include "football/score.h"
@@ -569,8 +570,9 @@ SotRun sotValues(football::MatchIndex& index, const Table& matches, const SotOpt
     rows.setNum(f.stats, r, std::ranges::find(kStatsLeagues, games[i].league) != kStatsLeagues.end() ? 1 : 0);
     if (c.played(rec))
       rows.setText(f.result, r,
-                   football::resultText(int(c.s1[rec - 1]), int(c.s2[rec - 1]), int(matches.num(p1, rec)),
-                                        int(matches.num(p2, rec))));
+                   football::resultText(wholeIn(c.s1[rec - 1], kStoredGoals), wholeIn(c.s2[rec - 1], kStoredGoals),
+                                        storedInt(matches, p1, rec, kStoredGoals),
+                                        storedInt(matches, p2, rec, kStoredGoals)));
     run.computed = int(i) + 1;
     if (live) live();
   }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 #include "private/screencommon.h"
@@ -105,8 +106,9 @@ VenueRecord venueRecord(football::TeamIndex& teams, const Table& m, const League
         !(m.date(datameci, r) < day) || (!wholeCountry && !scope.keepsGame(text::trim(c))))
       continue;
     ++taken;
-    const int own = int(home ? s1[r - 1] : s2[r - 1]), other = int(home ? s2[r - 1] : s1[r - 1]);
-    const int total = own + other, half = int(p1[r - 1] + p2[r - 1]);
+    const int own = wholeIn(home ? s1[r - 1] : s2[r - 1], kStoredGoals),
+              other = wholeIn(home ? s2[r - 1] : s1[r - 1], kStoredGoals);
+    const int total = own + other, half = wholeIn(p1[r - 1], kStoredGoals) + wholeIn(p2[r - 1], kStoredGoals);
     const bool hits[8] = {own > other, own < other, total > 2,     total > 3,
                           own > 0 && other > 0, own == 1 && other == 1, half > 0, half > 1};
     for (size_t i = 0; i < 8; ++i) out.counts[i] += hits[i];

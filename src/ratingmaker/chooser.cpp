@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 #include "ratingmaker/opening.h"
@@ -50,12 +51,12 @@ bool chooseGame(const Table& m, const WeekGame& game, RatingMakerState& s) {
   s.vpcodmeci = std::string(text::trim(m.raw(f.codmeci, r)));
   s.vpleague = s.vpcodmeci.substr(0, std::min<size_t>(4, s.vpcodmeci.size()));
   s.vpdatameci = m.date(f.datameci, r);
-  s.vpscor1 = int(m.num(f.scor1, r));
-  s.vpscor2 = int(m.num(f.scor2, r));
-  s.vpscorp1 = int(m.num(f.scorp1, r));
-  s.vpscorp2 = int(m.num(f.scorp2, r));
-  s.vpelohomeo = int(m.num(f.elohomeo, r));
-  s.vpeloawayo = int(m.num(f.eloawayo, r));
+  s.vpscor1 = storedInt(m, f.scor1, r, kStoredGoals);
+  s.vpscor2 = storedInt(m, f.scor2, r, kStoredGoals);
+  s.vpscorp1 = storedInt(m, f.scorp1, r, kStoredGoals);
+  s.vpscorp2 = storedInt(m, f.scorp2, r, kStoredGoals);
+  s.vpelohomeo = storedInt(m, f.elohomeo, r, kStoredElo);
+  s.vpeloawayo = storedInt(m, f.eloawayo, r, kStoredElo);
   s.vpstare = std::string(text::trim(m.raw(f.stare, r)));
   s.vpsezonul = s.vpsezonulv = std::string(text::trim(m.raw(f.sezonul, r)));
   s.home = std::string(text::trim(m.str(f.txtechipa1, r)));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/storednumber.h"
 #include "platform/text.h"
 #include "ratingmaker/tables.h"
 
@@ -16,7 +17,7 @@ void writeRows(Table& rating, const MarketFigures* figures, const std::array<dou
   if (figures) {
     for (size_t i = 0; i < rows.size(); ++i) {
       const int r = rows[i];
-      if (int(rating.num(f.type, r)) != 0) continue;
+      if (storedInt(rating, f.type, r) != 0) continue;
       const int m = marketOf(text::trim(rating.raw(f.market, r)));
       if (m < 0) continue;
       prob[i] = figures->prob[size_t(m)];

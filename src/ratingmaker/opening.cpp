@@ -5,6 +5,7 @@
 
 #include "data/coretables.h"
 #include "data/numfmt.h"
+#include "data/storednumber.h"
 #include "football/matchstate.h"
 #include "football/score.h"
 #include "platform/text.h"
@@ -121,15 +122,15 @@ OpeningArgs matchArgs(const Table& m, int rec, int upcoming) {
   a.vltxtechipa2 = m.str(f.txtechipa2, rec);
   a.vlcodechipa1 = m.str(f.codechipa1, rec);
   a.vlcodechipa2 = m.str(f.codechipa2, rec);
-  a.vlelohomeo = int(m.num(f.elohomeo, rec));
-  a.vleloawayo = int(m.num(f.eloawayo, rec));
-  a.vlformah = int(m.num(f.formah, rec));
-  a.vlformaa = int(m.num(f.formaa, rec));
+  a.vlelohomeo = storedInt(m, f.elohomeo, rec, kStoredElo);
+  a.vleloawayo = storedInt(m, f.eloawayo, rec, kStoredElo);
+  a.vlformah = storedInt(m, f.formah, rec, kStoredForm);
+  a.vlformaa = storedInt(m, f.formaa, rec, kStoredForm);
   a.vldatameci = m.date(f.datameci, rec);
-  a.vlscor1 = int(m.num(f.scor1, rec));
-  a.vlscor2 = int(m.num(f.scor2, rec));
-  a.vlscorp1 = int(m.num(f.scorp1, rec));
-  a.vlscorp2 = int(m.num(f.scorp2, rec));
+  a.vlscor1 = storedInt(m, f.scor1, rec, kStoredGoals);
+  a.vlscor2 = storedInt(m, f.scor2, rec, kStoredGoals);
+  a.vlscorp1 = storedInt(m, f.scorp1, rec, kStoredGoals);
+  a.vlscorp2 = storedInt(m, f.scorp2, rec, kStoredGoals);
   a.vlstare = m.str(f.stare, rec);
   a.vlupcoming = upcoming;
   return a;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "platform/text.h"
 #include "ratingmaker/markets.h"
 
@@ -140,7 +141,7 @@ struct Headers {
 std::map<int, Headers> headersOf(const Table& t, const RatingFields& f) {
   std::map<int, Headers> out;
   t.forEach([&](int r) {
-    const int g = int(t.num(f.level1, r));
+    const int g = storedInt(t, f.level1, r);
     if (g == 0) return;
     Headers& h = out[g];
     ++h.count;
@@ -178,14 +179,14 @@ int repairRatingTable(Table& rating) {
       members[g] = open;
     } else {
       rating.forEach([&](int r) {
-        if (int(rating.num(f.level1, r)) == g) setShow(r, true);
+        if (storedInt(rating, f.level1, r) == g) setShow(r, true);
       });
       members[g] = true;
     }
   }
   rating.forEach([&](int r) {
-    const int g = int(rating.num(f.level2, r));
-    if (g == 0 || int(rating.num(f.level1, r)) != 0) return;
+    const int g = storedInt(rating, f.level2, r);
+    if (g == 0 || storedInt(rating, f.level1, r) != 0) return;
     auto it = members.find(g);
     setShow(r, it == members.end() ? true : it->second);
   });
@@ -201,7 +202,8 @@ bool foldGroup(Table& rating, int level1) {
   const Headers& h = it->second;
   auto members = [&](bool on) {
     rating.forEach([&](int r) {
-      if (int(rating.num(f.level2, r)) == level1 && int(rating.num(f.level1, r)) == 0 && rating.flag(f.show, r) != on)
+      if (storedInt(rating, f.level2, r) == level1 && storedInt(rating, f.level1, r) == 0 &&
+          rating.flag(f.show, r) != on)
         rating.setFlag(f.show, r, on);
     });
   };

@@ -87,6 +87,19 @@ TEST(AgsCustomExpression, FaultsWithTheirPosition) {
   EXPECT_EQ(checkCustomExpression("C1")->text(), "Unknown word 'C1' at position 1");
 }
 
+// The box's 1,000 characters compile; a longer text, well formed or not,
+// is refused before it is read (a pasted text of megabytes).
+TEST(AgsCustomExpression, AtMostTheBoxsLength) {
+  std::string text = "c1";
+  while (text.size() + 6 <= size_t(kLongestExpression)) text += " OR c2";
+  text.resize(size_t(kLongestExpression), ' ');
+  ASSERT_TRUE(CustomExpression::compile(text)) << text.size();
+  text += " ";
+  const std::optional<ExpressionFault> f = checkCustomExpression(text);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->text(), "The expression is longer than 1000 characters at position 1001");
+}
+
 // Random texts over the tokens, words, brackets and "!", some malformed:
 // the truth table equals a direct evaluation for every input, and a text
 // compiles exactly when the direct reading finds it well formed.

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "alerts/scope.h"
 #include "data/catalogue.h"
 #include "data/upcominglist.h"
 #include "fixture.h"
@@ -156,6 +157,23 @@ TEST_F(AlertCheck, AnOddVenueIsToldOnce) {
 
 // The written file, as the upcoming page reads it and as a reader no one
 // here wrote sees it.
+// A damaged leagues memo, longer than any the program writes, is refused
+// with its alert named before the last check's rows go.
+TEST_F(AlertCheck, AnOverlongScopeIsRefusedAndTheLastRowsStay) {
+  fx.game("25 2025-03-02 A-B -");
+  fx.alert("Everything");
+  fx.check(CheckSource::ComingDays);
+  ASSERT_EQ(fx.found().size(), 1u);
+  fx.alert("Damaged", {}, "L1L" + std::string(kLongestScope, '1'));
+  try {
+    fx.check(CheckSource::ComingDays);
+    FAIL() << "the overlong scope was read";
+  } catch (const Failure& e) {
+    EXPECT_NE(e.message().find("\"Damaged\""), std::string::npos) << e.message();
+  }
+  EXPECT_EQ(fx.found().size(), 1u);
+}
+
 TEST_F(AlertCheck, TheFileReadsBack) {
   fx.game("25 2025-03-02 A-B -");
   fx.game("25 2025-03-02 B-C -");

@@ -162,6 +162,29 @@ TEST(AlertScope, SetEqualsTheSubstringRule) {
   }
 }
 
+// The longest text the program writes, every league in all three lists,
+// reads whole; one character more is no text of ours, and is refused with
+// the alert named.
+TEST(AlertScope, NoLongerThanEveryLeagueChosen) {
+  const std::string list = [&] {
+    std::string s;
+    for (const League& l : leagues()) s += std::string(l.cod.substr(0, 2)) + "T" + std::string(l.cod.substr(3, 1));
+    return s;
+  }();
+  const std::string longest = buildScope({list, list, list}, {true, true, true});
+  ASSERT_EQ(longest.size(), kLongestScope);
+  const LeagueScope scope(longest, "Every league");
+  for (const League& l : leagues()) EXPECT_TRUE(scope.takes(std::string(l.cod) + "250001")) << l.cod;
+  EXPECT_NO_THROW(LeagueScope("  " + longest + "  ", "Padded"));
+  try {
+    const LeagueScope refused(longest + ":", "Every league");
+    FAIL() << "a text longer than any the program writes was read";
+  } catch (const Failure& e) {
+    EXPECT_EQ(e.number(), err::TextTooLong);
+    EXPECT_NE(e.message().find("\"Every league\""), std::string::npos) << e.message();
+  }
+}
+
 TEST(AlertRecordTest, TemplateAndRoundTrip) {
   Table t("earlyalerts", earlyAlertsSchema());
   AlertRecord first = templateAlert();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "alerts/scope.h"
 #include "alerts/testrun.h"
 #include "data/catalogue.h"
 #include "data/coretables.h"
@@ -92,6 +93,20 @@ TEST_F(AlertTestRun, ThePeriodTheLeaguesAndEveryState) {
   EXPECT_EQ(runDefault(alertOf({}, "L2L")).rows, 0);
   // A custom period.
   EXPECT_EQ(run(all, {Date::fromYmd(2025, 2, 20), Date::fromYmd(2025, 2, 21)}).rows, 2);
+}
+
+TEST_F(AlertTestRun, AnOverlongScopeIsRefusedAndTheLastRowsStay) {
+  fx.game("25 2025-03-02 A-B 1-0");
+  ASSERT_EQ(runDefault(alertOf({})).rows, 1);
+  AlertRecord damaged = alertOf({}, "L1L" + std::string(kLongestScope, '1'));
+  damaged.name = "Damaged";
+  try {
+    runDefault(damaged);
+    FAIL() << "the overlong scope was read";
+  } catch (const Failure& e) {
+    EXPECT_NE(e.message().find("\"Damaged\""), std::string::npos) << e.message();
+  }
+  EXPECT_EQ(rows(), (std::vector<std::string>{"Team A-Team B 02/03/25 15:00"}));
 }
 
 TEST_F(AlertTestRun, TheDisplayOfEachRow) {

@@ -140,6 +140,7 @@ QWidget* ConditionRows::buildCombination() {
   auto* text = new QHBoxLayout;
   txtandor_ = new ExpressionBox;
   txtandor_->setObjectName("txtandor");
+  txtandor_->setMaxLength(kLongestExpression);
   txtandor_->setText(kOpeningText);
   txtandor_->setEnabled(false);
   cmdsel1_ = button("<", "cmdsel1");

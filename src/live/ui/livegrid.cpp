@@ -1,5 +1,6 @@
 #include "live/ui/livegrid.h"
 
+#include "data/storednumber.h"
 #include "live/forms.h"
 #include "platform/text.h"
 
@@ -29,7 +30,7 @@ GridColumn column(const char* field, const char* caption, int width) {
 zelkor::ui::CellColour liveRowColour(const Table& games) {
   const Field goal = games.field("goal");
   return [goal](const Table& t, int rec) {
-    switch (int(t.num(goal, rec))) {
+    switch (storedInt(t, goal, rec)) {
       case 1: return kGoalRow;
       case 0: return kIdleRow;
       case 3: return kScheduledRow;
@@ -45,7 +46,7 @@ std::vector<GridColumn> liveColumns(const Table& games, std::shared_ptr<const ze
   auto value = [&](const char* flagField) -> zelkor::ui::CellColour {
     const Field f = games.field(flagField);
     return [f, row](const Table& t, int rec) {
-      const int v = int(t.num(f, rec));
+      const int v = storedInt(t, f, rec);
       return v == 1 ? kValueAbove : v == 2 ? kValueBelow : row(t, rec);
     };
   };
@@ -56,7 +57,7 @@ std::vector<GridColumn> liveColumns(const Table& games, std::shared_ptr<const ze
   auto form = [&](const char* markField) -> zelkor::ui::CellColour {
     const Field f = games.field(markField);
     return [f, row](const Table& t, int rec) {
-      const int v = int(t.num(f, rec));
+      const int v = storedInt(t, f, rec);
       return v == 1 ? kGreen : v == 2 ? kRed : row(t, rec);
     };
   };

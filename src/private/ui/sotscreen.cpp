@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "private/progresscaptions.h"
@@ -166,7 +167,7 @@ std::vector<zelkor::ui::GridColumn> ulbrotColumns() {
       default: {
         const Field marker = markers[size_t(int(c.paint) - int(Paint::Home))];
         g.background = [marker](const Table& t, int rec) {
-          const int m = int(t.num(marker, rec));
+          const int m = storedInt(t, marker, rec);
           return m == 2 ? kBelow : m == 1 ? kAbove : QColor();
         };
       }

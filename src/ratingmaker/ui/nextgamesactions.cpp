@@ -13,6 +13,7 @@
 
 #include "data/catalogue.h"
 #include "data/numfmt.h"
+#include "data/storednumber.h"
 #include "platform/text.h"
 #include "ratingmaker/backtest.h"
 #include "ratingmaker/nextgames.h"
@@ -104,8 +105,8 @@ void SystemsPage::pickGame() {
   if (!listRevision_ || *listRevision_ != revision_) return;
   enablePast();
   state_->vlcodmeciselected = std::string(text::trim(list.raw(list.field("codmeci"), rec)));
-  state_->vphome = int(list.num(list.field("home"), rec));
-  state_->vpaway = int(list.num(list.field("away"), rec));
+  state_->vphome = storedInt(list, list.field("home"), rec);
+  state_->vpaway = storedInt(list, list.field("away"), rec);
   backTest_->homeBand()->setText(q("Home " + wide(state_->vphome, 3) + "+/-"));
   backTest_->awayBand()->setText(q("Away " + wide(state_->vpaway, 3) + "+/-"));
   const QList<QLabel*> labels = backTest_->results()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "data/tableexport.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
@@ -337,7 +338,7 @@ void RatingMakerWindow::rebindGrid(int currentLevel) {
   if (currentLevel > 0) {
     // The clicked group's header that now shows.
     const Field level1 = rating0->field("level1");
-    const int rec = rating0->locate([&](int r) { return int(rating0->num(level1, r)) == currentLevel; });
+    const int rec = rating0->locate([&](int r) { return storedInt(*rating0, level1, r) == currentLevel; });
     if (rec) grid_->setCurrentRecord(rec);
   } else if (current > 0 && current <= rating0->recordCount()) {
     grid_->setCurrentRecord(current);
@@ -348,7 +349,7 @@ void RatingMakerWindow::rebindGrid(int currentLevel) {
 void RatingMakerWindow::gridClicked(int rec) {
   Table* rating0 = ctx_.tables().find(slot::rating0);
   if (!rating0 || rec < 1 || rec > rating0->recordCount()) return;
-  const int level = int(rating0->num(rating0->field("level1"), rec));
+  const int level = storedInt(*rating0, rating0->field("level1"), rec);
   if (level == 0) return;
   grid_->unbind();
   try {

@@ -195,6 +195,9 @@ TEST_F(AgsConditionControls, RememberedTextsBrowseAndTheBoxChecksItsText) {
   // A change clears it.
   box->setText("c1 OR c3");
   EXPECT_EQ(w->state().vptxtselected, "");
+  // The box takes no more than the expression may hold.
+  box->setText(QString("c1") + QString(" OR c2").repeated(400));
+  EXPECT_EQ(box->text().size(), 1000);
 
   // "AND" puts its fixed text back, disabled, without the browse buttons.
   option(w.get(), "Optandor", 1);
