@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 #include "upcoming/builders/builder.h"
 
@@ -28,20 +29,25 @@ void showLook(QLabel* w, const ControlLook& l);
 void showEmphasis(QAbstractButton* w, bool chosen);
 QString qtext(std::string_view s);
 
+// The handler called with the signal's arguments when it takes them, else
+// with none. Both choices are made in one instantiation, so the call not
+// taken is never compiled (clang compiles a call that no longer depends on
+// a template parameter at once, even in a branch not taken).
+template <class F, class... A>
+void callWithWhatItTakes(const F& f, A&&... args) {
+  if constexpr (std::is_invocable_v<const F&, A...>)
+    f(std::forward<A>(args)...);
+  else
+    f();
+}
+
 // A slot for a user signal: the handler, then `done` (the looks shown
 // again, the automatic run). Signals may carry more arguments than the
-// handler takes (clicked's "checked"). The slot says which arguments it
-// takes in its declaration, so that Qt's count of a slot's arguments never
-// has to instantiate its body (clang refuses a body it cannot call).
+// handler takes (clicked's "checked").
 template <class F>
 auto thenDone(F f, const std::function<void()>& done) {
-  return [f, &done](auto&&... args) -> void
-    requires(std::is_invocable_v<F, decltype(args)...> || std::is_invocable_v<F>)
-  {
-    if constexpr (std::is_invocable_v<F, decltype(args)...>)
-      f(args...);
-    else
-      f();
+  return [f, &done](auto&&... args) {
+    callWithWhatItTakes(f, std::forward<decltype(args)>(args)...);
     done();
   };
 }
