@@ -544,7 +544,7 @@ void GoalTimingWindow::exportRows() {
   job.write = [&t, recs](exporting::Sheet& sheet) {
     sheet.header(kFields);
     std::vector<exporting::SheetColumn> columns;
-    for (const std::string& f : kFields) columns.push_back({exporting::StoredField(t, t.field(f)), {}});
+    for (const std::string& f : kFields) columns.push_back({exporting::StoredField(t, t.field(f)), {}, {}});
     sheet.records(columns, recs);
   };
   exporting::runExport(ctx_.prompter(), ctx_.files(), std::move(job));
