@@ -505,16 +505,30 @@ Table openDbf(Files& files, const Path& path, const OpenOptions& options) {
   std::vector<std::vector<uint32_t>> memoBlocks(h.schema.size());
   for (size_t i = 0; i < h.schema.size(); ++i)
     if (h.schema[i].type == FieldType::Memo) memoBlocks[i].resize(size_t(n));
+  std::vector<UnreadableMemo> unreadable;
   if (n > 0) {
     decodeAll(h, *file, cols, DbfAccess::deletedFlags(t), memoBlocks, n);
     DbfAccess::countDeleted(t);
-    if (memo) readMemos(h, *memo, memoPath, mh, cols, memoBlocks, n);
+    if (memo) readMemos(h, *memo, memoPath, mh, cols, memoBlocks, n, options.unreadableMemos ? &unreadable : nullptr);
   }
 
   // Write-through from now on.
-  auto backing = std::make_unique<FileBacking>(files, path, h.format, h.schema, h.layout, options);
+  OpenOptions kept = options;
+  kept.unreadableMemos = nullptr;
+  auto backing = std::make_unique<FileBacking>(files, path, h.format, h.schema, h.layout, kept);
   backing->attach(std::move(file), std::move(memo), memoPath, mh);
+  FileBacking& written = *backing;
   DbfAccess::attach(t, std::move(backing));
+  if (options.unreadableMemos) {
+    options.unreadableMemos->clear();
+    for (const UnreadableMemo& u : unreadable) {
+      // The empty memo written over the damaged pointer: a memo appended
+      // later can never be read as this record's.
+      if (!options.readOnly) written.writeField(t, Field{u.field}, u.record);
+      if (options.unreadableMemos->empty() || options.unreadableMemos->back() != u.record)
+        options.unreadableMemos->push_back(u.record);
+    }
+  }
   return t;
 }
 

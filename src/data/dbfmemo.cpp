@@ -182,7 +182,8 @@ struct MemoReader {
 }  // namespace
 
 void readMemos(const Header& h, File& memo, const Path& memoPath, const MemoHeader& mh,
-               std::vector<std::unique_ptr<Column>>& cols, const std::vector<std::vector<uint32_t>>& memoBlocks, int n) {
+               std::vector<std::unique_ptr<Column>>& cols, const std::vector<std::vector<uint32_t>>& memoBlocks, int n,
+               std::vector<UnreadableMemo>* unreadable) {
   const MemoReader reader{h.layout.memo, mh.blockSize, memo.size(), &memo, memoPath};
   // Every block a record points at, in file order.
   std::vector<uint32_t> starts;
@@ -195,6 +196,7 @@ void readMemos(const Header& h, File& memo, const Path& memoPath, const MemoHead
   struct Read {
     MemoText bytes;  // as stored
     bool binary = false;
+    bool lost = false;  // damaged, read as empty
     MemoText text;   // decoded, once a text field asks
   };
   std::unordered_map<uint32_t, Read> done;
@@ -214,11 +216,19 @@ void readMemos(const Header& h, File& memo, const Path& memoPath, const MemoHead
       if (fresh) {
         auto next = std::upper_bound(starts.begin(), starts.end(), b);
         uint64_t limit = next == starts.end() ? reader.size : uint64_t(*next) * uint64_t(mh.blockSize);
-        std::string data = reader.read(b, m.binary, limit);
+        std::string data;
+        try {
+          data = reader.read(b, m.binary, limit);
+          if (total + data.size() > reader.size) corrupted(memoPath, "its memos overlap");
+        } catch (const Failure& f) {
+          if (!unreadable || f.number() != err::TableCorrupted) throw;
+          data.clear();
+          m.lost = true;
+        }
         total += data.size();
-        if (total > reader.size) corrupted(memoPath, "its memos overlap");
         if (!data.empty()) m.bytes = std::make_shared<const std::string>(std::move(data));
       }
+      if (m.lost) unreadable->push_back({int(i), r + 1});
       if (m.binary || h.schema[i].binary || !m.bytes) {
         c.memo[size_t(r)] = m.bytes;
       } else {
@@ -227,6 +237,9 @@ void readMemos(const Header& h, File& memo, const Path& memoPath, const MemoHead
       }
     }
   }
+  if (unreadable)
+    std::stable_sort(unreadable->begin(), unreadable->end(),
+                     [](const UnreadableMemo& a, const UnreadableMemo& b) { return a.record < b.record; });
 }
 
 }  // namespace zelkor::detail

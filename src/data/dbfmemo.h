@@ -95,7 +95,17 @@ class MemoWriter {
 // its file: one ended by a mark rather than a length stops at the next
 // memo a record points at, and memos that together are longer than the
 // file overlap, which is a Failure naming it.
+//
+// With `unreadable`, such damage is no Failure: a memo that cannot be read
+// (or whose text would overlap the memos read before it) is empty, and
+// each record pointing at one is listed by its field index and record
+// number, in record order.
+struct UnreadableMemo {
+  int field = 0;
+  int record = 0;
+};
 void readMemos(const Header& h, File& memo, const Path& memoPath, const MemoHeader& mh,
-               std::vector<std::unique_ptr<Column>>& cols, const std::vector<std::vector<uint32_t>>& memoBlocks, int n);
+               std::vector<std::unique_ptr<Column>>& cols, const std::vector<std::vector<uint32_t>>& memoBlocks, int n,
+               std::vector<UnreadableMemo>* unreadable = nullptr);
 
 }  // namespace zelkor::detail

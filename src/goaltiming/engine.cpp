@@ -180,10 +180,12 @@ Selection GoalTimingEngine::selectGames(Context& ctx, const GoalTimingOptions& o
   return goaltiming::selectGames(ctx, data_, o, today);
 }
 
-GoalTimingResult GoalTimingEngine::refresh(Context& ctx, const GoalTimingOptions& o) {
-  GoalTimingResult r = o.level == Level::Teams
-                           ? (o.kind == GoalKind::AllGoals ? allGoalsPerTeam(ctx, o) : firstGoalsPerTeam(ctx, o))
-                           : (o.kind == GoalKind::AllGoals ? allGoalsPerLeague(ctx, o) : firstGoalsPerLeague(ctx, o));
+GoalTimingResult GoalTimingEngine::refresh(Context& ctx, const GoalTimingOptions& o, const BeforeWriting& beforeWriting) {
+  const BeforeWriting& b = beforeWriting;
+  GoalTimingResult r =
+      o.level == Level::Teams
+          ? (o.kind == GoalKind::AllGoals ? allGoalsPerTeam(ctx, o, b) : firstGoalsPerTeam(ctx, o, b))
+          : (o.kind == GoalKind::AllGoals ? allGoalsPerLeague(ctx, o, b) : firstGoalsPerLeague(ctx, o, b));
   // Whatever the computation did, a follow-up shown before belonged to
   // the earlier result.
   nextGoalsTable(ctx).zap();
@@ -204,10 +206,13 @@ struct Run {
     result.level = level;
     result.kind = kind;
   }
-  // The question of "All leagues"; false when the user said No.
-  bool start() {
+  // The question of "All leagues"; false when the user said No. The
+  // caller hears the answer before the result table is emptied.
+  bool start(const BeforeWriting& beforeWriting) {
     ctx.progress().status("Processing...");
-    if (o.allLeagues() && !ctx.prompter().ask("Info", kAllLeaguesQuestion, Icon::Question)) return false;
+    const bool computes = !o.allLeagues() || ctx.prompter().ask("Info", kAllLeaguesQuestion, Icon::Question);
+    if (beforeWriting) beforeWriting(computes);
+    if (!computes) return false;
     bandTable(ctx).zap();
     return true;
   }
@@ -224,9 +229,10 @@ struct Run {
 namespace {
 
 template <class Kind>
-GoalTimingResult teamsRun(Context& ctx, MatchData& data, const GoalTimingOptions& o, GoalKind kind) {
+GoalTimingResult teamsRun(Context& ctx, MatchData& data, const GoalTimingOptions& o, GoalKind kind,
+                          const BeforeWriting& beforeWriting) {
   Run run(ctx, o, Level::Teams, kind);
-  if (!run.start()) return std::move(run.result);
+  if (!run.start(beforeWriting)) return std::move(run.result);
   const std::vector<CoveredLeague> leagues = coveredLeagues(ctx, o);
   const std::vector<ListedTeam> teams = listedTeams(ctx, leagues);
   Progress& progress = ctx.progress();
@@ -257,9 +263,9 @@ GoalTimingResult teamsRun(Context& ctx, MatchData& data, const GoalTimingOptions
 
 template <class Kind>
 GoalTimingResult leaguesRun(Context& ctx, MatchData& data, const GoalTimingOptions& o, GoalKind kind,
-                            const SideConditions& cond) {
+                            const SideConditions& cond, const BeforeWriting& beforeWriting) {
   Run run(ctx, o, Level::Leagues, kind);
-  if (!run.start()) return std::move(run.result);
+  if (!run.start(beforeWriting)) return std::move(run.result);
   const std::vector<CoveredLeague> leagues = coveredLeagues(ctx, o);
   Progress& progress = ctx.progress();
   std::vector<BandGroup> groups;
@@ -289,20 +295,25 @@ GoalTimingResult leaguesRun(Context& ctx, MatchData& data, const GoalTimingOptio
 
 }  // namespace
 
-GoalTimingResult GoalTimingEngine::allGoalsPerTeam(Context& ctx, const GoalTimingOptions& o) {
-  return teamsRun<AllGoals>(ctx, data_, o, GoalKind::AllGoals);
+GoalTimingResult GoalTimingEngine::allGoalsPerTeam(Context& ctx, const GoalTimingOptions& o,
+                                                   const BeforeWriting& beforeWriting) {
+  return teamsRun<AllGoals>(ctx, data_, o, GoalKind::AllGoals, beforeWriting);
 }
 
-GoalTimingResult GoalTimingEngine::firstGoalsPerTeam(Context& ctx, const GoalTimingOptions& o) {
-  return teamsRun<FirstGoals>(ctx, data_, o, GoalKind::FirstGoal);
+GoalTimingResult GoalTimingEngine::firstGoalsPerTeam(Context& ctx, const GoalTimingOptions& o,
+                                                     const BeforeWriting& beforeWriting) {
+  return teamsRun<FirstGoals>(ctx, data_, o, GoalKind::FirstGoal, beforeWriting);
 }
 
-GoalTimingResult GoalTimingEngine::allGoalsPerLeague(Context& ctx, const GoalTimingOptions& o) {
-  return leaguesRun<AllGoals>(ctx, data_, o, GoalKind::AllGoals, SideConditions::forLeagues(o, true));
+GoalTimingResult GoalTimingEngine::allGoalsPerLeague(Context& ctx, const GoalTimingOptions& o,
+                                                     const BeforeWriting& beforeWriting) {
+  return leaguesRun<AllGoals>(ctx, data_, o, GoalKind::AllGoals, SideConditions::forLeagues(o, true), beforeWriting);
 }
 
-GoalTimingResult GoalTimingEngine::firstGoalsPerLeague(Context& ctx, const GoalTimingOptions& o) {
-  return leaguesRun<FirstGoals>(ctx, data_, o, GoalKind::FirstGoal, SideConditions::forLeagues(o, false));
+GoalTimingResult GoalTimingEngine::firstGoalsPerLeague(Context& ctx, const GoalTimingOptions& o,
+                                                       const BeforeWriting& beforeWriting) {
+  return leaguesRun<FirstGoals>(ctx, data_, o, GoalKind::FirstGoal, SideConditions::forLeagues(o, false),
+                                beforeWriting);
 }
 
 }  // namespace zelkor::goaltiming

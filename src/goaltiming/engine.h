@@ -15,7 +15,9 @@
 // One computation, in order:
 //  1. With "All leagues" the question "Please be aware! ... Continue?"
 //     (title "Info", Yes/No); No returns NotRun and leaves the result
-//     table as it was.
+//     table as it was. The caller hears the answer before either result
+//     table is written (`BeforeWriting`): its grids stand as they are
+//     while the question is on screen.
 //  2. `goalspage1g` (slot 70) is emptied; the covered leagues and listed
 //     teams are taken (selection.h); the progress runs over the teams (the
 //     leagues at league level).
@@ -80,24 +82,32 @@ struct NextGoalsRun {
   std::string explanation;  // for `lblexplanations`
 };
 
+// Runs once a computation knows whether it goes on (the all-leagues
+// question answered, or not asked), before it writes a result table:
+// `computes` true, `goalspage1g` is emptied and filled next; false, only
+// REFRESH's emptying of `goalsnextpage1` follows. A window unbinds what
+// will change here, so that nothing leaves the screen before the answer.
+using BeforeWriting = std::function<void(bool computes)>;
+
 class GoalTimingEngine {
  public:
   // REFRESH: the computation of the options' level and kind; then
   // `goalsnextpage1` is emptied, also when the computation did not run.
-  GoalTimingResult refresh(Context& ctx, const GoalTimingOptions& o);
+  GoalTimingResult refresh(Context& ctx, const GoalTimingOptions& o, const BeforeWriting& beforeWriting = {});
   // `zz_allgoalsteams`: the goals scored and conceded in the counted games
   // of every listed team.
-  GoalTimingResult allGoalsPerTeam(Context& ctx, const GoalTimingOptions& o);
+  GoalTimingResult allGoalsPerTeam(Context& ctx, const GoalTimingOptions& o, const BeforeWriting& beforeWriting = {});
   // `zz_firstgoalsteams`: each counted game's first goal, scored first
   // ("Sc") or conceded first ("Co"), at its band; goalless games count as
   // games only.
-  GoalTimingResult firstGoalsPerTeam(Context& ctx, const GoalTimingOptions& o);
+  GoalTimingResult firstGoalsPerTeam(Context& ctx, const GoalTimingOptions& o, const BeforeWriting& beforeWriting = {});
   // `zz_allgoalsleagues`: the goals of the venue's sides of every league's
   // games, the opponent condition comparing the two ratings.
-  GoalTimingResult allGoalsPerLeague(Context& ctx, const GoalTimingOptions& o);
+  GoalTimingResult allGoalsPerLeague(Context& ctx, const GoalTimingOptions& o, const BeforeWriting& beforeWriting = {});
   // `zz_firstgoalsleagues`: the first-goal rule over the venue's sides of
   // every league's games, with no opponent condition.
-  GoalTimingResult firstGoalsPerLeague(Context& ctx, const GoalTimingOptions& o);
+  GoalTimingResult firstGoalsPerLeague(Context& ctx, const GoalTimingOptions& o,
+                                       const BeforeWriting& beforeWriting = {});
 
   // The selection alone (selection.h), over this engine's indexes.
   Selection selectGames(Context& ctx, const GoalTimingOptions& o, Date today);

@@ -125,4 +125,17 @@ std::vector<std::string> teamChoices(Context& ctx, std::string_view leagueCode) 
   return out;
 }
 
+std::vector<std::string> everyTeamChoice(Context& ctx) {
+  std::vector<CoveredLeague> leagues;
+  for (size_t i = size_t(kFirstLeagueEntry - 1); i < leagueChoices().size(); ++i) {
+    CoveredLeague l;
+    l.cod = leagueCodeOfEntry(leagueChoices()[i]);
+    l.taken = true;
+    leagues.push_back(std::move(l));
+  }
+  std::vector<std::string> out;
+  for (const ListedTeam& t : listedTeams(ctx, leagues)) out.push_back(teamChoiceText(t.name, t.rating));
+  return out;
+}
+
 }  // namespace zelkor::goaltiming

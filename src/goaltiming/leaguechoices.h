@@ -27,5 +27,9 @@ std::string teamChoiceText(std::string_view name, double rating);
 // current season (the calendar-year season for those leagues), sorted
 // alphabetically. Empty for a code that is not four characters.
 std::vector<std::string> teamChoices(Context& ctx, std::string_view leagueCode);
+// The entries of the team lists of every league of the league choice, in
+// no useful order: what the team list must be wide enough to show whole,
+// whichever league is chosen.
+std::vector<std::string> everyTeamChoice(Context& ctx);
 
 }  // namespace zelkor::goaltiming

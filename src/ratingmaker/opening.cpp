@@ -34,13 +34,28 @@ std::string fourWide(int v) {
   return s.find('*') == std::string::npos ? s : std::to_string(v);
 }
 
-void openWorkTables(TableStore& store) {
+// The events whose records are listed, by their trimmed names.
+std::vector<std::string> eventNames(const Table& ratingev, const std::vector<int>& records) {
+  std::vector<std::string> out;
+  const Field nume = ratingev.field("nume");
+  for (int rec : records)
+    if (!ratingev.isDeleted(rec)) out.emplace_back(text::trim(ratingev.str(nume, rec)));
+  return out;
+}
+
+// Opens the six tables; the events whose description could not be read
+// come back. A description is an optional comment: a damaged one must not
+// cost the user the window, so `ratingev` alone opens with it empty.
+std::vector<std::string> openWorkTables(TableStore& store) {
   std::vector<int> opened;
+  std::vector<int> unreadable;
   const WorkTable* at = nullptr;
   try {
     for (const WorkTable& w : kWorkTables) {
       at = &w;
-      store.open(w.slot, w.name, w.empty);
+      OpenOptions options;
+      if (w.slot == slot::ratingev) options.unreadableMemos = &unreadable;
+      store.open(w.slot, w.name, w.empty, options);
       opened.push_back(w.slot);
     }
     at = &kWorkTables[0];
@@ -51,6 +66,7 @@ void openWorkTables(TableStore& store) {
                   "The rating maker cannot open its table " + store.pathFor(at->name).string() + ".\n\n" + e.message(),
                   e.statement(), "openRatingMaker");
   }
+  return eventNames(store.at(slot::ratingev), unreadable);
 }
 
 }  // namespace
@@ -60,6 +76,17 @@ std::string gameCaption(std::string_view home, std::string_view away, std::strin
   std::string c = std::string(text::trim(home)) + " - " + std::string(text::trim(away));
   if (football::isPlayed(stare)) c += "  " + football::resultText(scor1, scor2, scorp1, scorp2);
   return c;
+}
+
+std::string lostDescriptionsText(const std::vector<std::string>& events) {
+  if (events.empty()) return {};
+  std::string names;
+  for (size_t i = 0; i < events.size(); ++i) names += (i ? ", \"" : "\"") + events[i] + "\"";
+  const bool one = events.size() == 1;
+  return std::string(one ? "The description of the event " : "The descriptions of the events ") + names +
+         " could not be read: the events' memo file (ratingev.fpt) is damaged there.\n\n" +
+         (one ? "The event now has an empty description; its name and effects are as they were."
+              : "These events now have empty descriptions; their names and effects are as they were.");
 }
 
 std::string eloLabel(int home, int away) { return fourWide(home) + "/" + fourWide(away); }
@@ -72,7 +99,7 @@ RatingMakerState openRatingMaker(Context& ctx, const OpeningArgs& a) {
   s.vectors = readVectors(ctx.settings());
   ctx.state().lists.vpmyleagues[0] =
       ctx.settings().settingsread("MyLeagues").value + ctx.settings().settingsread("MyLeagues_2").value;
-  openWorkTables(ctx.tables());
+  s.lostDescriptions = openWorkTables(ctx.tables());
 
   // Init.
   s.vpcodmeci = std::string(text::trim(a.vlcodmeci));

@@ -9,7 +9,10 @@
 //    its layout when its file is missing; `rating` repaired (an empty one
 //    gets the shipped rows, broken fold flags are set right) and `rating0`
 //    emptied. A table that does not open is a Failure naming it, with the
-//    slots opened so far closed again: the window does not open;
+//    slots opened so far closed again: the window does not open. Only
+//    `ratingev` opens past a damaged memo file: an event whose
+//    description cannot be read opens with an empty one (cleared in the
+//    file too), named in `lostDescriptions`;
 // 3. the parameters copied into the state (both seasons take parameter 2),
 //    parameters 17 to 22 stored as the program-wide last choices, the
 //    sample panel's settings (the ELO window 75 unless the upcoming flag
@@ -22,6 +25,7 @@
 // and the first failure is thrown after.
 
 #include <string>
+#include <vector>
 
 #include "data/context.h"
 #include "ratingmaker/state.h"
@@ -40,6 +44,9 @@ OpeningArgs matchArgs(const Table& meciuri, int rec, int upcoming = 1);
 // ("  2-1 (1-0)", football::resultText).
 std::string gameCaption(std::string_view home, std::string_view away, std::string_view stare, int scor1, int scor2,
                         int scorp1, int scorp2);
+// What the window tells once of the events that opened without their
+// description; empty when there are none.
+std::string lostDescriptionsText(const std::vector<std::string>& events);
 // "1712/1650": each rating right-aligned in four characters (a wider one in
 // full).
 std::string eloLabel(int home, int away);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/date.h"
 #include "ratingmaker/sample.h"
@@ -72,6 +73,10 @@ struct RatingMakerState {
   SampleSettings sample;
   // The texts of the toolbar's caption and the ELO label.
   std::string caption, eloLabel;
+  // The events (trimmed names, in list order) whose description the
+  // opening could not read from a damaged memo file: they opened with an
+  // empty one, which the window tells once.
+  std::vector<std::string> lostDescriptions;
 };
 
 }  // namespace zelkor::ratingmaker

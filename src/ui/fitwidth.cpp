@@ -1,8 +1,13 @@
 #include "ui/fitwidth.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -42,6 +47,25 @@ int captionWidth(const QPushButton& button, const QStringList& captions) {
 
 void fitToCaptions(QPushButton& button, const QStringList& captions) {
   button.setFixedWidth(captionWidth(button, captions));
+}
+
+void fitPopupToItems(QComboBox& box) {
+  QAbstractItemView* view = box.view();
+  const int scrollBar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+  int width = view->sizeHintForColumn(0) + scrollBar + 2 * view->frameWidth() + 8;
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  if (screen) width = std::min(width, screen->availableGeometry().width());
+  view->setMinimumWidth(width);
+}
+
+int listBoxWidth(const QComboBox& box, const QStringList& texts) {
+  int widest = 0;
+  for (const QString& t : texts) widest = std::max(widest, box.fontMetrics().horizontalAdvance(t));
+  QStyleOptionComboBox o;
+  o.initFrom(&box);
+  o.editable = box.isEditable();
+  const QSize text(widest, box.fontMetrics().height());
+  return box.style()->sizeFromContents(QStyle::CT_ComboBox, &o, text, &box).width();
 }
 
 }  // namespace zelkor::ui

@@ -1,6 +1,7 @@
 // Memo files as other writers leave them: block sizes other than our own,
 // a wild "next free block" in the header, blocks shared by many records,
-// memos without their end mark, and a file at the format's last block.
+// memos without their end mark, a file at the format's last block, and
+// damaged memos opened empty where the opener asks for it.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "data/table.h"
 #include "support/faultyfiles.h"
@@ -367,6 +369,98 @@ TEST(Memos, AnAppendOfRecordsSharingAMemoWritesItOnceAndChecksTheRoom) {
   EXPECT_EQ(back.str(back.field("notes"), 2), "changed");
   EXPECT_TRUE(back.str(back.field("notes"), 3) == big);
   EXPECT_TRUE(back.str(back.field("notes"), n + 1) == big);
+}
+
+// Damage to one memo: refused as ever by a plain open; an open that asks
+// for it gets that memo empty, the record named, and, when it may write,
+// the pointer cleared in the file, so that memos appended later (which go
+// where the file ends) are never read as that record's.
+TEST(Memos, AnUnreadableMemoOpensEmptyWhenTheOpenerAsks) {
+  auto files = makeRealFiles();
+  struct Damage {
+    const char* name;
+    int record;  // the record whose memo is damaged
+    std::function<void(std::string& dbf, std::string& fpt)> apply;
+  };
+  // Three records of one 64-byte block each (blocks 8, 9 and 10), the file
+  // ending at block 11.
+  auto pointerOf = [](const std::string& dbf, int rec) {
+    const size_t at = fieldAt(dbf, rec, 9);
+    return uint32_t(uint8_t(dbf[at])) | uint32_t(uint8_t(dbf[at + 1])) << 8;
+  };
+  const Damage damages[] = {
+      {"a pointer past the memo file", 2,
+       [](std::string& dbf, std::string&) { putLe32(dbf, fieldAt(dbf, 2, 9), 12); }},
+      {"a length past the memo file", 2,
+       [&](std::string& dbf, std::string& fpt) { putBe32(fpt, size_t(pointerOf(dbf, 2)) * 64 + 4, 1000000); }},
+      {"the last memo cut short", 3,
+       [&](std::string& dbf, std::string& fpt) { fpt.resize(size_t(pointerOf(dbf, 3)) * 64 + 4); }},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.name);
+    TempDir dir;
+    std::vector<std::string> memos = {"first", "second", "third"};
+    {
+      Table t("t", {C("name", 8), M("notes")}, TableFormat{});
+      for (const std::string& m : memos) t.setStr(t.field("notes"), t.append(), m);
+      t.saveAs(*files, dir / "t.dbf");
+    }
+    std::string dbf = files->readAll(dir / "t.dbf"), fpt = files->readAll(dir / "t.fpt");
+    d.apply(dbf, fpt);
+    files->writeAll(dir / "t.dbf", dbf);
+    files->writeAll(dir / "t.fpt", fpt);
+    memos[size_t(d.record - 1)].clear();
+
+    try {
+      Table::open(*files, dir / "t.dbf");
+      ADD_FAILURE() << "opened";
+    } catch (const Failure& f) {
+      EXPECT_EQ(f.number(), err::TableCorrupted);
+    }
+    // Reading only: named, and the file left as it is.
+    std::vector<int> unreadable = {99};
+    EXPECT_EQ(memosOf(Table::open(*files, dir / "t.dbf", OpenOptions{.readOnly = true, .unreadableMemos = &unreadable})),
+              memos);
+    EXPECT_EQ(unreadable, std::vector<int>{d.record});
+    EXPECT_EQ(files->readAll(dir / "t.dbf"), dbf);
+
+    {
+      Table t = Table::open(*files, dir / "t.dbf", OpenOptions{.unreadableMemos = &unreadable});
+      EXPECT_EQ(unreadable, std::vector<int>{d.record});
+      EXPECT_EQ(memosOf(t), memos);
+      // Two more memos: blocks 11 and 12.
+      for (const char* m : {"fourth", "fifth"}) {
+        t.setStr(t.field("notes"), t.append(), m);
+        memos.push_back(m);
+      }
+    }
+    Table back = Table::open(*files, dir / "t.dbf");
+    EXPECT_EQ(memosOf(back), memos);
+    // A write of the record keeps its memo empty.
+    back.setStr(back.field("name"), d.record, "kept");
+    EXPECT_EQ(memosOf(Table::open(*files, dir / "t.dbf", OpenOptions{.unreadableMemos = &unreadable})), memos);
+    EXPECT_TRUE(unreadable.empty());
+  }
+
+  SCOPED_TRACE("memos that overlap: the one that would overlap opens empty");
+  TempDir dir;
+  writeNames(*files, dir / "t.dbf", 3, TableFormat{});
+  std::string fpt(512 + 64 * 20, '\0');
+  putBe32(fpt, 0, 512 / 64 + 20);
+  fpt[7] = 64;
+  for (uint32_t block : {8u, 9u}) {
+    putBe32(fpt, block * 64, 1);
+    putBe32(fpt, block * 64 + 4, uint32_t(fpt.size() - block * 64 - 8));
+  }
+  putBe32(fpt, 10 * 64, 1);
+  files->writeAll(dir / "t.fpt", fpt);
+  pointAt(*files, dir / "t.dbf", {8, 9, 8}, true);
+  std::vector<int> unreadable;
+  const Table t = Table::open(*files, dir / "t.dbf", OpenOptions{.unreadableMemos = &unreadable});
+  EXPECT_EQ(unreadable, std::vector<int>{2});
+  EXPECT_NE(t.str(t.field("notes"), 1), "");
+  EXPECT_EQ(t.str(t.field("notes"), 2), "");
+  EXPECT_EQ(t.str(t.field("notes"), 3), t.str(t.field("notes"), 1));
 }
 
 }  // namespace

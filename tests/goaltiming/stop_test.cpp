@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "fixture.h"
 
 namespace zelkor::goaltiming::testing {
@@ -64,7 +67,14 @@ TEST(GoalTimingStop, NoToTheAllLeaguesQuestion) {
   fx.next().appendBlank(2);
   fx.prompter.answer = false;
   o.leagueEntry = kAllLeaguesEntry;
-  const GoalTimingResult run = fx.engine.refresh(fx.ctx(), o);
+  // The caller hears the answer once, while both tables stand as they were.
+  std::vector<std::string> heard;
+  const auto hear = [&](bool computes) {
+    heard.push_back(std::string(computes ? "computes" : "stops") + " over " + std::to_string(fx.bands().count()) + "+" +
+                    std::to_string(fx.next().count()));
+  };
+  const GoalTimingResult run = fx.engine.refresh(fx.ctx(), o, hear);
+  EXPECT_EQ(heard, std::vector<std::string>{"stops over " + std::to_string(before) + "+2"});
   EXPECT_EQ(run.outcome, GoalTimingResult::Outcome::NotRun);
   EXPECT_EQ(fx.prompter.askedLines(),
             std::vector<std::string>{"Info: Please be aware!\n\nYou selected all leagues and this may take a few "
@@ -72,6 +82,12 @@ TEST(GoalTimingStop, NoToTheAllLeaguesQuestion) {
   EXPECT_EQ(fx.bands().count(), before);
   EXPECT_EQ(fx.next().count(), 0);  // REFRESH empties the follow-up all the same
   EXPECT_EQ(fx.progress.passes, passes);
+
+  heard.clear();
+  fx.next().appendBlank(2);
+  fx.prompter.answer = true;
+  fx.engine.refresh(fx.ctx(), o, hear);
+  EXPECT_EQ(heard, std::vector<std::string>{"computes over " + std::to_string(before) + "+2"});
 }
 
 // The status line names each league and team as it starts.

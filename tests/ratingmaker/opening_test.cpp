@@ -7,6 +7,8 @@
 
 #include "data/coretables.h"
 #include "fixture.h"
+#include "ratingmaker/eventsbook.h"
+#include "support/memodamage.h"
 
 namespace zelkor::ratingmaker {
 namespace {
@@ -97,6 +99,42 @@ TEST(RatingMakerOpening, ATableThatDoesNotOpenIsNamedAndNothingStaysOpen) {
   for (int s : {slot::rating, slot::rating0, slot::ratingev, slot::meciurigridrs21, slot::meciurigridrs22,
                 slot::ratingsys})
     EXPECT_FALSE(fx.ctx().tables().isOpen(s)) << s;
+}
+
+// A description is an optional comment: one the memo file lost costs the
+// event its description only, once; every other table still refuses damage.
+TEST(RatingMakerOpening, AnEventWhoseDescriptionIsLostOpensWithAnEmptyOne) {
+  Fixture fx;
+  const int game = fx.add({});
+  openRatingMaker(fx.ctx(), fx.argsFor(game));
+  EventsBook book(fx.ctx().tables().at(slot::ratingev));
+  for (const char* name : {"Rain", "Red card", "Derby"})
+    ASSERT_GT(book.add(fx.prompter, {name, std::string("about ") + name, {10, 0, 0, 0}}), 0);
+  returnRatingMaker(fx.ctx());
+  const Path ratingev = fx.ctx().folders().baze / "ratingev.dbf";
+  zelkor::testing::pointMemoPastItsFile(fx.ctx().files(), ratingev, "descriptio", 2, 80);
+
+  RatingMakerState s = openRatingMaker(fx.ctx(), fx.argsFor(game));
+  EXPECT_EQ(s.lostDescriptions, std::vector<std::string>{"Red card"});
+  EventsBook opened(fx.ctx().tables().at(slot::ratingev));
+  EXPECT_EQ(opened.names(), (std::vector<std::string>{"Rain", "Red card", "Derby"}));
+  EXPECT_EQ(opened.event(1).description, "about Rain");
+  EXPECT_EQ(opened.event(2).description, "");
+  EXPECT_EQ(opened.event(2).effects, (Effects{10, 0, 0, 0}));
+  EXPECT_EQ(opened.event(3).description, "about Derby");
+  returnRatingMaker(fx.ctx());
+  // Told once: the file no longer points past its memo file.
+  EXPECT_TRUE(openRatingMaker(fx.ctx(), fx.argsFor(game)).lostDescriptions.empty());
+  returnRatingMaker(fx.ctx());
+
+  EXPECT_EQ(lostDescriptionsText({"Red card"}),
+            "The description of the event \"Red card\" could not be read: the events' memo file (ratingev.fpt) is "
+            "damaged there.\n\nThe event now has an empty description; its name and effects are as they were.");
+  EXPECT_EQ(lostDescriptionsText({"Rain", "Derby"}),
+            "The descriptions of the events \"Rain\", \"Derby\" could not be read: the events' memo file "
+            "(ratingev.fpt) is damaged there.\n\nThese events now have empty descriptions; their names and effects "
+            "are as they were.");
+  EXPECT_EQ(lostDescriptionsText({}), "");
 }
 
 TEST(RatingMakerOpening, ReturnEmptiesBothListsOnDiskAndKeepsTheOtherTables) {

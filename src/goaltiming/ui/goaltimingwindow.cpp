@@ -23,6 +23,7 @@
 #include "goaltiming/leaguechoices.h"
 #include "goaltiming/ui/bandgrids.h"
 #include "platform/text.h"
+#include "ui/fitwidth.h"
 #include "ui/flagpictures.h"
 #include "ui/gridview.h"
 #include "ui/longrun.h"
@@ -284,6 +285,17 @@ QWidget* GoalTimingWindow::filterControls() {
   cmbteams_->setObjectName("cmbteams");
   cmbteams_->setMinimumContentsLength(22);
   cmbteams_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  {
+    // As wide as the longest entry of any league's list, so that the
+    // chosen team shows whole and nothing beside the box moves when the
+    // league changes; within a third of the screen.
+    QStringList entries;
+    for (const std::string& e : everyTeamChoice(ctx_)) entries << q(e);
+    const QScreen* screen = parentWidget() && parentWidget()->screen() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    int width = zelkor::ui::listBoxWidth(*cmbteams_, entries);
+    if (screen) width = std::min(width, screen->availableGeometry().width() / 3);
+    cmbteams_->setMinimumWidth(width);
+  }
   lbleloteam_ = label("ELO +/-", "lbleloteam");
   spneloteam_ = spinBox("spneloteam", 5, 500, 5, 50, 3);
   for (QWidget* w : std::initializer_list<QWidget*>{lbllike_, cmbteams_, lbleloteam_, spneloteam_}) w->setEnabled(false);
@@ -389,6 +401,7 @@ void GoalTimingWindow::fillTeams(const std::string& leagueCode) {
   cmbteams_->clear();
   for (const std::string& t : teamChoices(ctx_, leagueCode)) cmbteams_->addItem(q(t));
   cmbteams_->setCurrentIndex(cmbteams_->count() > 0 ? 0 : -1);
+  zelkor::ui::fitPopupToItems(*cmbteams_);
 }
 
 void GoalTimingWindow::leagueChanged() {
@@ -443,13 +456,13 @@ void GoalTimingWindow::refresh() {
   lblwaitechipa_->setText("Processing...");
   lblwaitechipa_->show();
   const GoalTimingOptions o = options();
-  bandGrid_->unbind();
-  nextGrid_->unbind();
-  // Bound again and the labels hidden however the run ends.
+  // Bound again and the labels hidden however the run ends; the band grid
+  // only when the run emptied its table.
   struct Rebind {
     GoalTimingWindow& w;
+    bool bands = false;
     ~Rebind() {
-      w.bindBands();
+      if (bands) w.bindBands();
       w.emptyFollowUp();
       w.lblwait_->hide();
       w.lblwaitechipa_->hide();
@@ -459,7 +472,15 @@ void GoalTimingWindow::refresh() {
   zelkor::ui::LongRun run(lblwaitechipa_, nullptr, ctx_.prompter(), true);
   run.setPollInterval(options_.pollIntervalMs);
   const zelkor::ui::ProgressSwap swap(ctx_, &run);
-  GoalTimingResult r = engine_.refresh(ctx_, o);
+  // The grids show what they showed while the all-leagues question waits
+  // for its answer; they let their tables go only before these change.
+  GoalTimingResult r = engine_.refresh(ctx_, o, [this, &rebind](bool computes) {
+    nextGrid_->unbind();
+    if (computes) {
+      bandGrid_->unbind();
+      rebind.bands = true;
+    }
+  });
   if (r.outcome == GoalTimingResult::Outcome::NotRun) return;  // No to the question: the old rows stand
   result_ = std::move(r);
   showCaptions(result_.captions);
@@ -523,7 +544,7 @@ void GoalTimingWindow::exportRows() {
   job.write = [&t, recs](exporting::Sheet& sheet) {
     sheet.header(kFields);
     std::vector<exporting::SheetColumn> columns;
-    for (const std::string& f : kFields) columns.push_back({exporting::StoredField(t, t.field(f)), {}});
+    for (const std::string& f : kFields) columns.push_back({exporting::StoredField(t, t.field(f)), {}, {}});
     sheet.records(columns, recs);
   };
   exporting::runExport(ctx_.prompter(), ctx_.files(), std::move(job));

@@ -13,9 +13,13 @@
 //
 // REFRESH reads every control into GoalTimingOptions and runs the engine
 // under a LongRun on `lblwaitechipa` (Esc asks "Are you sure you want to
-// stop the process?" whatever the confirmation setting); the grid is
-// unbound meanwhile and bound again at its first shown row, and the
-// follow-up grid and `lblexplanations` are emptied whatever the run did.
+// stop the process?" whatever the confirmation setting); both grids show
+// what they showed while the all-leagues question waits, the goal band
+// grid is unbound once the run empties its table and bound again at its
+// first shown row, and the follow-up grid and `lblexplanations` are
+// emptied whatever the run did. The team list `cmbteams` is as wide as the
+// longest entry of any league's list, so it shows its entry whole and
+// keeps one width.
 // The interval, the value kind and the rows choice act on the shown rows
 // at once (and empty the follow-up); the threshold repaints only. A press
 // on a band cell of a shown row writes the two zero rows of the follow-up

@@ -34,6 +34,7 @@
 #include "ratingmaker/ui/samplepanel.h"
 #include "ratingmaker/ui/strengthdialog.h"
 #include "ratingmaker/ui/systemspage.h"
+#include "ui/fitwidth.h"
 #include "ui/gridview.h"
 #include "ui/longrun.h"
 
@@ -153,6 +154,10 @@ RatingMakerWindow::RatingMakerWindow(Context& ctx, RatingMakerCache& cache, cons
   const QRect screen = (parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
   // As tall as the screen allows, up to a height that shows most markets.
   resize(QSize(1180, std::min(900, screen.height() - 40)).boundedTo(screen.size()));
+
+  // Once per opening: the file no longer points at the lost texts.
+  if (!state_.lostDescriptions.empty())
+    ctx_.prompter().tell(Icon::Warning, "Info", lostDescriptionsText(state_.lostDescriptions));
 }
 
 RatingMakerWindow::~RatingMakerWindow() {
@@ -203,6 +208,9 @@ QWidget* RatingMakerWindow::buildToolbar() {
   week_ = weekGames(ctx_.tables().at(zelkor::slot::meciuri), cache_.matches, ctx_.clock().today());
   for (const WeekGame& g : week_) games_->addItem(q(g.item));
   games_->setCurrentIndex(0);
+  // The box stays narrow beside the caption; its open list shows both
+  // names of every game whole.
+  zelkor::ui::fitPopupToItems(*games_);
   h->addWidget(games_);
   auto* exportButton = new QPushButton("Export", bar);
   exportButton->setObjectName("cmdExport");

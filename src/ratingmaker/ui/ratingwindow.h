@@ -8,7 +8,12 @@
 //
 // A window whose opening fails (a work table that does not open) has told
 // the user why in its constructor and does not show: exec() returns at
-// once, so nothing reaches the program's error handler.
+// once, so nothing reaches the program's error handler. Events whose
+// description a damaged memo file lost do not stop it: the constructor
+// names them once, and they stand in the lists with empty descriptions.
+//
+// The game chooser stays narrow beside the caption; its open list is as
+// wide as its longest game.
 
 #include <QDialog>
 #include <QVariantList>

@@ -7,6 +7,8 @@
 #include <QAbstractItemModelTester>
 #include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 #include <functional>
@@ -17,6 +19,7 @@
 #include "betting/ui/whenopen.h"
 #include "data/coretables.h"
 #include "goaltiming/leaguechoices.h"
+#include "support/pictures.h"
 #include "windowfixture.h"
 
 namespace zelkor::goaltiming::uitest {
@@ -301,6 +304,34 @@ TEST_F(GoalTimingWindow, TheListsOfLeaguesAndTeams) {
   EXPECT_EQ(w->options().likeRating, 0);
 }
 
+// The closed team list shows its chosen entry whole, whichever league
+// fills it, and keeps one width, so that nothing beside it moves.
+TEST_F(GoalTimingWindow, TheTeamListShowsEveryEntryWhole) {
+  auto w = open();
+  auto* teams = child<QComboBox>(w.get(), "cmbteams");
+  const int width = teams->width();
+  int longest = 0;
+  for (int entry = kFirstLeagueEntry - 1; entry < kLeagueChoices; ++entry) {
+    choose(w.get(), "cmbtara", entry);
+    QApplication::processEvents();
+    ASSERT_EQ(teams->width(), width) << entry;
+    QStyleOptionComboBox o;
+    o.initFrom(teams);
+    const int room = teams->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, teams).width();
+    for (int i = 0; i < teams->count(); ++i) {
+      const int needed = teams->fontMetrics().horizontalAdvance(teams->itemText(i));
+      longest = std::max(longest, needed);
+      EXPECT_LE(needed, room) << teams->itemText(i).toStdString();
+    }
+  }
+  // The folder has names longer than the list's least width.
+  EXPECT_GT(longest, teams->fontMetrics().horizontalAdvance(QString(22, 'x')));
+  choose(w.get(), "cmbtara", kFirstLeagueEntry - 1);
+  choose(w.get(), "cmbopponents", 3);
+  EXPECT_TRUE(teams->isEnabled());
+  zelkor::testing::keepPicture(w->grab(), "frmgoals_teamslike.png");
+}
+
 TEST_F(GoalTimingWindow, AllLeaguesAnsweredNoKeepsTheGridAndEmptiesTheFollowUp) {
   auto w = open();
   press(w->bandGrid(), 0, ui::FirstBandColumn + 1);
@@ -311,7 +342,13 @@ TEST_F(GoalTimingWindow, AllLeaguesAnsweredNoKeepsTheGridAndEmptiesTheFollowUp) 
   choose(w.get(), "cmbtara", 0);
   pw.prompter.clear();
   pw.prompter.answers = {false};
+  // While the question waits, both grids show what they showed.
+  std::vector<int> shownWhileAsked;
+  pw.prompter.whileAsking = [&] {
+    shownWhileAsked = {w->bandGrid()->model()->rowCount(), w->nextGrid()->model()->rowCount()};
+  };
   click(w.get(), "cmdrefresh");
+  EXPECT_EQ(shownWhileAsked, (std::vector<int>{rows, 2}));
   EXPECT_EQ(pw.prompter.askedLines(),
             (std::vector<std::string>{"Info: Please be aware!\n\nYou selected all leagues and this may take a few "
                                       "minutes.\n\nContinue?"}));
@@ -323,9 +360,12 @@ TEST_F(GoalTimingWindow, AllLeaguesAnsweredNoKeepsTheGridAndEmptiesTheFollowUp) 
   EXPECT_FALSE(child<QLabel>(w.get(), "lblwait")->isVisible());
   EXPECT_FALSE(child<QLabel>(w.get(), "lblwaitechipa")->isVisible());
 
-  // Yes: every covered league's teams.
+  // Yes: every covered league's teams, asked over the rows shown.
   pw.prompter.answers = {true};
+  shownWhileAsked.clear();
   click(w.get(), "cmdrefresh");
+  pw.prompter.whileAsking = nullptr;
+  EXPECT_EQ(shownWhileAsked, (std::vector<int>{rows, 0}));
   EXPECT_GT(w->bandGrid()->model()->rowCount(), rows);
   EXPECT_EQ(w->result().outcome, GoalTimingResult::Outcome::Complete);
 }

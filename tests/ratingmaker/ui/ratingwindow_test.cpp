@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -24,10 +26,12 @@
 #include "betting/ui/whenopen.h"
 #include "data/coretables.h"
 #include "platform/text.h"
+#include "ratingmaker/eventsbook.h"
 #include "ratingmaker/ratingmaker.h"
 #include "ratingmaker/ui/distributionpanel.h"
 #include "ratingmaker/ui/marketgrid.h"
 #include "ratingmaker/ui/ratingwindow.h"
+#include "support/memodamage.h"
 #include "support/pictures.h"
 #include "support/programapplication.h"
 #include "support/programwindow.h"
@@ -145,6 +149,64 @@ TEST_F(RatingMakerWindowTest, TheHomeButtonOpensItAndEscRunsReturn) {
                 slot::ratingsys})
     EXPECT_FALSE(ctx().tables().isOpen(s)) << s;
   EXPECT_TRUE(m.count() > 0);
+}
+
+// The open chooser shows both names of its longest game whole, however
+// narrow the box, within the screen: one of the week's games renamed to
+// names of the field's whole width.
+TEST_F(RatingMakerWindowTest, TheChooserShowsEveryGameWhole) {
+  Table& m = ctx().tables().at(zelkor::slot::meciuri);
+  const MatchFields f(m);
+  const Date today = ctx().clock().today();
+  const int rec = m.locate([&](int r) {
+    const Date d = m.date(f.datameci, r);
+    return d >= today && d <= today.addDays(7) && text::trim(m.raw(f.stare, r)) == "S";
+  });
+  ASSERT_GT(rec, 0);
+  m.setStr(f.txtechipa1, rec, "Fernbury Wanderers Athletic FC");
+  m.setStr(f.txtechipa2, rec, "Thornermouth United Reserves X");
+  openFromHome([&](ui::RatingMakerWindow& w) {
+    auto* games = child<QComboBox>(&w, "cmbgames");
+    int widest = 0;
+    for (int i = 0; i < games->count(); ++i)
+      widest = std::max(widest, games->view()->fontMetrics().horizontalAdvance(games->itemText(i)));
+    ASSERT_GT(widest, games->width()) << "the longest game fits the box anyway";
+    games->showPopup();
+    QApplication::processEvents();
+    EXPECT_GE(games->view()->viewport()->width(), widest);
+    EXPECT_LE(games->view()->window()->width(), games->screen()->availableGeometry().width());
+    zelkor::testing::keepPicture(games->view()->window()->grab(), "cmbgames_open.png");
+    games->hidePopup();
+    QTest::keyClick(&w, Qt::Key_Escape);
+  });
+}
+
+// An event whose description the memo file lost: the window opens all
+// the same, with every event in its list, and says once which description
+// was lost; the next opening finds the table mended and says nothing.
+TEST_F(RatingMakerWindowTest, ALostDescriptionIsToldOnceAndTheWindowOpens) {
+  const Path file = ctx().folders().baze / "ratingev.dbf";
+  {
+    Table events = Table::open(ctx().files(), file);
+    EventsBook book(events);
+    for (const char* name : {"Rain", "Red card", "Derby"})
+      ASSERT_GT(book.add(program.prompter, {name, std::string("about ") + name, {10, 0, 0, 0}}), 0);
+  }
+  zelkor::testing::pointMemoPastItsFile(ctx().files(), file, "descriptio", 2, 80);
+  for (const bool first : {true, false}) {
+    SCOPED_TRACE(first ? "the opening that finds the damage" : "the next opening");
+    program.prompter.clear();
+    openFromHome([&](ui::RatingMakerWindow& w) {
+      EXPECT_EQ(program.prompter.toldLines(),
+                first ? std::vector<std::string>{"Info: " + lostDescriptionsText({"Red card"})}
+                      : std::vector<std::string>{});
+      auto* presets = child<QListWidget>(&w, "lstPreset");
+      ASSERT_EQ(presets->count(), 3);
+      EXPECT_EQ(presets->item(1)->text(), "Red card");
+      EXPECT_EQ(EventsBook(ctx().tables().at(slot::ratingev)).event(3).description, "about Derby");
+      QTest::keyClick(&w, Qt::Key_Escape);
+    });
+  }
 }
 
 // The user's steps in one window: an edit that breaks the total and the
