@@ -9,7 +9,10 @@
 //    its layout when its file is missing; `rating` repaired (an empty one
 //    gets the shipped rows, broken fold flags are set right) and `rating0`
 //    emptied. A table that does not open is a Failure naming it, with the
-//    slots opened so far closed again: the window does not open;
+//    slots opened so far closed again: the window does not open. A rating
+//    system of fewer than five visible records in `ratingsys` (a removal
+//    cut short) is then removed whole, with a warning naming it
+//    (incompleteText); a removal that fails is told and the window opens;
 // 3. the parameters copied into the state (both seasons take parameter 2),
 //    parameters 17 to 22 stored as the program-wide last choices, the
 //    sample panel's settings (the ELO window 75 unless the upcoming flag
