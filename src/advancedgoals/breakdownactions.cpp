@@ -84,8 +84,9 @@ bool addToMyLeagues(Context& ctx, const Table& t, const std::vector<int>& shown,
       break;
     }
   }
-  settings.settingswrite(keys[0], list.substr(0, 180));
-  settings.settingswrite(keys[1], list.size() > 176 ? list.substr(list.size() - 176) : list);
+  // Both rows in one step: the list is never half old, half new.
+  const std::string rows[] = {list.substr(0, 180), list.size() > 176 ? list.substr(list.size() - 176) : list};
+  settings.settingswriteRows(keys, rows);
   ctx.state().lists.vpmyleagues[size_t(n - 1)] = list;
   ctx.prompter().tell(Icon::Information, "Info.", "My Leagues " + std::to_string(n) + " updated!");
   return true;

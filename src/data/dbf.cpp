@@ -205,26 +205,25 @@ class FileBacking : public Backing {
     dbf_->write(recordOffset(rec), &c, 1);
   }
 
-  void writeRecord(const Table& t, int rec) override {
+  void writeRecordRun(const Table& t, int first, int count) override {
     checkWritable();
     Codec codec = codecFor(t);
     std::vector<const Column*> cs = columnsOf(DbfAccess::cols(t));
-    std::vector<char> buf(size_t(layout_.recordLength), ' ');
-    if (encodeRecord(codec, t, cs, rec, buf.data())) memo_->sync();
-    // A write that fails part-way would leave a record of two versions:
-    // the old bytes go back, or the table takes no more changes.
-    std::vector<char> before(buf.size());
-    dbf_->read(recordOffset(rec), before.data(), before.size());
-    try {
-      dbf_->write(recordOffset(rec), buf.data(), buf.size());
-    } catch (const Failure& failure) {
-      try {
-        dbf_->write(recordOffset(rec), before.data(), before.size());
-      } catch (const Failure&) {
-        refusal_ = "record " + std::to_string(rec) + " could not be written (" + failure.message() + ")";
-      }
-      throw;
-    }
+    const size_t len = size_t(layout_.recordLength);
+    std::vector<char> buf(size_t(count) * len, ' ');
+    bool memos = false;
+    for (int k = 0; k < count; ++k) memos |= encodeRecord(codec, t, cs, first + k, buf.data() + size_t(k) * len);
+    if (memos) memo_->sync();
+    overwrite(first, count, buf);
+  }
+
+  void writeDeletedRun(int first, int count, bool deleted) override {
+    checkWritable();
+    const size_t len = size_t(layout_.recordLength);
+    std::vector<char> buf(size_t(count) * len);
+    dbf_->read(recordOffset(first), buf.data(), buf.size());
+    for (int k = 0; k < count; ++k) buf[size_t(k) * len] = deleted ? '*' : ' ';
+    overwrite(first, count, buf);
   }
 
   void appended(const Table& t, int first, int count) override {
@@ -297,6 +296,26 @@ class FileBacking : public Backing {
   }
 
  private:
+  // Records first..first+count-1 take `bytes` in one write. A write that
+  // fails part-way would leave records of two versions: the old bytes go
+  // back, or the table takes no more changes.
+  void overwrite(int first, int count, const std::vector<char>& bytes) {
+    std::vector<char> before(bytes.size());
+    dbf_->read(recordOffset(first), before.data(), before.size());
+    try {
+      dbf_->write(recordOffset(first), bytes.data(), bytes.size());
+    } catch (const Failure& failure) {
+      try {
+        dbf_->write(recordOffset(first), before.data(), before.size());
+      } catch (const Failure&) {
+        refusal_ = (count == 1 ? "record " + std::to_string(first)
+                               : "records " + std::to_string(first) + " to " + std::to_string(first + count - 1)) +
+                   " could not be written (" + failure.message() + ")";
+      }
+      throw;
+    }
+  }
+
   uint64_t recordOffset(int rec) const {
     return uint64_t(layout_.headerLength) + uint64_t(rec - 1) * uint64_t(layout_.recordLength);
   }

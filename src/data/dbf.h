@@ -27,9 +27,12 @@ class Backing {
   // Writes one field (and its null bit) of one record as the table holds it.
   virtual void writeField(const Table& t, Field f, int rec) = 0;
   virtual void writeDeleted(int rec, bool deleted) = 0;
-  // Writes the whole record as the table holds it in one write, after its
-  // memos have reached the disk.
-  virtual void writeRecord(const Table& t, int rec) = 0;
+  // Writes records first..first+count-1 as the table holds them in one
+  // write, after their memos have reached the disk.
+  virtual void writeRecordRun(const Table& t, int first, int count) = 0;
+  // Sets or clears the deleted flags of records first..first+count-1 in
+  // one write, their other bytes as the file holds them.
+  virtual void writeDeletedRun(int first, int count, bool deleted) = 0;
   // Records first..first+count-1 were appended in memory: the records are
   // written and synced first, then the header count takes them in, so a
   // crash or a power cut in between leaves records after the table's end

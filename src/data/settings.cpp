@@ -186,17 +186,23 @@ void SettingsStore::setValue(int rec, std::string_view value) {
   t.setStr(t.field("valoare"), rec, value);
 }
 
-int SettingsStore::appendRow(std::string_view key, std::string_view value) {
-  Table& t = table();
-  Field nume = t.field("nume"), valoare = t.field("valoare");
+void SettingsStore::checkRow(std::string_view key, std::string_view value) const {
+  const Table& t = table();
   key = trim(key);
-  if (key.empty() || int(key.size()) > t.def(nume).width)
+  if (key.empty() || int(key.size()) > t.def(t.field("nume")).width)
     throw Failure(err::InvalidArgument, "Not a settings key: \"" + std::string(key) + "\"", {},
                   "settings");
-  if (int(value.size()) > t.def(valoare).width)
+  if (int(value.size()) > t.def(t.field("valoare")).width)
     throw Failure(err::TextTooLong,
                   "The value of the setting " + std::string(key) + " is longer than one row", {},
                   "settings");
+}
+
+int SettingsStore::appendRow(std::string_view key, std::string_view value) {
+  Table& t = table();
+  Field nume = t.field("nume"), valoare = t.field("valoare");
+  checkRow(key, value);
+  key = trim(key);
   // One write: a crash leaves the whole row or none, never a blank one.
   return t.appendFilled([&](Table& row, int r) {
     row.setStr(nume, r, key);
@@ -276,16 +282,50 @@ std::string SettingsStore::teamList(int n) const {
   return joined({k[0], k[1], k[2], k[3], k[4], k[5]});
 }
 
-bool SettingsStore::updateTeamList(int n, std::string_view list) {
-  auto parts = splitTeamList(list);
-  auto keys = teamListKeys(n);
-  // Every row is looked for before any is written: a list is never left
-  // half old, half new.
-  for (size_t i = 0; i < 6; ++i)
-    if (!settingsread(keys[i]).found) return false;
-  for (size_t i = 0; i < 6; ++i)
-    if (!settingsupdate(keys[i], parts[i])) return false;
+bool SettingsStore::writeRows(std::span<const std::string> keys, std::span<const std::string> values,
+                              bool addMissing) {
+  if (keys.size() != values.size())
+    throw Failure(err::InvalidArgument, "Settings rows: " + std::to_string(keys.size()) + " keys for " +
+                                            std::to_string(values.size()) + " values", {}, "settings");
+  // Everything is checked before anything is written.
+  std::vector<std::string_view> missing;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    refuseSecret(keys[i]);
+    checkRow(keys[i], values[i]);
+    for (size_t j = 0; j < i; ++j)
+      if (trim(keys[j]) == trim(keys[i]))
+        throw Failure(err::InvalidArgument, "The setting " + std::string(trim(keys[i])) + " is named twice", {},
+                      "settings");
+    if (!find(keys[i])) missing.push_back(trim(keys[i]));
+  }
+  if (keys.empty() || (!missing.empty() && !addMissing)) return missing.empty();
+  Table& t = table();
+  const Field nume = t.field("nume"), valoare = t.field("valoare");
+  if (!missing.empty()) {
+    // The missing rows come first, empty and in one append: an empty row
+    // reads as no row, so a crash after it leaves the old values.
+    Table block = t.emptyCopy(t.name());
+    for (std::string_view key : missing) block.setStr(nume, block.append(), key);
+    t.appendRecords(block, block.rows());
+  }
+  std::vector<int> recs;
+  for (const std::string& key : keys) recs.push_back(find(key));
+  t.updateRecords(recs, [&](Table& rows) {
+    for (size_t i = 0; i < values.size(); ++i) rows.setStr(valoare, int(i + 1), values[i]);
+  });
   return true;
+}
+
+void SettingsStore::settingswriteRows(std::span<const std::string> keys, std::span<const std::string> values) {
+  writeRows(keys, values, true);
+}
+
+bool SettingsStore::settingsupdateRows(std::span<const std::string> keys, std::span<const std::string> values) {
+  return writeRows(keys, values, false);
+}
+
+bool SettingsStore::updateTeamList(int n, std::string_view list) {
+  return settingsupdateRows(teamListKeys(n), splitTeamList(list));
 }
 
 std::vector<std::string> SettingsStore::captionsOf(std::string_view part) const {

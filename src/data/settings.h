@@ -100,6 +100,17 @@ class SettingsStore {
   // has no row.
   bool settingsupdate(std::string_view key, std::string_view value);
 
+  // Update-or-add of several keys in one step: the keys without a row get
+  // an empty one first (one append; an empty row reads as none), then the
+  // rows take their values all in one step (Table::updateRecords), so a
+  // crash leaves the old values or the new ones, never a list half old and
+  // half new. A password key, a bad key or a value longer than a row is a
+  // Failure before anything is written.
+  void settingswriteRows(std::span<const std::string> keys, std::span<const std::string> values);
+  // The same for keys that all have rows; false, with nothing written,
+  // when one has none.
+  bool settingsupdateRows(std::span<const std::string> keys, std::span<const std::string> values);
+
   // Marks every row of the key (trimmed, matched whole) deleted, so no
   // lookup finds it; the number of rows. The file keeps them until pack().
   int settingsdelete(std::string_view key);
@@ -115,9 +126,9 @@ class SettingsStore {
   std::string joined(std::initializer_list<std::string_view> keys) const;
   std::string leagueList(int n) const;
   std::string teamList(int n) const;
-  // Writes a My Teams list over its six rows with settingsupdate; false,
-  // with nothing written, when any of the six rows is missing (the caller
-  // warns "The operation failed!").
+  // Writes a My Teams list over its six rows in one step
+  // (settingsupdateRows); false, with nothing written, when any of the six
+  // rows is missing (the caller warns "The operation failed!").
   bool updateTeamList(int n, std::string_view list);
 
   // The values of the rows whose key contains `part`, letter case ignored,
@@ -138,6 +149,9 @@ class SettingsStore {
   int find(std::string_view key) const;  // record number, 0 when none
   void setValue(int rec, std::string_view value);
   int appendRow(std::string_view key, std::string_view value);
+  // A Failure when the key or the value cannot be a row.
+  void checkRow(std::string_view key, std::string_view value) const;
+  bool writeRows(std::span<const std::string> keys, std::span<const std::string> values, bool addMissing);
   // settingsensure for the read at start: a row left empty (by a start
   // that ended before its value was written) takes the default too.
   std::string ensureAtStart(std::string_view key, std::string_view defaultValue);

@@ -456,6 +456,18 @@ class Table {
   // record or the new one, never a mix; a Failure inside fill or in the
   // write leaves the record as it was.
   void updateRecord(int rec, const std::function<void(Table& record, int rec)>& fill);
+  // Several records changed together, with the same promise: `fill` sets
+  // their fields on a copy whose record k is recs[k - 1] (through the
+  // handles of this table), and the records are written in one step. A
+  // crash leaves them all old or all new; a Failure inside fill or in the
+  // write leaves them as they were. Consecutive records (in that order)
+  // are one write; any others go through a rewrite of the whole file that
+  // keeps every record at its number, deleted ones flagged. Each record
+  // once, else a Failure before anything changes.
+  void updateRecords(const std::vector<int>& recs, const std::function<void(Table& records)>& fill);
+  // Several records flagged deleted together, in one step as
+  // updateRecords writes them: a crash leaves all flagged or none.
+  void removeRecords(const std::vector<int>& recs);
   // Appends one record of `src` matching fields by name; text is cut or
   // padded to the target width, a number too wide for its target is a
   // Failure naming the field.
@@ -531,6 +543,10 @@ class Table {
   // back into memory before the failure goes on.
   void writeField(Field f, int rec, const detail::KeptValue& old);
   void growBy(int n, const std::vector<bool>* unset = nullptr);
+  // The records recs, changed in memory, reach the file in one step (see
+  // updateRecords); when they cannot, `undo` puts memory back first.
+  void writeTogether(const std::vector<int>& recs, bool flagsOnly, const std::function<void()>& undo);
+  void checkDistinct(const std::vector<int>& recs) const;
   Table snapshot() const;  // a memory copy of every record, deleted ones too
 
   std::string name_;

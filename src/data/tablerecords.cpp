@@ -1,8 +1,9 @@
 // The table engine in memory: record and field access. The values of one
 // record are read and written here by field handle, a value is copied
-// from one table's record to another's (TableAccess::copyValue), and one
-// record is appended, changed as a whole, removed or recalled. The
-// columns themselves are laid out in table.cpp.
+// from one table's record to another's (TableAccess::copyValue), one
+// record is appended, changed as a whole, removed or recalled, and several
+// records are changed or flagged together in one step. The columns
+// themselves are laid out in table.cpp.
 //
 // Invariants (1 is in table.cpp, 4 in tablerewrite.cpp; the bulk writes of
 // tablebulk.cpp keep 2 and 3 for a whole call):
@@ -483,27 +484,71 @@ int Table::appendFilled(const std::function<void(Table&, int)>& fill) {
 }
 
 void Table::updateRecord(int rec, const std::function<void(Table&, int)>& fill) {
-  check(rec);
-  writable();
-  Table changed = copyRows(name_, {rec});
-  fill(changed, 1);
-  Table old = copyRows(name_, {rec});
-  auto copyBack = [&](const Table& from) {
-    for (int i = 0; i < fieldCount(); ++i) TableAccess::copyValue(*this, Field{i}, rec, from, Field{i}, 1);
-  };
-  std::unique_ptr<detail::Backing> keep = std::move(backing_);
-  copyBack(changed);
-  backing_ = std::move(keep);
+  updateRecords({rec}, [&](Table& record) { fill(record, 1); });
+}
+
+void Table::checkDistinct(const std::vector<int>& recs) const {
+  for (int r : recs) check(r);
+  std::vector<int> sorted = recs;
+  std::sort(sorted.begin(), sorted.end());
+  auto twice = std::adjacent_find(sorted.begin(), sorted.end());
+  if (twice != sorted.end())
+    throw Failure(err::InvalidArgument,
+                  "Record " + std::to_string(*twice) + " of table " + name_ + " is named twice in one change");
+}
+
+void Table::writeTogether(const std::vector<int>& recs, bool flagsOnly, const std::function<void()>& undo) {
   touch();
   if (!backing_) return;
+  bool run = true;
+  for (size_t i = 1; run && i < recs.size(); ++i) run = recs[i] == recs[0] + int(i);
   try {
-    backing_->writeRecord(*this, rec);
+    // Records apart from each other cannot be one write: the whole file
+    // is, renamed into place, every record at its number.
+    if (!run) backing_->rewrite(*this);
+    else if (flagsOnly) backing_->writeDeletedRun(recs[0], int(recs.size()), true);
+    else backing_->writeRecordRun(*this, recs[0], int(recs.size()));
   } catch (...) {
-    keep = std::move(backing_);
-    copyBack(old);
-    backing_ = std::move(keep);
+    undo();
+    touch();
     throw;
   }
+}
+
+void Table::updateRecords(const std::vector<int>& recs, const std::function<void(Table&)>& fill) {
+  checkDistinct(recs);
+  writable();
+  if (recs.empty()) return;
+  Table changed = copyRows(name_, recs);
+  fill(changed);
+  const Table old = copyRows(name_, recs);
+  // Memory only: the file takes the records together below.
+  auto copyBack = [&](const Table& from) {
+    std::unique_ptr<detail::Backing> keep = std::move(backing_);
+    for (size_t k = 0; k < recs.size(); ++k)
+      for (int i = 0; i < fieldCount(); ++i)
+        TableAccess::copyValue(*this, Field{i}, recs[k], from, Field{i}, int(k + 1));
+    backing_ = std::move(keep);
+  };
+  copyBack(changed);
+  writeTogether(recs, false, [&] { copyBack(old); });
+}
+
+void Table::removeRecords(const std::vector<int>& recs) {
+  checkDistinct(recs);
+  std::vector<int> fresh;
+  for (int r : recs)
+    if (!deleted_[size_t(r - 1)]) fresh.push_back(r);
+  if (fresh.empty()) return;
+  writable();
+  auto flag = [&](uint8_t on) {
+    for (int r : fresh) deleted_[size_t(r - 1)] = on;
+    deletedCount_ += on ? int(fresh.size()) : -int(fresh.size());
+  };
+  flag(1);
+  // The records given, not only the fresh ones: flagging one already
+  // flagged keeps a run one write.
+  writeTogether(recs, true, [&] { flag(0); });
 }
 
 int Table::appendRecord(const Table& src, int srcRec) {

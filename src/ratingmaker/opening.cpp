@@ -9,6 +9,7 @@
 #include "football/matchstate.h"
 #include "football/score.h"
 #include "platform/text.h"
+#include "ratingmaker/systembook.h"
 #include "ratingmaker/tables.h"
 
 namespace zelkor::ratingmaker {
@@ -69,6 +70,22 @@ std::vector<std::string> openWorkTables(TableStore& store) {
   return eventNames(store.at(slot::ratingev), unreadable);
 }
 
+// A system that fewer than five visible records bear (its removal cut
+// short) can be neither chosen, nor deleted, nor saved again under its
+// name: it goes whole, and the user is told of it this once. A removal
+// that fails leaves it for the next opening; the window opens all the same.
+void removeIncompleteSystems(Context& ctx) {
+  try {
+    RatingSystemBook book(ctx.tables().at(slot::ratingsys));
+    for (const std::string& name : book.incomplete()) {
+      book.remove(name);
+      ctx.prompter().warn(incompleteText(name));
+    }
+  } catch (const Failure& e) {
+    ctx.prompter().tell(Icon::Error, "Error", e.message());
+  }
+}
+
 }  // namespace
 
 std::string gameCaption(std::string_view home, std::string_view away, std::string_view stare, int scor1, int scor2,
@@ -100,6 +117,7 @@ RatingMakerState openRatingMaker(Context& ctx, const OpeningArgs& a) {
   ctx.state().lists.vpmyleagues[0] =
       ctx.settings().settingsread("MyLeagues").value + ctx.settings().settingsread("MyLeagues_2").value;
   s.lostDescriptions = openWorkTables(ctx.tables());
+  removeIncompleteSystems(ctx);
 
   // Init.
   s.vpcodmeci = std::string(text::trim(a.vlcodmeci));

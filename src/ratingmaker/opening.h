@@ -12,7 +12,10 @@
 //    slots opened so far closed again: the window does not open. Only
 //    `ratingev` opens past a damaged memo file: an event whose
 //    description cannot be read opens with an empty one (cleared in the
-//    file too), named in `lostDescriptions`;
+//    file too), named in `lostDescriptions`. A rating system of fewer
+//    than five visible records in `ratingsys` (a removal cut short) is
+//    then removed whole, with a warning naming it (incompleteText); a
+//    removal that fails is told and the window opens;
 // 3. the parameters copied into the state (both seasons take parameter 2),
 //    parameters 17 to 22 stored as the program-wide last choices, the
 //    sample panel's settings (the ELO window 75 unless the upcoming flag

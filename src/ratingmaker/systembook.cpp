@@ -1,5 +1,6 @@
 #include "ratingmaker/systembook.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/text.h"
@@ -113,46 +114,39 @@ int RatingSystemBook::load(std::string_view entry, SystemRows& rows) const {
 int RatingSystemBook::modify(std::string_view entry, const SystemRows& rows) {
   // Only the system's own records: in a damaged table the record after a
   // short system belongs to another one, which must keep its name.
-  const std::vector<int> recs = recordsOf(entry);
-  const int n = std::min<int>(int(recs.size()), kSystemRecords);
-  Table before(t_.name(), t_.schema(), t_.format());
-  before.appendRecords(t_, recs);
-  int k = 0;
-  try {
-    for (; k < n; ++k)
-      t_.updateRecord(recs[size_t(k)], [&](Table& t, int rec) { write(t, rec, rows.home[size_t(k)], rows.away[size_t(k)]); });
-  } catch (...) {
-    // The records written so far get their old values back: a system is
-    // never half old and half new.
-    for (int i = 0; i < k; ++i) {
-      try {
-        t_.updateRecord(recs[size_t(i)], [&](Table& t, int rec) {
-          for (int f = 0; f < t.fieldCount(); ++f) t.set(Field{f}, rec, before.get(Field{f}, i + 1));
-        });
-      } catch (...) {
-      }
-    }
-    throw;
-  }
-  return n;
+  std::vector<int> recs = recordsOf(entry);
+  if (recs.size() > size_t(kSystemRecords)) recs.resize(size_t(kSystemRecords));
+  // All in one step: a system is never half old and half new.
+  t_.updateRecords(recs, [&](Table& t) {
+    for (size_t k = 0; k < recs.size(); ++k) write(t, int(k + 1), rows.home[k], rows.away[k]);
+  });
+  return int(recs.size());
 }
 
 int RatingSystemBook::remove(std::string_view entry) {
+  // All flagged in one step: a removal cut short would leave a system the
+  // chooser hides (its first record flagged) that none can delete.
   const std::vector<int> recs = recordsOf(entry);
-  size_t done = 0;
-  try {
-    for (; done < recs.size(); ++done) t_.remove(recs[done]);
-  } catch (...) {
-    // The flags set so far go back, so the system stays whole.
-    for (size_t i = 0; i < done; ++i) {
-      try {
-        t_.recall(recs[i]);
-      } catch (...) {
-      }
-    }
-    throw;
-  }
+  t_.removeRecords(recs);
   return int(recs.size());
+}
+
+std::vector<std::string> RatingSystemBook::incomplete() const {
+  std::vector<std::pair<std::string, int>> names;  // file order, records seen
+  t_.forEach([&](int r) {
+    std::string name(text::trim(t_.str(name_, r)));
+    auto at = std::find_if(names.begin(), names.end(), [&](const auto& n) { return n.first == name; });
+    if (at == names.end()) names.emplace_back(std::move(name), 1);
+    else ++at->second;
+  });
+  std::vector<std::string> out;
+  for (auto& [name, n] : names)
+    if (n < kSystemRecords) out.push_back(std::move(name));
+  return out;
+}
+
+std::string incompleteText(std::string_view name) {
+  return "The rating system " + std::string(name) + " was incomplete and has been removed.";
 }
 
 }  // namespace zelkor::ratingmaker

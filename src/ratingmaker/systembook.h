@@ -14,8 +14,10 @@
 // one stored name.
 //
 // A damaged table never throws here: a position outside its list reads
-// as "Select", a system of fewer than five visible records loads those.
-// A write that fails is a Failure with the table as it was.
+// as "Select", a system of fewer than five visible records loads those
+// (the window removes such a system when it opens the table). A change or
+// a deletion is one step: a write that fails is a Failure with the table
+// as it was, and a crash leaves the old system or the new one whole.
 
 #include <string>
 #include <string_view>
@@ -41,6 +43,8 @@ enum class SaveRefusal { None, NoName, NameExists };
 
 // The messages of a refused save (warning, title "Info.").
 std::string_view refusalText(SaveRefusal r);
+// The notice of a system removed at opening because it was incomplete.
+std::string incompleteText(std::string_view name);
 
 class RatingSystemBook {
  public:
@@ -57,11 +61,17 @@ class RatingSystemBook {
   // sides; rows without a record keep their opening values. The records
   // found.
   int load(std::string_view entry, SystemRows& rows) const;
-  // The system's visible records overwritten in place, row k into its k-th
-  // record, one record write each; the name unchanged. The records written.
+  // The system's visible records (five at most) overwritten in place, row
+  // k into its k-th record, all in one step (Table::updateRecords); the
+  // name unchanged. The records written.
   int modify(std::string_view entry, const SystemRows& rows);
-  // Every visible record of the name flagged. The records flagged.
+  // Every visible record of the name flagged, all in one step. The records
+  // flagged.
   int remove(std::string_view entry);
+  // The names, in file order, that fewer than five visible records bear: a
+  // system whose removal was cut short, or a damaged table's. The window
+  // removes them whole when it opens the table.
+  std::vector<std::string> incomplete() const;
 
  private:
   std::vector<int> recordsOf(std::string_view entry) const;

@@ -53,20 +53,10 @@ bool VectorSet::save(SettingsStore& settings, RatingMakerState& state) const {
   if (!vpsave_) return false;
   std::array<std::string, kVectors> texts;
   for (size_t c = 0; c < texts.size(); ++c) texts[c] = vectorText(values_[c]);
-  const auto& keys = vectorKeys();
-  size_t written = 0;
-  try {
-    for (; written < texts.size(); ++written) settings.settingswrite(keys[written].key, texts[written]);
-  } catch (const Failure&) {
-    // What went before goes back, so the rows and the state stay one set.
-    for (size_t c = 0; c < written; ++c) {
-      try {
-        settings.settingswrite(keys[c].key, state.vectors[c]);
-      } catch (const Failure&) {
-      }
-    }
-    throw;
-  }
+  std::array<std::string, kVectors> keys;
+  for (size_t c = 0; c < keys.size(); ++c) keys[c] = std::string(vectorKeys()[c].key);
+  // The eight rows in one step, so the rows and the state stay one set.
+  settings.settingswriteRows(keys, texts);
   state.vectors = texts;
   return true;
 }

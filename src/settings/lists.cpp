@@ -13,14 +13,6 @@ namespace {
 using football::kLeagueEntryWidth;
 using football::kTeamEntryWidth;
 
-// Writes `values` under `keys`, every row checked first and a missing one
-// added empty, so that no write is left half done by a missing row.
-void storeRows(SettingsStore& store, const std::vector<std::string>& keys, const std::vector<std::string>& values) {
-  for (const std::string& key : keys)
-    if (!store.settingsread(key).found) store.settingswrite(key, "");
-  for (size_t i = 0; i < keys.size(); ++i) store.settingswrite(keys[i], values[i]);
-}
-
 bool storeName(SettingsStore& store, const std::string& key, std::string_view name) {
   const std::string_view trimmed = text::trim(name);
   if (trimmed.size() > kListNameMax) return false;
@@ -110,7 +102,8 @@ void LeagueList::store(std::string_view text) {
     throw Failure(err::InvalidArgument, "The excluded leagues are only shown", {}, "settings::lists");
   const auto keys = leagueListKeys(number_ - 1);
   const auto parts = splitLeagueList(text);
-  storeRows(ctx_.settings(), {keys[0], keys[1]}, {parts[0], parts[1]});
+  // Its rows in one step: a list is never half old, half new.
+  ctx_.settings().settingswriteRows(keys, parts);
   variable() = std::string(text);
 }
 
@@ -199,7 +192,7 @@ bool TeamList::store(std::string_view text) {
     const auto parts = splitTeamList(text);
     values.assign(parts.begin(), parts.end());
   }
-  storeRows(ctx_.settings(), keys(), values);
+  ctx_.settings().settingswriteRows(keys(), values);
   variable() = std::string(text);
   return true;
 }

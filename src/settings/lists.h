@@ -8,8 +8,9 @@
 // through these objects; the entry formats themselves are the football
 // kit's (football/lists.h).
 //
-// Storing checks every row of the list first and adds a missing one, and
-// only then writes: a list is never half written.
+// Storing writes every row of the list in one step
+// (SettingsStore::settingswriteRows), a missing one added empty first: a
+// list is never half written, not even by a crash.
 
 #include <string>
 #include <string_view>

@@ -15,6 +15,7 @@
 #include "data/coretables.h"
 #include "data/settings.h"
 #include "support/fakes.h"
+#include "support/faultysettings.h"
 #include <cstdio>
 
 namespace zelkor::advancedgoals {
@@ -322,6 +323,25 @@ TEST_F(Actions, AddToMyLeaguesFlagsTheUntickedLeaguesInBothRowsAndTheCopy) {
   EXPECT_EQ(prompter.prompts.back().text, "My Leagues 3 updated!");
   EXPECT_EQ(firstFreeMyLeagues(ctx()), 1);
   EXPECT_TRUE(myLeaguesInUse(ctx(), 3));
+}
+
+TEST_F(Actions, AddToMyLeaguesKilledAtAnyWriteLeavesTheOldListOrTheNew) {
+  zelkor::testing::FaultySettings trials(ctx(), realFiles(), dir() / "settings.dbf");
+  // A league past entry 45 too, so that both rows change.
+  for (int k = 3; k <= 46; ++k) {
+    char code[8];
+    std::snprintf(code, sizeof code, "01%02d", k);
+    league(code);
+  }
+  add(score(1, 0, "0146"), true);
+  Table& t = leagueRows();
+  const auto keys = leagueListKeys(2);
+  const std::string old = settings().settingsread(keys[0]).value + "|" + settings().settingsread(keys[1]).value + "|";
+  const std::vector<std::string> seen =
+      trials.afterKills([&] { addToMyLeagues(ctx(), t, t.rows(), 3); }, {keys[0], keys[1]});
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_NE(seen.back(), old);
+  for (const std::string& got : seen) EXPECT_TRUE(got == old || got == seen.back()) << got;
 }
 
 TEST_F(Actions, AMyLeaguesRowOfAnotherLengthReadsAsRepaired) {

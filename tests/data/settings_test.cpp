@@ -122,6 +122,85 @@ TEST_F(SettingsFixture, ANewRowIsWrittenWholeOrNotAtAll) {
   }
 }
 
+TEST_F(SettingsFixture, SeveralRowsAreWrittenInOneStepWhateverMomentAKillComes) {
+  // A list's rows side by side, apart (other rows between them, a deleted
+  // one too), or one of them missing; a kill at any write leaves the whole
+  // old list or the whole new one, and the other rows as they were.
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> rows;
+    bool oneWrite;
+  };
+  const std::vector<std::string> keys = {"MyTeams2", "MyTeams2_1", "MyTeams2_2"};
+  const std::vector<std::string> values = {"01001", "02002", "03003"};
+  const Case cases[] = {
+      {"side by side", {{"Bookie", "365"}, {"MyTeams2", "a"}, {"MyTeams2_1", "b"}, {"MyTeams2_2", "c"}}, true},
+      {"apart", {{"MyTeams2_2", "c"}, {"Bookie", "365"}, {"Gone", "x"}, {"MyTeams2", "a"}, {"MyTeams2_1", "b"}}, false},
+      {"one missing", {{"MyTeams2", "a"}, {"Bookie", "365"}, {"MyTeams2_2", "c"}}, false},
+  };
+  const Path path = dir / "baze" / "settings.dbf";
+  for (const Case& c : cases) {
+    table().zap();
+    for (auto [k, v] : c.rows) rows({{k, v}});
+    settings->settingsdelete("Gone");
+    const std::string before = files->readAll(path);
+    const int records = table().recordCount();
+    auto listIn = [&](const Path& p) {
+      TableStore reread(*files, dir.path(), dir / "baze", layouts);
+      reread.put(slot::settings, Table::open(*files, p));
+      SettingsStore s(reread);
+      return s.joined({"MyTeams2", "MyTeams2_1", "MyTeams2_2"}) + "/" + s.settingsread("Bookie").value;
+    };
+    const std::string old = listIn(path);
+    for (int nth = 1;; ++nth) {
+      SCOPED_TRACE(std::string(c.name) + ", killed at write " + std::to_string(nth));
+      files->writeAll(path, before);
+      zelkor::testing::FaultyFiles faulty(*files);
+      {
+        TableStore faultyStore(faulty, dir.path(), dir / "baze", layouts);
+        faultyStore.open(slot::settings, "settings");
+        SettingsStore s(faultyStore);
+        faulty.killWrite(nth);
+        try {
+          s.settingswriteRows(keys, values);
+        } catch (const Failure&) {
+        }
+      }
+      const std::string got = listIn(path);
+      EXPECT_TRUE(got == old || got == "010010200203003/365") << got;
+      if (!faulty.failed()) {
+        EXPECT_EQ(got, "010010200203003/365");
+        EXPECT_EQ(faulty.renames() == 0, c.oneWrite);
+        if (c.oneWrite) {
+          EXPECT_EQ(faulty.writes(), 1);
+        }
+        // Every row keeps its number, the deleted one too.
+        Table back = Table::open(*files, path);
+        EXPECT_EQ(back.recordCount(), records + (std::string(c.name) == "one missing"));
+        break;
+      }
+    }
+  }
+}
+
+TEST_F(SettingsFixture, RowsThatCannotAllBeWrittenWriteNone) {
+  rows({{"MyTeams", "a"}});
+  const std::vector<std::string> keys = {"MyTeams", "MyTeams_1"};
+  auto refused = [&](std::vector<std::string> k, std::vector<std::string> v) {
+    EXPECT_THROW(settings->settingswriteRows(k, v), Failure);
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(settings->settingsread("MyTeams").value, "a");
+  };
+  refused(keys, {"b", std::string(251, 'x')});
+  refused({"MyTeams", "vppassword"}, {"b", "secret"});
+  refused({"MyTeams", " MyTeams"}, {"b", "c"});
+  const std::vector<std::string> values = {"b", "c"};
+  EXPECT_FALSE(settings->settingsupdateRows(keys, values));
+  EXPECT_EQ(settings->settingsread("MyTeams").value, "a");
+  settings->settingswriteRows(keys, values);
+  EXPECT_EQ(settings->joined({"MyTeams", "MyTeams_1"}), "bc");
+}
+
 TEST_F(SettingsFixture, DeletedRowsAreInvisible) {
   rows({{"Bookie", "pin"}, {"Bookie", "bfr"}});
   table().remove(1);

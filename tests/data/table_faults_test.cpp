@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/table.h"
 #include "support/faultyfiles.h"
 #include "support/tempdir.h"
@@ -279,6 +281,96 @@ TEST(Faults, AFailedFieldWriteLeavesTheOldValueInMemoryAndInTheFile) {
       if (HasFailure() || !failed) break;
     }
   }
+}
+
+TEST(Faults, RecordsChangedOrFlaggedTogetherAreAllOldOrAllNewAtEveryFault) {
+  // Every record, deleted ones too, at its number.
+  auto everyRecord = [](const Table& t) {
+    std::vector<std::string> out;
+    for (int r = 1; r <= t.recordCount(); ++r)
+      out.push_back((t.isDeleted(r) ? "*" : " ") + t.str(t.field("code"), r) + "|" + t.text(t.field("goals"), r) +
+                    "|" + t.str(t.field("notes"), r));
+    return out;
+  };
+  auto changed = [](std::vector<int> recs) {
+    return [recs](Table& t) {
+      t.updateRecords(recs, [&](Table& x) {
+        for (int k = 1; k <= x.recordCount(); ++k) {
+          x.setStr(x.field("code"), k, "new" + std::to_string(k));
+          x.setNum(x.field("goals"), k, 90 + k);
+          x.setStr(x.field("notes"), k, "the new notes " + std::string(size_t(k) * 50, '+'));
+        }
+      });
+    };
+  };
+  auto flagged = [](std::vector<int> recs) { return [recs](Table& t) { t.removeRecords(recs); }; };
+  struct Together {
+    const char* name;
+    std::function<void(Table&)> apply;
+    bool oneWrite;  // else a rewrite of the file
+  };
+  const Together changes[] = {
+      {"consecutive records changed", changed({2, 3, 4}), true},
+      {"records apart changed", changed({5, 1, 3}), false},
+      {"consecutive records flagged, one of them flagged before", flagged({4, 5, 6}), true},
+      {"records apart flagged", flagged({5, 1, 3}), false},
+  };
+  auto real = makeRealFiles();
+  for (const Together& c : changes) {
+    std::vector<std::string> before, after;
+    for (const char* mode : {"plain", "failing", "killed"}) {
+      for (int nth = 1;; ++nth) {
+        SCOPED_TRACE(std::string(c.name) + ", " + mode + " at write " + std::to_string(nth));
+        TempDir dir;
+        {
+          Table made = Table::create(*real, dir / "t.dbf", schema());
+          fillTable(made, 6, 100);
+          made.remove(6);
+          before = everyRecord(made);
+        }
+        FaultyFiles faulty(*real);
+        Table t = Table::open(faulty, dir / "t.dbf");
+        if (mode == std::string("failing")) faulty.failWrite(nth);
+        if (mode == std::string("killed")) faulty.killWrite(nth);
+        try {
+          c.apply(t);
+        } catch (const Failure&) {
+        }
+        const std::vector<std::string> onDisk = everyRecord(Table::open(*real, dir / "t.dbf"));
+        if (mode == std::string("plain")) {
+          after = onDisk;
+          EXPECT_NE(after, before);
+          EXPECT_EQ(faulty.renames() == 0, c.oneWrite);
+          break;
+        }
+        EXPECT_TRUE(onDisk == before || onDisk == after);
+        if (mode == std::string("failing")) {
+          EXPECT_EQ(everyRecord(t), onDisk) << "memory and file differ";
+        }
+        if (HasFailure() || !faulty.failed()) break;
+      }
+    }
+  }
+}
+
+TEST(Faults, RecordsChangedTogetherAreRefusedWholeBeforeAnythingIsWritten) {
+  TempDir dir;
+  auto real = makeRealFiles();
+  Table t = Table::create(*real, dir / "t.dbf", schema());
+  fillTable(t, 4, 1);
+  const std::vector<std::string> before = contentOf(t);
+  EXPECT_THROW(t.updateRecords({1, 2, 1}, [](Table&) {}), Failure);
+  EXPECT_THROW(t.removeRecords({2, 2}), Failure);
+  EXPECT_THROW(t.removeRecords({3, 9}), Failure);
+  // A value that does not fit, in the second record: the first keeps its own.
+  EXPECT_THROW(t.updateRecords({1, 2}, [](Table& x) {
+                 x.setNum(x.field("goals"), 1, 5);
+                 x.setNum(x.field("goals"), 2, 12345);
+               }),
+               Failure);
+  EXPECT_EQ(contentOf(t), before);
+  EXPECT_EQ(contentOf(Table::open(*real, dir / "t.dbf")), before);
+  EXPECT_EQ(t.count(), 4);
 }
 
 TEST(Faults, ACountThatCannotBePutBackStopsTheTable) {

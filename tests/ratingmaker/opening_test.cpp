@@ -3,11 +3,14 @@
 // in a temporary baze.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "data/coretables.h"
 #include "fixture.h"
 #include "ratingmaker/eventsbook.h"
+#include "ratingmaker/systembook.h"
+#include "ratingmaker/tables.h"
 #include "support/memodamage.h"
 
 namespace zelkor::ratingmaker {
@@ -20,6 +23,39 @@ Table openFile(Fixture& fx, const char* name) {
   OpenOptions ro;
   ro.readOnly = true;
   return Table::open(fx.ctx().files(), fx.ctx().folders().baze / (std::string(name) + ".dbf"), ro);
+}
+
+TEST(RatingMakerOpening, ASystemWhoseRemovalWasCutShortGoesWholeAndIsToldOnce) {
+  Fixture fx;
+  const int game = fx.add({});
+  {
+    Table t = Table::create(fx.ctx().files(), fx.ctx().folders().baze / "ratingsys.dbf", ratingsysSchema());
+    RatingSystemBook book(t);
+    for (const char* name : {"A", "B", "C"}) ASSERT_EQ(book.save(name, SystemRows{}), SaveRefusal::None);
+    // B's first two flags reached the file, the other three did not.
+    t.remove(6);
+    t.remove(7);
+  }
+  const std::string told = incompleteText("B");
+  auto toldCount = [&] {
+    return std::count_if(fx.prompter.prompts.begin(), fx.prompter.prompts.end(),
+                         [&](const auto& p) { return p.text == told; });
+  };
+  openRatingMaker(fx.ctx(), fx.argsFor(game));
+  EXPECT_EQ(toldCount(), 1);
+  EXPECT_EQ(fx.prompter.prompts.back().icon, Icon::Warning);
+  Table& t = fx.ctx().tables().at(slot::ratingsys);
+  EXPECT_EQ(t.recordCount(), 15);
+  EXPECT_EQ(t.count(), 10);
+  RatingSystemBook book(t);
+  EXPECT_EQ(book.entries(), (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(book.save("B", SystemRows{}), SaveRefusal::None);
+  returnRatingMaker(fx.ctx());
+  EXPECT_EQ(openFile(fx, "ratingsys").count(), 15);
+
+  openRatingMaker(fx.ctx(), fx.argsFor(game));
+  EXPECT_EQ(toldCount(), 1);
+  returnRatingMaker(fx.ctx());
 }
 
 TEST(RatingMakerOpening, TheEloWidthTheCaptionAndTheLastChoices) {

@@ -1,8 +1,15 @@
 // The rating-system book over a `ratingsys` file in a temporary folder.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
+#include <random>
 #include <sstream>
+#include <thread>
 
 #include "fixture.h"
 #include "ratingmaker/systembook.h"
@@ -204,14 +211,14 @@ TEST(RatingSystemBookFaults, AFailedWriteLeavesTheTableAsItWas) {
     Table again = Table::open(*real, dir / "ratingsys.dbf");
     EXPECT_EQ(again.recordCount(), 5);
   }
-  // A modify that fails on its third record puts the first two back.
-  faulty.failWrite(3);
+  // A modify whose write tears puts every record back.
+  faulty.failWrite(1);
   EXPECT_THROW(book.modify("Kept", rowsOf(7)), Failure);
   SystemRows got;
   book.load("Kept", got);
   EXPECT_EQ(got, rowsOf(1));
-  // A delete that fails half-way flags nothing.
-  faulty.failWrite(3);
+  // A delete whose write tears flags nothing.
+  faulty.failWrite(1);
   EXPECT_THROW(book.remove("Kept"), Failure);
   EXPECT_EQ(t.count(), 5);
   EXPECT_EQ(book.entries(), Entries{"Kept"});
@@ -225,6 +232,138 @@ TEST(RatingSystemBookFaults, AFailedWriteLeavesTheTableAsItWas) {
   // Once the seam works again, the book does too.
   ASSERT_EQ(book.save("Next", rowsOf(2)), SaveRefusal::None);
   EXPECT_EQ(book.entries(), (Entries{"Kept", "Next"}));
+}
+
+// Two systems, X then Y; `apart` swaps the names of records 5 and 6, so
+// that X's records are 1 to 4 and 6, as in a damaged table.
+void twoSystems(Files& files, const Path& dbf, bool apart) {
+  Table t = Table::create(files, dbf, ratingsysSchema());
+  RatingSystemBook book(t);
+  book.save("X", rowsOf(1));
+  book.save("Y", rowsOf(2));
+  if (!apart) return;
+  t.setStr(t.field("name"), 5, "Y");
+  t.setStr(t.field("name"), 6, "X");
+}
+
+TEST(RatingSystemBookKills, AChangeOrADeletionStoppedAtAnyWriteLeavesTheOldSystemOrTheNew) {
+  struct Case {
+    const char* name;
+    bool apart, remove;
+  };
+  const Case cases[] = {{"a change", false, false},
+                        {"a deletion", false, true},
+                        {"a change of records apart", true, false},
+                        {"a deletion of records apart", true, true}};
+  auto real = makeRealFiles();
+  for (const Case& c : cases) {
+    for (bool kill : {false, true}) {
+      for (int nth = 1;; ++nth) {
+        SCOPED_TRACE(std::string(c.name) + (kill ? ", killed at write " : ", failing write ") + std::to_string(nth));
+        zelkor::testing::TempDir dir("zk-rmsysk");
+        const Path dbf = dir / "ratingsys.dbf";
+        twoSystems(*real, dbf, c.apart);
+        SystemRows oldX, oldY, got;
+        {
+          Table t = Table::open(*real, dbf);
+          RatingSystemBook(t).load("X", oldX);
+          RatingSystemBook(t).load("Y", oldY);
+        }
+        zelkor::testing::FaultyFiles faulty(*real);
+        {
+          Table t = Table::open(faulty, dbf);
+          RatingSystemBook book(t);
+          if (kill) faulty.killWrite(nth);
+          else faulty.failWrite(nth);
+          try {
+            if (c.remove) book.remove("X");
+            else book.modify("X", rowsOf(9));
+          } catch (const Failure&) {
+          }
+        }
+        Table back = Table::open(*real, dbf);
+        RatingSystemBook book(back);
+        const int n = book.load("X", got);
+        if (c.remove) EXPECT_TRUE(n == 0 || (n == 5 && got == oldX)) << n << " records of X";
+        else EXPECT_TRUE(n == 5 && (got == oldX || got == rowsOf(9))) << n << " records of X";
+        EXPECT_EQ(book.load("Y", got), 5);
+        EXPECT_EQ(got, oldY);
+        EXPECT_EQ(back.recordCount(), 10);
+        if (HasFailure() || !faulty.failed()) break;
+      }
+    }
+  }
+}
+
+TEST(RatingSystemBookKills, ProcessesKilledWhileChangingAndDeletingLeaveEverySystemWhole) {
+  auto files = makeRealFiles();
+  zelkor::testing::TempDir dir("zk-rmsysr");
+  const Path dbf = dir / "ratingsys.dbf";
+  {
+    Table t = Table::create(*files, dbf, ratingsysSchema());
+    RatingSystemBook book(t);
+    book.save("A", rowsOf(1));
+    book.save("B", rowsOf(3));
+  }
+  // A changes between two systems; B goes and comes back.
+  auto cycle = [](RatingSystemBook& book, int i) {
+    book.modify("A", rowsOf(1 + i % 2));
+    book.remove("B");
+    book.save("B", rowsOf(3));
+  };
+  // How long an opening and a few cycles take here, on a scratch copy.
+  auto t0 = std::chrono::steady_clock::now();
+  {
+    Table scratch = Table::create(*files, dir / "scratch.dbf", ratingsysSchema());
+    RatingSystemBook book(scratch);
+    book.save("A", rowsOf(1));
+    for (int i = 0; i < 5; ++i) cycle(book, i);
+  }
+  const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0);
+
+  std::mt19937 rng(20250311);
+  for (int trial = 0; trial < 20; ++trial) {
+    SCOPED_TRACE(trial);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      try {
+        auto own = makeRealFiles();
+        Table t = Table::open(*own, dbf);
+        RatingSystemBook book(t);
+        for (int i = 0; i < 100000; ++i) cycle(book, i);
+      } catch (...) {
+      }
+      _exit(0);
+    }
+    std::this_thread::sleep_for(span * int(rng() % 1000) / 500);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Table back = Table::open(*files, dbf);
+    RatingSystemBook book(back);
+    SystemRows got;
+    EXPECT_EQ(book.load("A", got), 5);
+    EXPECT_TRUE(got == rowsOf(1) || got == rowsOf(2));
+    const int b = book.load("B", got);
+    EXPECT_TRUE(b == 0 || (b == 5 && got == rowsOf(3))) << b << " records of B";
+    EXPECT_EQ(book.incomplete(), Entries{});
+    if (HasFailure()) return;
+  }
+}
+
+TEST_F(RatingSystemBookTest, TheSystemsOfFewerThanFiveVisibleRecordsAreTheIncompleteOnes) {
+  for (const char* name : {"A", "B", "C", "D"}) ASSERT_EQ(book->save(name, rowsOf(1)), SaveRefusal::None);
+  EXPECT_EQ(book->incomplete(), Entries{});
+  table->remove(6);   // B's first record: the chooser no longer shows it
+  table->remove(20);  // D's last
+  EXPECT_EQ(book->entries(), (Entries{"A", "C", "D"}));
+  EXPECT_EQ(book->incomplete(), (Entries{"B", "D"}));
+  // Dropped whole, the name is free again.
+  EXPECT_EQ(book->remove("B"), 4);
+  EXPECT_EQ(book->incomplete(), Entries{"D"});
+  EXPECT_EQ(book->save("B", rowsOf(2)), SaveRefusal::None);
+  EXPECT_EQ(book->entries(), (Entries{"A", "C", "D", "B"}));
+  EXPECT_EQ(incompleteText("D"), "The rating system D was incomplete and has been removed.");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "fixture.h"
 #include "ratingmaker/strength.h"
 #include "ratingmaker/vectorset.h"
+#include "support/faultysettings.h"
 
 namespace zelkor::ratingmaker {
 namespace {
@@ -99,6 +100,28 @@ TEST(RatingMakerVectorDialog, SaveWritesEightRowsAndTheStateAndTheNextStepUsesIt
   EXPECT_EQ(fx.state.vpgoals[0][0], 80);
   EXPECT_EQ(fx.state.vpgoals[0][1], 210);
   EXPECT_EQ(fx.state.vpgoals[0][2], 260);
+}
+
+TEST(RatingMakerVectorDialog, ASaveKilledAtAnyWriteLeavesTheOldEightRowsOrTheNew) {
+  VectorFixture fx;
+  zelkor::testing::FaultySettings trials(fx.ctx(), fx.realFiles(), fx.dir() / "settings.dbf");
+  VectorSet v;
+  v.fill(fx.state);
+  for (int c = 0; c < kVectors; ++c) {
+    for (int g = 0; g < 10; ++g) v.set(c, g, g == 0 ? -10 : g == 1 ? 10 : 0);
+    v.check(c);
+  }
+  ASSERT_TRUE(v.vpsave());
+  std::vector<std::string> keys;
+  std::string old;
+  for (const VectorKey& k : vectorKeys()) {
+    keys.emplace_back(k.key);
+    old += fx.ctx().settings().settingsread(k.key).value + "|";
+  }
+  const std::vector<std::string> seen = trials.afterKills([&] { v.save(fx.ctx().settings(), fx.state); }, keys);
+  ASSERT_GE(seen.size(), 2u);
+  EXPECT_NE(seen.back(), old);
+  for (const std::string& got : seen) EXPECT_TRUE(got == old || got == seen.back()) << got;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "folder.h"
 #include "football/lists.h"
 #include "settings/listseditor.h"
+#include "settings/lists.h"
+#include "support/faultysettings.h"
 
 namespace zelkor::settings::testing {
 namespace {
@@ -342,6 +344,33 @@ TEST(UserLists, AnEditedVirtualListIsWhatTheNextStartReads) {
   MyListsEditor editor(again);
   EXPECT_TRUE(editor.excludedRows().empty());
   EXPECT_EQ(again.settings().settingsread("MyLeaguesnot").value, kMyLeaguesDefault1);
+}
+
+TEST(UserLists, AListStoredByAProcessKilledAtAnyWriteIsTheOldListOrTheNew) {
+  SettingsFolder folder;
+  Context& ctx = folder.start();
+  zelkor::testing::FaultySettings trials(ctx, folder.realFiles(), folder.dir() / "trial.dbf");
+  struct Store {
+    const char* name;
+    std::vector<std::string> keys;
+    std::function<void()> store;
+  };
+  const auto teamKeys = teamListKeys(1);
+  const auto leagueKeys = leagueListKeys(2);
+  const Store stores[] = {
+      {"a team list", {teamKeys.begin(), teamKeys.end()}, [&] { TeamList(ctx, 2).store(codesRun(1, 120)); }},
+      {"a league list", {leagueKeys.begin(), leagueKeys.end()},
+       [&] { LeagueList(ctx, 3).store(std::string(180, 'T') + std::string(176, 'F')); }},
+  };
+  for (const Store& s : stores) {
+    SCOPED_TRACE(s.name);
+    std::string old;
+    for (const std::string& key : s.keys) old += value(ctx, key) + "|";
+    const std::vector<std::string> seen = trials.afterKills(s.store, s.keys);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_NE(seen.back(), old);
+    for (const std::string& got : seen) EXPECT_TRUE(got == old || got == seen.back()) << got;
+  }
 }
 
 }  // namespace

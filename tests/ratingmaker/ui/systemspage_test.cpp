@@ -431,7 +431,7 @@ TEST_F(RatingSystemPage, AFailedWriteIsToldAndChangesNothing) {
     EXPECT_EQ(chooser->currentText(), "First");
     EXPECT_EQ(name->toPlainText(), "Second");
 
-    faulty.failWrite(2);
+    faulty.failWrite(1);
     child<QPushButton>(&page, "cmdModify")->click();
     told = program.prompter.take();
     ASSERT_EQ(told.size(), 1u);
