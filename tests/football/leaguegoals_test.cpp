@@ -31,7 +31,8 @@ TEST(LeagueGoals, EqualsAScanOverSeasonsAndDays) {
   t.remove(17);
   LeagueGoals goals;
   for (const char* league : leagues)
-    for (auto [from, to] : {std::pair{20, 20}, {21, 23}, {19, 25}, {23, 22}})
+    for (const std::pair<int, int> seasons : {std::pair{20, 20}, {21, 23}, {19, 25}, {23, 22}}) {
+      const int from = seasons.first, to = seasons.second;
       for (int day : {0, 1, 77, 250, 499, 600}) {
         const Date before = first.addDays(day);
         LeagueGoals::Totals scan;
@@ -48,6 +49,7 @@ TEST(LeagueGoals, EqualsAScanOverSeasonsAndDays) {
                      std::to_string(day));
         EXPECT_EQ(goals.before(t, league, from, to, before), scan);
       }
+    }
   // A game played later is seen.
   const LeagueGoals::Totals was = goals.before(t, "0101", 21, 21, first.addDays(1));
   const int r = t.append();

@@ -140,13 +140,16 @@ std::vector<Combo> combos() {
                                              {StatsMode::AwayScoresNext, 5}, {StatsMode::After, 15},
                                              {StatsMode::AtMinute, 45}, {StatsMode::HomeScoresNext, 12},
                                              {StatsMode::After, 60}, {StatsMode::AtMinute, 20}};
-  for (auto [mode, minutes] : modes)
-    for (int minute : {0, 35, 70, 91})
+  for (const auto& entry : modes)
+    for (int minute : {0, 35, 70, 91}) {
+      const auto mode = entry.first;
+      const int minutes = entry.second;
       add("Mode" + std::to_string(int(mode)) + "N" + std::to_string(minutes) + "At" + std::to_string(minute), minute,
           [&](LiveStatsOptions& o) {
             o.mode = mode;
             o.modeMinutes = minutes;
           });
+    }
   for (int h = 1; h <= 17; ++h)
     add("Handicap" + std::to_string(h), 20, [&](LiveStatsOptions& o) {
       o.handicap = h;

@@ -1,6 +1,7 @@
 // A live-score file whose half-time scores are number fields wider than
-// the layout's texts: a value beyond any int reads as a blank does, the
-// rest of the file as it stands.
+// the layout's texts: a value beyond any int is no score (the refresh then
+// takes that game as one without a live score), the rest of the file reads
+// as it stands.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 namespace zelkor::live {
 namespace {
 
-TEST(LiveScoreNumbers, HugeHalfTimeScoresReadAsBlanks) {
+TEST(LiveScoreNumbers, HugeHalfTimeScoresReadAsNoScore) {
   zelkor::testing::TempDir dir;
   auto files = makeRealFiles();
   const Path path = dir / "liveupdate.dbf";
@@ -30,12 +31,12 @@ TEST(LiveScoreNumbers, HugeHalfTimeScoresReadAsBlanks) {
       t.setNum(t.field("scorp2"), r, halves[i][1]);
     }
   }
-  const std::optional<LiveScores> scores = readLiveScores(*files, path);
+  const std::optional<LiveScores> scores = readLiveScores(*files, path).scores;
   ASSERT_TRUE(scores);
   const LiveScore& odd = scores->at("0101250010");
   EXPECT_EQ(odd.s1, 3);
-  EXPECT_EQ(odd.p1, 0);
-  EXPECT_EQ(odd.p2, 0);
+  EXPECT_EQ(odd.p1, kNoScore);
+  EXPECT_EQ(odd.p2, kNoScore);
   const LiveScore& plain = scores->at("0101250020");
   EXPECT_EQ(plain.p1, 2);
   EXPECT_EQ(plain.p2, 1);
