@@ -72,25 +72,29 @@ ViewsPanel::ViewsPanel(Context& ctx, AgsState& state, AgsEngine& engine, AgsHost
                                                     cmdmyteams_})
     w->hide();
 
-  // Two lines, so the panel fits beside the markets on a 1366 screen: the
-  // views, then the actions on their rows, the Quandrel call and Export.
+  // The views, the Quandrel call and Export on one line; under it what
+  // belongs to the view shown (the goal counts of "Goals", the actions on
+  // the breakdown rows) and, at its end, what the window adds to it: two
+  // lines in every view, so that a 768-pixel screen leaves the grids rows
+  // to show.
   auto* rows = new QVBoxLayout(this);
   rows->setContentsMargins(0, 0, 0, 0);
   rows->setSpacing(2);
   auto* viewsRow = new QHBoxLayout;
   viewsRow->setSpacing(4);
-  for (QWidget* w : std::initializer_list<QWidget*>{cmdgoalsags_, optgoalsdiffBox_, cmdleagues_, cmdteams_,
-                                                    cmbteams_, cmdseasons_, cmbtiptabel_})
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdgoalsags_, cmdleagues_, cmdteams_, cmbteams_, cmdseasons_,
+                                                    cmbtiptabel_})
     viewsRow->addWidget(w);
   viewsRow->addStretch(1);
+  viewsRow->addWidget(cmdsendtoquandrel_);
+  viewsRow->addWidget(cmdexport_);
   auto* actions = new QHBoxLayout;
   actions->setSpacing(4);
-  for (QWidget* w : std::initializer_list<QWidget*>{cmdremove_, cmdkeep_, spnmyleagues_, cmdmyleagues_, spnmyteams_,
-                                                    cmdmyteams_})
+  for (QWidget* w : std::initializer_list<QWidget*>{optgoalsdiffBox_, cmdremove_, cmdkeep_, spnmyleagues_,
+                                                    cmdmyleagues_, spnmyteams_, cmdmyteams_})
     actions->addWidget(w);
   actions->addStretch(1);
-  actions->addWidget(cmdsendtoquandrel_);
-  actions->addWidget(cmdexport_);
+  actions_ = actions;
   rows->addLayout(viewsRow);
   rows->addLayout(actions);
 
@@ -111,6 +115,8 @@ ViewsPanel::ViewsPanel(Context& ctx, AgsState& state, AgsEngine& engine, AgsHost
   connect(cmdsendtoquandrel_, &QPushButton::clicked, this, &ViewsPanel::sendToQuandrel);
   connect(cmdexport_, &QPushButton::clicked, this, &ViewsPanel::exportView);
 }
+
+void ViewsPanel::addToActionRow(QWidget* w) { actions_->addWidget(w); }
 
 void ViewsPanel::colourSpinner(zelkor::ui::SpinBox* s, bool inUse) {
   s->setProperty("inUse", inUse);
