@@ -216,13 +216,15 @@ void minuteLists(std::string_view mgolh, std::string_view mgola, bool onlyMinute
   });
 }
 
-// "12 (3)" from the two places, without their blanks.
+// "12 (3)" from the two places, without their blanks. An empty place is
+// left out, so a season without places shows nothing, not "()".
 size_t placeText(char* at, std::string_view overall, std::string_view own) {
   overall = text::trim(overall);
   own = text::trim(own);
   size_t n = 0;
   for (char ch : overall) at[n++] = ch;
-  at[n++] = ' ';
+  if (own.empty()) return n;
+  if (n > 0) at[n++] = ' ';
   at[n++] = '(';
   for (char ch : own) at[n++] = ch;
   at[n++] = ')';
