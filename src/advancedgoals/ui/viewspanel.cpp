@@ -9,8 +9,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <memory>
+#include <optional>
+
 #include "advancedgoals/breakdownactions.h"
 #include "advancedgoals/exportcolumns.h"
+#include "advancedgoals/goallists.h"
 #include "advancedgoals/goalsequence.h"
 #include "advancedgoals/tables.h"
 #include "advancedgoals/ui/breakdownpanel.h"
@@ -320,6 +324,9 @@ void ViewsPanel::exportView() {
   const Table* t = nullptr;
   std::vector<int> recs;
   std::vector<std::string> fields;
+  // The games' goal lists go out whole, built from the whole strings:
+  // their fields hold fifteen goals of a side and thirty in all.
+  std::optional<GameGoalStrings> strings;
   auto allFields = [&](const Table& table) {
     for (const FieldDef& d : table.schema()) fields.push_back(d.name);
   };
@@ -342,6 +349,7 @@ void ViewsPanel::exportView() {
       if (t) {
         const auto& filter = engine_.markets().gamesFilter();
         recs = filter ? filter->rows : t->rows();
+        strings.emplace(engine_.markets().goalStrings(*t));
       }
       for (const char* f : gamesExportFields()) fields.emplace_back(f);
       break;
@@ -354,11 +362,34 @@ void ViewsPanel::exportView() {
   job.textFormAllowed = true;
   job.rows = int(recs.size());
   job.columns = int(fields.size());
-  job.write = [t, recs, fields](exporting::Sheet& sheet) {
+  job.write = [t, recs, fields, strings, form = engine_.markets().listForm()](exporting::Sheet& sheet) {
     sheet.header(fields);
     if (!t) return;
+    // The three lists of the record last asked for.
+    struct Whole {
+      int rec = 0;
+      GoalListTexts lists;
+    };
+    auto whole = std::make_shared<Whole>();
+    auto list = [&strings, form, whole](std::string GoalListTexts::*which) {
+      return [&strings, form, whole, which](int rec) -> std::string_view {
+        if (whole->rec != rec) {
+          const auto [h, a] = strings->of(rec);
+          whole->lists = goalListTexts(h, a, form);
+          whole->rec = rec;
+        }
+        return whole->lists.*which;
+      };
+    };
     std::vector<exporting::SheetColumn> columns;
-    for (const std::string& f : fields) columns.push_back({exporting::StoredField(*t, t->field(f)), {}});
+    for (const std::string& f : fields) {
+      exporting::SheetColumn c;
+      if (strings && f == "goalsh") c.text = list(&GoalListTexts::home);
+      else if (strings && f == "goalsa") c.text = list(&GoalListTexts::away);
+      else if (strings && f == "goalsha") c.text = list(&GoalListTexts::merged);
+      else c.field = exporting::StoredField(*t, t->field(f));
+      columns.push_back(std::move(c));
+    }
     sheet.records(columns, recs);
   };
   exporting::runExport(ctx_.prompter(), ctx_.files(), std::move(job));
