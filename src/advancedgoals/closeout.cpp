@@ -128,8 +128,8 @@ AgsCloseOut AgsEngine::closeOut(Context& ctx, AgsState& st, const AgsOptions& o,
   out.markets = marketView(market, st.vpshow, st.vpshowhtft);
   // The run stored the goals of 1..S-1 before the window (none in a
   // per-minute range).
-  markets_.afterRun(&source, 1, both90 ? run.windowFrom - 1 : 0);
-  out.bands = goalBands(games, games.rows(), o.bands);
+  markets_.afterRun(&source, 1, both90 ? run.windowFrom - 1 : 0, {o.onlyMinutes, o.onlyFirst});
+  out.bands = markets_.bands(games, o.bands);
 
   // 8. The rule figures.
   const Field fWonpr = market.field("wonpr");

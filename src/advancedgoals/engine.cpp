@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "advancedgoals/games.h"
+#include "advancedgoals/goallists.h"
 #include "advancedgoals/marketcatalogue.h"
 #include "advancedgoals/rules.h"
 #include "advancedgoals/tables.h"
@@ -171,58 +172,15 @@ struct NumberValues {
   NumberValues(const Table& t, std::string_view name) : field(t.field(name)) {}
 };
 
-// The goal-minute lists of a kept game, written into fixed buffers (a run
-// writes them for every kept game): "07,07,40", "12", "H07,H07,A12,H40";
-// and, from the same walk, the goal order of the whole strings ("1121").
-struct MinuteLists {
-  char home[3 * 180], away[3 * 180], merged[4 * 360], order[2 * 180];
-  size_t nHome = 0, nAway = 0, nMerged = 0, nOrder = 0;
-  std::array<int, 5> gh{}, ga{}, gt{};
-  std::string_view homeText() const { return {home, nHome ? nHome - 1 : 0}; }
-  std::string_view awayText() const { return {away, nAway ? nAway - 1 : 0}; }
-  std::string_view orderText() const { return {order, nOrder}; }
-  std::string_view mergedText(bool onlyMinutes, bool onlyFirst) const {
-    const size_t n = nMerged ? nMerged - 1 : 0;
-    return {merged, onlyFirst ? std::min(n, size_t(onlyMinutes ? 2 : 3)) : n};
-  }
-};
-
-void addSlot(std::array<int, 5>& slots, int& used, int minute) {
-  if (used < 5) slots[size_t(used++)] = minute;
-}
-
-void minuteLists(std::string_view mgolh, std::string_view mgola, bool onlyMinutes, MinuteLists& out) {
-  out.nHome = out.nAway = out.nMerged = out.nOrder = 0;
-  out.gh = out.ga = out.gt = {};
-  int nh = 0, na = 0, nt = 0;
-  auto entry = [](char* at, size_t& n, char letter, int m) {
-    if (letter) at[n++] = letter;
-    at[n++] = char('0' + m / 10);
-    at[n++] = char('0' + m % 10);
-    at[n++] = ',';
-  };
-  forEachGoalInOrder(mgolh, mgola, [&](int m, bool home) {
-    if (home) {
-      entry(out.home, out.nHome, 0, m);
-      entry(out.merged, out.nMerged, onlyMinutes ? 0 : 'H', m);
-      addSlot(out.gh, nh, m);
-    } else {
-      entry(out.away, out.nAway, 0, m);
-      entry(out.merged, out.nMerged, onlyMinutes ? 0 : 'A', m);
-      addSlot(out.ga, na, m);
-    }
-    addSlot(out.gt, nt, m);
-    out.order[out.nOrder++] = home ? '1' : '2';
-  });
-}
-
-// "12 (3)" from the two places, without their blanks.
+// "12 (3)" from the two places, without their blanks. An empty place is
+// left out, so a season without places shows nothing, not "()".
 size_t placeText(char* at, std::string_view overall, std::string_view own) {
   overall = text::trim(overall);
   own = text::trim(own);
   size_t n = 0;
   for (char ch : overall) at[n++] = ch;
-  at[n++] = ' ';
+  if (own.empty()) return n;
+  if (n > 0) at[n++] = ' ';
   at[n++] = '(';
   for (char ch : own) at[n++] = ch;
   at[n++] = ')';

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "advancedgoals/goallists.h"
 #include "advancedgoals/tallies.h"
 #include "data/storednumber.h"
 #include "football/goalbands.h"
@@ -88,36 +89,35 @@ void goalCountMarkets(Table& market, const Table& games, int n) {
   });
 }
 
-GoalBandTexts goalBands(const Table& games, const std::vector<int>& rows, const GoalBandSettings& settings) {
+GoalBandTexts goalBands(const Table& games, const std::vector<int>& rows, const GoalBandSettings& settings,
+                        const Table* source) {
   // counts[row][kind][band]
   std::array<std::array<std::array<int, football::kBands>, 7>, 3> counts{};
-  const Field lists[3] = {games.field("goalsh"), games.field("goalsa"), games.field("goalsha")};
-  for (int r : rows)
-    for (int row = 0; row < 3; ++row) {
-      const std::string_view s = games.raw(lists[row], r);
-      int k = 0;
-      bool next = false;
-      size_t i = 0;
-      while (i < s.size()) {
-        // One entry: letters skipped, then two digits.
-        while (i < s.size() && (s[i] == 'H' || s[i] == 'A')) ++i;
-        if (i + 1 >= s.size() || s[i] < '0' || s[i] > '9' || s[i + 1] < '0' || s[i + 1] > '9') break;
-        const int m = (s[i] - '0') * 10 + (s[i + 1] - '0');
-        ++k;
-        i += 2;
-        if (m >= settings.from && m <= settings.to) {
-          const int b = football::bandOfMinute(m);
-          if (b > 0) {
-            ++counts[size_t(row)][0][size_t(b - 1)];
-            if (k <= 5) ++counts[size_t(row)][size_t(k)][size_t(b - 1)];
-            if (!next) ++counts[size_t(row)][6][size_t(b - 1)];
-            next = true;
-          }
-        }
-        if (i < s.size() && s[i] == ',') ++i;
-        else break;
-      }
-    }
+  const GameGoalStrings strings(games, source);
+  for (int r : rows) {
+    const auto [h, a] = strings.of(r);
+    // The k-th goal of a row (counted over the whole match, the window
+    // aside) at minute m; the first inside the window is its next goal.
+    std::array<int, 3> k{};
+    std::array<bool, 3> next{};
+    auto add = [&](int row, int m) {
+      const int kth = ++k[size_t(row)];
+      if (m < settings.from || m > settings.to) return;
+      const int b = football::bandOfMinute(m);
+      if (b == 0) return;
+      auto& c = counts[size_t(row)];
+      ++c[0][size_t(b - 1)];
+      if (kth <= 5) ++c[size_t(kth)][size_t(b - 1)];
+      if (!next[size_t(row)]) ++c[6][size_t(b - 1)];
+      next[size_t(row)] = true;
+    };
+    // The walk the lists are written by: every goal of the two strings in
+    // the merged order, a home goal first within a minute.
+    forEachGoalInOrder(h, a, [&](int m, bool home) {
+      add(home ? 0 : 1, m);
+      if (k[2] == 0 || !settings.firstGoalOnly) add(2, m);
+    });
+  }
   GoalBandTexts out;
   for (int row = 0; row < 3; ++row) {
     const int kind = int(settings.kinds[size_t(row)]) - 1;

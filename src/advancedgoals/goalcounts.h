@@ -11,10 +11,15 @@
 //   scored first is the first character of `sequence`: a same-minute first
 //   goal is the home side's, a "D" is a goal.
 // - The goal timing in five-minute bands (`zz_calculate_goals`): for the
-//   home, away and total rows, over the lists `goalsh`, `goalsa` and
-//   `goalsha` (letters ignored), the goals of a chosen kind inside a
-//   minute window, by band (football::bandOfMinute), as counts or shares
-//   of the row, rendered as the panel shows them.
+//   home, away and total rows, the goals of a chosen kind inside a minute
+//   window, by band (football::bandOfMinute), as counts or shares of the
+//   row, rendered as the panel shows them. The goals are those of the
+//   lists `goalsh`, `goalsa` and `goalsha`, read from the whole goal
+//   strings the lists come from (goallists.h), since the list fields cut
+//   a side's sixteenth and a game's thirty-first goal: a side's goals in
+//   time order, both sides' in the merged order (a home goal first within
+//   a minute), every goal, or in the total row the game's first alone
+//   when the run had "The first goal min only".
 
 #include <array>
 #include <string>
@@ -35,6 +40,9 @@ struct GoalBandSettings {
   std::array<GoalKind, 3> kinds = {GoalKind::All, GoalKind::All, GoalKind::All};  // home, away, total
   int from = 1, to = 90;  // `spnlimitmin1`, `spnlimitmin2`
   bool percent = true;    // `opttimeband`: "%" or "No."
+  // The run's "The first goal min only" (the box as the run read it, not
+  // as it stands): the total row counts each game's first goal alone.
+  bool firstGoalOnly = false;
 };
 
 // The 57 captions: `cells[row][band - 1]` (`lblgh01` .. `lblgt18`) and
@@ -44,7 +52,9 @@ struct GoalBandTexts {
   std::array<std::string, 3> totals;
 };
 
-// Over the games `rows` of `games` (the games the grid shows).
-GoalBandTexts goalBands(const Table& games, const std::vector<int>& rows, const GoalBandSettings& settings);
+// Over the games `rows` of `games` (the games the grid shows), their
+// whole strings read as GameGoalStrings reads them through `source`.
+GoalBandTexts goalBands(const Table& games, const std::vector<int>& rows, const GoalBandSettings& settings,
+                        const Table* source = nullptr);
 
 }  // namespace zelkor::advancedgoals

@@ -49,8 +49,9 @@ std::string intervalText(int first, int last) {
   return buf;
 }
 
-void AgsMarkets::afterRun(const Table* source, int storedFirst, int storedLast) {
+void AgsMarkets::afterRun(const Table* source, int storedFirst, int storedLast, GoalListForm lists) {
   source_ = source;
+  lists_ = lists;
   intervalFirst_ = storedFirst;
   intervalLast_ = storedLast;
   filter_.reset();
@@ -63,6 +64,11 @@ void AgsMarkets::afterRun(const Table* source, int storedFirst, int storedLast) 
 std::vector<int> AgsMarkets::shownGames(const Table& games) const {
   if (filter_ && filter_->table == &games) return filter_->rows;
   return games.rows();
+}
+
+GoalBandTexts AgsMarkets::bands(const Table& games, GoalBandSettings settings) const {
+  settings.firstGoalOnly = lists_.onlyFirst;
+  return goalBands(games, shownGames(games), settings, source_);
 }
 
 const AgsMarkets::RowRules& AgsMarkets::rulesOf(const Table& market, int record) {
@@ -116,26 +122,11 @@ void AgsMarkets::storeInterval(Table& games, int first, int last) {
   const int n = games.recordCount();
   std::vector<int> rows(static_cast<size_t>(n));
   std::vector<double> h(static_cast<size_t>(n)), a(static_cast<size_t>(n)), h1(static_cast<size_t>(n)), a1(static_cast<size_t>(n));
-  const Field fRec = games.field("recsource");
-  const Field fH = games.field("mgolh"), fA = games.field("mgola");
-  std::optional<Field> sH, sA;
-  if (source_) {
-    sH = source_->findField("mgolh");
-    sA = source_->findField("mgola");
-  }
+  const GameGoalStrings strings(games, source_);
   const int last1 = std::min(last, 45);
   for (int r = 1; r <= n; ++r) {
     rows[size_t(r - 1)] = r;
-    std::string_view mh, ma;
-    const int src = storedInt(games, fRec, r);
-    if (source_ && sH && sA && src >= 1 && src <= source_->recordCount()) {
-      mh = source_->raw(*sH, src);
-      ma = source_->raw(*sA, src);
-    } else {
-      // No source: the strings as the games table holds them.
-      mh = games.raw(fH, r);
-      ma = games.raw(fA, r);
-    }
+    const auto [mh, ma] = strings.of(r);
     h[size_t(r - 1)] = first <= last ? goals::goalsInWindow(mh, first, last) : 0;
     a[size_t(r - 1)] = first <= last ? goals::goalsInWindow(ma, first, last) : 0;
     h1[size_t(r - 1)] = first <= last1 ? goals::goalsInWindow(mh, first, last1) : 0;
@@ -222,7 +213,7 @@ MarketClickResult AgsMarkets::click(Table& market, Table& games, int record, con
   }
   out.showAdvanced = true;
   out.lblwait = std::string(text::trim(market.str(market.field("market"), record)));
-  out.bands = goalBands(games, shownGames(games), o.bands);
+  out.bands = bands(games, o.bands);
   return out;
 }
 

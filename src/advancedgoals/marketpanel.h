@@ -35,6 +35,7 @@
 
 #include "advancedgoals/gamerules.h"
 #include "advancedgoals/goalcounts.h"
+#include "advancedgoals/goallists.h"
 #include "advancedgoals/options.h"
 #include "data/table.h"
 
@@ -92,10 +93,10 @@ struct SecondIntervalResult {
 class AgsMarkets {
  public:
   // After a run: the tables, the whole goal strings' source (`recsource`
-  // reads `mgolh`, `mgola` of that table) and the interval the run stored
-  // in `scor1f` .. `scorp2f` (first after last: none). Drops the games
-  // filter and the current market.
-  void afterRun(const Table* source, int storedFirst, int storedLast);
+  // reads `mgolh`, `mgola` of that table), the interval the run stored
+  // in `scor1f` .. `scorp2f` (first after last: none) and the form of the
+  // run's goal lists. Drops the games filter and the current market.
+  void afterRun(const Table* source, int storedFirst, int storedLast, GoalListForm lists);
 
   // The header sort; returns the record current after it (0 none).
   int sort(Table& market, MarketColumn column);
@@ -116,6 +117,13 @@ class AgsMarkets {
   void gamesReordered(const std::vector<int>& order);
   // The games the grid shows: the filter's, or every game.
   std::vector<int> shownGames(const Table& games) const;
+  // The goal timing of the games shown, from their whole goal strings,
+  // the total row as the run formed its list.
+  GoalBandTexts bands(const Table& games, GoalBandSettings settings) const;
+  // Where the games' whole goal strings are read, and how the run formed
+  // their lists: for what shows a list whole (the grid, the export).
+  GameGoalStrings goalStrings(const Table& games) const { return {games, source_}; }
+  GoalListForm listForm() const { return lists_; }
   int currentMarket() const { return current_; }
 
  private:
@@ -127,6 +135,7 @@ class AgsMarkets {
   const RowRules& rulesOf(const Table& market, int record);
 
   const Table* source_ = nullptr;
+  GoalListForm lists_;
   int intervalFirst_ = 1, intervalLast_ = 0;
   std::optional<TableView> filter_;
   int current_ = 0;

@@ -57,6 +57,9 @@ Schema goalspage3Schema() {
                         "co2", "co3", "cs1", "cs2", "cs3"})
     s.push_back(N(f, 1));
   // Two-digit minutes and commas: fifteen goals of a side, thirty in all.
+  // A longer list is cut here; what must see every goal (the goal timing,
+  // the grid's hover text, the export) reads the whole strings through
+  // `recsource` (goallists.h).
   s.push_back(C("goalsh", 45));
   s.push_back(C("goalsa", 45));
   s.push_back(C("goalsha", 120));

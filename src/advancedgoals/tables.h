@@ -67,7 +67,7 @@ void registerAdvancedGoalsLayouts(LayoutRegistry& registry);
 // goalspage3 games: the match fields a run reads (place1/place2 widened for "12 (3)"), then codsteag country,
 // datamecic dd/mm/yy, elodiff/formadif home minus away, result "2-1 (1-0)", league caption, stats1-3 the
 // statistics filters' values, cs0/cg1-5/cc1-6/co1-3/cs1-3 the condition flags, goalsh/goalsa/goalsha the goal
-// minute lists, gh1-5/ga1-5/gt1-5 the first five goal minutes, scormin* the stored scores, scor*f the goals
+// minute lists (cut to their widths, goallists.h), gh1-5/ga1-5/gt1-5 the first five goal minutes, scormin* the stored scores, scor*f the goals
 // before the window, sequence the goal order, minevent..resultse the event window, rowhigh the grid's mark,
 // recsource the game's record in the base set's table.
 Schema goalspage3Schema();

@@ -213,6 +213,7 @@ TEST(AgsResultConditions, FlagsListsAndCounters) {
   G b;  // four merged goals then a home D: gt5 takes it, the second has no slot
   b.homeGoals = {5, 20, 20, 30};
   b.awayGoals = {10, 15};
+  b.place2 = "9";  // no home places, no away-table place
   G c;  // no goal
   G d;  // home win 1-0, fails c3
   d.homeGoals = {60};
@@ -232,6 +233,8 @@ TEST(AgsResultConditions, FlagsListsAndCounters) {
   EXPECT_EQ(f.num(1, "gt3"), 12);
   EXPECT_EQ(f.str(1, "place1"), "3 (2)");
   EXPECT_EQ(f.str(1, "place2"), "12 (7)");
+  EXPECT_EQ(f.str(2, "place1"), "");
+  EXPECT_EQ(f.str(2, "place2"), "9");
   EXPECT_EQ(f.str(2, "goalsha"), "H05,A10,A15,H20,H20,H30");
   EXPECT_EQ(f.num(2, "gt4"), 20);
   EXPECT_EQ(f.num(2, "gt5"), 20);

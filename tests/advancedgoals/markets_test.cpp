@@ -9,6 +9,7 @@
 #include "advancedgoals/closeout.h"
 #include "advancedgoals/eventminute.h"
 #include "advancedgoals/goalcounts.h"
+#include "advancedgoals/goallists.h"
 #include "advancedgoals/marketcatalogue.h"
 #include "advancedgoals/marketpanel.h"
 #include "advancedgoals/rules.h"
@@ -242,15 +243,24 @@ TEST(AgsGoalCountMarkets, FirstScorerRowsAgreeOnGeneratedData) {
 
 // ---- the goal bands ----
 
-Table bandGames(const std::vector<std::array<const char*, 3>>& lists) {
+// Games of `goalspage3` with their goal strings alone (no lists): the
+// home and the away goal minutes of each, a minute twice a "D".
+using Minutes = std::vector<int>;
+Table bandGames(const std::vector<std::pair<Minutes, Minutes>>& games) {
   Table t("goalspage3", goalspage3Schema());
-  for (const auto& l : lists) {
+  for (const auto& [home, away] : games) {
     const int r = t.append();
-    t.setStr(t.field("goalsh"), r, l[0]);
-    t.setStr(t.field("goalsa"), r, l[1]);
-    t.setStr(t.field("goalsha"), r, l[2]);
+    t.setStr(t.field("mgolh"), r, goalString(home));
+    t.setStr(t.field("mgola"), r, goalString(away));
   }
   return t;
+}
+
+// Minutes first, first + step, ... for n goals.
+Minutes every(int first, int step, int n) {
+  Minutes out;
+  for (int k = 0; k < n; ++k) out.push_back(first + k * step);
+  return out;
 }
 
 // The shown cells of a row, "band:text" joined.
@@ -265,7 +275,7 @@ std::string cells(const GoalBandTexts& t, int row) {
 TEST(AgsGoalBands, KindsWindowsAndModes) {
   struct Case {
     const char* name;
-    std::vector<std::array<const char*, 3>> games;
+    std::vector<std::pair<Minutes, Minutes>> games;
     GoalKind kind;
     int from, to;
     int row;  // 0 home, 1 away, 2 total
@@ -274,28 +284,40 @@ TEST(AgsGoalBands, KindsWindowsAndModes) {
     const char* total;
   };
   using K = GoalKind;
+  // A side of 20 goals in minutes 3, 6, .. 60 and 11 away goals in 62,
+  // 64, .. 82: 31 in all, more than the lists hold.
+  const std::pair<Minutes, Minutes> long31 = {every(3, 3, 20), every(62, 2, 11)};
   const std::vector<Case> cases = {
-      {"band edges", {{"05,06,45,46,90", "", ""}}, K::All, 1, 90, 0,
+      {"band edges", {{{5, 6, 45, 46, 90}, {}}}, K::All, 1, 90, 0,
        "1:   1 2:   1 9:   1 10:   1 18:   1", "1:20.0 2:20.0 9:20.0 10:20.0 18:20.0", "    5"},
-      {"a D at 12", {{"12,12", "", ""}}, K::All, 1, 90, 0, "3:   2", "3: 100", "    2"},
-      {"a D is goals k and k+1", {{"12,12", "", ""}}, K::Second, 1, 90, 0, "3:   1", "3: 100", "    1"},
-      {"next equals first over 1-90", {{"07,30", "", ""}, {"50", "", ""}}, K::Next, 1, 90, 0, "2:   1 10:   1",
+      {"a D at 12", {{{12, 12}, {}}}, K::All, 1, 90, 0, "3:   2", "3: 100", "    2"},
+      {"a D is goals k and k+1", {{{12, 12}, {}}}, K::Second, 1, 90, 0, "3:   1", "3: 100", "    1"},
+      {"next equals first over 1-90", {{{7, 30}, {}}, {{50}, {}}}, K::Next, 1, 90, 0, "2:   1 10:   1",
        "2:50.0 10:50.0", "    2"},
-      {"first over 1-90", {{"07,30", "", ""}, {"50", "", ""}}, K::First, 1, 90, 0, "2:   1 10:   1",
-       "2:50.0 10:50.0", "    2"},
-      {"2nd goal in 60-70",
-       {{"", "", "H10,A65"}, {"", "", "H61,A62,H63"}, {"", "", "A20,H30"}},
-       K::Second, 60, 70, 2, "13:   2", "13: 100", "    2"},
-      {"first before the window, second inside", {{"20,50", "", ""}}, K::First, 46, 90, 0, "", "", "    0"},
-      {"the second inside", {{"20,50", "", ""}}, K::Second, 46, 90, 0, "10:   1", "10: 100", "    1"},
-      {"next is the first inside", {{"20,50", "", ""}}, K::Next, 46, 90, 0, "10:   1", "10: 100", "    1"},
-      {"sixth goal under all only", {{"01,02,03,04,05,06", "", ""}}, K::Fifth, 1, 90, 0, "1:   1", "1: 100",
-       "    1"},
-      {"sixth goal under all", {{"01,02,03,04,05,86", "", ""}}, K::All, 1, 90, 0, "1:   5 18:   1",
-       "1:83.3 18:16.7", "    6"},
-      {"no away goal", {{"10", "", ""}}, K::All, 1, 90, 1, "", "", "    0"},
-      {"third and fourth", {{"10,20,30,40", "", ""}}, K::Third, 1, 90, 0, "6:   1", "6: 100", "    1"},
-      {"fourth", {{"10,20,30,40", "", ""}}, K::Fourth, 1, 90, 0, "8:   1", "8: 100", "    1"},
+      {"first over 1-90", {{{7, 30}, {}}, {{50}, {}}}, K::First, 1, 90, 0, "2:   1 10:   1", "2:50.0 10:50.0",
+       "    2"},
+      {"2nd goal in 60-70", {{{10}, {65}}, {{61, 63}, {62}}, {{30}, {20}}}, K::Second, 60, 70, 2, "13:   2",
+       "13: 100", "    2"},
+      {"a home goal first within a minute", {{{40}, {40}}}, K::Second, 1, 90, 2, "8:   1", "8: 100", "    1"},
+      {"first before the window, second inside", {{{20, 50}, {}}}, K::First, 46, 90, 0, "", "", "    0"},
+      {"the second inside", {{{20, 50}, {}}}, K::Second, 46, 90, 0, "10:   1", "10: 100", "    1"},
+      {"next is the first inside", {{{20, 50}, {}}}, K::Next, 46, 90, 0, "10:   1", "10: 100", "    1"},
+      {"sixth goal under all only", {{{1, 2, 3, 4, 5, 6}, {}}}, K::Fifth, 1, 90, 0, "1:   1", "1: 100", "    1"},
+      {"sixth goal under all", {{{1, 2, 3, 4, 5, 86}, {}}}, K::All, 1, 90, 0, "1:   5 18:   1", "1:83.3 18:16.7",
+       "    6"},
+      {"no away goal", {{{10}, {}}}, K::All, 1, 90, 1, "", "", "    0"},
+      {"third and fourth", {{{10, 20, 30, 40}, {}}}, K::Third, 1, 90, 0, "6:   1", "6: 100", "    1"},
+      {"fourth", {{{10, 20, 30, 40}, {}}}, K::Fourth, 1, 90, 0, "8:   1", "8: 100", "    1"},
+      {"a side's twenty goals", {long31}, K::All, 1, 90, 0,
+       "1:   1 2:   2 3:   2 4:   1 5:   2 6:   2 7:   1 8:   2 9:   2 10:   1 11:   2 12:   2",
+       "1: 5.0 2:10.0 3:10.0 4: 5.0 5:10.0 6:10.0 7: 5.0 8:10.0 9:10.0 10: 5.0 11:10.0 12:10.0", "   20"},
+      {"a game's thirty-one goals", {long31}, K::All, 1, 90, 2,
+       "1:   1 2:   2 3:   2 4:   1 5:   2 6:   2 7:   1 8:   2 9:   2 10:   1 11:   2 12:   2 13:   2 "
+       "14:   3 15:   2 16:   3 17:   1",
+       "1: 3.2 2: 6.5 3: 6.5 4: 3.2 5: 6.5 6: 6.5 7: 3.2 8: 6.5 9: 6.5 10: 3.2 11: 6.5 12: 6.5 13: 6.5 "
+       "14: 9.7 15: 6.5 16: 9.7 17: 3.2",
+       "   31"},
+      {"the next goal after the sixteenth", {long31}, K::Next, 49, 90, 0, "11:   1", "11: 100", "    1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -311,6 +333,34 @@ TEST(AgsGoalBands, KindsWindowsAndModes) {
       EXPECT_EQ(cells(out, c.row), percent ? c.percents : c.counts) << (percent ? "%" : "No.");
       EXPECT_EQ(out.totals[size_t(c.row)], c.total);
     }
+  }
+}
+
+// A run over a game of 31 goals, 20 of one side: its lists are cut to
+// their fields, the bands count every goal, from the whole strings also
+// when the run cut the games' own strings to its window, and the lists
+// come back whole for the grid and the export.
+TEST(AgsGoalBands, EveryGoalOfALongGameCounts) {
+  RunFixture f;
+  f.game(game(every(3, 3, 20), every(62, 2, 11)));
+  f.run.bands.percent = false;
+  for (int from : {1, 46}) {
+    SCOPED_TRACE(from);
+    f.run.windowFrom = from;
+    const AgsRunResult r = f.calculate();
+    ASSERT_TRUE(r.closedOut);
+    EXPECT_EQ(r.closeOut.bands.totals, (std::array<std::string, 3>{"   20", "   11", "   31"}));
+    EXPECT_EQ(f.str(1, "goalsh").substr(36), "39,42,45,");  // cut in its 45 characters
+    const Table& g = f.games();
+    const auto [h, a] = f.engine.markets().goalStrings(g).of(1);
+    const GoalListTexts whole = goalListTexts(h, a, f.engine.markets().listForm());
+    EXPECT_EQ(whole.home.size(), 20u * 3 - 1);
+    EXPECT_TRUE(whole.home.ends_with(",45,48,51,54,57,60")) << whole.home;
+    EXPECT_EQ(whole.away, "62,64,66,68,70,72,74,76,78,80,82");
+    EXPECT_EQ(whole.merged.size(), 31u * 4 - 1);
+    EXPECT_EQ(whole.merged.substr(0, 8), "H03,H06,");
+    // A recount of the panel reads the same strings.
+    EXPECT_EQ(f.engine.markets().bands(g, f.run.bands).totals, r.closeOut.bands.totals);
   }
 }
 

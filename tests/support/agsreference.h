@@ -527,8 +527,14 @@ inline Run run(const Table& t, const std::vector<int>& baseKept, const advancedg
       for (int k = 0; k < goalsAt(g.mgolh, m) + goalsAt(g.mgola, m); ++k) merged += two(m) + ",";
     slots(merged, row.gt, 3);
     if (o.onlyFirst && !row.goalsha.empty()) row.goalsha = row.goalsha.substr(0, o.onlyMinutes ? 2 : 3);
-    row.place1 = trimmed(g.place1) + " (" + trimmed(g.place1a) + ")";
-    row.place2 = trimmed(g.place2) + " (" + trimmed(g.place2d) + ")";
+    // An empty place is left out: a season without places shows nothing.
+    auto places = [](const std::string& overall, const std::string& own) {
+      const std::string t = trimmed(overall), o = trimmed(own);
+      if (o.empty()) return t;
+      return (t.empty() ? "" : t + " ") + "(" + o + ")";
+    };
+    row.place1 = places(g.place1, g.place1a);
+    row.place2 = places(g.place2, g.place2d);
     for (int k = 0; k < 3; ++k) {
       int v = 0;
       const StatisticFilter& sf = o.source.statistics[size_t(k)];

@@ -295,7 +295,7 @@ void AgsWindow::build() {
   chklockgrid_ = new QCheckBox("Lock the left 9 columns of the main grid.  ");
   chklockgrid_->setObjectName("chklockgrid");
   chklockgrid_->setChecked(true);
-  gamesArea->addWidget(chklockgrid_);
+  views_->addToActionRow(chklockgrid_);
   gamesArea->addWidget(markets_->bandsPanel());
   g->addLayout(gamesArea, 1, 0, 1, 2);
   markets_->setMinimumWidth(340);

@@ -5,6 +5,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <numeric>
@@ -116,10 +119,28 @@ BreakdownPanel::BreakdownPanel(Context& ctx, AgsState& state, QWidget* parent)
   g->addWidget(reset, kBoundPairs, 0, 1, 4);
   connect(reset, &QPushButton::clicked, this, &BreakdownPanel::resetFilters);
 
+  // The nine pairs are taller than the room a 768-pixel screen leaves the
+  // grid: they scroll inside their column rather than raise the window's
+  // height past the screen.
+  auto* column = new QWidget;
+  auto* v = new QVBoxLayout(column);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->addWidget(filters_);
+  v->addStretch(1);
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName("cntfiltersarea");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(column);
+  // The page's colour shows through, as beside the grid.
+  scroll->viewport()->setAutoFillBackground(false);
+  column->setAutoFillBackground(false);
+  scroll->setFixedWidth(column->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
   auto* h = new QHBoxLayout(this);
   h->setContentsMargins(0, 0, 0, 0);
   h->addWidget(grid_, 1);
-  h->addWidget(filters_, 0, Qt::AlignTop);
+  h->addWidget(scroll);
   refill();
 }
 

@@ -296,6 +296,11 @@ void ConditionRows::modeChanged(int mode) {
       txtandor_->setFocus();
       break;
   }
+  // The text is put in without the box's own handling, but its colour
+  // must not tell of a fault in the text it replaced: the fixed texts and
+  // the emptied box hold none, a recalled custom text is checked.
+  paintFault(Combination(mode) == Combination::Custom &&
+             checkCustomExpression(text::trim(txtandor_->text().toStdString())).has_value());
 }
 
 void ConditionRows::paintFault(bool fault) {

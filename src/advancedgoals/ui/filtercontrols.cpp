@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -159,7 +160,13 @@ void FilterControls::rebuildSources() {
 }
 
 bool FilterControls::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == cmbtara_ && event->type() == QEvent::FocusIn) rebuildSources();
+  // The open list gives the focus back as it closes, after it hides and
+  // before the box takes the entry clicked: a rebuild then would empty the
+  // list under that click and leave the box blank. Only a focus that
+  // enters the box from elsewhere rebuilds it.
+  if (watched == cmbtara_ && event->type() == QEvent::FocusIn &&
+      static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+    rebuildSources();
   return QWidget::eventFilter(watched, event);
 }
 

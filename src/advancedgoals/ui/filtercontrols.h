@@ -8,8 +8,9 @@
 // the last-games limit) and "Keep settings" (`chkkeepsettings`).
 //
 // The controls hold the user's choice; a run reads them once
-// (sourceOptions). The source list is rebuilt whenever it takes the
-// focus and keeps the entry chosen.
+// (sourceOptions). The source list is rebuilt whenever the focus enters
+// it from elsewhere and keeps the entry chosen; its own open list closing
+// gives the focus back without a rebuild, so a click in it is kept.
 
 #include <QWidget>
 

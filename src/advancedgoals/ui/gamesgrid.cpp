@@ -101,6 +101,10 @@ GamesGrid::GamesGrid(Context& ctx, AgsMarkets& markets, QWidget* parent)
     if (d.number >= 9 && d.number <= 13) c.format.decimals = 2;
     if ((d.number >= 24 && d.number <= 33)) c.format.decimals = 2;
     if (d.number == 38) c.text = [](const Table&, int) { return QString(); };
+    if (d.number == 22 || d.number == 23 || d.number == 34) {
+      const int list = d.number == 22 ? 0 : d.number == 23 ? 1 : 2;
+      c.toolTip = [this, list](const Table&, int rec) { return goalListTip(rec, list); };
+    }
     if (d.number == 15) c.headerAlign = Qt::AlignRight | Qt::AlignVCenter;
     if (d.number == 16) c.headerAlign = Qt::AlignLeft | Qt::AlignVCenter;
     columns.push_back(std::move(c));
@@ -131,17 +135,30 @@ GamesGrid::GamesGrid(Context& ctx, AgsMarkets& markets, QWidget* parent)
   refill();
 }
 
+QString GamesGrid::goalListTip(int rec, int list) const {
+  if (!goalStrings_) return {};
+  const auto [h, a] = goalStrings_->of(rec);
+  const GoalListTexts whole = goalListTexts(h, a, listForm_);
+  const std::string& text = list == 0 ? whole.home : list == 1 ? whole.away : whole.merged;
+  return text.size() > listWidths_[size_t(list)] ? QString::fromStdString(text) : QString();
+}
+
 void GamesGrid::setLocked(bool on) { setFrozenColumns(on ? kLockedColumns : 0); }
 
 void GamesGrid::refill() {
   Table* games = ctx_.tables().find(slot::goalspage3);
   unbind();
+  goalStrings_.reset();
   if (!games) return;
   hasRowhigh_ = false;
   if (auto f = games->findField("rowhigh")) {
     rowhigh_ = *f;
     hasRowhigh_ = true;
   }
+  goalStrings_.emplace(markets_.goalStrings(*games));
+  listForm_ = markets_.listForm();
+  const char* lists[] = {"goalsh", "goalsa", "goalsha"};
+  for (size_t k = 0; k < 3; ++k) listWidths_[k] = size_t(games->def(games->field(lists[k])).width);
   if (const auto& filter = markets_.gamesFilter()) {
     TableView view = *filter;
     view.table = games;

@@ -12,6 +12,10 @@
 // column keeps its own next direction for the window's life: ascending
 // first for the two team columns, descending for the rest. "Date" sorts by
 // the match day; "R", "T(h)" and "T(a)" by their leading number.
+//
+// A goal list cut to its field (a side's sixteenth goal, a game's
+// thirty-first) shows whole when the pointer rests on it, built from the
+// game's whole goal strings (goallists.h).
 
 #include <array>
 #include <optional>
@@ -45,6 +49,9 @@ class GamesGrid : public zelkor::ui::GridView {
   void showStatistic(int filter, bool on, const QString& header = {});  // 35-37
   // The column numbers by display position.
   static const std::array<int, kGamesColumns>& displayColumns();
+  // The hover text of a goal list (0 home, 1 away, 2 both) of record
+  // `rec`: the whole list when the field holds it cut, else none.
+  QString goalListTip(int rec, int list) const;
 
  private:
   Context& ctx_;
@@ -52,6 +59,11 @@ class GamesGrid : public zelkor::ui::GridView {
   std::array<int, kGamesColumns> sorts_{};  // clicks per column
   Field rowhigh_;
   bool hasRowhigh_ = false;
+  // Resolved at each refill: where the whole strings are read, the lists'
+  // form and their fields' widths.
+  std::optional<GameGoalStrings> goalStrings_;
+  GoalListForm listForm_;
+  std::array<size_t, 3> listWidths_{};
 };
 
 }  // namespace zelkor::advancedgoals::ui

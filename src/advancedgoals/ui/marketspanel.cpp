@@ -424,7 +424,7 @@ void MarketsPanel::showBands(const GoalBandTexts& t) {
 void MarketsPanel::recountBands() {
   const Table* games = ctx_.tables().find(slot::goalspage3);
   if (!games) return;
-  showBands(goalBands(*games, engine_.markets().shownGames(*games), bandSettings()));
+  showBands(engine_.markets().bands(*games, bandSettings()));
 }
 
 void MarketsPanel::applyMark(int k) {

@@ -9,8 +9,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <memory>
+#include <optional>
+
 #include "advancedgoals/breakdownactions.h"
 #include "advancedgoals/exportcolumns.h"
+#include "advancedgoals/goallists.h"
 #include "advancedgoals/goalsequence.h"
 #include "advancedgoals/tables.h"
 #include "advancedgoals/ui/breakdownpanel.h"
@@ -72,25 +76,29 @@ ViewsPanel::ViewsPanel(Context& ctx, AgsState& state, AgsEngine& engine, AgsHost
                                                     cmdmyteams_})
     w->hide();
 
-  // Two lines, so the panel fits beside the markets on a 1366 screen: the
-  // views, then the actions on their rows, the Quandrel call and Export.
+  // The views, the Quandrel call and Export on one line; under it what
+  // belongs to the view shown (the goal counts of "Goals", the actions on
+  // the breakdown rows) and, at its end, what the window adds to it: two
+  // lines in every view, so that a 768-pixel screen leaves the grids rows
+  // to show.
   auto* rows = new QVBoxLayout(this);
   rows->setContentsMargins(0, 0, 0, 0);
   rows->setSpacing(2);
   auto* viewsRow = new QHBoxLayout;
   viewsRow->setSpacing(4);
-  for (QWidget* w : std::initializer_list<QWidget*>{cmdgoalsags_, optgoalsdiffBox_, cmdleagues_, cmdteams_,
-                                                    cmbteams_, cmdseasons_, cmbtiptabel_})
+  for (QWidget* w : std::initializer_list<QWidget*>{cmdgoalsags_, cmdleagues_, cmdteams_, cmbteams_, cmdseasons_,
+                                                    cmbtiptabel_})
     viewsRow->addWidget(w);
   viewsRow->addStretch(1);
+  viewsRow->addWidget(cmdsendtoquandrel_);
+  viewsRow->addWidget(cmdexport_);
   auto* actions = new QHBoxLayout;
   actions->setSpacing(4);
-  for (QWidget* w : std::initializer_list<QWidget*>{cmdremove_, cmdkeep_, spnmyleagues_, cmdmyleagues_, spnmyteams_,
-                                                    cmdmyteams_})
+  for (QWidget* w : std::initializer_list<QWidget*>{optgoalsdiffBox_, cmdremove_, cmdkeep_, spnmyleagues_,
+                                                    cmdmyleagues_, spnmyteams_, cmdmyteams_})
     actions->addWidget(w);
   actions->addStretch(1);
-  actions->addWidget(cmdsendtoquandrel_);
-  actions->addWidget(cmdexport_);
+  actions_ = actions;
   rows->addLayout(viewsRow);
   rows->addLayout(actions);
 
@@ -111,6 +119,8 @@ ViewsPanel::ViewsPanel(Context& ctx, AgsState& state, AgsEngine& engine, AgsHost
   connect(cmdsendtoquandrel_, &QPushButton::clicked, this, &ViewsPanel::sendToQuandrel);
   connect(cmdexport_, &QPushButton::clicked, this, &ViewsPanel::exportView);
 }
+
+void ViewsPanel::addToActionRow(QWidget* w) { actions_->addWidget(w); }
 
 void ViewsPanel::colourSpinner(zelkor::ui::SpinBox* s, bool inUse) {
   s->setProperty("inUse", inUse);
@@ -314,6 +324,9 @@ void ViewsPanel::exportView() {
   const Table* t = nullptr;
   std::vector<int> recs;
   std::vector<std::string> fields;
+  // The games' goal lists go out whole, built from the whole strings:
+  // their fields hold fifteen goals of a side and thirty in all.
+  std::optional<GameGoalStrings> strings;
   auto allFields = [&](const Table& table) {
     for (const FieldDef& d : table.schema()) fields.push_back(d.name);
   };
@@ -336,6 +349,7 @@ void ViewsPanel::exportView() {
       if (t) {
         const auto& filter = engine_.markets().gamesFilter();
         recs = filter ? filter->rows : t->rows();
+        strings.emplace(engine_.markets().goalStrings(*t));
       }
       for (const char* f : gamesExportFields()) fields.emplace_back(f);
       break;
@@ -348,11 +362,34 @@ void ViewsPanel::exportView() {
   job.textFormAllowed = true;
   job.rows = int(recs.size());
   job.columns = int(fields.size());
-  job.write = [t, recs, fields](exporting::Sheet& sheet) {
+  job.write = [t, recs, fields, strings, form = engine_.markets().listForm()](exporting::Sheet& sheet) {
     sheet.header(fields);
     if (!t) return;
+    // The three lists of the record last asked for.
+    struct Whole {
+      int rec = 0;
+      GoalListTexts lists;
+    };
+    auto whole = std::make_shared<Whole>();
+    auto list = [&strings, form, whole](std::string GoalListTexts::*which) {
+      return [&strings, form, whole, which](int rec) -> std::string_view {
+        if (whole->rec != rec) {
+          const auto [h, a] = strings->of(rec);
+          whole->lists = goalListTexts(h, a, form);
+          whole->rec = rec;
+        }
+        return whole->lists.*which;
+      };
+    };
     std::vector<exporting::SheetColumn> columns;
-    for (const std::string& f : fields) columns.push_back({exporting::StoredField(*t, t->field(f)), {}});
+    for (const std::string& f : fields) {
+      exporting::SheetColumn c;
+      if (strings && f == "goalsh") c.text = list(&GoalListTexts::home);
+      else if (strings && f == "goalsa") c.text = list(&GoalListTexts::away);
+      else if (strings && f == "goalsha") c.text = list(&GoalListTexts::merged);
+      else c.field = exporting::StoredField(*t, t->field(f));
+      columns.push_back(std::move(c));
+    }
     sheet.records(columns, recs);
   };
   exporting::runExport(ctx_.prompter(), ctx_.files(), std::move(job));

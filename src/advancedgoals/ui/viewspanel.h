@@ -24,6 +24,7 @@
 #include "data/context.h"
 
 class QButtonGroup;
+class QHBoxLayout;
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -65,6 +66,9 @@ class ViewsPanel : public QWidget {
   // The Games and Markets views hide this panel's views and buttons.
   void hideViews();
   football::Venue teamsVenue() const;  // `cmbteams`
+  // A control of the window at the end of the second line, after the
+  // actions of the view shown.
+  void addToActionRow(QWidget* w);
 
   // ---- the buttons ----
   bool showGoals();                      // cmdgoalsags
@@ -89,6 +93,7 @@ class ViewsPanel : public QWidget {
   AgsHost& host_;
   ViewsHost views_;
   int stringsFrom_ = 1;
+  QHBoxLayout* actions_ = nullptr;
   GoalsGrid* goals_ = nullptr;
   BreakdownPanel* breakdown_ = nullptr;
   QPushButton* cmdgoalsags_ = nullptr;

@@ -177,6 +177,24 @@ TEST_F(AgsConditionControls, RememberedTextsBrowseAndTheBoxChecksItsText) {
   click(w.get(), "cmdsel2");
   EXPECT_EQ(w->state().vpquerycrt, 2);
 
+  // A faulty text gives way to the modes' own texts, and its colour goes
+  // with it; "Custom" again colours the text it recalls.
+  for (int mode : {1, 3, 2, 4}) {
+    SCOPED_TRACE(mode);
+    option(w.get(), "Optandor", 3);
+    box->setText("C1 AND");
+    ASSERT_TRUE(box->property("faulty").toBool());
+    option(w.get(), "Optandor", mode);
+    EXPECT_FALSE(box->property("faulty").toBool()) << box->text().toStdString();
+  }
+  w->state().vpcustomqueryavg[0] = "c1 AND (";
+  option(w.get(), "Optandor", 1);
+  option(w.get(), "Optandor", 3);
+  EXPECT_TRUE(box->property("faulty").toBool());
+  w->state().vpcustomqueryavg[0] = "c1";
+  option(w.get(), "Optandor", 1);
+  option(w.get(), "Optandor", 3);
+
   // "o1" typed into a faulty text switches the odds join to "Or".
   EXPECT_TRUE(child<QRadioButton>(w.get(), "optandorodds_1")->isChecked());
   box->setText("C1 AND o1");

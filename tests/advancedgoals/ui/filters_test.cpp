@@ -4,7 +4,10 @@
 // team lists of the special sources, "Keep settings" across a restart and
 // the third odds bound held to its range.
 
+#include <QAbstractItemView>
 #include <QDoubleSpinBox>
+
+#include <set>
 
 #include "advancedgoals/ui/filtercontrols.h"
 #include "data/settings.h"
@@ -156,6 +159,49 @@ TEST_F(AgsFilterControls, SpecialSourcesAndListsSetTheTeamLists) {
   choose(w.get(), "cmbtara", leagueEntry("0101") + 1);
   w->filters().rebuildSources();
   EXPECT_EQ(position(w.get(), "cmbtara"), leagueEntry("0101") + 1);
+}
+
+// The source list as the mouse uses it: the box clicked (it takes the
+// focus), its list opened, an entry clicked; the list closing gives the
+// focus back to the box, which must keep the entry.
+TEST_F(AgsFilterControls, ASourceClickedInTheOpenListIsTheOneSearched) {
+  struct Case {
+    const char* name;
+    std::string league;  // the league the games come from, "" every league
+  };
+  const Case cases[] = {{"a league", "0102"}, {"every league", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = open();
+    auto* tara = child<QComboBox>(w.get(), "cmbtara");
+    const int row = c.league.empty() ? 0 : leagueEntry(c.league) - 1;
+    const QString entry = tara->itemText(row);
+    // The focus entering the box rebuilds the list: a renamed list shows.
+    ctx().settings().settingsupdate("MyLeaguesName", "Weekend leagues");
+    tara->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(tara->itemText(1).toStdString(), "Weekend leagues");
+    tara->showPopup();
+    QAbstractItemView* list = tara->view();
+    ASSERT_TRUE(list->isVisible());
+    const QModelIndex at = list->model()->index(row, 0);
+    list->scrollTo(at);
+    list->setCurrentIndex(at);  // as the pointer over the entry sets it
+    const QPoint centre = list->visualRect(at).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+    QApplication::processEvents();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(tara->currentText().toStdString(), entry.toStdString());
+    EXPECT_EQ(w->gatherOptions().source.source, row + 1);
+
+    ASSERT_TRUE(w->calculate());
+    const Table& g = games();
+    std::set<std::string> leagues;
+    g.forEach([&](int r) { leagues.insert(g.str(g.field("codmeci"), r).substr(0, 4)); });
+    EXPECT_TRUE(text(w.get(), "lbltotalgames").startsWith(QString("Games searched: %1 ").arg(g.recordCount())))
+        << text(w.get(), "lbltotalgames").toStdString();
+    if (c.league.empty()) EXPECT_GT(leagues.size(), 2u);
+    else EXPECT_EQ(leagues, std::set<std::string>{c.league});
+  }
 }
 
 TEST_F(AgsFilterControls, KeepSettingsOutlivesARestart) {

@@ -19,6 +19,7 @@
 #include "advancedgoals/ui/goalsgrid.h"
 #include "advancedgoals/ui/viewspanel.h"
 #include "support/faultyfiles.h"
+#include "support/matchrecord.h"
 #include "support/tempdir.h"
 #include "windowfixture.h"
 
@@ -319,6 +320,66 @@ TEST_F(AgsViews, EveryViewExportsItsRowsAndFields) {
   EXPECT_EQ(int(rows.size()), nappel().count() + 1);
   EXPECT_EQ(rows[1][0], "Minimum");
   EXPECT_EQ(rows[0][11], "tg1");
+}
+
+// A game of 31 goals, 20 of them the home side's: its home and merged
+// lists are cut in the games table, and the grid's hover text and the
+// export give them whole; the away list fits and has no hover text.
+TEST_F(AgsViews, ALongGamesListsShowAndExportWhole) {
+  Table& m = ctx().tables().at(zelkor::slot::meciuri);
+  const MatchFields f(m);
+  const int rec = m.locate([&](int r) {
+    return m.str(f.codmeci, r).substr(0, 4) == "0101" && m.str(f.sezonul, r) == "24" && m.num(f.scor1, r) >= 0 &&
+           !m.str(f.mgolh, r).empty();
+  });
+  ASSERT_GT(rec, 0);
+  const std::string code = m.str(f.codmeci, rec);
+  std::string home, away, merged;  // the lists whole
+  std::string h = zelkor::testing::goalString("-"), a = h;
+  for (int k = 1; k <= 20; ++k) {
+    h[size_t(3 * k - 1)] = '1';
+    home += (home.empty() ? "" : ",") + QString("%1").arg(3 * k, 2, 10, QChar('0')).toStdString();
+    merged += (merged.empty() ? "H" : ",H") + home.substr(home.size() - 2);
+  }
+  for (int k = 0; k < 11; ++k) {
+    a[size_t(62 + 2 * k - 1)] = '1';
+    away += (away.empty() ? "" : ",") + std::to_string(62 + 2 * k);
+    merged += ",A" + std::to_string(62 + 2 * k);
+  }
+  m.updateRecord(rec, [&](Table& t, int r) {
+    t.setStr(f.mgolh, r, h);
+    t.setStr(f.mgola, r, a);
+    t.setNum(f.scor1, r, 20);
+    t.setNum(f.scor2, r, 11);
+    t.setNum(f.scorp1, r, 15);
+    t.setNum(f.scorp2, r, 0);
+  });
+
+  auto w = calculated();
+  const Table& g = games();
+  const int row = g.locate([&](int r) { return g.str(g.field("codmeci"), r) == code; });
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(g.str(g.field("goalsh"), row), home.substr(0, 45));
+  EXPECT_EQ(g.str(g.field("goalsha"), row), merged.substr(0, 120));
+  // The grid: logical columns 22, 23 and 34 hold the lists.
+  ui::GamesGrid& grid = w->gamesGrid();
+  int shown = -1;
+  for (int i = 0; i < grid.model()->rowCount(); ++i)
+    if (grid.tableModel().recordAt(i) == row) shown = i;
+  ASSERT_GE(shown, 0);
+  EXPECT_EQ(cell(&grid, shown, 21, Qt::ToolTipRole).toString().toStdString(), home);
+  EXPECT_EQ(cell(&grid, shown, 22, Qt::ToolTipRole).toString().toStdString(), "");
+  EXPECT_EQ(cell(&grid, shown, 33, Qt::ToolTipRole).toString().toStdString(), merged);
+  EXPECT_EQ(cell(&grid, shown, 22).toString().toStdString(), away);
+
+  exportTo(*w);
+  const auto rows = sheet();
+  ASSERT_EQ(int(rows.size()), g.count() + 1);
+  ASSERT_EQ(rows[0][24], "goalsh");
+  const auto& out = rows[size_t(row)];
+  EXPECT_EQ(out[24], home);
+  EXPECT_EQ(out[25], away);
+  EXPECT_EQ(out[26], merged);
 }
 
 TEST_F(AgsViews, MoreRowsThanASheetHoldsAreRefusedBeforeTheDialog) {

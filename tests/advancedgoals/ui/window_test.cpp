@@ -5,6 +5,7 @@
 // the look at both screen sizes.
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
@@ -25,15 +26,37 @@ namespace {
 
 class AdvancedGoalsWindow : public WindowFixture {};
 
-// A widget is cut off when part of it lies outside its window.
+// The scroll area a widget lies in, none when it lies in none.
+QAbstractScrollArea* scrollAreaOf(QWidget* w, QWidget* window) {
+  for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(p); area && area->viewport()->isAncestorOf(w)) return area;
+  return nullptr;
+}
+
+// A widget is cut off when part of it lies outside its window; inside a
+// scroll area, when the area cannot scroll to it: it lies outside the
+// area's contents, or the contents are wider than the area shows with no
+// scroll bar to reach the rest.
 std::vector<std::string> cutOff(QWidget* window) {
   std::vector<std::string> out;
   const QRect inside = window->rect();
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
-    if (qobject_cast<QWidget*>(w->parent()) && qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget())) continue;
-    const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
-    if (!inside.contains(r)) out.push_back(w->objectName().toStdString());
+    QAbstractScrollArea* area = scrollAreaOf(w, window);
+    if (!area) {
+      const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+      if (!inside.contains(r)) out.push_back(w->objectName().toStdString());
+      continue;
+    }
+    auto* scroll = qobject_cast<QScrollArea*>(area);
+    if (!scroll || !scroll->widget()) continue;  // a grid's own cells and editors
+    QWidget* contents = scroll->widget();
+    const QRect r(w->mapTo(contents, QPoint(0, 0)), w->size());
+    const bool wide = scroll->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                      contents->width() > scroll->viewport()->width();
+    const bool tall = scroll->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                      contents->height() > scroll->viewport()->height();
+    if (!contents->rect().contains(r) || wide || tall) out.push_back(w->objectName().toStdString());
   }
   return out;
 }
@@ -236,6 +259,9 @@ std::vector<std::string> squeezed(QWidget* window) {
 }
 
 TEST_F(AdvancedGoalsWindow, NothingCutOffAtBothScreenSizes) {
+  // Played as a user goes through the views after a run: each one, then
+  // back to the games, the window never taller than the screen.
+  const char* views[] = {"cmdmarkets", "cmdgoalsags", "cmdleagues", "cmdteams", "cmdseasons", "cmdtable"};
   for (QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
     SCOPED_TRACE(size.width());
     auto w = open();
@@ -247,7 +273,9 @@ TEST_F(AdvancedGoalsWindow, NothingCutOffAtBothScreenSizes) {
     EXPECT_EQ(cutOff(w.get()), std::vector<std::string>{});
     EXPECT_EQ(cutEntries(w.get()), std::vector<std::string>{});
     EXPECT_EQ(squeezed(w.get()), std::vector<std::string>{});
-    // After a run the summary line reads whole, on two lines if need be.
+    // After a run over every league the summary line reads whole, on two
+    // lines if need be.
+    choose(w.get(), "cmbtara", 1);
     ASSERT_TRUE(w->calculate());
     // The summary takes the height of its text once its width settles.
     QApplication::processEvents();
@@ -257,11 +285,18 @@ TEST_F(AdvancedGoalsWindow, NothingCutOffAtBothScreenSizes) {
     const QRect need = summary->fontMetrics().boundingRect(room, Qt::TextWordWrap, summary->text());
     EXPECT_LE(need.height(), room.height()) << summary->text().toStdString();
     EXPECT_LE(need.width(), room.width());
-    EXPECT_LE(w->height(), size.height() - 40);
-    EXPECT_EQ(cutOff(w.get()), std::vector<std::string>{});
-    EXPECT_EQ(squeezed(w.get()), std::vector<std::string>{});
     const char* dir = std::getenv("ZK_SCREENSHOTS");
-    if (dir) w->grab().save(QString("%1/ags-%2.png").arg(dir).arg(size.width()));
+    for (const char* view : views) {
+      SCOPED_TRACE(view);
+      click(w.get(), view);
+      QApplication::processEvents();
+      QApplication::processEvents();
+      EXPECT_LE(w->width(), size.width());
+      EXPECT_LE(w->height(), size.height() - 40);
+      EXPECT_EQ(cutOff(w.get()), std::vector<std::string>{});
+      EXPECT_EQ(squeezed(w.get()), std::vector<std::string>{});
+      if (dir) w->grab().save(QString("%1/ags-%2-%3.png").arg(dir).arg(size.width()).arg(view));
+    }
   }
 }
 
