@@ -231,7 +231,9 @@ struct Reference {
         if (percent && c.minimumGames && int(seen.size()) < c.minimumCount) continue;
         Row r;
         r.code = code;
-        const auto [ts, os] = figures(r, seen, percent);
+        const auto both = figures(r, seen, percent);
+        const auto& ts = both.first;
+        const auto& os = both.second;
         if (!percent) {
           const bool pos = c.style == StatStyle::PositiveStreaks;
           auto walk = [&](const char* field, auto ev) {

@@ -300,7 +300,7 @@ TEST_F(UpcomingViewsPage, EarlyAlertNamesGoToTheShownGames) {
     Table t = Table::create(ctx().files(), ctx().tables().pathFor("earlyalertsgrdcheck"),
                             {C("codmeci", 10), C("result", 40)});
     for (auto [code, name] : {std::pair{ca, " First "}, {ca, "Deleted"}, {ca, "Second"}, {cb, "Hidden"}})
-      t.appendFilled([&](Table& w, int r) {
+      t.appendFilled([&, code = code, name = name](Table& w, int r) {
         w.setStr(w.field("codmeci"), r, code);
         w.setStr(w.field("result"), r, name);
       });
