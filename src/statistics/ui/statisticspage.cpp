@@ -150,8 +150,8 @@ StatisticsPage::StatisticsPage(Context& ctx, StatisticsPageHost host, QWidget* p
   grid_ = new GridView;
   grid_->setObjectName("grdstatistics");
   grid_->setToolTip("Click on the column header to sort the table.");
-  grid_->setColumns(statisticsColumns(zelkor::ui::FlagPictures::load(
-      ctx_.files(), ctx_.folders().flags, zelkor::ui::FlagPictures::range(1, 45))));
+  grid_->setColumns(
+      statisticsColumns(zelkor::ui::FlagPictures::loadCountriesAndPictured(ctx_.files(), ctx_.folders().flags)));
   grid_->setFrozenColumns(4);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -129,8 +129,8 @@ ValueRatingPage::ValueRatingPage(Context& ctx, ValueRatingPageHost host, QWidget
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setColumns(valueGridColumns(zelkor::ui::FlagPictures::load(ctx_.files(), ctx_.folders().flags,
-                                                                    zelkor::ui::FlagPictures::range(1, 45))));
+  grid_->setColumns(
+      valueGridColumns(zelkor::ui::FlagPictures::loadCountriesAndPictured(ctx_.files(), ctx_.folders().flags)));
   grid_->setDisplayOrder(valueGridDisplayOrder());
   grid_->setMouseTracking(true);
   grid_->viewport()->setMouseTracking(true);
