@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/codes.h"
 #include "data/release.h"
 
 namespace zelkor {
@@ -38,8 +39,8 @@ struct TreeNode {
 inline constexpr int kSpecialRootPicture = 48;
 
 // The virtual league's name, in the tree, the selector and the header.
-inline constexpr std::string_view kVirtualLeagueName = "Virtual League";
-inline constexpr std::string_view kVirtualCountryName = "Virtual";
+inline constexpr std::string_view kVirtualLeagueName = codes::kVirtualLeagueName;
+inline constexpr std::string_view kVirtualCountryName = codes::kVirtualCountryName;
 
 // Every node in tree order (a parent before its children, children in
 // their order): 41 countries, 84 leagues, 7 special roots, the virtual

@@ -147,6 +147,7 @@ const LeagueNameTables& leagueNameTables() {
 std::string leagueColumnText(std::string_view gameCode, std::string_view vpleaguestype,
                              bool countryFirst, std::string_view fallback) {
   if (gameCode.size() < 4) return std::string(fallback);
+  if (gameCode.substr(0, 4) == codes::kVirtualLeagueCode) return std::string(codes::kVirtualLeagueName);
   int c = codes::value(gameCode.substr(0, 2));
   int d = codes::divisionOf(gameCode);
   const LeagueNameTables& t = leagueNameTables();

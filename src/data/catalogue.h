@@ -59,9 +59,10 @@ inline bool countryNStyle(std::string_view vpleaguestype) { return vpleaguestype
 
 // The league column of a list of games: "Country N" or the display name
 // from the game code's country and division, optionally with the country
-// name and "-" before a display name. A code outside countries 01-45 or
-// divisions 1-8 (virtual league, cups, tournaments) or an empty cell gives
-// `fallback`, which the list chooses ("", "N/A" or the text it had).
+// name and "-" before a display name. The virtual league's games (6601)
+// give "Virtual League" in either style. A code outside countries 01-45 or
+// divisions 1-8 (cups, tournaments) or an empty cell gives `fallback`,
+// which the list chooses ("", "N/A" or the text it had).
 std::string leagueColumnText(std::string_view gameCode, std::string_view vpleaguestype,
                              bool countryFirst = false, std::string_view fallback = "");
 

@@ -53,6 +53,10 @@ bool isRealCountry(std::string_view countryCode);
 // Reserved country codes of competitions and groups.
 inline constexpr std::string_view kVirtualLeague = "66";
 inline constexpr std::string_view kVirtualLeagueCode = "6601";
+// Its names wherever a league or a country is named: lists, the tree, the
+// selector and the header.
+inline constexpr std::string_view kVirtualLeagueName = "Virtual League";
+inline constexpr std::string_view kVirtualCountryName = "Virtual";
 inline constexpr std::string_view kMyLeagues1 = "81";
 inline constexpr std::string_view kMyLeagues2 = "82";
 inline constexpr std::string_view kMyLeagues3 = "83";

@@ -149,7 +149,7 @@ std::span<const ShippedSetting> shippedSettings() {
   static const ShippedSetting kRows[] = {
       {"DiferentaRating", "100"},   {"DiferentaRatingD", "100"},
       {"MeciuriBack", "10"},        {"MeciuriBackD", "10"},
-      {"SezoaneBack", "3"},         {"SezoaneBackD", "3"},
+      {"SezoaneBack", "1"},         {"SezoaneBackD", "1"},
       {"NrMinMeciuriRating", "20"}, {"NrMinMeciuriRatingD", "20"},
       {"RatingProcent1", "60"},     {"RatingProcent1D", "60"},
       {"RatingProcent2", "40"},     {"RatingProcent2D", "40"},

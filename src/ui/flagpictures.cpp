@@ -61,4 +61,8 @@ std::vector<std::string> FlagPictures::withPicturesIn(Files& files, const Path& 
   return codes;
 }
 
+std::shared_ptr<const FlagPictures> FlagPictures::loadCountriesAndPictured(Files& files, const Path& folder) {
+  return load(files, folder, withPicturesIn(files, folder, range(1, 45)));
+}
+
 }  // namespace zelkor::ui

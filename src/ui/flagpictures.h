@@ -30,6 +30,10 @@ class FlagPictures {
   // `codes` and every other code whose picture <code>.png (two digits, any
   // letter case) the folder holds: the virtual league's 66, the cups.
   static std::vector<std::string> withPicturesIn(Files& files, const Path& folder, std::vector<std::string> codes);
+  // The pictures of the 45 countries and of every other code the folder
+  // has one for (withPicturesIn): the flags of a grid whose rows may be of
+  // the virtual league or a cup.
+  static std::shared_ptr<const FlagPictures> loadCountriesAndPictured(Files& files, const Path& folder);
 
   // Whether `code` belongs to the set, and its picture (null when it has
   // none). `code` is the stored field: two digits, possibly blank-padded.

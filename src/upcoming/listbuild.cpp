@@ -4,6 +4,7 @@
 #include <set>
 
 #include "data/catalogue.h"
+#include "data/codes.h"
 #include "data/coretables.h"
 #include "data/matches.h"
 #include "football/matchstate.h"
@@ -108,7 +109,9 @@ void startingValues(Table& list, const UpcomingFields& f, const EngineSettings& 
     const std::string_view code = list.raw(f.codmeci, r);
     list.setStr(f.codsteag, r, code.substr(0, 2));
     const int country = leadingNumber(code.substr(0, 2));
-    if (country >= 1 && country <= 45 && code.substr(0, 2) != "  ")
+    // The real countries and the virtual league have names; the cups and
+    // tournaments keep the text they have.
+    if (((country >= 1 && country <= 45) || code.substr(0, 2) == codes::kVirtualLeague) && code.substr(0, 2) != "  ")
       list.setStr(f.league, r, list.fit(f.league, leagueColumnText(code, s.leaguesType, false, list.str(f.league, r))));
     if (ending)
       for (size_t i = 0; i < source.size(); ++i) list.setNum(f.periodStat[i], r, list.num(source[i], r));

@@ -67,7 +67,9 @@ TEST(Catalogue, LeagueColumnOfAListOfGames) {
       {"0502000123", "2", false, "Bundesliga 2"},
       {"0502000123", "2", true, "Germany-Bundesliga 2"},
       {"9001A00001", "1", false, "N/A"},  // the cups have no cell
-      {"6601000001", "2", false, "N/A"},
+      {"6601000001", "1", false, "Virtual League"},  // its own name in either style
+      {"6601000001", "2", true, "Virtual League"},
+      {"6602000001", "2", false, "N/A"},
       {"1202000001", "1", false, "N/A"},
       {"45", "1", false, "N/A"},
   };

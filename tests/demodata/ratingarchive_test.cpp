@@ -1,19 +1,24 @@
 // The small folder's rating archive: python3-dbfread, a reader no one here
 // wrote, reads it; its seasons are the four before the current one and the
 // current one up to 14 days before the folder's day; and a sample of its
-// rows equals a fresh rating with the factory settings of the folder's own
-// settings store.
+// rows equals a fresh rating with the settings a start of the program reads
+// from the folder's own settings store, which ships them inside their
+// spinners' ranges.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include "data/coretables.h"
+#include "data/programstate.h"
 #include "data/settings.h"
+#include "data/store.h"
 #include "rating/ratingcalc.h"
 #include "rating/ratinglist.h"
+#include "rating/ratingrun.h"
 #include "smallfolder.h"
 
 namespace zelkor::demodata::testing {
@@ -32,13 +37,29 @@ for r in t:
 print('rows', n)
 )";
 
-double factory(const Table& settings, const std::string& key) {
+std::string storedText(const Table& settings, const std::string& key) {
   const Field nume = settings.field("nume"), valoare = settings.field("valoare");
-  double v = 0;
+  std::string v;
   settings.forEach([&](int r) {
-    if (settings.str(nume, r) == key) v = settingNumber(settings.str(valoare, r));
+    if (settings.str(nume, r) == key) v = settings.str(valoare, r);
   });
   return v;
+}
+
+// The settings a fresh start of the program rates with: its start-up read
+// of a copy of the folder's settings store, and the rating's own reading
+// of the variables, which holds each to its spinner's range.
+rating::RatingSettings programSettings(const SmallFolder& f) {
+  zelkor::testing::TempDir copy("zk-demodata-rating-settings");
+  std::filesystem::create_directories(copy.path() / "baze");
+  std::filesystem::copy_file(f.root / "baze" / "settings.dbf", copy.path() / "baze" / "settings.dbf");
+  LayoutRegistry layouts;
+  registerCoreLayouts(layouts);
+  TableStore store(*f.files, copy.path(), copy.path() / "baze", layouts);
+  store.open(slot::settings, "settings");
+  ProgramState state;
+  SettingsStore(store).readAtStart(state);
+  return rating::ratingSettingsOf(state.rating);
 }
 
 TEST(DemoRatingArchive, ReadsBackAndEqualsAFreshRatingWithTheFactorySettings) {
@@ -78,13 +99,18 @@ TEST(DemoRatingArchive, ReadsBackAndEqualsAFreshRatingWithTheFactorySettings) {
       zelkor::testing::runOutput("/usr/bin/python3 " + script.string() + " " + f.root.string() + " 2>&1", &status);
   ASSERT_EQ(status, 0) << out;
 
-  rating::RatingSettings s;
-  s.band = factory(settings, "DiferentaRatingD");
-  s.minSimilar = int(factory(settings, "NrMinMeciuriRatingD"));
-  s.seasonsBack = int(factory(settings, "SezoaneBackD"));
-  s.gamesBack = int(factory(settings, "MeciuriBackD"));
-  s.eloWeight = factory(settings, "RatingProcent1D") / 100;
-  s.formWeight = factory(settings, "RatingProcent2D") / 100;
+  const rating::RatingSettings s = programSettings(f);
+  // The shipped values, which lie inside the spinners' ranges, are those
+  // the program computes with: the archive stands for a rating with them.
+  EXPECT_EQ(s.seasonsBack, 1);
+  for (int k = 0; k < 6; ++k) {
+    const std::string key(rating::ratingSettingKey(k));
+    for (const std::string& row : {key, key + "D"}) {
+      SCOPED_TRACE(row);
+      const double stored = settingNumber(storedText(settings, row));
+      EXPECT_EQ(rating::clampedRatingSetting(k, stored), stored);
+    }
+  }
   rating::RatingCalculator calc(meciuri);
   std::map<std::string, int> recOf;
   archive.forEach([&](int r) { recOf[archive.str(af.codmeci, r)] = r; });

@@ -81,5 +81,41 @@ TEST(WheelGuard, SpinnersOfAScrollingPanelTakeTheWheelOnlyWhenFocused) {
   EXPECT_EQ(free->value(), 49);
 }
 
+// A panel shown on its own first (its spinners polished outside any
+// scrolling panel) and wrapped in a scroll area afterwards, as a page's
+// tab is: its spinners pass the wheel on all the same.
+TEST(WheelGuard, APanelWrappedAfterItsSpinnersWerePolishedScrollsToo) {
+  WheelGuard::install();
+  QWidget window;
+  auto* outer = new QVBoxLayout(&window);
+  auto* inside = new QWidget;
+  auto* column = new QVBoxLayout(inside);
+  auto* spinner = new QSpinBox;
+  spinner->setValue(50);
+  column->addWidget(spinner);
+  column->addSpacing(2000);
+  outer->addWidget(inside);
+  auto* free = new QSpinBox;
+  outer->addWidget(free);
+  window.resize(300, 300);
+  window.show();
+  QApplication::processEvents();
+  ASSERT_TRUE(spinner->testAttribute(Qt::WA_WState_Polished));
+  ASSERT_EQ(spinner->focusPolicy(), Qt::WheelFocus) << "outside a scrolling panel it keeps its policy";
+
+  auto* area = new QScrollArea;
+  outer->insertWidget(0, area);
+  area->setWidget(inside);
+  QApplication::processEvents();
+  QScrollBar* bar = area->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  free->setFocus();
+  QApplication::processEvents();
+  wheelDown(spinner);
+  EXPECT_EQ(spinner->value(), 50);
+  EXPECT_FALSE(spinner->hasFocus());
+  EXPECT_GT(bar->value(), 0);
+}
+
 }  // namespace
 }  // namespace zelkor::ui

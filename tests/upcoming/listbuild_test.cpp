@@ -251,6 +251,7 @@ TEST(UpcomingList, LeagueNamesAndPeriodStatistics) {
     Fixture fx;
     const int r = fx.game("0101 25 2025-02-19 1500 A-B S", "0101S");
     fx.game("9001 25 2025-02-19 1500 A-B S", "9001C");
+    fx.game("6601 25 2025-02-19 1500 A-B S", "6601V");
     Table& m = fx.matches();
     m.setNum(m.field("suth1"), r, 4);
     m.setNum(m.field("suth2"), r, 5);
@@ -263,6 +264,7 @@ TEST(UpcomingList, LeagueNamesAndPeriodStatistics) {
     EXPECT_EQ(fx.cell("0101S", "yellowa0"), c.half == 3 ? "3" : "0");
     EXPECT_EQ(fx.cell("0101S", "league"), leagueNameTables().vpleagues1[0][0]);
     EXPECT_EQ(fx.cell("9001C", "league"), "");
+    EXPECT_EQ(fx.cell("6601V", "league"), "Virtual League");
     EXPECT_EQ(fx.cell("9001C", "codsteag"), "90");
   }
 }

@@ -3,8 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "data/coretables.h"
+#include "data/programstate.h"
 #include "data/settings.h"
+#include "data/store.h"
 #include "data/table.h"
+#include "rating/ratingcalc.h"
 #include "rating/ratingfilter.h"
 #include "rating/ratingfilterset.h"
 #include "rating/ratinglist.h"
@@ -14,25 +18,20 @@ namespace zelkor::demodata {
 
 namespace {
 
-// A shipped setting as a number (0 when the store ships none).
-double shipped(std::string_view key) {
-  for (const ShippedSetting& s : shippedSettings())
-    if (s.key == key) return settingNumber(s.value);
-  return 0;
-}
-
-rating::RatingSettings factorySettings() {
-  rating::RatingSettings s;
-  s.band = shipped("DiferentaRatingD");
-  s.minSimilar = int(shipped("NrMinMeciuriRatingD"));
-  s.seasonsBack = int(shipped("SezoaneBackD"));
-  s.gamesBack = int(shipped("MeciuriBackD"));
-  s.eloWeight = shipped("RatingProcent1D") / 100;
-  s.formWeight = shipped("RatingProcent2D") / 100;
-  s.formLarge = shipped("DifRatingColor1");
-  s.formMiddle = shipped("DifRatingColor2");
-  s.formSmall = shipped("DifRatingColor3");
-  return s;
+// The settings the program rates with: the shipped store as its start-up
+// reads it into the rating variables (on a copy, which that read may add
+// keys to), each held to its spinner's range as every rating reads them.
+rating::RatingSettings programSettings(Files& files, const Path& baze) {
+  const Table shipped = Table::open(files, baze / "settings.dbf", OpenOptions{true, false});
+  Table copy(shipped.name(), shipped.schema());
+  copy.appendFrom(shipped);
+  LayoutRegistry layouts;
+  registerCoreLayouts(layouts);
+  TableStore tables(files, baze.parent_path(), baze, layouts);
+  tables.put(slot::settings, std::move(copy));
+  ProgramState state;
+  SettingsStore(tables, slot::settings).readAtStart(state);
+  return rating::ratingSettingsOf(state.rating);
 }
 
 }  // namespace
@@ -43,7 +42,7 @@ int writeRatingArchive(Files& files, const Path& baze, const Release& release, D
   Table archive(std::string(rating::tbl::ratingarchive), rating::ratingArchiveSchema());
   Table list(std::string(rating::tbl::meciurirating), rating::ratingListSchema());
   rating::RatingCalculator calc(meciuri);
-  const rating::RatingSettings settings = factorySettings();
+  const rating::RatingSettings settings = programSettings(files, baze);
   const Date last = today.addDays(-14);
   const Field day = list.field("datameci");
 

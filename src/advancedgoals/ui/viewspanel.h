@@ -22,6 +22,7 @@
 #include "advancedgoals/engine.h"
 #include "advancedgoals/state.h"
 #include "data/context.h"
+#include "platform/hookstates.h"
 
 class QButtonGroup;
 class QHBoxLayout;
@@ -49,12 +50,21 @@ struct ViewsHost {
   QProgressBar* bar = nullptr;
 };
 
+// Every callback and widget, which the window fills (platform/hookstates.h).
+inline HookStates hookStates(const ViewsHost& h) {
+  const auto& [hideGamesViews, calculate, sourcePosition, sourceText, favourite, lblwaitechipa, bar] = h;
+  return {ZK_HOOK(hideGamesViews), ZK_HOOK(calculate),     ZK_HOOK(sourcePosition), ZK_HOOK(sourceText),
+          ZK_HOOK(favourite),      ZK_HOOK(lblwaitechipa), ZK_HOOK(bar)};
+}
+
 class ViewsPanel : public QWidget {
   Q_OBJECT
 
  public:
   ViewsPanel(Context& ctx, AgsState& state, AgsEngine& engine, AgsHost& host, ViewsHost views,
              QWidget* parent = nullptr);
+  // What the window gave, for the main window's test.
+  const ViewsHost& host() const { return views_; }
 
   // The grids, which the window places in its games area.
   GoalsGrid* goalsGrid() const { return goals_; }

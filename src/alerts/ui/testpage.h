@@ -32,6 +32,7 @@
 #include "alerts/earlyalerts.h"
 #include "alerts/testrun.h"
 #include "data/context.h"
+#include "platform/hookstates.h"
 
 class QCheckBox;
 class QComboBox;
@@ -53,6 +54,12 @@ struct TestHost {
   std::function<std::optional<AlertRecord>()> storedAlert;
 };
 
+// Every callback, which the alert window fills (platform/hookstates.h).
+inline HookStates hookStates(const TestHost& h) {
+  const auto& [storedAlert] = h;
+  return {ZK_HOOK(storedAlert)};
+}
+
 struct TestPageOptions {
   int waitPauseMs = 2000;  // the wait window's pause before a run
 };
@@ -63,6 +70,8 @@ class TestPage : public QWidget {
  public:
   TestPage(Context& ctx, TestHost host, TestPageOptions options, QWidget* parent = nullptr);
   ~TestPage() override;
+  // What the alert window gave, for the main window's test.
+  const TestHost& host() const { return host_; }
 
   zelkor::ui::GridView* grid() const { return grid_; }
 

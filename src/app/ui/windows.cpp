@@ -69,6 +69,12 @@ privatescreens::ui::PrivateHost privateHostOf(MainWindow& w) {
   return host;
 }
 
+live::ui::LiveWindowHost liveWindowHostOf(MainWindow& w) {
+  live::ui::LiveWindowHost host;
+  host.showSettings = [&w] { w.navigation().navigation().cmdSettings("live"); };
+  return host;
+}
+
 void registerWindows(MainWindow& w) {
   ui::WindowRegistry& reg = w.windows();
   Context& ctx = w.context();
@@ -89,8 +95,8 @@ void registerWindows(MainWindow& w) {
   // The goal-timing screen.
   goaltiming::ui::registerGoalTimingWindows(reg, ctx);
 
-  // The live statistics window; its "My leagues" shows the Settings page.
-  live::ui::registerLiveWindows(reg, ctx, {[&w] { w.navigation().navigation().cmdSettings("live"); }});
+  // The live statistics window.
+  live::ui::registerLiveWindows(reg, ctx, liveWindowHostOf(w));
   // The advanced goals window.
   advancedgoals::ui::registerAdvancedGoalsWindows(reg, ctx, agsHost(w));
 

@@ -9,6 +9,9 @@
 namespace zelkor::privatescreens::ui {
 struct PrivateHost;
 }
+namespace zelkor::live::ui {
+struct LiveWindowHost;
+}
 
 namespace zelkor::app {
 
@@ -19,5 +22,7 @@ void registerWindows(MainWindow& window);
 // The customer screens' hooks, filled from the main window: the
 // head-to-head selection of a game and the Compare button.
 privatescreens::ui::PrivateHost privateHostOf(MainWindow& window);
+// The live statistics window's: its "My leagues" shows the Settings page.
+live::ui::LiveWindowHost liveWindowHostOf(MainWindow& window);
 
 }  // namespace zelkor::app

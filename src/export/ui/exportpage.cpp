@@ -39,22 +39,27 @@ QString two(int n) { return QString("%1").arg(n, 2, 10, QChar('0')); }
 DataExportPage::DataExportPage(Context& ctx, QWidget* parent)
     : Page(Refresh::FirstVisitOnly, parent), ctx_(ctx), exporter_(ctx) {
   setObjectName("pagReports");
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
+  // The choices of leagues, seasons and columns scroll down; the options,
+  // the sort and the buttons that export stand beside them, always in
+  // sight, whatever the screen's height.
+  auto* outer = new QHBoxLayout(this);
+  outer->setContentsMargins(0, 0, 4, 4);
   auto* scroll = new QScrollArea(this);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  outer->addWidget(scroll);
+  outer->addWidget(scroll, 1);
   auto* inner = new QWidget(scroll);
   scroll->setWidget(inner);
   auto* v = new QVBoxLayout(inner);
   v->addWidget(buildLeagues());
-  auto* middle = new QHBoxLayout;
-  middle->addWidget(buildSeasons(), 3);
-  middle->addWidget(buildOptions(), 2);
-  v->addLayout(middle);
+  v->addWidget(buildSeasons());
   v->addWidget(buildColumns());
   v->addStretch(1);
+  auto* side = new QVBoxLayout;
+  side->setContentsMargins(0, 9, 0, 0);
+  side->addWidget(buildOptions());
+  side->addStretch(1);
+  outer->addLayout(side);
 
   init();
 }
@@ -166,7 +171,7 @@ QWidget* DataExportPage::buildColumns() {
   v->addLayout(grid);
   const std::span<const ColumnBox> boxes = columnBoxes();
   int cell = 0;
-  constexpr int kPerRow = 5;
+  constexpr int kPerRow = 3;  // beside the options, with the league tree shown
   for (int n = 1; n <= kColumnBoxes; ++n) {
     auto* c = new QCheckBox(QString::fromUtf8(boxes[size_t(n - 1)].caption.data(), int(boxes[size_t(n - 1)].caption.size())),
                             box);
@@ -227,6 +232,7 @@ QWidget* DataExportPage::buildOptions() {
   sort_->setObjectName("lstsort");
   sort_->setMinimumHeight(sort_->fontMetrics().height() * 6 + 3 * sort_->frameWidth() + 8);
   sort_->setMinimumWidth(120);
+  sort_->setMaximumWidth(170);  // the options column stays narrow
   grid->setColumnStretch(0, 1);
   grid->addWidget(sort_, 4, 0, 2, 1);
   QPushButton* up = button(box, "cmdup", "Up");

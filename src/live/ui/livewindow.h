@@ -41,6 +41,7 @@
 #include "data/context.h"
 #include "live/live.h"
 #include "live/ui/liverefreshrunner.h"
+#include "platform/hookstates.h"
 
 class QLabel;
 class QTabWidget;
@@ -61,6 +62,12 @@ struct LiveWindowHost {
   // The main window's Settings page (`zelkor0.cmdSettings.Click("live")`).
   std::function<void()> showSettings;
 };
+
+// Every callback, which the main window fills (platform/hookstates.h).
+inline HookStates hookStates(const LiveWindowHost& h) {
+  const auto& [showSettings] = h;
+  return {ZK_HOOK(showSettings)};
+}
 
 struct LiveWindowOptions {
   int pollIntervalMs = 20;  // how often a refresh lets Esc and paints through

@@ -2,7 +2,7 @@
 // What the customer screens ask of the main window, as hooks the main
 // window fills (src/app/ui/windows.cpp), as the pages' hosts are filled in
 // app/ui/pages.cpp: the screens include nothing of app/. A hook left empty
-// does nothing; missingHooks() names them for the main window's test.
+// does nothing; hookStates() lists them for the main window's test.
 //
 // ScreenServices is what registerPrivateWindows hands every screen it
 // makes: the context, the window registry (the dialogs a screen opens by
@@ -18,6 +18,7 @@
 
 #include "data/context.h"
 #include "football/matchindex.h"
+#include "platform/hookstates.h"
 
 namespace zelkor::ui {
 class WindowRegistry;
@@ -56,7 +57,7 @@ struct PrivateHost {
   // The upcoming list's away-filter marks cleared (`jucatori2` 0 in every
   // row) and its grid bound again (`frmulbrot`'s away filter).
   std::function<void()> clearAwayResults;
-  // Later screens add their hooks here and to missingHooks().
+  // Later screens add their hooks here and to hookStates() below.
 
   // The examples' launcher: the web page of an export by its number (the
   // "? Forum" topics of 7 to 11, the forum page of 12, the videos of 13 to
@@ -66,19 +67,15 @@ struct PrivateHost {
   // yet or outside the program (app/windownames.h), so that opening it by
   // name tells the user so.
   std::function<void(std::string_view window)> announceWindow;
-
-  std::vector<std::string> missingHooks() const {
-    std::vector<std::string> missing;
-    if (!selectHeadToHead) missing.push_back("selectHeadToHead");
-    if (!compare) missing.push_back("compare");
-    if (!valueRatingChoices) missing.push_back("valueRatingChoices");
-    if (!myBets) missing.push_back("myBets");
-    if (!clearAwayResults) missing.push_back("clearAwayResults");
-    if (!launcherLink) missing.push_back("launcherLink");
-    if (!announceWindow) missing.push_back("announceWindow");
-    return missing;
-  }
 };
+
+// Every hook, which the main window fills (platform/hookstates.h).
+inline HookStates hookStates(const PrivateHost& h) {
+  const auto& [selectHeadToHead, compare, valueRatingChoices, myBets, clearAwayResults, launcherLink,
+               announceWindow] = h;
+  return {ZK_HOOK(selectHeadToHead), ZK_HOOK(compare),      ZK_HOOK(valueRatingChoices), ZK_HOOK(myBets),
+          ZK_HOOK(clearAwayResults), ZK_HOOK(launcherLink), ZK_HOOK(announceWindow)};
+}
 
 struct ScreenServices {
   Context& ctx;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/context.h"
+#include "platform/hookstates.h"
 #include "rating/ratingfilterset.h"
 
 class QComboBox;
@@ -35,11 +36,19 @@ struct RatingFiltersHost {
   std::function<void(const QString&)> status;
 };
 
+// Every callback, which the rating page fills (platform/hookstates.h).
+inline HookStates hookStates(const RatingFiltersHost& h) {
+  const auto& [hidePanel, applyMyFilters, highlight, status] = h;
+  return {ZK_HOOK(hidePanel), ZK_HOOK(applyMyFilters), ZK_HOOK(highlight), ZK_HOOK(status)};
+}
+
 class RatingFiltersPanel : public QWidget {
   Q_OBJECT
 
  public:
   RatingFiltersPanel(Context& ctx, RatingFiltersHost host, QWidget* parent = nullptr);
+  // What the page gave, for the main window's test.
+  const RatingFiltersHost& host() const { return host_; }
   ~RatingFiltersPanel() override;
 
   // "Manage my filters": the lists filled once the tables are open, the

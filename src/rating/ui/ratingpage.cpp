@@ -161,8 +161,8 @@ RatingPage::RatingPage(Context& ctx, RatingPageHost host, QWidget* parent)
 
   grid_ = new GridView;
   grid_->setObjectName("grdrating");
-  grid_->setColumns(ratingColumns(zelkor::ui::FlagPictures::load(ctx_.files(), ctx_.folders().flags,
-                                                                 zelkor::ui::FlagPictures::range(1, 45))));
+  grid_->setColumns(
+      ratingColumns(zelkor::ui::FlagPictures::loadCountriesAndPictured(ctx_.files(), ctx_.folders().flags)));
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);

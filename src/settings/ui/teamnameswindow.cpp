@@ -122,8 +122,7 @@ TeamNamesWindow::TeamNamesWindow(Context& ctx, QWidget* parent)
                                      column("league", "League", 140), column("teamid", "Team Id", 60),
                                      column("teamname", "The current team's name", 190),
                                      column("newname", "Change the team's name to", 190)};
-  columns[0].flags = zelkor::ui::FlagPictures::load(ctx_.files(), ctx_.folders().flags,
-                                                      zelkor::ui::FlagPictures::range(1, 45));
+  columns[0].flags = zelkor::ui::FlagPictures::loadCountriesAndPictured(ctx_.files(), ctx_.folders().flags);
   grid_->setColumns(std::move(columns));
   grid_->horizontalHeader()->setStretchLastSection(true);
   grid->addWidget(grid_, 1, 1);

@@ -15,8 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QToolButton>
@@ -26,6 +24,7 @@
 #include "football/markets.h"
 #include "statistics/ui/statisticsgrid.h"
 #include "ui/gridview.h"
+#include "ui/sidewaysscroll.h"
 #include "ui/spinbox.h"
 
 namespace zelkor::statistics::ui {
@@ -118,14 +117,16 @@ void check(QButtonGroup* g, int id) {
 StatisticsPage::StatisticsPage(Context& ctx, StatisticsPageHost host, QWidget* parent)
     : Page(Refresh::EveryVisit, parent), ctx_(ctx), host_(std::move(host)) {
   setObjectName("pagStat");
-  // Two rows of option groups over the grid: the level, the range and
-  // Refresh first, the filters of the games below them.
+  // Two rows of option groups over the grid: the team level, the range and
+  // Refresh first, the filters of the games below them. The level stands
+  // over the lists of leagues and teams it chooses between, so that both
+  // rows fit beside the league tree at 1366 pixels.
   auto* options = new QWidget;
   auto* rows = new QGridLayout(options);
   rows->setContentsMargins(0, 0, 0, 0);
   rows->setSpacing(3);
   auto* first = new QHBoxLayout;
-  first->addWidget(buildLevel());
+  first->addWidget(buildTeamLevel());
   first->addWidget(buildRange());
   first->addWidget(buildNextGame());
   first->addStretch(1);
@@ -140,18 +141,13 @@ StatisticsPage::StatisticsPage(Context& ctx, StatisticsPageHost host, QWidget* p
     g->layout()->setContentsMargins(4, 2, 4, 2);
     g->layout()->setSpacing(2);
   }
-  auto* scroll = new QScrollArea;
-  scroll->setWidget(options);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setFixedHeight(options->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height());
+  auto* scroll = new zelkor::ui::SidewaysScroll(options);
 
   grid_ = new GridView;
   grid_->setObjectName("grdstatistics");
   grid_->setToolTip("Click on the column header to sort the table.");
-  grid_->setColumns(statisticsColumns(zelkor::ui::FlagPictures::load(
-      ctx_.files(), ctx_.folders().flags, zelkor::ui::FlagPictures::range(1, 45))));
+  grid_->setColumns(
+      statisticsColumns(zelkor::ui::FlagPictures::loadCountriesAndPictured(ctx_.files(), ctx_.folders().flags)));
   grid_->setFrozenColumns(4);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -180,9 +176,13 @@ StatisticsPage::StatisticsPage(Context& ctx, StatisticsPageHost host, QWidget* p
   auto* right = new QVBoxLayout;
   right->addWidget(scroll);
   right->addWidget(grid_, 1);
+  auto* left = new QVBoxLayout;
+  left->setSpacing(3);
+  left->addWidget(buildLevel());
+  left->addWidget(buildLists(), 1);
   auto* all = new QHBoxLayout(this);
   all->setContentsMargins(2, 2, 2, 2);
-  all->addWidget(buildLists());
+  all->addLayout(left);
   all->addLayout(right, 1);
   bindResult();
 }
@@ -207,12 +207,15 @@ QWidget* StatisticsPage::buildRange() {
   auto* l = new QGridLayout(g);
   optzile_ = new QButtonGroup(this);
   optzile_->setObjectName("optzile");
+  // The period's two dates take a row of their own under their option,
+  // which keeps the box narrow.
   const char* captions[] = {"Current season ", "Last 30 days ", "Last 90 days ", "Select period:", "Last seasons"};
+  const int rowOf[] = {0, 1, 2, 3, 5};
   for (int i = 0; i < 5; ++i) {
     auto* b = new QRadioButton(captions[i]);
     b->setObjectName(QString("optzile%1").arg(i + 1));
     optzile_->addButton(b, i + 1);
-    l->addWidget(b, i, 0);
+    l->addWidget(b, rowOf[i], 0);
   }
   optzile_->button(1)->setChecked(true);
   markChosen(optzile_, 1);
@@ -226,15 +229,15 @@ QWidget* StatisticsPage::buildRange() {
     d->setCalendarPopup(true);
   }
   auto* period = new QHBoxLayout;
+  period->setContentsMargins(18, 0, 0, 0);
   period->addWidget(date1_);
   period->addWidget(date2_);
-  l->addLayout(period, 4, 1);
+  period->addStretch(1);
+  l->addLayout(period, 4, 0, 1, 2);
   spnlastseasons_ = spinner("spnlastseasons", 1, 25, 1, 25, 3);
   spnlastseasons_->setEnabled(true);
   spnlastseasons_->setMaximumWidth(60);
   l->addWidget(spnlastseasons_, 5, 1);
-  l->addWidget(optzile_->button(5), 5, 0);
-  l->addWidget(optzile_->button(4), 4, 0);
   connect(optzile_, &QButtonGroup::idClicked, this, &StatisticsPage::rangeChosen);
   auto period4 = [this] {
     check(optzile_, 4);
@@ -365,11 +368,9 @@ QWidget* StatisticsPage::buildElo() {
 }
 
 QWidget* StatisticsPage::buildLevel() {
-  auto* box = new QWidget;
-  auto* v = new QHBoxLayout(box);
-  v->setContentsMargins(0, 0, 0, 0);
   auto* level = group("cntlevel", "  Level");
-  auto* lv = new QVBoxLayout(level);
+  level->setFixedWidth(252);  // as wide as the lists under it
+  auto* lv = new QHBoxLayout(level);
   optlevel_ = new QButtonGroup(this);
   optlevel_->setObjectName("optlevel");
   levelLeagues_ = new QRadioButton("Leagues");
@@ -381,11 +382,14 @@ QWidget* StatisticsPage::buildLevel() {
   levelTeams_->setChecked(true);
   lv->addWidget(levelLeagues_);
   lv->addWidget(levelTeams_);
+  lv->addStretch(1);
   connect(optlevel_, &QButtonGroup::idToggled, this, [this](int, bool on) {
     if (on) levelChanged();
   });
-  v->addWidget(level);
+  return level;
+}
 
+QWidget* StatisticsPage::buildTeamLevel() {
   auto* team = group("cntteamlevel", "");
   auto* tl = new QGridLayout(team);
   lblteamlevel_ = new QLabel("  Team level ");
@@ -431,8 +435,7 @@ QWidget* StatisticsPage::buildLevel() {
   connect(optstyle_, &QButtonGroup::idClicked, this, &StatisticsPage::styleChosen);
   tl->addWidget(cntlocation_, 2, 0);
   tl->addWidget(cntstyle_, 2, 1);
-  v->addWidget(team);
-  return box;
+  return team;
 }
 
 QWidget* StatisticsPage::buildNextGame() {

@@ -85,6 +85,7 @@ class StatisticsPage : public zelkor::ui::Page {
   QWidget* buildOdds();
   QWidget* buildElo();
   QWidget* buildLevel();
+  QWidget* buildTeamLevel();
   QWidget* buildNextGame();
   QWidget* buildLists();
   QToolButton* helpButton(const QString& text);

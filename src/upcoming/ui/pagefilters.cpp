@@ -131,6 +131,9 @@ QWidget* UpcomingPage::buildFilterTabs() {
     QScrollArea* area = scrolled(scope_);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFixedWidth(scope_->width() + 16);
+    // The band is never lower than the scope panel: its last list,
+    // "Advanced stats", stays in sight.
+    area->setMinimumHeight(scope_->sizeHint().height());
     scopeArea_ = area;
   }
   scope_->setMyAlertsCaption = [this](const QString& c) { advanced_->myAlerts()->setText(c); };

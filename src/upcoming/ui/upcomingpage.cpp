@@ -413,9 +413,7 @@ void UpcomingPage::buildColumns() {
   std::vector<zelkor::ui::GridColumn> cols;
   // Every code with a picture shows it: the virtual league (66) and the
   // cups beside the 45 countries.
-  auto flags = zelkor::ui::FlagPictures::load(
-      ctx_.files(), ctx_.folders().flags,
-      zelkor::ui::FlagPictures::withPicturesIn(ctx_.files(), ctx_.folders().flags, zelkor::ui::FlagPictures::range(1, 45)));
+  auto flags = zelkor::ui::FlagPictures::loadCountriesAndPictured(ctx_.files(), ctx_.folders().flags);
   const int* streaks = &ctx_.state().upcoming.vpupcomingstreaks;
   for (const UpcomingColumn& c : upcomingColumns()) {
     zelkor::ui::GridColumn g;

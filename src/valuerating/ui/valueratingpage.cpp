@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -26,6 +24,7 @@
 #include "platform/text.h"
 #include "ui/flagpictures.h"
 #include "ui/gridview.h"
+#include "ui/sidewaysscroll.h"
 #include "ui/spinbox.h"
 #include "valuerating/ui/valueratinggrid.h"
 #include "valuerating/valueratingdefaults.h"
@@ -85,14 +84,27 @@ ValueRatingPage::ValueRatingPage(Context& ctx, ValueRatingPageHost host, QWidget
     : Page(Refresh::FirstVisitOnly, parent), ctx_(ctx), host_(std::move(host)), engine_(ctx) {
   setObjectName("PagRatingV");
   bindFlag(computed_);
-  auto* top = new QHBoxLayout;
-  top->addWidget(rangePanel());
-  top->addWidget(sourcePanel());
-  top->addWidget(showPanel());
-  top->addWidget(highlightPanel());
+  // Two rows of panels, so that every control is in sight beside the
+  // league tree at 1366 pixels: the range and the data's source, then what
+  // to show and what to highlight.
+  auto* first = new QHBoxLayout;
+  first->addWidget(rangePanel());
+  first->addWidget(sourcePanel());
+  first->addStretch(1);
+  auto* second = new QHBoxLayout;
+  second->addWidget(showPanel());
+  second->addWidget(highlightPanel());
+  second->addStretch(1);
+  auto* top = new QVBoxLayout;
+  top->setSpacing(3);
+  top->addLayout(first);
+  top->addLayout(second);
 
   auto* listBox = new QVBoxLayout;
-  listBox->addWidget(new QLabel("Show only if it is value for: (CTRL+CLICK)", this));
+  auto* listCaption = new QLabel("Show only if it is value for: (CTRL+CLICK)", this);
+  listCaption->setWordWrap(true);
+  listCaption->setMaximumWidth(170);
+  listBox->addWidget(listCaption);
   lstleagues_ = new QListWidget(this);
   lstleagues_->setObjectName("lstleagues");
   lstleagues_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -107,8 +119,9 @@ ValueRatingPage::ValueRatingPage(Context& ctx, ValueRatingPageHost host, QWidget
   for (const char* v : kValueItems) lstleagues_->addItem(QString("Lay ") + v);
   lstleagues_->item(0)->setSelected(true);
   lstleagues_->setMaximumWidth(170);
-  listBox->addWidget(lstleagues_);
-  auto* buttons = new QHBoxLayout;
+  listBox->addWidget(lstleagues_, 1);
+  // Refresh over Save and Load: the column is no wider than the list.
+  auto* buttons = new QGridLayout;
   auto* refreshButton = new QPushButton("Refresh", this);
   refreshButton->setObjectName("cmdrefresh");
   auto* save = new QPushButton("Save", this);
@@ -116,9 +129,9 @@ ValueRatingPage::ValueRatingPage(Context& ctx, ValueRatingPageHost host, QWidget
   save->setToolTip("Save as default");
   auto* load = new QPushButton("Load", this);
   load->setObjectName("cmdloaddefault");
-  buttons->addWidget(refreshButton);
-  buttons->addWidget(save);
-  buttons->addWidget(load);
+  buttons->addWidget(refreshButton, 0, 0, 1, 2);
+  buttons->addWidget(save, 1, 0);
+  buttons->addWidget(load, 1, 1);
   listBox->addLayout(buttons);
   connect(refreshButton, &QPushButton::clicked, this, [this] { refresh(); });
   connect(save, &QPushButton::clicked, this, [this] { saveDefault(); });
@@ -129,37 +142,34 @@ ValueRatingPage::ValueRatingPage(Context& ctx, ValueRatingPageHost host, QWidget
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setColumns(valueGridColumns(zelkor::ui::FlagPictures::load(ctx_.files(), ctx_.folders().flags,
-                                                                    zelkor::ui::FlagPictures::range(1, 45))));
+  grid_->setColumns(
+      valueGridColumns(zelkor::ui::FlagPictures::loadCountriesAndPictured(ctx_.files(), ctx_.folders().flags)));
   grid_->setDisplayOrder(valueGridDisplayOrder());
   grid_->setMouseTracking(true);
   grid_->viewport()->setMouseTracking(true);
   grid_->viewport()->installEventFilter(this);
 
-  // The panels keep their sizes; on a narrow screen they scroll sideways
-  // rather than cut their captions.
-  auto* panels = new QWidget;
-  panels->setLayout(top);
-  top->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(this);
-  scroll->setWidget(panels);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setFixedHeight(panels->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height() + 2);
-  panels->setMinimumWidth(panels->sizeHint().width());
-  // The value list and the buttons stay in sight whatever scrolls.
-  auto* upper = new QHBoxLayout;
-  upper->addWidget(scroll, 1);
-  upper->addLayout(listBox);
-  auto* all = new QVBoxLayout(this);
-  all->addLayout(upper);
-  all->addWidget(grid_, 1);
-
   buildLeagueCombo();
   connectHandlers();
   applyMarket();
   applyCorrectScore();
+
+  // The panels keep their sizes; on a narrow screen they scroll sideways
+  // rather than cut their captions. The strip is as tall as the panels
+  // are with the rows the market shows: it is laid out only now, so that
+  // no size is taken while every row still stood.
+  auto* panels = new QWidget;
+  panels->setLayout(top);
+  top->setContentsMargins(0, 0, 0, 0);
+  panels->setMinimumWidth(panels->sizeHint().width());
+  auto* scroll = new zelkor::ui::SidewaysScroll(panels, this);
+  // The value list and the buttons stay in sight whatever scrolls.
+  auto* upper = new QHBoxLayout;
+  upper->addWidget(scroll, 1, Qt::AlignTop);
+  upper->addLayout(listBox);
+  auto* all = new QVBoxLayout(this);
+  all->addLayout(upper);
+  all->addWidget(grid_, 1);
   bindView();
 }
 
@@ -252,47 +262,61 @@ QWidget* ValueRatingPage::sourcePanel() {
 QWidget* ValueRatingPage::showPanel() {
   auto* g = new QGroupBox("What to show", this);
   g->setObjectName("cntshow");
-  auto* l = new QGridLayout(g);
+  // Four short rows, each read left to right.
+  auto* rows = new QVBoxLayout(g);
+  rows->setSpacing(3);
+  auto row = [&rows] {
+    auto* r = new QHBoxLayout;
+    rows->addLayout(r);
+    return r;
+  };
   auto* manage = new QPushButton("Manage alerts", g);
   manage->setObjectName("Command1");
   connect(manage, &QPushButton::clicked, this, [this] {
     if (host_.openSettings) host_.openSettings();
   });
   cmbmyalerts_ = combo(g, "cmbmyalerts", {"Show my alerts", "Show only my alerts", "Don-t show my alerts"}, 3);
-  l->addWidget(manage, 0, 0);
-  l->addWidget(cmbmyalerts_, 0, 1, 1, 3);
   cmbleagues_ = new QComboBox(g);
   cmbleagues_->setObjectName("cmbleagues");
   cmbleagues_->setMaxVisibleItems(25);
   cmbleagues_->setMaximumWidth(220);
-  l->addWidget(cmbleagues_, 1, 0, 1, 4);
+  QHBoxLayout* r = row();
+  r->addWidget(manage);
+  r->addWidget(cmbmyalerts_);
+  r->addWidget(cmbleagues_, 1);
   chkvalidated_ = box(g, "chkvalidated", "Show only if sample >", false);
   spnvalidated_ = spinner(g, "spnvalidated", 1, 1000, 5, 100);
   spnvalidated_->setEnabled(false);
-  l->addWidget(chkvalidated_, 2, 0, 1, 2);
-  l->addWidget(spnvalidated_, 2, 2);
   chkshowonlyvalue_ = box(g, "chkshowonlyvalue", "Value games", false);
   cmbmarket_ = combo(g, "cmbmarket", {"Under, Over market", "Home, Draw, Away market", "GG, NG market"}, 2);
-  l->addWidget(chkshowonlyvalue_, 3, 0);
-  l->addWidget(cmbmarket_, 3, 1, 1, 3);
+  r = row();
+  r->addWidget(chkvalidated_);
+  r->addWidget(spnvalidated_);
+  r->addSpacing(8);
+  r->addWidget(chkshowonlyvalue_);
+  r->addWidget(cmbmarket_);
+  r->addStretch(1);
   chkelodiff_ = box(g, "chkelodiff", "ELO diff", false);
   spnelodiff0_ = spinner(g, "spnelodiff0", 0, 1000, 5, 0);
   spnelodiff_ = spinner(g, "spnelodiff", 0, 1000, 5, 100);
   spnelodiff0_->setEnabled(false);
   spnelodiff_->setEnabled(false);
-  l->addWidget(chkelodiff_, 4, 0);
-  l->addWidget(spnelodiff0_, 4, 1);
-  l->addWidget(spnelodiff_, 4, 2);
   chkcorrectscore_ = box(g, "chkcorrectscore", "CS column", false);
-  l->addWidget(chkcorrectscore_, 4, 3);
+  chkoddscalculated_ = box(g, "chkoddscalculated", "Calculated odds >1", false);
+  r = row();
+  r->addWidget(chkelodiff_);
+  r->addWidget(spnelodiff0_);
+  r->addWidget(spnelodiff_);
+  r->addSpacing(8);
+  r->addWidget(chkcorrectscore_);
+  r->addSpacing(8);
+  r->addWidget(chkoddscalculated_);
+  r->addStretch(1);
   chkoddsoffered_ = box(g, "chkoddsoffered", "Offered odds for", false);
   QStringList markets;
   for (const char* m : kMarketItems) markets << m;
   cmboddsoffered_ = combo(g, "cmboddsoffered", markets, 1);
   cmboddsoffered_->setEnabled(false);
-  l->addWidget(chkoddsoffered_, 5, 0);
-  l->addWidget(cmboddsoffered_, 5, 1);
-  l->addWidget(new QLabel("are between", g), 5, 2);
   // Prices typed into the lower bound are held to 1-9; the upper bound
   // takes a typed price as typed (12 stays 12).
   auto price = [&](const char* name, double arrowHigh, double start) {
@@ -309,10 +333,13 @@ QWidget* ValueRatingPage::showPanel() {
   spn2oddsoffered_->setNoTypedRange();
   spn1oddsoffered_->setEnabled(false);
   spn2oddsoffered_->setEnabled(false);
-  l->addWidget(spn1oddsoffered_, 6, 1);
-  l->addWidget(spn2oddsoffered_, 6, 2);
-  chkoddscalculated_ = box(g, "chkoddscalculated", "Calculated odds >1", false);
-  l->addWidget(chkoddscalculated_, 6, 0);
+  r = row();
+  r->addWidget(chkoddsoffered_);
+  r->addWidget(cmboddsoffered_);
+  r->addWidget(new QLabel("are between", g));
+  r->addWidget(spn1oddsoffered_);
+  r->addWidget(spn2oddsoffered_);
+  r->addStretch(1);
   return g;
 }
 

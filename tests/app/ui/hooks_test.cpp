@@ -1,13 +1,14 @@
-// Every callback by which a page or the navigation reaches the rest of the
-// program is filled once the main window stands: an empty one made an
-// option do nothing (the average captions, the virtual teams' list). The
-// lists beside the host structs name every member, so a new hook that
-// nothing fills fails here.
+// Every callback by which a page, a page's part, a window or the
+// navigation reaches the rest of the program is filled once the main
+// window stands: an empty one made an option do nothing (the average
+// captions, the virtual teams' list). The lists beside the host structs
+// name every member, so a new hook that nothing fills fails here.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -17,15 +18,26 @@
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
 #include "app/ui/shownrows.h"
+#include "app/ui/windows.h"
+#include "advancedgoals/ui/viewspanel.h"
+#include "alerts/ui/testpage.h"
 #include "appui.h"
 #include "goals/ui/goalspage.h"
+#include "live/ui/livewindow.h"
+#include "private/ui/privatehost.h"
+#include "rating/ui/ratingfilterspanel.h"
 #include "rating/ui/ratingpage.h"
 #include "settings/ui/settingspage.h"
 #include "statistics/ui/statisticspage.h"
 #include "tables/ui/tablespage.h"
 #include "ui/gridview.h"
 #include "upcoming/ui/alerts/alertstab.h"
+#include "upcoming/ui/filters/backtesttab.h"
+#include "upcoming/ui/filters/filterstab.h"
+#include "upcoming/ui/filters/sidepanels.h"
+#include "upcoming/ui/highlight/highlightframe.h"
 #include "upcoming/ui/panels/gridactions.h"
+#include "upcoming/ui/panels/lastfivebar.h"
 #include "upcoming/ui/upcomingpage.h"
 #include "upsets/ui/patternfilterspage.h"
 #include "valuerating/ui/valueratingpage.h"
@@ -40,6 +52,22 @@ P& pageOf(MainWindow& w, int number) {
   return *p;
 }
 
+// The hooks of part `P` of a window opened by name, read while it stands;
+// the window is then closed. Empty when it did not open.
+template <class P>
+HookStates hooksInWindow(MainWindow& w, const char* name) {
+  HookStates states;
+  QTimer::singleShot(0, &w, [&w, &states, name] {
+    QWidget* window = w.windows().find(name);
+    if (!window) return;
+    if (const P* part = window->findChild<P*>()) states = hookStates(part->host());
+    window->close();
+  });
+  w.windows().open(name);
+  QApplication::processEvents();
+  return states;
+}
+
 TEST(PageHooks, TheMainWindowFillsEveryHookOfEveryPageHostAndOfTheNavigation) {
   LoadedWindow lw;
   MainWindow& w = lw.window();
@@ -47,13 +75,16 @@ TEST(PageHooks, TheMainWindowFillsEveryHookOfEveryPageHostAndOfTheNavigation) {
   auto* alerts = settings->findChild<upcoming::ui::AlertsTab*>();
   ASSERT_NE(alerts, nullptr);
   auto& up = pageOf<upcoming::ui::UpcomingPage>(w, PageFrame::Upcoming);
+  auto& ratingPage = pageOf<rating::ui::RatingPage>(w, PageFrame::Rating);
+  ASSERT_TRUE(up.advancedPanel() && up.scopePanel() && up.filtersTab() && up.backtestTab() && up.highlightFrame() &&
+              up.lastFive() && ratingPage.filtersPanel());
   const std::vector<std::pair<std::string, HookStates>> hosts = {
       {"PageHooks", hookStates(w.navigation().hooks())},
       {"FrameControls", w.navigation().controls()->hookStates()},
       {"TablesPageHost", hookStates(pageOf<tables::ui::TablesPage>(w, PageFrame::Tables).host())},
       {"GoalsPageHost", hookStates(pageOf<goals::ui::GoalsPage>(w, PageFrame::Goals).host())},
       {"StatisticsPageHost", hookStates(pageOf<statistics::ui::StatisticsPage>(w, PageFrame::Stat).host())},
-      {"RatingPageHost", hookStates(pageOf<rating::ui::RatingPage>(w, PageFrame::Rating).host())},
+      {"RatingPageHost", hookStates(ratingPage.host())},
       {"ValueRatingPageHost", hookStates(pageOf<valuerating::ui::ValueRatingPage>(w, PageFrame::RatingV).host())},
       {"PatternFiltersPageHost", hookStates(pageOf<upsets::ui::PatternFiltersPage>(w, PageFrame::Filters).host())},
       {"SettingsPageHost", hookStates(settings->host())},
@@ -61,6 +92,20 @@ TEST(PageHooks, TheMainWindowFillsEveryHookOfEveryPageHostAndOfTheNavigation) {
       {"UpcomingPage", up.hookStates()},
       {"GridHost", hookStates(up.gridActions().host())},
       {"AgsHost", advancedgoals::hookStates(agsHost(w))},
+      // The hosts a page gives its own parts.
+      {"SidePanelsHost (advanced)", hookStates(up.advancedPanel()->host())},
+      {"SidePanelsHost (scope)", hookStates(up.scopePanel()->host())},
+      {"FiltersHost", hookStates(up.filtersTab()->host())},
+      {"HighlightHost", hookStates(up.highlightFrame()->host())},
+      {"BacktestHost", hookStates(up.backtestTab()->host())},
+      {"LastFiveHost", hookStates(up.lastFive()->host())},
+      {"RatingFiltersHost", hookStates(ratingPage.filtersPanel()->host())},
+      // The windows' hosts: those the main window fills, and those a window
+      // gives its own parts.
+      {"PrivateHost", hookStates(privateHostOf(w))},
+      {"LiveWindowHost", hookStates(liveWindowHostOf(w))},
+      {"ViewsHost", hooksInWindow<advancedgoals::ui::ViewsPanel>(w, "frmgoalsadv")},
+      {"TestHost", hooksInWindow<alerts::ui::TestPage>(w, "frmearlyalert")},
   };
   std::vector<std::string> empty;
   for (const auto& [host, states] : hosts) {

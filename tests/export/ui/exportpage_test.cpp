@@ -282,12 +282,16 @@ TEST(DataExportPageLook, ThePageAndBothChoosersAtBothScreenSizes) {
     auto* scroll = page->findChild<QScrollArea*>();
     ASSERT_TRUE(scroll);
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    // The choices scroll; the options and the export buttons stand beside
+    // them on the page.
     for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
       if (!b->isVisibleTo(page)) continue;
       EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->objectName().toStdString();
-      const QRect r(b->mapTo(scroll->widget(), QPoint(0, 0)), b->size());
-      EXPECT_TRUE(scroll->widget()->rect().contains(r)) << b->objectName().toStdString();
+      QWidget* within = scroll->widget()->isAncestorOf(b) ? scroll->widget() : page;
+      const QRect r(b->mapTo(within, QPoint(0, 0)), b->size());
+      EXPECT_TRUE(within->rect().contains(r)) << b->objectName().toStdString();
     }
+    EXPECT_FALSE(scroll->isAncestorOf(page->findChild<QPushButton*>("cmdexport")));
     zelkor::testing::keepPicture(program.window->grab(), "export-page-" + wide + ".png");
 
     for (const FieldChooser::Kind kind : {FieldChooser::Kind::Upcoming, FieldChooser::Kind::Ratingv}) {

@@ -405,7 +405,7 @@ TEST_F(PrivateFilterFrame, HeadToHeadHandsTheCurrentGameBack) {
 }
 
 TEST_F(PrivateFilterFrame, TheMainWindowFillsEveryHostHook) {
-  EXPECT_TRUE(app::privateHostOf(*program.window).missingHooks().empty());
+  for (const HookState& h : hookStates(app::privateHostOf(*program.window))) EXPECT_TRUE(h.filled) << h.name;
   // Its head-to-head selection is the private screens' jump.
   app::privateHostOf(*program.window).selectHeadToHead({"2501000001", "25001", "25002"});
   const ProgramState& s = ctx().state();

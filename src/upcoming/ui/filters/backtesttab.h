@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/context.h"
+#include "platform/hookstates.h"
 #include "upcoming/filters/backtest.h"
 
 class QSpinBox;
@@ -28,11 +29,19 @@ struct BacktestHost {
   std::function<const std::vector<int>&()> shown;     // the rows the list's filter shows
 };
 
+// Every callback, which the upcoming page fills (platform/hookstates.h).
+inline HookStates hookStates(const BacktestHost& h) {
+  const auto& [list, shown] = h;
+  return {ZK_HOOK(list), ZK_HOOK(shown)};
+}
+
 class BacktestTab : public QWidget {
   Q_OBJECT
 
  public:
   BacktestTab(Context& ctx, BacktestHost host, QWidget* parent = nullptr);
+  // What the page gave, for the main window's test.
+  const BacktestHost& host() const { return host_; }
 
   // "Calculate" (`cmdapply`).
   void calculate();

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "data/context.h"
+#include "platform/hookstates.h"
 #include "upcoming/filters/filterslots.h"
 #include "upcoming/filters/filterterms.h"
 
@@ -38,6 +39,12 @@ struct FiltersHost {
   // every tab's term.
   std::function<const std::vector<int>&()> shown;
 };
+
+// Every callback, which the upcoming page fills (platform/hookstates.h).
+inline HookStates hookStates(const FiltersHost& h) {
+  const auto& [list, install, shown] = h;
+  return {ZK_HOOK(list), ZK_HOOK(install), ZK_HOOK(shown)};
+}
 
 // A tab bar that shows chosen tabs in bold (a tab caption with a count).
 class BoldTabBar : public QTabBar {
@@ -60,6 +67,8 @@ class FiltersTab : public QWidget {
 
  public:
   FiltersTab(Context& ctx, FiltersHost host, QWidget* parent = nullptr);
+  // What the page gave, for the main window's test.
+  const FiltersHost& host() const { return host_; }
 
   // `cmdapply` and `cmdreset` of one tab, "Reset all filters".
   void apply(FilterTab tab);

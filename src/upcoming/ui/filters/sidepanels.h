@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "data/context.h"
+#include "platform/hookstates.h"
 #include "upcoming/controls.h"
 #include "upcoming/grid/restore.h"
 #include "upcoming/listfilter.h"
@@ -41,6 +42,16 @@ struct SidePanelsHost {
   std::function<bool()> periodChanged;   // `optzile`'s change; true: run automatically
 };
 
+// Every callback, which the upcoming page fills (platform/hookstates.h).
+inline HookStates hookStates(const SidePanelsHost& h) {
+  const auto& [list, filter, currentRecord, showRows, run, myAlerts, openSettings, chosenMatch, advancedStatsColumn,
+               periodChanged] = h;
+  return {ZK_HOOK(list),         ZK_HOOK(filter),       ZK_HOOK(currentRecord),
+          ZK_HOOK(showRows),     ZK_HOOK(run),          ZK_HOOK(myAlerts),
+          ZK_HOOK(openSettings), ZK_HOOK(chosenMatch),  ZK_HOOK(advancedStatsColumn),
+          ZK_HOOK(periodChanged)};
+}
+
 // A list whose items are rebuilt each time it takes the focus or opens.
 class RebuiltCombo : public QComboBox {
  public:
@@ -55,6 +66,8 @@ class AdvancedPanel : public QFrame {
   Q_OBJECT
  public:
   AdvancedPanel(Context& ctx, PageControls& controls, SidePanelsHost host, QWidget* parent = nullptr);
+  // What the page gave, for the main window's test.
+  const SidePanelsHost& host() const { return host_; }
   void registerRestore(RestoreTargets& targets);
   // After a run: the show list on "All games" without filtering, enabled
   // while a side was applied.
@@ -97,6 +110,8 @@ class ScopePanel : public QFrame {
   Q_OBJECT
  public:
   ScopePanel(Context& ctx, PageControls& controls, SidePanelsHost host, QWidget* parent = nullptr);
+  // What the page gave, for the main window's test.
+  const SidePanelsHost& host() const { return host_; }
   void registerRestore(RestoreTargets& targets);
   // The lists rebuilt from the current names; the chosen items stay.
   void rebuildLists();

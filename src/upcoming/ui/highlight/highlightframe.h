@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "data/context.h"
+#include "platform/hookstates.h"
 #include "upcoming/engine.h"
 #include "upcoming/highlight/highlight.h"
 #include "upcoming/listfilter.h"
@@ -38,6 +39,13 @@ struct HighlightHost {
   std::function<void()> firstRowRepaint;       // the first shown game current, the grid painted again
   std::function<void(bool home, bool on)> avgColumn;  // "Avg" on "C1": the "%avg" column shown or hidden
 };
+
+// Every callback, which the upcoming page fills (platform/hookstates.h).
+inline HookStates hookStates(const HighlightHost& h) {
+  const auto& [list, filter, applyPageFilters, alerts, firstRowRepaint, avgColumn] = h;
+  return {ZK_HOOK(list),   ZK_HOOK(filter),          ZK_HOOK(applyPageFilters),
+          ZK_HOOK(alerts), ZK_HOOK(firstRowRepaint), ZK_HOOK(avgColumn)};
+}
 
 // A limit of a custom tab: -1000 to 1000 with two decimals; a typed value
 // outside is held to the range instead of refused.
@@ -73,6 +81,8 @@ class HighlightFrame : public QTabWidget {
 
  public:
   HighlightFrame(Context& ctx, HighlightHost host, QWidget* parent = nullptr);
+  // What the page gave, for the main window's test.
+  const HighlightHost& host() const { return host_; }
 
   // ---- the criteria tabs (k 1-5) ----
   // The switch's change: the flag of column k of a side set on every game.

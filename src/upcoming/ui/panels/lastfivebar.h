@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/context.h"
+#include "platform/hookstates.h"
 #include "ui/spinbox.h"
 #include "upcoming/panels/lastfive.h"
 
@@ -30,11 +31,19 @@ struct LastFiveHost {
   std::function<std::string()> openCustom;
 };
 
+// Every callback, which the upcoming page fills (platform/hookstates.h).
+inline HookStates hookStates(const LastFiveHost& h) {
+  const auto& [shown, showColumns, rebind, rangeOptions, openCustom] = h;
+  return {ZK_HOOK(shown), ZK_HOOK(showColumns), ZK_HOOK(rebind), ZK_HOOK(rangeOptions), ZK_HOOK(openCustom)};
+}
+
 class LastFiveBar : public QWidget {
   Q_OBJECT
 
  public:
   LastFiveBar(Context& ctx, LastFiveHost host, QWidget* parent = nullptr);
+  // What the page gave, for the main window's test.
+  const LastFiveHost& host() const { return host_; }
 
   // The kind list's change: recompute for the entry shown.
   void recompute();

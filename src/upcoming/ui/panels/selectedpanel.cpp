@@ -63,17 +63,19 @@ SelectedPanel::SelectedPanel(QWidget* parent) : QFrame(parent) {
   grid->addWidget(spndifferenceform_, 1, 3);
   grid->addWidget(lblform_, 1, 4);
   grid->addWidget(chkselected_, 2, 0, 1, 2);
-  grid->addWidget(refresh_, 2, 2, 1, 2);
-  // The similar-games export of every listed game, with these windows.
+  grid->addWidget(refresh_, 2, 2, 1, 3);
+  // The similar-games export of every listed game, with these windows, on
+  // a row of its own: the tab stays as narrow as its figures beside the
+  // league tree at 1366 pixels.
   cmdexportkuvret_ = new QPushButton("Calculate and export all games ");
   cmdexportkuvret_->setObjectName("cmdexportkuvret");
-  grid->addWidget(cmdexportkuvret_, 2, 4, Qt::AlignLeft);
+  grid->addWidget(cmdexportkuvret_, 3, 0, 1, 5, Qt::AlignLeft);
   const char* captions[] = {"Validated games:", "Home win:", "Draws:", "Away win:", "Over 2.5:", "Under 2.5:"};
   for (int k = 0; k < 6; ++k) {
-    grid->addWidget(new QLabel(captions[k]), 3 + k, 0);
-    grid->addWidget(k == 0 ? lbltotalgames_ : markets_[size_t(k - 1)], 3 + k, 1, 1, 4);
+    grid->addWidget(new QLabel(captions[k]), 4 + k, 0);
+    grid->addWidget(k == 0 ? lbltotalgames_ : markets_[size_t(k - 1)], 4 + k, 1, 1, 4);
   }
-  grid->setRowStretch(9, 1);
+  grid->setRowStretch(10, 1);
   grid->setColumnStretch(4, 1);
 
   auto run = [this] {
