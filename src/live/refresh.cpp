@@ -206,14 +206,21 @@ double valuePercent(double live, double calculated) {
 LiveRefresh::LiveRefresh(Context& ctx, LiveEngine& engine, const LivePanel& panel, bool beepOnGoal)
     : ctx_(ctx), engine_(engine), panel_(panel), stats_(panel.stats()), beep_(beepOnGoal) {}
 
+bool LiveRefresh::buildList() {
+  ProgramState::Live& v = ctx_.state().live;
+  bool listed = true;
+  if (v.vpgamestoday) listed = engine_.buildTodayList(ctx_, LiveListOptions::of(ctx_, panel_.cmbtara, v.vpdate)).built;
+  engine_.history().update(ctx_.tables().at(zelkor::slot::meciuri));
+  listed_ = listed;
+  return listed;
+}
+
 bool LiveRefresh::begin() {
+  const bool listed = listed_ ? *listed_ : buildList();
   ProgramState::Live& v = ctx_.state().live;
   mode_ = v.vpcurrentdate < 0 ? -1 : v.vpcurrentdate > 0 ? 1 : 0;
   zone_ = ctx_.state().display.vptimezone;
-  bool listed = true;
-  if (v.vpgamestoday) listed = engine_.buildTodayList(ctx_, LiveListOptions::of(ctx_, panel_.cmbtara, v.vpdate)).built;
   Table& games = ctx_.tables().at(slot::meciurilive);
-  engine_.history().update(ctx_.tables().at(zelkor::slot::meciuri));
   if (const std::optional<LiveFormRules> rules = storedFormRules(ctx_.settings())) {
     redHome_ = rules->home.redCards == 1;
     redAway_ = rules->away.redCards == 1;
@@ -225,15 +232,15 @@ bool LiveRefresh::begin() {
   oddslive.forEach([&](int r) { odds_.emplace(trimmed(oddslive.raw(oc, r)), r); });
   captions_ = captionsOf(panel_);
   if (mode_ != 0) scores_ = listScores(games, mode_, panel_.spnmindate, panel_.spnscor1date, panel_.spnscor2date);
-  const LiveFields f(games);
-  games.forEach([&](int r) { games.setNum(f.goal, r, 0); });
-  writeTeamTexts(games, f, panel_.chklocul == 1, panel_.chkelo == 1);
   counts_ = {};
   return listed;
 }
 
 LiveRefreshCounts LiveRefresh::compute(const std::function<bool()>& stop, const std::function<void(int)>& bar) {
   Table& games = ctx_.tables().at(slot::meciurilive);
+  const LiveFields f(games);
+  games.forEach([&](int r) { games.setNum(f.goal, r, 0); });
+  writeTeamTexts(games, f, panel_.chklocul == 1, panel_.chkelo == 1);
   const std::vector<int> rows = games.rows();
   counts_.rows = int(rows.size());
   for (int r : rows) {

@@ -5,10 +5,14 @@
 // and the second on a worker thread.
 //
 //   live::LiveRefresh r(ctx, engine, panel, beep);
-//   r.begin();                                  // list rebuilt when asked, `goal` 0, team texts
+//   r.buildList();                              // list rebuilt when asked, the history
+//   r.begin();                                  // red-card checks, live odds, captions
 //   r.useScores(live::readLiveScores(files, path));   // current date: the downloaded file (or none)
-//   r.compute(stop, bar);                       // per game; `stop` is Esc before each row
+//   r.compute(stop, bar);                       // `goal` 0, team texts, then per game; `stop` is Esc before each row
 //   r.finish();                                 // sort, collection, the next interval
+//
+// Until compute() the rows keep what the last refresh wrote, so a grid
+// may go on showing them while the live scores download.
 //
 // What a refresh writes on a game, in order: live odds and red cards from
 // `oddslive` (current date only), both ratings moved 5 points a form
@@ -117,9 +121,12 @@ class LiveRefresh {
  public:
   LiveRefresh(Context& ctx, LiveEngine& engine, const LivePanel& panel, bool beepOnGoal);
 
-  // The list rebuilt when `vpgamestoday` is set (false: the build failed
-  // and said so), the red-card checks, the live odds (current date), the
-  // captions, `goal` 0 and the team texts.
+  // The list rebuilt when `vpgamestoday` is set and the history brought
+  // up to the match table (false: the build failed and said so).
+  bool buildList();
+  // buildList() unless it ran, then the red-card checks, the live odds
+  // (current date), the captions and another date's scores. The rows are
+  // not written.
   bool begin();
   const LiveCaptions& captions() const { return captions_; }
   bool currentDate() const { return mode_ == 0; }
@@ -128,8 +135,9 @@ class LiveRefresh {
   // (nullopt: none usable), the list's otherwise (made by begin()).
   void useScores(std::optional<LiveScores> scores) { scores_ = std::move(scores); }
 
-  // Every row in table order; `stop()` before each row ends the loop
-  // (the rows done keep their values), `bar(rec)` after each.
+  // `goal` 0 and the team texts on every row, then every row in table
+  // order; `stop()` before each row ends the loop (the rows done keep
+  // their values), `bar(rec)` after each.
   LiveRefreshCounts compute(const std::function<bool()>& stop, const std::function<void(int)>& bar);
   // One row (for tests and the loop).
   void refreshRow(int rec);
@@ -146,6 +154,7 @@ class LiveRefresh {
   bool beep_;
   int mode_ = 0;
   int zone_ = 13;
+  std::optional<bool> listed_;
   bool redHome_ = false, redAway_ = false;
   std::unordered_map<std::string, int> odds_;  // oddslive record by code
   std::optional<LiveScores> scores_;

@@ -36,9 +36,19 @@ bool LiveRefreshRunner::run() {
   try {
     keptGame_ = view_.currentGame();
     startMs_ = ctx_.clock().milliseconds();
-    view_.unbindGrid();
     view_.showRefreshing(true);
     refresh_.emplace(ctx_, engine_, view_.panel(), view_.beepOnGoal());
+    // The grid keeps the rows it shows until the games are computed; only
+    // a new list is not the grid's to keep, and it is shown at once.
+    if (ctx_.state().live.vpgamestoday) {
+      view_.unbindGrid();
+      refresh_->buildList();
+      rebind(keptGame_);
+    } else {
+      refresh_->buildList();
+    }
+    // The refresh is timed from here: the list and the history are not its.
+    startMs_ = ctx_.clock().milliseconds();
     refresh_->begin();
     view_.showCaptions(refresh_->captions());
   } catch (const std::exception&) {
@@ -121,6 +131,7 @@ void LiveRefreshRunner::downloaded(bool ok) {
 void LiveRefreshRunner::compute() {
   bool failed = false;
   try {
+    view_.unbindGrid();
     const int rows = ctx_.tables().at(slot::meciurilive).count();
     view_.barBegin(rows + 1);
     struct BarEnd {
