@@ -309,12 +309,16 @@ void LiveRefresh::refreshRow(int rec) {
   // goes on.
   auto isScore = [](int v) { return v >= 0 && v <= 99; };
   if (!isScore(s.s1) || !isScore(s.s2) || !isScore(s.p1) || !isScore(s.p2)) return;
+  // A goal the same state reported before is a game in play: no green row,
+  // no beep.
+  const bool goalState = st.goal == 1;
+  const bool goal = engine_.newGoal(code, goalState, s.s1, s.s2);
   try {
     games.updateRecord(rec, [&](Table& row, int r) {
       row.setStr(f.state, r, st.shown);
       row.setNum(f.minut, r, minute);
       row.setNum(f.sortgames, r, st.key);
-      row.setNum(f.goal, r, st.goal);
+      row.setNum(f.goal, r, goalState && !goal ? 2 : st.goal);
       row.setNum(f.scor1, r, s.s1);
       row.setNum(f.scor2, r, s.s2);
       row.setNum(f.scorp1, r, s.p1);
@@ -324,7 +328,8 @@ void LiveRefresh::refreshRow(int rec) {
   } catch (const Failure&) {
     return;
   }
-  if (st.goal == 1 && beep_) ctx_.sound().beep(kGoalTone, kGoalToneMs);
+  engine_.noteReading(code, goalState, s.s1, s.s2);
+  if (goal && beep_) ctx_.sound().beep(kGoalTone, kGoalToneMs);
   games.setFlag(f.selectat1, rec, st.recomputed);
 
   LiveGameFigures figures;

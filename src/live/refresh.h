@@ -24,8 +24,10 @@
 // (a score outside 0-99, a state, minute or key too wide for its field):
 // the live-score fields are checked and written as one record write
 // before the game's figures, so one odd row never ends a refresh nor
-// leaves a half-written game. Sounds: the goal beep (1500 Hz, 300 ms)
-// while "Beep on goal" is set; the alert (1500, 800, 1500, 800, 1500 Hz,
+// leaves a half-written game. A goal is a goal once (LiveEngine::newGoal):
+// the same state read again marks its row in play, not green. Sounds: the
+// goal beep (1500 Hz, 300 ms) for a new goal while "Beep on goal" is set;
+// the alert (1500, 800, 1500, 800, 1500 Hz,
 // 100 ms each) for a marked game whose value flag turned from 0 to above 0.
 
 #include <array>

@@ -110,6 +110,36 @@ TEST_F(LiveRefreshEngine, AGameMissingFromTheFileKeepsItsValues) {
   EXPECT_EQ(sound.tones.size(), 1u);
 }
 
+TEST_F(LiveRefreshEngine, AGoalIsToldOnceThoughTheSameStateIsReadAgain) {
+  beep = true;
+  struct Step {
+    const char* name;
+    LiveScore read;
+    bool rebuild;
+    int goal;  // the row's mark
+    size_t beeps;
+  };
+  const std::vector<Step> steps = {
+      {"in play", {"30'", 0, 0, 0, 0}, true, 2, 0},
+      {"the goal", {"35 Goal", 1, 0, 0, 0}, false, 1, 1},
+      {"the same file again", {"35 Goal", 1, 0, 0, 0}, false, 2, 1},
+      {"again after the list's rebuild", {"35 Goal", 1, 0, 0, 0}, true, 2, 1},
+      {"the state kept a minute on", {"36 Goal", 1, 0, 0, 0}, false, 2, 1},
+      {"a second goal under it", {"36 Goal", 2, 0, 1, 0}, false, 1, 2},
+      {"in play", {"40'", 2, 0, 1, 0}, false, 2, 2},
+      {"a goal at the same score", {"41 Goal", 2, 0, 1, 0}, false, 1, 3},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    scores[code] = step.read;
+    ctx().state().live.vpgamestoday = step.rebuild;
+    refresh();
+    EXPECT_EQ(cell("state"), step.read.state);
+    EXPECT_EQ(num("goal"), step.goal);
+    EXPECT_EQ(sound.tones.size(), step.beeps);
+  }
+}
+
 TEST_F(LiveRefreshEngine, AnOddRowOfTheFileLeavesItsGameAsItWasAndEveryOtherIsRefreshed) {
   using zelkor::testing::LiveLine;
   // Each row the list cannot take, between good ones, in the list's order.
