@@ -83,6 +83,45 @@ LiveScoresRead readLiveScores(Files& files, const Path& file) {
   return read;
 }
 
+Path liveScoresTimeFile(const Path& file) { return Path(file).replace_extension(".time"); }
+
+void noteLiveScoresTime(Files& files, const Path& file, DateTime when) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%s %02d:%02d:%02d\n", when.date.toDbf().c_str(), when.hour(), when.minute(),
+                when.second());
+  files.writeAll(liveScoresTimeFile(file), buf);
+}
+
+std::optional<DateTime> liveScoresTime(Files& files, const Path& file) {
+  try {
+    const Path at = liveScoresTimeFile(file);
+    if (!files.exists(at) || files.open(at, Access::Read)->size() > 64) return std::nullopt;
+    std::string line = files.readAll(at);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    int h = 0, m = 0, sec = 0;
+    char tail = 0;
+    if (line.size() != 17 || line[8] != ' ' ||
+        std::sscanf(line.c_str() + 9, "%2d:%2d:%2d%c", &h, &m, &sec, &tail) != 3 || h > 23 || m > 59 || sec > 59 ||
+        h < 0 || m < 0 || sec < 0)
+      return std::nullopt;
+    const Date d = Date::fromDbf(line.substr(0, 8));
+    if (d.empty()) return std::nullopt;
+    return DateTime{d, ((h * 60 + m) * 60 + sec) * 1000};
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::string notUpdatedText(const std::optional<DateTime>& since, Date today) {
+  std::string out(kLiveNotUpdated);
+  if (!since) return out;
+  char hhmm[8];
+  std::snprintf(hhmm, sizeof hhmm, "%02d:%02d", since->hour() % 24, since->minute());
+  out += " since ";
+  if (since->date < today) out += since->date.toDmy() + " ";
+  return out + hhmm;
+}
+
 LiveScores listScores(const Table& games, int mode, int minute, int score1, int score2) {
   const LiveFields f(games);
   LiveScores out;

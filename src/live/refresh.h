@@ -79,6 +79,16 @@ struct LiveScoresRead {
 // not 0-99 for one without a live score).
 inline constexpr int kNoScore = -1;
 LiveScoresRead readLiveScores(Files& files, const Path& file);
+// The time of the last good download of the live-score file, kept beside
+// it ("liveupdate.time" beside "liveupdate.dbf", "YYYYMMDD hh:mm:ss"), so
+// that a window opened later still says since when its scores stand.
+// None when it was never noted or does not read.
+Path liveScoresTimeFile(const Path& file);
+void noteLiveScoresTime(Files& files, const Path& file, DateTime when);
+std::optional<DateTime> liveScoresTime(Files& files, const Path& file);
+// "Live scores not updated", and " since hh:mm" when the time is known
+// (" since dd/mm/yyyy hh:mm" when it is of a day before `today`).
+std::string notUpdatedText(const std::optional<DateTime>& since, Date today);
 // Another date's scores from the list: replay (`vpcurrentdate` -1) the
 // goals of minutes 1 to m and half time by m <= 45; what-if (1) the two
 // spinners, half time 0. Every state the minute right-aligned in two.

@@ -21,7 +21,8 @@
 // told once ("Something happened. Please restart the live module.") and
 // switches auto refresh off. The download is tried twice at most; when it
 // fails, the last good file (or none) is used and `lblupdatefail` reads
-// "Live scores not updated since hh:mm" until a download succeeds; a file
+// "Live scores not updated since hh:mm" until a download succeeds (the
+// time kept beside the file, so a window opened again says it too); a file
 // of more than 20,000 games is read to its 20,000th, and the label reads
 // "Live scores: only the first 20,000 games were read.".
 
@@ -130,7 +131,6 @@ class LiveRefreshRunner : public QObject {
   std::optional<LiveRefresh> refresh_;
   std::string keptGame_;
   int64_t startMs_ = 0;
-  std::optional<DateTime> lastGood_;  // the last successful download
   LiveRefreshCounts counts_;
   int64_t interval_ = 0;
 };

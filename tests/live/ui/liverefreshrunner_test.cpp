@@ -267,6 +267,13 @@ TEST_F(LiveDownload, AStoppedServerIsTriedTwiceThenTheLastGoodFileIsUsed) {
   EXPECT_EQ(column("state"), std::vector<std::string>({"", "35'"}));
   EXPECT_EQ(view.timer, 3000);
   noSecretShown();
+  // The window opened again knows the time too: it is kept with the file.
+  FakeView again;
+  LiveRefreshRunner reopened(ctx(), engine, again);
+  reopened.setTransferBounds(shortBounds(), 1024);
+  ASSERT_TRUE(reopened.run());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !reopened.running(); }, 20000));
+  EXPECT_EQ(again.fail, "Live scores not updated since 12:00");
 }
 
 TEST_F(LiveDownload, AFileOfOtherFieldsIsRefusedAndTheOldKept) {
