@@ -15,6 +15,8 @@ namespace zelkor::ui {
 
 namespace {
 
+constexpr int64_t kEndSlackUs = 1000;
+
 class AudioToneSink : public ToneSink {
  public:
   AudioToneSink(const QAudioDevice& device, const QAudioFormat& format) : sink_(device, format) {}
@@ -100,7 +102,8 @@ struct QtSound::Device {
     const int64_t played = sink->processedUs() - startUs;
     ++polls;
     if (state != ToneSink::State::Stopped) {
-      if (played < toneUs) {
+      // Within a sample's rounding of the end, which is the fade's silence.
+      if (played + kEndSlackUs < toneUs) {
         // Idle with the time standing: nothing more will be heard. A sink
         // that never gets anywhere ends too, or every later tone would wait.
         still = state == ToneSink::State::Idle && played == lastUs ? still + 1 : 0;

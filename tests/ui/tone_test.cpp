@@ -44,6 +44,7 @@ struct SinkLog {
   struct Tone {
     int crossings = 0;
     int64_t lengthUs = 0, heardUs = 0;
+    int stillLooks = 0;  // looks at the sink that found no more heard
   };
   std::vector<Tone> stopped;  // in the order the tones were stopped
   int made = 0, open = 0, mostOpen = 0;
@@ -76,6 +77,7 @@ class FakeSink : public ToneSink {
     if (state_ != State::Stopped) {
       int64_t heard = std::min(tone_.lengthUs, tone_.heardUs + log_.stepUs);
       if (log_.standUs >= 0) heard = std::min(heard, log_.standUs);
+      if (heard == tone_.heardUs) ++tone_.stillLooks;
       tone_.heardUs = heard;
     }
     return state_;
@@ -136,6 +138,13 @@ TEST(ToneSound, ASinkWhoseTimeStandsStillEndsItsToneAndTheNextPlays) {
   ASSERT_EQ(log.stopped.size(), 2u);
   EXPECT_EQ(log.stopped[0].heardUs, 135000);
   EXPECT_EQ(log.stopped[1].heardUs, 100000);
+  // A time a microsecond short of the end is the end: no wait for the guard.
+  log = {};
+  log.standUs = 299999;
+  sound.beep(1500, 300);
+  ASSERT_TRUE(quiet(sound));
+  ASSERT_EQ(log.stopped.size(), 1u);
+  EXPECT_LT(log.stopped[0].stillLooks, QtSound::kStillPolls);
 }
 
 TEST(ToneSound, NoOutputFallsBackToTheBeepAndGoesOn) {
