@@ -66,6 +66,9 @@
 // The build writes `meciurilive` and the live variables only, never the
 // match table, My games or a file.
 
+#include <string>
+#include <unordered_map>
+
 #include "data/context.h"
 #include "football/matchindex.h"
 #include "live/forms.h"
@@ -96,10 +99,25 @@ class LiveEngine {
   LiveHistory& history() { return history_; }
   football::MatchIndex& index() { return index_; }
 
+  // Whether a game's live state brings a goal not told yet. The server's
+  // file reports a goal for as long as it keeps the state, and the same
+  // file is read again at every refresh while downloads fail and after
+  // every rebuild of the list; a goal is told once: when the game's state
+  // turns to a goal, or its score changes under one. The refresh notes
+  // each reading it wrote, so this lasts as long as the engine, through
+  // rebuilds of the list.
+  bool newGoal(const std::string& code, bool goalState, int s1, int s2) const;
+  void noteReading(const std::string& code, bool goalState, int s1, int s2);
+
  private:
   void fillRows(Context& ctx, Table& games, const std::unordered_map<std::string, std::string>& labels);
+  struct Reading {
+    bool goal = false;
+    int s1 = 0, s2 = 0;
+  };
   football::MatchIndex index_;
   LiveHistory history_;
+  std::unordered_map<std::string, Reading> readings_;  // the last live state of each game, by code
 };
 
 }  // namespace zelkor::live

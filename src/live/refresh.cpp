@@ -83,6 +83,45 @@ LiveScoresRead readLiveScores(Files& files, const Path& file) {
   return read;
 }
 
+Path liveScoresTimeFile(const Path& file) { return Path(file).replace_extension(".time"); }
+
+void noteLiveScoresTime(Files& files, const Path& file, DateTime when) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%s %02d:%02d:%02d\n", when.date.toDbf().c_str(), when.hour(), when.minute(),
+                when.second());
+  files.writeAll(liveScoresTimeFile(file), buf);
+}
+
+std::optional<DateTime> liveScoresTime(Files& files, const Path& file) {
+  try {
+    const Path at = liveScoresTimeFile(file);
+    if (!files.exists(at) || files.open(at, Access::Read)->size() > 64) return std::nullopt;
+    std::string line = files.readAll(at);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    int h = 0, m = 0, sec = 0;
+    char tail = 0;
+    if (line.size() != 17 || line[8] != ' ' ||
+        std::sscanf(line.c_str() + 9, "%2d:%2d:%2d%c", &h, &m, &sec, &tail) != 3 || h > 23 || m > 59 || sec > 59 ||
+        h < 0 || m < 0 || sec < 0)
+      return std::nullopt;
+    const Date d = Date::fromDbf(line.substr(0, 8));
+    if (d.empty()) return std::nullopt;
+    return DateTime{d, ((h * 60 + m) * 60 + sec) * 1000};
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::string notUpdatedText(const std::optional<DateTime>& since, Date today) {
+  std::string out(kLiveNotUpdated);
+  if (!since) return out;
+  char hhmm[8];
+  std::snprintf(hhmm, sizeof hhmm, "%02d:%02d", since->hour() % 24, since->minute());
+  out += " since ";
+  if (since->date < today) out += since->date.toDmy() + " ";
+  return out + hhmm;
+}
+
 LiveScores listScores(const Table& games, int mode, int minute, int score1, int score2) {
   const LiveFields f(games);
   LiveScores out;
@@ -206,14 +245,21 @@ double valuePercent(double live, double calculated) {
 LiveRefresh::LiveRefresh(Context& ctx, LiveEngine& engine, const LivePanel& panel, bool beepOnGoal)
     : ctx_(ctx), engine_(engine), panel_(panel), stats_(panel.stats()), beep_(beepOnGoal) {}
 
+bool LiveRefresh::buildList() {
+  ProgramState::Live& v = ctx_.state().live;
+  bool listed = true;
+  if (v.vpgamestoday) listed = engine_.buildTodayList(ctx_, LiveListOptions::of(ctx_, panel_.cmbtara, v.vpdate)).built;
+  engine_.history().update(ctx_.tables().at(zelkor::slot::meciuri));
+  listed_ = listed;
+  return listed;
+}
+
 bool LiveRefresh::begin() {
+  const bool listed = listed_ ? *listed_ : buildList();
   ProgramState::Live& v = ctx_.state().live;
   mode_ = v.vpcurrentdate < 0 ? -1 : v.vpcurrentdate > 0 ? 1 : 0;
   zone_ = ctx_.state().display.vptimezone;
-  bool listed = true;
-  if (v.vpgamestoday) listed = engine_.buildTodayList(ctx_, LiveListOptions::of(ctx_, panel_.cmbtara, v.vpdate)).built;
   Table& games = ctx_.tables().at(slot::meciurilive);
-  engine_.history().update(ctx_.tables().at(zelkor::slot::meciuri));
   if (const std::optional<LiveFormRules> rules = storedFormRules(ctx_.settings())) {
     redHome_ = rules->home.redCards == 1;
     redAway_ = rules->away.redCards == 1;
@@ -225,15 +271,15 @@ bool LiveRefresh::begin() {
   oddslive.forEach([&](int r) { odds_.emplace(trimmed(oddslive.raw(oc, r)), r); });
   captions_ = captionsOf(panel_);
   if (mode_ != 0) scores_ = listScores(games, mode_, panel_.spnmindate, panel_.spnscor1date, panel_.spnscor2date);
-  const LiveFields f(games);
-  games.forEach([&](int r) { games.setNum(f.goal, r, 0); });
-  writeTeamTexts(games, f, panel_.chklocul == 1, panel_.chkelo == 1);
   counts_ = {};
   return listed;
 }
 
 LiveRefreshCounts LiveRefresh::compute(const std::function<bool()>& stop, const std::function<void(int)>& bar) {
   Table& games = ctx_.tables().at(slot::meciurilive);
+  const LiveFields f(games);
+  games.forEach([&](int r) { games.setNum(f.goal, r, 0); });
+  writeTeamTexts(games, f, panel_.chklocul == 1, panel_.chkelo == 1);
   const std::vector<int> rows = games.rows();
   counts_.rows = int(rows.size());
   for (int r : rows) {
@@ -302,12 +348,16 @@ void LiveRefresh::refreshRow(int rec) {
   // goes on.
   auto isScore = [](int v) { return v >= 0 && v <= 99; };
   if (!isScore(s.s1) || !isScore(s.s2) || !isScore(s.p1) || !isScore(s.p2)) return;
+  // A goal the same state reported before is a game in play: no green row,
+  // no beep.
+  const bool goalState = st.goal == 1;
+  const bool goal = engine_.newGoal(code, goalState, s.s1, s.s2);
   try {
     games.updateRecord(rec, [&](Table& row, int r) {
       row.setStr(f.state, r, st.shown);
       row.setNum(f.minut, r, minute);
       row.setNum(f.sortgames, r, st.key);
-      row.setNum(f.goal, r, st.goal);
+      row.setNum(f.goal, r, goalState && !goal ? 2 : st.goal);
       row.setNum(f.scor1, r, s.s1);
       row.setNum(f.scor2, r, s.s2);
       row.setNum(f.scorp1, r, s.p1);
@@ -317,7 +367,8 @@ void LiveRefresh::refreshRow(int rec) {
   } catch (const Failure&) {
     return;
   }
-  if (st.goal == 1 && beep_) ctx_.sound().beep(kGoalTone, kGoalToneMs);
+  engine_.noteReading(code, goalState, s.s1, s.s2);
+  if (goal && beep_) ctx_.sound().beep(kGoalTone, kGoalToneMs);
   games.setFlag(f.selectat1, rec, st.recomputed);
 
   LiveGameFigures figures;

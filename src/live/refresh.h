@@ -5,10 +5,14 @@
 // and the second on a worker thread.
 //
 //   live::LiveRefresh r(ctx, engine, panel, beep);
-//   r.begin();                                  // list rebuilt when asked, `goal` 0, team texts
+//   r.buildList();                              // list rebuilt when asked, the history
+//   r.begin();                                  // red-card checks, live odds, captions
 //   r.useScores(live::readLiveScores(files, path));   // current date: the downloaded file (or none)
-//   r.compute(stop, bar);                       // per game; `stop` is Esc before each row
+//   r.compute(stop, bar);                       // `goal` 0, team texts, then per game; `stop` is Esc before each row
 //   r.finish();                                 // sort, collection, the next interval
+//
+// Until compute() the rows keep what the last refresh wrote, so a grid
+// may go on showing them while the live scores download.
 //
 // What a refresh writes on a game, in order: live odds and red cards from
 // `oddslive` (current date only), both ratings moved 5 points a form
@@ -20,8 +24,10 @@
 // (a score outside 0-99, a state, minute or key too wide for its field):
 // the live-score fields are checked and written as one record write
 // before the game's figures, so one odd row never ends a refresh nor
-// leaves a half-written game. Sounds: the goal beep (1500 Hz, 300 ms)
-// while "Beep on goal" is set; the alert (1500, 800, 1500, 800, 1500 Hz,
+// leaves a half-written game. A goal is a goal once (LiveEngine::newGoal):
+// the same state read again marks its row in play, not green. Sounds: the
+// goal beep (1500 Hz, 300 ms) for a new goal while "Beep on goal" is set;
+// the alert (1500, 800, 1500, 800, 1500 Hz,
 // 100 ms each) for a marked game whose value flag turned from 0 to above 0.
 
 #include <array>
@@ -73,6 +79,16 @@ struct LiveScoresRead {
 // not 0-99 for one without a live score).
 inline constexpr int kNoScore = -1;
 LiveScoresRead readLiveScores(Files& files, const Path& file);
+// The time of the last good download of the live-score file, kept beside
+// it ("liveupdate.time" beside "liveupdate.dbf", "YYYYMMDD hh:mm:ss"), so
+// that a window opened later still says since when its scores stand.
+// None when it was never noted or does not read.
+Path liveScoresTimeFile(const Path& file);
+void noteLiveScoresTime(Files& files, const Path& file, DateTime when);
+std::optional<DateTime> liveScoresTime(Files& files, const Path& file);
+// "Live scores not updated", and " since hh:mm" when the time is known
+// (" since dd/mm/yyyy hh:mm" when it is of a day before `today`).
+std::string notUpdatedText(const std::optional<DateTime>& since, Date today);
 // Another date's scores from the list: replay (`vpcurrentdate` -1) the
 // goals of minutes 1 to m and half time by m <= 45; what-if (1) the two
 // spinners, half time 0. Every state the minute right-aligned in two.
@@ -117,9 +133,12 @@ class LiveRefresh {
  public:
   LiveRefresh(Context& ctx, LiveEngine& engine, const LivePanel& panel, bool beepOnGoal);
 
-  // The list rebuilt when `vpgamestoday` is set (false: the build failed
-  // and said so), the red-card checks, the live odds (current date), the
-  // captions, `goal` 0 and the team texts.
+  // The list rebuilt when `vpgamestoday` is set and the history brought
+  // up to the match table (false: the build failed and said so).
+  bool buildList();
+  // buildList() unless it ran, then the red-card checks, the live odds
+  // (current date), the captions and another date's scores. The rows are
+  // not written.
   bool begin();
   const LiveCaptions& captions() const { return captions_; }
   bool currentDate() const { return mode_ == 0; }
@@ -128,8 +147,9 @@ class LiveRefresh {
   // (nullopt: none usable), the list's otherwise (made by begin()).
   void useScores(std::optional<LiveScores> scores) { scores_ = std::move(scores); }
 
-  // Every row in table order; `stop()` before each row ends the loop
-  // (the rows done keep their values), `bar(rec)` after each.
+  // `goal` 0 and the team texts on every row, then every row in table
+  // order; `stop()` before each row ends the loop (the rows done keep
+  // their values), `bar(rec)` after each.
   LiveRefreshCounts compute(const std::function<bool()>& stop, const std::function<void(int)>& bar);
   // One row (for tests and the loop).
   void refreshRow(int rec);
@@ -146,6 +166,7 @@ class LiveRefresh {
   bool beep_;
   int mode_ = 0;
   int zone_ = 13;
+  std::optional<bool> listed_;
   bool redHome_ = false, redAway_ = false;
   std::unordered_map<std::string, int> odds_;  // oddslive record by code
   std::optional<LiveScores> scores_;

@@ -13,19 +13,51 @@
 
 #include "platform/services.h"
 
+class QIODevice;
+
 namespace zelkor::ui {
 
+// The audio output a tone plays through, as little of it as the tones
+// need: Qt's audio sink on the default output (`defaultToneSink`), or a
+// fake in tests.
+class ToneSink {
+ public:
+  enum class State { Active, Idle, Stopped };
+  virtual ~ToneSink() = default;
+  // Starts pulling the samples from `samples`; false when it cannot play.
+  virtual bool start(QIODevice* samples) = 0;
+  virtual void stop() = 0;
+  virtual State state() const = 0;
+  // Microseconds of sound played since the last start.
+  virtual int64_t processedUs() const = 0;
+};
+
+// Qt's audio sink on the default output for the tones' samples (44.1 kHz,
+// mono, 16 bits); none where there is no output or it takes no such sound.
+std::unique_ptr<ToneSink> defaultToneSink();
+
 // Tones of a pitch and length, queued and played one after the other
-// without blocking the caller, over Qt Multimedia's audio output (made at
-// the first tone). Where no audio output is, each tone is the system beep.
+// without blocking the caller, each one whole: a sink reports idle once
+// it has read a tone's samples, which with some audio servers is long
+// before they are heard, and stopping it then cuts the tone short (a
+// 300 ms beep heard for 135 ms, a five-tone alarm run together). So a
+// tone ends when the sink's processed time covers it, or, should that
+// time stand still while the sink idles, after `kStillPolls` polls
+// without a change (and `kLateMs` after the tone's length whatever the
+// sink says); only then does the next tone start. Where no sink can be
+// made, each tone is the system beep.
 class QtSound : public Sound {
  public:
-  // Plays the samples of one tone and calls `done` on the window's thread
-  // when they have been played; false when it cannot play (no device).
-  using Output = std::function<bool(const std::vector<int16_t>& samples, std::function<void()> done)>;
+  // Makes the sink, at the first tone (again at the next tone while it
+  // gives none).
+  using SinkMaker = std::function<std::unique_ptr<ToneSink>()>;
+  static constexpr int kPollMs = 10;
+  static constexpr int kStillPolls = 25;
+  static constexpr int kLateMs = 2000;
 
-  // `output` empty: the default audio output.
-  explicit QtSound(Output output = {});
+  // `makeSink` empty: the default audio output. `pollMs`: how often a
+  // playing tone's sink is looked at.
+  explicit QtSound(SinkMaker makeSink = {}, int pollMs = kPollMs);
   ~QtSound() override;
   QtSound(const QtSound&) = delete;
   QtSound& operator=(const QtSound&) = delete;
@@ -39,7 +71,8 @@ class QtSound : public Sound {
   struct Device;
   void next();
 
-  Output output_;
+  SinkMaker makeSink_;
+  int pollMs_;
   std::unique_ptr<Device> device_;
   std::deque<std::pair<int, int>> queue_;
   bool playing_ = false;

@@ -3,6 +3,7 @@
 // and the live tables in their slots (its clock stands at noon, 1 March
 // 2025, in the GMT zone), and a builder of games as one line of text each.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@ namespace zelkor::live::testing {
 // begun was ended.
 class RecordingProgress : public Progress {
  public:
-  void begin(int) override { ++depth, ++runs; }
+  void begin(int) override {
+    ++depth, ++runs;
+    if (onBegin) onBegin();
+  }
   void step(int) override {}
   void status(std::string_view text, bool) override { statuses.emplace_back(text); }
   std::string statusText() const override { return statuses.empty() ? std::string() : statuses.back(); }
@@ -25,6 +29,7 @@ class RecordingProgress : public Progress {
   void end() override { --depth; }
   int depth = 0, runs = 0;
   std::vector<std::string> statuses;
+  std::function<void()> onBegin;  // a run begun, as a long one would take time
 };
 
 class Fixture : public zelkor::testing::TestContext {

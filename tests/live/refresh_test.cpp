@@ -12,6 +12,7 @@
 #include "fixture.h"
 #include "live/refresh.h"
 #include "support/livefile.h"
+#include "support/tempdir.h"
 
 namespace zelkor::live::testing {
 namespace {
@@ -29,6 +30,27 @@ TEST(LiveValueFlags, TheBandInHundredths) {
   EXPECT_DOUBLE_EQ(valuePercent(2.50, 2.00), 25);
   EXPECT_DOUBLE_EQ(valuePercent(0, 2.00), -100);
   EXPECT_DOUBLE_EQ(valuePercent(2.50, 0), -1000);
+}
+
+TEST(LiveScoresTime, KeptBesideTheFileAndToldInTheLabel) {
+  zelkor::testing::TempDir dir("zk-live-time");
+  std::unique_ptr<Files> files = makeRealFiles();
+  const Path file = dir.path() / "liveupdate.dbf";
+  EXPECT_EQ(liveScoresTimeFile(file), dir.path() / "liveupdate.time");
+  EXPECT_FALSE(liveScoresTime(*files, file));
+  const Date today = Date::fromYmd(2025, 3, 1);
+  const DateTime at{today, (9 * 3600 + 5 * 60 + 7) * 1000};
+  noteLiveScoresTime(*files, file, at);
+  EXPECT_EQ(liveScoresTime(*files, file), at);
+  EXPECT_EQ(notUpdatedText(at, today), "Live scores not updated since 09:05");
+  EXPECT_EQ(notUpdatedText(at, today.addDays(1)), "Live scores not updated since 01/03/2025 09:05");
+  EXPECT_EQ(notUpdatedText(std::nullopt, today), "Live scores not updated");
+  for (const char* odd : {"", "20250301", "20250301 24:00:00", "20250231 10:00:00", "20250301 10:00:00x",
+                          "2025030 10:00:00", "noon"}) {
+    SCOPED_TRACE(odd);
+    files->writeAll(liveScoresTimeFile(file), odd);
+    EXPECT_FALSE(liveScoresTime(*files, file));
+  }
 }
 
 class LiveRefreshEngine : public ::testing::Test, public Fixture {
@@ -108,6 +130,36 @@ TEST_F(LiveRefreshEngine, AGameMissingFromTheFileKeepsItsValues) {
   EXPECT_EQ(cell("home"), home);
   EXPECT_EQ(cell("selectat1"), "T");
   EXPECT_EQ(sound.tones.size(), 1u);
+}
+
+TEST_F(LiveRefreshEngine, AGoalIsToldOnceThoughTheSameStateIsReadAgain) {
+  beep = true;
+  struct Step {
+    const char* name;
+    LiveScore read;
+    bool rebuild;
+    int goal;  // the row's mark
+    size_t beeps;
+  };
+  const std::vector<Step> steps = {
+      {"in play", {"30'", 0, 0, 0, 0}, true, 2, 0},
+      {"the goal", {"35 Goal", 1, 0, 0, 0}, false, 1, 1},
+      {"the same file again", {"35 Goal", 1, 0, 0, 0}, false, 2, 1},
+      {"again after the list's rebuild", {"35 Goal", 1, 0, 0, 0}, true, 2, 1},
+      {"the state kept a minute on", {"36 Goal", 1, 0, 0, 0}, false, 2, 1},
+      {"a second goal under it", {"36 Goal", 2, 0, 1, 0}, false, 1, 2},
+      {"in play", {"40'", 2, 0, 1, 0}, false, 2, 2},
+      {"a goal at the same score", {"41 Goal", 2, 0, 1, 0}, false, 1, 3},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    scores[code] = step.read;
+    ctx().state().live.vpgamestoday = step.rebuild;
+    refresh();
+    EXPECT_EQ(cell("state"), step.read.state);
+    EXPECT_EQ(num("goal"), step.goal);
+    EXPECT_EQ(sound.tones.size(), step.beeps);
+  }
 }
 
 TEST_F(LiveRefreshEngine, AnOddRowOfTheFileLeavesItsGameAsItWasAndEveryOtherIsRefreshed) {

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -79,20 +80,30 @@ DoubleSpinBox* oddsSpinner(const char* name, double start) {
   return s;
 }
 
-// A list whose separator rows cannot be chosen.
-QListWidget* filterList(const char* name, std::span<const std::string_view> rows) {
+// A list whose separator rows cannot be chosen. `whole`: tall enough for
+// every row, so it never scrolls.
+QListWidget* filterList(const char* name, std::span<const std::string_view> rows, bool whole) {
   auto* l = named(new QListWidget, name);
   for (std::string_view r : rows) {
     auto* item = new QListWidgetItem(QString::fromUtf8(r.data(), int(r.size())), l);
     if (r == kFilterSeparator) item->setFlags(Qt::NoItemFlags);
   }
   l->setCurrentRow(0);
-  // A row longer than the list wraps onto a second line, never cut (the
-  // panel must fit 1366 pixels).
-  l->setMinimumWidth(150);
-  l->setWordWrap(true);
+  // As wide as its widest row, with room for its scroll bar unless it
+  // shows every row, so that no row wraps or is cut.
+  l->setWordWrap(false);
   l->setTextElideMode(Qt::ElideNone);
   l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  int width = l->sizeHintForColumn(0) + 2 * l->frameWidth();
+  if (whole) {
+    int height = 2 * l->frameWidth();
+    for (int i = 0; i < l->count(); ++i) height += l->sizeHintForRow(i);
+    l->setMinimumHeight(height);
+    l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  } else {
+    width += l->verticalScrollBar()->sizeHint().width();
+  }
+  l->setMinimumWidth(width);
   return l;
 }
 
@@ -126,7 +137,7 @@ LiveControls::LiveControls(bool helpButtons, QWidget* parent) : QWidget(parent) 
   col->setContentsMargins(2, 2, 2, 2);
   col->setSpacing(2);
   auto* row = new QHBoxLayout;
-  row->setSpacing(4);
+  row->setSpacing(2);
   row->addWidget(selectionGroup());
   row->addWidget(calculationGroup());
   row->addWidget(highlightGroup());
@@ -135,8 +146,8 @@ LiveControls::LiveControls(bool helpButtons, QWidget* parent) : QWidget(parent) 
   col->addWidget(refreshGroup(helpButtons));
   Command1->setVisible(helpButtons);
   // Spinners as wide as their figures, so the panel fits 1366 pixels.
-  for (SpinBox* sb : findChildren<SpinBox*>()) sb->setMaximumWidth(64);
-  for (DoubleSpinBox* sb : findChildren<DoubleSpinBox*>()) sb->setMaximumWidth(72);
+  for (SpinBox* sb : findChildren<SpinBox*>()) sb->setMaximumWidth(std::min(64, sb->sizeHint().width()));
+  for (DoubleSpinBox* sb : findChildren<DoubleSpinBox*>()) sb->setMaximumWidth(std::min(72, sb->sizeHint().width()));
   Command2->setVisible(helpButtons);
 }
 
@@ -145,6 +156,7 @@ QWidget* LiveControls::selectionGroup() {
   auto* l = new QGridLayout(g);
   l->setContentsMargins(4, 4, 4, 4);
   l->setVerticalSpacing(2);
+  l->setHorizontalSpacing(4);
   QStringList leagues;
   for (std::string_view item : leagueItems()) leagues << QString::fromUtf8(item.data(), int(item.size()));
   cmbtara = combo("cmbtara", leagues, 1);
@@ -208,6 +220,7 @@ QWidget* LiveControls::calculationGroup() {
   auto* l = new QGridLayout(g);
   l->setContentsMargins(4, 4, 4, 4);
   l->setVerticalSpacing(2);
+  l->setHorizontalSpacing(4);
   auto* frames = new QVBoxLayout;
   frames->setSpacing(0);
   frames->addWidget(label(" calculated  for:"));
@@ -289,8 +302,8 @@ QWidget* LiveControls::filterGroup() {
   auto* l = new QGridLayout(g);
   l->setContentsMargins(4, 4, 4, 4);
   l->setVerticalSpacing(2);
-  lstfilter = filterList("lstfilter", kScoreFilters);
-  lstfilter2 = filterList("lstfilter2", kFavouriteFilters);
+  lstfilter = filterList("lstfilter", kScoreFilters, false);
+  lstfilter2 = filterList("lstfilter2", kFavouriteFilters, true);
   l->addWidget(lstfilter, 0, 0, 4, 1);
   l->addWidget(lstfilter2, 0, 1, 4, 1);
   auto* minutes = new QHBoxLayout;

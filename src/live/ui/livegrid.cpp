@@ -1,5 +1,7 @@
 #include "live/ui/livegrid.h"
 
+#include <algorithm>
+
 #include "data/storednumber.h"
 #include "live/forms.h"
 #include "platform/text.h"
@@ -125,6 +127,17 @@ std::vector<GridColumn> liveColumns(const Table& games, std::shared_ptr<const ze
   for (int c : kMarketColumns) cols[size_t(c)].align = Qt::AlignRight | Qt::AlignVCenter;
   for (GridColumn& c : cols) c.headerToolTip = c.caption.trimmed().isEmpty() ? QString() : c.caption;
   return cols;
+}
+
+void fitLiveColumns(std::vector<GridColumn>& columns, const QFontMetrics& fm) {
+  auto fit = [&](int c, const char* widest) {
+    GridColumn& col = columns[size_t(c)];
+    col.width = std::max(col.width, fm.horizontalAdvance(QString::fromLatin1(widest)) + 12);
+  };
+  fit(kHomeTeamColumn, kWidestTeam);
+  fit(kAwayTeamColumn, kWidestTeam);
+  fit(kStateColumn, kWidestState);
+  fit(kCorrectScoresColumn, kWidestScores);
 }
 
 int sortOfColumn(int column) {

@@ -13,6 +13,7 @@
 // - The "A" column is an editable check box on `beep_alert`, the two form
 //   columns lists of "50%" .. "150%" that take a typed figure too.
 
+#include <QFontMetrics>
 #include <QString>
 
 #include <memory>
@@ -41,6 +42,15 @@ inline constexpr const char* kMarketCaptions[5] = {"Home", "Draw", "Away", "Over
 // here (the grid must be bound to `games`).
 std::vector<zelkor::ui::GridColumn> liveColumns(const Table& games,
                                                 std::shared_ptr<const zelkor::ui::FlagPictures> flags);
+// The columns of long texts as wide as their widest text in the grid's
+// font: a club's name with its places and rating, a kick-off's state
+// ("Scheduled 23:30"), the three likeliest scores with their figures.
+// Never narrower than declared.
+void fitLiveColumns(std::vector<zelkor::ui::GridColumn>& columns, const QFontMetrics& fm);
+// The texts they are fitted to.
+inline constexpr const char* kWidestTeam = "Kingshamfield Wanderers  20(20)  1999";
+inline constexpr const char* kWidestState = "Scheduled 23:30";
+inline constexpr const char* kWidestScores = "4-4(1000.00)  4-4(1000.00)  4-4(1000.00)";
 // The row colour of `goal`.
 zelkor::ui::CellColour liveRowColour(const Table& games);
 

@@ -1,7 +1,5 @@
 #include "live/ui/liverefreshrunner.h"
 
-#include <cstdio>
-
 #include "data/servers.h"
 #include "data/shippedtables.h"
 #include "platform/text.h"
@@ -36,9 +34,19 @@ bool LiveRefreshRunner::run() {
   try {
     keptGame_ = view_.currentGame();
     startMs_ = ctx_.clock().milliseconds();
-    view_.unbindGrid();
     view_.showRefreshing(true);
     refresh_.emplace(ctx_, engine_, view_.panel(), view_.beepOnGoal());
+    // The grid keeps the rows it shows until the games are computed; only
+    // a new list is not the grid's to keep, and it is shown at once.
+    if (ctx_.state().live.vpgamestoday) {
+      view_.unbindGrid();
+      refresh_->buildList();
+      rebind(keptGame_);
+    } else {
+      refresh_->buildList();
+    }
+    // The refresh is timed from here: the list and the history are not its.
+    startMs_ = ctx_.clock().milliseconds();
     refresh_->begin();
     view_.showCaptions(refresh_->captions());
   } catch (const std::exception&) {
@@ -103,16 +111,20 @@ void LiveRefreshRunner::downloaded(bool ok) {
     end(true);
     return;
   }
-  // A failed download says so first; a file cut to its first games, next.
+  // A failed download says so first, since the time noted beside the file
+  // it falls back on; a file cut to its first games, next.
+  const Path file = ctx_.folders().work / ctx_.state().live.vpdestinlive;
   if (ok) {
-    lastGood_ = ctx_.clock().now();
+    try {
+      noteLiveScoresTime(ctx_.files(), file, ctx_.clock().now());
+    } catch (const std::exception&) {
+      // The scores are good all the same; a later failure says no time.
+    }
     view_.showUpdateFail(read.cut ? kLiveScoresCut : "");
-  } else if (lastGood_) {
-    char hhmm[8];
-    std::snprintf(hhmm, sizeof hhmm, "%02d:%02d", lastGood_->hour() % 24, lastGood_->minute());
-    view_.showUpdateFail(std::string(kLiveNotUpdated) + " since " + hhmm);
   } else {
-    view_.showUpdateFail(kLiveNotUpdated);
+    const std::optional<DateTime> since =
+        read.scores ? liveScoresTime(ctx_.files(), file) : std::optional<DateTime>();
+    view_.showUpdateFail(notUpdatedText(since, ctx_.clock().today()));
   }
   refresh_->useScores(std::move(read.scores));
   compute();
@@ -121,6 +133,7 @@ void LiveRefreshRunner::downloaded(bool ok) {
 void LiveRefreshRunner::compute() {
   bool failed = false;
   try {
+    view_.unbindGrid();
     const int rows = ctx_.tables().at(slot::meciurilive).count();
     view_.barBegin(rows + 1);
     struct BarEnd {

@@ -10,14 +10,19 @@
 //   runner.run();                          // returns at once; finished() at the end
 //   runner.applyFilter(lst, lst2, m1, m2); // `zzfilter`
 //
-// However a refresh ends (done, stopped by Esc, failed) the quick filter
-// comes back, the labels and the bar are hidden, the grid is bound with
-// the kept game current, and the timer is armed with the refresh's length
-// plus 3 s (auto refresh on, nothing stopped) or stopped; a failure is
+// The grid shows its rows through the download (a server that does not
+// answer holds a refresh for a minute or more) and is unbound only when
+// the games are computed; a list rebuilt first is bound at once. However
+// a refresh ends (done, stopped by Esc, failed) the quick filter comes
+// back, the labels and the bar are hidden, the grid is bound with the
+// kept game current, and the timer is armed with the refresh's length
+// (timed from after the list's rebuild and the history's) plus 3 s (auto
+// refresh on, nothing stopped) or stopped; a failure is
 // told once ("Something happened. Please restart the live module.") and
 // switches auto refresh off. The download is tried twice at most; when it
 // fails, the last good file (or none) is used and `lblupdatefail` reads
-// "Live scores not updated since hh:mm" until a download succeeds; a file
+// "Live scores not updated since hh:mm" until a download succeeds (the
+// time kept beside the file, so a window opened again says it too); a file
 // of more than 20,000 games is read to its 20,000th, and the label reads
 // "Live scores: only the first 20,000 games were read.".
 
@@ -126,7 +131,6 @@ class LiveRefreshRunner : public QObject {
   std::optional<LiveRefresh> refresh_;
   std::string keptGame_;
   int64_t startMs_ = 0;
-  std::optional<DateTime> lastGood_;  // the last successful download
   LiveRefreshCounts counts_;
   int64_t interval_ = 0;
 };

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "live/ui/livecontrols.h"
+#include "ui/fitwidth.h"
 #include "ui/optiongroup.h"
 #include "ui/spinbox.h"
 
@@ -38,6 +39,9 @@ QWidget* LiveControls::saveGroup() {
   chkautosave->setObjectName("chkautosave");
   spnautosave = zelkor::ui::namedSpinBox(nullptr, "spnautosave", 0, 30, 1, 0);
   spnautosave->setEnabled(false);
+  // As wide as their captions: the panel fits 1366 pixels.
+  zelkor::ui::fitToCaptions(*cmdexport);
+  zelkor::ui::fitToCaptions(*cmdinstantsave);
   l->addWidget(cmdexport);
   l->addWidget(cmdinstantsave);
   l->addStretch();

@@ -161,9 +161,7 @@ void LiveWindow::build() {
       ctx_.files(), ctx_.folders().flags,
       zelkor::ui::FlagPictures::withPicturesIn(ctx_.files(), ctx_.folders().flags, {}));
   std::vector<zelkor::ui::GridColumn> columns = liveColumns(table, flags);
-  // The team columns hold a long club name with its places and rating.
-  const int team = grid_->fontMetrics().horizontalAdvance("Kingshamfield Wanderers  20(20)  1999") + 12;
-  for (int c : {kHomeTeamColumn, kAwayTeamColumn}) columns[size_t(c)].width = std::max(columns[size_t(c)].width, team);
+  fitLiveColumns(columns, grid_->fontMetrics());
   grid_->setColumns(std::move(columns));
   grid_->tableModel().setRowStyle(liveRowColour(table));
   grid_->setRowHeight(20);
@@ -172,7 +170,10 @@ void LiveWindow::build() {
   grid_->setHeaderLines(3);
   col->addWidget(grid_, 1);
 
-  auto* labels = new QHBoxLayout;
+  // Under the grid two lines: what its figures mean, then the refresh's
+  // own state (the wait, "Refreshing....", a failed download), so that
+  // neither cuts the other at 1366 pixels. The second keeps its height
+  // while empty: the grid does not jump at every refresh.
   lbltimezone_ = new QLabel(QString::fromStdString(timeZoneCaption(ctx_.state().display.vptimezone)));
   lbltimezone_->setObjectName("lbltimezone");
   lblupdate_ = statusLabel("lblupdate", std::string(kLiveRefreshing).c_str(), QColor(200, 0, 0));
@@ -180,13 +181,20 @@ void LiveWindow::build() {
   lblwaiting_ = statusLabel("lblwaiting", kWaiting, QColor(0, 0, 160));
   lblinfotop_ = statusLabel("lblinfotop", "");
   lbloverunderinfo_ = statusLabel("lbloverunderinfo", "");
-  labels->addWidget(lbltimezone_);
-  labels->addWidget(lblinfotop_, 3);
-  labels->addWidget(lbloverunderinfo_, 1);
-  labels->addWidget(lblwaiting_, 2);
-  labels->addWidget(lblupdate_, 3);
-  labels->addWidget(lblupdatefail_, 2);
-  col->addLayout(labels);
+  auto* info = new QHBoxLayout;
+  info->addWidget(lbltimezone_);
+  info->addWidget(lblinfotop_, 3);
+  info->addWidget(lbloverunderinfo_, 1);
+  col->addLayout(info);
+  auto* states = new QWidget;
+  states->setObjectName("cntrefreshstate");
+  auto* stateRow = new QHBoxLayout(states);
+  stateRow->setContentsMargins(0, 0, 0, 0);
+  stateRow->addWidget(lblwaiting_, 3);
+  stateRow->addWidget(lblupdate_, 2);
+  stateRow->addWidget(lblupdatefail_, 2);
+  states->setFixedHeight(lblupdate_->sizeHint().height());
+  col->addWidget(states);
 
   controls_ = new LiveControls(ctx_.state().options.vphelpbutton == 1);
   col->addWidget(controls_);

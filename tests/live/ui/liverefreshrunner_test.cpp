@@ -122,7 +122,7 @@ TEST_F(LiveRunner, AnEmptyListRunsTheBarToOneAndArmsTheTimer) {
   EXPECT_FALSE(view.refreshing);
   EXPECT_EQ(view.fail, "Live scores not updated");  // no account: no transfer
   EXPECT_EQ(transfer.calls, 0);
-  EXPECT_EQ(view.binds, 1);
+  EXPECT_EQ(view.binds, 2);  // the new list, the end
   EXPECT_TRUE(prompter.prompts.empty());
 }
 
@@ -136,6 +136,15 @@ TEST_F(LiveRunner, TheIntervalIsTheRefreshPlusThreeSecondsAcrossMidnightToo) {
   view.autoOn = false;
   refresh();
   EXPECT_EQ(view.timer, 0);
+}
+
+TEST_F(LiveRunner, TheRefreshIsTimedFromAfterTheListsRebuild) {
+  clock.tick = 7000;
+  recording.onBegin = [&] { clock.ms += 60000; };  // a minute's rebuild of the list
+  ctx().state().live.vpgamestoday = true;
+  refresh();
+  EXPECT_GE(recording.runs, 1);
+  EXPECT_EQ(view.timer, 10000);
 }
 
 TEST_F(LiveRunner, EscStopsTheLoopAndTurnsAutoRefreshOff) {
@@ -184,7 +193,7 @@ TEST_F(LiveRunner, AFailureInsideARowRestoresEverythingAndIsToldOnce) {
   EXPECT_EQ(view.timer, 0);
   EXPECT_FALSE(view.autoOn);
   EXPECT_TRUE(runner.filter().installed());
-  EXPECT_EQ(view.binds, 3);  // the first refresh, the filter, the end
+  EXPECT_EQ(view.binds, 4);  // the first refresh's new list and end, the filter, the end
   EXPECT_FALSE(runner.running());
   // The next refresh runs as usual.
   view.throwAtStep = 0;
@@ -258,6 +267,13 @@ TEST_F(LiveDownload, AStoppedServerIsTriedTwiceThenTheLastGoodFileIsUsed) {
   EXPECT_EQ(column("state"), std::vector<std::string>({"", "35'"}));
   EXPECT_EQ(view.timer, 3000);
   noSecretShown();
+  // The window opened again knows the time too: it is kept with the file.
+  FakeView again;
+  LiveRefreshRunner reopened(ctx(), engine, again);
+  reopened.setTransferBounds(shortBounds(), 1024);
+  ASSERT_TRUE(reopened.run());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !reopened.running(); }, 20000));
+  EXPECT_EQ(again.fail, "Live scores not updated since 12:00");
 }
 
 TEST_F(LiveDownload, AFileOfOtherFieldsIsRefusedAndTheOldKept) {
@@ -286,6 +302,27 @@ TEST_F(LiveDownload, AFileOfMoreGamesThanTheBoundIsReadToItAndSaysSo) {
   serve({{code(0), "40'", "1", "0"}});
   refresh();
   EXPECT_EQ(view.fail, "");
+}
+
+TEST_F(LiveDownload, TheGridKeepsItsRowsWhileTheServerDoesNotAnswer) {
+  serve({{code(0), "35'", "1", "0"}});
+  refresh();
+  ASSERT_EQ(view.bound.size(), 2);
+  const int unbinds = view.unbinds, binds = view.binds;
+  zelkor::testing::FtpServerOptions silent;
+  silent.stallAfter = 0;
+  ftp = std::make_unique<zelkor::testing::LoopbackFtp>(served.path(), account, silent);
+  ctx().state().server.vpsursalivegoals = "ftp://127.0.0.1:" + std::to_string(ftp->port()) + "/liveupdate.dbf";
+  ASSERT_TRUE(runner.run());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return transfer.calls == 2; }, 5000));
+  ASSERT_TRUE(runner.running());
+  EXPECT_EQ(view.unbinds, unbinds);
+  EXPECT_EQ(view.binds, binds);
+  EXPECT_EQ(view.bound.size(), 2);
+  EXPECT_TRUE(view.refreshing);
+  runner.cancel();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !runner.running(); }, 20000));
+  EXPECT_EQ(view.bound.size(), 2);
 }
 
 TEST_F(LiveDownload, EscCancelsTheDownload) {

@@ -215,6 +215,58 @@ TEST_F(LiveWindow, AWindowThatFailsWhileBuiltLeavesTheFlagDown) {
   EXPECT_EQ(ctx().state().windows.vplivegames, 0);
 }
 
+TEST_F(LiveWindow, AtTheSmallScreenEveryTextFitsItsPlace) {
+  ui::LiveWindow* w = open();
+  ASSERT_TRUE(w);
+  // Maximised on a screen of 1366 by 768, below the title and above a task bar.
+  w->showNormal();
+  w->resize(1366, 740);
+  EXPECT_LE(w->minimumSizeHint().width(), 1366);
+  pastDayWithGames();
+  Table& g = games();
+  const LiveFields f(g);
+  const std::vector<int> recs = shownRecords();
+  ASSERT_FALSE(recs.empty());
+  // A kick-off's state; three likeliest scores of a large sample.
+  football::ScoreGrid finals;
+  for (auto [h, a] : {std::pair{1, 0}, {2, 1}, {1, 1}}) finals.addScore(h, a);
+  g.setStr(f.state, recs[0], "Scheduled 23:30");
+  g.setStr(f.correctsco, recs[0], correctScoreText(finals, 2000, StatsDisplay::Odds));
+  model().recordChanged(recs[0]);
+  w->showRefreshing(true);
+  w->showUpdateFail(notUpdatedText(DateTime{Date::fromYmd(2025, 2, 28), 12 * 3600000}, ctx().clock().today()));
+  zelkor::live::LivePanel p;
+  p.optstats = 3;
+  p.cmbhandicap = 11;  // A -2
+  w->showCaptions(captionsOf(p));
+  QApplication::processEvents();
+
+  const QFontMetrics fm = w->grid()->fontMetrics();
+  for (int column : {ui::kStateColumn, ui::kCorrectScoresColumn}) {
+    const QString text = cell(0, column).toString().trimmed();
+    SCOPED_TRACE(text.toStdString());
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_GE(w->grid()->columnsWidth(column, 1), fm.horizontalAdvance(text) + 6);
+  }
+  // Every row of the quick filters on one line, whole.
+  for (QListWidget* list : {c()->lstfilter, c()->lstfilter2})
+    for (int i = 0; i < list->count(); ++i) {
+      const QListWidgetItem* item = list->item(i);
+      SCOPED_TRACE(item->text().toStdString());
+      const QRect r = list->visualItemRect(item);
+      EXPECT_LT(r.height(), 2 * list->fontMetrics().height());
+      EXPECT_LE(list->fontMetrics().horizontalAdvance(item->text()), list->viewport()->width() - 4);
+    }
+  // The figures' meaning beside the refresh's state, neither cut.
+  for (const char* name : {"lblinfotop", "lbloverunderinfo", "lblupdate", "lblupdatefail"}) {
+    const QLabel* l = w->findChild<QLabel*>(name);
+    ASSERT_TRUE(l) << name;
+    SCOPED_TRACE(l->text().toStdString());
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << name;
+  }
+}
+
 // ---- LiveGrid ----
 
 TEST_F(LiveGrid, RowAndCellColoursFollowTheRow) {
