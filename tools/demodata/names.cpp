@@ -213,8 +213,14 @@ const Language& languageOf(std::string_view country) {
 
 template <class V> const char* any(const V& v, Rng& rng) { return v[size_t(rng.below(int(v.size())))]; }
 
+// The draws are made one statement each: the operands of + may be worked
+// out in any order, and a second compiler then made another folder from the
+// same seed. This order is the one the folders were first made in.
 std::string town(const Language& l, Rng& rng) {
-  return std::string(any(l.heads, rng)) + any(l.middles, rng) + any(l.tails, rng);
+  const char* tail = any(l.tails, rng);
+  const char* middle = any(l.middles, rng);
+  const char* head = any(l.heads, rng);
+  return std::string(head) + middle + tail;
 }
 
 }  // namespace
@@ -245,7 +251,8 @@ PersonName playerName(std::string_view country, Rng& rng) {
   const Language& l = languageOf(country);
   PersonName p;
   p.firstName = any(l.firstNames, rng);
-  p.surname = std::string(any(l.surnameHeads, rng)) + any(l.surnameTails, rng);
+  const char* tail = any(l.surnameTails, rng);
+  p.surname = std::string(any(l.surnameHeads, rng)) + tail;
   return p;
 }
 
