@@ -22,6 +22,7 @@
 #include "data/table.h"
 #include "minifolder.h"
 #include "support/faultyfiles.h"
+#include "support/killtrials.h"
 #include "support/tempdir.h"
 
 namespace zelkor::app {
@@ -171,27 +172,15 @@ TEST_F(Backup, AKillDuringTheBackupLeavesAUsableBackup) {
   ASSERT_TRUE(backupData(*files, folders).ok);
   const auto full = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0);
 
-  // A backup over the old one in a process of its own.
-  auto startBackup = [&] {
-    files->removeAll(folders.bazeBak);
-    put(folders.bazeBak, oldBackup);
-    pid_t pid = fork();
-    if (pid == 0) {
-      auto own = makeRealFiles();
-      backupData(*own, folders);
-      _exit(0);
-    }
-    return pid;
-  };
-
   int sawOld = 0, sawNew = 0;
   for (int k = 0; k < 24; ++k) {
     SCOPED_TRACE(k);
-    const pid_t pid = startBackup();
-    std::this_thread::sleep_for(full * k / 20);
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    files->removeAll(folders.bazeBak);
+    put(folders.bazeBak, oldBackup);
+    zelkor::testing::killAfter(full * k / 20, [&] {
+      auto own = makeRealFiles();
+      backupData(*own, folders);
+    });
     recoverBackup(*files, folders);
     Content now = folderContent(folders.bazeBak);
     const bool isOld = now == oldBackup, isNew = now == bigMerged;
@@ -206,9 +195,9 @@ TEST_F(Backup, AKillDuringTheBackupLeavesAUsableBackup) {
   // checked by a copy left to finish.
   EXPECT_GT(sawOld, 0);
   (void)sawNew;
-  const pid_t pid = startBackup();
-  int status = 0;
-  waitpid(pid, &status, 0);
+  files->removeAll(folders.bazeBak);
+  put(folders.bazeBak, oldBackup);
+  ASSERT_TRUE(backupData(*files, folders).ok);
   recoverBackup(*files, folders);
   EXPECT_EQ(folderContent(folders.bazeBak), bigMerged);
 }
@@ -454,16 +443,10 @@ TEST_F(Backup, UnchangedFilesAreSharedWithTheOldBackupAndGiveWhatCopyingGives) {
     SCOPED_TRACE(k);
     freshOld();
     const Content before = folderContent(folders.bazeBak);
-    const pid_t pid = fork();
-    if (pid == 0) {
+    zelkor::testing::killAfter(full * k / 12, [&] {
       auto own = makeRealFiles();
       backupData(*own, folders);
-      _exit(0);
-    }
-    std::this_thread::sleep_for(full * k / 12);
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    });
     recoverBackup(*files, folders);
     const Content after = folderContent(folders.bazeBak);
     EXPECT_TRUE(after == before || after == want) << after.size() << " files";

@@ -3,17 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <random>
 #include <set>
-#include <thread>
 
 #include "betting/betsfixture.h"
 #include "betting/store.h"
+#include "support/killtrials.h"
 #include "support/faultyfiles.h"
 #include "support/tempdir.h"
 
@@ -97,19 +93,10 @@ TEST(BetsStore, AKillAtAnyMomentLeavesEveryBetWholeOrAbsent) {
   std::mt19937 rng(20251227);
   for (int trial = 0; trial < 16; ++trial) {
     SCOPED_TRACE(trial);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      try {
-        auto own = makeRealFiles();
-        addAndModify(*own, path, uint32_t(trial));
-      } catch (...) {
-      }
-      _exit(0);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20 + rng() % 80));
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    zelkor::testing::killAfter(std::chrono::milliseconds(20 + rng() % 80), [&] {
+      auto own = makeRealFiles();
+      addAndModify(*own, path, uint32_t(trial));
+    });
     const Table back = Table::open(*files, path);
     EXPECT_EQ(faultIn(back), "");
     if (HasFailure()) return;

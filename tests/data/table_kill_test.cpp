@@ -16,9 +16,11 @@
 #include <thread>
 
 #include "data/table.h"
+#include "support/killtrials.h"
 #include "support/tempdir.h"
 
 using namespace zelkor;
+using zelkor::testing::killAfter;
 using zelkor::testing::TempDir;
 
 namespace {
@@ -72,18 +74,7 @@ TEST(Kills, BulkAppendsKilledAtRandomMomentsLeaveWholeRecords) {
   std::mt19937 rng(20250219);
   for (int trial = 0; trial < 24; ++trial) {
     SCOPED_TRACE(trial);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      try {
-        appendForEver();
-      } catch (...) {
-      }
-      _exit(0);
-    }
-    std::this_thread::sleep_for(span * int(rng() % 1000) / 500);
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    killAfter(span * int(rng() % 1000) / 500, appendForEver);
     Table back = Table::open(*files, path);
     EXPECT_EQ(faultIn(back, kBatch), "");
     if (HasFailure()) return;

@@ -1,20 +1,16 @@
 // The rating-system book over a `ratingsys` file in a temporary folder.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <random>
 #include <sstream>
-#include <thread>
 
 #include "fixture.h"
 #include "ratingmaker/systembook.h"
 #include "ratingmaker/tables.h"
 #include "support/faultyfiles.h"
+#include "support/killtrials.h"
 #include "support/tempdir.h"
 
 namespace zelkor::ratingmaker {
@@ -324,21 +320,12 @@ TEST(RatingSystemBookKills, ProcessesKilledWhileChangingAndDeletingLeaveEverySys
   std::mt19937 rng(20250311);
   for (int trial = 0; trial < 20; ++trial) {
     SCOPED_TRACE(trial);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      try {
-        auto own = makeRealFiles();
-        Table t = Table::open(*own, dbf);
-        RatingSystemBook book(t);
-        for (int i = 0; i < 100000; ++i) cycle(book, i);
-      } catch (...) {
-      }
-      _exit(0);
-    }
-    std::this_thread::sleep_for(span * int(rng() % 1000) / 500);
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    zelkor::testing::killAfter(span * int(rng() % 1000) / 500, [&] {
+      auto own = makeRealFiles();
+      Table t = Table::open(*own, dbf);
+      RatingSystemBook book(t);
+      for (int i = 0; i < 100000; ++i) cycle(book, i);
+    });
     Table back = Table::open(*files, dbf);
     RatingSystemBook book(back);
     SystemRows got;
