@@ -77,6 +77,19 @@ long residentKb() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// A memo file of 64-byte blocks whose memos at blocks 8 and 9 both run to
+// the file's end: the first overlaps the second.
+std::string overlappingMemos() {
+  std::string fpt(512 + 64 * 20, '\0');
+  putBe32(fpt, 0, 512 / 64 + 20);
+  fpt[7] = 64;
+  for (uint32_t block : {8u, 9u}) {
+    putBe32(fpt, block * 64, 1);
+    putBe32(fpt, block * 64 + 4, uint32_t(fpt.size() - block * 64 - 8));
+  }
+  return fpt;
+}
+
 TEST(Memos, DBaseFourBlocksOfAnySizeAreReadAndWrittenInTheirOwnSize) {
   auto files = makeRealFiles();
   for (int size : {64, 1024}) {
@@ -216,13 +229,7 @@ TEST(Memos, MemosAreBoundedByTheirFile) {
     SCOPED_TRACE("memos whose lengths overlap are damage");
     TempDir dir;
     writeNames(*files, dir / "t.dbf", 2, TableFormat{});
-    std::string fpt(512 + 64 * 20, '\0');
-    putBe32(fpt, 0, 512 / 64 + 20);
-    fpt[7] = 64;
-    for (uint32_t block : {8u, 9u}) {
-      putBe32(fpt, block * 64, 1);
-      putBe32(fpt, block * 64 + 4, uint32_t(fpt.size() - block * 64 - 8));
-    }
+    const std::string fpt = overlappingMemos();
     files->writeAll(dir / "t.fpt", fpt);
     pointAt(*files, dir / "t.dbf", {8, 9}, true);
     try {
@@ -445,13 +452,7 @@ TEST(Memos, AnUnreadableMemoOpensEmptyWhenTheOpenerAsks) {
   SCOPED_TRACE("memos that overlap: the one that would overlap opens empty");
   TempDir dir;
   writeNames(*files, dir / "t.dbf", 3, TableFormat{});
-  std::string fpt(512 + 64 * 20, '\0');
-  putBe32(fpt, 0, 512 / 64 + 20);
-  fpt[7] = 64;
-  for (uint32_t block : {8u, 9u}) {
-    putBe32(fpt, block * 64, 1);
-    putBe32(fpt, block * 64 + 4, uint32_t(fpt.size() - block * 64 - 8));
-  }
+  std::string fpt = overlappingMemos();
   putBe32(fpt, 10 * 64, 1);
   files->writeAll(dir / "t.fpt", fpt);
   pointAt(*files, dir / "t.dbf", {8, 9, 8}, true);
