@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -263,7 +262,7 @@ void AgsEngine::releaseWorkTables(Context& ctx) {
   // Never a new object in the slot: the store keeps a work table's object
   // between a close and the next open, and would bring the old rows back.
   if (Table* t = store.find(slot::goalspage3); t && t->path().empty())
-    (void)std::exchange(*t, Table(std::string(tbl::goalspage3), goalspage3Schema()));
+    (void)std::exchange(*t, Table(std::string(tbl::goalspage3), goalspage3Schema(), gamesFormat()));
   if (Table* t = store.find(slot::goalsintervalpage3); t && t->path().empty())
     (void)std::exchange(*t, Table(std::string(tbl::goalsintervalpage3), goalsintervalpage3Schema()));
 }
@@ -308,8 +307,8 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
   source.favourite = FavouriteChoice(int(o.goals[0].role));
   captions.show("Processing...create the database");
   if (!builder_.build(ctx, source, st, host).goesOn) return out;
-  // From here the run goes on to its end: the last run's tables may go.
-  if (releaseBeforeRun_) releaseWorkTables(ctx);
+  // From here the run goes on to its end: the last run's tables go.
+  releaseWorkTables(ctx);
   captions.show("Processing...delete the unnecessary games.");
   captions.show("Processing...delete the excluded games");
 
@@ -474,7 +473,9 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
   std::vector<int> keptRecs;
   keptRecs.reserve(static_cast<size_t>(n));
   for (int i : kept) keptRecs.push_back(searchedRecs[size_t(i)]);
-  Table games(std::string(tbl::goalspage3), goalspage3Schema());
+  // Compact, the match fields refer to the base set's table: the texts a
+  // row copies cost it nothing, the ones it makes are kept once each.
+  Table games(std::string(tbl::goalspage3), goalspage3Schema(), gamesFormat(tuning_.texts));
   if (n > 0) games.appendRecords(t, keptRecs);
   const GameColumns own(games);  // row i + 1 is kept game i
   std::vector<int> rows(static_cast<size_t>(n));
@@ -853,14 +854,7 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
     }
     store.put(slot::goalsintervalpage3, std::move(interval));
   }
-  // The last run's games go on a thread of their own: giving their memory
-  // back takes a while, and nothing reads them any more. The object itself
-  // stays, empty but with its fields: the store keeps a work table between
-  // a close and the next open, so the window's next opening finds it.
-  std::jthread letGo;
-  if (Table* last = store.find(slot::goalspage3); last && last->path().empty())
-    letGo = std::jthread(
-        [gone = std::exchange(*last, Table(std::string(tbl::goalspage3), goalspage3Schema()))] {});
+  // The last run's games went before this run built its own.
   store.put(slot::goalspage3, std::move(games));
 
   if (out.lblwait.empty()) out.lblwait = "Please wait....this may take a while...";

@@ -121,15 +121,12 @@ class AgsEngine {
 
   // Empties `goalspage3` and `goalsintervalpage3` in place (the objects the
   // store keeps stay, with their fields), so that their memory is free
-  // before the next run: a run builds its tables while the last run's
-  // still stand, which at its peak holds both. Only a caller with nothing
-  // bound to those tables may call it.
+  // before the next run. A run does it itself once it is sure to go on
+  // (its input accepted and its base set built), so that it never holds
+  // two runs' tables at once: a refused run, or one its source ends, keeps
+  // the last tables. A caller of either keeps nothing bound to those
+  // tables across the call (the window unbinds its grids first).
   static void releaseWorkTables(Context& ctx);
-  // Whether a run releases the last run's work tables itself, once it is
-  // sure to go on (its input accepted and its base set built): a refused
-  // run, or one its source ends, keeps them. The window, which unbinds its
-  // grids before "Calculate", asks for it.
-  void setReleaseBeforeRun(bool on) { releaseBeforeRun_ = on; }
 
   // How a run shares its per-game work out: chunks of `chunkRows` games on
   // up to `threads` threads, when there are at least two chunks; the
@@ -137,11 +134,13 @@ class AgsEngine {
   // chunks a thread at a time (a larger round waits for its threads fewer
   // times and holds more rows in its buffers). The results never depend
   // on it; tests make chunks small to run the threaded path over a small
-  // folder.
+  // folder. `texts` is how `goalspage3` keeps its texts (tables.h): the
+  // same bytes either way, compact by default.
   struct Tuning {
     int chunkRows = 4096;
     unsigned threads = 8;
     int chunksPerThread = 2;
+    TextStorage texts = TextStorage::Compact;
   };
   void setTuning(Tuning t) { tuning_ = t; }
   // The markets panel over the last run's tables (marketpanel.h).
@@ -153,8 +152,7 @@ class AgsEngine {
 
   BaseSetBuilder builder_;
   AgsMarkets markets_;
-  bool releaseBeforeRun_ = false;
-  Tuning tuning_{4096, threadsUpTo(8), 2};
+  Tuning tuning_{4096, threadsUpTo(8), 2, TextStorage::Compact};
   // The market rules last checked: the rule fields' versions and the bad
   // rows' messages, so that an unchanged table is not compiled again.
   struct RuleCheck {
