@@ -201,7 +201,7 @@ void TextStore::setFixed(std::shared_ptr<Block> block) {
   rep_ = Rep::Fixed;
   block_ = std::move(block);
   pool_.reset();
-  ids_ = {};
+  ColumnVector<uint32_t>().swap(ids_);  // its memory too: = {} would keep it
   source_.reset();
   rows_.reset();
   recache();
@@ -223,7 +223,7 @@ void TextStore::setBorrowed(std::shared_ptr<const Block> source, RowMap rows) {
   rows_ = std::move(rows);
   block_.reset();
   pool_.reset();
-  ids_ = {};
+  ColumnVector<uint32_t>().swap(ids_);  // its memory too: = {} would keep it
   recache();
 }
 
@@ -413,12 +413,11 @@ ColumnVector<char> TextStore::replaceBytes(ColumnVector<char> bytes) {
 }
 
 size_t TextStore::bytesHeld() const {
-  switch (rep_) {
-    case Rep::Fixed: return block_ ? block_->bytes.capacity() : 0;
-    case Rep::Pooled: return ids_.capacity() * sizeof(uint32_t) + pool_->bytesHeld();
-    case Rep::Borrowed: return 0;
-  }
-  return 0;
+  // Whatever the form, all it holds: a form left behind holds nothing.
+  size_t b = ids_.capacity() * sizeof(uint32_t);
+  if (block_) b += block_->bytes.capacity();
+  if (pool_) b += pool_->bytesHeld();
+  return b;
 }
 
 }  // namespace zelkor::detail

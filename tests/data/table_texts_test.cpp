@@ -256,8 +256,9 @@ TEST(CompactTexts, ACopiedFieldHoldsNoTextsOfItsOwnAndKeepsThemWhenItsSourceChan
   fixed.appendRecords(*source, rows);
   compact.appendRecords(*source, rows);
   // code, name, wide and tiny (156 bytes a record) refer to the source
-  // through one map of 4 bytes a record; `mixed` is pooled.
-  EXPECT_LT(compact.bytesHeld() * 5, fixed.bytesHeld()) << compact.bytesHeld() << " against " << fixed.bytesHeld();
+  // through one map of 4 bytes a record; `mixed` is pooled (4 bytes a
+  // record and its many short texts): a tenth of the fixed table's bytes.
+  EXPECT_LT(compact.bytesHeld() * 8, fixed.bytesHeld()) << compact.bytesHeld() << " against " << fixed.bytesHeld();
   const Field name = source->field("name"), wide = source->field("wide");
   source->setStr(name, rows[0], "changed at the source");
   source->setTexts(wide, std::vector<int>{rows[1]}, std::string(120, 'x'));
