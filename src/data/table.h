@@ -302,6 +302,11 @@ class TextStore {
     }
     // The number of the text `bytes` (width bytes), added when new.
     uint32_t find(const char* bytes, uint32_t hash) const;  // kNone when absent
+    // Brings the lines find() reads first into the cache: a long list of
+    // texts is looked up a batch at a time, each batch's lines asked for
+    // before the first of them is read.
+    void prefetch(uint32_t hash) const;
+    void prefetchText(uint32_t hash) const;
     uint32_t add(const char* bytes, uint32_t hash);
     uint32_t count() const { return count_; }
     size_t bytesHeld() const;
@@ -314,14 +319,16 @@ class TextStore {
     static constexpr int kFirstShift = 4;
     static constexpr uint32_t kFirst = 1u << kFirstShift;
     size_t chunkSize(size_t chunk) const;
+    void place(uint64_t slot);
     void grow();
     size_t width_;
     int shift_;
     uint32_t count_ = 0;
     size_t capacity_ = 0;  // texts the chunks take
     std::vector<std::unique_ptr<char[]>> chunks_;
-    std::vector<uint32_t> hashes_;  // of each text
-    std::vector<uint32_t> slots_;   // open addressing: text number + 1, 0 free
+    // Open addressing: a text's hash in the high half, its number + 1 in
+    // the low half; 0 is free.
+    std::vector<uint64_t> slots_;
   };
   // The maps of one call that copies or reorders several columns, so that
   // the borrowed columns of a table share one map again.
@@ -359,6 +366,8 @@ class TextStore {
   char* writableBytes();
   // Element i takes `bytes`: width bytes, padded.
   void put(size_t i, const char* bytes);
+  // Element recs[k] - 1 takes the k-th run of width bytes of `bytes`.
+  void putMany(const int* recs, size_t count, const char* bytes);
   // New elements unset (a Fixed column's; the caller sets them) or blank.
   void resize(size_t n);
   void resizeBlank(size_t n);
@@ -388,6 +397,7 @@ class TextStore {
   void setBorrowed(std::shared_ptr<const Block> source, RowMap rows);
   void makePooled();
   uint32_t intern(const char* bytes);
+  uint32_t intern(const char* bytes, uint32_t hash);
   void recache();
 
   Rep rep_ = Rep::Fixed;
@@ -400,6 +410,7 @@ class TextStore {
   // Pooled
   std::shared_ptr<Pool> pool_;
   ColumnVector<uint32_t> ids_;
+  uint32_t last_ = 0;  // the text last written, tried first by the next write
   // Borrowed
   std::shared_ptr<const Block> source_;
   RowMap rows_;

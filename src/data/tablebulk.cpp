@@ -216,12 +216,7 @@ void Table::setTexts(std::span<const TextWrite> writes) {
     Column& c = *cols_[size_t(w.field.index)];
     const size_t width = size_t(c.width);
     uint8_t* null = c.null.empty() ? nullptr : c.null.data();
-    if (c.text.rep() == detail::TextStore::Rep::Fixed) {
-      char* text = c.text.writableBytes();
-      for (size_t i = from; i < to; ++i) std::memcpy(text + size_t(w.recs[i] - 1) * width, w.bytes.data() + i * width, width);
-    } else {
-      for (size_t i = from; i < to; ++i) c.text.put(size_t(w.recs[i] - 1), w.bytes.data() + i * width);
-    }
+    c.text.putMany(w.recs.data() + from, to - from, w.bytes.data() + from * width);
     if (null)
       for (size_t i = from; i < to; ++i) null[size_t(w.recs[i] - 1)] = 0;
   };

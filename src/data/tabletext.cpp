@@ -59,7 +59,7 @@ TextStore::Pool::Pool(size_t width) : width_(width) {
 }
 
 TextStore::Pool::Pool(const Pool& o)
-    : width_(o.width_), shift_(o.shift_), count_(o.count_), capacity_(o.capacity_), hashes_(o.hashes_), slots_(o.slots_) {
+    : width_(o.width_), shift_(o.shift_), count_(o.count_), capacity_(o.capacity_), slots_(o.slots_) {
   for (size_t c = 0; c < o.chunks_.size(); ++c) {
     const size_t bytes = chunkSize(c) * width_;
     chunks_.push_back(std::make_unique<char[]>(std::max<size_t>(bytes, 1)));
@@ -78,22 +78,35 @@ uint32_t TextStore::Pool::find(const char* bytes, uint32_t hash) const {
   if (slots_.empty()) return kNone;
   const size_t mask = slots_.size() - 1;
   for (size_t i = hash & mask;; i = (i + 1) & mask) {
-    const uint32_t s = slots_[i];
+    const uint64_t s = slots_[i];
     if (s == 0) return kNone;
-    const uint32_t id = s - 1;
-    if (hashes_[id] == hash && std::memcmp(at(id), bytes, width_) == 0) return id;
+    // The hash beside the number: a text is read only when it may be it.
+    if (uint32_t(s >> 32) == hash && std::memcmp(at(uint32_t(s) - 1), bytes, width_) == 0) return uint32_t(s) - 1;
   }
 }
 
+void TextStore::Pool::prefetch(uint32_t hash) const {
+  if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+}
+
+void TextStore::Pool::prefetchText(uint32_t hash) const {
+  if (slots_.empty()) return;
+  const uint64_t s = slots_[hash & (slots_.size() - 1)];
+  if (s != 0 && uint32_t(s >> 32) == hash) __builtin_prefetch(at(uint32_t(s) - 1));
+}
+
+void TextStore::Pool::place(uint64_t slot) {
+  const size_t mask = slots_.size() - 1;
+  size_t i = size_t(slot >> 32) & mask;
+  while (slots_[i]) i = (i + 1) & mask;
+  slots_[i] = slot;
+}
+
 void TextStore::Pool::grow() {
-  std::vector<uint32_t> slots(std::max<size_t>(64, slots_.size() * 2), 0);
-  const size_t mask = slots.size() - 1;
-  for (uint32_t id = 0; id < count_; ++id) {
-    size_t i = hashes_[id] & mask;
-    while (slots[i]) i = (i + 1) & mask;
-    slots[i] = id + 1;
-  }
-  slots_.swap(slots);
+  std::vector<uint64_t> old(std::max<size_t>(64, slots_.size() * 2), 0);
+  old.swap(slots_);
+  for (uint64_t s : old)
+    if (s) place(s);
 }
 
 uint32_t TextStore::Pool::add(const char* bytes, uint32_t hash) {
@@ -108,20 +121,13 @@ uint32_t TextStore::Pool::add(const char* bytes, uint32_t hash) {
   }
   ++count_;
   std::memcpy(const_cast<char*>(at(id)), bytes, width_);
-  hashes_.push_back(hash);
-  if (size_t(count_) * 2 > slots_.size()) {
-    grow();
-  } else {
-    const size_t mask = slots_.size() - 1;
-    size_t i = hash & mask;
-    while (slots_[i]) i = (i + 1) & mask;
-    slots_[i] = id + 1;
-  }
+  if (size_t(count_) * 4 > slots_.size() * 3) grow();  // at most three quarters full
+  place(uint64_t(hash) << 32 | uint64_t(id + 1));
   return id;
 }
 
 size_t TextStore::Pool::bytesHeld() const {
-  size_t b = (hashes_.capacity() + slots_.capacity()) * sizeof(uint32_t);
+  size_t b = slots_.capacity() * sizeof(uint64_t);
   for (size_t c = 0; c < chunks_.size(); ++c) b += chunkSize(c) * width_;
   return b;
 }
@@ -240,12 +246,18 @@ char* TextStore::writableBytes() {
   return block_->bytes.data();
 }
 
-uint32_t TextStore::intern(const char* bytes) {
-  const uint32_t hash = hashOf(bytes, w_);
+uint32_t TextStore::intern(const char* bytes) { return intern(bytes, hashOf(bytes, w_)); }
+
+uint32_t TextStore::intern(const char* bytes, uint32_t hash) {
+  // Rows that follow each other often hold the same text (a league's, a
+  // day's): the last one is tried first.
+  if (last_ < pool_->count() && std::memcmp(pool_->at(last_), bytes, w_) == 0) return last_;
   uint32_t id = pool_->find(bytes, hash);
-  if (id != Pool::kNone) return id;
-  if (pool_.use_count() > 1) pool_ = std::make_shared<Pool>(*pool_);
-  return pool_->add(bytes, hash);
+  if (id == Pool::kNone) {
+    if (pool_.use_count() > 1) pool_ = std::make_shared<Pool>(*pool_);
+    id = pool_->add(bytes, hash);
+  }
+  return last_ = id;
 }
 
 void TextStore::put(size_t i, const char* bytes) {
@@ -256,6 +268,29 @@ void TextStore::put(size_t i, const char* bytes) {
   }
   // The bytes may lie in this pool: its texts never move.
   ids_[i] = intern(bytes);
+}
+
+void TextStore::putMany(const int* recs, size_t count, const char* bytes) {
+  if (rep_ == Rep::Fixed) {
+    char* to = writableBytes();
+    for (size_t k = 0; k < count; ++k) std::memcpy(to + size_t(recs[k] - 1) * w_, bytes + k * w_, w_);
+    return;
+  }
+  makePooled();
+  // A pool of many texts is larger than the caches: each lookup would wait
+  // for its slot, then for its text. A batch's slots are asked for first,
+  // then their texts, then the batch is looked up.
+  constexpr size_t kBatch = 16;
+  uint32_t hashes[kBatch];
+  for (size_t b = 0; b < count; b += kBatch) {
+    const size_t m = std::min(kBatch, count - b);
+    for (size_t k = 0; k < m; ++k) {
+      hashes[k] = hashOf(bytes + (b + k) * w_, w_);
+      pool_->prefetch(hashes[k]);
+    }
+    for (size_t k = 0; k < m; ++k) pool_->prefetchText(hashes[k]);
+    for (size_t k = 0; k < m; ++k) ids_[size_t(recs[b + k] - 1)] = intern(bytes + (b + k) * w_, hashes[k]);
+  }
 }
 
 void TextStore::makePooled() {
@@ -326,8 +361,16 @@ TextStore TextStore::picked(const std::vector<int>& order, RowMaps* maps) const 
     }
     case Rep::Pooled: {
       ColumnVector<uint32_t> ids(order.size());
-      for (size_t k = 0; k < order.size(); ++k) ids[k] = ids_[size_t(order[k] - 1)];
-      out.setPooled(pool_, std::move(ids));
+      if (order.size() * 8 >= pool_->count()) {
+        for (size_t k = 0; k < order.size(); ++k) ids[k] = ids_[size_t(order[k] - 1)];
+        out.setPooled(pool_, std::move(ids));
+        break;
+      }
+      // A few records of a large pool (a record's copy to change it): a
+      // pool of their own, so that a new text of the copy or of this
+      // column does not copy the whole shared pool.
+      out.setPooled(std::make_shared<Pool>(w_), std::move(ids));
+      for (size_t k = 0; k < order.size(); ++k) out.ids_[k] = out.intern(pool_->at(ids_[size_t(order[k] - 1)]));
       break;
     }
     case Rep::Borrowed: {
@@ -380,7 +423,7 @@ void TextStore::gather(size_t base, const TextStore& src, const std::vector<int>
   }
   if (rep_ == Rep::Borrowed) makePooled();
   if (src.rep_ == Rep::Pooled) {
-    if (whole && pool_->count() == 1) {
+    if (whole && pool_->count() == 1 && rows.size() * 8 >= src.pool_->count()) {
       pool_ = src.pool_;  // nothing of its own yet: the source's pool serves
       for (size_t i = 0; i < rows.size(); ++i) ids_[i] = src.ids_[size_t(rows[i] - 1)];
       return;
