@@ -18,6 +18,7 @@
 #include "football/instate.h"
 #include "football/score.h"
 #include "football/stakes.h"
+#include "platform/memory.h"
 #include "platform/parallel.h"
 #include "platform/text.h"
 
@@ -268,6 +269,14 @@ void AgsEngine::releaseWorkTables(Context& ctx) {
 }
 
 AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& o, AgsHost& host) {
+  AgsRunResult out = run(ctx, st, o, host);
+  // The run's scratch lists are gone: what they took goes back to the
+  // system, so that the program holds the run's tables and little else.
+  if (out.ran) releaseFreeMemory();
+  return out;
+}
+
+AgsRunResult AgsEngine::run(Context& ctx, AgsState& st, const AgsOptions& o, AgsHost& host) {
   AgsRunResult out;
   TableStore& store = ctx.tables();
 
@@ -706,9 +715,13 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
       } else if (!written.empty()) {
         games.setNums(written, recs, values);
       }
+      // The texts in one call: each field's distinct texts are looked up
+      // on a thread of its own.
+      std::vector<Table::TextWrite> textWrites;
       for (size_t k = 0; k < kTexts; ++k)
         if (cutStrings || (k != kMgolh && k != kMgola))
-          games.setTexts(textFields[k], recs, std::string_view(texts[k].data(), count * widths[k]));
+          textWrites.push_back({textFields[k], recs, std::string_view(texts[k].data(), count * widths[k])});
+      games.setTexts(textWrites);
       for (const auto& w : wideCaptions)
         for (const auto& [row, caption] : w) games.setStr(league, row, *caption);
     }
@@ -822,6 +835,12 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
       }
       if (tallied) out.lblwait = "Please wait....this may take a while... 1";
     }
+    // The yields first: the prices and the walk's games go before the
+    // scores are stored, which is when the run holds the most.
+    std::array<double, kPricedOutcomes> yields{};
+    if (tallied) yields = yieldsOf(scores, prices, away, tallyThreads, tallyChunk);
+    std::vector<TallyPrices>().swap(prices);
+    std::vector<TallyGame>().swap(walkGames);
     storeScores();
     {
       const Field scoreFields[] = {s1.field, s2.field, p1.field, p2.field};
@@ -832,8 +851,6 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
 
     if (tallied) {
       const OutcomeFigures fig = figuresOf(last);
-      const std::array<double, kPricedOutcomes> yields =
-          yieldsOf(scores, prices, away, tallyThreads, tallyChunk);
       std::array<double, kOutcomes> yieldOf{};
       std::array<bool, kOutcomes> priced{};
       for (int k = 0; k < kPricedOutcomes; ++k) {

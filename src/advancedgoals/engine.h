@@ -14,7 +14,9 @@
 //   `recsource`: the game's record in the base set's table
 //   (baseSet().table(store)), through which a later step reads the whole
 //   goal strings. `minevent`..`resultse` and `rowhigh` are left 0/empty
-//   for the event search and the grid.
+//   for the event search and the grid. Its texts are compact (tables.h):
+//   the match fields refer to the base set's table, each working text is
+//   kept once.
 // - `goalsintervalpage3` (slot 87, memory): one row per tallied minute.
 // - `goalspage7` (slot 82, the window's memory copy of the market table,
 //   marketcatalogue.h): each run clears every row's figures and marks
@@ -34,6 +36,12 @@
 // then the close-out (closeout.h): the custom text remembered, the
 // goal-count markets, names, highlights, display filter, goal timing, rule
 // bookkeeping and reset (`closedOut`).
+//
+// Memory: once its base set is built the run lets the last run's
+// `goalspage3` and `goalsintervalpage3` go, so it never holds two runs'
+// games; the prices and the walk's games go before the scores are stored;
+// and after the run the allocator gives back what its scratch lists took
+// (platform/memory.h).
 //
 // Decisions a caller should know:
 // - A side priced 1 or less is no favourite and no underdog; a yield
@@ -139,7 +147,7 @@ class AgsEngine {
   struct Tuning {
     int chunkRows = 4096;
     unsigned threads = 8;
-    int chunksPerThread = 2;
+    int chunksPerThread = 1;
     TextStorage texts = TextStorage::Compact;
   };
   void setTuning(Tuning t) { tuning_ = t; }
@@ -147,12 +155,14 @@ class AgsEngine {
   AgsMarkets& markets() { return markets_; }
 
  private:
+  // The run itself (calculate() gives its scratch memory back after it).
+  AgsRunResult run(Context& ctx, AgsState& state, const AgsOptions& options, AgsHost& host);
   // Steps 20-29: the event search when due, then the close-out.
   AgsCloseOut closeOut(Context& ctx, AgsState& state, const AgsOptions& options, const AgsRunResult& run);
 
   BaseSetBuilder builder_;
   AgsMarkets markets_;
-  Tuning tuning_{4096, threadsUpTo(8), 2, TextStorage::Compact};
+  Tuning tuning_{4096, threadsUpTo(8), 1, TextStorage::Compact};
   // The market rules last checked: the rule fields' versions and the bad
   // rows' messages, so that an unchanged table is not compiled again.
   struct RuleCheck {
