@@ -17,9 +17,10 @@
 //   season, six anytime conditions joined by OR, minutes 1-90 (target
 //   1.5 s; the best of the timed runs, with the processor time of all
 //   threads a run and the load beside it), with the memory the run adds
-//   above the loaded match table (targets 500 MB and 1.5 GB), and the peak
-//   of a run that follows another, with and without the release of the
-//   last run's tables before it, and the text goalspage3 holds;
+//   above the loaded match table at its peak and that of a second run
+//   (target 500 MB each), and what it leaves (`added_after_MB`) beside
+//   what its result tables hold (`result_tables_MB`: goalspage3,
+//   goalspage7, goalsintervalpage3);
 // - BM_AgsPerMinuteTallies: the tallies of minutes 1-90 over 250,000
 //   played games (target 300 ms), beside the literal reference that judges
 //   every game at every minute.
@@ -314,20 +315,20 @@ void BM_AgsRunAllSeasonsAnytime(benchmark::State& st) {
   o.firstMinute = 1;
   o.lastMinute = 90;
   // Memory: what the first run adds above the loaded match table, at its
-  // peak and once it has ended (the tables it leaves); and the peak of a
-  // second run, which builds its tables while the first run's still stand.
+  // peak and once it has ended (the tables it leaves, beside what they
+  // hold); and the peak of a second run, which lets the first run's
+  // tables go before it builds its own.
   const long before = bench::statusKb("VmRSS:");
   bench::resetPeakMemory();
   AgsRunResult r = engine.calculate(*w.ctx, state, o, host);
   const long peak = bench::statusKb("VmHWM:"), after = bench::statusKb("VmRSS:");
+  const TableStore& store = w.ctx->tables();
+  const size_t games = store.at(advancedgoals::slot::goalspage3).bytesHeld();
+  const size_t tables = games + store.at(advancedgoals::slot::goalspage7).bytesHeld() +
+                        store.at(advancedgoals::slot::goalsintervalpage3).bytesHeld();
   bench::resetPeakMemory();
   engine.calculate(*w.ctx, state, o, host);
   const long peakAgain = bench::statusKb("VmHWM:");
-  // The same after the window's release of the last run's tables.
-  AgsEngine::releaseWorkTables(*w.ctx);
-  bench::resetPeakMemory();
-  engine.calculate(*w.ctx, state, o, host);
-  const long peakReleased = bench::statusKb("VmHWM:");
   // The machine may be shared: the best wall time of the timed runs, and
   // the processor time of all threads per run beside it.
   double best = 1e18;
@@ -347,19 +348,13 @@ void BM_AgsRunAllSeasonsAnytime(benchmark::State& st) {
   st.counters["target"] = 1500;
   st.counters["ours_over_target"] = ours / 1500;
   st.counters["added_peak_MB"] = double(peak - before) / 1024;
-  st.counters["added_after_MB"] = double(after - before) / 1024;
   st.counters["added_peak_again_MB"] = double(peakAgain - before) / 1024;
-  st.counters["added_peak_released_MB"] = double(peakReleased - before) / 1024;
   st.counters["target_MB"] = 500;
-  st.counters["MB_over_target"] = double(peak - before) / 1024 / 500;
-  st.counters["target_issue_MB"] = 1536;
-  // What goalspage3 itself holds as text (its fixed-width fields, every
-  // row): the floor under the memory of a run while it keeps those fields.
-  const Table& games = w.ctx->tables().at(advancedgoals::slot::goalspage3);
-  size_t textWidth = 0;
-  for (const FieldDef& d : games.schema())
-    if (d.type == FieldType::Character) textWidth += size_t(d.width);
-  st.counters["goalspage3_text_MB"] = double(textWidth) * games.recordCount() / (1024.0 * 1024.0);
+  st.counters["peak_over_target"] = double(peak - before) / 1024 / 500;
+  st.counters["peak_again_over_target"] = double(peakAgain - before) / 1024 / 500;
+  st.counters["added_after_MB"] = double(after - before) / 1024;
+  st.counters["result_tables_MB"] = double(tables) / (1024.0 * 1024.0);
+  st.counters["goalspage3_MB"] = double(games) / (1024.0 * 1024.0);
 }
 
 void BM_AgsPerMinuteTallies(benchmark::State& st) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -21,6 +20,7 @@
 #include "football/instate.h"
 #include "football/score.h"
 #include "football/stakes.h"
+#include "platform/memory.h"
 #include "platform/parallel.h"
 #include "platform/text.h"
 
@@ -222,12 +222,20 @@ void AgsEngine::releaseWorkTables(Context& ctx) {
   // Never a new object in the slot: the store keeps a work table's object
   // between a close and the next open, and would bring the old rows back.
   if (Table* t = store.find(slot::goalspage3); t && t->path().empty())
-    (void)std::exchange(*t, Table(std::string(tbl::goalspage3), goalspage3Schema()));
+    (void)std::exchange(*t, Table(std::string(tbl::goalspage3), goalspage3Schema(), gamesFormat()));
   if (Table* t = store.find(slot::goalsintervalpage3); t && t->path().empty())
     (void)std::exchange(*t, Table(std::string(tbl::goalsintervalpage3), goalsintervalpage3Schema()));
 }
 
 AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& o, AgsHost& host) {
+  AgsRunResult out = run(ctx, st, o, host);
+  // The run's scratch lists are gone: what they took goes back to the
+  // system, so that the program holds the run's tables and little else.
+  if (out.ran) releaseFreeMemory();
+  return out;
+}
+
+AgsRunResult AgsEngine::run(Context& ctx, AgsState& st, const AgsOptions& o, AgsHost& host) {
   AgsRunResult out;
   TableStore& store = ctx.tables();
 
@@ -267,8 +275,8 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
   source.favourite = FavouriteChoice(int(o.goals[0].role));
   captions.show("Processing...create the database");
   if (!builder_.build(ctx, source, st, host).goesOn) return out;
-  // From here the run goes on to its end: the last run's tables may go.
-  if (releaseBeforeRun_) releaseWorkTables(ctx);
+  // From here the run goes on to its end: the last run's tables go.
+  releaseWorkTables(ctx);
   captions.show("Processing...delete the unnecessary games.");
   captions.show("Processing...delete the excluded games");
 
@@ -433,7 +441,9 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
   std::vector<int> keptRecs;
   keptRecs.reserve(static_cast<size_t>(n));
   for (int i : kept) keptRecs.push_back(searchedRecs[size_t(i)]);
-  Table games(std::string(tbl::goalspage3), goalspage3Schema());
+  // Compact, the match fields refer to the base set's table: the texts a
+  // row copies cost it nothing, the ones it makes are kept once each.
+  Table games(std::string(tbl::goalspage3), goalspage3Schema(), gamesFormat(tuning_.texts));
   if (n > 0) games.appendRecords(t, keptRecs);
   const GameColumns own(games);  // row i + 1 is kept game i
   std::vector<int> rows(static_cast<size_t>(n));
@@ -664,9 +674,13 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
       } else if (!written.empty()) {
         games.setNums(written, recs, values);
       }
+      // The texts in one call: each field's distinct texts are looked up
+      // on a thread of its own.
+      std::vector<Table::TextWrite> textWrites;
       for (size_t k = 0; k < kTexts; ++k)
         if (cutStrings || (k != kMgolh && k != kMgola))
-          games.setTexts(textFields[k], recs, std::string_view(texts[k].data(), count * widths[k]));
+          textWrites.push_back({textFields[k], recs, std::string_view(texts[k].data(), count * widths[k])});
+      games.setTexts(textWrites);
       for (const auto& w : wideCaptions)
         for (const auto& [row, caption] : w) games.setStr(league, row, *caption);
     }
@@ -782,6 +796,12 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
       }
       if (tallied) out.lblwait = "Please wait....this may take a while... 1";
     }
+    // The yields first: the prices and the walk's games go before the
+    // scores are stored, which is when the run holds the most.
+    std::array<double, kPricedOutcomes> yields{};
+    if (tallied) yields = yieldsOf(scores, prices, away, tallyThreads, tallyChunk);
+    std::vector<TallyPrices>().swap(prices);
+    std::vector<TallyGame>().swap(walkGames);
     storeScores();
     {
       const Field scoreFields[] = {s1.field, s2.field, p1.field, p2.field};
@@ -792,8 +812,6 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
 
     if (tallied) {
       const OutcomeFigures fig = figuresOf(last);
-      const std::array<double, kPricedOutcomes> yields =
-          yieldsOf(scores, prices, away, tallyThreads, tallyChunk);
       std::array<double, kOutcomes> yieldOf{};
       std::array<bool, kOutcomes> priced{};
       for (int k = 0; k < kPricedOutcomes; ++k) {
@@ -814,14 +832,7 @@ AgsRunResult AgsEngine::calculate(Context& ctx, AgsState& st, const AgsOptions& 
     }
     store.put(slot::goalsintervalpage3, std::move(interval));
   }
-  // The last run's games go on a thread of their own: giving their memory
-  // back takes a while, and nothing reads them any more. The object itself
-  // stays, empty but with its fields: the store keeps a work table between
-  // a close and the next open, so the window's next opening finds it.
-  std::jthread letGo;
-  if (Table* last = store.find(slot::goalspage3); last && last->path().empty())
-    letGo = std::jthread(
-        [gone = std::exchange(*last, Table(std::string(tbl::goalspage3), goalspage3Schema()))] {});
+  // The last run's games went before this run built its own.
   store.put(slot::goalspage3, std::move(games));
 
   if (out.lblwait.empty()) out.lblwait = "Please wait....this may take a while...";

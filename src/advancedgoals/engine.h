@@ -14,7 +14,9 @@
 //   `recsource`: the game's record in the base set's table
 //   (baseSet().table(store)), through which a later step reads the whole
 //   goal strings. `minevent`..`resultse` and `rowhigh` are left 0/empty
-//   for the event search and the grid.
+//   for the event search and the grid. Its texts are compact (tables.h):
+//   the match fields refer to the base set's table, each working text is
+//   kept once.
 // - `goalsintervalpage3` (slot 87, memory): one row per tallied minute.
 // - `goalspage7` (slot 82, the window's memory copy of the market table,
 //   marketcatalogue.h): each run clears every row's figures and marks
@@ -34,6 +36,12 @@
 // then the close-out (closeout.h): the custom text remembered, the
 // goal-count markets, names, highlights, display filter, goal timing, rule
 // bookkeeping and reset (`closedOut`).
+//
+// Memory: once its base set is built the run lets the last run's
+// `goalspage3` and `goalsintervalpage3` go, so it never holds two runs'
+// games; the prices and the walk's games go before the scores are stored;
+// and after the run the allocator gives back what its scratch lists took
+// (platform/memory.h).
 //
 // Decisions a caller should know:
 // - A side priced 1 or less is no favourite and no underdog; a yield
@@ -121,15 +129,12 @@ class AgsEngine {
 
   // Empties `goalspage3` and `goalsintervalpage3` in place (the objects the
   // store keeps stay, with their fields), so that their memory is free
-  // before the next run: a run builds its tables while the last run's
-  // still stand, which at its peak holds both. Only a caller with nothing
-  // bound to those tables may call it.
+  // before the next run. A run does it itself once it is sure to go on
+  // (its input accepted and its base set built), so that it never holds
+  // two runs' tables at once: a refused run, or one its source ends, keeps
+  // the last tables. A caller of either keeps nothing bound to those
+  // tables across the call (the window unbinds its grids first).
   static void releaseWorkTables(Context& ctx);
-  // Whether a run releases the last run's work tables itself, once it is
-  // sure to go on (its input accepted and its base set built): a refused
-  // run, or one its source ends, keeps them. The window, which unbinds its
-  // grids before "Calculate", asks for it.
-  void setReleaseBeforeRun(bool on) { releaseBeforeRun_ = on; }
 
   // How a run shares its per-game work out: chunks of `chunkRows` games on
   // up to `threads` threads, when there are at least two chunks; the
@@ -137,24 +142,27 @@ class AgsEngine {
   // chunks a thread at a time (a larger round waits for its threads fewer
   // times and holds more rows in its buffers). The results never depend
   // on it; tests make chunks small to run the threaded path over a small
-  // folder.
+  // folder. `texts` is how `goalspage3` keeps its texts (tables.h): the
+  // same bytes either way, compact by default.
   struct Tuning {
     int chunkRows = 4096;
     unsigned threads = 8;
-    int chunksPerThread = 2;
+    int chunksPerThread = 1;
+    TextStorage texts = TextStorage::Compact;
   };
   void setTuning(Tuning t) { tuning_ = t; }
   // The markets panel over the last run's tables (marketpanel.h).
   AgsMarkets& markets() { return markets_; }
 
  private:
+  // The run itself (calculate() gives its scratch memory back after it).
+  AgsRunResult run(Context& ctx, AgsState& state, const AgsOptions& options, AgsHost& host);
   // Steps 20-29: the event search when due, then the close-out.
   AgsCloseOut closeOut(Context& ctx, AgsState& state, const AgsOptions& options, const AgsRunResult& run);
 
   BaseSetBuilder builder_;
   AgsMarkets markets_;
-  bool releaseBeforeRun_ = false;
-  Tuning tuning_{4096, threadsUpTo(8), 2};
+  Tuning tuning_{4096, threadsUpTo(8), 1, TextStorage::Compact};
   // The market rules last checked: the rule fields' versions and the bad
   // rows' messages, so that an unchanged table is not compiled again.
   struct RuleCheck {

@@ -73,10 +73,11 @@ TupleIndex tupleIndex(const Table& games, std::vector<int> fields) {
     }
     return out;
   }
+  // Read in place whatever the storage (no wide copy of a narrow number,
+  // no fixed copy of a compact text).
   struct Part {
-    const double* number = nullptr;
-    const char* chars = nullptr;
-    size_t width = 0;
+    NumberColumn number;
+    TextColumn chars;
     Field field;
   };
   std::vector<Part> parts;
@@ -87,11 +88,10 @@ TupleIndex tupleIndex(const Table& games, std::vector<int> fields) {
     const FieldDef& d = games.def(p.field);
     const char type = char(d.type);
     if (type == 'C') {
-      p.chars = games.chars(p.field);
-      p.width = size_t(d.width);
+      p.chars = games.textColumn(p.field);
       small = false;
     } else if (type == 'N' || type == 'F' || type == 'I' || type == 'B' || type == 'Y') {
-      p.number = games.numbers(p.field);
+      p.number = games.numberColumn(p.field);
     } else {
       small = false;
     }
@@ -138,7 +138,7 @@ TupleIndex tupleIndex(const Table& games, std::vector<int> fields) {
         const double v = p.number[r - 1];
         key.append(reinterpret_cast<const char*>(&v), sizeof v);
       } else if (p.chars) {
-        key.append(p.chars + size_t(r - 1) * p.width, p.width);
+        key.append(p.chars[r - 1]);
       } else {
         key += games.text(p.field, r);
         key += '\x1f';

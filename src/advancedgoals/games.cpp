@@ -6,10 +6,7 @@
 
 namespace zelkor::advancedgoals {
 
-GameColumns::Text GameColumns::textOf(const Table& t, std::string_view name) {
-  const Field f = t.field(name);
-  return {t.chars(f), t.def(f).width};
-}
+GameColumns::Text GameColumns::textOf(const Table& t, std::string_view name) { return t.textColumn(t.field(name)); }
 
 std::string_view GameColumns::trimmed(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);

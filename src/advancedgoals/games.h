@@ -29,8 +29,8 @@ class GameColumns {
   std::string_view away(int r) const { return trimmed(text(away_, r)); }
   std::string_view mgolh(int r) const { return text(mgolh_, r); }
   std::string_view mgola(int r) const { return text(mgola_, r); }
-  std::string_view redhm(int r) const { return redhm_.p ? text(redhm_, r) : std::string_view(); }
-  std::string_view redam(int r) const { return redam_.p ? text(redam_, r) : std::string_view(); }
+  std::string_view redhm(int r) const { return redhm_ ? text(redhm_, r) : std::string_view(); }
+  std::string_view redam(int r) const { return redam_ ? text(redam_, r) : std::string_view(); }
   bool played(int r) const { return text(stare_, r)[0] == 'J'; }
   int season(int r) const;
   int round(int r) const;
@@ -59,12 +59,10 @@ class GameColumns {
   bool passes(const StatisticFilter& f, int r) const;
 
  private:
-  struct Text {
-    const char* p = nullptr;
-    int width = 0;
-  };
+  // Read whatever the table's text storage (a run's own table is compact).
+  using Text = TextColumn;
   static Text textOf(const Table& t, std::string_view name);
-  static std::string_view text(const Text& c, int r) { return {c.p + size_t(r - 1) * size_t(c.width), size_t(c.width)}; }
+  static std::string_view text(const Text& c, int r) { return c[r - 1]; }
   static std::string_view trimmed(std::string_view s);
 
   Text code_, season_, round_, stare_, home_, away_, mgolh_, mgola_, redhm_, redam_;

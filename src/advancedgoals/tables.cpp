@@ -13,11 +13,11 @@ void registerAdvancedGoalsLayouts(LayoutRegistry& registry) {
   registry.add(Layout{std::string(tbl::agsexcluded), agsexcludedSchema(), freeFormat(), false});
   registry.add(Layout{std::string(tbl::goalspage7), goalspage7Schema(), freeFormat(), false});
   registry.add(Layout{std::string(tbl::goalspage72), goalspage7Schema(), freeFormat(), false});
-  registry.add(std::string(tbl::goalspage3), goalspage3Schema(), true);
+  registry.add(Layout{std::string(tbl::goalspage3), goalspage3Schema(), gamesFormat(), true});
   registry.add(std::string(tbl::goalsintervalpage3), goalsintervalpage3Schema(), true);
   // The window's other work tables of the same layouts, emptied at every
   // opening; `liveadv2` is a file of the live list's layout.
-  registry.add(std::string(tbl::goalspage2), goalspage3Schema(), true);
+  registry.add(Layout{std::string(tbl::goalspage2), goalspage3Schema(), gamesFormat(), true});
   registry.add(std::string(tbl::goalsintervalpage2), goalsintervalpage3Schema(), true);
   registry.add(Layout{std::string(tbl::liveadv2), liveadvSchema(), freeFormat(), false});
   registry.add(std::string(tbl::nappel), nappelSchema(), true);
@@ -78,6 +78,12 @@ Schema goalspage3Schema() {
   s.push_back(N("rowhigh", 1));
   s.push_back(N("recsource", 8));
   return s;
+}
+
+TableFormat gamesFormat(TextStorage texts) {
+  TableFormat f;
+  f.texts = texts;
+  return f;
 }
 
 Schema goalsintervalpage3Schema() {

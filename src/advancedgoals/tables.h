@@ -71,6 +71,10 @@ void registerAdvancedGoalsLayouts(LayoutRegistry& registry);
 // before the window, sequence the goal order, minevent..resultse the event window, rowhigh the grid's mark,
 // recsource the game's record in the base set's table.
 Schema goalspage3Schema();
+// The format of `goalspage3` and its copy `goalspage2`: memory tables whose
+// texts are compact (a match field refers to the base set's table, a
+// working text is kept once per distinct text), or fixed width.
+TableFormat gamesFormat(TextStorage texts = TextStorage::Compact);
 // The match fields `goalspage3` carries, in its order.
 std::span<const std::string_view> goalspage3MatchFields();
 // `goalsintervalpage3` (slot 87), one row per tallied minute:

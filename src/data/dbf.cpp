@@ -58,7 +58,7 @@ struct DbfAccess {
     for (auto& cp : t.cols_) {
       detail::Column& c = *cp;
       switch (c.kind) {
-        case detail::Column::Kind::Text: c.text.resize(size_t(n) * size_t(c.width)); break;
+        case detail::Column::Kind::Text: c.text.resize(size_t(n)); break;
         case detail::Column::Kind::Number: c.number.resize(size_t(n)); break;
         case detail::Column::Kind::Day: c.day.resize(size_t(n)); break;
         case detail::Column::Kind::Stamp: c.stamp.resize(size_t(n)); break;

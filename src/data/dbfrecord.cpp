@@ -23,7 +23,7 @@ void Codec::encodeField(const Table& t, const Column& c, size_t i, int rec, char
   bool null = !c.null.empty() && c.null[r];
   switch (d.type) {
     case FieldType::Character: {
-      const char* src = c.text.data() + r * size_t(c.width);
+      const char* src = c.text[r].data();
       if (sameCp() || d.binary) {
         std::memcpy(dst, src, size_t(w));
       } else {
@@ -149,7 +149,7 @@ void decodeRange(const Header& h, const char* chunk, std::vector<std::unique_ptr
       case FieldType::Character: {
         // Some writers pad with NUL bytes: they read as blanks.
         const size_t w = size_t(c.width);
-        char* dst = c.text.data() + size_t(from) * w;
+        char* dst = c.text.writableBytes() + size_t(from) * w;
         for (int r = from; r < to; ++r, p += len, dst += w)
           for (size_t k = 0; k < w; ++k) dst[k] = p[k] == 0 ? ' ' : p[k];
         break;

@@ -135,11 +135,12 @@ void checkSchema(const std::string& table, Schema& schema) {
   }
 }
 
-std::unique_ptr<Column> makeColumn(const FieldDef& d) {
+std::unique_ptr<Column> makeColumn(const FieldDef& d, bool compactTexts) {
   auto c = std::make_unique<Column>();
   c->kind = kindOf(d.type);
   c->width = d.width;
   if (c->kind == Kind::Number) c->number = detail::NumberStore(d);
+  if (c->kind == Kind::Text) c->text = detail::TextStore(d.width, compactTexts);
   return c;
 }
 }  // namespace
@@ -147,7 +148,7 @@ std::unique_ptr<Column> makeColumn(const FieldDef& d) {
 Table::Table(std::string name, Schema schema, TableFormat format)
     : name_(std::move(name)), schema_(std::move(schema)), format_(std::move(format)) {
   checkSchema(name_, schema_);
-  for (const FieldDef& d : schema_) cols_.push_back(makeColumn(d));
+  for (const FieldDef& d : schema_) cols_.push_back(makeColumn(d, format_.texts == TextStorage::Compact));
   for (size_t i = 0; i < schema_.size(); ++i) byName_.emplace_back(schema_[i].name, int(i));
   std::sort(byName_.begin(), byName_.end());
   touch();
@@ -220,6 +221,35 @@ Table Table::emptyCopy(std::string name) const { return Table(std::move(name), s
 
 Path Table::path() const { return backing_ ? backing_->path() : Path(); }
 
+size_t Table::bytesHeld() const {
+  size_t b = deleted_.capacity();
+  std::vector<const void*> maps;  // a map that borrowed columns share, once
+  for (const auto& cp : cols_) {
+    const Column& c = *cp;
+    const size_t n = size_t(n_);
+    switch (c.kind) {
+      case Kind::Text:
+        b += c.text.bytesHeld();
+        if (const void* m = c.text.map(); m && std::find(maps.begin(), maps.end(), m) == maps.end()) {
+          maps.push_back(m);
+          b += c.text.mapBytes();
+        }
+        break;
+      case Kind::Number: b += c.number.bytesPerRecord() * n; break;
+      case Kind::Day: b += c.day.capacity() * sizeof(int32_t); break;
+      case Kind::Stamp: b += c.stamp.capacity() * sizeof(DateTime); break;
+      case Kind::Logic: b += c.logic.capacity(); break;
+      case Kind::Memo:
+        b += c.memo.capacity() * sizeof(detail::MemoText);
+        for (const detail::MemoText& m : c.memo)
+          if (m) b += m->capacity();
+        break;
+    }
+    b += c.null.capacity();
+  }
+  return b;
+}
+
 // ---- schema ----
 
 std::optional<Field> Table::findField(std::string_view name) const {
@@ -266,15 +296,12 @@ Table Table::copyRows(std::string name, const std::vector<int>& rowsIn) const {
   // Same schema: the columns copy over directly.
   Table out(std::move(name), schema_, format_);
   const std::vector<int>& order = rowsIn;
+  detail::TextStore::RowMaps maps;  // borrowed columns share one map again
   for (size_t i = 0; i < cols_.size(); ++i) {
     const Column& s = *cols_[i];
     Column& d = *out.cols_[i];
     switch (s.kind) {
-      case Kind::Text:
-        d.text.resize(order.size() * size_t(s.width));
-        for (size_t k = 0; k < order.size(); ++k)
-          std::memcpy(d.text.data() + k * size_t(s.width), s.text.data() + size_t(order[k] - 1) * size_t(s.width), size_t(s.width));
-        break;
+      case Kind::Text: d.text = s.text.picked(order, &maps); break;
       case Kind::Number: d.number = s.number.picked(order); break;
       case Kind::Day: d.day = TableAccess::pick(s.day, order); break;
       case Kind::Stamp: d.stamp = TableAccess::pick(s.stamp, order); break;

@@ -25,7 +25,14 @@
 // - Whole-table rewrites (pack, zap, sort, replaceContent) of a file-backed
 //   table write a new file and rename it into place (dbf.cpp); when one
 //   fails, the table refuses every later change until it is opened again.
+// - A memory table may keep its texts compact (TextStorage::Compact,
+//   TextStore): each distinct text once, or a reference to the field of
+//   the table its rows were copied from. raw() gives the same padded bytes
+//   whatever the storage; loops read a column through textColumn(), and
+//   chars() gives the old contiguous bytes at the cost of turning the
+//   column back to fixed width.
 
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -104,11 +111,24 @@ enum class DbfKind : uint8_t {
   VisualFoxPro,  // 0x30, .fpt memo, 4-byte binary memo pointers, backlink
 };
 
+// How a memory table keeps its text fields. A table of a file is always
+// Fixed; a memory table's copies (clone, copyRows, emptyCopy, a sorted
+// copy) keep their table's storage.
+enum class TextStorage : uint8_t {
+  Fixed,    // the field's width of bytes a record, one block a field
+  // Each distinct text once, a record holding its number; a field copied
+  // from a table's field of the same width (appendRecords, appendFrom)
+  // refers to that field's bytes instead. For work tables of many rows
+  // whose texts repeat or copy another table's.
+  Compact,
+};
+
 struct TableFormat {
   DbfKind kind = DbfKind::VisualFoxPro;
   uint8_t codePage = 0x03;   // language driver byte: 0x03 = cp1252
   std::string backlink;      // Visual FoxPro: the database container's path
   int memoBlockSize = 64;    // .fpt block size; .dbt uses 512
+  TextStorage texts = TextStorage::Fixed;  // in memory only; files are fixed
 };
 
 // A field value of any type, for generic copies and conditions.
@@ -243,12 +263,174 @@ class NumberStore {
   mutable std::unique_ptr<ColumnVector<double>> mirror_;
 };
 
+// Storage of a text field's values: each element is exactly the field's
+// width of padded bytes in the table's code page, in one of three forms.
+// - Fixed: width bytes an element in one block. The block is shared by
+//   the copies of the column and by the compact columns that refer to it,
+//   and never changes while it is shared: a write, a growth or a cut of a
+//   shared block first takes a block of its own, so a column that refers
+//   to it keeps the texts it was given, and outlives the table it came
+//   from (shared ownership).
+// - Pooled: each distinct text once, in chunks that never move, and an
+//   element the number of its text (4 bytes); number 0 is the blank text.
+//   A pool is shared by copies of the column until one of them adds a text.
+// - Borrowed: the element of another Fixed block, of the same width, that
+//   each element is (the map shared by the columns copied in one call):
+//   nothing a record but the map. A write or a growth first turns the
+//   column Pooled.
+// A compact store (a table's TextStorage::Compact) starts Pooled and
+// borrows where a whole column is copied from one of the same width; a
+// fixed one stays Fixed. Readers of one store may run on several threads;
+// a writer is alone with it, as with every column.
+class TextStore {
+ public:
+  enum class Rep : uint8_t { Fixed, Pooled, Borrowed };
+  struct Block {
+    ColumnVector<char> bytes;
+  };
+  using RowMap = std::shared_ptr<const ColumnVector<int32_t>>;
+  // Distinct texts of one width, each at an address that never changes.
+  class Pool {
+   public:
+    explicit Pool(size_t width);
+    Pool(const Pool&);
+    Pool& operator=(const Pool&) = delete;
+    const char* at(uint32_t id) const {
+      size_t chunk, offset;
+      if (id < kFirst) {
+        chunk = 0, offset = id;
+      } else if (id < (uint32_t(1) << shift_)) {
+        const int b = std::bit_width(id);
+        chunk = size_t(b - kFirstShift), offset = id - (uint32_t(1) << (b - 1));
+      } else {
+        chunk = size_t(shift_ - kFirstShift) + (id >> shift_), offset = id & ((uint32_t(1) << shift_) - 1);
+      }
+      return chunks_[chunk].get() + offset * width_;
+    }
+    // The number of the text `bytes` (width bytes), added when new.
+    uint32_t find(const char* bytes, uint32_t hash) const;  // kNone when absent
+    // Brings the lines find() reads first into the cache: a long list of
+    // texts is looked up a batch at a time, each batch's lines asked for
+    // before the first of them is read.
+    void prefetch(uint32_t hash) const;
+    void prefetchText(uint32_t hash) const;
+    uint32_t add(const char* bytes, uint32_t hash);
+    uint32_t count() const { return count_; }
+    size_t bytesHeld() const;
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+   private:
+    // Chunks of 16, 16, 32, 64, ... texts up to 2^shift_, then 2^shift_ each
+    // (about 64 KB): a column of few texts holds little, one of many
+    // wastes at most a chunk.
+    static constexpr int kFirstShift = 4;
+    static constexpr uint32_t kFirst = 1u << kFirstShift;
+    size_t chunkSize(size_t chunk) const;
+    void place(uint64_t slot);
+    void grow();
+    size_t width_;
+    int shift_;
+    uint32_t count_ = 0;
+    size_t capacity_ = 0;  // texts the chunks take
+    std::vector<std::unique_ptr<char[]>> chunks_;
+    // Open addressing: a text's hash in the high half, its number + 1 in
+    // the low half; 0 is free.
+    std::vector<uint64_t> slots_;
+  };
+  // The maps of one call that copies or reorders several columns, so that
+  // the borrowed columns of a table share one map again.
+  class RowMaps {
+   public:
+    RowMap get(const void* from, const std::function<RowMap()>& make);
+   private:
+    struct Impl;
+    std::shared_ptr<Impl> impl_;
+  };
+
+  TextStore();
+  TextStore(int width, bool compact);
+  TextStore(const TextStore&);
+  TextStore& operator=(const TextStore&);
+  TextStore(TextStore&&) noexcept;
+  TextStore& operator=(TextStore&&) noexcept;
+  ~TextStore();
+
+  Rep rep() const { return rep_; }
+  bool compact() const { return compact_; }
+  size_t size() const { return n_; }
+  size_t width() const { return w_; }
+  std::string_view operator[](size_t i) const {
+    switch (rep_) {
+      case Rep::Fixed: break;
+      case Rep::Pooled: return {pool_->at(ids_[i]), w_};
+      case Rep::Borrowed: return {from_ + size_t(map_[i]) * w_, w_};
+    }
+    return {fixed_ + i * w_, w_};
+  }
+  // Fixed: the block's bytes (null for an empty column); null otherwise.
+  const char* fixedBytes() const { return rep_ == Rep::Fixed ? fixed_ : nullptr; }
+  // Fixed: the bytes to write in place, the block this column's alone.
+  char* writableBytes();
+  // Element i takes `bytes`: width bytes, padded.
+  void put(size_t i, const char* bytes);
+  // Element recs[k] - 1 takes the k-th run of width bytes of `bytes`.
+  void putMany(const int* recs, size_t count, const char* bytes);
+  // New elements unset (a Fixed column's; the caller sets them) or blank.
+  void resize(size_t n);
+  void resizeBlank(size_t n);
+  // The elements at the record numbers of order, in that order.
+  TextStore picked(const std::vector<int>& order, RowMaps* maps = nullptr) const;
+  // Elements [base, base + rows.size()) take src's (of the same width) at
+  // the record numbers of rows; runs are the stretches of consecutive
+  // rows. A compact column that is wholly these elements borrows them
+  // from a Fixed or Borrowed src (the map from `maps` when given).
+  void gather(size_t base, const TextStore& src, const std::vector<int>& rows,
+              const std::vector<std::pair<size_t, size_t>>& runs, RowMaps* maps = nullptr);
+  // Fixed storage for readers of contiguous bytes (Table::chars).
+  void makeFixed();
+  // Fixed: the block's bytes become `bytes` (as many as it holds); the old
+  // ones come back when the block was this column's alone, else none.
+  ColumnVector<char> replaceBytes(ColumnVector<char> bytes);
+  // What the column holds itself: a Fixed block, a Pooled column's numbers
+  // and pool; a Borrowed map is told apart (mapBytes), since the columns
+  // of a call share it.
+  size_t bytesHeld() const;
+  const void* map() const { return rep_ == Rep::Borrowed ? map_ : nullptr; }
+  size_t mapBytes() const { return rep_ == Rep::Borrowed ? rows_->size() * sizeof(int32_t) : 0; }
+
+ private:
+  void setFixed(std::shared_ptr<Block> block);
+  void setPooled(std::shared_ptr<Pool> pool, ColumnVector<uint32_t> ids);
+  void setBorrowed(std::shared_ptr<const Block> source, RowMap rows);
+  void makePooled();
+  uint32_t intern(const char* bytes);
+  uint32_t intern(const char* bytes, uint32_t hash);
+  void recache();
+
+  Rep rep_ = Rep::Fixed;
+  bool compact_ = false;
+  size_t w_ = 0;
+  size_t n_ = 0;
+  // Fixed
+  std::shared_ptr<Block> block_;
+  const char* fixed_ = nullptr;
+  // Pooled
+  std::shared_ptr<Pool> pool_;
+  ColumnVector<uint32_t> ids_;
+  uint32_t last_ = 0;  // the text last written, tried first by the next write
+  // Borrowed
+  std::shared_ptr<const Block> source_;
+  RowMap rows_;
+  const char* from_ = nullptr;
+  const int32_t* map_ = nullptr;
+};
+
 // Storage of one field: exactly one of the vectors is used, by kind.
 struct Column {
   enum class Kind : uint8_t { Text, Number, Day, Stamp, Logic, Memo };
   Kind kind = Kind::Text;
   int width = 0;
-  ColumnVector<char> text;         // Text: width bytes per record, code page
+  TextStore text;                  // Text
   NumberStore number;              // Number
   ColumnVector<int32_t> day;       // Day: Julian day numbers
   ColumnVector<DateTime> stamp;    // Stamp
@@ -282,6 +464,27 @@ class NumberColumn {
   const detail::NumberStore* store_ = nullptr;
 };
 
+// A text field's values for fast loops, element [rec - 1]: the field's
+// width of padded bytes, as raw() gives them, read from the column's own
+// storage (no copy) whatever its form. It stays valid, and shows every
+// later change, for the life of the table it came from; a view it gives
+// stays valid until that element is written or the table changes shape.
+class TextColumn {
+ public:
+  TextColumn() = default;
+  explicit TextColumn(const detail::TextStore* store) : store_(store) {}
+  template <class I>
+  std::string_view operator[](I i) const {
+    static_assert(std::is_integral_v<I>);
+    return (*store_)[size_t(i)];
+  }
+  explicit operator bool() const { return store_ != nullptr; }
+  size_t width() const { return store_->width(); }
+
+ private:
+  const detail::TextStore* store_ = nullptr;
+};
+
 class Table {
  public:
   // ---- making tables ----
@@ -312,6 +515,10 @@ class Table {
   const TableFormat& format() const { return format_; }
   int fieldCount() const { return int(schema_.size()); }
   bool onDisk() const { return backing_ != nullptr; }
+  // The bytes its records hold in memory, for the benchmarks: every
+  // column's own storage (a number column's wide copy included, another
+  // table's texts that a compact column refers to not).
+  size_t bytesHeld() const;
   Path path() const;  // empty for memory tables
   // A stamp of the records: every change of a record (a value set, an
   // append, a removal or recall, a pack, zap, sort or other rewrite) moves
@@ -376,7 +583,7 @@ class Table {
     check(rec);
     const detail::Column& c = col(f);
     if (c.kind != detail::Column::Kind::Text) badType(f, "a text");
-    return {c.text.data() + size_t(rec - 1) * size_t(c.width), size_t(c.width)};
+    return c.text[size_t(rec - 1)];
   }
   Date date(Field f, int rec) const;              // D, or the day of a T
   DateTime dateTime(Field f, int rec) const;      // T, or a D at midnight
@@ -393,7 +600,12 @@ class Table {
   // wide copy of 8 bytes a record, made at the first call and kept for the
   // table's life; loops over large tables take numberColumn().
   const double* numbers(Field f) const;     // N F I B Y
-  const char* chars(Field f) const;         // C: width bytes per record
+  TextColumn textColumn(Field f) const;     // C
+  // C: width bytes per record, contiguous. A compact column (TextStorage)
+  // is turned into fixed-width storage first, for the table's life, which
+  // costs what its storage saves: loops take textColumn(). Not while other
+  // threads read the table.
+  const char* chars(Field f) const;
   const int32_t* days(Field f) const;       // D: Julian day numbers (0 = empty)
 
   // ---- writing values (written through to the file) ----

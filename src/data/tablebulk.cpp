@@ -215,13 +215,10 @@ void Table::setTexts(std::span<const TextWrite> writes) {
     const TextWrite& w = writes[j];
     Column& c = *cols_[size_t(w.field.index)];
     const size_t width = size_t(c.width);
-    char* text = c.text.data();
     uint8_t* null = c.null.empty() ? nullptr : c.null.data();
-    for (size_t i = from; i < to; ++i) {
-      const size_t at = size_t(w.recs[i] - 1);
-      std::memcpy(text + at * width, w.bytes.data() + i * width, width);
-      if (null) null[at] = 0;
-    }
+    c.text.putMany(w.recs.data() + from, to - from, w.bytes.data() + from * width);
+    if (null)
+      for (size_t i = from; i < to; ++i) null[size_t(w.recs[i] - 1)] = 0;
   };
   if (!backing_) {
     parallelFor(writes.size(), threads, [&](size_t j) { store(j, 0, writes[j].recs.size()); });
@@ -233,17 +230,15 @@ void Table::setTexts(std::span<const TextWrite> writes) {
   for (size_t j = 0; j < writes.size(); ++j) {
     const TextWrite& w = writes[j];
     Column& c = col(w.field);
-    const size_t width = size_t(c.width);
     for (size_t i = 0; i < w.recs.size(); ++i) {
       const size_t at = size_t(w.recs[i] - 1);
-      char* to = c.text.data() + at * width;
       const uint8_t wasNull = c.null.empty() ? 0 : c.null[at];
-      was.assign(to, width);
+      was.assign(c.text[at]);
       store(j, i, i + 1);
       try {
         backing_->writeField(*this, w.field, w.recs[i]);
       } catch (...) {
-        std::memcpy(to, was.data(), width);
+        c.text.put(at, was.data());
         if (!c.null.empty()) c.null[at] = wasNull;
         throw;
       }
@@ -298,7 +293,7 @@ void TableAccess::gather(T* to, const T* from, size_t width, const std::vector<i
 // One field of many records, column by column: the common cases (same
 // kind, same code page, same number layout) copy without conversions.
 void TableAccess::copyColumn(Table& dst, Field df, int first, const Table& src, Field sf, const std::vector<int>& rows,
-                             const Runs& runs) {
+                             const Runs& runs, detail::TextStore::RowMaps* maps) {
   Column& d = dst.col(df);
   const Column& s = src.col(sf);
   const FieldDef& dd = dst.def(df);
@@ -310,15 +305,25 @@ void TableAccess::copyColumn(Table& dst, Field df, int first, const Table& src, 
       case Kind::Text:
         if (codePageOf(dst.format_) == codePageOf(src.format_) || dd.binary || sd.binary) {
           const size_t dw = size_t(d.width), sw = size_t(s.width), n = std::min(dw, sw);
-          char* to = d.text.data() + base * dw;
           if (dw == sw) {
-            gather(to, s.text.data(), dw, rows, runs);
+            d.text.gather(base, s.text, rows, runs, maps);
             return;
           }
+          if (d.text.rep() == detail::TextStore::Rep::Fixed) {
+            char* to = d.text.writableBytes() + base * dw;
+            for (int r : rows) {
+              std::memcpy(to, s.text[size_t(r - 1)].data(), n);
+              if (dw > n) std::memset(to + n, ' ', dw - n);
+              to += dw;
+            }
+            return;
+          }
+          char padded[256];
+          size_t at = base;
           for (int r : rows) {
-            std::memcpy(to, s.text.data() + size_t(r - 1) * sw, n);
-            if (dw > n) std::memset(to + n, ' ', dw - n);
-            to += dw;
+            std::memcpy(padded, s.text[size_t(r - 1)].data(), n);
+            if (dw > n) std::memset(padded + n, ' ', dw - n);
+            d.text.put(at++, padded);
           }
           return;
         }
@@ -360,6 +365,7 @@ int TableAccess::appendRows(Table& dst, const Table& src, const std::vector<int>
     for (auto [df, sf] : m.pairs) filled[size_t(df.index)] = true;
     dst.growBy(int(rows.size()), &filled);
     const Runs runs = runsOf(rows);
+    detail::TextStore::RowMaps maps;  // the columns that borrow share one map
     // Each field of the same kind on both sides goes into its own column
     // and nothing else, so a large copy takes several threads for them;
     // the others go through the table's setters, one at a time. A failure
@@ -367,7 +373,7 @@ int TableAccess::appendRows(Table& dst, const Table& src, const std::vector<int>
     std::vector<std::exception_ptr> failures(m.pairs.size());
     auto copy = [&](size_t j) {
       try {
-        copyColumn(dst, m.pairs[j].first, first, src, m.pairs[j].second, rows, runs);
+        copyColumn(dst, m.pairs[j].first, first, src, m.pairs[j].second, rows, runs, &maps);
       } catch (...) {
         failures[j] = std::current_exception();
       }

@@ -70,7 +70,7 @@ struct TableAccess {
   template <class T> static void gather(T* to, const T* from, size_t width, const std::vector<int>& rows,
                                         const Runs& runs);
   static void copyColumn(Table& dst, Field df, int first, const Table& src, Field sf, const std::vector<int>& rows,
-                         const Runs& runs);
+                         const Runs& runs, detail::TextStore::RowMaps* maps = nullptr);
   static void writeRecords(Table& t, int first, int count);
   static int appendRows(Table& dst, const Table& src, const std::vector<int>& rows,
                         const std::vector<Field>& blank = {});
@@ -79,7 +79,7 @@ struct TableAccess {
   // A text column's new bytes go into `spare` when it has their size; its
   // old bytes are the spare after it.
   static void permuteColumn(detail::Column& c, const std::vector<int>& order,
-                            detail::ColumnVector<char>* spare = nullptr);
+                            detail::ColumnVector<char>* spare = nullptr, detail::TextStore::RowMaps* maps = nullptr);
   static void permute(Table& t, const std::vector<int>& order);
   template <class Change> static void rewrite(Table& t, Change change);
 

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 
 #include "data/codepage.h"
 #include "data/dbf.h"
@@ -44,8 +45,7 @@ std::string Table::str(Field f, int rec) const {
   check(rec);
   const Column& c = col(f);
   if (c.kind == Kind::Text) {
-    std::string_view bytes =
-        text::trimRight({c.text.data() + size_t(rec - 1) * size_t(c.width), size_t(c.width)});
+    std::string_view bytes = text::trimRight(c.text[size_t(rec - 1)]);
     if (def(f).binary) return std::string(bytes);
     return CodePage(codePageOf(format_)).decode(bytes);
   }
@@ -127,7 +127,19 @@ NumberColumn Table::numberColumn(Field f) const {
 const char* Table::chars(Field f) const {
   const Column& c = col(f);
   if (c.kind != Kind::Text) badType(f, "a text");
-  return c.text.data();
+  if (c.text.rep() != detail::TextStore::Rep::Fixed) {
+    // The same texts, laid out as a fixed column; several threads may ask.
+    static std::mutex lock;
+    std::lock_guard<std::mutex> guard(lock);
+    const_cast<detail::TextStore&>(c.text).makeFixed();
+  }
+  return c.text.fixedBytes();
+}
+
+TextColumn Table::textColumn(Field f) const {
+  const Column& c = col(f);
+  if (c.kind != Kind::Text) badType(f, "a text");
+  return TextColumn(&c.text);
 }
 
 const int32_t* Table::days(Field f) const {
@@ -157,7 +169,7 @@ struct detail::KeptValue {
   void putBack(Column& c) const {
     if (!kept) return;
     switch (c.kind) {
-      case Kind::Text: std::memcpy(c.text.data() + at * size_t(c.width), text.data(), size_t(c.width)); break;
+      case Kind::Text: c.text.put(at, text.data()); break;
       case Kind::Number: c.number.put(at, number); break;
       case Kind::Day: c.day[at] = day; break;
       case Kind::Stamp: c.stamp[at] = stamp; break;
@@ -175,7 +187,7 @@ detail::KeptValue Table::kept(Field f, int rec) const {
   v.kept = true;
   v.at = size_t(rec - 1);
   switch (c.kind) {
-    case Kind::Text: v.text.assign(c.text.data() + v.at * size_t(c.width), size_t(c.width)); break;
+    case Kind::Text: v.text.assign(c.text[v.at]); break;
     case Kind::Number: v.number = c.number[v.at]; break;
     case Kind::Day: v.day = c.day[v.at]; break;
     case Kind::Stamp: v.stamp = c.stamp[v.at]; break;
@@ -250,9 +262,10 @@ void Table::setStr(Field f, int rec, std::string_view utf8) {
     throw Failure(err::TextTooLong, "The text \"" + std::string(utf8) + "\" is too long for field " + def(f).name +
                                         " of table " + name_ + " (" + std::to_string(c.width) + " characters)");
   const detail::KeptValue old = kept(f, rec);
-  char* dst = c.text.data() + size_t(rec - 1) * size_t(c.width);
-  std::memcpy(dst, encoded.data(), n);
-  std::memset(dst + n, ' ', size_t(c.width) - n);
+  char padded[256];
+  std::memcpy(padded, encoded.data(), n);
+  std::memset(padded + n, ' ', size_t(c.width) - n);
+  c.text.put(size_t(rec - 1), padded);
   if (!c.null.empty()) c.null[size_t(rec - 1)] = 0;
   writeField(f, rec, old);
 }
@@ -363,7 +376,7 @@ void Table::growBy(int n, const std::vector<bool>* unset) {
     // Columns the caller fills in full need no blanks first.
     if (unset && (*unset)[i] && c.kind != Kind::Memo) {
       switch (c.kind) {
-        case Kind::Text: c.text.resize(total * size_t(c.width)); break;
+        case Kind::Text: c.text.resize(total); break;
         case Kind::Number: c.number.resize(total); break;
         case Kind::Day: c.day.resize(total); break;
         case Kind::Stamp: c.stamp.resize(total); break;
@@ -373,7 +386,7 @@ void Table::growBy(int n, const std::vector<bool>* unset) {
       return;
     }
     switch (c.kind) {
-      case Kind::Text: c.text.resize(total * size_t(c.width), ' '); break;
+      case Kind::Text: c.text.resizeBlank(total); break;
       case Kind::Number: c.number.resizeZero(total); break;
       case Kind::Day: c.day.resize(total, 0); break;
       case Kind::Stamp: c.stamp.resize(total); break;
@@ -397,11 +410,10 @@ void TableAccess::copyValue(Table& dst, Field df, int drec, const Table& src, Fi
   if (d.kind == s.kind) {
     switch (d.kind) {
       case Kind::Text: {
-        const char* from = s.text.data() + si * size_t(s.width);
-        char* to = d.text.data() + di * size_t(d.width);
+        char to[256];
         if (codePageOf(dst.format_) == codePageOf(src.format_) || dst.def(df).binary || src.def(sf).binary) {
           size_t n = std::min(s.width, d.width);
-          std::memcpy(to, from, n);
+          std::memcpy(to, s.text[si].data(), n);
           std::memset(to + n, ' ', size_t(d.width) - n);
         } else {
           std::string utf8 = src.str(sf, srec);
@@ -410,6 +422,7 @@ void TableAccess::copyValue(Table& dst, Field df, int drec, const Table& src, Fi
           std::memcpy(to, enc.data(), n);
           std::memset(to + n, ' ', size_t(d.width) - n);
         }
+        d.text.put(di, to);
         return;
       }
       case Kind::Number: {
@@ -444,7 +457,7 @@ void TableAccess::truncate(Table& t, int n) {
   for (auto& cp : t.cols_) {
     Column& c = *cp;
     switch (c.kind) {
-      case Kind::Text: c.text.resize(size_t(n) * size_t(c.width)); break;
+      case Kind::Text: c.text.resize(size_t(n)); break;
       case Kind::Number: c.number.resize(size_t(n)); break;
       case Kind::Day: c.day.resize(size_t(n)); break;
       case Kind::Stamp: c.stamp.resize(size_t(n)); break;

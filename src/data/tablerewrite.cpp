@@ -63,17 +63,23 @@ void gatherTexts(char* out, const char* in, size_t width, const std::vector<int>
 
 }  // namespace
 
-void TableAccess::permuteColumn(Column& c, const std::vector<int>& order, detail::ColumnVector<char>* spare) {
+void TableAccess::permuteColumn(Column& c, const std::vector<int>& order, detail::ColumnVector<char>* spare,
+                                detail::TextStore::RowMaps* maps) {
   switch (c.kind) {
     case Kind::Text: {
+      if (c.text.rep() != detail::TextStore::Rep::Fixed) {
+        c.text = c.text.picked(order, maps);
+        break;
+      }
       const size_t bytes = order.size() * size_t(c.width);
-      detail::ColumnVector<char> fresh;
-      detail::ColumnVector<char>& out = spare && spare->size() == bytes ? *spare : fresh;
-      if (&out == &fresh) fresh.resize(bytes);
-      if (c.width > 0) gatherTexts(out.data(), c.text.data(), size_t(c.width), order);
-      // The column's old bytes become the spare.
-      c.text.swap(out);
-      if (spare && &out == &fresh) spare->swap(fresh);
+      detail::ColumnVector<char> out;
+      if (spare && spare->size() == bytes) out.swap(*spare);
+      else out.resize(bytes);
+      if (c.width > 0 && !order.empty()) gatherTexts(out.data(), c.text.fixedBytes(), size_t(c.width), order);
+      // The column's old bytes become the spare, unless other columns
+      // share them (they keep them as they are).
+      detail::ColumnVector<char> old = c.text.replaceBytes(std::move(out));
+      if (spare) spare->swap(old);
       break;
     }
     case Kind::Number: c.number = c.number.picked(order); break;
@@ -96,7 +102,10 @@ void TableAccess::permuteColumn(Column& c, const std::vector<int>& order, detail
 void TableAccess::permute(Table& t, const std::vector<int>& order) {
   t.touch();
   size_t rowBytes = 0;
-  for (const auto& cp : t.cols_) rowBytes += cp->kind == Kind::Text ? size_t(cp->width) : 8;
+  auto fixedText = [&](size_t k) {
+    return t.cols_[k]->kind == Kind::Text && t.cols_[k]->text.rep() == detail::TextStore::Rep::Fixed;
+  };
+  for (size_t k = 0; k < t.cols_.size(); ++k) rowBytes += fixedText(k) ? size_t(t.cols_[k]->width) : 8;
   unsigned threads = order.size() * rowBytes < (32u << 20) ? 1 : threadsUpTo(8);
   // Work in chains of columns: when every record stays, a chain of up to
   // four text columns of one width takes one new buffer, each column's old
@@ -104,11 +113,11 @@ void TableAccess::permute(Table& t, const std::vector<int>& order) {
   // a quarter of the pages; the widest chains first, so that no thread is
   // left with a wide one at the end.
   const bool whole = order.size() == size_t(t.n_);
-  auto bytesOf = [&](size_t k) { return t.cols_[k]->kind == Kind::Text ? size_t(t.cols_[k]->width) : 8; };
+  auto bytesOf = [&](size_t k) { return fixedText(k) ? size_t(t.cols_[k]->width) : 8; };
   std::vector<std::vector<size_t>> chains;
   std::vector<std::pair<int, size_t>> open;  // (width, chain) of the chains still taking columns
   for (size_t k = 0; k < t.cols_.size(); ++k) {
-    const bool text = t.cols_[k]->kind == Kind::Text;
+    const bool text = fixedText(k);
     auto at = std::find_if(open.begin(), open.end(), [&](const auto& x) { return x.first == t.cols_[k]->width; });
     if (!whole || !text || at == open.end()) {
       chains.push_back({k});
@@ -120,9 +129,10 @@ void TableAccess::permute(Table& t, const std::vector<int>& order) {
   }
   auto chainBytes = [&](const std::vector<size_t>& c) { return bytesOf(c[0]) * c.size(); };
   std::stable_sort(chains.begin(), chains.end(), [&](const auto& a, const auto& b) { return chainBytes(a) > chainBytes(b); });
+  detail::TextStore::RowMaps maps;  // borrowed columns share one map again
   parallelFor(chains.size(), threads, [&](size_t k) {
     detail::ColumnVector<char> spare;
-    for (size_t c : chains[k]) permuteColumn(*t.cols_[c], order, chains[k].size() > 1 ? &spare : nullptr);
+    for (size_t c : chains[k]) permuteColumn(*t.cols_[c], order, chains[k].size() > 1 ? &spare : nullptr, &maps);
   });
   std::vector<uint8_t> del(order.size());
   int deleted = 0;
@@ -199,7 +209,7 @@ void Table::replaceContent(Table&& src) {
     return;
   }
   if (src.backing_ || src.deletedCount_ != 0 || codePageOf(src.format_) != codePageOf(format_) ||
-      !sameSchema(src.schema_, schema_)) {
+      src.format_.texts != format_.texts || !sameSchema(src.schema_, schema_)) {
     replaceContent(static_cast<const Table&>(src));
     return;
   }
@@ -250,9 +260,7 @@ std::vector<int> Table::sortedRows(const std::vector<SortKey>& keys, const std::
       const Column& c = *cs[k];
       int r = 0;
       switch (c.kind) {
-        case Kind::Text:
-          r = std::memcmp(c.text.data() + ia * size_t(c.width), c.text.data() + ib * size_t(c.width), size_t(c.width));
-          break;
+        case Kind::Text: r = std::memcmp(c.text[ia].data(), c.text[ib].data(), size_t(c.width)); break;
         case Kind::Number: r = c.number[ia] < c.number[ib] ? -1 : c.number[ia] > c.number[ib] ? 1 : 0; break;
         case Kind::Day: r = c.day[ia] < c.day[ib] ? -1 : c.day[ia] > c.day[ib] ? 1 : 0; break;
         case Kind::Stamp: r = c.stamp[ia] < c.stamp[ib] ? -1 : c.stamp[ib] < c.stamp[ia] ? 1 : 0; break;

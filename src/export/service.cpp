@@ -61,7 +61,7 @@ StoredField::StoredField(const Table& table, Field field) : t(&table), f(field),
   switch (type) {
     case FieldType::Character:
       width = table.def(field).width;
-      if (table.recordCount() > 0) chars = table.chars(field);
+      chars = table.textColumn(field);
       break;
     case FieldType::Numeric:
     case FieldType::Float:
@@ -283,7 +283,7 @@ class TextSheet : public Sheet {
   void putField(const StoredField& f, int rec) override {
     switch (f.type) {
       case FieldType::Character:
-        text(f, rec, {f.chars + size_t(rec - 1) * size_t(f.width), size_t(f.width)});
+        text(f, rec, f.chars[rec - 1]);
         break;
       case FieldType::Numeric:
       case FieldType::Float:
@@ -514,9 +514,8 @@ class TextSheet : public Sheet {
             copy(store.intValues(), detail::NumberStore::kIntMark);
         } else if (kinds[c] == Kind::Text) {
           const size_t w = size_t(columns[c].field->width);
-          const char* src = columns[c].field->chars;
-          for (size_t k = 0; k < n; ++k)
-            std::memcpy(&chars[k * textBytes + at[c]], src + size_t(recs[start + k] - 1) * w, w);
+          const TextColumn& src = columns[c].field->chars;
+          for (size_t k = 0; k < n; ++k) std::memcpy(&chars[k * textBytes + at[c]], src[recs[start + k] - 1].data(), w);
         }
       }
       for (size_t k = 0; k < n; ++k) {

@@ -46,7 +46,7 @@ struct StoredField {
   const Table* t;
   Field f;
   FieldType type;
-  const char* chars = nullptr;      // Character: width bytes per record
+  TextColumn chars;      // Character: the padded bytes of each record, whatever the storage
   int width = 0;
   NumberColumn numbers;  // numeric types, read in place (no wide copy of a narrow column)
 };

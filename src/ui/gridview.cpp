@@ -434,9 +434,13 @@ std::optional<std::string> imageOf(const Table& t, Field f) {
   const size_t n = size_t(t.recordCount());
   std::string out;
   switch (t.def(f).type) {
-    case FieldType::Character:
-      if (n > 0) out.assign(t.chars(f), n * size_t(t.def(f).width));
+    case FieldType::Character: {
+      // Read in place: a compact table's column stays compact.
+      const TextColumn v = t.textColumn(f);
+      out.reserve(n * size_t(t.def(f).width));
+      for (size_t i = 0; i < n; ++i) out.append(v[i]);
       return out;
+    }
     case FieldType::Numeric:
     case FieldType::Float:
     case FieldType::Integer:

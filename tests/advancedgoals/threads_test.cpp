@@ -1,8 +1,10 @@
 // The run's fast paths against the plain ones: a run whose per-game work
 // is shared out in small chunks over several threads leaves the very
-// tables, counts and captions of a run on one thread; and the goal-minute
-// scan that passes over eight minutes at once finds what a walk of every
-// minute finds, and so does the goal order built on it.
+// tables, counts and captions of a run on one thread; a run whose games
+// keep their texts compact leaves the tables and the games export of one
+// that keeps them at fixed width; and the goal-minute scan that passes
+// over eight minutes at once finds what a walk of every minute finds, and
+// so does the goal order built on it.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +13,14 @@
 #include <random>
 
 #include "advancedgoals/engine.h"
+#include "advancedgoals/exportcolumns.h"
 #include "advancedgoals/rules.h"
 #include "advancedgoals/tables.h"
 #include "advancedgoals/tallies.h"
 #include "agsfixture.h"
+#include "export/service.h"
 #include "football/goalminutes.h"
+#include "support/tempdir.h"
 
 namespace zelkor::advancedgoals::testing {
 namespace {
@@ -57,13 +62,15 @@ Ran runWith(SmallFolderContext& f, const AgsOptions& o, AgsEngine::Tuning tuning
   return out;
 }
 
-TEST(AgsRunThreads, SmallChunksOnSeveralThreadsLeaveWhatOneThreadLeaves) {
-  SmallFolderContext f;
-  struct Case {
-    const char* name;
-    std::function<void(AgsOptions&)> set;
-  };
-  const std::vector<Case> cases = {
+struct RunCase {
+  const char* name;
+  std::function<void(AgsOptions&)> set;
+};
+
+// Runs of every kind of working text: the whole strings kept, the strings
+// cut to a window (copied texts rewritten), minutes only.
+std::vector<RunCase> runCases() {
+  return {
       {"every season, six anytime conditions by OR, minutes 1-90",
        [](AgsOptions& o) {
          o.source.source = 1;
@@ -99,7 +106,11 @@ TEST(AgsRunThreads, SmallChunksOnSeveralThreadsLeaveWhatOneThreadLeaves) {
          o.lastMinute = 50;
        }},
   };
-  for (const Case& c : cases) {
+}
+
+TEST(AgsRunThreads, SmallChunksOnSeveralThreadsLeaveWhatOneThreadLeaves) {
+  SmallFolderContext f;
+  for (const RunCase& c : runCases()) {
     SCOPED_TRACE(c.name);
     AgsOptions o;
     c.set(o);
@@ -116,6 +127,51 @@ TEST(AgsRunThreads, SmallChunksOnSeveralThreadsLeaveWhatOneThreadLeaves) {
     EXPECT_EQ(shared.result.lbltotalgames, plain.result.lbltotalgames);
     EXPECT_EQ(shared.result.lblcond, plain.result.lblcond);
     for (size_t k = 0; k < plain.tables.size(); ++k) expectSameTable(plain.tables[k], shared.tables[k]);
+  }
+}
+
+// The games view's export of the run's `goalspage3`, as the window writes
+// it (an Excel 2.0 sheet of the stored fields).
+std::string gamesExport(SmallFolderContext& f, const Path& file) {
+  const Table& games = f.ctx().tables().at(slot::goalspage3);
+  std::vector<std::string> fields;
+  for (const char* name : gamesExportFields()) fields.emplace_back(name);
+  const std::vector<int> recs = games.rows();
+  exporting::ExportJob job;
+  job.xlsFormat = XlsFormat::Excel2;
+  job.rows = int(recs.size());
+  job.columns = int(fields.size());
+  job.write = [&](exporting::Sheet& sheet) {
+    sheet.header(fields);
+    std::vector<exporting::SheetColumn> columns;
+    for (const std::string& name : fields) columns.push_back({exporting::StoredField(games, games.field(name)), {}});
+    sheet.records(columns, recs);
+  };
+  exporting::writeJob(f.ctx().files(), job, file);
+  return f.ctx().files().readAll(file);
+}
+
+TEST(AgsRunStorage, CompactTextsLeaveTheTablesAndTheExportOfFixedWidthTexts) {
+  SmallFolderContext f;
+  zelkor::testing::TempDir dir;
+  for (const RunCase& c : runCases()) {
+    SCOPED_TRACE(c.name);
+    AgsOptions o;
+    c.set(o);
+    AgsEngine::Tuning fixedTexts, compactTexts;
+    fixedTexts.texts = TextStorage::Fixed;
+    compactTexts.texts = TextStorage::Compact;
+    const Ran fixed = runWith(f, o, fixedTexts);
+    const size_t fixedBytes = f.ctx().tables().at(slot::goalspage3).bytesHeld();
+    const std::string fixedSheet = gamesExport(f, dir.path() / "fixed.xls");
+    const Ran compact = runWith(f, o, compactTexts);
+    const size_t compactBytes = f.ctx().tables().at(slot::goalspage3).bytesHeld();
+    const std::string compactSheet = gamesExport(f, dir.path() / "compact.xls");
+    ASSERT_TRUE(fixed.result.ran);
+    ASSERT_GT(fixed.tables[0].recordCount(), 100) << "too few games to tell";
+    EXPECT_LT(compactBytes, fixedBytes) << "the compact run kept its texts compact";
+    for (size_t k = 0; k < fixed.tables.size(); ++k) expectSameTable(fixed.tables[k], compact.tables[k]);
+    EXPECT_EQ(compactSheet, fixedSheet);
   }
 }
 

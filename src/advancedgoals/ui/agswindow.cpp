@@ -283,7 +283,6 @@ void AgsWindow::build() {
   viewsHost.lblwaitechipa = lblwaitechipa_;
   viewsHost.bar = bar_;
   views_ = new ViewsPanel(ctx_, state_, engine_, host_, std::move(viewsHost));
-  engine_.setReleaseBeforeRun(true);
   auto* gamesArea = new QVBoxLayout;
   gamesArea->setSpacing(2);
   gamesArea->addLayout(status);
