@@ -36,7 +36,10 @@
 #include "app/ui/screenchooser.h"
 #include "app/ui/toolbarbuttons.h"
 #include "appui.h"
+#include "advancedgoals/ui/agswindow.h"
+#include "advancedgoals/ui/gamesmenu.h"
 #include "live/ui/livewindow.h"
+#include "ratingmaker/ui/ratingwindow.h"
 #include "support/cutcontrols.h"
 #include "support/tempdir.h"
 #include "ui/windowregistry.h"
@@ -51,12 +54,11 @@ using Script = std::function<void(QWidget& window)>;
 class WindowsDrive : public ::testing::Test {
  protected:
   void SetUp() override {
-    handler = std::make_unique<ErrorHandler>(lw.work());
+    handler = std::make_unique<ErrorHandler>(pw.folder.work());
     handler->install();
     handler->endLoop = [] {};
     handler->onReport = [this](ErrorReportWindow&) { ++reports; };
     w.setErrorHandler(handler.get());
-    lw.prompter.answer = true;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     ASSERT_EQ(screen.size(), QSize(1366, 768)) << "the test program's screen";
     w.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
@@ -139,7 +141,7 @@ class WindowsDrive : public ::testing::Test {
   void press(QWidget& window, const char* name) {
     QAbstractButton* b = button(window, name);
     ASSERT_TRUE(b) << name;
-    lw.prompter.saves.push_back((out.path() / (window.objectName().toStdString() + "-" + name + ".xls")).string());
+    pw.prompter.saves.push_back((out.path() / (window.objectName().toStdString() + "-" + name + ".xls")).string());
     b->click();
     QApplication::processEvents();
   }
@@ -152,7 +154,7 @@ class WindowsDrive : public ::testing::Test {
     QTimer timer;
     timer.setInterval(10);
     QObject::connect(&timer, &QTimer::timeout, [&] {
-      QWidget* window = w.windows().find(name);
+      QWidget* window = find(name);
       if (!window || !window->isVisible() || ran) return;
       ran = true;
       timer.stop();
@@ -162,13 +164,21 @@ class WindowsDrive : public ::testing::Test {
       expectTakesAClick(*window);
       window->close();
       QApplication::processEvents();
-      if (auto* d = qobject_cast<QDialog*>(w.windows().find(name)); d && d->isVisible()) d->reject();
+      if (auto* d = qobject_cast<QDialog*>(find(name)); d && d->isVisible()) d->reject();
     });
     timer.start();
     opener();
     EXPECT_TRUE(waitFor([&] { return ran; }, 60000)) << "not opened";
     timer.stop();
-    EXPECT_TRUE(waitFor([&] { return !w.windows().isOpen(name); })) << "not closed";
+    EXPECT_TRUE(waitFor([&] { return !find(name); })) << "not closed";
+  }
+  // A window of that name standing: one the registry opened, or a dialog
+  // a window runs of its own.
+  QWidget* find(const char* name) {
+    if (QWidget* open = w.windows().find(name); open && open->isVisible()) return open;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == name && top->isVisible()) return top;
+    return nullptr;
   }
 
   // The openers.
@@ -232,8 +242,10 @@ class WindowsDrive : public ::testing::Test {
     };
   }
 
-  LoadedWindow lw;
-  MainWindow& w = lw.window();
+  // The folder's day (1 March 2025), so that the coming games of the
+  // small folder are the coming days' games.
+  zelkor::testing::ProgramWindow pw{"zk-windowsdrive", QSize(1366, 768)};
+  MainWindow& w = *pw.window;
   std::unique_ptr<ErrorHandler> handler;
   int reports = 0;
   zelkor::testing::TempDir out{"zk-windowsdrive"};
@@ -244,6 +256,14 @@ TEST_F(WindowsDrive, TheRatingMaker) {
     press(window, "Command2");
     look(window, "refreshed");
     everyTab(window);
+    // A game of the chooser, and the two dialogs of the adjustments.
+    auto* rm = qobject_cast<ratingmaker::ui::RatingMakerWindow*>(&window);
+    ASSERT_TRUE(rm);
+    ASSERT_GT(rm->weekList().size(), 1u);
+    rm->chooseGame(2);
+    look(window, "second-game");
+    drive("frmsetrating1", [&] { press(window, "cmdManage1"); }, [&](QWidget& dialog) { everyTab(dialog); });
+    drive("frmsetrating2", [&] { press(window, "cmdManage"); }, [&](QWidget& dialog) { everyTab(dialog); });
   });
 }
 
@@ -265,6 +285,7 @@ TEST_F(WindowsDrive, TheLiveWindow) {
     ASSERT_TRUE(waitFor([&] { return !live->busy(); }, 60000));
     look(window, "refreshed");
     everyTab(window);
+    drive("frmlivestatsform", [&] { press(window, "cmdform"); }, [&](QWidget& dialog) { everyTab(dialog); });
   });
 }
 
@@ -291,6 +312,10 @@ TEST_F(WindowsDrive, TheAdvancedGoals) {
       look(window, view);
     }
     everyTab(window);
+    // The games grid's right-click menu, on the first game.
+    auto* ags = qobject_cast<advancedgoals::ui::AgsWindow*>(&window);
+    ASSERT_TRUE(ags);
+    drive("frmagsrightclick", [&] { ags->gamesMenu().rightClick(); }, [&](QWidget&) {});
   });
 }
 
