@@ -301,6 +301,11 @@ TEST_F(WindowsDrive, TheEarlyAlerts) {
   drive("frmearlyalertcheck", home("cmdcheckalerts"), [&](QWidget& window) { everyTab(window); });
 }
 
+// The bets tracker that the pieces above open for a bet.
+TEST_F(WindowsDrive, TheBetsTracker) {
+  drive("frmportfolio", home("cmdPortfolio"), [&](QWidget& window) { everyTab(window); });
+}
+
 TEST_F(WindowsDrive, TheAdvancedGoals) {
   drive("frmgoalsadv", toolbar("cmdags"), [&](QWidget& window) {
     press(window, "cmdCalculate");
