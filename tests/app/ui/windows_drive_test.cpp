@@ -102,16 +102,17 @@ class WindowsDrive : public ::testing::Test {
   void expectTakesAClick(QWidget& window) {
     SCOPED_TRACE(window.objectName().toStdString());
     QApplication::processEvents();
+    // A control, a label (some take clicks) or a grid's cell would act.
+    const auto free = [](QWidget* at) {
+      return !at || (!qobject_cast<QAbstractButton*>(at) && !qobject_cast<QComboBox*>(at) &&
+                     !qobject_cast<QAbstractSpinBox*>(at) && !qobject_cast<QTabBar*>(at) &&
+                     !qobject_cast<QLineEdit*>(at) && !qobject_cast<QLabel*>(at) &&
+                     !qobject_cast<QAbstractItemView*>(at) && !at->parentWidget()->inherits("QAbstractItemView"));
+    };
     QPoint spot(-1, -1);
     for (int y = 1; y < window.height() && spot.x() < 0; y += 7)
-      for (int x = 1; x < window.width() && spot.x() < 0; x += 7) {
-        QWidget* at = window.childAt(x, y);
-        if (!at || (!qobject_cast<QAbstractButton*>(at) && !qobject_cast<QComboBox*>(at) &&
-                    !qobject_cast<QAbstractSpinBox*>(at) && !qobject_cast<QTabBar*>(at) &&
-                    !qobject_cast<QLineEdit*>(at) && !qobject_cast<QLabel*>(at) && !at->parentWidget()->inherits("QAbstractItemView") &&
-                    !qobject_cast<QAbstractItemView*>(at)))
-          spot = QPoint(x, y);
-      }
+      for (int x = 1; x < window.width() && spot.x() < 0; x += 7)
+        if (free(window.childAt(x, y))) spot = QPoint(x, y);
     ASSERT_GE(spot.x(), 0) << "no free spot";
     QWidget* target = window.childAt(spot) ? window.childAt(spot) : &window;
     struct Presses : QObject {
@@ -131,13 +132,14 @@ class WindowsDrive : public ::testing::Test {
     EXPECT_TRUE(presses.reached->isEnabled()) << "the window is left disabled";
   }
 
-  // Clicks `button` of `window` (the first visible one of that name) and
-  // waits for the window to settle.
+  // The first button of that name that `window` shows, or null.
   QAbstractButton* button(QWidget& window, const char* name) {
     for (QAbstractButton* b : window.findChildren<QAbstractButton*>(name))
       if (b->isVisibleTo(&window)) return b;
     return nullptr;
   }
+  // Clicks it (a file asked for is one of the test's), the window's events
+  // handled after.
   void press(QWidget& window, const char* name) {
     QAbstractButton* b = button(window, name);
     ASSERT_TRUE(b) << name;
@@ -231,8 +233,7 @@ class WindowsDrive : public ::testing::Test {
         }
         QWidget* page = tabs ? tabs->widget(i) : &window;
         for (const char* action : actions)
-          if (QAbstractButton* b = button(*page, action)) {
-            (void)b;
+          if (button(*page, action)) {
             press(*page, action);
             look(window, std::string("page") + std::to_string(i + 1) + "-" + action);
             break;
