@@ -233,7 +233,7 @@ void BM_ExportFelk(benchmark::State& state) {
   state.counters["ours_over_target"] = oursMs / 3000;
   state.counters["loadedMB"] = double(loadedKb) / 1024;
   state.counters["peak_above_loaded_mb"] = aboveMb;
-  state.counters["target_mb"] = 300;
+  state.counters["target_MB"] = 300;
   state.counters["mem_over_target"] = aboveMb / 300;
   state.counters["load1"] = loadAverage();
 }

@@ -275,7 +275,7 @@ void BM_UpdateApplyFull(benchmark::State& state) {
   state.counters["tables_MB"] = double(f.tableBytes) / 1e6;
   state.counters["archives_MB"] = double(f.archiveBytes) / 1e6;
   state.counters["MB/s"] = double(f.tableBytes) / 1e6 / (total / n);
-  state.counters["target_s"] = 3;
+  state.counters["target_ms"] = 3000;
   state.counters["ours_over_target"] = total / n / 3;
 }
 BENCHMARK(BM_UpdateApplyFull)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
