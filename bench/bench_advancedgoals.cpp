@@ -905,7 +905,8 @@ static void BM_AgsConfigurationRoundTrip(benchmark::State& state) {
     const auto text = encodeConfiguration(c);
     benchmark::DoNotOptimize(decodeConfiguration(*text));
   }
+  bench::meanAgainstTarget(state, 1);
 }
-BENCHMARK(BM_AgsConfigurationRoundTrip)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AgsConfigurationRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

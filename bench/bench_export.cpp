@@ -180,8 +180,9 @@ void BM_ExportGoalFigures(benchmark::State& state) {
   benchmark::DoNotOptimize(sum);
   state.counters["literalScanOneLeagueSeasonMs"] = msSince(t0);
   state.counters["literalScanRows"] = double(largest->size());
+  bench::meanAgainstTarget(state, 500);
 }
-BENCHMARK(BM_ExportGoalFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportGoalFigures)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ExportDatabaseTxt(benchmark::State& state) {
   World& w = world();
@@ -265,8 +266,9 @@ void BM_ExportUpcomingView(benchmark::State& state) {
   x.run(host);  // the teams' games indexed once, as the session keeps them
   for (auto _ : state) x.run(host);
   state.counters["rows"] = double(list.count());
+  bench::meanAgainstTarget(state, 50);
 }
-BENCHMARK(BM_ExportUpcomingView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportUpcomingView)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
