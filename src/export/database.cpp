@@ -637,8 +637,10 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   // one told.
   const Path historyPath = ctx_.tables().pathFor(tbl::meciuriFelk);
   Files& files = ctx_.files();
-  // Its blocks are half as long as felk's, as they are in memory beside them.
-  const size_t historyRows = std::max<size_t>(1, blockRows_ / 2);
+  // Its records are about half as long as felk's: blocks of twice the rows
+  // take about as many bytes, enough for their encoding to be shared by
+  // several threads.
+  const size_t historyRows = 2 * blockRows_;
   // Ready once its records are all written (its commit takes no more room
   // on the disk), or once it failed before.
   std::promise<void> historyWritten;
@@ -761,9 +763,16 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
       });
     };
     std::future<Table> next = copied(0);
-    BlockValues values(layout.fieldCount(), threads);
-    for (size_t from = 0; from < set.rows.size(); from += blockRows_) {
+    // Two sets of gathered values, taken in turn: a block's values are
+    // stored into it and the block handed to the pipe on a thread of their
+    // own while the next block is filled, so that filling, storing and
+    // writing go on side by side. A block is stored only once the one
+    // before is handed on; its set is then free again for the next but one.
+    BlockValues gathered[2] = {BlockValues(layout.fieldCount(), threads), BlockValues(layout.fieldCount(), threads)};
+    std::future<void> storing;  // goes before the sets and the pipe it uses
+    for (size_t from = 0, k = 0; from < set.rows.size(); from += blockRows_, ++k) {
       const size_t count = std::min(blockRows_, set.rows.size() - from);
+      BlockValues& values = gathered[k % 2];
       Table felk = next.get();
       if (from + blockRows_ < set.rows.size()) next = copied(from + blockRows_);
       // Slices of the block on several threads, each with a team record of
@@ -794,11 +803,15 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
           fill(record, batch, r, text::trim(m.raw(mf.codechipa2, src)), season, day, away, football::TeamVenue::Away);
         }
       });
-      values.store(felk, threads);
+      if (storing.valid()) storing.get();
+      storing = std::async(std::launch::async, [&pipe, &values, threads, block = std::move(felk)]() mutable {
+        values.store(block, threads);
+        pipe.push(std::move(block));
+      });
       for (size_t i = 0; i < count; ++i) done += playedRow[from + i];
       run->step(done);
-      pipe.push(std::move(felk));
     }
+    if (storing.valid()) storing.get();
     pipe.finish();
     out.finish();
     // The file, felk as written from its records (Sheet::tableFile), is
