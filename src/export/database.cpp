@@ -83,6 +83,7 @@ std::vector<uint8_t> flagsOf(const Table& m, const std::vector<int>& recs) {
 // value. The buffers stay from block to block, so their pages are
 // faulted in once.
 class BlockValues {
+ public:
   struct Pending {
     std::vector<int> recs;
     std::vector<double> nums;
@@ -94,7 +95,6 @@ class BlockValues {
     }
   };
 
- public:
   class Slice {
    public:
     explicit Slice(int fields) : fields_(size_t(fields)) {}
@@ -122,7 +122,12 @@ class BlockValues {
     std::vector<Pending> fields_;
   };
 
-  BlockValues(int fields, size_t slices) : slices_(slices, Slice(fields)), merged_(size_t(fields)) {}
+  // The merged values are kept in `merged`, which sets of values whose
+  // stores never overlap may share.
+  BlockValues(int fields, size_t slices, std::vector<Pending>& merged)
+      : slices_(slices, Slice(fields)), merged_(merged) {
+    merged_.resize(size_t(fields));
+  }
   Slice& slice(size_t j) { return slices_[j]; }
 
   // Stores what the slices gathered into `t` (each field's values end to
@@ -156,7 +161,7 @@ class BlockValues {
 
  private:
   std::vector<Slice> slices_;
-  std::vector<Pending> merged_;
+  std::vector<Pending>& merged_;
 };
 
 constexpr const char* kInformation = "Information";
@@ -230,7 +235,7 @@ void registerExportLayouts(LayoutRegistry& registry) {
 // Rows of the customer tables in memory at once: a block is made, written
 // to its file and let go before the next, so the export's memory does not
 // grow with the database.
-DatabaseExporter::DatabaseExporter(Context& ctx) : ctx_(ctx), blockRows_(4096) {}
+DatabaseExporter::DatabaseExporter(Context& ctx) : ctx_(ctx), blockRows_(6144) {}
 
 const Table& DatabaseExporter::matches() {
   const Table& m = ctx_.tables().at(slot::meciuri);
@@ -768,7 +773,9 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     // own while the next block is filled, so that filling, storing and
     // writing go on side by side. A block is stored only once the one
     // before is handed on; its set is then free again for the next but one.
-    BlockValues gathered[2] = {BlockValues(layout.fieldCount(), threads), BlockValues(layout.fieldCount(), threads)};
+    std::vector<BlockValues::Pending> merged;  // one store at a time: the sets share it
+    BlockValues gathered[2] = {BlockValues(layout.fieldCount(), threads, merged),
+                               BlockValues(layout.fieldCount(), threads, merged)};
     std::future<void> storing;  // goes before the sets and the pipe it uses
     for (size_t from = 0, k = 0; from < set.rows.size(); from += blockRows_, ++k) {
       const size_t count = std::min(blockRows_, set.rows.size() - from);
