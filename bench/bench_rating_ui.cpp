@@ -61,7 +61,9 @@ struct World : bench::DemoWindow {
   rating::ui::RatingPage& page() {
     return *static_cast<rating::ui::RatingPage*>(window->pgfMain()->page(app::PageFrame::Rating));
   }
-  QComboBox* combo(const char* name) { return page().findChild<QComboBox*>(name); }
+  // The page's own controls: the saved-filters panel holds controls of the
+  // same names.
+  QComboBox* combo(const char* name) { return page().findChild<QWidget*>("ratingview")->findChild<QComboBox*>(name); }
   void enter() {
     window->navigation().more().cmdRating();
     QApplication::processEvents();
