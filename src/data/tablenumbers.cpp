@@ -88,7 +88,10 @@ void NumberStore::put(size_t i, double v) {
       bool narrow = std::fabs(s) < limit_;
       double k = 0;
       if (narrow) {
-        k = std::nearbyint(s);
+        // Rounded to the nearest whole number, ties to even, as nearbyint
+        // rounds in the default mode (below 2^31 in magnitude: adding 2^52
+        // leaves no fraction), without a call per value.
+        k = std::copysign((std::fabs(s) + 0x1p52) - 0x1p52, s);
         narrow = (decimals_ ? k / scale_ : k) == v && !(v == 0 && std::signbit(v));
       }
       if (narrow) {

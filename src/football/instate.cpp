@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "football/goalminutes.h"
 
 namespace zelkor::football {
@@ -284,33 +280,13 @@ int goalsAt(std::string_view s, int m) {
   return c == '1' ? 1 : c == 'D' ? 2 : 0;
 }
 
-// The minutes (1-90) of a string holding a goal, as bits: bit m - 1 of the
-// pair of words.
-std::array<uint64_t, 2> goalBits(std::string_view s) {
-  std::array<uint64_t, 2> bits{0, 0};
-  const size_t n = std::min(s.size(), size_t(goals::kMinutes));
-  size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i one = _mm_set1_epi8('1'), dee = _mm_set1_epi8('D');
-  for (; i + 16 <= n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
-    const uint64_t m = uint32_t(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, one), _mm_cmpeq_epi8(v, dee))));
-    if (!m) continue;
-    bits[i / 64] |= m << (i % 64);  // blocks of 16 never straddle a word
-  }
-#endif
-  for (; i < n; ++i)
-    if (s[i] == '1' || s[i] == 'D') bits[i / 64] |= uint64_t(1) << (i % 64);
-  return bits;
-}
-
 }  // namespace
 
 // ---- a game as the tests read it ----
 
 InPlayGame::InPlayGame(std::string_view mgolh, std::string_view mgola, std::string_view redhm, std::string_view redam)
     : homeCards_(redCardMinutes(redhm)), awayCards_(redCardMinutes(redam)) {
-  const std::array<uint64_t, 2> h = goalBits(mgolh), a = goalBits(mgola);
+  const std::array<uint64_t, 2> h = goals::goalMinuteBits(mgolh), a = goals::goalMinuteBits(mgola);
   for (int w = 0; w < 2; ++w) {
     uint64_t any = h[size_t(w)] | a[size_t(w)];
     while (any) {

@@ -367,10 +367,9 @@ void countWindow(Table& g, const WorkMatchFields& f, const Table& events, Progre
     counts[3][i] = goals.awayFirstHalf;
     if ((i + 1) % 128 == 0) p.step(int(i + 1));
   }
-  g.setNums(f.scor1, rows, counts[0]);
-  g.setNums(f.scor2, rows, counts[1]);
-  g.setNums(f.scorp1, rows, counts[2]);
-  g.setNums(f.scorp2, rows, counts[3]);
+  const Field fields[4] = {f.scor1, f.scor2, f.scorp1, f.scorp2};
+  const std::span<const double> columns[4] = {counts[0], counts[1], counts[2], counts[3]};
+  g.setNums(fields, rows, columns);
   p.step(int(rows.size()));
 }
 
