@@ -79,7 +79,7 @@ void NumberStore::unspill(size_t i) {
   if (spills_) spills_->values.erase(i);
 }
 
-void NumberStore::put(size_t i, double v) {
+inline void NumberStore::putOne(size_t i, double v) {
   switch (rep_) {
     case Rep::Wide: wide_[i] = v; break;
     case Rep::Short:
@@ -110,6 +110,12 @@ void NumberStore::put(size_t i, double v) {
     }
   }
   if (mirror_) (*mirror_)[i] = v;
+}
+
+void NumberStore::put(size_t i, double v) { putOne(i, v); }
+
+void NumberStore::putRecords(std::span<const int> recs, const double* values) {
+  for (size_t k = 0; k < recs.size(); ++k) putOne(size_t(recs[k] - 1), values[k]);
 }
 
 void NumberStore::resize(size_t n) {

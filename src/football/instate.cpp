@@ -1,6 +1,7 @@
 #include "football/instate.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "football/goalminutes.h"
@@ -220,9 +221,21 @@ std::pair<int, int> digitsOf(const InPlayItem& item, std::string_view text, bool
   return own.first >= 0 && own.second >= 0 ? own : pair(item.caption);
 }
 
+// An item as a test reads it: the digits of an exact score or a red-card
+// item taken from its text once, however many minutes are judged.
+struct Reading {
+  const InPlayItem& item;
+  int x = -1, y = -1;
+  Reading(const InPlayItem& i, std::string_view text) : item(i) {
+    if (i.test == T::ExactScore) std::tie(x, y) = digitsOf(i, text, true);
+    else if (i.test == T::RedCards) std::tie(x, y) = digitsOf(i, text, false);
+  }
+};
+
 // Every item but the first-goal ones, which judge the window as a whole.
-bool holds(const InPlayItem& item, std::string_view text, const State& st) {
-  const int h = st.h, a = st.a, n = item.n;
+bool holds(const Reading& reading, const State& st) {
+  const InPlayItem& item = reading.item;
+  const int h = st.h, a = st.a, n = item.n, x = reading.x, y = reading.y;
   switch (item.test) {
     case T::Always: return true;
     case T::HomeLeads: return h > a;
@@ -231,10 +244,7 @@ bool holds(const InPlayItem& item, std::string_view text, const State& st) {
     case T::NotDraw: return h != a;
     case T::HomeNotLeading: return h <= a;
     case T::AwayNotLeading: return a <= h;
-    case T::ExactScore: {
-      const auto [x, y] = digitsOf(item, text, true);
-      return h == x && a == y;
-    }
+    case T::ExactScore: return h == x && a == y;
     case T::HomeLeadsBy: return h - a == n;
     case T::AwayLeadsBy: return a - h == n;
     case T::HomeLeadsByMore: return h - a > n;
@@ -243,10 +253,7 @@ bool holds(const InPlayItem& item, std::string_view text, const State& st) {
     case T::Under: return h + a <= n;
     case T::BothScored: return h >= 1 && a >= 1;
     case T::NotBothScored: return h == 0 || a == 0;
-    case T::RedCards: {
-      const auto [x, y] = digitsOf(item, text, false);
-      return st.cardsH == x && st.cardsA == y;
-    }
+    case T::RedCards: return st.cardsH == x && st.cardsA == y;
     case T::HomeSince: return st.hs == n;
     case T::AwaySince: return st.as == n;
     case T::TotalSince: return st.hs + st.as == n;
@@ -332,7 +339,7 @@ int resultConditionTest(const InPlayCondition& c, const InPlayGame& g) {
   st.as = g.goals(Side::Away, std::max(c.previousEnd, 1), c.end);
   st.cardsH = redCardsBy(g.homeCards(), c.end);
   st.cardsA = redCardsBy(g.awayCards(), c.end);
-  return result(holds(*item, c.text, st));
+  return result(holds(Reading(*item, c.text), st));
 }
 
 std::optional<int> firstHoldingMinute(const InPlayCondition& c, const InPlayGame& g) {
@@ -358,7 +365,8 @@ std::optional<int> firstHoldingMinute(const InPlayCondition& c, const InPlayGame
     st.cardsH = redCardsBy(g.homeCards(), s);
     st.cardsA = redCardsBy(g.awayCards(), s);
   }
-  if (holds(*item, c.text, st)) return s;
+  const Reading reading(*item, c.text);
+  if (holds(reading, st)) return s;
 
   // The card minutes inside the window, in order (a list may name minutes
   // past 90).
@@ -393,7 +401,7 @@ std::optional<int> firstHoldingMinute(const InPlayCondition& c, const InPlayGame
       st.cardsH = redCardsBy(g.homeCards(), k);
       st.cardsA = redCardsBy(g.awayCards(), k);
     }
-    if (holds(*item, c.text, st)) return k;
+    if (holds(reading, st)) return k;
   }
 }
 
@@ -407,7 +415,7 @@ int initialStateTest(const InPlayCondition& c, const InPlayGame& g) {
   State st;
   st.h = g.goals(Side::Home, 1, c.end);
   st.a = g.goals(Side::Away, 1, c.end);
-  return result(holds(*item, c.text, st));
+  return result(holds(Reading(*item, c.text), st));
 }
 
 namespace {
@@ -431,7 +439,7 @@ bool scoreItemHolds(const InPlayItem& item, int h, int a) {
   State st;
   st.h = h;
   st.a = a;
-  return holds(item, item.caption, st);
+  return holds(Reading(item, item.caption), st);
 }
 
 }  // namespace zelkor::football
