@@ -39,7 +39,10 @@ void storedNumbers(const Table& t, const FieldDef& d, std::span<const double> va
   const double up = whole ? numfmt::powerOfTen(d.width) : 0, down = whole ? numfmt::powerOfTen(d.width - 1) : 0;
   for (size_t i = 0; i < values.size(); ++i) {
     const double v = values[i];
-    store(i, whole && v == std::floor(v) && v < up && -v < down ? v + 0.0 : storedNumber(t, d, v));
+    // Inside the bounds (below 10^15) a value is whole when rounding it to
+    // a whole number (adding 2^52 leaves no fraction) gives it again.
+    store(i, whole && v < up && -v < down && (std::fabs(v) + 0x1p52) - 0x1p52 == std::fabs(v) ? v + 0.0
+                                                                                             : storedNumber(t, d, v));
   }
 }
 

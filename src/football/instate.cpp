@@ -1,6 +1,7 @@
 #include "football/instate.h"
 
 #include <algorithm>
+#include <climits>
 #include <tuple>
 #include <vector>
 
@@ -342,12 +343,18 @@ int resultConditionTest(const InPlayCondition& c, const InPlayGame& g) {
   return result(holds(Reading(*item, c.text), st));
 }
 
-std::optional<int> firstHoldingMinute(const InPlayCondition& c, const InPlayGame& g) {
+namespace {
+// No minute: the condition is never reached.
+constexpr int kNever = INT_MIN;
+
+// firstHoldingMinute as a plain number (kNever for none): a test of many
+// games returns it in a register.
+int holdingMinute(const InPlayCondition& c, const InPlayGame& g) {
   const InPlayItem* item = itemAt(resultConditionList(), c.position);
   if (!item) return c.start;
-  if (c.start > c.end) return std::nullopt;
+  if (c.start > c.end) return kNever;
   if (isFirstGoalItem(*item))
-    return resultConditionTest(c, g) == kStateHolds ? std::optional<int>(c.start) : std::nullopt;
+    return resultConditionTest(c, g) == kStateHolds ? c.start : kNever;
   if (item->test == T::Always) return c.start;
 
   // The state at k = s, then at each later minute of the window at which a
@@ -385,7 +392,7 @@ std::optional<int> firstHoldingMinute(const InPlayCondition& c, const InPlayGame
   while (true) {
     const int goalMinute = nextGoal < goals.size() && goals[nextGoal].minute <= e ? goals[nextGoal].minute : 0;
     const int cardMinute = nextCard < cardCount ? cardAt[nextCard] : 0;
-    if (!goalMinute && !cardMinute) return std::nullopt;
+    if (!goalMinute && !cardMinute) return kNever;
     const int k = goalMinute && cardMinute ? std::min(goalMinute, cardMinute) : goalMinute ? goalMinute : cardMinute;
     if (k == goalMinute) {
       const InPlayGame::Minute& m = goals[nextGoal++];
@@ -404,9 +411,15 @@ std::optional<int> firstHoldingMinute(const InPlayCondition& c, const InPlayGame
     if (holds(reading, st)) return k;
   }
 }
+}  // namespace
+
+std::optional<int> firstHoldingMinute(const InPlayCondition& c, const InPlayGame& g) {
+  const int k = holdingMinute(c, g);
+  return k == kNever ? std::nullopt : std::optional<int>(k);
+}
 
 int resultConditionTestAnytime(const InPlayCondition& c, const InPlayGame& g) {
-  return result(firstHoldingMinute(c, g).has_value());
+  return result(holdingMinute(c, g) != kNever);
 }
 
 int initialStateTest(const InPlayCondition& c, const InPlayGame& g) {

@@ -71,13 +71,17 @@ class CodeNumbers {
     std::string_view code;
     uint64_t a = 0, b = 0;
   };
+  // Read straight from the code (a word read from a copy just made would
+  // wait for the copy): from 8 bytes on, its first and its last 8 bytes,
+  // which with the length tell the code.
   static Key keyOf(std::string_view code) {
     Key k{code};
-    if (code.size() <= 16) {
-      char bytes[16] = {};
-      std::memcpy(bytes, code.data(), code.size());
-      std::memcpy(&k.a, bytes, 8);
-      std::memcpy(&k.b, bytes + 8, 8);
+    const size_t n = code.size();
+    if (n >= 8 && n <= 16) {
+      std::memcpy(&k.a, code.data(), 8);
+      std::memcpy(&k.b, code.data() + n - 8, 8);
+    } else if (n < 8) {
+      for (size_t i = 0; i < n; ++i) k.a |= uint64_t(uint8_t(code[i])) << (8 * i);
     }
     return k;
   }
@@ -87,8 +91,15 @@ class CodeNumbers {
   }
   static size_t hashOf(const Key& k) {
     if (k.code.size() > 16) return std::hash<std::string_view>{}(k.code);
-    uint64_t h = (k.a ^ (k.b * 0x9E3779B97F4A7C15ull) ^ k.code.size()) * 0xD6E8FEB86659FD93ull;
-    return size_t(h ^ (h >> 32));
+    // Every bit of both words reaches the low bits the slots are taken by.
+    auto mix = [](uint64_t x) {
+      x ^= x >> 33;
+      x *= 0xff51afd7ed558ccdull;
+      x ^= x >> 33;
+      x *= 0xc4ceb9fe1a85ec53ull;
+      return x ^ (x >> 33);
+    };
+    return size_t(mix(k.a ^ mix(k.b + k.code.size())));
   }
   size_t slotOf(const Key& k) const {
     const size_t mask = keys_.size() - 1;
