@@ -350,6 +350,8 @@ SelectedEvents selectEvents(Context& ctx, const LeagueRule& league, SeasonRule& 
   const bool exact = index && !league.cupStageAndGroup;
   SelectedEvents out;
   out.rows.reserve(from.size());
+  // About a game for every few events: the codes' slots made once.
+  if (window) out.gamesWithGoals = CodeNumbers(from.size() / 2);
   for (int r : from) {
     poll.pass();
     const std::string_view code = rawAt(codes, codeW, r);
