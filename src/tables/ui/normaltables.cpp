@@ -418,7 +418,7 @@ void NormalTablesPanel::resetControls() {
   setPickedDate(date2_, t.vpday12);
 }
 
-void NormalTablesPanel::showMarks(const ProgramState& state) {
+void NormalTablesPanel::showMarksButPlaces(const ProgramState& state) {
   const auto& t = state.tables;
   for (int i = 0; i < 3; ++i) {
     setMarked(venueButtons_[i], t.vphomeaway == i);
@@ -430,7 +430,6 @@ void NormalTablesPanel::showMarks(const ProgramState& state) {
     if (auto* b = optLastDays_->button(t.vplastdays)) b->setChecked(true);
   }
   for (int i = 0; i < 17; ++i) setMarked(minuteButtons_[i], t.vpintervalmin == i);
-  showPlaces(t);
   // The date controls follow the variables, so the "no date window" of a
   // reset shows as such.
   setPickedDate(date1_, t.vpday11);
