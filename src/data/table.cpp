@@ -145,12 +145,39 @@ std::unique_ptr<Column> makeColumn(const FieldDef& d, bool compactTexts) {
 }
 }  // namespace
 
+namespace {
+// Field handles are resolved by the hundred, so a name (at most 10
+// characters) is kept padded with zeros to 15 bytes (the string's own
+// terminating zero the 16th) and compared as two words.
+std::string keyText(std::string_view lowerName) {
+  std::string k(15, '\0');
+  std::memcpy(k.data(), lowerName.data(), std::min(lowerName.size(), k.size()));
+  return k;
+}
+struct NameKey {
+  uint64_t high = 0, low = 0;
+  static NameKey of(const char* sixteen) {
+    NameKey k;
+    std::memcpy(&k.high, sixteen, 8);
+    std::memcpy(&k.low, sixteen + 8, 8);
+    return k;
+  }
+  static NameKey of(const std::string& padded) { return of(padded.c_str()); }
+  bool operator<(const NameKey& o) const { return high != o.high ? high < o.high : low < o.low; }
+  bool operator==(const NameKey& o) const { return high == o.high && low == o.low; }
+};
+}  // namespace
+
 Table::Table(std::string name, Schema schema, TableFormat format)
     : name_(std::move(name)), schema_(std::move(schema)), format_(std::move(format)) {
   checkSchema(name_, schema_);
   for (const FieldDef& d : schema_) cols_.push_back(makeColumn(d, format_.texts == TextStorage::Compact));
-  for (size_t i = 0; i < schema_.size(); ++i) byName_.emplace_back(schema_[i].name, int(i));
-  std::sort(byName_.begin(), byName_.end());
+  // Each name is kept as its key (a longer one is never looked up:
+  // findField refuses it).
+  for (size_t i = 0; i < schema_.size(); ++i)
+    if (schema_[i].name.size() <= 10) byName_.emplace_back(keyText(schema_[i].name), int(i));
+  std::sort(byName_.begin(), byName_.end(),
+            [](const auto& a, const auto& b) { return NameKey::of(a.first) < NameKey::of(b.first); });
   touch();
 }
 
@@ -255,12 +282,12 @@ size_t Table::bytesHeld() const {
 std::optional<Field> Table::findField(std::string_view name) const {
   // Names are stored in lower case and have at most 10 characters.
   if (name.empty() || name.size() > 10) return std::nullopt;
-  char buf[10];
+  char buf[16] = {};
   for (size_t i = 0; i < name.size(); ++i) buf[i] = text::lowerAscii(name[i]);
-  const std::string_view key(buf, name.size());
+  const NameKey key = NameKey::of(buf);
   auto it = std::lower_bound(byName_.begin(), byName_.end(), key,
-                             [](const std::pair<std::string, int>& e, std::string_view k) { return e.first < k; });
-  if (it != byName_.end() && it->first == key) return Field{it->second};
+                             [](const std::pair<std::string, int>& e, const NameKey& k) { return NameKey::of(e.first) < k; });
+  if (it != byName_.end() && NameKey::of(it->first) == key) return Field{it->second};
   return std::nullopt;
 }
 

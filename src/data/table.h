@@ -229,6 +229,8 @@ class NumberStore {
   // Stores v (a value as the field stores it) at i; safe from several
   // threads at once for different i.
   void put(size_t i, double v);
+  // The same for many: element recs[k] - 1 takes values[k], in order.
+  void putRecords(std::span<const int> recs, const double* values);
   // New elements unset (the caller sets them), or zero.
   void resize(size_t n);
   void resizeZero(size_t n);
@@ -246,6 +248,7 @@ class NumberStore {
 
  private:
   struct Spills;
+  inline void putOne(size_t i, double v);
   double spilled(size_t i) const;
   void spill(size_t i, double v);
   void unspill(size_t i);

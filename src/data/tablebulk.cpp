@@ -39,7 +39,10 @@ void storedNumbers(const Table& t, const FieldDef& d, std::span<const double> va
   const double up = whole ? numfmt::powerOfTen(d.width) : 0, down = whole ? numfmt::powerOfTen(d.width - 1) : 0;
   for (size_t i = 0; i < values.size(); ++i) {
     const double v = values[i];
-    store(i, whole && v == std::floor(v) && v < up && -v < down ? v + 0.0 : storedNumber(t, d, v));
+    // Inside the bounds (below 10^15) a value is whole when rounding it to
+    // a whole number (adding 2^52 leaves no fraction) gives it again.
+    store(i, whole && v < up && -v < down && (std::fabs(v) + 0x1p52) - 0x1p52 == std::fabs(v) ? v + 0.0
+                                                                                             : storedNumber(t, d, v));
   }
 }
 
@@ -47,11 +50,9 @@ void storedNumbers(const Table& t, const FieldDef& d, std::span<const double> va
 // null flag cleared. Everything through parameters: the caller's locals
 // lie on a stack whose lines another thread writes.
 void storeNumbers(std::span<const double> stored, const int* recs, detail::NumberStore* number, uint8_t* null) {
-  for (size_t i = 0; i < stored.size(); ++i) {
-    const size_t at = size_t(recs[i] - 1);
-    number->put(at, stored[i]);
-    if (null) null[at] = 0;
-  }
+  number->putRecords({recs, stored.size()}, stored.data());
+  if (null)
+    for (size_t i = 0; i < stored.size(); ++i) null[size_t(recs[i] - 1)] = 0;
 }
 
 void countsAgree(const std::string& table, size_t recs, size_t values) {
@@ -74,13 +75,12 @@ void Table::setNums(Field f, std::span<const int> recs, std::span<const double> 
   stored.resize(values.size());
   storedNumbers(*this, def(f), values, [&](size_t i, double v) { stored[i] = v; });
   touchField(f);
+  if (!backing_) {
+    storeNumbers(stored, recs.data(), &c.number, c.null.empty() ? nullptr : c.null.data());
+    return;
+  }
   for (size_t i = 0; i < recs.size(); ++i) {
     const size_t at = size_t(recs[i] - 1);
-    if (!backing_) {
-      c.number.put(at, stored[i]);
-      if (!c.null.empty()) c.null[at] = 0;
-      continue;
-    }
     const double was = c.number[at];
     const uint8_t wasNull = c.null.empty() ? 0 : c.null[at];
     c.number.put(at, stored[i]);

@@ -79,7 +79,7 @@ void NumberStore::unspill(size_t i) {
   if (spills_) spills_->values.erase(i);
 }
 
-void NumberStore::put(size_t i, double v) {
+inline void NumberStore::putOne(size_t i, double v) {
   switch (rep_) {
     case Rep::Wide: wide_[i] = v; break;
     case Rep::Short:
@@ -88,7 +88,10 @@ void NumberStore::put(size_t i, double v) {
       bool narrow = std::fabs(s) < limit_;
       double k = 0;
       if (narrow) {
-        k = std::nearbyint(s);
+        // Rounded to the nearest whole number, ties to even, as nearbyint
+        // rounds in the default mode (below 2^31 in magnitude: adding 2^52
+        // leaves no fraction), without a call per value.
+        k = std::copysign((std::fabs(s) + 0x1p52) - 0x1p52, s);
         narrow = (decimals_ ? k / scale_ : k) == v && !(v == 0 && std::signbit(v));
       }
       if (narrow) {
@@ -107,6 +110,12 @@ void NumberStore::put(size_t i, double v) {
     }
   }
   if (mirror_) (*mirror_)[i] = v;
+}
+
+void NumberStore::put(size_t i, double v) { putOne(i, v); }
+
+void NumberStore::putRecords(std::span<const int> recs, const double* values) {
+  for (size_t k = 0; k < recs.size(); ++k) putOne(size_t(recs[k] - 1), values[k]);
 }
 
 void NumberStore::resize(size_t n) {

@@ -76,15 +76,42 @@ std::vector<GoalEvent> goalOrder(std::string_view mgolh, std::string_view mgola)
   return out;
 }
 
+std::array<uint64_t, 2> goalMinuteBits(std::string_view s) {
+  std::array<uint64_t, 2> bits{0, 0};
+  const size_t n = std::min(s.size(), size_t(kMinutes));
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i one = _mm_set1_epi8('1'), dee = _mm_set1_epi8('D');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+    const uint64_t m = uint32_t(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, one), _mm_cmpeq_epi8(v, dee))));
+    if (!m) continue;
+    bits[i / 64] |= m << (i % 64);  // blocks of 16 never straddle a word
+  }
+#endif
+  for (; i < n; ++i)
+    if (s[i] == '1' || s[i] == 'D') bits[i / 64] |= uint64_t(1) << (i % 64);
+  return bits;
+}
+
+// Only the minutes holding a goal of either side are visited, in order.
 size_t openingGoals(std::string_view mgolh, std::string_view mgola, GoalEvent* out, size_t n) {
   size_t found = 0;
+  if (n == 0) return 0;
   auto add = [&](std::string_view s, size_t i, football::Side side) {
-    if (i >= s.size()) return;
-    for (int g = s[i] == '1' ? 1 : s[i] == 'D' ? 2 : 0; g > 0 && found < n; --g) out[found++] = {int(i) + 1, side};
+    for (int g = s[i] == '1' ? 1 : 2; g > 0 && found < n; --g) out[found++] = {int(i) + 1, side};
   };
-  for (size_t i = 0; i < size_t(kMinutes) && found < n; ++i) {
-    add(mgolh, i, football::Side::Home);
-    add(mgola, i, football::Side::Away);
+  const std::array<uint64_t, 2> h = goalMinuteBits(mgolh), a = goalMinuteBits(mgola);
+  for (size_t w = 0; w < 2 && found < n; ++w) {
+    uint64_t any = h[w] | a[w];
+    while (any && found < n) {
+      const int bit = __builtin_ctzll(any);
+      any &= any - 1;
+      const uint64_t mask = uint64_t(1) << bit;
+      const size_t i = w * 64 + size_t(bit);
+      if (h[w] & mask) add(mgolh, i, football::Side::Home);
+      if (a[w] & mask) add(mgola, i, football::Side::Away);
+    }
   }
   return found;
 }

@@ -23,6 +23,10 @@ inline constexpr int kMinutes = 90;
 // holds none (the advanced goals window's `zz_fgoals`).
 int goalsInWindow(std::string_view goalString, int a, int b);
 inline int goalsTotal(std::string_view goalString) { return goalsInWindow(goalString, 1, kMinutes); }
+// The minutes (1-90) in which the team scored, as bits: bit m - 1 of the
+// pair of words is set when character m is "1" or "D". Minutes beyond the
+// string's end hold no goal.
+std::array<uint64_t, 2> goalMinuteBits(std::string_view goalString);
 // The team scored in minute m (1-90): its character is "1" or "D".
 inline bool goalInMinute(std::string_view goalString, int m) {
   return m >= 1 && m <= kMinutes && size_t(m) <= goalString.size() &&

@@ -1,11 +1,9 @@
 #include "football/instate.h"
 
 #include <algorithm>
+#include <climits>
+#include <tuple>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "football/goalminutes.h"
 
@@ -224,9 +222,21 @@ std::pair<int, int> digitsOf(const InPlayItem& item, std::string_view text, bool
   return own.first >= 0 && own.second >= 0 ? own : pair(item.caption);
 }
 
+// An item as a test reads it: the digits of an exact score or a red-card
+// item taken from its text once, however many minutes are judged.
+struct Reading {
+  const InPlayItem& item;
+  int x = -1, y = -1;
+  Reading(const InPlayItem& i, std::string_view text) : item(i) {
+    if (i.test == T::ExactScore) std::tie(x, y) = digitsOf(i, text, true);
+    else if (i.test == T::RedCards) std::tie(x, y) = digitsOf(i, text, false);
+  }
+};
+
 // Every item but the first-goal ones, which judge the window as a whole.
-bool holds(const InPlayItem& item, std::string_view text, const State& st) {
-  const int h = st.h, a = st.a, n = item.n;
+bool holds(const Reading& reading, const State& st) {
+  const InPlayItem& item = reading.item;
+  const int h = st.h, a = st.a, n = item.n, x = reading.x, y = reading.y;
   switch (item.test) {
     case T::Always: return true;
     case T::HomeLeads: return h > a;
@@ -235,10 +245,7 @@ bool holds(const InPlayItem& item, std::string_view text, const State& st) {
     case T::NotDraw: return h != a;
     case T::HomeNotLeading: return h <= a;
     case T::AwayNotLeading: return a <= h;
-    case T::ExactScore: {
-      const auto [x, y] = digitsOf(item, text, true);
-      return h == x && a == y;
-    }
+    case T::ExactScore: return h == x && a == y;
     case T::HomeLeadsBy: return h - a == n;
     case T::AwayLeadsBy: return a - h == n;
     case T::HomeLeadsByMore: return h - a > n;
@@ -247,10 +254,7 @@ bool holds(const InPlayItem& item, std::string_view text, const State& st) {
     case T::Under: return h + a <= n;
     case T::BothScored: return h >= 1 && a >= 1;
     case T::NotBothScored: return h == 0 || a == 0;
-    case T::RedCards: {
-      const auto [x, y] = digitsOf(item, text, false);
-      return st.cardsH == x && st.cardsA == y;
-    }
+    case T::RedCards: return st.cardsH == x && st.cardsA == y;
     case T::HomeSince: return st.hs == n;
     case T::AwaySince: return st.as == n;
     case T::TotalSince: return st.hs + st.as == n;
@@ -284,33 +288,13 @@ int goalsAt(std::string_view s, int m) {
   return c == '1' ? 1 : c == 'D' ? 2 : 0;
 }
 
-// The minutes (1-90) of a string holding a goal, as bits: bit m - 1 of the
-// pair of words.
-std::array<uint64_t, 2> goalBits(std::string_view s) {
-  std::array<uint64_t, 2> bits{0, 0};
-  const size_t n = std::min(s.size(), size_t(goals::kMinutes));
-  size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i one = _mm_set1_epi8('1'), dee = _mm_set1_epi8('D');
-  for (; i + 16 <= n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
-    const uint64_t m = uint32_t(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, one), _mm_cmpeq_epi8(v, dee))));
-    if (!m) continue;
-    bits[i / 64] |= m << (i % 64);  // blocks of 16 never straddle a word
-  }
-#endif
-  for (; i < n; ++i)
-    if (s[i] == '1' || s[i] == 'D') bits[i / 64] |= uint64_t(1) << (i % 64);
-  return bits;
-}
-
 }  // namespace
 
 // ---- a game as the tests read it ----
 
 InPlayGame::InPlayGame(std::string_view mgolh, std::string_view mgola, std::string_view redhm, std::string_view redam)
     : homeCards_(redCardMinutes(redhm)), awayCards_(redCardMinutes(redam)) {
-  const std::array<uint64_t, 2> h = goalBits(mgolh), a = goalBits(mgola);
+  const std::array<uint64_t, 2> h = goals::goalMinuteBits(mgolh), a = goals::goalMinuteBits(mgola);
   for (int w = 0; w < 2; ++w) {
     uint64_t any = h[size_t(w)] | a[size_t(w)];
     while (any) {
@@ -356,15 +340,21 @@ int resultConditionTest(const InPlayCondition& c, const InPlayGame& g) {
   st.as = g.goals(Side::Away, std::max(c.previousEnd, 1), c.end);
   st.cardsH = redCardsBy(g.homeCards(), c.end);
   st.cardsA = redCardsBy(g.awayCards(), c.end);
-  return result(holds(*item, c.text, st));
+  return result(holds(Reading(*item, c.text), st));
 }
 
-std::optional<int> firstHoldingMinute(const InPlayCondition& c, const InPlayGame& g) {
+namespace {
+// No minute: the condition is never reached.
+constexpr int kNever = INT_MIN;
+
+// firstHoldingMinute as a plain number (kNever for none): a test of many
+// games returns it in a register.
+int holdingMinute(const InPlayCondition& c, const InPlayGame& g) {
   const InPlayItem* item = itemAt(resultConditionList(), c.position);
   if (!item) return c.start;
-  if (c.start > c.end) return std::nullopt;
+  if (c.start > c.end) return kNever;
   if (isFirstGoalItem(*item))
-    return resultConditionTest(c, g) == kStateHolds ? std::optional<int>(c.start) : std::nullopt;
+    return resultConditionTest(c, g) == kStateHolds ? c.start : kNever;
   if (item->test == T::Always) return c.start;
 
   // The state at k = s, then at each later minute of the window at which a
@@ -382,7 +372,8 @@ std::optional<int> firstHoldingMinute(const InPlayCondition& c, const InPlayGame
     st.cardsH = redCardsBy(g.homeCards(), s);
     st.cardsA = redCardsBy(g.awayCards(), s);
   }
-  if (holds(*item, c.text, st)) return s;
+  const Reading reading(*item, c.text);
+  if (holds(reading, st)) return s;
 
   // The card minutes inside the window, in order (a list may name minutes
   // past 90).
@@ -401,7 +392,7 @@ std::optional<int> firstHoldingMinute(const InPlayCondition& c, const InPlayGame
   while (true) {
     const int goalMinute = nextGoal < goals.size() && goals[nextGoal].minute <= e ? goals[nextGoal].minute : 0;
     const int cardMinute = nextCard < cardCount ? cardAt[nextCard] : 0;
-    if (!goalMinute && !cardMinute) return std::nullopt;
+    if (!goalMinute && !cardMinute) return kNever;
     const int k = goalMinute && cardMinute ? std::min(goalMinute, cardMinute) : goalMinute ? goalMinute : cardMinute;
     if (k == goalMinute) {
       const InPlayGame::Minute& m = goals[nextGoal++];
@@ -417,12 +408,18 @@ std::optional<int> firstHoldingMinute(const InPlayCondition& c, const InPlayGame
       st.cardsH = redCardsBy(g.homeCards(), k);
       st.cardsA = redCardsBy(g.awayCards(), k);
     }
-    if (holds(*item, c.text, st)) return k;
+    if (holds(reading, st)) return k;
   }
+}
+}  // namespace
+
+std::optional<int> firstHoldingMinute(const InPlayCondition& c, const InPlayGame& g) {
+  const int k = holdingMinute(c, g);
+  return k == kNever ? std::nullopt : std::optional<int>(k);
 }
 
 int resultConditionTestAnytime(const InPlayCondition& c, const InPlayGame& g) {
-  return result(firstHoldingMinute(c, g).has_value());
+  return result(holdingMinute(c, g) != kNever);
 }
 
 int initialStateTest(const InPlayCondition& c, const InPlayGame& g) {
@@ -431,7 +428,7 @@ int initialStateTest(const InPlayCondition& c, const InPlayGame& g) {
   State st;
   st.h = g.goals(Side::Home, 1, c.end);
   st.a = g.goals(Side::Away, 1, c.end);
-  return result(holds(*item, c.text, st));
+  return result(holds(Reading(*item, c.text), st));
 }
 
 namespace {
@@ -455,7 +452,7 @@ bool scoreItemHolds(const InPlayItem& item, int h, int a) {
   State st;
   st.h = h;
   st.a = a;
-  return holds(item, item.caption, st);
+  return holds(Reading(item, item.caption), st);
 }
 
 }  // namespace zelkor::football

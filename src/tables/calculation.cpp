@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "data/codes.h"
 #include "data/coretables.h"
@@ -42,6 +43,44 @@ void writeBlock(Table& t, int r, const Block& b, int place, std::string_view nam
   t.setNum(b.gp, r, c.conceded);
   t.setNum(b.gol, r, c.difference());
   t.setNum(b.pct, r, c.points());
+}
+
+// The rows of the three rankings at once: blank records appended in one
+// step, each number field of each block given in one call, the names and
+// codes after them.
+void writeColumns(Table& t, size_t rows, const std::array<const Block*, 3>& blocks,
+                  const std::array<const std::vector<int>*, 3>& rankings, const std::vector<std::string>& names,
+                  const std::vector<std::string_view>& codes,
+                  const std::array<std::function<const TeamCounts&(size_t)>, 3>& countsOf) {
+  if (rows == 0) return;
+  constexpr size_t kNumbers = 9;  // loc, mj, mc, me, mp, gm, gp, gol, pct
+  std::vector<double> values[3][kNumbers];
+  std::vector<int> recs(rows);
+  for (size_t b = 0; b < 3; ++b)
+    for (auto& v : values[b]) v.resize(rows);
+  for (size_t p = 0; p < rows; ++p)
+    for (size_t b = 0; b < 3; ++b) {
+      const TeamCounts& c = countsOf[b](size_t((*rankings[b])[p]));
+      const double row[kNumbers] = {double(p + 1), double(c.played), double(c.won),      double(c.drawn),
+                                    double(c.lost), double(c.scored), double(c.conceded), double(c.difference()),
+                                    double(c.points())};
+      for (size_t k = 0; k < kNumbers; ++k) values[b][k][p] = row[k];
+    }
+  std::vector<Table::NumberWrite> writes;
+  for (size_t b = 0; b < 3; ++b) {
+    const Block& k = *blocks[b];
+    const Field fields[kNumbers] = {k.loc, k.mj, k.mc, k.me, k.mp, k.gm, k.gp, k.gol, k.pct};
+    for (size_t i = 0; i < kNumbers; ++i) writes.push_back({fields[i], recs, values[b][i]});
+  }
+  const int first = t.appendBlank(int(rows));
+  for (size_t p = 0; p < rows; ++p) recs[p] = first + int(p);
+  t.setNums(writes);
+  for (size_t p = 0; p < rows; ++p)
+    for (size_t b = 0; b < 3; ++b) {
+      const size_t team = size_t((*rankings[b])[p]);
+      t.setStr(blocks[b]->name, first + int(p), names[team]);
+      t.setStr(blocks[b]->code, first + int(p), codes[team]);
+    }
 }
 
 std::array<matches::PlaceRange, 6> zoneRanges(Context& ctx, const std::string& league) {
@@ -189,18 +228,48 @@ CalculationResult calculateStandings(Context& ctx, const TablesOptions& o, StopP
       names[i] = out.fit(s.echipa, teams.str(tf.nume, teamRows[i]));
       teamCodes[i] = text::trimRight(teams.raw(tf.codechipa, teamRows[i]));
     }
-    for (size_t p = 0; p < done; ++p) {
-      const int r = out.append();
-      const int place = int(p) + 1;
-      // Row p holds the p-th team of each ranking; each block carries its
-      // own team's code, so teams of one name never swap.
-      const size_t t = size_t(total[p]), h = size_t(home[p]), a = size_t(away[p]);
-      writeBlock(out, r, totalBlock, place, names[t], teamCodes[t], clubs[t].total);
-      writeBlock(out, r, homeBlock, place, names[h], teamCodes[h], clubs[h].home);
-      writeBlock(out, r, awayBlock, place, names[a], teamCodes[a], clubs[a].away);
-      out.setStr(s.verifhome, r, " ");
-      out.setStr(s.verifaway, r, " ");
-      if (zones) out.setNum(s.loc_h, r, matches::zoneOfPlace(ranges, place));
+    // Row p holds the p-th team of each ranking; each block carries its
+    // own team's code, so teams of one name never swap.
+    auto writeRows = [&] {
+      for (size_t p = 0; p < done; ++p) {
+        const int r = out.append();
+        const int place = int(p) + 1;
+        const size_t t = size_t(total[p]), h = size_t(home[p]), a = size_t(away[p]);
+        writeBlock(out, r, totalBlock, place, names[t], teamCodes[t], clubs[t].total);
+        writeBlock(out, r, homeBlock, place, names[h], teamCodes[h], clubs[h].home);
+        writeBlock(out, r, awayBlock, place, names[a], teamCodes[a], clubs[a].away);
+        out.setStr(s.verifhome, r, " ");
+        out.setStr(s.verifaway, r, " ");
+        if (zones) out.setNum(s.loc_h, r, matches::zoneOfPlace(ranges, place));
+      }
+    };
+    // The same rows written a column at a time; a value the table refuses
+    // writes them row by row again, so the table ends as that write leaves
+    // it.
+    try {
+      writeColumns(out, done, {&totalBlock, &homeBlock, &awayBlock}, {&total, &home, &away}, names, teamCodes,
+                   {[&](size_t t) -> const TeamCounts& { return clubs[t].total; },
+                    [&](size_t t) -> const TeamCounts& { return clubs[t].home; },
+                    [&](size_t t) -> const TeamCounts& { return clubs[t].away; }});
+      if (done > 0) {
+        const int first = out.count() - int(done) + 1;
+        for (size_t p = 0; p < done; ++p) {
+          out.setStr(s.verifhome, first + int(p), " ");
+          out.setStr(s.verifaway, first + int(p), " ");
+        }
+        if (zones) {
+          std::vector<int> recs(done);
+          std::vector<double> zone(done);
+          for (size_t p = 0; p < done; ++p) {
+            recs[p] = first + int(p);
+            zone[p] = matches::zoneOfPlace(ranges, int(p) + 1);
+          }
+          out.setNums(s.loc_h, recs, zone);
+        }
+      }
+    } catch (const Failure&) {
+      out.zap();
+      writeRows();
     }
     result.teams = int(done);
   } catch (const Failure&) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -29,6 +31,100 @@ std::string_view rawAt(const char* column, int width, int rec) {
 }
 
 std::string_view rtrim(std::string_view s) { return text::trimRight(s); }
+
+// Game codes (views into a table's column, which outlives the map) to
+// small numbers in the order they were added, in one array of slots: the
+// minute window looks codes up by the event and by the game. A code of up
+// to 16 bytes is hashed and compared as two words; the last code asked is
+// remembered, as a game's events stand together.
+class CodeNumbers {
+ public:
+  explicit CodeNumbers(size_t expected = 0) { rehash(std::max<size_t>(16, std::bit_ceil(expected * 2 + 1))); }
+  // The code's number; -1 for a code never added.
+  int find(std::string_view code) const {
+    const Key k = keyOf(code);
+    if (last_ >= 0 && same(k, keys_[size_t(last_)])) return numbers_[size_t(last_)];
+    const size_t i = slotOf(k);
+    if (numbers_[i] >= 0) last_ = int(i);
+    return numbers_[i];
+  }
+  // The code's number, a new one when it was not added before.
+  int add(std::string_view code) {
+    const Key k = keyOf(code);
+    if (last_ >= 0 && same(k, keys_[size_t(last_)])) return numbers_[size_t(last_)];
+    size_t i = slotOf(k);
+    if (numbers_[i] < 0) {
+      if (2 * (count_ + 1) > keys_.size()) {
+        rehash(keys_.size() * 2);
+        i = slotOf(k);
+      }
+      keys_[i] = k;
+      numbers_[i] = int(count_++);
+    }
+    last_ = int(i);
+    return numbers_[i];
+  }
+  size_t size() const { return count_; }
+
+ private:
+  struct Key {
+    std::string_view code;
+    uint64_t a = 0, b = 0;
+  };
+  // Read straight from the code (a word read from a copy just made would
+  // wait for the copy): from 8 bytes on, its first and its last 8 bytes,
+  // which with the length tell the code.
+  static Key keyOf(std::string_view code) {
+    Key k{code};
+    const size_t n = code.size();
+    if (n >= 8 && n <= 16) {
+      std::memcpy(&k.a, code.data(), 8);
+      std::memcpy(&k.b, code.data() + n - 8, 8);
+    } else if (n < 8) {
+      for (size_t i = 0; i < n; ++i) k.a |= uint64_t(uint8_t(code[i])) << (8 * i);
+    }
+    return k;
+  }
+  static bool same(const Key& x, const Key& y) {
+    if (x.code.size() != y.code.size()) return false;
+    return x.code.size() <= 16 ? x.a == y.a && x.b == y.b : x.code == y.code;
+  }
+  static size_t hashOf(const Key& k) {
+    if (k.code.size() > 16) return std::hash<std::string_view>{}(k.code);
+    // Every bit of both words reaches the low bits the slots are taken by.
+    auto mix = [](uint64_t x) {
+      x ^= x >> 33;
+      x *= 0xff51afd7ed558ccdull;
+      x ^= x >> 33;
+      x *= 0xc4ceb9fe1a85ec53ull;
+      return x ^ (x >> 33);
+    };
+    return size_t(mix(k.a ^ mix(k.b + k.code.size())));
+  }
+  size_t slotOf(const Key& k) const {
+    const size_t mask = keys_.size() - 1;
+    size_t i = hashOf(k) & mask;
+    while (numbers_[i] >= 0 && !same(keys_[i], k)) i = (i + 1) & mask;
+    return i;
+  }
+  void rehash(size_t slots) {
+    std::vector<Key> keys(slots);
+    std::vector<int> numbers(slots, -1);
+    keys.swap(keys_);
+    numbers.swap(numbers_);
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (numbers[i] >= 0) {
+        const size_t at = slotOf(keys[i]);
+        keys_[at] = keys[i];
+        numbers_[at] = numbers[i];
+      }
+    last_ = -1;
+  }
+  std::vector<Key> keys_;
+  std::vector<int> numbers_;
+  size_t count_ = 0;
+  mutable int last_ = -1;  // the slot of the code asked last
+};
 
 using football::CountedStatistic;
 using football::Half;
@@ -236,7 +332,7 @@ void fillStatisticTexts(Table& g, const WorkMatchFields& f, Half half, StopPoll&
 // and with a window the games that have any goal event at all.
 struct SelectedEvents {
   std::vector<int> rows;
-  std::unordered_set<std::string_view> gamesWithGoals;  // trimmed codes, views into the event table
+  CodeNumbers gamesWithGoals;  // trimmed codes, views into the event table
 };
 
 SelectedEvents selectEvents(Context& ctx, const LeagueRule& league, SeasonRule& season,
@@ -254,6 +350,8 @@ SelectedEvents selectEvents(Context& ctx, const LeagueRule& league, SeasonRule& 
   const bool exact = index && !league.cupStageAndGroup;
   SelectedEvents out;
   out.rows.reserve(from.size());
+  // About a game for every few events: the codes' slots made once.
+  if (window) out.gamesWithGoals = CodeNumbers(from.size() / 2);
   for (int r : from) {
     poll.pass();
     const std::string_view code = rawAt(codes, codeW, r);
@@ -263,7 +361,7 @@ SelectedEvents selectEvents(Context& ctx, const LeagueRule& league, SeasonRule& 
       if (!season(rtrim(rawAt(seasons, seasonW, r)))) continue;
     }
     if (window) {
-      if (goals::isGoal(rawAt(kinds, eventW, r))) out.gamesWithGoals.insert(rtrim(code));
+      if (goals::isGoal(rawAt(kinds, eventW, r))) out.gamesWithGoals.add(rtrim(code));
       if (minutes[r - 1] < window->first || minutes[r - 1] > window->last) continue;
     }
     out.rows.push_back(r);
@@ -274,12 +372,12 @@ SelectedEvents selectEvents(Context& ctx, const LeagueRule& league, SeasonRule& 
 // Played games with goals but no goal event at all: a minute window would
 // count them 0-0. They leave lmeciuri; their number is returned.
 int dropGamesWithoutMinutes(Table& g, const WorkMatchFields& f,
-                            const std::unordered_set<std::string_view>& gamesWithGoals) {
+                            const CodeNumbers& gamesWithGoals) {
   int dropped = 0;
   g.forEach([&](int r) {
     if (!football::isPlayed(g.raw(f.stare, r))) return;
     if (g.num(f.scor1, r) + g.num(f.scor2, r) <= 0) return;
-    if (gamesWithGoals.count(rtrim(g.raw(f.codmeci, r)))) return;
+    if (gamesWithGoals.find(rtrim(g.raw(f.codmeci, r))) >= 0) return;
     g.remove(r);
     ++dropped;
   });
@@ -342,14 +440,17 @@ void countHalf(Table& g, const WorkMatchFields& f, Half half, Progress& p, StopP
 void countWindow(Table& g, const WorkMatchFields& f, const Table& events, Progress& p, StopPoll& poll) {
   struct Goals { int home = 0, away = 0, homeFirstHalf = 0, awayFirstHalf = 0; };
   const EventFields ef(events);
-  std::unordered_map<std::string_view, Goals> byGame;
+  CodeNumbers gameOf(size_t(g.count()));
+  std::vector<Goals> byGame;
   byGame.reserve(size_t(g.count()));
   events.forEach([&](int r) {
     poll.pass();
     const auto goal = goals::goalCode(events.raw(ef.codevent, r));
     if (!goal) return;
     const bool home = goal->side == football::Side::Home;
-    Goals& count = byGame[events.raw(ef.codmeci, r)];
+    const size_t game = size_t(gameOf.add(events.raw(ef.codmeci, r)));
+    if (game == byGame.size()) byGame.emplace_back();
+    Goals& count = byGame[game];
     const bool firstHalf = goals::inFirstHalf(events.num(ef.minut, r));
     (home ? count.home : count.away) += 1;
     if (firstHalf) (home ? count.homeFirstHalf : count.awayFirstHalf) += 1;
@@ -359,18 +460,17 @@ void countWindow(Table& g, const WorkMatchFields& f, const Table& events, Progre
   for (auto& c : counts) c.resize(rows.size());
   for (size_t i = 0; i < rows.size(); ++i) {
     poll.pass();
-    const auto it = byGame.find(g.raw(f.codmeci, rows[i]));
-    const Goals goals = it == byGame.end() ? Goals{} : it->second;
+    const int game = gameOf.find(g.raw(f.codmeci, rows[i]));
+    const Goals goals = game < 0 ? Goals{} : byGame[size_t(game)];
     counts[0][i] = goals.home;
     counts[1][i] = goals.away;
     counts[2][i] = goals.homeFirstHalf;
     counts[3][i] = goals.awayFirstHalf;
     if ((i + 1) % 128 == 0) p.step(int(i + 1));
   }
-  g.setNums(f.scor1, rows, counts[0]);
-  g.setNums(f.scor2, rows, counts[1]);
-  g.setNums(f.scorp1, rows, counts[2]);
-  g.setNums(f.scorp2, rows, counts[3]);
+  const Field fields[4] = {f.scor1, f.scor2, f.scorp1, f.scorp2};
+  const std::span<const double> columns[4] = {counts[0], counts[1], counts[2], counts[3]};
+  g.setNums(fields, rows, columns);
   p.step(int(rows.size()));
 }
 
@@ -456,7 +556,7 @@ void estimateGoals(Table& g, const WorkMatchFields& f, const StatFields& whole) 
 // selection, with each game's record in the match table kept beside it.
 FilterResult copySelection(Context& ctx, const TablesOptions& o, FilterFor use, football::MatchIndex* index,
                            StopPoll& poll, const std::optional<MinuteWindow>& window,
-                           std::unordered_set<std::string_view>* gamesWithGoals) {
+                           CodeNumbers* gamesWithGoals) {
   FilterResult result;
   const LeagueRule league(o, use);
   SeasonRule season(o.release, o.vpsezon);
@@ -501,7 +601,7 @@ FilterResult filterSelection(Context& ctx, const TablesOptions& o, football::Mat
   StopPoll own(ctx.progress());
   StopPoll& poll = stop ? *stop : own;
   const std::optional<MinuteWindow> window = o.minuteWindow != 0 ? minuteWindow(o.minuteWindow) : std::nullopt;
-  std::unordered_set<std::string_view> gamesWithGoals;
+  CodeNumbers gamesWithGoals;
   FilterResult result = copySelection(ctx, o, FilterFor::Standings, index, poll, window, &gamesWithGoals);
   Table& g = ctx.tables().at(slot::lmeciuri);
   const WorkMatchFields f(g);

@@ -171,8 +171,9 @@ GamesView applyGamesFilter(Context& ctx, const TablesOptions& o) {
 
     const std::string teamName = teamSelected ? list.fit(f.txtechipa2, o.teamName) : std::string();
     // Summary rows pass every filter and end the list.
+    const int first = list.appendBlank(5);
     for (int k = 0; k < 5; ++k) {
-      const int r = list.append();
+      const int r = first + k;
       list.setStr(f.txtechipa1, r, kLabels[k]);
       list.setStr(f.txtechipa2, r, teamName);
       for (size_t i = 0; i < 7; ++i) list.setNum(prices[i], r, fitting(list, prices[i], priceStats[i][size_t(k)]));

@@ -81,6 +81,27 @@ TEST(GoalMinutes, EveryWindowAgreesWithAPlainCount) {
   }
 }
 
+// The opening goals found from the goal minutes' bits against the plain
+// order, over strings of every length around 90 (characters past minute
+// 90 are no goal) with goals late in the game.
+TEST(GoalMinutes, OpeningGoalsAgreeWithTheOrderOverRandomStrings) {
+  std::mt19937 rng(5);
+  const char alphabet[] = "000000000000001D x";
+  for (int round = 0; round < 400; ++round) {
+    std::string h(size_t(rng() % 100), '0'), a(size_t(rng() % 100), '0');
+    for (std::string* s : {&h, &a})
+      for (size_t i = 0; i < s->size(); ++i)
+        (*s)[i] = i < 60 && round % 2 ? '0' : alphabet[rng() % (sizeof alphabet - 1)];
+    std::vector<GoalEvent> all = goalOrder(h, a);
+    for (size_t n : {1u, 2u, 5u, 40u}) {
+      GoalEvent first[40];
+      const size_t got = openingGoals(h, a, first, n);
+      ASSERT_EQ(got, std::min(n, all.size())) << h << " / " << a;
+      ASSERT_TRUE(std::equal(first, first + got, all.begin())) << h << " / " << a;
+    }
+  }
+}
+
 TEST(GoalMinutes, GoalStringCheck) {
   std::string none(90, '0');
   struct {

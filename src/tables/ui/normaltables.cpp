@@ -1,5 +1,6 @@
 #include "tables/ui/normaltables.h"
 
+#include <QAbstractItemModel>
 #include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <map>
 
 #include "data/programstate.h"
 #include "tables/ui/controls.h"
@@ -45,6 +48,37 @@ const QDate kNotSet(1900, 1, 1);
 QLabel* dashes(QWidget* parent) { return new QLabel("--", parent); }
 
 QString twoDigits(int n) { return QString("%1").arg(n, 2, 10, QChar(' ')); }
+
+// A place list: its entries are the places 1 to its count, so its size
+// (fitted to its entries, as every list of the sub-page) depends on the
+// count alone, and a selection of many teams would otherwise measure some
+// thousand entries at every refresh that widens or narrows the list. Each
+// count is measured once, until the font or the style changes.
+class PlaceList : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  QSize sizeHint() const override { return known(hints_, [this] { return QComboBox::sizeHint(); }); }
+  QSize minimumSizeHint() const override {
+    return known(minimumHints_, [this] { return QComboBox::minimumSizeHint(); });
+  }
+
+ protected:
+  void changeEvent(QEvent* e) override {
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+      hints_.clear();
+      minimumHints_.clear();
+    }
+    QComboBox::changeEvent(e);
+  }
+
+ private:
+  template <class F> QSize known(std::map<std::pair<int, int>, QSize>& hints, F&& measure) const {
+    const std::pair<int, int> key{count(), int(sizeAdjustPolicy())};
+    if (const auto it = hints.find(key); it != hints.end()) return it->second;
+    return hints[key] = measure();
+  }
+  mutable std::map<std::pair<int, int>, QSize> hints_, minimumHints_;
+};
 
 // A picker's calendar opens on today's month when the picker is not set.
 class OpenOnToday : public QObject {
@@ -214,21 +248,26 @@ QWidget* NormalTablesPanel::buildPlaces() {
   auto& t = page_.context().state().tables;
 
   auto pair = [&](const char* name, const char* title, const char* label, QComboBox*& first, QComboBox*& second,
-                  const char* n1, const char* n2) {
+                  const char* n1, const char* n2, bool places) {
     auto* box = titledGroup(column, name, title);
     auto* h = new QHBoxLayout(box);
     h->setContentsMargins(6, 4, 6, 4);
     h->setSpacing(4);
     h->addWidget(new QLabel(label, box));
-    first = listBox(box, n1);
-    second = listBox(box, n2);
+    first = places ? new PlaceList(box) : listBox(box, n1);
+    second = places ? new PlaceList(box) : listBox(box, n2);
+    if (places)
+      for (auto [c, n] : {std::pair{first, n1}, std::pair{second, n2}}) {
+        c->setObjectName(n);
+        c->setMaxVisibleItems(25);
+      }
     h->addWidget(first);
     h->addWidget(dashes(box));
     h->addWidget(second);
     v->addWidget(box);
   };
-  pair("cntopponent", "  Opponent team:", "Place :", cmbloc1_, cmbloc2_, "cmbloc1", "cmbloc2");
-  pair("cntround", "  Between:", "Round :", cmbround1_, cmbround2_, "cmbround1", "cmbround2");
+  pair("cntopponent", "  Opponent team:", "Place :", cmbloc1_, cmbloc2_, "cmbloc1", "cmbloc2", true);
+  pair("cntround", "  Between:", "Round :", cmbround1_, cmbround2_, "cmbround1", "cmbround2", false);
   v->addStretch(1);
 
   showPlaces(t);
@@ -264,8 +303,12 @@ void NormalTablesPanel::showPlaces(const ProgramState::Tables& t) {
   for (QComboBox* c : {cmbloc1_, cmbloc2_}) {
     const QSignalBlocker block(c);
     if (c->count() == last) continue;
-    while (c->count() > std::max(last, kPlaceListLast)) c->removeItem(c->count() - 1);
-    for (int p = c->count() + 1; p <= last; ++p) c->addItem(twoDigits(p));
+    // The places beyond the last go, or the missing ones come, in one
+    // change of the list each.
+    if (c->count() > last) c->model()->removeRows(last, c->count() - last);
+    QStringList more;
+    for (int p = c->count() + 1; p <= last; ++p) more << twoDigits(p);
+    c->addItems(more);
     fitToEntries(c);
   }
   const QSignalBlocker b1(cmbloc1_), b2(cmbloc2_);
@@ -375,7 +418,7 @@ void NormalTablesPanel::resetControls() {
   setPickedDate(date2_, t.vpday12);
 }
 
-void NormalTablesPanel::showMarks(const ProgramState& state) {
+void NormalTablesPanel::showMarksButPlaces(const ProgramState& state) {
   const auto& t = state.tables;
   for (int i = 0; i < 3; ++i) {
     setMarked(venueButtons_[i], t.vphomeaway == i);
@@ -387,7 +430,6 @@ void NormalTablesPanel::showMarks(const ProgramState& state) {
     if (auto* b = optLastDays_->button(t.vplastdays)) b->setChecked(true);
   }
   for (int i = 0; i < 17; ++i) setMarked(minuteButtons_[i], t.vpintervalmin == i);
-  showPlaces(t);
   // The date controls follow the variables, so the "no date window" of a
   // reset shows as such.
   setPickedDate(date1_, t.vpday11);

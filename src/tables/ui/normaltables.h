@@ -31,9 +31,9 @@ class NormalTablesPanel : public QWidget {
  public:
   explicit NormalTablesPanel(TablesPage& page);
 
-  // The marks of the option controls and the place lists from the
-  // variables (part of the page's refreshOptionMarks()).
-  void showMarks(const ProgramState& state);
+  // The marks of the option controls from the variables, all but the
+  // place lists (showPlaces): part of the page's refreshOptionMarks().
+  void showMarksButPlaces(const ProgramState& state);
   // The controls of a new selection: period "All games", the month and
   // weekday lists on their first entry, the pickers not set.
   void resetControls();

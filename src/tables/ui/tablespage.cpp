@@ -254,7 +254,7 @@ void TablesPage::firstUse() {
 
 void TablesPage::compute() {
   resetOptions();
-  refreshOptionMarks();
+  refreshMarksBeforeRefresh();
   refreshStandings();
 }
 
@@ -277,7 +277,7 @@ bool TablesPage::guardedOption(int& variable, int value) {
 }
 
 void TablesPage::refreshAfterOption() {
-  refreshOptionMarks();
+  refreshMarksBeforeRefresh();
   refreshStandings();
 }
 
@@ -296,7 +296,15 @@ void TablesPage::resetOptions() {
 }
 
 void TablesPage::refreshOptionMarks() {
-  pagNormal_->showMarks(ctx_.state());
+  pagNormal_->showPlaces(ctx_.state().tables);
+  refreshMarksBeforeRefresh();
+}
+
+// Before a refresh the place lists stay as they are: the refresh shows
+// them for the window it counts with, so a new selection of many teams
+// changes them once, not to the reset window and back.
+void TablesPage::refreshMarksBeforeRefresh() {
+  pagNormal_->showMarksButPlaces(ctx_.state());
   pagmorestatistic_->showMarks(ctx_.state());
   pagStatistic_->showMarks(ctx_.state());
   PagGroups_->showMarks(ctx_.state());

@@ -89,6 +89,9 @@ class TablesPage : public zelkor::ui::Page {
   // ---- entry points of the navigation ----
   void resetOptions();          // `zzresetcontroale`: options and controls back to their defaults
   void refreshOptionMarks();    // `zzrefreshbutoane`: marks of the option controls, then the caption
+  // The same before a standings refresh, which shows the place lists
+  // itself once the window of places is known.
+  void refreshMarksBeforeRefresh();
   void showSelectionCaption();  // `zzafiseaszaundesunt`: the selection caption
   void refreshStandings();      // `zzafiseazatables`: the standings refresh
   int subPage() const;          // position of `pgfView`, 1-7

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -211,6 +213,40 @@ TEST(TablesPage, RoundListsAdmitEveryRoundTheDataHolds) {
   chooseInList(&p.page(), "cmbround2", 10);
   const GridView* g = p.page().standingsGrid();
   for (int r = 0; r < rows(g); ++r) EXPECT_LE(cell(g, r, Played).toInt(), 10);
+}
+
+// The place lists reach every team of a large selection and come back to
+// their 40 places for one league, each time as a list made afresh with
+// those places would be: its entries, its choice and its size.
+TEST(TablesPage, PlaceListsFollowTheTeamsOfEachSelection) {
+  StandalonePage p;
+  auto* first = p.page().findChild<QComboBox*>("cmbloc1");
+  auto* second = p.page().findChild<QComboBox*>("cmbloc2");
+  ASSERT_TRUE(first && second);
+  auto expectPlaces = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const auto& t = p.state().tables;
+    const int last = std::max({40, t.vploc1, t.vploc2});
+    for (QComboBox* c : {first, second}) {
+      QComboBox fresh(c->parentWidget());
+      for (int place = 1; place <= last; ++place) fresh.addItem(QString("%1").arg(place, 2, 10, QChar(' ')));
+      fresh.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      ASSERT_EQ(c->count(), last);
+      for (int i = 0; i < last; ++i) ASSERT_EQ(c->itemText(i), fresh.itemText(i));
+      EXPECT_EQ(c->sizeHint(), fresh.sizeHint());
+      EXPECT_EQ(c->minimumWidth(), fresh.sizeHint().width());
+    }
+    EXPECT_EQ(first->currentIndex(), t.vploc1 - 1);
+    EXPECT_EQ(second->currentIndex(), t.vploc2 - 1);
+  };
+  p.selectSeason("9901", kSeason);
+  ASSERT_GT(p.ctx().tables().at(tables::slot::lechipe).count(), 40);
+  EXPECT_EQ(p.state().tables.vploc2, p.ctx().tables().at(tables::slot::lechipe).count());
+  expectPlaces("all leagues");
+  p.selectSeason(kLeague, kSeason);
+  expectPlaces("one league");
+  p.selectSeason("9901", kSeason);
+  expectPlaces("all leagues again");
 }
 
 TEST(TablesPage, TeamClickListsItsGamesColouredByResult) {
