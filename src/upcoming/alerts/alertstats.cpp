@@ -1,5 +1,6 @@
 #include "upcoming/alerts/alertstats.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "data/numfmt.h"
@@ -9,9 +10,11 @@
 namespace zelkor::upcoming {
 
 bool alertSelects(std::string_view alert, int n) {
+  // Any alert: a text that is not all blanks, seen from its first
+  // characters rather than by trimming a wide field's padding.
+  if (n == 0) return std::any_of(alert.begin(), alert.end(), [](char c) { return !text::isPad(c); });
   alert = text::trim(alert);
   if (alert.empty()) return false;
-  if (n == 0) return true;
   while (true) {
     const size_t sep = alert.find(';');
     const std::string_view part = text::trim(alert.substr(0, sep));
