@@ -27,7 +27,7 @@
 // The markets panel after a run over all leagues of 2019-2025 (and, for
 // the click, over every season), each beside the literal per-game
 // evaluation (`literal_ms`; estimated from a share of the rows where
-// marked), with `target` in ms and `ours_over_target`:
+// marked), with `target_ms` and `ours_over_target`:
 // - BM_AgsEventMinute: the event search for six events in turn (target
 //   0.5 s);
 // - BM_AgsGoalCountMarkets: the 141 goal-count and goal-order rows (30 ms);
@@ -184,7 +184,7 @@ void runBaseSet(benchmark::State& st, AgsSourceOptions (World::*make)() const, d
   for (auto _ : st) benchmark::DoNotOptimize(w.builder.build(*w.ctx, o, w.state, AgsHost{}).goesOn);
   st.counters["games"] = double(w.builder.baseSet().size());
   st.counters["kept"] = w.builder.baseSet().kept();
-  st.counters["target_ms"] = target;
+  bench::meanAgainstTarget(st, target);
   const double engine = msOf([&] { w.builder.build(*w.ctx, o, w.state, AgsHost{}); }, 3);
   st.counters["engine_ms"] = engine;
   st.counters["plain_scan_ms"] = msOf([&] { benchmark::DoNotOptimize(w.plainScan()); });
@@ -267,6 +267,8 @@ void BM_AgsAnytimeStates(benchmark::State& st) {
   st.counters["minute_walk_ms"] = minutes;
   st.counters["speedup"] = event > 0 ? minutes / event : 0;
   st.counters["target_speedup"] = 5;
+  // For a speed-up, the target over ours: 1 or less meets.
+  st.counters["ours_over_target"] = event > 0 && minutes > 0 ? 5 / (minutes / event) : 1e9;
 }
 
 // ---- whole runs ----
@@ -291,7 +293,7 @@ void BM_AgsRunOneLeague(benchmark::State& st) {
   st.counters["searched"] = r.counts.searched;
   st.counters["kept"] = r.counts.afterResults;
   st.counters["ours_ms"] = ours;
-  st.counters["target"] = 20;
+  st.counters["target_ms"] = 20;
   st.counters["ours_over_target"] = ours / 20;
 }
 
@@ -345,7 +347,7 @@ void BM_AgsRunAllSeasonsAnytime(benchmark::State& st) {
   st.counters["searched"] = r.counts.searched;
   st.counters["kept"] = r.counts.afterResults;
   st.counters["ours_ms"] = ours;
-  st.counters["target"] = 1500;
+  st.counters["target_ms"] = 1500;
   st.counters["ours_over_target"] = ours / 1500;
   st.counters["added_peak_MB"] = double(peak - before) / 1024;
   st.counters["added_peak_again_MB"] = double(peakAgain - before) / 1024;
@@ -401,7 +403,7 @@ void BM_AgsPerMinuteTallies(benchmark::State& st) {
   st.counters["same"] = sum == literal ? 1 : 0;
   st.counters["literal_ms"] = reference;
   st.counters["ours_ms"] = ours;
-  st.counters["target"] = 300;
+  st.counters["target_ms"] = 300;
   st.counters["ours_over_target"] = ours / 300;
 }
 
@@ -436,7 +438,7 @@ PanelRun& panelRun(int seasonFrom) {
 
 void report(benchmark::State& st, double oursMs, double target, double literalMs, int games) {
   st.counters["games"] = games;
-  st.counters["target"] = target;
+  st.counters["target_ms"] = target;
   st.counters["ours_ms"] = oursMs;
   st.counters["ours_over_target"] = oursMs / target;
   st.counters["literal_ms"] = literalMs;
@@ -797,7 +799,7 @@ void BM_AgsLiveListBuild(benchmark::State& st) {
   std::filesystem::remove(file);
   st.counters["entries"] = double(r.entries.size());
   st.counters["ours_ms"] = ours;
-  st.counters["target"] = 50;
+  st.counters["target_ms"] = 50;
   st.counters["ours_over_target"] = ours / 50;
 }
 
@@ -825,7 +827,7 @@ void BM_AgsPlayedList(benchmark::State& st) {
   const double target = days <= 7 ? 50 : 200;
   st.counters["items"] = double(items.size());
   st.counters["ours_ms"] = ours;
-  st.counters["target"] = target;
+  st.counters["target_ms"] = target;
   st.counters["ours_over_target"] = ours / target;
 }
 
@@ -868,7 +870,7 @@ void BM_AgsLiveCycleOneLeague(benchmark::State& st) {
   st.counters["minute"] = g.minute;
   st.counters["kept"] = run.counts.afterResults;
   st.counters["ours_ms"] = ours;
-  st.counters["target"] = 100;
+  st.counters["target_ms"] = 100;
   st.counters["ours_over_target"] = ours / 100;
 }
 
@@ -879,8 +881,8 @@ BENCHMARK(BM_AgsLiveCycleOneLeague)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgsRunOneLeague)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgsRunAllSeasonsAnytime)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AgsPerMinuteTallies)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AgsBaseSetAllLeagues)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AgsBaseSetOneLeague)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AgsBaseSetAllLeagues)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AgsBaseSetOneLeague)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AgsAnytimeStates)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_AgsEventMinute)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -903,7 +905,8 @@ static void BM_AgsConfigurationRoundTrip(benchmark::State& state) {
     const auto text = encodeConfiguration(c);
     benchmark::DoNotOptimize(decodeConfiguration(*text));
   }
+  bench::meanAgainstTarget(state, 1);
 }
-BENCHMARK(BM_AgsConfigurationRoundTrip)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AgsConfigurationRoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -38,6 +38,7 @@
 #include "data/settings.h"
 #include "support/benchmain.h"
 #include "support/demowindow.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 
@@ -89,7 +90,7 @@ void BM_AgsWindowOpen(benchmark::State& state) {
     button->click();
     state.SetIterationTime(seconds);
   }
-  state.counters["target_ms"] = 1000;
+  bench::meanAgainstTarget(state, 1000);
 }
 
 void BM_AgsCalculateOneLeagueUi(benchmark::State& state) {
@@ -106,7 +107,7 @@ void BM_AgsCalculateOneLeagueUi(benchmark::State& state) {
     games = win.gamesGrid().model()->rowCount();
   }
   state.counters["games"] = games;
-  state.counters["target_ms"] = 300;
+  bench::meanAgainstTarget(state, 300);
 }
 
 void BM_AgsRuleRecalculation(benchmark::State& state) {
@@ -127,7 +128,7 @@ void BM_AgsRuleRecalculation(benchmark::State& state) {
   win.gamesMenu().script = nullptr;
   state.counters["games_before"] = before;
   state.counters["games"] = games;
-  state.counters["target_ms"] = 300;
+  bench::meanAgainstTarget(state, 300);
 }
 
 void BM_AgsConfigurationLoadUi(benchmark::State& state) {
@@ -158,7 +159,7 @@ void BM_AgsConfigurationLoadUi(benchmark::State& state) {
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   state.counters["team_entries"] = win.findChild<QComboBox*>("cmbelohome")->count();
-  state.counters["target_ms"] = 50;
+  bench::meanAgainstTarget(state, 50);
 }
 
 void BM_AgsGamesGridSort(benchmark::State& state) {
@@ -179,7 +180,7 @@ void BM_AgsGamesGridSort(benchmark::State& state) {
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   state.counters["games"] = grid.model()->rowCount();
-  state.counters["target_ms"] = 300;
+  bench::meanAgainstTarget(state, 300);
 }
 
 BENCHMARK(BM_AgsWindowOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

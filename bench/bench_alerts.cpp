@@ -12,7 +12,7 @@
 //   BM_AlertTestDefault: the same alert over its three days        100 ms
 //   BM_AlertTestSort: the seven sorts of 15,000 test rows, each    20 ms
 //
-// Counters: ours_us or ours_ms beside target_us or target_ms, and
+// Counters: ours_us or ours_ms beside target_ms, and
 // ours_over_target below 1 meets the target. Beside the call,
 // literal_us times the literal steps (tests/support/alertreference.h:
 // one pass over the current-season copy a call, the selection the steps
@@ -132,7 +132,7 @@ void BM_AlertEvaluateCall(benchmark::State& state) {
       1);
   const double oursUs = 1000 * oursMs / double(n);
   state.counters["ours_us"] = oursUs;
-  state.counters["target_us"] = 10;
+  state.counters["target_ms"] = 0.01;
   state.counters["ours_over_target"] = oursUs / 10;
   state.counters["literal_us"] = 1000 * literalMs / double(n);
   state.counters["literal_over_ours"] = literalMs / oursMs;

@@ -82,6 +82,13 @@ struct World : bench::DemoWindow {
     return *alert;
   }
 
+  // Let go before the main window: its destructor closes slots of the
+  // main window's tables.
+  void release() {
+    delete alert;
+    alert = nullptr;
+  }
+
   alerts::ui::AlertWindow* alert = nullptr;  // the main window's child
 };
 

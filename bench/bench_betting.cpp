@@ -21,6 +21,7 @@
 #include "platform/text.h"
 #include "support/demofolder.h"
 #include "support/services.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 using namespace zelkor::betting;
@@ -134,8 +135,9 @@ void BM_BetsSettlePass(benchmark::State& state) {
   state.counters["bets"] = kBets;
   state.counters["first_pass_settled"] = w.firstSettled;
   state.counters["first_pass_ms"] = w.firstPassMs;
+  bench::meanAgainstTarget(state, 50);
 }
-BENCHMARK(BM_BetsSettlePass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BetsSettlePass)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_BetsTrackerRebuild(benchmark::State& state) {
   World& w = world();
@@ -167,8 +169,9 @@ void BM_BetsTrackerRebuild(benchmark::State& state) {
   }
   state.counters["shown"] = shown;
   state.counters["teams"] = double(f.teams.size());
+  bench::meanAgainstTarget(state, 10);
 }
-BENCHMARK(BM_BetsTrackerRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BetsTrackerRebuild)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ProfitTable(benchmark::State& state) {
   World& w = world();
@@ -177,8 +180,9 @@ void BM_ProfitTable(benchmark::State& state) {
     buildProfitTable(st.at(betting::slot::allresults), st.at(betting::slot::mybets), st.at(betting::slot::accounts),
                      st.at(zelkor::slot::campionate), st.at(betting::slot::markets), {}, w.progress);
   state.counters["rows"] = st.at(betting::slot::allresults).count();
+  bench::meanAgainstTarget(state, 50);
 }
-BENCHMARK(BM_ProfitTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProfitTable)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The combinations visited one by one, each counting its bets: what the
 // grouped pass replaces, on the first 1,000 bets only.
@@ -225,8 +229,9 @@ void BM_BetsBackupRestore(benchmark::State& state) {
     if (!r.restored) state.SkipWithError(r.why.c_str());
   }
   state.counters["bets"] = kBets;
+  bench::meanAgainstTarget(state, 1000);
 }
-BENCHMARK(BM_BetsBackupRestore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BetsBackupRestore)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "platform/text.h"
 #include "support/demofolder.h"
 #include "support/services.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 using namespace zelkor::betting;
@@ -115,8 +116,9 @@ void BM_PoissonRecompute(benchmark::State& state) {
     benchmark::DoNotOptimize(v.scores[19].odds.data());
     x = x < 3 ? x + 0.01 : 1.8;
   }
+  bench::meanAgainstTarget(state, 0.2);
 }
-BENCHMARK(BM_PoissonRecompute)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PoissonRecompute)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_MyGamesSave(benchmark::State& state) {
   World& w = world();
@@ -130,8 +132,9 @@ void BM_MyGamesSave(benchmark::State& state) {
     MyGames(*w.ctx, code).save(s, "a note");
   }
   state.counters["rows"] = double(w.ctx->tables().at(betting::slot::mygames).count());
+  bench::meanAgainstTarget(state, 5);
 }
-BENCHMARK(BM_MyGamesSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MyGamesSave)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SuggestionsArchive(benchmark::State& state) {
   World& w = world();
@@ -141,8 +144,9 @@ void BM_SuggestionsArchive(benchmark::State& state) {
     const SuggestionPage page = engine.archive(f);
     benchmark::DoNotOptimize(page.lines.size());
   }
+  bench::meanAgainstTarget(state, 20);
 }
-BENCHMARK(BM_SuggestionsArchive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SuggestionsArchive)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

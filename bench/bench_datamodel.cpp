@@ -9,6 +9,7 @@
 
 #include "data/table.h"
 #include "football/goalminutes.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 
@@ -58,8 +59,9 @@ void BM_GoalStringCheck(benchmark::State& state) {
     benchmark::DoNotOptimize(ok.data());
   }
   state.counters["matches"] = kMatches;
+  bench::meanAgainstTarget(state, 50);
 }
-BENCHMARK(BM_GoalStringCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoalStringCheck)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_GoalsInMinuteWindow(benchmark::State& state) {
   const Table& m = matches();
@@ -72,8 +74,9 @@ void BM_GoalsInMinuteWindow(benchmark::State& state) {
     benchmark::DoNotOptimize(total);
   }
   state.counters["matches"] = kMatches;
+  bench::meanAgainstTarget(state, 50);
 }
-BENCHMARK(BM_GoalsInMinuteWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoalsInMinuteWindow)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same window counted row by row through the table's readers, the way
 // a computation that filters as it goes reads it.
@@ -88,8 +91,9 @@ void BM_GoalsInMinuteWindowPerRow(benchmark::State& state) {
     benchmark::DoNotOptimize(total);
   }
   state.counters["matches"] = kMatches;
+  bench::meanAgainstTarget(state, 50);
 }
-BENCHMARK(BM_GoalsInMinuteWindowPerRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoalsInMinuteWindowPerRow)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

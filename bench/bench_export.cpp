@@ -7,9 +7,12 @@
 //   same bytes (the same atomic file, its sync and rename), timed beside
 //   it in the same run, plus 0.5 s;
 // - BM_ExportFelk: every league and season with both customer tables and
-//   the text file, target 3 s, and its peak memory at most 300 MB above
-//   the loaded program (the peak is reset before the export); beside it
-//   a plain write of the three files' bytes, what the disk alone takes;
+//   the text file; target 1.1 x plain_write_ms of the same run, a plain
+//   write of the three files' bytes timed after it (what the disk alone
+//   takes): the export is bound by the disk, whose pace swings from run
+//   to run and machine to machine, while the ratio of the two measured
+//   side by side holds. Its peak memory at most 300 MB above the loaded
+//   program (the peak is reset before the export);
 // Each prints the machine's load average beside its figures, as the
 // machine is shared.
 // - BM_ExportUpcomingView: the 7-day upcoming list with every column, the
@@ -180,8 +183,9 @@ void BM_ExportGoalFigures(benchmark::State& state) {
   benchmark::DoNotOptimize(sum);
   state.counters["literalScanOneLeagueSeasonMs"] = msSince(t0);
   state.counters["literalScanRows"] = double(largest->size());
+  bench::meanAgainstTarget(state, 500);
 }
-BENCHMARK(BM_ExportGoalFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportGoalFigures)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ExportDatabaseTxt(benchmark::State& state) {
   World& w = world();
@@ -229,11 +233,11 @@ void BM_ExportFelk(benchmark::State& state) {
   state.counters["written_mb"] = plainMb;
   state.counters["written"] = r.outcome == Outcome::Written ? 1 : 0;
   state.counters["ours_ms"] = oursMs;
-  state.counters["target_ms"] = 3000;
-  state.counters["ours_over_target"] = oursMs / 3000;
+  state.counters["target_ms"] = 1.1 * plainMs;
+  state.counters["ours_over_target"] = oursMs / (1.1 * plainMs);
   state.counters["loadedMB"] = double(loadedKb) / 1024;
   state.counters["peak_above_loaded_mb"] = aboveMb;
-  state.counters["target_mb"] = 300;
+  state.counters["target_MB"] = 300;
   state.counters["mem_over_target"] = aboveMb / 300;
   state.counters["load1"] = loadAverage();
 }
@@ -265,8 +269,9 @@ void BM_ExportUpcomingView(benchmark::State& state) {
   x.run(host);  // the teams' games indexed once, as the session keeps them
   for (auto _ : state) x.run(host);
   state.counters["rows"] = double(list.count());
+  bench::meanAgainstTarget(state, 50);
 }
-BENCHMARK(BM_ExportUpcomingView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportUpcomingView)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 
 #include "data/coretables.h"
 #include "football/expression.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 
@@ -106,8 +107,9 @@ void scanCondition(benchmark::State& state, const char* text) {
 
 void BM_HighlightExpression(benchmark::State& state) {
   scanCondition(state, "selectat1 AND selectat3 AND selectatc2");
+  bench::meanAgainstTarget(state, 2);
 }
-BENCHMARK(BM_HighlightExpression)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HighlightExpression)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_TypedFilterNumbers(benchmark::State& state) { scanCondition(state, "cotaa>2 and elohomeo>eloawayo"); }
 BENCHMARK(BM_TypedFilterNumbers)->Unit(benchmark::kMillisecond);

@@ -18,6 +18,7 @@
 #include "data/coretables.h"
 #include "data/programstate.h"
 #include "support/democontext.h"
+#include "support/timing.h"
 #include "tables/formchart.h"
 #include "football/matchindex.h"
 #include "tables/standings.h"
@@ -90,6 +91,7 @@ void BM_FormChartTeamButton(benchmark::State& state) {
   }
   state.counters["lines"] = double(panel->chart()->lines().size());
   state.counters["rows"] = w.ctx->tables().at(tables::slot::graficelo).count();
+  bench::meanAgainstTarget(state, 30);
 }
 BENCHMARK(BM_FormChartTeamButton)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 

@@ -23,6 +23,7 @@
 #include "goals/goals.h"
 #include "support/democontext.h"
 #include "support/services.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 using namespace zelkor::goals;
@@ -153,14 +154,23 @@ void runEngine(benchmark::State& state, GoalsOptions (World::*make)() const) {
   state.counters["ratio"] = engineMs > 0 ? scan / engineMs : 0;
 }
 
-void BM_GoalsLeagueLast5(benchmark::State& state) { runEngine(state, &World::last5); }
-void BM_GoalsLeagueAllSeasons(benchmark::State& state) { runEngine(state, &World::allSeasons); }
-void BM_GoalsTeamAllSeasons(benchmark::State& state) { runEngine(state, &World::team); }
+void BM_GoalsLeagueLast5(benchmark::State& state) {
+  runEngine(state, &World::last5);
+  bench::meanAgainstTarget(state, 3);
+}
+void BM_GoalsLeagueAllSeasons(benchmark::State& state) {
+  runEngine(state, &World::allSeasons);
+  bench::meanAgainstTarget(state, 15);
+}
+void BM_GoalsTeamAllSeasons(benchmark::State& state) {
+  runEngine(state, &World::team);
+  bench::meanAgainstTarget(state, 3);
+}
 
 }  // namespace
 
-BENCHMARK(BM_GoalsLeagueLast5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GoalsLeagueAllSeasons)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GoalsTeamAllSeasons)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoalsLeagueLast5)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoalsLeagueAllSeasons)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GoalsTeamAllSeasons)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -25,6 +25,7 @@
 #include "support/demofolder.h"
 #include "support/demowindow.h"
 #include "support/services.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 
@@ -58,7 +59,7 @@ void BM_GoalsPageRefresh(benchmark::State& state) {
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   state.counters["candidates"] = w.page().lastRun().candidates;
-  state.counters["target_ms"] = 30;
+  bench::meanAgainstTarget(state, 30);
 }
 
 BENCHMARK(BM_GoalsPageRefresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);

@@ -27,6 +27,7 @@
 #include "goaltiming/ui/goaltimingwindow.h"
 #include "support/benchmain.h"
 #include "support/demowindow.h"
+#include "support/timing.h"
 #include "ui/gridview.h"
 
 using namespace zelkor;
@@ -52,6 +53,13 @@ struct World : bench::DemoWindow {
       QApplication::processEvents();
     }
     return *all;
+  }
+
+  // Let go before the main window: its destructor closes slots of the
+  // main window's tables.
+  void release() {
+    delete all;
+    all = nullptr;
   }
 
   goaltiming::ui::GoalTimingWindow* all = nullptr;  // the main window's child
@@ -87,7 +95,7 @@ void BM_GoalTimingWindowOpen(benchmark::State& state) {
     state.SetIterationTime(seconds);
   }
   state.counters["shown_rows"] = shown;
-  state.counters["target_ms"] = 300;
+  bench::meanAgainstTarget(state, 300);
 }
 
 void BM_GoalTimingRegroup(benchmark::State& state) {
@@ -106,7 +114,7 @@ void BM_GoalTimingRegroup(benchmark::State& state) {
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   state.counters["shown_rows"] = grid->model()->rowCount();
-  state.counters["target_ms"] = 30;
+  bench::meanAgainstTarget(state, 30);
 }
 
 void BM_GoalTimingPress(benchmark::State& state) {
@@ -131,7 +139,7 @@ void BM_GoalTimingPress(benchmark::State& state) {
     QApplication::sendEvent(grid->viewport(), &release);
   }
   state.counters["next_rows"] = win.nextGrid()->model()->rowCount();
-  state.counters["target_ms"] = 20;
+  bench::meanAgainstTarget(state, 20);
 }
 
 BENCHMARK(BM_GoalTimingWindowOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -36,6 +36,7 @@
 #include "platform/text.h"
 #include "support/democontext.h"
 #include "support/services.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 using namespace zelkor::headtohead;
@@ -151,9 +152,9 @@ void BM_SynchronisedPanelChange(benchmark::State& state) {
     benchmark::DoNotOptimize(runSide(*w.ctx, w.games, w.in, football::Side::Home, o));
     benchmark::DoNotOptimize(runSide(*w.ctx, w.games, w.in, football::Side::Away, o));
   }
-  state.counters["target_ms"] = 5;
+  bench::meanAgainstTarget(state, 5);
 }
-BENCHMARK(BM_SynchronisedPanelChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SynchronisedPanelChange)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ScoredFirstRun(benchmark::State& state) {
   World& w = world();
@@ -169,9 +170,9 @@ void BM_ScoredFirstRun(benchmark::State& state) {
   }
   state.counters["rows"] = f.listed;
   state.counters["first_goal"] = f.firstGoal;
-  state.counters["target_ms"] = 0.2;
+  bench::meanAgainstTarget(state, 0.2);
 }
-BENCHMARK(BM_ScoredFirstRun)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScoredFirstRun)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 ScenarioOptions someScenario() {
   ScenarioOptions o;
@@ -193,9 +194,9 @@ void BM_ScenarioRefresh(benchmark::State& state) {
     benchmark::DoNotOptimize(scenarioCaptions(c));
   }
   state.counters["games"] = c.base;
-  state.counters["target_ms"] = 0.5;
+  bench::meanAgainstTarget(state, 0.5);
 }
-BENCHMARK(BM_ScenarioRefresh)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScenarioRefresh)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ScenarioFullPass(benchmark::State& state) {
   World& w = world();
@@ -220,9 +221,9 @@ void BM_LoadDefault(benchmark::State& state) {
     o.market = oddsMarketAt(d->market);
     benchmark::DoNotOptimize(runSide(*w.ctx, w.games, w.in, football::Side::Home, o));
   }
-  state.counters["target_ms"] = 10;
+  bench::meanAgainstTarget(state, 10);
 }
-BENCHMARK(BM_LoadDefault)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadDefault)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

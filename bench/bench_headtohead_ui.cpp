@@ -27,6 +27,7 @@
 #include "support/demofolder.h"
 #include "support/demowindow.h"
 #include "support/services.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 
@@ -59,7 +60,7 @@ void BM_RefreshToRepaintedPage(benchmark::State& state) {
     QApplication::processEvents();
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
-  state.counters["target_ms"] = 50;
+  bench::meanAgainstTarget(state, 50);
 }
 
 void BM_ResetAllCountries(benchmark::State& state) {
@@ -75,7 +76,7 @@ void BM_ResetAllCountries(benchmark::State& state) {
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   state.counters["teams"] = w.page().combo(football::Side::Home)->count();
-  state.counters["target_ms"] = 50;
+  bench::meanAgainstTarget(state, 50);
   s.selection.vptara = tara;
 }
 
@@ -93,7 +94,7 @@ void BM_SynchronisedChangeToRepaintedPage(benchmark::State& state) {
     QApplication::processEvents();
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
-  state.counters["target_ms"] = 50;
+  bench::meanAgainstTarget(state, 50);
 }
 
 BENCHMARK(BM_RefreshToRepaintedPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);

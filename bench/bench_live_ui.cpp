@@ -41,6 +41,7 @@
 #include "live/livetables.h"
 #include "support/benchmain.h"
 #include "support/demowindow.h"
+#include "support/timing.h"
 #include "ui/gridview.h"
 
 using namespace zelkor;
@@ -107,7 +108,7 @@ void BM_LiveWindowOpen(benchmark::State& state) {
     rows = win->grid()->model()->rowCount();
   }
   state.counters["rows"] = rows;
-  state.counters["target_ms"] = 500;
+  bench::meanAgainstTarget(state, 500);
 }
 
 void BM_LiveWindowRefresh(benchmark::State& state) {
@@ -123,7 +124,7 @@ void BM_LiveWindowRefresh(benchmark::State& state) {
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   state.counters["rows"] = win->runner().lastCounts().rows;
-  state.counters["target_ms"] = 200;
+  bench::meanAgainstTarget(state, 200);
 }
 
 void BM_LiveWindowSort(benchmark::State& state) {
@@ -139,7 +140,7 @@ void BM_LiveWindowSort(benchmark::State& state) {
     win->grid()->viewport()->repaint();
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
-  state.counters["target_ms"] = 20;
+  bench::meanAgainstTarget(state, 20);
 }
 
 void BM_LiveWindowFilter(benchmark::State& state) {
@@ -155,7 +156,7 @@ void BM_LiveWindowFilter(benchmark::State& state) {
     win->grid()->viewport()->repaint();
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
-  state.counters["target_ms"] = 10;
+  bench::meanAgainstTarget(state, 10);
 }
 
 // The collection of the open window filled to `rows` with the day's games
@@ -189,7 +190,7 @@ void BM_LiveExportCollectionCsv(benchmark::State& state) {
   }
   state.counters["rows"] = 100000;
   state.counters["bytes"] = double(std::filesystem::file_size(file));
-  state.counters["target_ms"] = 500;
+  bench::meanAgainstTarget(state, 500);
 }
 
 void BM_LiveSaveExcel(benchmark::State& state) {
@@ -210,7 +211,7 @@ void BM_LiveSaveExcel(benchmark::State& state) {
     std::filesystem::remove(win->saving()->lastSaved());
   }
   state.counters["rows"] = XlsWriter::maxRows - 1;
-  state.counters["target_ms"] = 1000;
+  bench::meanAgainstTarget(state, 1000);
 }
 
 BENCHMARK(BM_LiveWindowOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

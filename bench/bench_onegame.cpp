@@ -103,8 +103,9 @@ void BM_ExpectedGoalsRange(benchmark::State& state) {
     games = rows.size();
   }
   state.counters["games"] = double(games);
+  bench::meanAgainstTarget(state, 10);
 }
-BENCHMARK(BM_ExpectedGoalsRange)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ExpectedGoalsRange)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // The literal form: for each condition a pass over the whole table for
 // the team's played games at the venue dated before the day, sorted newest
@@ -183,8 +184,9 @@ void BM_MyFiltersYear(benchmark::State& state) {
   state.counters["week_literal_ms"] = literalMs;
   state.counters["literal_ratio"] = literalMs / std::max(engineMs, 1e-6);
   state.counters["week_same"] = engine == literal ? 1 : 0;
+  bench::meanAgainstTarget(state, 300);
 }
-BENCHMARK(BM_MyFiltersYear)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MyFiltersYear)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

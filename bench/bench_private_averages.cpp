@@ -132,8 +132,9 @@ void BM_OddsAverage(benchmark::State& state) {
   }
   state.counters["literal_ms"] = msSince(t0);
   state.counters["same"] = same ? 1 : 0;
+  bench::meanAgainstTarget(state, 1000);
 }
-BENCHMARK(BM_OddsAverage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OddsAverage)->UseRealTime()->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Percentages(benchmark::State& state) {
   World& w = world();
@@ -173,8 +174,9 @@ void BM_Percentages(benchmark::State& state) {
   }
   state.counters["literal_ms"] = msSince(t0);
   state.counters["same"] = same ? 1 : 0;
+  bench::meanAgainstTarget(state, season ? 500 : 100);
 }
-BENCHMARK(BM_Percentages)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Percentages)->UseRealTime()->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

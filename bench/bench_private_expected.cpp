@@ -80,7 +80,7 @@ void BM_ExpectedTotal(benchmark::State& state) {
     rows.putInto(ostrug);
   }
   state.counters["rows"] = ostrug.count();
-  state.counters["target_ms"] = 100;
+  bench::meanAgainstTarget(state, 100);
   // The literal passes on the first 100 rows, each row's game found by its code.
   const auto t0 = std::chrono::steady_clock::now();
   bool same = ostrug.count() > 0;
@@ -98,7 +98,7 @@ void BM_ExpectedTotal(benchmark::State& state) {
   state.counters["literal_ms"] = msSince(t0);
   state.counters["same"] = same ? 1 : 0;
 }
-BENCHMARK(BM_ExpectedTotal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExpectedTotal)->UseRealTime()->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_StreakPage(benchmark::State& state) {
   World& w = world();
@@ -112,9 +112,9 @@ void BM_StreakPage(benchmark::State& state) {
     kept = games.size();
   }
   state.counters["kept"] = double(kept);
-  state.counters["target_ms"] = 150;
+  bench::meanAgainstTarget(state, 150);
 }
-BENCHMARK(BM_StreakPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreakPage)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SeasonExport(benchmark::State& state) {
   World& w = world();
@@ -126,7 +126,7 @@ void BM_SeasonExport(benchmark::State& state) {
     rows.putInto(kuvret1);
   }
   state.counters["rows"] = kuvret1.count();
-  state.counters["target_ms"] = 300;
+  bench::meanAgainstTarget(state, 300);
   const auto t0 = std::chrono::steady_clock::now();
   bool same = kuvret1.count() > 0;
   const Field code = w.m().field("codmeci");
@@ -139,7 +139,7 @@ void BM_SeasonExport(benchmark::State& state) {
   state.counters["literal_ms"] = msSince(t0);
   state.counters["same"] = same ? 1 : 0;
 }
-BENCHMARK(BM_SeasonExport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SeasonExport)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

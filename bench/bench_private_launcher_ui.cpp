@@ -30,6 +30,7 @@
 #include "support/benchmain.h"
 #include "support/demowindow.h"
 #include "support/loopbackftp.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 
@@ -136,7 +137,7 @@ void BM_LauncherOpen(benchmark::State& state) {
   }
   state.counters["quilp_rows"] = kQuilpRows;
   state.counters["emptied"] = emptied;
-  state.counters["target_ms"] = 50;
+  bench::meanAgainstTarget(state, 50);
 }
 
 void BM_RefreshLive(benchmark::State& state) {
@@ -175,7 +176,7 @@ void BM_RefreshLive(benchmark::State& state) {
   QApplication::processEvents();
   state.counters["ticks_per_run"] = benchmark::Counter(ticks, benchmark::Counter::kAvgIterations);
   state.counters["file_mb"] = double(bytes) / (1024.0 * 1024.0);
-  state.counters["target_ms"] = 1000;
+  bench::meanAgainstTarget(state, 1000);
 }
 
 BENCHMARK(BM_LauncherOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -124,8 +124,9 @@ void BM_MinuteShare(benchmark::State& state) {
   }
   state.counters["literal_ms"] = msSince(t0);
   state.counters["same"] = same ? 1 : 0;
+  bench::meanAgainstTarget(state, 100);
 }
-BENCHMARK(BM_MinuteShare)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinuteShare)->UseRealTime()->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The Part's steps over `meciuri`: the copy, the thinning, the loop.
 FirstGoalFigures literalFirstGoal(const Table& m, const FirstGoalOptions& o) {
@@ -224,8 +225,9 @@ void BM_FirstGoalWindow(benchmark::State& state) {
                                    quilp.count() == run.figures.total
                                ? 1
                                : 0;
+  bench::meanAgainstTarget(state, 500);
 }
-BENCHMARK(BM_FirstGoalWindow)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstGoalWindow)->UseRealTime()->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -80,7 +80,7 @@ void BM_SotCalculation(benchmark::State& state) {
     benchmark::DoNotOptimize(r.table().count());
   }
   state.counters["rows"] = rows;
-  state.counters["target_ms"] = state.range(1) == 1 ? 50 : 500;
+  bench::meanAgainstTarget(state, state.range(1) == 1 ? 50 : 500);
   o.firstGames = 30;
   const Table fast = computed(w, o);
   o.literalPasses = true;
@@ -92,7 +92,7 @@ void BM_SotCalculation(benchmark::State& state) {
     for (int f = 0; same && f < fast.fieldCount(); ++f) same = fast.text(Field{f}, r) == literal.text(Field{f}, r);
   state.counters["same"] = same ? 1 : 0;
 }
-BENCHMARK(BM_SotCalculation)
+BENCHMARK(BM_SotCalculation)->UseRealTime()
     ->ArgsProduct({{1, 2, 3}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
@@ -116,10 +116,10 @@ void BM_SotRemark(benchmark::State& state) {
   }
   state.counters["rows"] = ulbrot.count();
   state.counters["changed"] = steps ? double(changed) / steps : 0;
-  state.counters["target_ms"] = 20;
+  bench::meanAgainstTarget(state, 20);
   w.ctx->tables().close(slotOf("ulbrot"));
 }
-BENCHMARK(BM_SotRemark)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SotRemark)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

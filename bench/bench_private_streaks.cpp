@@ -89,8 +89,9 @@ void BM_StreakExport(benchmark::State& state) {
   }
   state.counters["kept_standard"] = double(keptStandard);
   state.counters["kept_example"] = double(keptExample);
+  bench::meanAgainstTarget(state, 300);
 }
-BENCHMARK(BM_StreakExport)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StreakExport)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_RoundByRound(benchmark::State& state) {
   World& w = world();
@@ -110,8 +111,9 @@ void BM_RoundByRound(benchmark::State& state) {
     rows = r.count();
   }
   state.counters["rows"] = double(rows);
+  bench::meanAgainstTarget(state, 500);
 }
-BENCHMARK(BM_RoundByRound)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RoundByRound)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A match record's fields as the literal steps read them, once.
 struct Games {

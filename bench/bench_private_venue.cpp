@@ -161,9 +161,9 @@ void BM_VenueRecords(benchmark::State& state) {
   }
   state.counters["literal_ms"] = msSince(t0);
   state.counters["same"] = same ? 1 : 0;
-  state.counters["target_ms"] = 300;
+  bench::meanAgainstTarget(state, 300);
 }
-BENCHMARK(BM_VenueRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VenueRecords)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SimilarStats(benchmark::State& state) {
   World& w = world();
@@ -188,9 +188,9 @@ void BM_SimilarStats(benchmark::State& state) {
     same = same && stats.of(rows[i]).validated == literalSample(w.m(), games[i], w.similar());
   state.counters["literal_ms"] = msSince(t0);
   state.counters["same"] = same ? 1 : 0;
-  state.counters["target_ms"] = 150;
+  bench::meanAgainstTarget(state, 150);
 }
-BENCHMARK(BM_SimilarStats)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimilarStats)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The literal five histories' sizes of one game: HA, HB, AA, AB, DH.
 std::array<int, 5> literalHistories(const Table& m, int rec, const ParameterSet& set) {
@@ -247,9 +247,9 @@ void BM_ParameterSet(benchmark::State& state) {
   }
   state.counters["literal_ms"] = msSince(t0);
   state.counters["same"] = same ? 1 : 0;
-  state.counters["target_ms"] = 1000;
+  bench::meanAgainstTarget(state, 1000);
 }
-BENCHMARK(BM_ParameterSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParameterSet)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

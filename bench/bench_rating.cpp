@@ -217,9 +217,9 @@ void BM_RatingHighlightResult(benchmark::State& state) {
     benchmark::DoNotOptimize(settleRatings(w.list, c));
   }
   state.counters["rows"] = w.list.count();
-  state.counters["target_ms"] = 5;
+  bench::meanAgainstTarget(state, 5);
 }
-BENCHMARK(BM_RatingHighlightResult)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatingHighlightResult)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // ---- the saved filters ----
 
@@ -268,15 +268,15 @@ void backtest(benchmark::State& state, int filters, double targetMs) {
   QuietProgress quiet;
   for (auto _ : state) benchmark::DoNotOptimize(runBacktest(saved, f.w.shipped, f.season, quiet));
   state.counters["season_games"] = f.seasonGames;
-  state.counters["target_ms"] = targetMs;
+  bench::meanAgainstTarget(state, targetMs);
   state.counters["literal_ms"] = f.literalMs(saved, 5);
 }
 
 void BM_RatingBacktest100(benchmark::State& state) { backtest(state, 100, 20); }
-BENCHMARK(BM_RatingBacktest100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatingBacktest100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_RatingBacktest1000(benchmark::State& state) { backtest(state, 1000, 150); }
-BENCHMARK(BM_RatingBacktest1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatingBacktest1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_RatingFiltersPass100(benchmark::State& state) {
   FilterWorld& f = filterWorld();
@@ -289,9 +289,9 @@ void BM_RatingFiltersPass100(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(marked = applySavedFilters(list, saved, true));
   state.counters["rows"] = list.count();
   state.counters["marked"] = marked;
-  state.counters["target_ms"] = 15;
+  bench::meanAgainstTarget(state, 15);
 }
-BENCHMARK(BM_RatingFiltersPass100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatingFiltersPass100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Everything after the downloads: the history ordered newest first (a
 // rewrite of its file), mapped, the four days written and the list priced.
@@ -329,9 +329,9 @@ void BM_RatingOddsRefreshLocal(benchmark::State& state) {
   state.counters["odds_rows"] = odds.count();
   state.counters["games"] = games;
   state.counters["list_rows"] = double(shown.size());
-  state.counters["target_ms"] = 100;
+  bench::meanAgainstTarget(state, 100);
 }
-BENCHMARK(BM_RatingOddsRefreshLocal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatingOddsRefreshLocal)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_RatingFiltersFile(benchmark::State& state) {
   World& w = world();
@@ -346,9 +346,9 @@ void BM_RatingFiltersFile(benchmark::State& state) {
     benchmark::DoNotOptimize(loadFiltersFile(loaded, dir / "ZelkorFilters.xls", codes));
   }
   state.counters["filters"] = loaded.count();
-  state.counters["target_ms"] = 150;
+  bench::meanAgainstTarget(state, 150);
 }
-BENCHMARK(BM_RatingFiltersFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatingFiltersFile)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -28,6 +28,7 @@
 #include "rating/ui/ratingpage.h"
 #include "support/benchmain.h"
 #include "support/demowindow.h"
+#include "support/timing.h"
 #include "ui/gridview.h"
 
 using namespace zelkor;
@@ -95,7 +96,7 @@ void BM_RatingRefreshLeagueSeason(benchmark::State& state) {
   }
   state.counters["rows"] = w.rows();
   state.counters["factory"] = w.window->context().state().rating.vpsettingsdefault ? 1 : 0;
-  state.counters["target_ms"] = 40;
+  bench::meanAgainstTarget(state, 40);
 }
 
 void BM_RatingSortSeason(benchmark::State& state) {
@@ -113,7 +114,7 @@ void BM_RatingSortSeason(benchmark::State& state) {
     QApplication::processEvents();
   }
   state.counters["rows"] = w.rows();
-  state.counters["target_ms"] = 50;
+  bench::meanAgainstTarget(state, 50);
 }
 
 BENCHMARK(BM_RatingRefreshLeagueSeason)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -142,8 +142,9 @@ void BM_MarvokYield(benchmark::State& state) {
   literalRatio(
       state, [&] { benchmark::DoNotOptimize(computeMyYield(*w.ctx, one, w.index)); },
       [&] { benchmark::DoNotOptimize(ref::literalMyYield(w.m(), w.e(), w.l(), w.ctx->state(), c, 1, 1, 25, -100, 1)); });
+  bench::meanAgainstTarget(state, 100);
 }
-BENCHMARK(BM_MarvokYield)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MarvokYield)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_MarvokRating(benchmark::State& state) {
   World& w = world();
@@ -164,8 +165,9 @@ void BM_MarvokRating(benchmark::State& state) {
   literalRatio(
       state, [&] { benchmark::DoNotOptimize(computeMyRatings(*w.ctx, one, w.index)); },
       [&] { benchmark::DoNotOptimize(ref::literalMyRatings(w.m(), w.e(), w.l(), w.ctx->state(), lc)); });
+  bench::meanAgainstTarget(state, 100);
 }
-BENCHMARK(BM_MarvokRating)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MarvokRating)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // One step of a range spinner over every rated team: the filter alone
 // (TSR from 49 to 50, which drops some teams); with `marvok1` rewritten,
@@ -190,8 +192,9 @@ void BM_MarvokRangeFilter(benchmark::State& state) {
   state.SetLabel(state.range(0) == 0   ? "the filter"
                  : state.range(0) == 1 ? "with marvok1 rewritten"
                                        : "a step that changes nothing");
+  if (state.range(0) < 2) bench::meanAgainstTarget(state, state.range(0) == 0 ? 1 : 15);
 }
-BENCHMARK(BM_MarvokRangeFilter)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MarvokRangeFilter)->UseRealTime()->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 TessinYieldOptions tessinOptions(const std::string& league) {
   TessinYieldOptions o;
@@ -226,8 +229,9 @@ void BM_TessinYieldLast5(benchmark::State& state) {
       [&] {
         benchmark::DoNotOptimize(ref::literalTessinYields(w.m(), w.e(), w.l(), w.ctx->state(), c, 1, 1, 25, -100, 0, 100));
       });
+  bench::meanAgainstTarget(state, 250);
 }
-BENCHMARK(BM_TessinYieldLast5)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TessinYieldLast5)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A click on "Team", then on "Yield (%) team", and so on: each click
 // changes the order, so each rewrites the file.
@@ -238,8 +242,9 @@ void BM_TessinHeaderSort(benchmark::State& state) {
   size_t step = 0;
   for (auto _ : state) sortTessinYields(*w.tessinFile, step++ % 2 ? byYield : byTeam);
   state.counters["rows"] = double(w.tessinFile->count());
+  bench::meanAgainstTarget(state, 15);
 }
-BENCHMARK(BM_TessinHeaderSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TessinHeaderSort)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The league of the most games, and its first two teams of the page's list.
 H2HChoice busiestPair(World& w) {
@@ -278,8 +283,9 @@ void BM_H2HRating(benchmark::State& state) {
   literalRatio(
       state, [&] { benchmark::DoNotOptimize(computeH2HRating(*w.ctx, w.params.h2hSeason, c, w.index)); },
       [&] { benchmark::DoNotOptimize(ref::literalH2H(w.m(), w.e(), w.params.h2hSeason, c)); });
+  bench::meanAgainstTarget(state, 20);
 }
-BENCHMARK(BM_H2HRating)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_H2HRating)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // ---- frmsappol ----
 
@@ -317,8 +323,9 @@ void BM_SappolYield(benchmark::State& state) {
       [&] {
         benchmark::DoNotOptimize(ref::literalSappolYield(w.m(), w.e(), w.l(), w.ctx->state(), c, ref::LiteralMarket{8}));
       });
+  bench::meanAgainstTarget(state, 100);
 }
-BENCHMARK(BM_SappolYield)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SappolYield)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_SappolRatings(benchmark::State& state) {
   World& w = world();
@@ -351,8 +358,9 @@ void BM_SappolRatings(benchmark::State& state) {
       });
   // Rated by BM_MarvokRangeFilter's rule again afterwards.
   w.marvok0.zap();
+  bench::meanAgainstTarget(state, 100);
 }
-BENCHMARK(BM_SappolRatings)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SappolRatings)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_SappolH2H(benchmark::State& state) {
   World& w = world();
@@ -371,8 +379,9 @@ void BM_SappolH2H(benchmark::State& state) {
   literalRatio(
       state, [&] { benchmark::DoNotOptimize(computeH2HRating(*w.ctx, S, c, w.index)); },
       [&] { benchmark::DoNotOptimize(ref::literalSappolH2H(w.m(), w.e(), S, c)); });
+  bench::meanAgainstTarget(state, 20);
 }
-BENCHMARK(BM_SappolH2H)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SappolH2H)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

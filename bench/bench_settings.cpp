@@ -29,6 +29,7 @@
 #include "settings/virtualteams.h"
 #include "support/demofolder.h"
 #include "support/services.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 using namespace zelkor::settings;
@@ -116,9 +117,10 @@ void BM_TeamRenamesAtStart(benchmark::State& state) {
   for (auto _ : state) renamed = applyTeamNames(w.ctx->tables());
   state.counters["teams"] = renamed;
   state.counters["matches"] = w.ctx->tables().at(zelkor::slot::meciuri).count();
+  bench::meanAgainstTarget(state, state.range(0) == 0 ? 150 : 60);
 }
 // Argument: the teams with a name of their own, 0 for every team.
-BENCHMARK(BM_TeamRenamesAtStart)->ArgName("named")->Arg(300)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamRenamesAtStart)->UseRealTime()->ArgName("named")->Arg(300)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_TeamRenamesAfterUpdate(benchmark::State& state) {
   World& w = world();
@@ -143,8 +145,9 @@ void BM_TeamNamesSearch(benchmark::State& state) {
   editor.search("wo");
   state.counters["rows"] = double(editor.table().count());
   state.counters["listed_wo"] = double(editor.view().rows.size());
+  bench::meanAgainstTarget(state, 2);
 }
-BENCHMARK(BM_TeamNamesSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TeamNamesSearch)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_TeamCandidatesAllLeagues(benchmark::State& state) {
   World& w = world();
@@ -154,8 +157,9 @@ void BM_TeamCandidatesAllLeagues(benchmark::State& state) {
   for (auto _ : state) editor.chooseCandidateLeagues(all);
   state.counters["leagues"] = double(all.size());
   state.counters["candidates"] = double(editor.candidates().size());
+  bench::meanAgainstTarget(state, 5);
 }
-BENCHMARK(BM_TeamCandidatesAllLeagues)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamCandidatesAllLeagues)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_VirtualTeamsSave(benchmark::State& state) {
   World& w = world();
@@ -169,8 +173,9 @@ void BM_VirtualTeamsSave(benchmark::State& state) {
     writeVirtualTeams(*w.ctx, *teams);
   }
   state.counters["teams"] = double(clubs.size());
+  bench::meanAgainstTarget(state, 20);
 }
-BENCHMARK(BM_VirtualTeamsSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VirtualTeamsSave)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -266,8 +266,10 @@ void BM_RefreshAllLeaguesSeason(benchmark::State& state) {
   const double before = statusMb("VmRSS:");
   resetPeak();
   refresh(state, o, sqlite, {60, 1000, 0});
-  state.counters["peak_mb_above_loaded"] = statusMb("VmHWM:") - before;
-  state.counters["target_mb"] = 300;
+  const double above = statusMb("VmHWM:") - before;
+  state.counters["peak_mb_above_loaded"] = above;
+  state.counters["target_MB"] = 300;
+  state.counters["mem_over_target"] = above / 300;
   state.counters["ref_before_mb"] = 2900;
 }
 BENCHMARK(BM_RefreshAllLeaguesSeason)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -162,7 +162,7 @@ void printMemory(benchmark::State& state, const Path& folder, double peakSum, do
   state.counters["worst_rss_MB"] = worstMb;
   state.counters["baze_MB"] = baze;
   state.counters["rss_per_baze"] = perBaze;
-  state.counters["target"] = kRssPerBazeTarget;
+  state.counters["target_ratio"] = kRssPerBazeTarget;
   state.counters["ours_over_target"] = perBaze / kRssPerBazeTarget;
 }
 

@@ -21,6 +21,7 @@
 #include "statistics/ui/statisticspage.h"
 #include "support/benchmain.h"
 #include "support/demowindow.h"
+#include "support/timing.h"
 #include "ui/gridview.h"
 
 using namespace zelkor;
@@ -66,7 +67,7 @@ void BM_RefreshTwoLeaguesToRepaintedGrid(benchmark::State& state) {
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   state.counters["rows"] = w.page().grid()->model()->rowCount();
-  state.counters["target_ms"] = 30;
+  bench::meanAgainstTarget(state, 30);
 }
 
 void BM_HeaderSortOfEveryTeam(benchmark::State& state) {
@@ -86,7 +87,7 @@ void BM_HeaderSortOfEveryTeam(benchmark::State& state) {
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   state.counters["rows"] = w.page().grid()->model()->rowCount();
-  state.counters["target_ms"] = 15;
+  bench::meanAgainstTarget(state, 15);
 }
 
 BENCHMARK(BM_RefreshTwoLeaguesToRepaintedGrid)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);

@@ -27,6 +27,7 @@
 #include "support/demofolder.h"
 #include "support/demowindow.h"
 #include "support/services.h"
+#include "support/timing.h"
 #include "tables/ui/tablespage.h"
 #include "ui/gridview.h"
 
@@ -131,7 +132,7 @@ void treeClicks(benchmark::State& state, const char* first, const char* second) 
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
     flip = !flip;
   }
-  state.counters["target_ms"] = 25;
+  bench::meanAgainstTarget(state, 25);
   nav.nodeClick("01_1_25");
   QApplication::processEvents();
 }
@@ -178,7 +179,7 @@ void tabSwitch(benchmark::State& state, int position) {
     QApplication::processEvents();
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
-  state.counters["target_ms"] = 30;
+  bench::meanAgainstTarget(state, 30);
   tabs->setCurrentIndex(0);
   QApplication::processEvents();
 }

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "support/benchmain.h"
+#include "support/timing.h"
 #include "support/upcomingwindow.h"
 #include "upcoming/configurations/configuration.h"
 #include "upcoming/configurations/configurationslots.h"
@@ -88,7 +89,7 @@ void BM_ConfigurationSave(benchmark::State& state) {
     if (!saved) return state.SkipWithError("not saved");
   }
   state.counters["settings_rows"] = double(w.window->context().tables().at(slot::settings).count());
-  state.counters["target_ms"] = 5;
+  bench::meanAgainstTarget(state, 5);
   forget(41);
 }
 
@@ -109,7 +110,7 @@ void BM_ConfigurationLoad(benchmark::State& state) {
   }
   state.counters["rows"] = rows;
   state.counters["runs"] = w.page().startRuns() - runs;  // 0: a load computes nothing
-  state.counters["target_ms"] = 30;
+  bench::meanAgainstTarget(state, 30);
   forget(42);
   w.runList(false);
 }
@@ -137,7 +138,7 @@ void BM_LoadAndRun(benchmark::State& state) {
   state.counters["load_ms"] = double(t.nsecsElapsed()) / 5e6;
   state.counters["runs"] = runs;
   state.counters["rows"] = double(w.page().filter().view().rows.size());
-  state.counters["target_ms"] = 150;
+  bench::meanAgainstTarget(state, 150);
   forget(43);
 }
 
@@ -161,7 +162,7 @@ void BM_ConfigurationCsv(benchmark::State& state) {
     if (!problem.empty()) return state.SkipWithError(problem.c_str());
   }
   ctx.files().remove(file);
-  state.counters["target_ms"] = 20;
+  bench::meanAgainstTarget(state, 20);
   forget(44);
   forget(45);
 }

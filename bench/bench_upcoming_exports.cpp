@@ -27,6 +27,7 @@
 #include "data/upcominglist.h"
 #include "export/service.h"
 #include "support/benchmain.h"
+#include "support/timing.h"
 #include "support/upcomingwindow.h"
 #include "upcoming/exports/exporttables.h"
 #include "upcoming/exports/goaltimingexport.h"
@@ -87,6 +88,7 @@ void BM_PoissonExport(benchmark::State& state) {
   }
   world().demo.prompter.saveTo.clear();
   state.counters["rows"] = double(rows.size());
+  if (state.range(0) < 2) bench::meanAgainstTarget(state, state.range(0) == 0 ? 100 : 500);
 }
 BENCHMARK(BM_PoissonExport)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -173,6 +175,7 @@ void BM_SimilarGamesExport(benchmark::State& state) {
     state.counters["literal_ms"] = literal;
     state.counters["ratio"] = ours > 0 ? literal / (ours / runs) : 0;
   }
+  bench::meanAgainstTarget(state, state.range(0) == 0 ? 50 : state.range(0) == 1 ? 500 : 1500);
 }
 BENCHMARK(BM_SimilarGamesExport)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -193,6 +196,7 @@ void BM_GoalTimingExport(benchmark::State& state) {
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   state.counters["rows"] = rows;
+  bench::meanAgainstTarget(state, state.range(0) == 0 ? 30 : 1000);
 }
 BENCHMARK(BM_GoalTimingExport)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

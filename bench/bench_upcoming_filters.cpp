@@ -44,6 +44,7 @@
 #include "football/matchstate.h"
 #include "support/benchmain.h"
 #include "support/sqlite.h"
+#include "support/timing.h"
 #include "support/upcomingwindow.h"
 #include "upcoming/filters/backtest.h"
 #include "upcoming/filters/filterslots.h"
@@ -159,7 +160,7 @@ void BM_FilterApply(benchmark::State& state) {
   state.counters["apply_ms"] = double(applyNs) / 1e6 / double(state.iterations());
   state.counters["rows"] = rows;
   state.counters["passing"] = passing;
-  state.counters["target_ms"] = 10;
+  bench::meanAgainstTarget(state, 10);
 }
 
 void BM_ResetAllFilters(benchmark::State& state) {
@@ -181,7 +182,7 @@ void BM_ResetAllFilters(benchmark::State& state) {
   if (shownRows() != rows) state.SkipWithError("the reset left rows filtered");
   state.counters["rows"] = rows;
   state.counters["filtered"] = filtered;
-  state.counters["target_ms"] = 15;
+  bench::meanAgainstTarget(state, 15);
 }
 
 // The slot tables as they were before the benchmark saved into them.
@@ -226,7 +227,7 @@ void BM_FilterSlotLoad(benchmark::State& state) {
   t.resetAll();
   state.counters["rows"] = rows;
   state.counters["loaded"] = loaded;
-  state.counters["target_ms"] = 30;
+  bench::meanAgainstTarget(state, 30);
 }
 
 // Presses and releases the left button on the grid's row `k` from the
@@ -269,7 +270,7 @@ void BM_BacktestGridClick(benchmark::State& state) {
   state.counters["rows"] = rows;
   state.counters["picked"] = picked;
   state.counters["games"] = b.games()->text().toDouble();
-  state.counters["target_ms"] = 16;
+  bench::meanAgainstTarget(state, 16);
 }
 
 void BM_BacktestSeason(benchmark::State& state) {
@@ -301,7 +302,7 @@ void BM_BacktestSeason(benchmark::State& state) {
   state.counters["rows"] = rows;
   state.counters["shown"] = double(shown.size());
   state.counters["played"] = played;
-  state.counters["target_ms"] = 5;
+  bench::meanAgainstTarget(state, 5);
 }
 
 // ---- the archive, beside SQLite ----
@@ -405,15 +406,15 @@ void BM_BacktestArchive(benchmark::State& state) {
   state.counters["sqlite_ms"] = sqliteMs;
   state.counters["ratio"] = sqliteMs / ownMs;
   state.counters["agree"] = agree ? 1 : 0;
-  state.counters["target_ms"] = 150;
+  bench::meanAgainstTarget(state, 150);
 }
 
 BENCHMARK(BM_FilterApply)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_ResetAllFilters)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_FilterSlotLoad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_BacktestGridClick)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
-BENCHMARK(BM_BacktestSeason)->Unit(benchmark::kMillisecond)->Iterations(100);
-BENCHMARK(BM_BacktestArchive)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BacktestSeason)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_BacktestArchive)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -68,6 +68,7 @@
 #include "platform/archiver.h"
 #include "support/benchmain.h"
 #include "support/sqlite.h"
+#include "support/timing.h"
 #include "support/upcomingwindow.h"
 #include "upcoming/alerts/alerts.h"
 #include "upcoming/builders/valuecolumns.h"
@@ -143,7 +144,7 @@ void BM_UpcomingSortSeason(benchmark::State& state) {
   state.counters["sort_ms"] = double(sortNs) / 1e6 / double(state.iterations());
   state.counters["copy_ms"] = copiedSortMs(w);
   state.counters["rows"] = double(w.page().filter().view().rows.size());
-  state.counters["target_ms"] = season ? 30 : 2;
+  bench::meanAgainstTarget(state, season ? 30 : 2);
   w.page().filter().clear();
   w.runList(false);
 }
@@ -166,7 +167,7 @@ void BM_UpcomingCountsSeason(benchmark::State& state) {
   }
   state.counters["switch_ms"] = double(switchNs) / 1e6 / double(state.iterations());
   state.counters["rows"] = rows;
-  state.counters["target_ms"] = 10;
+  bench::meanAgainstTarget(state, 10);
   w.runList(false);
 }
 
@@ -236,7 +237,7 @@ void chosenMatchBench(benchmark::State& state, bool onlyLeague) {
   for (int j = 0; j < 4; ++j) benchmark::DoNotOptimize(copiedFigures(m, chosen[size_t(j)], windows));
   state.counters["copy_ms"] = double(t.nsecsElapsed()) / 1e6 / 4;
   state.counters["games"] = double(games) / double(state.iterations());
-  state.counters["target_ms"] = onlyLeague ? 0.3 : 2;
+  bench::meanAgainstTarget(state, onlyLeague ? 0.3 : 2);
 }
 
 void BM_AlertStatisticsSeason(benchmark::State& state) {
@@ -252,7 +253,7 @@ void BM_AlertStatisticsSeason(benchmark::State& state) {
   for (auto _ : state) w.page().zz_upcoming_alerts();
   state.counters["rows"] = rows;
   state.counters["counted"] = w.page().alertsPanel()->totalGames()->text().toDouble();
-  state.counters["target_ms"] = 1;
+  bench::meanAgainstTarget(state, 1);
   w.runList(false);
 }
 
@@ -272,7 +273,7 @@ void BM_AlertSlotSave(benchmark::State& state) {
     upcoming::writeAlert(upcoming::alertTables(store), 1 + k++ % 10, def);
   }
   for (int n = 1; n <= 10; ++n) upcoming::clearAlert(upcoming::alertTables(store).alerts, n);
-  state.counters["target_ms"] = 5;
+  bench::meanAgainstTarget(state, 5);
 }
 
 void BM_ChosenMatchAllLeagues(benchmark::State& state) { chosenMatchBench(state, false); }
@@ -312,7 +313,7 @@ void BM_ApplyCriterionSeason(benchmark::State& state) {
   state.counters["no_choice_ms"] = double(t.nsecsElapsed()) / 1e6 / 10;
   w.page().zzupcomingselected = std::move(chosen);
   state.counters["rows"] = rows;
-  state.counters["target_ms"] = season ? 5 : 0.5;
+  bench::meanAgainstTarget(state, season ? 5 : 0.5);
   frame.side(true, 1).chk->setChecked(false);
   frame.applyCriterion(true, 1);
 }
@@ -324,7 +325,7 @@ void BM_MinimumChangeSeason(benchmark::State& state) {
   auto& frame = *w.page().highlightFrame();
   timed(state, [&] { frame.minimumChanged(true); });
   state.counters["rows"] = rows;
-  state.counters["target_ms"] = 25;
+  bench::meanAgainstTarget(state, 25);
 }
 
 void BM_FilterCheck(benchmark::State& state) {
@@ -334,7 +335,7 @@ void BM_FilterCheck(benchmark::State& state) {
   const QString text = "odd1>2 and elo1>elo2 and placeht<10 or (colh1>=50 and swonh>=2)";
   int n = 0;
   timed(state, [&] { box->setText(text.left(text.size() - (n++ % 2))); });
-  state.counters["target_ms"] = 0.2;
+  bench::meanAgainstTarget(state, 0.2);
 }
 
 // 150 characters of the typed filter and the same condition in SQL.
@@ -399,7 +400,7 @@ void BM_FreeTextApplySeason(benchmark::State& state) {
   state.counters["rows"] = rows;
   state.counters["passing"] = passing;
   state.counters["sqlite_passing"] = theirs;
-  state.counters["target_ms"] = 5;
+  bench::meanAgainstTarget(state, 5);
   filter.clear();
 }
 
@@ -415,7 +416,7 @@ void BM_CustomColumnsSeason(benchmark::State& state) {
     benchmark::DoNotOptimize(upcoming::fillCustomColumns(list, programs));
   });
   state.counters["rows"] = rows;
-  state.counters["target_ms"] = 20;
+  bench::meanAgainstTarget(state, 20);
   upcoming::zeroCustomColumns(list);
 }
 
@@ -456,7 +457,7 @@ void BM_OddsMovementDrawing(benchmark::State& state) {
   state.counters["records"] = odds->count();
   state.counters["lines"] = double(lines);
   state.counters["reads"] = kept.reads();
-  state.counters["target_ms"] = keep ? 1 : 15;
+  bench::meanAgainstTarget(state, keep ? 1 : 15);
 }
 
 void BM_TeamTrendDrawing(benchmark::State& state) {
@@ -481,7 +482,7 @@ void BM_TeamTrendDrawing(benchmark::State& state) {
     benchmark::DoNotOptimize(t);
   }
   state.counters["rows"] = double(points) / double(state.iterations());
-  state.counters["target_ms"] = 1;
+  bench::meanAgainstTarget(state, 1);
 }
 
 // The plain way for one team: a pass over the season copy for its played
@@ -512,7 +513,7 @@ void lastFiveBench(benchmark::State& state, bool season) {
   o.kind = 3;
   for (auto _ : state) benchmark::DoNotOptimize(five.compute(list, rows, crt, o, ctx.prompter(), ctx.progress()));
   state.counters["rows"] = shown;
-  state.counters["target_ms"] = season ? 150 : 5;
+  bench::meanAgainstTarget(state, season ? 150 : 5);
   if (!season) {
     const MatchFields f(crt);
     const upcoming::UpcomingFields u(list);
@@ -560,7 +561,7 @@ void BM_OddsRefreshLocal(benchmark::State& state) {
   state.counters["history"] = history;
   state.counters["list"] = out.listRows;
   state.counters["matches"] = out.matches;
-  state.counters["target_ms"] = state.range(0) == 2 ? 250 : 150;
+  bench::meanAgainstTarget(state, state.range(0) == 2 ? 250 : 150);
 }
 
 void BM_LiveScores(benchmark::State& state) {
@@ -586,11 +587,11 @@ void BM_LiveScores(benchmark::State& state) {
   for (auto _ : state) out = upcoming::applyLiveScores(ctx, file);
   state.counters["rows"] = out.liveRows;
   state.counters["written"] = out.written;
-  state.counters["target_ms"] = 30;
+  bench::meanAgainstTarget(state, 30);
 }
 
 BENCHMARK(BM_OddsRefreshLocal)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_LiveScores)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_LiveScores)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 void BM_WessaExport(benchmark::State& state) {
   bench::UpcomingWindow& w = world();
   w.visit();
@@ -610,20 +611,20 @@ void BM_WessaExport(benchmark::State& state) {
   w.demo.prompter.saveTo.clear();
   s.upcomingColumns.vpcolumnsh = s.upcomingColumns.vpcolumnsa = "00000";
   state.counters["rows"] = double(w.page().filter().view().rows.size());
-  state.counters["target_ms"] = 600;
+  bench::meanAgainstTarget(state, 600);
   w.runList(false);
 }
 
-BENCHMARK(BM_ChosenMatchAllLeagues)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(BM_ChosenMatchLeague)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_ChosenMatchAllLeagues)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_ChosenMatchLeague)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_UpcomingSortSeason)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_UpcomingCountsSeason)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_OddsMovementDrawing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_TeamTrendDrawing)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(BM_LastFiveSeason)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_LastFive7d)->Unit(benchmark::kMillisecond)->Iterations(50);
-BENCHMARK(BM_AlertStatisticsSeason)->Unit(benchmark::kMillisecond)->Iterations(100);
-BENCHMARK(BM_AlertSlotSave)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_OddsMovementDrawing)->UseRealTime()->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_TeamTrendDrawing)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_LastFiveSeason)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LastFive7d)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_AlertStatisticsSeason)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_AlertSlotSave)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(100);
 BENCHMARK(BM_WessaExport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

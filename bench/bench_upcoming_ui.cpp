@@ -42,6 +42,7 @@
 
 #include "app/ui/application.h"
 #include "support/benchmain.h"
+#include "support/timing.h"
 #include "support/upcomingwindow.h"
 #include "ui/spinbox.h"
 #include "upcoming/ui/builders/builderpanel.h"
@@ -73,7 +74,7 @@ void BM_UpcomingFirstVisit(benchmark::State& state) {
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   state.counters["rows"] = double(w.page().filter().view().rows.size());
-  state.counters["target_ms"] = 100;
+  bench::meanAgainstTarget(state, 100);
 }
 
 void BM_UpcomingGridRepaint(benchmark::State& state) {
@@ -87,7 +88,7 @@ void BM_UpcomingGridRepaint(benchmark::State& state) {
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   state.counters["rows"] = rows;
-  state.counters["target_ms"] = 10;
+  bench::meanAgainstTarget(state, 10);
   w.runList(false);
 }
 
@@ -106,7 +107,7 @@ void BM_UpcomingColumnOrder(benchmark::State& state) {
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   state.counters["order_ms"] = double(orderNs) / 1e6 / double(state.iterations());
-  state.counters["target_ms"] = 5;
+  bench::meanAgainstTarget(state, 5);
 }
 
 void BM_HighlightTickRepaint(benchmark::State& state) {
@@ -125,7 +126,7 @@ void BM_HighlightTickRepaint(benchmark::State& state) {
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   state.counters["rows"] = rows;
-  state.counters["target_ms"] = 30;
+  bench::meanAgainstTarget(state, 30);
   if (side.chk->isChecked()) side.chk->click();
   w.runList(false);
 }
@@ -146,7 +147,7 @@ void BM_ChosenMatchClick(benchmark::State& state) {
     w.page().selectedPanel()->repaint();
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
-  state.counters["target_ms"] = 16;
+  bench::meanAgainstTarget(state, 16);
 }
 
 void BM_ChartPaint(benchmark::State& state) {
@@ -180,7 +181,7 @@ void BM_ChartPaint(benchmark::State& state) {
   state.counters["lines"] = double(chart->lines().size());
   w.page().oddsPanel()->close();
   w.page().trendPanel()->close();
-  state.counters["target_ms"] = 20;
+  bench::meanAgainstTarget(state, 20);
 }
 
 upcoming::ui::BuilderPanel& homePanel() { return *world().page().builders()->panel(true); }
@@ -279,7 +280,7 @@ void BM_RefreshAllColumns(benchmark::State& state) {
   b.sync();
   state.counters["runs"] = runs;
   state.counters["rows"] = double(w.page().filter().view().rows.size());
-  state.counters["target_ms"] = 150;
+  bench::meanAgainstTarget(state, 150);
 }
 
 BENCHMARK(BM_RefreshAllColumns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -299,7 +300,7 @@ void timeViews(benchmark::State& state, upcoming::UpcomingView a, upcoming::Upco
   }
   w.page().showView(upcoming::UpcomingView::Normal);
   state.counters["rows"] = rows;
-  state.counters["target_ms"] = 20;
+  bench::meanAgainstTarget(state, 20);
 }
 
 void BM_ViewChange(benchmark::State& state) {

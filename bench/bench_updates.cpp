@@ -37,6 +37,7 @@
 #include "support/demofolder.h"
 #include "support/loopbackftp.h"
 #include "support/services.h"
+#include "support/timing.h"
 
 using namespace zelkor;
 namespace fs = std::filesystem;
@@ -275,8 +276,12 @@ void BM_UpdateApplyFull(benchmark::State& state) {
   state.counters["tables_MB"] = double(f.tableBytes) / 1e6;
   state.counters["archives_MB"] = double(f.archiveBytes) / 1e6;
   state.counters["MB/s"] = double(f.tableBytes) / 1e6 / (total / n);
-  state.counters["target_s"] = 3;
+  state.counters["target_ms"] = 3000;
   state.counters["ours_over_target"] = total / n / 3;
+  state.counters["install_target_ms"] = 500;
+  state.counters["install_over_target"] = install / n / 500;
+  state.counters["gap_target_ms"] = 100;
+  state.counters["gap_over_target"] = worst / 100;
 }
 BENCHMARK(BM_UpdateApplyFull)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
@@ -345,6 +350,7 @@ void BM_PersonalBackup(benchmark::State& state) {
     }
   }
   state.counters["archive_KB"] = double(fs::file_size(p.archive)) / 1024;
+  bench::meanAgainstTarget(state, 150);
 }
 BENCHMARK(BM_PersonalBackup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
@@ -358,6 +364,7 @@ void BM_PersonalRestore(benchmark::State& state) {
       return;
     }
   }
+  bench::meanAgainstTarget(state, 250);
 }
 BENCHMARK(BM_PersonalRestore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
@@ -393,6 +400,7 @@ void BM_FileSwapCommit(benchmark::State& state) {
   }
   fs::remove_all(dir);
   state.counters["MB"] = 700;
+  bench::meanAgainstTarget(state, 50);
 }
 BENCHMARK(BM_FileSwapCommit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 

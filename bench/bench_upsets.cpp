@@ -114,8 +114,9 @@ void BM_UpsetsLeagueAllSeasons(benchmark::State& state) {
   for (auto _ : state) r = computeUpsets(*w.ctx, o, w.index);
   state.counters["rows"] = r.rows;
   state.counters["possible"] = r.possible;
+  bench::meanAgainstTarget(state, 5);
 }
-BENCHMARK(BM_UpsetsLeagueAllSeasons)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpsetsLeagueAllSeasons)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_FilterAllLeaguesAllSeasons(benchmark::State& state) {
   World& w = world();
@@ -134,8 +135,9 @@ void BM_FilterAllLeaguesAllSeasons(benchmark::State& state) {
   t0 = std::chrono::steady_clock::now();
   copy.appendRecords(m, rows);
   std::printf("filter 1: the rule %.1f ms, the copy of its %zu rows into a new table %.1f ms\n", ruleMs, rows.size(), msSince(t0));
+  bench::meanAgainstTarget(state, 300);
 }
-BENCHMARK(BM_FilterAllLeaguesAllSeasons)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterAllLeaguesAllSeasons)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Filter 8 as the plain loops write it over one league's current season:
 // for every row, a count over the whole reference set.
@@ -177,8 +179,9 @@ void BM_Filter8AllLeaguesAllSeasons(benchmark::State& state) {
   const double ms = squareLoopMs(w, kept);
   state.counters["squareLoopOneLeagueSeasonMs"] = ms;
   std::printf("filter 8, the square loop over %s season 25: %.1f ms (%zu rows kept)\n", w.largestCode.c_str(), ms, kept);
+  bench::meanAgainstTarget(state, 1000);
 }
-BENCHMARK(BM_Filter8AllLeaguesAllSeasons)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Filter8AllLeaguesAllSeasons)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Filter11CurrentSeason(benchmark::State& state) {
   World& w = world();
@@ -213,8 +216,9 @@ void BM_Filter11CurrentSeason(benchmark::State& state) {
   state.counters["scanPerRowMs"] = perRow;
   std::printf("filter 11, the table scan per row: %.1f ms a row, about %.0f ms for its %zu candidates\n", perRow,
               perRow * double(candidates.size()), candidates.size());
+  bench::meanAgainstTarget(state, 50);
 }
-BENCHMARK(BM_Filter11CurrentSeason)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Filter11CurrentSeason)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

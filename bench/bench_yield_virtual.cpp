@@ -200,11 +200,17 @@ void yields(benchmark::State& state, const char* league) {
   state.counters["team_games"] = games;
 }
 
-void BM_YieldAllLeagues(benchmark::State& state) { yields(state, "9901"); }
-BENCHMARK(BM_YieldAllLeagues)->Unit(benchmark::kMillisecond);
+void BM_YieldAllLeagues(benchmark::State& state) {
+  yields(state, "9901");
+  bench::meanAgainstTarget(state, 30);
+}
+BENCHMARK(BM_YieldAllLeagues)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_YieldOneLeague(benchmark::State& state) { yields(state, "0101"); }
-BENCHMARK(BM_YieldOneLeague)->Unit(benchmark::kMillisecond);
+void BM_YieldOneLeague(benchmark::State& state) {
+  yields(state, "0101");
+  bench::meanAgainstTarget(state, 2);
+}
+BENCHMARK(BM_YieldOneLeague)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_FormChartAllSeasons(benchmark::State& state) {
   World& w = world();
@@ -222,8 +228,9 @@ void BM_FormChartAllSeasons(benchmark::State& state) {
   for (auto _ : state) s = computeFormSeries(*w.ctx, o, w.teams);
   state.counters["teams"] = s.teams;
   state.counters["rows"] = s.rows;
+  bench::meanAgainstTarget(state, 10);
 }
-BENCHMARK(BM_FormChartAllSeasons)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormChartAllSeasons)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Every virtual game back to scheduled, as a reset of the league leaves
 // them.
@@ -278,8 +285,9 @@ void BM_VirtualLeaguePlayAll(benchmark::State& state) {
   state.counters["similar_index_ms"] = w.similarIndexMs;
   state.counters["similar_pool"] = w.similar.size();
   (void)total;
+  bench::meanAgainstTarget(state, 150);
 }
-BENCHMARK(BM_VirtualLeaguePlayAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VirtualLeaguePlayAll)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -58,6 +58,20 @@ template <class F> void timeIterationsAgainstTarget(benchmark::State& state, dou
   state.counters["ours_over_target"] = ours / targetMs;
 }
 
+// The target of a benchmark timed by Google Benchmark's own loop: sets
+// target_ms, and ours_ms and ours_over_target from the mean of its
+// iterations, the time it reports. Google Benchmark divides these counters
+// by the time its registration measures: it must time real time
+// (UseRealTime) or its own (UseManualTime), not the processor's.
+inline void meanAgainstTarget(benchmark::State& state, double targetMs) {
+  using C = benchmark::Counter;
+  state.counters["target_ms"] = targetMs;
+  // The counter's value over the seconds timed, times the iterations,
+  // inverted: the seconds of one iteration over the value.
+  state.counters["ours_ms"] = C(1e-3, C::kIsIterationInvariantRate | C::kInvert);
+  state.counters["ours_over_target"] = C(targetMs * 1e-3, C::kIsIterationInvariantRate | C::kInvert);
+}
+
 // A line of this process's /proc/self/status in kB ("VmRSS:" resident,
 // "VmHWM:" the peak since the last reset); 0 where there is none (Linux).
 inline long statusKb(const char* key) {

@@ -83,6 +83,7 @@ std::vector<uint8_t> flagsOf(const Table& m, const std::vector<int>& recs) {
 // value. The buffers stay from block to block, so their pages are
 // faulted in once.
 class BlockValues {
+ public:
   struct Pending {
     std::vector<int> recs;
     std::vector<double> nums;
@@ -94,7 +95,6 @@ class BlockValues {
     }
   };
 
- public:
   class Slice {
    public:
     explicit Slice(int fields) : fields_(size_t(fields)) {}
@@ -122,7 +122,12 @@ class BlockValues {
     std::vector<Pending> fields_;
   };
 
-  BlockValues(int fields, size_t slices) : slices_(slices, Slice(fields)), merged_(size_t(fields)) {}
+  // The merged values are kept in `merged`, which sets of values whose
+  // stores never overlap may share.
+  BlockValues(int fields, size_t slices, std::vector<Pending>& merged)
+      : slices_(slices, Slice(fields)), merged_(merged) {
+    merged_.resize(size_t(fields));
+  }
   Slice& slice(size_t j) { return slices_[j]; }
 
   // Stores what the slices gathered into `t` (each field's values end to
@@ -156,7 +161,7 @@ class BlockValues {
 
  private:
   std::vector<Slice> slices_;
-  std::vector<Pending> merged_;
+  std::vector<Pending>& merged_;
 };
 
 constexpr const char* kInformation = "Information";
@@ -230,7 +235,7 @@ void registerExportLayouts(LayoutRegistry& registry) {
 // Rows of the customer tables in memory at once: a block is made, written
 // to its file and let go before the next, so the export's memory does not
 // grow with the database.
-DatabaseExporter::DatabaseExporter(Context& ctx) : ctx_(ctx), blockRows_(4096) {}
+DatabaseExporter::DatabaseExporter(Context& ctx) : ctx_(ctx), blockRows_(6144) {}
 
 const Table& DatabaseExporter::matches() {
   const Table& m = ctx_.tables().at(slot::meciuri);
@@ -637,8 +642,10 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   // one told.
   const Path historyPath = ctx_.tables().pathFor(tbl::meciuriFelk);
   Files& files = ctx_.files();
-  // Its blocks are half as long as felk's, as they are in memory beside them.
-  const size_t historyRows = std::max<size_t>(1, blockRows_ / 2);
+  // Its records are about half as long as felk's: blocks of twice the rows
+  // take about as many bytes, enough for their encoding to be shared by
+  // several threads.
+  const size_t historyRows = 2 * blockRows_;
   // Ready once its records are all written (its commit takes no more room
   // on the disk), or once it failed before.
   std::promise<void> historyWritten;
@@ -761,9 +768,18 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
       });
     };
     std::future<Table> next = copied(0);
-    BlockValues values(layout.fieldCount(), threads);
-    for (size_t from = 0; from < set.rows.size(); from += blockRows_) {
+    // Two sets of gathered values, taken in turn: a block's values are
+    // stored into it and the block handed to the pipe on a thread of their
+    // own while the next block is filled, so that filling, storing and
+    // writing go on side by side. A block is stored only once the one
+    // before is handed on; its set is then free again for the next but one.
+    std::vector<BlockValues::Pending> merged;  // one store at a time: the sets share it
+    BlockValues gathered[2] = {BlockValues(layout.fieldCount(), threads, merged),
+                               BlockValues(layout.fieldCount(), threads, merged)};
+    std::future<void> storing;  // goes before the sets and the pipe it uses
+    for (size_t from = 0, k = 0; from < set.rows.size(); from += blockRows_, ++k) {
       const size_t count = std::min(blockRows_, set.rows.size() - from);
+      BlockValues& values = gathered[k % 2];
       Table felk = next.get();
       if (from + blockRows_ < set.rows.size()) next = copied(from + blockRows_);
       // Slices of the block on several threads, each with a team record of
@@ -794,11 +810,15 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
           fill(record, batch, r, text::trim(m.raw(mf.codechipa2, src)), season, day, away, football::TeamVenue::Away);
         }
       });
-      values.store(felk, threads);
+      if (storing.valid()) storing.get();
+      storing = std::async(std::launch::async, [&pipe, &values, threads, block = std::move(felk)]() mutable {
+        values.store(block, threads);
+        pipe.push(std::move(block));
+      });
       for (size_t i = 0; i < count; ++i) done += playedRow[from + i];
       run->step(done);
-      pipe.push(std::move(felk));
     }
+    if (storing.valid()) storing.get();
     pipe.finish();
     out.finish();
     // The file, felk as written from its records (Sheet::tableFile), is

@@ -99,6 +99,18 @@ MainWindow::MainWindow(MainWindowOptions options, QWidget* parent)
 
 MainWindow::~MainWindow() {
   if (handler_) handler_->attach(nullptr);
+  // Windows made as this window's children close their slots in their
+  // destructors: they go while the context still stands, not after it in
+  // QWidget's own deletion of the children. Deleted, not closed (a close
+  // may ask a question). Each deletion may hand the windows it owned to
+  // this one, so the next is looked for anew. The frame and the pages stay
+  // for the base class: the navigation points into them.
+  auto nextWindow = [this]() -> QWidget* {
+    for (QObject* child : children())
+      if (auto* w = qobject_cast<QWidget*>(child); w && w->isWindow()) return w;
+    return nullptr;
+  };
+  while (QWidget* w = nextWindow()) delete w;
 }
 
 void MainWindow::buildFrame() {

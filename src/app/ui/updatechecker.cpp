@@ -56,6 +56,7 @@ void UpdateChecker::zzupdates() {
 
 void UpdateChecker::startManual() {
   manualRunning_ = true;
+  manualStarted_ = true;
   transfer_.setEscScope(panel_);
   ManualCheckJob job = beginManualCheck(ctx_);
   if (panel_) panel_->showState(job.panel);
@@ -91,8 +92,11 @@ void UpdateChecker::firstActivation(std::function<void(UpdateNotice)> notice) {
       cmdApplyClick();
     }
   };
-  // A manual check under way owns the downloaded manifest.
-  if (transfer_.running()) return;
+  // A manual check under way or done owns the downloaded manifest: its
+  // Apply reads it, and this check's end removes the file it fetched into
+  // the same place. The window's first activation can come after the
+  // user's first click (a window shown while another has the focus).
+  if (transfer_.running() || manualStarted_) return;
   if (!job.download) {
     finish(nullptr);
     return;

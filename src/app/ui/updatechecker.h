@@ -65,6 +65,7 @@ class UpdateChecker : public QObject {
   std::function<void()> apply_;
   bool manualRunning_ = false;
   bool manualPending_ = false;
+  bool manualStarted_ = false;
   bool applyPending_ = false;
   ManualCheckResult last_;
 };

@@ -50,8 +50,10 @@ class GapPlacer : public QObject {
     const int width = std::max(gap, spinner_->sizeHint().width());
     spinner_->setGeometry(start, (box_->height() - spinner_->sizeHint().height()) / 2, width,
                           spinner_->sizeHint().height());
-    // The box is wide enough for its text with the spinner in it.
+    // The box is wide enough for its text with the spinner in it, and as
+    // tall as the spinner, which it would otherwise cut above and below.
     box_->setMinimumWidth(start + width + fm.horizontalAdvance(" games") + 4);
+    box_->setMinimumHeight(spinner_->sizeHint().height());
   }
   QCheckBox* box_;
   QWidget* spinner_;

@@ -130,6 +130,7 @@ FilterScreenSpec specOf() {
   s.periods = kPelmarPeriods;
   s.grid.name = "grdmeciuri";
   s.grid.columns = pelmarColumns();
+  s.grid.nameFields = {"hometeam", "awayteam"};
   s.grid.frozen = 10;
   s.grid.headerLines = 2;
   s.grid.liveFill = true;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -618,6 +619,20 @@ TEST_F(AlertTestPage, AnEmptyPeriodHidesAllAndExportsReadBack) {
   pw.prompter.clear();
   on<QPushButton>(page(), "cmdexport")->click();
   EXPECT_TRUE(pw.prompter.toldLines().empty());
+}
+
+// The window made as the main window's own child, outside the registry,
+// with its tables open, and the main window destroyed without an end
+// step: the alert window goes first, while the tables it closes stand.
+TEST(AlertWindowInMainWindow, GoesBeforeTheMainWindowsTables) {
+  ProgramWindow pw("zk-alertwin-end", QSize(1366, 768));
+  QPointer<AlertWindow> alert = new AlertWindow(pw.window->context(), AlertWindowOptions{0}, pw.window.get());
+  alert->show();
+  QApplication::processEvents();
+  ASSERT_TRUE(alert->tablesOpen());
+  ASSERT_TRUE(pw.window->context().tables().isOpen(slot::earlyalerts));
+  pw.window.reset();
+  EXPECT_TRUE(alert.isNull());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace zelkor::app::uitest {
 namespace {
 
 ::testing::Environment* const env =
-    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_app_ui"));
+    ::testing::AddGlobalTestEnvironment(new zelkor::testing::ProgramApplication("test_app_ui", QSize(1366, 768)));
 
 }  // namespace
 

@@ -24,9 +24,11 @@
 #include "app/ui/picturebutton.h"
 #include "app/ui/toolbarbuttons.h"
 #include "app/ui/updateapplier.h"
+#include "app/ui/updatechecker.h"
 #include "app/ui/updatepanel.h"
 #include "app/ui/updatespage.h"
 #include "appui.h"
+#include "data/manifest.h"
 #include "data/table.h"
 #include "settings/ui/backuptab.h"
 #include "settings/ui/settingspage.h"
@@ -158,6 +160,29 @@ TEST_F(UpdateBackupPages, TheCheckAndTheApplyInstallThenTheNoticeAndTheExit) {
   });
   EXPECT_EQ(values["NormalSD"], "1");
   EXPECT_EQ(values["Lastupdate"], "  29991231");
+}
+
+// The window's first activation can come after the user's first check (a
+// window shown while another had the focus): its check must not take away
+// the manifest the Apply reads.
+TEST_F(UpdateBackupPages, AFirstActivationAfterTheManualCheckLeavesTheApplyItsManifest) {
+  offerNewMatches();
+  click(lw.window().navigation().buttons()->button("cmdUpdate"));
+  UpdatePanel* panel = page()->panel();
+  ASSERT_TRUE(uitest::waitFor([&] { return panel->cmdApply()->isEnabled(); }, 60000));
+  lw.ctx().state().options.vphelpconfirm = 1;  // no warning
+  lw.ctx().state().display.vpfirsttimefocus = true;
+  emit lw.window().firstActivation();
+  // A check that runs ends within one event of its transfer's end.
+  ASSERT_TRUE(uitest::waitFor([&] { return !net->updates().running(); }, 60000));
+  EXPECT_TRUE(lw.ctx().files().exists(serverManifestPath(lw.ctx())));
+
+  lw.prompter.clear();
+  bool done = false;
+  QObject::connect(&net->applier(), &UpdateApplier::applyDone, [&] { done = true; });
+  click(panel->cmdApply());
+  ASSERT_TRUE(uitest::waitFor([&] { return done; }, 120000)) << panel->lblchecking()->text().toStdString();
+  EXPECT_EQ(net->applier().lastResult().outcome, settings::ApplyResult::Outcome::Installed) << net->applier().lastResult().error;
 }
 
 TEST_F(UpdateBackupPages, AFailedApplyGoesHomeAndTheProgramGoesOn) {

@@ -578,5 +578,36 @@ TEST_F(PrivateFilterFrame, TeamNamesAsWideAsTheLongestWithinTheScreen) {
   }
 }
 
+// The filter screens whose opening choices find games in the folder, after
+// a run: each team name of their home and away columns shows whole.
+TEST(PrivateFilterScreens, EveryOneShowsItsTeamNamesWhole) {
+  zelkor::testing::ProgramWindow program("zk-filternames", QSize(1366, 768));
+  for (const char* name : {"frmkemro", "frmexample06", "frmjuvet", "frmpelmar"}) {
+    SCOPED_TRACE(name);
+    int names = 0;
+    zelkor::testing::whenOpen(program.window->windows(), name, [&](QWidget* w) {
+      auto* screen = qobject_cast<ui::FilterScreen*>(w);
+      ASSERT_TRUE(screen);
+      screen->calculate();
+      QApplication::processEvents();
+      zelkor::ui::GridView* g = screen->grid();
+      const QAbstractItemModel& m = *g->model();
+      const int textMargin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+      for (int column = 0; column < m.columnCount(); ++column) {
+        const QString header = m.headerData(column, Qt::Horizontal).toString().simplified();
+        if (!header.startsWith("Home team") && !header.startsWith("Away team")) continue;
+        for (int row = 0; row < m.rowCount(); ++row, ++names) {
+          const QString shown = m.index(row, column).data().toString().trimmed();
+          EXPECT_LE(g->fontMetrics().horizontalAdvance(shown) + 2 * textMargin, g->columnWidth(column))
+              << header.toStdString() << ": " << shown.toStdString();
+        }
+      }
+      w->close();
+    });
+    program.window->windows().open(name);
+    EXPECT_GT(names, 0) << "no team names shown";
+  }
+}
+
 }  // namespace
 }  // namespace zelkor::privatescreens::uitest
