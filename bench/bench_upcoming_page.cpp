@@ -298,6 +298,10 @@ void BM_ApplyCriterionSeason(benchmark::State& state) {
   auto& frame = *w.page().highlightFrame();
   frame.side(true, 1).chk->setChecked(true);
   frame.side(true, 1).cmbvalue->setCurrentIndex(9);
+  // The chosen match's index of similar games is built at the first row
+  // change of the session (as in BM_UpcomingSortSeason), not by an apply.
+  frame.applyCriterion(true, 1);
+  QApplication::processEvents();
   timed(state, [&] { frame.applyCriterion(true, 1); });
   // The part of the chosen match's figures, which every new current game
   // recomputes.

@@ -17,6 +17,17 @@ constexpr int kCodes = 100000;
 // The value of a five-digit code, -1 for any other text.
 int codeValue(std::string_view code) { return code.size() == 5 ? codes::value(code) : -1; }
 
+// The key of the pair of trimmed codes, the same either way round: exact
+// for two codes of five digits, a hash with the top bit set otherwise.
+uint64_t pairKey(std::string_view a, std::string_view b) {
+  if (b < a) std::swap(a, b);
+  const int va = codeValue(a), vb = codeValue(b);
+  if (va >= 0 && vb >= 0) return uint64_t(va) << 20 | uint64_t(vb);
+  uint64_t h = std::hash<std::string_view>{}(a);
+  h ^= std::hash<std::string_view>{}(b) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h | uint64_t(1) << 63;
+}
+
 }  // namespace
 
 void TeamIndex::invalidate() {
@@ -24,6 +35,9 @@ void TeamIndex::invalidate() {
   offsets_.clear();
   other_.clear();
   records_.clear();
+  pairsBuilt_ = false;
+  pairKeys_.clear();
+  pairRecords_.clear();
 }
 
 void TeamIndex::sync(const Table& matches) {
@@ -34,6 +48,9 @@ void TeamIndex::sync(const Table& matches) {
 }
 
 void TeamIndex::build(const Table& matches) {
+  pairsBuilt_ = false;
+  pairKeys_.clear();
+  pairRecords_.clear();
   const Field home = matches.field("codechipa1"), away = matches.field("codechipa2");
   const Field datameci = matches.field("datameci");
   const int width1 = matches.def(home).width, width2 = matches.def(away).width;
@@ -103,6 +120,40 @@ std::span<const int> TeamIndex::games(const Table& matches, std::string_view tea
   const auto it = other_.find(std::string(code));
   if (it == other_.end()) return {};
   return {records_.data() + it->second.first, size_t(it->second.second - it->second.first)};
+}
+
+void TeamIndex::buildPairs(const Table& matches) {
+  const Field home = matches.field("codechipa1"), away = matches.field("codechipa2");
+  const int width1 = matches.def(home).width, width2 = matches.def(away).width;
+  const char* h = matches.chars(home);
+  const char* a = matches.chars(away);
+  auto codeAt = [](const char* col, int width, int r) {
+    return text::trim(std::string_view(col + size_t(r - 1) * size_t(width), size_t(width)));
+  };
+  std::vector<std::pair<uint64_t, int>> keyed;
+  keyed.reserve(size_t(matches.count()));
+  // A record without both codes is in no team's list with the other.
+  matches.forEach([&](int r) {
+    const std::string_view c1 = codeAt(h, width1, r), c2 = codeAt(a, width2, r);
+    if (!c1.empty() && !c2.empty()) keyed.emplace_back(pairKey(c1, c2), r);
+  });
+  std::ranges::sort(keyed);
+  pairKeys_.resize(keyed.size());
+  pairRecords_.resize(keyed.size());
+  for (size_t i = 0; i < keyed.size(); ++i) {
+    pairKeys_[i] = keyed[i].first;
+    pairRecords_[i] = keyed[i].second;
+  }
+  pairsBuilt_ = true;
+}
+
+std::span<const int> TeamIndex::meetings(const Table& matches, std::string_view a, std::string_view b) {
+  sync(matches);
+  a = text::trim(a), b = text::trim(b);
+  if (a.empty() || b.empty()) return {};
+  if (!pairsBuilt_) buildPairs(matches);
+  const auto [first, last] = std::equal_range(pairKeys_.begin(), pairKeys_.end(), pairKey(a, b));
+  return {pairRecords_.data() + (first - pairKeys_.begin()), size_t(last - first)};
 }
 
 int seasonNumber(std::string_view code) {

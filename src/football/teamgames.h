@@ -9,6 +9,10 @@
 //
 // Built on first use and again when the table changed (its version,
 // tablestamp.h). invalidate() forgets everything.
+//
+// Beside the lists, built on the first meetings() call of a table state,
+// the games of each pair of teams: a direct meeting reads the few dozen
+// games of its pair instead of a team's whole list.
 
 #include <cstdint>
 #include <span>
@@ -29,12 +33,18 @@ class TeamIndex {
   // is `team` (trimmed), newest first; empty for a team without games.
   // Valid until the next call for another table state.
   std::span<const int> games(const Table& matches, std::string_view team);
+  // The visible records between `a` and `b` (trimmed), either one at
+  // home, in no set order; a few records of another pair may be among
+  // them where a code is not of five digits, so the caller compares the
+  // codes. Empty when a code is empty. Valid as games() is.
+  std::span<const int> meetings(const Table& matches, std::string_view a, std::string_view b);
   void invalidate();
   // Builds now, when stale (a benchmark times the build apart).
   void sync(const Table& matches);
 
  private:
   void build(const Table& matches);
+  void buildPairs(const Table& matches);
 
   TableStamp stamp_;
   // Codes of five digits by their value, others by their text: each a
@@ -42,6 +52,11 @@ class TeamIndex {
   std::vector<int> offsets_;  // size 100001 once built
   std::unordered_map<std::string, std::pair<int, int>> other_;
   std::vector<int> records_;
+  // Every record with both codes, ordered by the key of its pair
+  // (pairKeys_[i] is the key of pairRecords_[i]); empty until asked.
+  bool pairsBuilt_ = false;
+  std::vector<uint64_t> pairKeys_;
+  std::vector<int> pairRecords_;
 };
 
 // The played games of each team in each league and season: per (league,

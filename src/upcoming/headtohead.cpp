@@ -98,41 +98,14 @@ Meetings meetingsOf(const Table& matches, football::TeamIndex& teams, std::strin
 PairMeetings::PairMeetings(const Table& matches, football::TeamIndex& teams)
     : matches_(matches), teams_(teams), f_(matches) {}
 
-const std::vector<PairMeetings::Game>& PairMeetings::gamesOf(std::string_view team) {
-  auto it = byTeam_.find(team);
-  if (it == byTeam_.end()) {
-    // The team's list read once: its games by the hash of their trimmed
-    // pair of codes.
-    const MatchFields& f = f_;
-    const std::span<const int> records = teams_.games(matches_, team);
-    std::vector<Game> games;
-    games.reserve(records.size());
-    for (int r : records) {
-      const std::string_view rh = text::trim(matches_.raw(f.codechipa1, r)), ra = text::trim(matches_.raw(f.codechipa2, r));
-      games.push_back({pairKey(rh, ra), r, rh, ra});
-    }
-    std::ranges::sort(games, {}, &Game::pair);
-    it = byTeam_.emplace(std::string(team), std::move(games)).first;
-  }
-  return it->second;
-}
-
-uint64_t PairMeetings::pairKey(std::string_view home, std::string_view away) { return codeHash(home, away); }
-
 Meetings PairMeetings::of(std::string_view home, std::string_view away, Date before, int style) {
   Meetings m;
   const std::string_view h = text::trim(home), a = text::trim(away);
-  // The list meetingsOf reads, the shorter one; a meeting is a game of
-  // the pair in either order (once when both codes are one). The counts
-  // do not depend on the order the games are read in.
-  const std::string_view team = teams_.games(matches_, a).size() < teams_.games(matches_, h).size() ? a : h;
-  const std::vector<Game>& games = gamesOf(team);
-  for (const bool reversed : {false, true}) {
-    if (reversed && h == a) break;
-    const uint64_t key = reversed ? pairKey(a, h) : pairKey(h, a);
-    const auto first = std::ranges::lower_bound(games, key, {}, &Game::pair);
-    const auto last = std::ranges::upper_bound(first, games.end(), key, {}, &Game::pair);
-    for (const Game& g : std::span(first, last)) countMeeting(matches_, f_, g.record, h, a, g.home, g.away, before, style, m);
+  // Every game of the pair in either order (once when both codes are
+  // one); the counts do not depend on the order the games are read in.
+  for (int r : teams_.meetings(matches_, h, a)) {
+    const std::string_view rh = text::trim(matches_.raw(f_.codechipa1, r)), ra = text::trim(matches_.raw(f_.codechipa2, r));
+    countMeeting(matches_, f_, r, h, a, rh, ra, before, style, m);
   }
   return m;
 }
@@ -265,8 +238,7 @@ void writeHeadToHead(Table& list, const Table& matches, HeadToHead choice, int s
     }
     return;
   }
-  // A team is listed some forty times in a season's list: its games are
-  // read once for the whole step.
+  // Each row reads its pair's games alone.
   PairMeetings pairs(matches, teams);
   list.forEach([&](int r) {
     const Meetings m = pairs.of(list.raw(f.codechipa1, r), list.raw(f.codechipa2, r), list.date(f.datameci, r), style);

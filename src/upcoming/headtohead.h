@@ -43,8 +43,9 @@ struct Meetings {
 Meetings meetingsOf(const Table& matches, football::TeamIndex& teams, std::string_view home,
                     std::string_view away, Date before, int style);
 
-// The same meetings for many pairs: each team's list is read once, its
-// games kept by their pair of codes, so a pair reads its meetings alone.
+// The same meetings for many pairs: each pair reads its own games from
+// the team index's pairs (TeamIndex::meetings), which the index keeps
+// for the program's run and builds again when the match table changed.
 // Valid while the match table and the index stand.
 class PairMeetings {
  public:
@@ -53,25 +54,9 @@ class PairMeetings {
   Meetings of(std::string_view home, std::string_view away, Date before, int style);
 
  private:
-  struct Game {
-    uint64_t pair;  // pairKey of its codes
-    int record;
-    std::string_view home, away;  // trimmed, into the table's records
-  };
-  // A team's games ordered by the hash of their pair, so a pair's games
-  // are one stretch; a game of another pair under the same hash is no
-  // meeting to the count, which compares the codes.
-  static uint64_t pairKey(std::string_view home, std::string_view away);
-  const std::vector<Game>& gamesOf(std::string_view team);
-
   const Table& matches_;
   football::TeamIndex& teams_;
   MatchFields f_;
-  struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
-  std::unordered_map<std::string, std::vector<Game>, TextHash, std::equal_to<>> byTeam_;
 };
 
 // "3- 2- 1/ 1- 4- 1"

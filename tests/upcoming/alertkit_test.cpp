@@ -363,8 +363,12 @@ TEST(AlertStatistics, AlertNumbersAreWholeNumbers) {
   };
   const Case cases[] = {{"1;10", 1, true}, {"10", 1, false}, {"1;10", 10, true}, {"2;7;10", 7, true},
                         {"", 0, false},    {"  ", 0, false}, {"Early", 0, true}, {"Early", 1, false},
-                        {"3", 3, true},    {"13", 3, false}};
+                        {"3", 3, true},    {"13", 3, false}, {"     7  ", 0, true}};
   for (const Case& c : cases) EXPECT_EQ(alertSelects(c.alert, c.n), c.selects) << c.alert << " " << c.n;
+  // The padding of a wide field, blanks or NUL bytes, is no alert.
+  using namespace std::string_view_literals;
+  EXPECT_FALSE(alertSelects(" \0 \0      "sv, 0));
+  EXPECT_TRUE(alertSelects("\0 \0     E"sv, 0));
 }
 
 }  // namespace

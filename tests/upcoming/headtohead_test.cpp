@@ -72,6 +72,28 @@ TEST(UpcomingHeadToHead, MeetingsByVenueStyle) {
   EXPECT_EQ(overUnderText(s3, 3), "1/ 0");
 }
 
+// The pairs the team index keeps between steps follow the match table:
+// a meeting added, a game moved to another opponent and a game removed
+// are seen by the next count with the same index.
+TEST(UpcomingHeadToHead, KeptPairsFollowTheMatchTable) {
+  Fixture fx;
+  fx.game("0101 24 2024-09-01 1500 A-B J 2-1 1-0");
+  const int moved = fx.game("0101 24 2024-12-01 1500 B-A J 3-0 1-1");
+  football::TeamIndex teams;
+  Table& m = fx.matches();
+  const MatchFields f(m);
+  const Date day = Date::fromYmd(2025, 2, 19);
+  const std::string a = fx.team('A'), b = fx.team('B');
+  auto text = [&] { return resultsText(PairMeetings(m, teams).of(a, b, day, 2)); };
+  EXPECT_EQ(text(), "1- 0- 1/ 1- 1- 0");
+  const int added = fx.game("0150 24 2024-10-01 1500 A-B J 1-1 0-1", "0150CUP001");
+  EXPECT_EQ(text(), "1- 1- 1/ 1- 1- 1");
+  m.setStr(f.codechipa1, moved, fx.team('C'));
+  EXPECT_EQ(text(), "1- 1- 0/ 1- 0- 1");
+  m.remove(added);
+  EXPECT_EQ(text(), "1- 0- 0/ 1- 0- 0");
+}
+
 // The step's pair index against meetingsOf, which reads the shorter team
 // list for every pair: pairs of real games both ways round, a team with
 // itself, padded codes, one pair asked many times, over the small

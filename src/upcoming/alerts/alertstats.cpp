@@ -1,5 +1,6 @@
 #include "upcoming/alerts/alertstats.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "data/numfmt.h"
@@ -9,9 +10,11 @@
 namespace zelkor::upcoming {
 
 bool alertSelects(std::string_view alert, int n) {
+  // Any alert: a text that is not all blanks, seen from its first
+  // characters rather than by trimming a wide field's padding.
+  if (n == 0) return std::any_of(alert.begin(), alert.end(), [](char c) { return !text::isPad(c); });
   alert = text::trim(alert);
   if (alert.empty()) return false;
-  if (n == 0) return true;
   while (true) {
     const size_t sep = alert.find(';');
     const std::string_view part = text::trim(alert.substr(0, sep));
@@ -25,22 +28,27 @@ bool alertSelects(std::string_view alert, int n) {
 
 AlertStats countAlertStats(const Table& list, const TableView& rows, const AlertStatsChoice& choice) {
   AlertStats s;
-  const Field stare = list.field("stare"), codmeci = list.field("codmeci"), alert = list.field("alert"),
-              scor1 = list.field("scor1"), scor2 = list.field("scor2");
-  const std::array<Field, kAlertStatMarkets> prices = {list.field("cotaa"), list.field("cotae"), list.field("cotad"),
-                                                       list.field("cotao"), list.field("cotau")};
+  // The columns read in place, each record's state first: most rows of a
+  // list are no played game carrying an alert.
+  const TextColumn stare = list.textColumn(list.field("stare")), codmeci = list.textColumn(list.field("codmeci")),
+                   alert = list.textColumn(list.field("alert"));
+  const NumberColumn scor1 = list.numberColumn(list.field("scor1")), scor2 = list.numberColumn(list.field("scor2"));
+  const std::array<NumberColumn, kAlertStatMarkets> prices = {
+      list.numberColumn(list.field("cotaa")), list.numberColumn(list.field("cotae")),
+      list.numberColumn(list.field("cotad")), list.numberColumn(list.field("cotao")),
+      list.numberColumn(list.field("cotau"))};
   for (int r : rows.rows) {
     if (list.isDeleted(r)) continue;
-    const std::string_view st = list.raw(stare, r);
-    if (!football::isPlayed(st)) continue;
-    if (!choice.league.empty() && list.raw(codmeci, r).substr(0, 4) != choice.league) continue;
-    if (!alertSelects(list.raw(alert, r), choice.alert)) continue;
+    const size_t k = size_t(r - 1);
+    if (!football::isPlayed(stare[k])) continue;
+    if (!choice.league.empty() && codmeci[k].substr(0, 4) != choice.league) continue;
+    if (!alertSelects(alert[k], choice.alert)) continue;
     ++s.games;
-    const double h = list.num(scor1, r), a = list.num(scor2, r);
+    const double h = scor1[k], a = scor2[k];
     const std::array<bool, kAlertStatMarkets> won = {h > a, h == a, h < a, h + a > 2, h + a < 3};
     for (size_t m = 0; m < won.size(); ++m) {
       if (won[m]) ++s.hits[m];
-      s.stakes[m].bet(list.num(prices[m], r), won[m]);
+      s.stakes[m].bet(prices[m][k], won[m]);
     }
   }
   return s;

@@ -53,6 +53,10 @@ std::string CountsSwitch::click(std::string_view captionIn, int choice, Table& l
   while (!caption.empty() && caption.front() == ' ') caption.erase(0, 1);
   const bool toCounts = caption == kNumbersCaption;
   const std::vector<int> rows = list.rows();  // every row, hidden ones too
+  // The columns' buffers keep their room from click to click: a list of a
+  // season would otherwise take fresh pages of memory for every column.
+  std::vector<double>& out = out_;
+  out.resize(rows.size());
   for (int side = 0; side < 2; ++side) {
     const bool home = side == 0;
     for (int k = 1; k <= 5; ++k) {
@@ -65,32 +69,33 @@ std::string CountsSwitch::click(std::string_view captionIn, int choice, Table& l
       const Field games = (home ? f.homeGames : f.awayGames)[size_t(k - 1)];
       Kept& kept = kept_[size_t(side * 5 + k - 1)];
       const size_t n = size_t(list.recordCount());
-      // One column at a time, written in one call.
-      std::vector<double> out(rows.size());
+      // One column at a time, read in place and written in one call.
+      const NumberColumn values = list.numberColumn(value), counts = list.numberColumn(games);
       if (toCounts) {
         kept.value.assign(n, 0);
         kept.count.assign(n, 0);
         for (size_t k = 0; k < rows.size(); ++k) {
-          const int rec = rows[k];
-          const double v = list.num(value, rec);
-          out[k] = toCount(kind, v, list.num(games, rec));
-          kept.value[size_t(rec - 1)] = v;
+          const size_t i = size_t(rows[k] - 1);
+          const double v = values[i];
+          out[k] = toCount(kind, v, counts[i]);
+          kept.value[i] = v;
         }
         list.setNums(value, rows, out);
         // What the field holds now, as stored.
-        for (int rec : rows) kept.count[size_t(rec - 1)] = list.num(value, rec);
+        const NumberColumn stored = list.numberColumn(value);
+        for (int rec : rows) kept.count[size_t(rec - 1)] = stored[rec - 1];
         caption = kPercentCaption;
         flag = 1;
       } else {
         const bool usable = kept.value.size() == n;
         for (size_t k = 0; k < rows.size(); ++k) {
-          const int rec = rows[k];
-          const double c = list.num(value, rec);
-          const size_t i = size_t(rec - 1);
-          out[k] = usable && kept.count[i] == c ? kept.value[i] : fromCount(kind, c, list.num(games, rec));
+          const size_t i = size_t(rows[k] - 1);
+          const double c = values[i];
+          out[k] = usable && kept.count[i] == c ? kept.value[i] : fromCount(kind, c, counts[i]);
         }
         list.setNums(value, rows, out);
-        kept = {};
+        kept.value.clear();
+        kept.count.clear();
         caption = kNumbersCaption;
         flag = 0;
       }

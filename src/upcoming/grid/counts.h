@@ -48,6 +48,7 @@ class CountsSwitch {
     std::vector<double> value, count;  // per record: the figure and the count written
   };
   std::array<Kept, 10> kept_;  // home 1-5, away 1-5
+  std::vector<double> out_;    // a column's new values
 };
 
 }  // namespace zelkor::upcoming

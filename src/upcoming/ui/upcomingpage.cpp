@@ -672,9 +672,15 @@ void UpcomingPage::countsClicked() {
                                             ctx_.tables().at(slot::meciuriupcoming), ctx_.state());
   cmdnumbers_->setText(QString::fromStdString(caption));
   if (filter_->active()) {
-    // A condition may read the values: it is evaluated again.
-    grid_->unbind();
-    bindGrid();
+    // A condition may read the values: it is evaluated again. The same
+    // rows keep the binding and repaint their value columns; other rows
+    // are bound anew.
+    const UpcomingFields f(ctx_.tables().at(slot::meciuriupcoming));
+    std::vector<Field> values(f.homeValue.begin(), f.homeValue.end());
+    values.insert(values.end(), f.awayValue.begin(), f.awayValue.end());
+    filter_->refresh();
+    grid_->refill(filter_->view(), values);
+    lbltotalgames_->setText(QString::fromStdString(filter_->totalText()));
   } else {
     // Only the value columns changed: the rows and the current one stand.
     std::vector<int> values;

@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "app/navigation.h"
 #include "app/ui/mainwindow.h"
@@ -229,6 +231,36 @@ TEST_F(UpcomingPageTest, TheCountsSwitchThereAndBack) {
     EXPECT_EQ(texts(), figures);
     EXPECT_EQ(page().grid()->currentRecord(), current);
   }
+}
+
+// A filter that reads the values is evaluated again at each switch: the
+// grid shows the rows it passes now, counts or figures.
+TEST_F(UpcomingPageTest, TheCountsSwitchRefiltersAConditionOnTheValues) {
+  visit();
+  window->context().state().upcomingColumns.vpcolumnsh = "10000";
+  page().valueColumnsVisible();
+  page().beforeRun = nullptr;  // the controls as the test sets them, not the builders'
+  page().controls().home.value = true;
+  ASSERT_TRUE(page().run(1).homeComputed);
+  const Field value = UpcomingFields(list()).homeValue[0];
+  std::vector<double> figures;
+  for (int rec : list().rows()) figures.push_back(list().num(value, rec));
+  std::sort(figures.begin(), figures.end());
+  const double middle = figures[figures.size() / 2];
+  page().filter().install([value, middle](const Table& t, int rec) { return t.num(value, rec) >= middle; });
+  page().grid()->bind(page().filter().view());
+  const auto& model = page().grid()->tableModel();
+  auto shown = [&] {
+    std::vector<int> out;
+    for (int row = 0; row < model.rowCount(); ++row) out.push_back(model.recordAt(row));
+    return out;
+  };
+  const std::vector<int> before = shown();
+  page().countsClicked();
+  EXPECT_EQ(shown(), page().filter().view().rows);
+  EXPECT_NE(shown(), before);
+  page().countsClicked();
+  EXPECT_EQ(shown(), before);
 }
 
 // Shown value slots keep the caption a builder gave them; hidden slots
