@@ -25,7 +25,7 @@
 #include "support/services.h"
 
 using namespace zelkor;
-using namespace zelkor::goals;
+using namespace zelkor::football;
 
 namespace {
 

@@ -152,7 +152,7 @@ BreakdownRun breakdown(Context& ctx, const BreakdownOptions& o, const Table& gam
     const bool needPrices = o.favourite != FavouriteChoice::Either;
     for (int r : base.records) {
       const size_t i = size_t(r - 1);
-      if (!goals::goalStringCheck(text::trim(baseTable.raw(mgolh, r)), text::trim(baseTable.raw(mgola, r)), s1[i],
+      if (!football::goalStringCheck(text::trim(baseTable.raw(mgolh, r)), text::trim(baseTable.raw(mgola, r)), s1[i],
                                   s2[i]))
         continue;
       if (needPrices && !(c1[i] > 1 && cx[i] > 1 && c2[i] > 1)) continue;

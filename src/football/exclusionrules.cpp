@@ -123,8 +123,8 @@ namespace {
 // all the games it is tried on.
 bool namesGame(const ExclusionRule& r, const Decoded& outcome, const RuleGame& g) {
   if (r.kind == 23)
-    return happened(outcome, r.count, goals::goalsInWindow(g.mgolh, r.from, r.to),
-                    goals::goalsInWindow(g.mgola, r.from, r.to));
+    return happened(outcome, r.count, football::goalsInWindow(g.mgolh, r.from, r.to),
+                    football::goalsInWindow(g.mgola, r.from, r.to));
   switch (namedBy(r.kind)) {
     case 0: return code(g.code) == r.game;
     case 1: return code(g.code).substr(0, 4) == r.league;

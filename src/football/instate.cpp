@@ -279,7 +279,7 @@ int result(bool held) { return held ? kStateHolds : kStateFails; }
 
 // Goals of one minute of a string: "1" one, "D" two, anything else none.
 int goalsAt(std::string_view s, int m) {
-  if (m < 1 || m > goals::kMinutes || size_t(m) > s.size()) return 0;
+  if (m < 1 || m > football::kMinutes || size_t(m) > s.size()) return 0;
   const char c = s[size_t(m - 1)];
   return c == '1' ? 1 : c == 'D' ? 2 : 0;
 }
@@ -288,7 +288,7 @@ int goalsAt(std::string_view s, int m) {
 // pair of words.
 std::array<uint64_t, 2> goalBits(std::string_view s) {
   std::array<uint64_t, 2> bits{0, 0};
-  const size_t n = std::min(s.size(), size_t(goals::kMinutes));
+  const size_t n = std::min(s.size(), size_t(football::kMinutes));
   size_t i = 0;
 #if defined(__SSE2__)
   const __m128i one = _mm_set1_epi8('1'), dee = _mm_set1_epi8('D');

@@ -241,7 +241,7 @@ std::optional<Side> firstScorer(std::string_view mgolh, std::string_view mgola, 
   // a backtest asks this of every game of the archive.
   const size_t lo = size_t(std::max(from, 1) - 1);
   auto first = [&](std::string_view s) {
-    const size_t hi = std::min({size_t(std::max(to, 0)), size_t(goals::kMinutes), s.size()});
+    const size_t hi = std::min({size_t(std::max(to, 0)), size_t(football::kMinutes), s.size()});
     if (lo >= hi) return 0;
     const char* b = s.data() + lo;
     const size_t n = hi - lo;

@@ -96,7 +96,7 @@ int placeValue(std::string_view s) {
 
 // The first minute from `from` of a side's goal, kNoGoal for none.
 int firstMinute(std::string_view goals, int from = 1) {
-  const int m = goals::firstGoalMinute(goals, from);
+  const int m = football::firstGoalMinute(goals, from);
   return m == 0 ? kNoGoal : m;
 }
 
@@ -187,7 +187,7 @@ FirstGoalRun firstGoalWindow(football::MatchIndex& index, const Table& matches, 
     if (!football::isPlayed(matches.raw(state, r))) return true;
     const std::string_view country = c.substr(0, std::min<size_t>(2, c.size()));
     if (country == "90" || country == "95") return true;
-    return !goals::goalStringCheck(matches.raw(mgolh, r), matches.raw(mgola, r), s1[r - 1], s2[r - 1]);
+    return !football::goalStringCheck(matches.raw(mgolh, r), matches.raw(mgola, r), s1[r - 1], s2[r - 1]);
   });
   run.candidates = int(games.size());
 
@@ -209,12 +209,12 @@ FirstGoalRun firstGoalWindow(football::MatchIndex& index, const Table& matches, 
     int from = first;
     if (options.scoreAt) {
       from = options.scoreMinute;
-      if (goals::goalsInWindow(gh, 1, from) != options.score1 || goals::goalsInWindow(ga, 1, from) != options.score2)
+      if (football::goalsInWindow(gh, 1, from) != options.score1 || football::goalsInWindow(ga, 1, from) != options.score2)
         continue;
     }
     kept.push_back(r);
-    const int hn = from >= goals::kMinutes ? kNoGoal : firstMinute(gh, from + 1),
-              an = from >= goals::kMinutes ? kNoGoal : firstMinute(ga, from + 1);
+    const int hn = from >= football::kMinutes ? kNoGoal : firstMinute(gh, from + 1),
+              an = from >= football::kMinutes ? kNoGoal : firstMinute(ga, from + 1);
     if (hn != kNoGoal || an != kNoGoal) ++f.counts[size_t(hn < an ? FirstGoalFigure::NextHome : FirstGoalFigure::NextAway)];
     countGame(f, wholeIn(s1[r - 1], kStoredGoals), wholeIn(s2[r - 1], kStoredGoals), wholeIn(p1[r - 1], kStoredGoals),
               wholeIn(p2[r - 1], kStoredGoals));

@@ -411,7 +411,7 @@ void parameterSet(football::MatchIndex& index, const Table& matches, const Table
     const char* oddNames[] = {"homeodd", "drawodd", "awayodd", "overodd", "underodd"};
     for (size_t o = 0; o < 5; ++o) w.num(oddNames[o], matches.num(odds[o], g));
     std::string gt, gtha;
-    for (const goals::GoalEvent& e : goals::goalOrder(matches.raw(mgolh, g), matches.raw(mgola, g))) {
+    for (const football::GoalEvent& e : football::goalOrder(matches.raw(mgolh, g), matches.raw(mgola, g))) {
       if (!gt.empty()) gt += ',', gtha += ',';
       gt += std::to_string(e.minute);
       gtha += std::to_string(e.minute) + (e.side == football::Side::Home ? "(H)" : "(A)");

@@ -47,9 +47,9 @@ void SampleColumns::sync(const Table& m) {
     Game& g = games_[size_t(r - 1)];
     g.season = int16_t(std::clamp(codes::value(text::trim(m.raw(sezonul, r))), -1, 9999));
     const std::string_view h = m.raw(mgolh, r), a = m.raw(mgola, r);
-    const int hg = goals::goalsTotal(h), ag = goals::goalsTotal(a);
+    const int hg = football::goalsTotal(h), ag = football::goalsTotal(a);
     g.home = clip(hg), g.away = clip(ag);
-    g.homeHalf = clip(goals::goalsInWindow(h, 1, kHalf)), g.awayHalf = clip(goals::goalsInWindow(a, 1, kHalf));
+    g.homeHalf = clip(football::goalsInWindow(h, 1, kHalf)), g.awayHalf = clip(football::goalsInWindow(a, 1, kHalf));
     g.checked = hg == s1[r - 1] && ag == s2[r - 1];
   }
   stamp_ = football::stampOf(m);

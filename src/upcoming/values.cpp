@@ -153,8 +153,8 @@ Score periodGoals(const Table& t, const MatchFields& f, int r, const SideSetting
     case 2: return football::goalsInPeriod(full, half, football::Half::Second);
     case 3: return full;
     case 4:
-      return {double(goals::goalsInWindow(t.raw(f.mgolh, r), side.minute1, side.minute2)),
-              double(goals::goalsInWindow(t.raw(f.mgola, r), side.minute1, side.minute2))};
+      return {double(football::goalsInWindow(t.raw(f.mgolh, r), side.minute1, side.minute2)),
+              double(football::goalsInWindow(t.raw(f.mgola, r), side.minute1, side.minute2))};
     default: return {};
   }
 }

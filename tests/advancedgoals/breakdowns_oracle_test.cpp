@@ -115,7 +115,7 @@ std::vector<Expected> expected(Folder& f, const BreakdownOptions& o) {
   const Table& teams = store.at(zelkor::slot::echipe);
   std::vector<int> base;
   for (int r : f.engine.baseSet().records) {
-    if (!goals::goalStringCheck(b.str(b.field("mgolh"), r), b.str(b.field("mgola"), r), b.num(b.field("scor1"), r),
+    if (!football::goalStringCheck(b.str(b.field("mgolh"), r), b.str(b.field("mgola"), r), b.num(b.field("scor1"), r),
                                 b.num(b.field("scor2"), r)))
       continue;
     if (o.favourite != FavouriteChoice::Either &&
