@@ -1,6 +1,12 @@
-// Links: only web addresses reach the browser.
+// Links: only web addresses reach the browser, and one that nothing opens
+// is shown to the user to copy.
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include "ui/services.h"
 #include "ui/uitest.h"
@@ -45,9 +51,37 @@ TEST(UrlOpener, OpensOnlyWebAddresses) {
   EXPECT_EQ(launched[0].toString(), "https://www.youtube.com/watch?v=abc");
 }
 
-TEST(UrlOpener, ReportsALaunchThatFailed) {
+TEST(UrlOpener, ALaunchThatFailedShowsTheAddressToCopy) {
   QtUrlOpener opener([](const QUrl&) { return false; });
-  EXPECT_FALSE(opener.open("https://example.com"));
+  int boxes = 0;
+  QString text;
+  Qt::TextInteractionFlags flags;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    ++boxes;
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    text = box->text();
+    flags = box->textInteractionFlags();
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_FALSE(opener.open("https://example.com/forum?id=7"));
+  EXPECT_EQ(boxes, 1);
+  EXPECT_TRUE(text.contains("https://example.com/forum?id=7")) << text.toStdString();
+  EXPECT_TRUE(flags & Qt::TextSelectableByMouse);
+  // A refused address is no failure to open: no box (one shown anyway is
+  // counted and closed, so that the test ends).
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++boxes;
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  guard.start(0);
+  EXPECT_FALSE(opener.open("file:///etc/passwd"));
+  EXPECT_EQ(boxes, 1);
 }
 
 }  // namespace
