@@ -7,6 +7,7 @@
 
 #include "data/coretables.h"
 #include "football/goalminutes.h"
+#include "football/markets.h"
 #include "platform/text.h"
 
 namespace zelkor::advancedgoals {
@@ -71,7 +72,7 @@ void add(Tally& t, const KeptGames& g, int rec, bool fromAway) {
     happened[size_t(3 + k)] = total > k + 0.5;
     happened[size_t(8 + k)] = total < k + 0.5;
   }
-  happened[kBtts] = h > 0 && a > 0;
+  happened[kBtts] = football::bothScored(h, a);
   happened[14] = hh > ah;
   happened[15] = hh == ah;
   happened[16] = hh < ah;

@@ -12,6 +12,7 @@
 #include "football/expression.h"
 #include "football/goalminutes.h"
 #include "football/instate.h"
+#include "football/markets.h"
 #include "platform/text.h"
 
 namespace zelkor::advancedgoals {
@@ -202,7 +203,7 @@ std::array<std::string, 6> scoreStateTexts(int h, int a) {
                          : a - h > 4  ? "A leads >4"
                          : h > a      ? "H leads " + std::to_string(h - a)
                                       : "A leads " + std::to_string(a - h);
-  return {score, leads, h + a > 2 ? "Over 2.5" : "Under 2.5", h > 0 && a > 0 ? "GG" : "NG", by, score};
+  return {score, leads, football::isOver(h + a, 2.5) ? "Over 2.5" : "Under 2.5", football::bothScored(h, a) ? "GG" : "NG", by, score};
 }
 
 int scoreStatePosition(std::string_view caption) {

@@ -177,8 +177,8 @@ bool scoreStateKeeps(int entry, int h, int a) {
     case StateEntry::AwayGoals: return a == s->x;
     case StateEntry::Over: return h + a > s->x;
     case StateEntry::Under: return h + a <= s->x;
-    case StateEntry::Both: return h > 0 && a > 0;
-    case StateEntry::NotBoth: return h == 0 || a == 0;
+    case StateEntry::Both: return bothScored(h, a);
+    case StateEntry::NotBoth: return !bothScored(h, a);
     case StateEntry::Any: return true;
   }
   return false;

@@ -8,6 +8,7 @@
 #include "data/numfmt.h"
 #include "data/storednumber.h"
 #include "football/goalminutes.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "football/score.h"
 #include "football/teamgames.h"
@@ -114,10 +115,10 @@ void countGame(FirstGoalFigures& f, int h, int a, int hh, int ha) {
     add(FirstGoalFigure(int(F::Under05) + k), total < k + 1);
     add(FirstGoalFigure(int(F::Over05) + k), total > k);
   }
-  add(F::Under15Ht, half < 2);
-  add(F::Under25Ht, half < 3);
-  add(F::Over15Ht, half > 1);
-  add(F::Over25Ht, half > 2);
+  add(F::Under15Ht, football::isUnder(half, 1.5));
+  add(F::Under25Ht, football::isUnder(half, 2.5));
+  add(F::Over15Ht, football::isOver(half, 1.5));
+  add(F::Over25Ht, football::isOver(half, 2.5));
   bool listed = false;
   for (int k = 0; k < 16; ++k)
     if (h == kScores[k][0] && a == kScores[k][1]) {
@@ -125,7 +126,7 @@ void countGame(FirstGoalFigures& f, int h, int a, int hh, int ha) {
       listed = true;
     }
   add(F::CsOther, !listed);
-  add(F::BothScore, h > 0 && a > 0);
+  add(F::BothScore, football::bothScored(h, a));
 }
 
 }  // namespace

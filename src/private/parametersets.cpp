@@ -7,6 +7,8 @@
 #include "data/matches.h"
 #include "data/storednumber.h"
 #include "football/goalminutes.h"
+#include "football/leaguetable.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "football/score.h"
 #include "football/teamgames.h"
@@ -160,7 +162,7 @@ struct Reader {
     if (!venue) return;
     ++t.vp;
     t.vw += own > other, t.vd += own == other, t.vl += own < other;
-    t.vbtts += own > 0 && other > 0;
+    t.vbtts += football::bothScored(own, other);
     t.vgf += own, t.vga += other;
     for (int k = 0; k < 4; ++k) t.vft[size_t(k)] += total > k, t.vht[size_t(k)] += half > k;
     t.vht00 += p1[i] == 0 && p2[i] == 0;
@@ -226,7 +228,7 @@ void writeSeason(RowWriter& w, char side, double rank, const Tally& t) {
   w.num(s + "rank", rank);
   w.num(s + "mpt", t.p), w.num(s + "wont", t.w), w.num(s + "drawt", t.d), w.num(s + "lostt", t.l);
   w.num(s + "mp" + v, t.vp), w.num(s + "won" + v, t.vw), w.num(s + "draw" + v, t.vd), w.num(s + "lost" + v, t.vl);
-  w.num(s + "ptst", 3 * t.w + t.d), w.num(s + "pts" + v, 3 * t.vw + t.vd);
+  w.num(s + "ptst", football::pointsOf(t.w, t.d)), w.num(s + "pts" + v, football::pointsOf(t.vw, t.vd));
   w.num(s + "goft", t.gf), w.num(s + "goat", t.ga), w.num(s + "godt", t.gf - t.ga);
   w.num(s + "gof" + v, t.vgf), w.num(s + "goa" + v, t.vga), w.num(s + "god" + v, t.vgf - t.vga);
   w.num(s + "avggost", ratio(t.gf, t.p)), w.num(s + "avggos" + v, ratio(t.vgf, t.vp));

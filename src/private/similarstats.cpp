@@ -6,6 +6,7 @@
 #include "data/storednumber.h"
 #include "football/goalgrid.h"
 #include "football/goalminutes.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 
@@ -141,7 +142,7 @@ void SimilarStats::rates(std::string_view team, Date day, double& gg, double& ng
         !sampleCountry(matches_.raw(codmeci_, r)))
       continue;
     ++n;
-    both += scor1_[r - 1] > 0 && scor2_[r - 1] > 0;
+    both += football::bothScored(scor1_[r - 1], scor2_[r - 1]);
   }
   gg = percentOfGames(both, n);
   ng = percentOfGames(n - both, n);
