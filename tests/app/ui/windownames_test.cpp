@@ -51,7 +51,7 @@ TEST(WindowNames, EveryNameAnOpenerPassesIsAWindowOrNotAvailableFromTheStart) {
     const WindowName* listed = navigationWindow(name);
     // A listed window that is part of the program is one that a subsystem
     // registered, not a stand-in.
-    if (listed && !listed->outside) EXPECT_EQ(kind, Kind::Built);
+    if (listed && !listed->outside) { EXPECT_EQ(kind, Kind::Built); }
     if (kind != Kind::Outside) continue;
     lw.prompter.clear();
     const ui::OpenResult r = reg.open(name);

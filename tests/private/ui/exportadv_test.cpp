@@ -274,7 +274,7 @@ TEST_F(RefreshLive, AFailureLeavesTheOldFileWholeAfterThreeAttempts) {
     EXPECT_FALSE(r.cancelled);
     EXPECT_EQ(r.attempts, 3);
     EXPECT_FALSE(r.cause.empty());
-    if (c.reachesServer) EXPECT_EQ(connections() - before, 3);
+    if (c.reachesServer) { EXPECT_EQ(connections() - before, 3); }
     EXPECT_EQ(bytesOf(target), old);
     expectNoPassword(r);
   }
