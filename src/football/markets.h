@@ -34,7 +34,14 @@ inline Score goalsInPeriod(Score fullTime, Score halfTime, Half half) {
 // ---- result ----
 // 1 X 2: the home side won, drew, the away side won.
 enum class Sign { Home, Draw, Away };
-inline Sign resultSign(Score s) { return s.home > s.away ? Sign::Home : s.home == s.away ? Sign::Draw : Sign::Away; }
+inline Sign resultSign(Score s) {
+  switch (resultFrom(s.home, s.away)) {
+    case SideResult::Won: return Sign::Home;
+    case SideResult::Drawn: return Sign::Draw;
+    case SideResult::Lost: break;
+  }
+  return Sign::Away;
+}
 
 inline SideResult sideResult(Score s, Side side) { return resultFrom(s.of(side), s.against(side)); }
 

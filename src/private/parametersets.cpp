@@ -195,7 +195,10 @@ class RowWriter {
 
 char scoreChar(int n) { return n >= 0 && n <= 9 ? char('0' + n) : '*'; }
 std::string scoreText(int h, int a) { return std::string{scoreChar(h), '-', scoreChar(a)}; }
-const char* sign(int h, int a) { return h > a ? "1" : h == a ? "X" : "2"; }
+const char* sign(int h, int a) {
+  static constexpr const char* kSigns[] = {"1", "X", "2"};
+  return kSigns[int(football::resultSign({double(h), double(a)}))];
+}
 
 void writeLast(RowWriter& w, char side, const Tally& t) {
   const std::string s(1, side);
