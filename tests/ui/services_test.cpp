@@ -53,34 +53,31 @@ TEST(UrlOpener, OpensOnlyWebAddresses) {
 
 TEST(UrlOpener, ALaunchThatFailedShowsTheAddressToCopy) {
   QtUrlOpener opener([](const QUrl&) { return false; });
+  // Answers the box that stands, if any (the timer is the test's own, so
+  // nothing of it outlives the test).
   int boxes = 0;
   QString text;
   Qt::TextInteractionFlags flags;
-  QTimer::singleShot(0, [&] {
+  QTimer answer;
+  answer.setSingleShot(true);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
+    if (!box) return;
     ++boxes;
     EXPECT_EQ(box->icon(), QMessageBox::Information);
     text = box->text();
     flags = box->textInteractionFlags();
     box->button(QMessageBox::Ok)->click();
   });
+  answer.start(0);
   EXPECT_FALSE(opener.open("https://example.com/forum?id=7"));
   EXPECT_EQ(boxes, 1);
   EXPECT_TRUE(text.contains("https://example.com/forum?id=7")) << text.toStdString();
   EXPECT_TRUE(flags & Qt::TextSelectableByMouse);
-  // A refused address is no failure to open: no box (one shown anyway is
-  // counted and closed, so that the test ends).
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      ++boxes;
-      box->button(QMessageBox::Ok)->click();
-    }
-  });
-  guard.start(0);
+  // A refused address is no failure to open: no box.
+  answer.start(0);
   EXPECT_FALSE(opener.open("file:///etc/passwd"));
+  QApplication::processEvents();
   EXPECT_EQ(boxes, 1);
 }
 
