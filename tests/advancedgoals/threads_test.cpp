@@ -144,7 +144,7 @@ std::string gamesExport(SmallFolderContext& f, const Path& file) {
   job.write = [&](exporting::Sheet& sheet) {
     sheet.header(fields);
     std::vector<exporting::SheetColumn> columns;
-    for (const std::string& name : fields) columns.push_back({exporting::StoredField(games, games.field(name)), {}});
+    for (const std::string& name : fields) columns.push_back({exporting::StoredField(games, games.field(name)), {}, {}});
     sheet.records(columns, recs);
   };
   exporting::writeJob(f.ctx().files(), job, file);

@@ -134,7 +134,7 @@ TEST(VenueRecords, GoalLists) {
     EXPECT_EQ(g.home, c.home);
     EXPECT_EQ(g.away, c.away);
     if (std::string(c.name) != "cut at 100 characters") { EXPECT_EQ(g.both, c.both); }
-    else EXPECT_EQ(g.both.size(), 100u);
+    else { EXPECT_EQ(g.both.size(), 100u); }
   }
 }
 

@@ -36,8 +36,9 @@ class AgsWindowDrive : public WindowFixture {
     // No removed game is ever shown.
     for (int row = 0; row < g.model()->rowCount(); ++row) EXPECT_FALSE(t.isDeleted(g.tableModel().recordAt(row)));
     zelkor::ui::GridView* m = w.markets().marketsGrid();
-    if (const Table* market = m->tableModel().table())
+    if (const Table* market = m->tableModel().table()) {
       EXPECT_EQ(m->model()->rowCount(), marketView(*market, w.state().vpshow, w.state().vpshowhtft).size());
+    }
   }
   // The `won` of a market as the last run left it.
   double won(const char* name) {

@@ -200,7 +200,7 @@ TEST_F(AgsFilterControls, ASourceClickedInTheOpenListIsTheOneSearched) {
     EXPECT_TRUE(text(w.get(), "lbltotalgames").startsWith(QString("Games searched: %1 ").arg(g.recordCount())))
         << text(w.get(), "lbltotalgames").toStdString();
     if (c.league.empty()) { EXPECT_GT(leagues.size(), 2u); }
-    else EXPECT_EQ(leagues, std::set<std::string>{c.league});
+    else { EXPECT_EQ(leagues, std::set<std::string>{c.league}); }
   }
 }
 
