@@ -160,7 +160,7 @@ struct World : bench::BenchServices {
       const double p = m.num(f.cotaa, r);
       if (p <= 1 || p < 1.5 || p > 2.5) continue;
       ++n;
-      checked += goals::goalStringCheck(m.str(f.mgolh, r), m.str(f.mgola, r), m.num(f.scor1, r), m.num(f.scor2, r));
+      checked += football::goalStringCheck(m.str(f.mgolh, r), m.str(f.mgola, r), m.num(f.scor1, r), m.num(f.scor2, r));
     }
     return n + checked;
   }
@@ -367,7 +367,7 @@ void BM_AgsPerMinuteTallies(benchmark::State& st) {
   std::vector<int> played;
   for (int r = m.recordCount(); r >= 1 && played.size() < 250000; --r)
     if (!m.isDeleted(r) && m.raw(f.stare, r)[0] == 'J' &&
-        goals::goalStringCheck(m.raw(f.mgolh, r), m.raw(f.mgola, r), m.num(f.scor1, r), m.num(f.scor2, r)))
+        football::goalStringCheck(m.raw(f.mgolh, r), m.raw(f.mgola, r), m.num(f.scor1, r), m.num(f.scor2, r)))
       played.push_back(r);
   std::vector<TallyGame> games;
   for (size_t i = 0; i < played.size(); ++i) {

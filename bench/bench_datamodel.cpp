@@ -55,7 +55,7 @@ const Table& matches() {
 void BM_GoalStringCheck(benchmark::State& state) {
   const Table& m = matches();
   for (auto _ : state) {
-    std::vector<uint8_t> ok = goals::goalCheckColumn(m);
+    std::vector<uint8_t> ok = football::goalCheckColumn(m);
     benchmark::DoNotOptimize(ok.data());
   }
   state.counters["matches"] = kMatches;
@@ -67,8 +67,8 @@ void BM_GoalsInMinuteWindow(benchmark::State& state) {
   const Table& m = matches();
   Field mgolh = m.field("mgolh"), mgola = m.field("mgola");
   for (auto _ : state) {
-    std::vector<uint8_t> home = goals::goalsInWindowColumn(m, mgolh, 76, 90);
-    std::vector<uint8_t> away = goals::goalsInWindowColumn(m, mgola, 76, 90);
+    std::vector<uint8_t> home = football::goalsInWindowColumn(m, mgolh, 76, 90);
+    std::vector<uint8_t> away = football::goalsInWindowColumn(m, mgola, 76, 90);
     long total = 0;
     for (size_t i = 0; i < home.size(); ++i) total += home[i] + away[i];
     benchmark::DoNotOptimize(total);
@@ -86,7 +86,7 @@ void BM_GoalsInMinuteWindowPerRow(benchmark::State& state) {
   for (auto _ : state) {
     long total = 0;
     m.forEach([&](int r) {
-      total += goals::goalsInWindow(m.raw(mgolh, r), 76, 90) + goals::goalsInWindow(m.raw(mgola, r), 76, 90);
+      total += football::goalsInWindow(m.raw(mgolh, r), 76, 90) + football::goalsInWindow(m.raw(mgola, r), 76, 90);
     });
     benchmark::DoNotOptimize(total);
   }

@@ -26,7 +26,7 @@
 #include "support/timing.h"
 
 using namespace zelkor;
-using namespace zelkor::goals;
+using namespace zelkor::football;
 
 namespace {
 

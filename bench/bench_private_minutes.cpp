@@ -88,12 +88,12 @@ double literalShare(const Table& h, const Table& m, int rec, bool home, bool exa
     if (h.isDeleted(x) || trimmed(h, stare, x) != "J" || trimmed(h, code, x).substr(0, 4) != league) continue;
     if (example ? !(h.date(date, x) < day) : trimmed(h, sez, x) != season) continue;
     if (trimmed(h, c1, x) != team && trimmed(h, c2, x) != team) continue;
-    if (trimmed(h, mgol, x) == "1" || !goals::goalStringCheck(h.raw(gh, x), h.raw(ga, x), h.num(s1, x), h.num(s2, x)))
+    if (trimmed(h, mgol, x) == "1" || !football::goalStringCheck(h.raw(gh, x), h.raw(ga, x), h.num(s1, x), h.num(s2, x)))
       continue;
     ++games;
     const int g = rule.last < first ? 0
-                                    : goals::goalsInWindow(h.raw(gh, x), first, rule.last) +
-                                          goals::goalsInWindow(h.raw(ga, x), first, rule.last);
+                                    : football::goalsInWindow(h.raw(gh, x), first, rule.last) +
+                                          football::goalsInWindow(h.raw(ga, x), first, rule.last);
     good += goodGame(g, rule.comparison, rule.line);
   }
   return games ? 100.0 * good / games : 0.0;
@@ -159,12 +159,12 @@ FirstGoalFigures literalFirstGoal(const Table& m, const FirstGoalOptions& o) {
       continue;
     if (trimmed(m, stare, x) != "J" || c.substr(0, 2) == "90" || c.substr(0, 2) == "95") continue;
     const std::string_view sh = m.raw(gh, x), sa = m.raw(ga, x);
-    if (goals::goalsTotal(sh) != m.num(s1, x) || goals::goalsTotal(sa) != m.num(s2, x)) continue;
+    if (football::goalsTotal(sh) != m.num(s1, x) || football::goalsTotal(sa) != m.num(s2, x)) continue;
     const int hm = first(sh, 1), am = first(sa, 1);
     const int fm = std::min(hm, am);
     if (fm < o.first || fm > o.last) continue;
-    if (o.scoreAt && (goals::goalsInWindow(sh, 1, o.scoreMinute) != o.score1 ||
-                      goals::goalsInWindow(sa, 1, o.scoreMinute) != o.score2))
+    if (o.scoreAt && (football::goalsInWindow(sh, 1, o.scoreMinute) != o.score1 ||
+                      football::goalsInWindow(sa, 1, o.scoreMinute) != o.score2))
       continue;
     const int ref = o.scoreAt ? o.scoreMinute : fm;
     const int hn = first(sh, ref + 1), an = first(sa, ref + 1);

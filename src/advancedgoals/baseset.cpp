@@ -267,7 +267,7 @@ BaseSetResult BaseSetBuilder::build(Context& ctx, const AgsSourceOptions& o, con
     for (size_t i = 0; i < next.records.size(); ++i) {
       if (next.removed[i]) continue;
       const int r = next.records[i];
-      const bool goalsAddUp = goals::goalStringCheck(g.mgolh(r), g.mgola(r), g.scoreHome(r), g.scoreAway(r));
+      const bool goalsAddUp = football::goalStringCheck(g.mgolh(r), g.mgola(r), g.scoreHome(r), g.scoreAway(r));
       const bool pricesWanted = o.favourite != FavouriteChoice::Either;
       const bool priced = football::hasPrice(g.homePrice(r)) && football::hasPrice(g.drawPrice(r)) &&
                           football::hasPrice(g.awayPrice(r));

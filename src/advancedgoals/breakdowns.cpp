@@ -7,6 +7,7 @@
 
 #include "data/coretables.h"
 #include "football/goalminutes.h"
+#include "football/markets.h"
 #include "platform/text.h"
 
 namespace zelkor::advancedgoals {
@@ -71,7 +72,7 @@ void add(Tally& t, const KeptGames& g, int rec, bool fromAway) {
     happened[size_t(3 + k)] = total > k + 0.5;
     happened[size_t(8 + k)] = total < k + 0.5;
   }
-  happened[kBtts] = h > 0 && a > 0;
+  happened[kBtts] = football::bothScored(h, a);
   happened[14] = hh > ah;
   happened[15] = hh == ah;
   happened[16] = hh < ah;
@@ -152,7 +153,7 @@ BreakdownRun breakdown(Context& ctx, const BreakdownOptions& o, const Table& gam
     const bool needPrices = o.favourite != FavouriteChoice::Either;
     for (int r : base.records) {
       const size_t i = size_t(r - 1);
-      if (!goals::goalStringCheck(text::trim(baseTable.raw(mgolh, r)), text::trim(baseTable.raw(mgola, r)), s1[i],
+      if (!football::goalStringCheck(text::trim(baseTable.raw(mgolh, r)), text::trim(baseTable.raw(mgola, r)), s1[i],
                                   s2[i]))
         continue;
       if (needPrices && !(c1[i] > 1 && cx[i] > 1 && c2[i] > 1)) continue;

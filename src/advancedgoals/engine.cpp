@@ -582,12 +582,12 @@ AgsRunResult AgsEngine::run(Context& ctx, AgsState& st, const AgsOptions& o, Ags
       TallyScore sc{st1, st2, sp1, sp2};
       std::string_view sh = h, sa = a;
       if (both90) {
-        sc = {goals::goalsInWindow(h, S, E), goals::goalsInWindow(a, S, E),
-              goals::goalsInWindow(h, S, std::min(E, 45)), goals::goalsInWindow(a, S, std::min(E, 45))};
-        put(goals::goalsInWindow(h, 1, S - 1));
-        put(goals::goalsInWindow(a, 1, S - 1));
-        put(goals::goalsInWindow(h, 1, std::min(S - 1, 45)));
-        put(goals::goalsInWindow(a, 1, std::min(S - 1, 45)));
+        sc = {football::goalsInWindow(h, S, E), football::goalsInWindow(a, S, E),
+              football::goalsInWindow(h, S, std::min(E, 45)), football::goalsInWindow(a, S, std::min(E, 45))};
+        put(football::goalsInWindow(h, 1, S - 1));
+        put(football::goalsInWindow(a, 1, S - 1));
+        put(football::goalsInWindow(h, 1, std::min(S - 1, 45)));
+        put(football::goalsInWindow(a, 1, std::min(S - 1, 45)));
         if (!wholeWindow) {
           sh = cut(h, S, E);
           sa = cut(a, S, E);

@@ -11,7 +11,7 @@
 // - The window is minutes e+1..e+X cut at 90 (e = 0: 1..X; e = 90: none).
 //   `mgolhe`, `mgolae` are the strings' characters there, `scor1e`,
 //   `scor2e` their goals, `sequencee` their goal order (home first within a
-//   minute, as goals::goalOrder).
+//   minute, as football::goalOrder).
 // - Every full-time row (`showhtft` 1) of the market table is judged on
 //   every game by its event rule `filtrue`, whatever rows the display
 //   filter shows: `won`, `wonpr` = 100 won / N, `odds` = 100 / wonpr (100

@@ -191,8 +191,8 @@ MenuResult actOnOption(int option, const MenuGame& g, AgsState& st, Table* rules
   }
 
   if (option == option::kExcludeOutcome || option == option::kKeepOutcome) {
-    const int h = goals::goalsInWindow(g.wholeMgolh, st.vpagsmin1, st.vpagsmin2);
-    const int a = goals::goalsInWindow(g.wholeMgola, st.vpagsmin1, st.vpagsmin2);
+    const int h = football::goalsInWindow(g.wholeMgolh, st.vpagsmin1, st.vpagsmin2);
+    const int a = football::goalsInWindow(g.wholeMgola, st.vpagsmin1, st.vpagsmin2);
     const auto o = outcomeRule(st.vpagsmarket, h, a, st.vpagsmin1, st.vpagsmin2);
     if (option == option::kKeepOutcome) {
       // A market outside the table keeps every game.

@@ -127,10 +127,10 @@ void AgsMarkets::storeInterval(Table& games, int first, int last) {
   for (int r = 1; r <= n; ++r) {
     rows[size_t(r - 1)] = r;
     const auto [mh, ma] = strings.of(r);
-    h[size_t(r - 1)] = first <= last ? goals::goalsInWindow(mh, first, last) : 0;
-    a[size_t(r - 1)] = first <= last ? goals::goalsInWindow(ma, first, last) : 0;
-    h1[size_t(r - 1)] = first <= last1 ? goals::goalsInWindow(mh, first, last1) : 0;
-    a1[size_t(r - 1)] = first <= last1 ? goals::goalsInWindow(ma, first, last1) : 0;
+    h[size_t(r - 1)] = first <= last ? football::goalsInWindow(mh, first, last) : 0;
+    a[size_t(r - 1)] = first <= last ? football::goalsInWindow(ma, first, last) : 0;
+    h1[size_t(r - 1)] = first <= last1 ? football::goalsInWindow(mh, first, last1) : 0;
+    a1[size_t(r - 1)] = first <= last1 ? football::goalsInWindow(ma, first, last1) : 0;
   }
   games.setNums(games.field("scor1f"), rows, h);
   games.setNums(games.field("scor2f"), rows, a);

@@ -12,6 +12,7 @@
 #include "football/expression.h"
 #include "football/goalminutes.h"
 #include "football/instate.h"
+#include "football/markets.h"
 #include "platform/text.h"
 
 namespace zelkor::advancedgoals {
@@ -44,9 +45,9 @@ std::string playedGameEntry(const Table& matches, int record, int minute) {
   e += " |     ";
   e += twoDigits(minute);
   e += "'  ";
-  e += std::to_string(goals::goalsInWindow(h, 1, minute));
+  e += std::to_string(football::goalsInWindow(h, 1, minute));
   e += " - ";
-  e += padded(goals::goalsInWindow(a, 1, minute), 2);
+  e += padded(football::goalsInWindow(a, 1, minute), 2);
   e += " | ";
   e += text::trim(matches.raw(f.txtechipa1, record));
   e += " - ";
@@ -116,11 +117,11 @@ std::optional<ReferenceGame> readReferenceGame(const Table& matches, const Table
   g.code = std::string(want);
   g.record = record;
   g.date = matches.date(f.datameci, record);
-  g.minute = std::clamp(minute, 1, goals::kMinutes);
+  g.minute = std::clamp(minute, 1, football::kMinutes);
   g.mgolh = std::string(matches.raw(f.mgolh, record));
   g.mgola = std::string(matches.raw(f.mgola, record));
-  g.home = goals::goalsInWindow(g.mgolh, 1, g.minute);
-  g.away = goals::goalsInWindow(g.mgola, 1, g.minute);
+  g.home = football::goalsInWindow(g.mgolh, 1, g.minute);
+  g.away = football::goalsInWindow(g.mgola, 1, g.minute);
   g.homeName = matches.str(f.txtechipa1, record);
   g.awayName = matches.str(f.txtechipa2, record);
   g.homeCode = std::string(text::trim(matches.raw(f.codechipa1, record)));
@@ -202,7 +203,7 @@ std::array<std::string, 6> scoreStateTexts(int h, int a) {
                          : a - h > 4  ? "A leads >4"
                          : h > a      ? "H leads " + std::to_string(h - a)
                                       : "A leads " + std::to_string(a - h);
-  return {score, leads, h + a > 2 ? "Over 2.5" : "Under 2.5", h > 0 && a > 0 ? "GG" : "NG", by, score};
+  return {score, leads, football::isOver(h + a, 2.5) ? "Over 2.5" : "Under 2.5", football::bothScored(h, a) ? "GG" : "NG", by, score};
 }
 
 int scoreStatePosition(std::string_view caption) {
@@ -213,16 +214,16 @@ int scoreStatePosition(std::string_view caption) {
 }
 
 ReferenceWindowValues referenceWindowValues(std::string_view mgolh, std::string_view mgola, int from, int to) {
-  from = std::clamp(from, 1, goals::kMinutes);
-  to = std::clamp(to, from, goals::kMinutes);
+  from = std::clamp(from, 1, football::kMinutes);
+  to = std::clamp(to, from, football::kMinutes);
   auto cut = [&](std::string_view s) {
     return size_t(from - 1) < s.size() ? std::string(s.substr(size_t(from - 1), size_t(to - from + 1))) : std::string();
   };
   ReferenceWindowValues v;
-  v.scor1f = goals::goalsInWindow(mgolh, from, to);
-  v.scor2f = goals::goalsInWindow(mgola, from, to);
-  v.scorp1f = goals::goalsInWindow(mgolh, 1, 45);
-  v.scorp2f = goals::goalsInWindow(mgola, 1, 45);
+  v.scor1f = football::goalsInWindow(mgolh, from, to);
+  v.scor2f = football::goalsInWindow(mgola, from, to);
+  v.scorp1f = football::goalsInWindow(mgolh, 1, 45);
+  v.scorp2f = football::goalsInWindow(mgola, 1, 45);
   v.mgolh = cut(mgolh);
   v.mgola = cut(mgola);
   v.sequence = goalSequence(v.mgolh, v.mgola);

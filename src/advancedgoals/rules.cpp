@@ -132,9 +132,9 @@ void applyBreakdownLists(BaseSet& s, const Table& t, const AgsState& st, footbal
 }
 
 std::string goalSequence(std::string_view mgolh, std::string_view mgola) {
-  // goals::goalOrder's order, written straight out: a run writes one for
+  // football::goalOrder's order, written straight out: a run writes one for
   // every kept game.
-  char out[2 * 2 * goals::kMinutes];
+  char out[2 * 2 * football::kMinutes];
   size_t n = 0;
   forEachGoalInOrder(mgolh, mgola, [&](int, bool home) { out[n++] = home ? '1' : '2'; });
   return std::string(out, n);

@@ -33,6 +33,16 @@
 // Program-wide values (the user's lists, the league names, the options
 // read at start) stay in ProgramState; what only this window reads or
 // writes lives here, in one value the window owns and hands to the engine.
+//
+// Also here: the base set holds record numbers with removal flags; a run
+// lets the last run's tables go before it builds its own, and `goalspage3`
+// keeps its texts compact; the goal-minute lists and the whole goal strings
+// behind them (goallists.h); the goal-sequence table `nappel`; the
+// breakdowns by league, team and season with their filter and actions
+// (Remove, Keep, My lists); the export's fields; the games grid's menu
+// options and the rules they store; the saved configurations' text; the
+// reference games (reference.h: played games at a chosen minute, today's
+// live games).
 
 #include <array>
 #include <string>

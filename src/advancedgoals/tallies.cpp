@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "football/markets.h"
 #include "football/stakes.h"
 #include "platform/parallel.h"
 
@@ -26,7 +27,7 @@ inline void addPart(std::array<int, kOutcomes>& won, int part, int h, int a, boo
   for (int line = 0; line <= 6; ++line) w[total > line ? outcome::kOver + line : outcome::kUnder + line] += weight;
   if (h >= 0 && h <= 4 && a >= 0 && a <= 4) w[outcome::kScore + 5 * h + a] += weight;
   else w[outcome::kOther] += weight;
-  w[h > 0 && a > 0 ? outcome::kGG : outcome::kNG] += weight;
+  w[football::bothScored(h, a) ? outcome::kGG : outcome::kNG] += weight;
 }
 
 inline void addGame(std::array<int, kOutcomes>& won, const TallyScore& s, bool swap, int weight) {

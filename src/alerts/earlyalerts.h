@@ -33,6 +33,10 @@
 //       data folder that the upcoming page reads after a check
 //   803 `earlyalertss`: a copy table with the fields of `earlyalerts`, in
 //       memory
+//
+// The test run's export fields are in testrun.h. The alert window holds a
+// general page, the two condition pages and the test page. The upcoming
+// page's own user alerts are another thing and live in upcoming/alerts.
 
 #include <array>
 #include <string>

@@ -31,6 +31,42 @@
 //   whatever the storage; loops read a column through textColumn(), and
 //   chars() gives the old contiguous bytes at the cost of turning the
 //   column back to fixed width.
+//
+// A number that no narrow whole number gives back stays exact beside the
+// column. A compact text field that a whole column copies from another table
+// of the same width (appendRecords) refers to that field's bytes, by shared
+// ownership, so the copy outlives its source; a block that others share is
+// never changed: a write, a growth or a cut of it first takes a block of its
+// own, so a referring table keeps the texts it was given, and a referring
+// column turns pooled before it is written. bytesHeld() tells what a table
+// holds.
+//
+// Bulk writes for long lists: setNums and setTexts of one field or of
+// several fields at once, each field with the same records or records of its
+// own (each field checked and stored on its own thread when the call is
+// large; the first field in the given order that fails is the Failure, and
+// nothing is stored before all are checked); appendBlank (many blank records
+// in one append); and replaceContent(Table&&), which takes the columns of a
+// memory table of the same layout instead of copying them.
+//
+// A whole file without memos is encoded a round of 256 KB batches at a time
+// on up to eight threads once it passes 4 MB (the bytes are those of the
+// one-thread encoder; a failure is the first failing batch's), each round's
+// bytes handed to the system's writeback before the rename's sync, and
+// written on a thread of their own while the next round is encoded (writes
+// in file order, one at a time). Files::copyFile hands each megabyte to the
+// writeback too, and an archive's extraction every 8 MB.
+//
+// A table far larger than it need be in memory at once (the customer
+// export's) is written and read a block at a time (data/tablestream.h): the
+// file is the one saveAs makes of all its blocks, renamed into place at the
+// commit through the table's marker, and any old file stays until then. An
+// export whose file reads such a table begins the file as soon as the
+// table's records are whole, into a hidden file beside the table, while the
+// table is committed and the save dialog asks the name (export/service.h:
+// FileAhead); the chosen name takes it by a rename, or the file is written
+// anew where it cannot (another file system, a failed write, too little
+// room).
 
 #include <bit>
 #include <climits>

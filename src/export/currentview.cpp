@@ -385,8 +385,8 @@ void ViewExporter::exportUpcoming(const ViewHost& host) {
       const std::string h(text::trim(list.str(home, r))), a(text::trim(list.str(away, r)));
       if (minutes)
         if (const int m = matchOf(matches, list.str(code, r), h)) {
-          e.goalsHome = goals::goalMinuteList(matches.str(mf.mgolh, m), separator);
-          e.goalsAway = goals::goalMinuteList(matches.str(mf.mgola, m), separator);
+          e.goalsHome = football::goalMinuteList(matches.str(mf.mgolh, m), separator);
+          e.goalsAway = football::goalMinuteList(matches.str(mf.mgola, m), separator);
         }
       if (!choice->privateFields) continue;
       const Date day = list.date(datameci, r);
@@ -469,8 +469,8 @@ void ViewExporter::exportRatingv(const ViewHost& host) {
     for (int r : rows) {
       progress->step(++done);
       if (const int m = matchOf(matches, list.str(code, r), text::trim(list.str(home, r))))
-        goals[r] = {goals::goalMinuteList(matches.str(mgolh, m), ","),
-                    goals::goalMinuteList(matches.str(mgola, m), ",")};
+        goals[r] = {football::goalMinuteList(matches.str(mgolh, m), ","),
+                    football::goalMinuteList(matches.str(mgola, m), ",")};
     }
   }
   auto shifted = [&list, datameci, orameci, zone](int r) {

@@ -484,7 +484,7 @@ ExportResult DatabaseExporter::exportDatabase(const DataSelection& s) {
         const size_t from = (first + j) * kChunk, to = std::min(n, from + kChunk);
         for (size_t i = from; i < to; ++i)
           for (int side = 0; side < 2; ++side)
-            part[size_t(side)].add(goals::exportGoalMinuteList(m.raw(mgol[side], set.rows[i])));
+            part[size_t(side)].add(football::exportGoalMinuteList(m.raw(mgol[side], set.rows[i])));
       });
       for (size_t j = 0; j < round; ++j)
         for (int side = 0; side < 2; ++side) lists[side].add(parts[j][size_t(side)]);
@@ -800,8 +800,8 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
             batch.num(gca, r, g.awayConceded);
           }
           if (s.column(36)) {
-            batch.text(fh, r, goals::exportGoalMinuteList(m.raw(mf.mgolh, src)), minutesWidth);
-            batch.text(fa, r, goals::exportGoalMinuteList(m.raw(mf.mgola, src)), minutesWidth);
+            batch.text(fh, r, football::exportGoalMinuteList(m.raw(mf.mgolh, src)), minutesWidth);
+            batch.text(fa, r, football::exportGoalMinuteList(m.raw(mf.mgola, src)), minutesWidth);
           }
           if (!playedRow[from + i]) continue;
           const std::string_view season = text::trim(m.raw(mf.sezonul, src));

@@ -2,6 +2,7 @@
 
 #include "data/storednumber.h"
 #include "football/goalminutes.h"
+#include "football/markets.h"
 #include "platform/text.h"
 
 namespace zelkor::football {
@@ -77,7 +78,7 @@ std::optional<MarketOutcome> marketOutcome(int market, int h, int a) {
   if (market >= 3 && market <= 7) return line('G', market - 3, h + a > market - 3);
   if (market >= 9 && market <= 13) return line('H', market - 9, h > market - 9);
   if (market >= 15 && market <= 19) return line('A', market - 15, a > market - 15);
-  if (market == 21) return MarketOutcome{h > 0 && a > 0 ? "GGX" : "NGX", kNoCount};
+  if (market == 21) return MarketOutcome{bothScored(h, a) ? "GGX" : "NGX", kNoCount};
   if (market == 23) return MarketOutcome{"HLX", h - a};
   if (market == 25) return MarketOutcome{"ALX", a - h};
   if (market == 27) return MarketOutcome{"CSX", 10 * h + a};
@@ -123,8 +124,8 @@ namespace {
 // all the games it is tried on.
 bool namesGame(const ExclusionRule& r, const Decoded& outcome, const RuleGame& g) {
   if (r.kind == 23)
-    return happened(outcome, r.count, goals::goalsInWindow(g.mgolh, r.from, r.to),
-                    goals::goalsInWindow(g.mgola, r.from, r.to));
+    return happened(outcome, r.count, football::goalsInWindow(g.mgolh, r.from, r.to),
+                    football::goalsInWindow(g.mgola, r.from, r.to));
   switch (namedBy(r.kind)) {
     case 0: return code(g.code) == r.game;
     case 1: return code(g.code).substr(0, 4) == r.league;

@@ -15,7 +15,7 @@
 #include "football/counting.h"
 #include "football/score.h"
 
-namespace zelkor::goals {
+namespace zelkor::football {
 
 enum class GoalKind { Goal = 1, Penalty = 2, OwnGoal = 3 };
 
@@ -44,4 +44,4 @@ inline bool inPeriod(double minute, football::Half half) {
   return half == football::Half::Whole || (half == football::Half::First) == inFirstHalf(minute);
 }
 
-}  // namespace zelkor::goals
+}  // namespace zelkor::football

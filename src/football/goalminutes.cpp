@@ -7,7 +7,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace zelkor::goals {
+namespace zelkor::football {
 
 namespace {
 
@@ -245,4 +245,4 @@ std::array<std::string, 9> firstNineMinutes(std::string_view list) {
   return out;
 }
 
-}  // namespace zelkor::goals
+}  // namespace zelkor::football

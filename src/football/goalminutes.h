@@ -13,7 +13,7 @@
 #include "data/table.h"
 #include "football/score.h"
 
-namespace zelkor::goals {
+namespace zelkor::football {
 
 inline constexpr int kMinutes = 90;
 
@@ -122,4 +122,4 @@ std::vector<uint8_t> goalCheckColumn(const Table& meciuri);
 // `goalField` in minutes a to b.
 std::vector<uint8_t> goalsInWindowColumn(const Table& t, Field goalField, int a, int b);
 
-}  // namespace zelkor::goals
+}  // namespace zelkor::football

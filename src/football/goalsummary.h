@@ -5,11 +5,11 @@
 //
 // Element rec - 1 holds, for record rec of the match table:
 // - whether the match was played (`stare` "J") and whether both strings
-//   add up to the stored score (goals::goalStringCheck: `mgolh` to
+//   add up to the stored score (football::goalStringCheck: `mgolh` to
 //   `scor1`, `mgola` to `scor2`; `mgol` is not consulted);
 // - the goals of each side in the 18 five-minute bands (goalbands.h);
 // - each side's first-goal minute (the first "1" or "D"; 0 for none);
-// - the goals in the order they fell (goals::goalOrder: by minute, the
+// - the goals in the order they fell (football::goalOrder: by minute, the
 //   home side first within a minute, a "D" two goals of its minute).
 // Deleted records and unplayed matches are there too (a deleted record
 // holds nothing); a string shorter than 90 characters reads what it holds.

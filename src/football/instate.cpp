@@ -283,7 +283,7 @@ int result(bool held) { return held ? kStateHolds : kStateFails; }
 
 // Goals of one minute of a string: "1" one, "D" two, anything else none.
 int goalsAt(std::string_view s, int m) {
-  if (m < 1 || m > goals::kMinutes || size_t(m) > s.size()) return 0;
+  if (m < 1 || m > football::kMinutes || size_t(m) > s.size()) return 0;
   const char c = s[size_t(m - 1)];
   return c == '1' ? 1 : c == 'D' ? 2 : 0;
 }
@@ -294,7 +294,7 @@ int goalsAt(std::string_view s, int m) {
 
 InPlayGame::InPlayGame(std::string_view mgolh, std::string_view mgola, std::string_view redhm, std::string_view redam)
     : homeCards_(redCardMinutes(redhm)), awayCards_(redCardMinutes(redam)) {
-  const std::array<uint64_t, 2> h = goals::goalMinuteBits(mgolh), a = goals::goalMinuteBits(mgola);
+  const std::array<uint64_t, 2> h = goalMinuteBits(mgolh), a = goalMinuteBits(mgola);
   for (int w = 0; w < 2; ++w) {
     uint64_t any = h[size_t(w)] | a[size_t(w)];
     while (any) {

@@ -11,7 +11,7 @@
 //   is a stored format and never changes. Separator lines take positions
 //   too.
 // - Goals of a side over minutes a to b: each "1" counts one, each "D" two
-//   (goals::goalsInWindow); a window whose start lies after its end, or
+//   (football::goalsInWindow); a window whose start lies after its end, or
 //   minutes beyond the string's end, hold none. Goals are read from the
 //   strings only, never from the goal-event table.
 // - Red cards (RedCardMinuteList, `redhm`/`redam`): see redCardMinutes();

@@ -11,12 +11,22 @@
 
 namespace zelkor::football {
 
+// The points of a league table: three for a win, one for a draw, none for
+// a defeat; every table and export that counts points counts them so.
+inline constexpr int kWinPoints = 3;
+inline constexpr int kDrawPoints = 1;
+inline constexpr int pointsOf(int won, int drawn) { return kWinPoints * won + kDrawPoints * drawn; }
+// The points of one game's result.
+inline constexpr int pointsFor(SideResult r) {
+  return r == SideResult::Won ? kWinPoints : r == SideResult::Drawn ? kDrawPoints : 0;
+}
+
 struct TeamCounts {
   int played = 0, won = 0, drawn = 0, lost = 0;
   double scored = 0, conceded = 0;
 
   double difference() const { return scored - conceded; }
-  int points() const { return 3 * won + drawn; }
+  int points() const { return pointsOf(won, drawn); }
   // One game of the club, on side `side`.
   void add(Score s, Side side);
   TeamCounts& operator+=(const TeamCounts& o);

@@ -177,8 +177,8 @@ bool scoreStateKeeps(int entry, int h, int a) {
     case StateEntry::AwayGoals: return a == s->x;
     case StateEntry::Over: return h + a > s->x;
     case StateEntry::Under: return h + a <= s->x;
-    case StateEntry::Both: return h > 0 && a > 0;
-    case StateEntry::NotBoth: return h == 0 || a == 0;
+    case StateEntry::Both: return bothScored(h, a);
+    case StateEntry::NotBoth: return !bothScored(h, a);
     case StateEntry::Any: return true;
   }
   return false;
@@ -241,7 +241,7 @@ std::optional<Side> firstScorer(std::string_view mgolh, std::string_view mgola, 
   // a backtest asks this of every game of the archive.
   const size_t lo = size_t(std::max(from, 1) - 1);
   auto first = [&](std::string_view s) {
-    const size_t hi = std::min({size_t(std::max(to, 0)), size_t(goals::kMinutes), s.size()});
+    const size_t hi = std::min({size_t(std::max(to, 0)), size_t(football::kMinutes), s.size()});
     if (lo >= hi) return 0;
     const char* b = s.data() + lo;
     const size_t n = hi - lo;

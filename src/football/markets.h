@@ -34,13 +34,16 @@ inline Score goalsInPeriod(Score fullTime, Score halfTime, Half half) {
 // ---- result ----
 // 1 X 2: the home side won, drew, the away side won.
 enum class Sign { Home, Draw, Away };
-inline Sign resultSign(Score s) { return s.home > s.away ? Sign::Home : s.home == s.away ? Sign::Draw : Sign::Away; }
-
-enum class SideResult { Won, Drawn, Lost };
-inline SideResult sideResult(Score s, Side side) {
-  const double own = s.of(side), other = s.against(side);
-  return own > other ? SideResult::Won : own == other ? SideResult::Drawn : SideResult::Lost;
+inline Sign resultSign(Score s) {
+  switch (resultFrom(s.home, s.away)) {
+    case SideResult::Won: return Sign::Home;
+    case SideResult::Drawn: return Sign::Draw;
+    case SideResult::Lost: break;
+  }
+  return Sign::Away;
 }
+
+inline SideResult sideResult(Score s, Side side) { return resultFrom(s.of(side), s.against(side)); }
 
 // The favourite of a match by its win prices: the side with the lower
 // price; of equal prices the home side. The draw price plays no part.
@@ -52,10 +55,16 @@ inline Side favouriteSide(double homeWinPrice, double awayWinPrice) {
 inline double goalDifference(Score s, Side side) { return s.of(side) - s.against(side); }
 
 // ---- goal lines ----
-inline bool isOver(Score s, double line) { return s.total() > line; }
-inline bool isUnder(Score s, double line) { return s.total() < line; }
+// A goal count (the match total, or one side's) above or below a line.
+inline bool isOver(double goals, double line) { return goals > line; }
+inline bool isUnder(double goals, double line) { return goals < line; }
+inline bool isOver(Score s, double line) { return isOver(s.total(), line); }
+inline bool isUnder(Score s, double line) { return isUnder(s.total(), line); }
 // The lines of the standard over/under markets, in their order.
 inline constexpr double kGoalLines[] = {0.5, 1.5, 2.5, 3.5, 4.5};
+
+// Both sides scored ("GG"; its negation "NG"), from the two counts.
+inline bool bothScored(double home, double away) { return home > 0 && away > 0; }
 
 // ---- handicaps and lines in half goals ----
 // A handicap or a goal line as a whole number of half goals (+1.5 is 3,
@@ -65,8 +74,7 @@ inline int halfGoals(double goals) { return int(std::lround(goals * 2)); }
 
 // The side's result once `handicap` half goals are added to its count.
 inline SideResult handicapResult(Score s, Side side, int handicap) {
-  const double own = 2 * s.of(side) + handicap, other = 2 * s.against(side);
-  return own > other ? SideResult::Won : own == other ? SideResult::Drawn : SideResult::Lost;
+  return resultFrom(2 * s.of(side) + handicap, 2 * s.against(side));
 }
 
 // A goal count (a side's, its opponent's or the total, as the caller
@@ -155,8 +163,8 @@ inline std::optional<bool> streakOutcomeHolds(int position, StreakOwner owner, d
     case K::Conceded: return b > 0;
     case K::Over: return counted > e.line;
     case K::Under: return counted < e.line;
-    case K::BothScored: return t > 0 && o > 0;
-    case K::NotBothScored: return t == 0 || o == 0;
+    case K::BothScored: return bothScored(t, o);
+    case K::NotBothScored: return !bothScored(t, o);
   }
   return std::nullopt;
 }
@@ -174,7 +182,7 @@ std::optional<Side> firstScorer(std::string_view mgolh, std::string_view mgola, 
                                 int to = 90);
 
 // ---- who scored ----
-inline bool bothScored(Score s) { return s.home > 0 && s.away > 0; }
+inline bool bothScored(Score s) { return bothScored(s.home, s.away); }
 inline bool scored(Score s, Side side) { return s.of(side) > 0; }
 inline bool conceded(Score s, Side side) { return s.against(side) > 0; }
 

@@ -14,6 +14,13 @@ enum class Side { Home, Away };
 
 inline constexpr Side opposite(Side s) { return s == Side::Home ? Side::Away : Side::Home; }
 
+// A side's result from its count and its opponent's: more won, as many
+// drawn, fewer lost.
+enum class SideResult { Won, Drawn, Lost };
+inline constexpr SideResult resultFrom(double own, double other) {
+  return own > other ? SideResult::Won : own == other ? SideResult::Drawn : SideResult::Lost;
+}
+
 struct Score {
   double home = 0;
   double away = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "football/score.h"
+
 namespace zelkor::football {
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 int capped(int goals) { return std::clamp(goals, 0, ScoreGrid::kScoreSide - 1); }
 
 // 0 the home side ahead, 1 level, 2 the away side ahead.
-int resultCell(int home, int away) { return home > away ? 0 : home == away ? 1 : 2; }
+int resultCell(int home, int away) { return int(resultFrom(home, away)); }
 
 }  // namespace
 
@@ -77,7 +79,8 @@ MarketSums marketSums(std::span<const double> cells, int side) {
     for (int a = 0; a < side; ++a) {
       const double c = cells[size_t(h) * size_t(side) + size_t(a)];
       m.total += c;
-      (h > a ? m.home : h == a ? m.draw : m.away) += c;
+      double* const result[] = {&m.home, &m.draw, &m.away};
+      *result[resultCell(h, a)] += c;
       if (h == a + 1) m.homeByOne += c;
       if (h == a + 2) m.homeByTwo += c;
       if (a == h + 1) m.awayByOne += c;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "football/leaguetable.h"
+#include "football/markets.h"
 #include "football/matchindex.h"
 #include "platform/text.h"
 
@@ -40,8 +42,9 @@ void TeamRecord::addUp(Line& line) {
     const Game& g = line.games[i];
     TeamTotals s = line.sums[i];
     ++s.games;
-    const bool won = g.scored > g.conceded, drawn = g.scored == g.conceded;
-    s.points += won ? 3 : drawn ? 1 : 0;
+    const SideResult result = resultFrom(g.scored, g.conceded);
+    const bool won = result == SideResult::Won, drawn = result == SideResult::Drawn;
+    s.points += pointsFor(result);
     s.wins += won;
     s.draws += drawn;
     s.losses += !won && !drawn;
@@ -49,7 +52,7 @@ void TeamRecord::addUp(Line& line) {
     s.conceded += g.conceded;
     s.scoredCapped += std::min<int>(g.scored, 3);
     s.concededCapped += std::min<int>(g.conceded, 3);
-    s.overTwo += g.scored + g.conceded >= 3;
+    s.overTwo += isOver(g.scored + g.conceded, 2.5);
     line.sums[i + 1] = s;
   }
 }

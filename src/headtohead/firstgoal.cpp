@@ -69,10 +69,10 @@ FirstGoalFigures countFirstGoals(const Table& list, Side side, const FirstGoalIn
   for (int rec : rows) {
     ++position;
     const std::string_view mgolh = list.raw(g.mgolh, rec), mgola = list.raw(g.mgola, rec);
-    goals::GoalEvent order[2];
-    const size_t events = goals::openingGoals(mgolh, mgola, order, 2);
+    football::GoalEvent order[2];
+    const size_t events = football::openingGoals(mgolh, mgola, order, 2);
     if (events == 0) continue;
-    if (!goals::goalStringCheck(mgolh, mgola, list.num(g.scorft1, rec), list.num(g.scorft2, rec))) continue;
+    if (!football::goalStringCheck(mgolh, mgola, list.num(g.scorft1, rec), list.num(g.scorft2, rec))) continue;
     const bool hosts = text::trim(list.raw(g.codechipa1, rec)) == in.team;
     const bool visits = !hosts && text::trim(list.raw(g.codechipa2, rec)) == in.team;
     if (!anyVenue && !(side == Side::Home ? hosts : visits)) continue;

@@ -83,7 +83,7 @@ class Counter {
     const bool other = side_ == Side::Home ? visits : hosts;
     if (!own && !(both && other)) return;
     const std::string mgolh = m_.str(mgolh_, rec), mgola = m_.str(mgola_, rec);
-    if (!goals::goalStringCheck(mgolh, mgola, m_.num(scor1_, rec), m_.num(scor2_, rec))) return;
+    if (!football::goalStringCheck(mgolh, mgola, m_.num(scor1_, rec), m_.num(scor2_, rec))) return;
     const std::string_view mine = hosts ? std::string_view(mgolh) : std::string_view(mgola);
     const std::string_view theirs = hosts ? std::string_view(mgola) : std::string_view(mgolh);
     count(mine, theirs);
@@ -95,7 +95,7 @@ class Counter {
   void count(std::string_view mine, std::string_view theirs) {
     using O = ScenarioOptions;
     ++counts.base;
-    auto upTo = [&](std::string_view s, int m) { return goals::goalsInWindow(s, 1, m); };
+    auto upTo = [&](std::string_view s, int m) { return football::goalsInWindow(s, 1, m); };
     const int m1 = o_[O::ScoreMinute1], m2 = o_[O::ScoreMinute2];
     if (upTo(mine, m1) == s1own_ && upTo(theirs, m1) == s1against_) {
       ++counts.firstScore;
@@ -107,7 +107,7 @@ class Counter {
       if (resultHolds(o_[O::Result2], upTo(mine, r2), upTo(theirs, r2))) ++counts.bothConditions;
     }
     // A window whose first minute lies after its last holds no goal.
-    auto window = [](std::string_view s, int a, int b) { return a > b ? 0 : goals::goalsInWindow(s, a, b); };
+    auto window = [](std::string_view s, int a, int b) { return a > b ? 0 : football::goalsInWindow(s, a, b); };
     const int scored = window(mine, o_[O::ScoredFrom], o_[O::ScoredTo]);
     if (scored >= o_[O::ScoredLow] && scored <= o_[O::ScoredHigh]) ++counts.scored;
     const int conceded = window(theirs, o_[O::ConcededFrom], o_[O::ConcededTo]);

@@ -98,9 +98,9 @@ struct Rules {
       case Window::Minutes: break;
     }
     const std::string_view h = m.raw(f.mgolh, r), a = m.raw(f.mgola, r);
-    if (!goals::goalStringCheck(h, a, ft.home, ft.away)) return std::nullopt;
-    return Score{double(goals::goalsInWindow(h, o.minuteFirst, o.minuteLast)),
-                 double(goals::goalsInWindow(a, o.minuteFirst, o.minuteLast))};
+    if (!football::goalStringCheck(h, a, ft.home, ft.away)) return std::nullopt;
+    return Score{double(football::goalsInWindow(h, o.minuteFirst, o.minuteLast)),
+                 double(football::goalsInWindow(a, o.minuteFirst, o.minuteLast))};
   }
 
   bool inView(int r) const {

@@ -17,7 +17,7 @@ constexpr std::string_view kNoGoals =
 static_assert(kNoGoals.size() == kMinuteFields);
 
 // A goal in minutes [first, first + n) of the string.
-bool scoredIn(std::string_view s, int first, int n) { return goals::goalsInWindow(s, first, first + n - 1) > 0; }
+bool scoredIn(std::string_view s, int first, int n) { return football::goalsInWindow(s, first, first + n - 1) > 0; }
 
 }  // namespace
 
@@ -46,8 +46,8 @@ std::string drawGoalStrips(Table& list, std::string_view teamCode, StripCells ce
       const int marker = size == 1 ? (us ? 1 : them ? 2 : 0) : us && them ? 3 : us ? 1 : them ? 2 : 0;
       for (int m = first; m < first + size; ++m) markers[size_t(m - 1)][i] = marker;
       if (shares)
-        counters[size_t(c)] += goals::goalsInWindow(own, first, first + size - 1) +
-                               goals::goalsInWindow(other, first, first + size - 1);
+        counters[size_t(c)] += football::goalsInWindow(own, first, first + size - 1) +
+                               football::goalsInWindow(other, first, first + size - 1);
     }
   }
   for (int m = 0; m < kMinuteFields; ++m) list.setNums(g.minutes[size_t(m)], recs, markers[size_t(m)]);

@@ -65,6 +65,15 @@
 // please contact me." (title "Error.") and leaves `vpgamestoday` set.
 // The build writes `meciurilive` and the live variables only, never the
 // match table, My games or a file.
+//
+// Beside these: the memory work tables sit in slots 194-197; the saved panel
+// is `livesettingsdefault`; the quick filters and what the exports write
+// (export.h: columns, source, save names). In ui/: the refresh runner (the
+// download on a worker thread, the games on the window's thread, through
+// `LiveRefreshView`); the window `LiveWindow` (its activation, its grid of
+// 24 columns, the panel `cntmeciurilive`, the refresh timer and the busy
+// guard); the team's form dialog `frmlivestatsform` (formdialog.h); and the
+// Export, Save and timed save (livesaving.h).
 
 #include <string>
 #include <unordered_map>

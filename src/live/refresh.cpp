@@ -131,11 +131,11 @@ LiveScores listScores(const Table& games, int mode, int minute, int score1, int 
     s.state = state;
     if (mode < 0) {
       const std::string_view h = games.raw(f.mgolh, r), a = games.raw(f.mgola, r);
-      s.s1 = goals::goalsInWindow(h, 1, minute);
-      s.s2 = goals::goalsInWindow(a, 1, minute);
+      s.s1 = football::goalsInWindow(h, 1, minute);
+      s.s2 = football::goalsInWindow(a, 1, minute);
       const int half = minute <= 45 ? minute : 45;
-      s.p1 = goals::goalsInWindow(h, 1, half);
-      s.p2 = goals::goalsInWindow(a, 1, half);
+      s.p1 = football::goalsInWindow(h, 1, half);
+      s.p2 = football::goalsInWindow(a, 1, half);
     } else {
       s.s1 = score1;
       s.s2 = score2;

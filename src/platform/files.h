@@ -4,6 +4,16 @@
 // and check that nothing was half-replaced. `AtomicFile` and `AtomicGroup`
 // are the only way to replace a whole file: write a temporary file beside
 // it, check it, then rename it into place.
+//
+// The rest of the folder: FTP over libcurl; 7z over libarchive, the usual
+// shape of archive decoded on several threads over liblzma (sevenzip.h);
+// spreadsheets, read in a child process of their own; CSV, dates, colours,
+// safe paths and text; `parallelFor` and `parallelStableSort`; the
+// allocator's free memory given back after a large run (memory.h); the
+// service interfaces (services.h: a run of `Progress` begins only through
+// the scoped `ProgressRun`); and `hookstates`, the fill state of a host's
+// callbacks, listed beside each host so that a test of the real main window
+// finds any left empty.
 
 #include <cstddef>
 #include <cstdint>

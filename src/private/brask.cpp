@@ -27,7 +27,7 @@ struct GoalCounts {
     ++games;
     over2 += h + a > 2;
     over3 += h + a > 3;
-    both += h > 0 && a > 0;
+    both += football::bothScored(h, a);
   }
   GoalCounts& operator+=(const GoalCounts& o) {
     games += o.games;

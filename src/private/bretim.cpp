@@ -10,6 +10,7 @@
 #include "data/matches.h"
 #include "data/storednumber.h"
 #include "football/history.h"
+#include "football/leaguetable.h"
 #include "football/markets.h"
 #include "football/matchstate.h"
 #include "football/score.h"
@@ -46,7 +47,7 @@ constexpr std::array<GroupSpec, 4> kGroups = {{
 struct SideTable {
   int mj = 0, mc = 0, me = 0, mp = 0, gm = 0, gp = 0, shots = 0, shotst = 0, shotsr = 0, shotsrt = 0;
   int gol() const { return gm - gp; }
-  int pct() const { return 3 * mc + me; }
+  int pct() const { return football::pointsOf(mc, me); }
   void add(int own, int other, int s, int st, int sr, int srt) {
     ++mj;
     mc += own > other;

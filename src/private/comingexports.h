@@ -41,6 +41,7 @@
 
 #include "data/context.h"
 #include "data/store.h"
+#include "football/leaguetable.h"
 #include "private/brask.h"
 #include "private/customertable.h"
 #include "private/exportskeleton.h"
@@ -119,7 +120,7 @@ struct ScoreColumns {
 struct TeamRecord {
   int games = 0, won = 0, drawn = 0, lost = 0, scored = 0, conceded = 0;
   int clean = 0, failed = 0, over = 0;  // conceded none, scored none, more than two goals
-  int points() const { return 3 * won + drawn; }
+  int points() const { return football::pointsOf(won, drawn); }
 };
 TeamRecord recordOf(const ScoreColumns& s, std::span<const int> rows, std::string_view team);
 

@@ -3,6 +3,7 @@
 
 #include "data/coretables.h"
 #include "data/matches.h"
+#include "football/markets.h"
 #include "platform/text.h"
 #include "private/comingexports.h"
 
@@ -26,7 +27,7 @@ struct Window {
     scored1h += own1;
     received1h += other1;
     notDrawn += h != a;
-    both += h > 0 && a > 0;
+    both += football::bothScored(h, a);
     over += h + a > 2;
     teamScored += own > 0;
     teamConceded += other > 0;

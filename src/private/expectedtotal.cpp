@@ -8,6 +8,7 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/storednumber.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "football/score.h"
 #include "football/teamrecord.h"
@@ -126,7 +127,7 @@ RowInputs rowInputsByScan(const Table& matches, const LeagueScope& scope, int ga
         out.concededAway += gh;
       }
       if (isHome == atHome) ++out.venueGames;
-      if (gh + ga >= 3) ++out.over;
+      if (football::isOver(gh + ga, 2.5)) ++out.over;
       else ++out.under;
     });
     return out;

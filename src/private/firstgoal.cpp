@@ -8,6 +8,7 @@
 #include "data/numfmt.h"
 #include "data/storednumber.h"
 #include "football/goalminutes.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "football/score.h"
 #include "football/teamgames.h"
@@ -96,7 +97,7 @@ int placeValue(std::string_view s) {
 
 // The first minute from `from` of a side's goal, kNoGoal for none.
 int firstMinute(std::string_view goals, int from = 1) {
-  const int m = goals::firstGoalMinute(goals, from);
+  const int m = football::firstGoalMinute(goals, from);
   return m == 0 ? kNoGoal : m;
 }
 
@@ -114,10 +115,10 @@ void countGame(FirstGoalFigures& f, int h, int a, int hh, int ha) {
     add(FirstGoalFigure(int(F::Under05) + k), total < k + 1);
     add(FirstGoalFigure(int(F::Over05) + k), total > k);
   }
-  add(F::Under15Ht, half < 2);
-  add(F::Under25Ht, half < 3);
-  add(F::Over15Ht, half > 1);
-  add(F::Over25Ht, half > 2);
+  add(F::Under15Ht, football::isUnder(half, 1.5));
+  add(F::Under25Ht, football::isUnder(half, 2.5));
+  add(F::Over15Ht, football::isOver(half, 1.5));
+  add(F::Over25Ht, football::isOver(half, 2.5));
   bool listed = false;
   for (int k = 0; k < 16; ++k)
     if (h == kScores[k][0] && a == kScores[k][1]) {
@@ -125,7 +126,7 @@ void countGame(FirstGoalFigures& f, int h, int a, int hh, int ha) {
       listed = true;
     }
   add(F::CsOther, !listed);
-  add(F::BothScore, h > 0 && a > 0);
+  add(F::BothScore, football::bothScored(h, a));
 }
 
 }  // namespace
@@ -187,7 +188,7 @@ FirstGoalRun firstGoalWindow(football::MatchIndex& index, const Table& matches, 
     if (!football::isPlayed(matches.raw(state, r))) return true;
     const std::string_view country = c.substr(0, std::min<size_t>(2, c.size()));
     if (country == "90" || country == "95") return true;
-    return !goals::goalStringCheck(matches.raw(mgolh, r), matches.raw(mgola, r), s1[r - 1], s2[r - 1]);
+    return !football::goalStringCheck(matches.raw(mgolh, r), matches.raw(mgola, r), s1[r - 1], s2[r - 1]);
   });
   run.candidates = int(games.size());
 
@@ -209,12 +210,12 @@ FirstGoalRun firstGoalWindow(football::MatchIndex& index, const Table& matches, 
     int from = first;
     if (options.scoreAt) {
       from = options.scoreMinute;
-      if (goals::goalsInWindow(gh, 1, from) != options.score1 || goals::goalsInWindow(ga, 1, from) != options.score2)
+      if (football::goalsInWindow(gh, 1, from) != options.score1 || football::goalsInWindow(ga, 1, from) != options.score2)
         continue;
     }
     kept.push_back(r);
-    const int hn = from >= goals::kMinutes ? kNoGoal : firstMinute(gh, from + 1),
-              an = from >= goals::kMinutes ? kNoGoal : firstMinute(ga, from + 1);
+    const int hn = from >= football::kMinutes ? kNoGoal : firstMinute(gh, from + 1),
+              an = from >= football::kMinutes ? kNoGoal : firstMinute(ga, from + 1);
     if (hn != kNoGoal || an != kNoGoal) ++f.counts[size_t(hn < an ? FirstGoalFigure::NextHome : FirstGoalFigure::NextAway)];
     countGame(f, wholeIn(s1[r - 1], kStoredGoals), wholeIn(s2[r - 1], kStoredGoals), wholeIn(p1[r - 1], kStoredGoals),
               wholeIn(p2[r - 1], kStoredGoals));

@@ -49,14 +49,14 @@ class HistorySource {
     int8_t& c = checked_[size_t(r - 1)];
     if (c < 0)
       c = football::hasMinuteData(text::trim(t_.raw(mgol_, r))) &&
-          goals::goalStringCheck(t_.raw(mgolh_, r), t_.raw(mgola_, r), s1_[r - 1], s2_[r - 1]);
+          football::goalStringCheck(t_.raw(mgolh_, r), t_.raw(mgola_, r), s1_[r - 1], s2_[r - 1]);
     return c != 0;
   }
   // Both sides' goals in minutes a..b (none when b < a).
   int goals(int window, int r, int a, int b) {
     int16_t& g = goals_[size_t(window)][size_t(r - 1)];
     if (g < 0)
-      g = int16_t(b < a ? 0 : goals::goalsInWindow(t_.raw(mgolh_, r), a, b) + goals::goalsInWindow(t_.raw(mgola_, r), a, b));
+      g = int16_t(b < a ? 0 : football::goalsInWindow(t_.raw(mgolh_, r), a, b) + football::goalsInWindow(t_.raw(mgola_, r), a, b));
     return g;
   }
 
@@ -201,8 +201,8 @@ MinuteShareRun minuteShare(football::MatchIndex& index, const Table& matches, co
   if (options.exampleRows)
     for (size_t i = 0; i < games.size(); ++i) {
       const int rec = games[i], r = first + int(i);
-      rows.setText(goalsh, r, goals::zeroPaddedGoalMinuteList(matches.raw(mgolh, rec)));
-      rows.setText(goalsa, r, goals::zeroPaddedGoalMinuteList(matches.raw(mgola, rec)));
+      rows.setText(goalsh, r, football::zeroPaddedGoalMinuteList(matches.raw(mgolh, rec)));
+      rows.setText(goalsa, r, football::zeroPaddedGoalMinuteList(matches.raw(mgola, rec)));
     }
   t.pack();
   return run;

@@ -7,6 +7,8 @@
 #include "data/matches.h"
 #include "data/storednumber.h"
 #include "football/goalminutes.h"
+#include "football/leaguetable.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "football/score.h"
 #include "football/teamgames.h"
@@ -160,7 +162,7 @@ struct Reader {
     if (!venue) return;
     ++t.vp;
     t.vw += own > other, t.vd += own == other, t.vl += own < other;
-    t.vbtts += own > 0 && other > 0;
+    t.vbtts += football::bothScored(own, other);
     t.vgf += own, t.vga += other;
     for (int k = 0; k < 4; ++k) t.vft[size_t(k)] += total > k, t.vht[size_t(k)] += half > k;
     t.vht00 += p1[i] == 0 && p2[i] == 0;
@@ -193,7 +195,10 @@ class RowWriter {
 
 char scoreChar(int n) { return n >= 0 && n <= 9 ? char('0' + n) : '*'; }
 std::string scoreText(int h, int a) { return std::string{scoreChar(h), '-', scoreChar(a)}; }
-const char* sign(int h, int a) { return h > a ? "1" : h == a ? "X" : "2"; }
+const char* sign(int h, int a) {
+  static constexpr const char* kSigns[] = {"1", "X", "2"};
+  return kSigns[int(football::resultSign({double(h), double(a)}))];
+}
 
 void writeLast(RowWriter& w, char side, const Tally& t) {
   const std::string s(1, side);
@@ -226,7 +231,7 @@ void writeSeason(RowWriter& w, char side, double rank, const Tally& t) {
   w.num(s + "rank", rank);
   w.num(s + "mpt", t.p), w.num(s + "wont", t.w), w.num(s + "drawt", t.d), w.num(s + "lostt", t.l);
   w.num(s + "mp" + v, t.vp), w.num(s + "won" + v, t.vw), w.num(s + "draw" + v, t.vd), w.num(s + "lost" + v, t.vl);
-  w.num(s + "ptst", 3 * t.w + t.d), w.num(s + "pts" + v, 3 * t.vw + t.vd);
+  w.num(s + "ptst", football::pointsOf(t.w, t.d)), w.num(s + "pts" + v, football::pointsOf(t.vw, t.vd));
   w.num(s + "goft", t.gf), w.num(s + "goat", t.ga), w.num(s + "godt", t.gf - t.ga);
   w.num(s + "gof" + v, t.vgf), w.num(s + "goa" + v, t.vga), w.num(s + "god" + v, t.vgf - t.vga);
   w.num(s + "avggost", ratio(t.gf, t.p)), w.num(s + "avggos" + v, ratio(t.vgf, t.vp));
@@ -411,7 +416,7 @@ void parameterSet(football::MatchIndex& index, const Table& matches, const Table
     const char* oddNames[] = {"homeodd", "drawodd", "awayodd", "overodd", "underodd"};
     for (size_t o = 0; o < 5; ++o) w.num(oddNames[o], matches.num(odds[o], g));
     std::string gt, gtha;
-    for (const goals::GoalEvent& e : goals::goalOrder(matches.raw(mgolh, g), matches.raw(mgola, g))) {
+    for (const football::GoalEvent& e : football::goalOrder(matches.raw(mgolh, g), matches.raw(mgola, g))) {
       if (!gt.empty()) gt += ',', gtha += ',';
       gt += std::to_string(e.minute);
       gtha += std::to_string(e.minute) + (e.side == football::Side::Home ? "(H)" : "(A)");

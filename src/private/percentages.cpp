@@ -9,6 +9,7 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/storednumber.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "football/score.h"
 #include "football/teamgames.h"
@@ -124,8 +125,8 @@ PercentagesRun percentages(football::MatchIndex& index, const Table& matches, co
         const int own = atHome ? h : a, other = atHome ? a : h;
         const int total = h + a, first = hh + ha, second = total - first;
         ++c.games;
-        const bool counts[12] = {hh == 0 && ha == 0, h == 0 && a == 0, total > 1,  total > 2,
-                                 total > 3,          own > 0,          other > 0,  h > 0 && a > 0,
+        const bool counts[12] = {hh == 0 && ha == 0, h == 0 && a == 0, football::isOver(total, 1.5), football::isOver(total, 2.5),
+                                 football::isOver(total, 3.5),          own > 0,          other > 0,  football::bothScored(h, a),
                                  first > 1,          first > 2,        second > 1, second > 2};
         for (size_t i = 0; i < 12; ++i) c.figures[i] += counts[i];
         c.firstHalf += first > 0;

@@ -9,6 +9,7 @@
 #include "data/matches.h"
 #include "data/numfmt.h"
 #include "data/storednumber.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 #include "private/exportskeleton.h"
@@ -35,9 +36,9 @@ struct Counts {
   int v[10] = {};
   void add(const TeamGame& g) {
     const int total = g.own + g.other;
-    const bool both = g.own > 0 && g.other > 0;
-    const int c[10] = {1,          g.own > g.other, g.own == g.other, g.own < g.other, total > 2,
-                       total < 3,  both,            !both,            g.own > 0,       g.other > 0};
+    const bool both = football::bothScored(g.own, g.other);
+    const int c[10] = {1,          g.own > g.other, g.own == g.other, g.own < g.other, football::isOver(total, 2.5),
+                       football::isUnder(total, 2.5),  both,            !both,            g.own > 0,       g.other > 0};
     for (int i = 0; i < 10; ++i) v[i] += c[i];
   }
 };

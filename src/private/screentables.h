@@ -91,6 +91,30 @@
 // holds, and a screen closes only what it opened; a table that another
 // window holds in its slot already (the examples' launcher and `quilp`) is
 // shared and left open.
+//
+// More families: the match-filter engines `oddsaverage` (`frmvinsal`,
+// `frmexample01`), `percentages` (`frmkemro`, `frmexample06`), `minuteshare`
+// (`frmjuvet`, `frmexample04`) and `firstgoal` (`frmquilp`, its statistics
+// panel's figures), with `gamerow` (their rows' computed fields); the
+// venue-record filter `venuerecords` with its similar-match statistics
+// `similarstats` (`frmpelmar`); the parameter-set export `parametersets`
+// (`frmfalzo`; the date-range exports' shared terms in paramsets.h);
+// `sot...` for `frmulbrot` (`sotvalue` the calculation from shots on target,
+// `sotmarkers` the re-marking and market yields, `sotslots` its ten saved
+// slots); the numbered example buttons (`examplebuttons`, also the home
+// page's) and `refreshlive` (the attempts' outcome over the shared
+// live-goals download).
+//
+// In ui/: the window bases (`screenwindow`, `exportscreen`,
+// `calculatescreen`, `filterscreen`, the host hooks `privatehost`); the
+// pages and the filter windows (`oddsaveragewindow`, `percentageswindow`,
+// `minutesharewindow`, `firstgoalwindow`, `sotscreen`, `expectedtotalwindow`
+// with the streak page, `venuerecordswindow`), `seasonexportwindow`,
+// `parametersetwindow`; the examples' launcher `frmsoftondemand`
+// (`launcherwindow`, holding `quilp`) and `frmexportadv` (`exportadvwindow`,
+// its attempts on a timer in `refreshliverun`); `streakexportwindow`
+// (`frmrelvat`, `frmexample03`) and `roundswindow` (`frmsorb`,
+// `frmexample02`).
 
 #include <cstdint>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include "data/storednumber.h"
 #include "football/goalgrid.h"
 #include "football/goalminutes.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 
@@ -47,9 +48,9 @@ void SampleColumns::sync(const Table& m) {
     Game& g = games_[size_t(r - 1)];
     g.season = int16_t(std::clamp(codes::value(text::trim(m.raw(sezonul, r))), -1, 9999));
     const std::string_view h = m.raw(mgolh, r), a = m.raw(mgola, r);
-    const int hg = goals::goalsTotal(h), ag = goals::goalsTotal(a);
+    const int hg = football::goalsTotal(h), ag = football::goalsTotal(a);
     g.home = clip(hg), g.away = clip(ag);
-    g.homeHalf = clip(goals::goalsInWindow(h, 1, kHalf)), g.awayHalf = clip(goals::goalsInWindow(a, 1, kHalf));
+    g.homeHalf = clip(football::goalsInWindow(h, 1, kHalf)), g.awayHalf = clip(football::goalsInWindow(a, 1, kHalf));
     g.checked = hg == s1[r - 1] && ag == s2[r - 1];
   }
   stamp_ = football::stampOf(m);
@@ -141,7 +142,7 @@ void SimilarStats::rates(std::string_view team, Date day, double& gg, double& ng
         !sampleCountry(matches_.raw(codmeci_, r)))
       continue;
     ++n;
-    both += scor1_[r - 1] > 0 && scor2_[r - 1] > 0;
+    both += football::bothScored(scor1_[r - 1], scor2_[r - 1]);
   }
   gg = percentOfGames(both, n);
   ng = percentOfGames(n - both, n);

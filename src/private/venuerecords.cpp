@@ -5,6 +5,7 @@
 
 #include "data/coretables.h"
 #include "data/storednumber.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 #include "private/screencommon.h"
@@ -109,8 +110,8 @@ VenueRecord venueRecord(football::TeamIndex& teams, const Table& m, const League
     const int own = wholeIn(home ? s1[r - 1] : s2[r - 1], kStoredGoals),
               other = wholeIn(home ? s2[r - 1] : s1[r - 1], kStoredGoals);
     const int total = own + other, half = wholeIn(p1[r - 1], kStoredGoals) + wholeIn(p2[r - 1], kStoredGoals);
-    const bool hits[8] = {own > other, own < other, total > 2,     total > 3,
-                          own > 0 && other > 0, own == 1 && other == 1, half > 0, half > 1};
+    const bool hits[8] = {own > other, own < other, football::isOver(total, 2.5), football::isOver(total, 3.5),
+                          football::bothScored(own, other), own == 1 && other == 1, half > 0, half > 1};
     for (size_t i = 0; i < 8; ++i) out.counts[i] += hits[i];
   }
   return out;

@@ -6,6 +6,7 @@
 #include "data/coretables.h"
 #include "data/numfmt.h"
 #include "data/slots.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 #include "ratingmaker/nextgames.h"
@@ -129,8 +130,8 @@ BackTestFigures backTestFigures(const Table& list) {
   list.forEach([&](int r) {
     ++out.games;
     const double a = list.num(s1, r), b = list.num(s2, r);
-    const std::array<bool, kOutcomes> met{a > b, a == b, a < b, a + b > 2, a + b < 3, a > 0 && b > 0,
-                                          a == 0 || b == 0};
+    const std::array<bool, kOutcomes> met{a > b, a == b, a < b, a + b > 2, a + b < 3, football::bothScored(a, b),
+                                          !football::bothScored(a, b)};
     for (int k = 0; k < kOutcomes; ++k) {
       if (!met[size_t(k)]) continue;
       ++out.outcomes[size_t(k)].count;

@@ -39,6 +39,14 @@
 // the settings store (to repair them, and the dialog's save) and the program-wide last choices and open
 // flag; it reads the match table and the odds history, and never writes
 // them.
+//
+// Also in the folder: the market rows of the work tables, the 77 markets in
+// whole millionths, the strength steps and their levels, the vector set of
+// the strength-effect dialog. In ui/: the window with its sample panel,
+// spinners, adjustment panel, preset list and market grid; the dialogs
+// `frmsetrating1` and `frmsetrating2`; page 2 (systemspage.h: the value
+// rows, storage, next-games controls and back-test panel; its runs in
+// nextgamesactions.h and backtestrun.h).
 
 #include "football/matchindex.h"
 #include "ratingmaker/chooser.h"

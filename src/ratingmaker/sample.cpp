@@ -41,7 +41,7 @@ int goalsOf(GoalsType type, double halfTime, double fullTime, std::string_view m
   switch (type) {
     case GoalsType::HalfTime: g = halfTime; break;
     case GoalsType::FullTime: g = fullTime; break;
-    case GoalsType::Minutes: g = goals::goalsInWindow(minutes, a, b); break;
+    case GoalsType::Minutes: g = football::goalsInWindow(minutes, a, b); break;
   }
   return g >= 0 && g < 10 ? int(g) : -1;
 }
@@ -61,7 +61,7 @@ SampleResult computeSample(const Table& m, football::MatchIndex& index, const Sa
   const SampleSettings& s = o.settings;
   const int reference = seasonValue(o.season);
   const int a = std::max(1, std::min(s.firstMinute, s.lastMinute));
-  const int b = std::min(goals::kMinutes, std::max(s.firstMinute, s.lastMinute));
+  const int b = std::min(football::kMinutes, std::max(s.firstMinute, s.lastMinute));
   const std::string_view league = text::trim(o.league);
 
   SampleResult out;
@@ -80,7 +80,7 @@ SampleResult computeSample(const Table& m, football::MatchIndex& index, const Sa
     if (!inRange(s, reference, seasonValue(m.raw(f.sezonul, r)))) continue;
     const double scor1 = m.num(f.scor1, r), scor2 = m.num(f.scor2, r);
     const std::string_view mgolh = m.raw(f.mgolh, r), mgola = m.raw(f.mgola, r);
-    if (!goals::goalStringCheck(mgolh, mgola, scor1, scor2)) continue;
+    if (!football::goalStringCheck(mgolh, mgola, scor1, scor2)) continue;
     ++out.played;
     if (s.homeElo && std::abs(m.num(f.elohomeo, r) - o.eloHome) > s.eloWidth) continue;
     if (s.awayElo && std::abs(m.num(f.eloawayo, r) - o.eloAway) > s.eloWidth) continue;

@@ -7,6 +7,7 @@
 
 #include "data/codes.h"
 #include "data/coretables.h"
+#include "football/markets.h"
 #include "football/matchindex.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
@@ -64,8 +65,8 @@ struct Reader {
       case 11: return own <= other;
       case 12: return s1 != s2;
       case 13: return own >= other;
-      case 15: return s1 > 0 && s2 > 0;
-      case 16: return s1 == 0 || s2 == 0;
+      case 15: return football::bothScored(s1, s2);
+      case 16: return !football::bothScored(s1, s2);
       case value::Shots: return m.num(atHome ? f.suth : f.suta, r);
       case value::ShotsOnTarget: return m.num(atHome ? f.sutht : f.sutat, r);
       case value::Possession: return m.num(atHome ? f.ballph : f.ballpa, r);

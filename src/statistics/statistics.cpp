@@ -170,12 +170,12 @@ Selection selectGames(Context& ctx, const StatisticsControls& c, StatisticsIndex
     for (int r : leagueRange(ix.matches, m, rel, code, c, today)) {
       if (!football::isPlayed(m.raw(f.stare, r)) || !filter.keeps(r)) continue;
       const std::string_view gh = m.raw(f.mgolh, r), ga = m.raw(f.mgola, r);
-      const bool checked = goals::goalStringCheck(gh, ga, s1[r - 1], s2[r - 1]);
+      const bool checked = football::goalStringCheck(gh, ga, s1[r - 1], s2[r - 1]);
       // Counting by minute needs strings that add up.
       if (!whole && !checked) continue;
       if (c.minuteFrom > 1 &&
-          !football::scoreStateKeeps(c.state, goals::goalsInWindow(gh, 1, c.minuteFrom - 1),
-                                     goals::goalsInWindow(ga, 1, c.minuteFrom - 1)))
+          !football::scoreStateKeeps(c.state, football::goalsInWindow(gh, 1, c.minuteFrom - 1),
+                                     football::goalsInWindow(ga, 1, c.minuteFrom - 1)))
         continue;
       SelectedGame g;
       g.rec = r;
@@ -184,8 +184,8 @@ Selection selectGames(Context& ctx, const StatisticsControls& c, StatisticsIndex
         g.h = int16_t(s1[r - 1]);
         g.a = int16_t(s2[r - 1]);
       } else {
-        g.h = int16_t(goals::goalsInWindow(gh, countFrom, countTo));
-        g.a = int16_t(goals::goalsInWindow(ga, countFrom, countTo));
+        g.h = int16_t(football::goalsInWindow(gh, countFrom, countTo));
+        g.a = int16_t(football::goalsInWindow(ga, countFrom, countTo));
       }
       sel.games.push_back(g);
     }

@@ -75,13 +75,13 @@ std::array<NumberColumn, 12> statColumns(const Table& m, const StatisticsControl
 struct FirstGoals {
   std::vector<int> own, other, either;
   void add(std::string_view ownGoals, std::string_view otherGoals, int from) {
-    if (int m = goals::firstGoalMinute(ownGoals, from)) own.push_back(m);
-    if (int m = goals::firstGoalMinute(otherGoals, from)) other.push_back(m);
-    if (int m = goals::firstGoalMinute(ownGoals, otherGoals, from)) either.push_back(m);
+    if (int m = football::firstGoalMinute(ownGoals, from)) own.push_back(m);
+    if (int m = football::firstGoalMinute(otherGoals, from)) other.push_back(m);
+    if (int m = football::firstGoalMinute(ownGoals, otherGoals, from)) either.push_back(m);
   }
   void write(Table& t, const ResultFields& rf, int rec) const {
-    const auto o = goals::roundedMeanDeviation(own), x = goals::roundedMeanDeviation(other),
-               e = goals::roundedMeanDeviation(either);
+    const auto o = football::roundedMeanDeviation(own), x = football::roundedMeanDeviation(other),
+               e = football::roundedMeanDeviation(either);
     t.setNum(rf.sco1st, rec, o.mean);
     t.setNum(rf.stdsco, rec, o.deviation);
     t.setNum(rf.con1st, rec, x.mean);

@@ -361,7 +361,7 @@ SelectedEvents selectEvents(Context& ctx, const LeagueRule& league, SeasonRule& 
       if (!season(rtrim(rawAt(seasons, seasonW, r)))) continue;
     }
     if (window) {
-      if (goals::isGoal(rawAt(kinds, eventW, r))) out.gamesWithGoals.add(rtrim(code));
+      if (football::isGoal(rawAt(kinds, eventW, r))) out.gamesWithGoals.add(rtrim(code));
       if (minutes[r - 1] < window->first || minutes[r - 1] > window->last) continue;
     }
     out.rows.push_back(r);
@@ -445,13 +445,13 @@ void countWindow(Table& g, const WorkMatchFields& f, const Table& events, Progre
   byGame.reserve(size_t(g.count()));
   events.forEach([&](int r) {
     poll.pass();
-    const auto goal = goals::goalCode(events.raw(ef.codevent, r));
+    const auto goal = football::goalCode(events.raw(ef.codevent, r));
     if (!goal) return;
     const bool home = goal->side == football::Side::Home;
     const size_t game = size_t(gameOf.add(events.raw(ef.codmeci, r)));
     if (game == byGame.size()) byGame.emplace_back();
     Goals& count = byGame[game];
-    const bool firstHalf = goals::inFirstHalf(events.num(ef.minut, r));
+    const bool firstHalf = football::inFirstHalf(events.num(ef.minut, r));
     (home ? count.home : count.away) += 1;
     if (firstHalf) (home ? count.homeFirstHalf : count.awayFirstHalf) += 1;
   });

@@ -108,7 +108,7 @@ std::array<std::string, 4> captionsOf(const StatisticOptions& o, const GamePatte
 // Penalties or own goals of each game of lmeciuri in the period: [rec]
 // home, away. The events are found by their game's code.
 std::vector<std::array<int, 2>> eventCounts(const Table& g, const MatchFields& f, const Table& events,
-                                            goals::GoalKind kind, Half half, StopPoll& poll) {
+                                            football::GoalKind kind, Half half, StopPoll& poll) {
   std::vector<std::array<int, 2>> out(size_t(g.recordCount()) + 1, {0, 0});
   std::unordered_map<std::string_view, int> byCode;
   byCode.reserve(size_t(g.count()));
@@ -116,8 +116,8 @@ std::vector<std::array<int, 2>> eventCounts(const Table& g, const MatchFields& f
   const EventFields ef(events);
   events.forEach([&](int r) {
     poll.pass();
-    const auto goal = goals::goalCode(events.raw(ef.codevent, r));
-    if (!goal || goal->kind != kind || !goals::inPeriod(events.num(ef.minut, r), half)) return;
+    const auto goal = football::goalCode(events.raw(ef.codevent, r));
+    if (!goal || goal->kind != kind || !football::inPeriod(events.num(ef.minut, r), half)) return;
     const auto it = byCode.find(text::trim(events.raw(ef.codmeci, r)));
     if (it != byCode.end()) ++out[size_t(it->second)][goal->side == Side::Home ? 0 : 1];
   });
@@ -266,7 +266,7 @@ StatisticTable calculateStatisticTable(Context& ctx, const StatisticOptions& o, 
     std::vector<std::array<int, 2>> events;
     if (o.kind == StatisticKind::Penalties || o.kind == StatisticKind::OwnGoals)
       events = eventCounts(g, gf, ctx.tables().at(slot::levenimente),
-                           o.kind == StatisticKind::Penalties ? goals::GoalKind::Penalty : goals::GoalKind::OwnGoal,
+                           o.kind == StatisticKind::Penalties ? football::GoalKind::Penalty : football::GoalKind::OwnGoal,
                            o.half, poll);
     const TeamValues values(g, o, *pattern, events);
     const football::LastGames lastGames(g);

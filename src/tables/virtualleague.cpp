@@ -133,18 +133,18 @@ PlayResult playFinalResults(Context& ctx, const std::vector<Game>& games, footba
 // are and how many of them each side scored in, minute by minute.
 struct MinuteShares {
   int games = 0;
-  std::array<int, goals::kMinutes + 1> home{}, away{};  // [m], 1-90
+  std::array<int, football::kMinutes + 1> home{}, away{};  // [m], 1-90
 };
 
 MinuteShares minuteShares(const Table& m, const MatchFields& f, football::SimilarGames& similar, double h, double a) {
   MinuteShares out;
   similar.forEach(m, h, a, kSimilarBand, [&](int r) {
     const std::string_view gh = m.raw(f.mgolh, r), ga = m.raw(f.mgola, r);
-    if (!goals::goalStringCheck(gh, ga, m.num(f.scor1, r), m.num(f.scor2, r))) return;
+    if (!football::goalStringCheck(gh, ga, m.num(f.scor1, r), m.num(f.scor2, r))) return;
     ++out.games;
-    for (int minute = 1; minute <= goals::kMinutes; ++minute) {
-      out.home[size_t(minute)] += goals::goalInMinute(gh, minute);
-      out.away[size_t(minute)] += goals::goalInMinute(ga, minute);
+    for (int minute = 1; minute <= football::kMinutes; ++minute) {
+      out.home[size_t(minute)] += football::goalInMinute(gh, minute);
+      out.away[size_t(minute)] += football::goalInMinute(ga, minute);
     }
   });
   return out;
@@ -185,10 +185,10 @@ PlayResult playMinuteByMinute(Context& ctx, const std::vector<Game>& all, footba
     });
   };
 
-  ProgressRun run(ctx.progress(), goals::kMinutes);
+  ProgressRun run(ctx.progress(), football::kMinutes);
   if (hooks.minute) hooks.minute(1);
   int minute = 1;
-  for (; minute <= goals::kMinutes; ++minute) {
+  for (; minute <= football::kMinutes; ++minute) {
     run->status("Minute " + std::to_string(minute) + ". Press ESC to cancel!");
     run->step(minute);
     if (!run->keepGoing()) {
@@ -200,22 +200,22 @@ PlayResult playMinuteByMinute(Context& ctx, const std::vector<Game>& all, footba
     for (Playing& p : playing) {
       // The last minute looks again: games written at it in this play
       // may have joined the similar games.
-      if (minute == goals::kMinutes) p.shares = minuteShares(m, f, similar, p.home, p.away);
+      if (minute == football::kMinutes) p.shares = minuteShares(m, f, similar, p.home, p.away);
       const double n = p.shares.games;
       const double ph = n > 0 ? p.shares.home[size_t(minute)] / n : 0;
       const double pa = n > 0 ? p.shares.away[size_t(minute)] / n : 0;
       if (draws.next() < ph) {
         ++p.score.home;
-        if (goals::inFirstHalf(minute)) ++p.score.homeHalf;
+        if (football::inFirstHalf(minute)) ++p.score.homeHalf;
         list.setNum(lf.formah, p.row, 1);
       }
       if (draws.next() < pa) {
         ++p.score.away;
-        if (goals::inFirstHalf(minute)) ++p.score.awayHalf;
+        if (football::inFirstHalf(minute)) ++p.score.awayHalf;
         list.setNum(lf.formaa, p.row, 1);
       }
       writeListRow(list, lf, p.row, p.score, std::string(1, football::kPlayed));
-      if (minute == goals::kMinutes) {
+      if (minute == football::kMinutes) {
         writeResult(m, f, p.game.rec, p.score);
         similar.recordChanged(m, p.game.rec);
         if (hooks.resultWritten) hooks.resultWritten(p.game.rec);

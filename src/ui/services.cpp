@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QMediaDevices>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "platform/tone.h"
@@ -163,7 +164,15 @@ bool QtUrlOpener::allowed(std::string_view url) {
 
 bool QtUrlOpener::open(std::string_view url) {
   if (!allowed(url)) return false;
-  return launch_(QUrl(QString::fromUtf8(url.data(), qsizetype(url.size())), QUrl::StrictMode));
+  const QString address = QString::fromUtf8(url.data(), qsizetype(url.size()));
+  if (launch_(QUrl(address, QUrl::StrictMode))) return true;
+  QMessageBox box(QMessageBox::Information, "Link", "This address could not be opened in a web browser:\n\n" + address,
+                  QMessageBox::Ok, QApplication::activeWindow());
+  box.setObjectName("linkNotOpened");
+  box.setTextFormat(Qt::PlainText);
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  box.exec();
+  return false;
 }
 
 }  // namespace zelkor::ui

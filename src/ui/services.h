@@ -84,6 +84,10 @@ class QtUrlOpener : public UrlOpener {
   // browser by default; tests record it instead).
   explicit QtUrlOpener(std::function<bool(const QUrl&)> launch = {});
 
+  // An address that passed the check but that nothing could open (no web
+  // browser on the machine) is shown in an information box, as selectable
+  // text, so the user can copy it into a browser of their own; the result
+  // is then false.
   bool open(std::string_view url) override;
 
   // Only a well-formed http:// or https:// address with a host: no files,

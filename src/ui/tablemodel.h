@@ -12,6 +12,20 @@
 //   a repaint during the computation never reads a half-written table.
 // - An append, a removal or a changed cell that the page makes on the bound
 //   table is told to the model, which sends the matching signal.
+//
+// The rest of the folder: the grid (gridview.h: the selection is the current
+// row in both parts; a header of one or more lines; writable views and
+// list-of-choices columns; a refill that keeps the binding when only
+// declared fields changed, by the table's field stamps; a table rewritten in
+// place under a bound grid repaints only the columns whose values changed;
+// header changes lay no row out again); buttons as wide as their captions
+// (fitwidth.h) and a button's one-second flash (flashbutton.h); the wheel
+// guard of spinners in scrolling panels; a strip of panels that scrolls
+// sideways only and is as tall as its panels (sidewaysscroll.h); the flag
+// pictures of a grid (flagpictures.h: the 45 countries and every other code
+// the folder has a picture for); `LongRun`, `Page`, the prompter, background
+// transfers, the window registry (a window may be opened owned by another,
+// and outlives it), the chart, spinners and the Qt services.
 
 #include <QAbstractTableModel>
 #include <QColor>

@@ -8,6 +8,7 @@
 #include "data/mainservices.h"
 #include "data/matches.h"
 #include "football/alerts.h"
+#include "football/leaguetable.h"
 #include "football/markets.h"
 #include "football/matchstate.h"
 #include "platform/parallel.h"
@@ -608,7 +609,7 @@ void Engine::fillLine(Opponents& o, std::span<const football::TeamRecord::Game> 
   std::vector<int> points(games.size() + 1, 0);
   for (size_t i = 0; i < games.size(); ++i) {
     const auto& g = games[i];
-    points[i + 1] = points[i] + (g.scored > g.conceded ? 3 : g.scored == g.conceded ? 1 : 0);
+    points[i + 1] = points[i] + football::pointsFor(football::resultFrom(g.scored, g.conceded));
   }
   size_t end = 0;  // the games dated before games[i]'s day
   for (size_t i = 0; i < games.size(); ++i) {

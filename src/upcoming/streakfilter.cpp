@@ -26,8 +26,8 @@ std::optional<int> streakCount(std::span<const SampleRow> rows, std::string_view
       case 2: s = r.halfTime; break;
       case 3: s = football::goalsInPeriod(r.fullTime, r.halfTime, football::Half::Second); break;
       case 4:
-        s = {double(goals::goalsInWindow(r.mgolh, side.filterMinute1, side.filterMinute2)),
-             double(goals::goalsInWindow(r.mgola, side.filterMinute1, side.filterMinute2))};
+        s = {double(football::goalsInWindow(r.mgolh, side.filterMinute1, side.filterMinute2)),
+             double(football::goalsInWindow(r.mgola, side.filterMinute1, side.filterMinute2))};
         break;
     }
     const Side own = home ? Side::Home : Side::Away;

@@ -1,6 +1,7 @@
 #include "upcoming/values.h"
 
 #include "football/goalminutes.h"
+#include "football/leaguetable.h"
 #include "football/markets.h"
 #include "football/stakes.h"
 #include "platform/text.h"
@@ -153,8 +154,8 @@ Score periodGoals(const Table& t, const MatchFields& f, int r, const SideSetting
     case 2: return football::goalsInPeriod(full, half, football::Half::Second);
     case 3: return full;
     case 4:
-      return {double(goals::goalsInWindow(t.raw(f.mgolh, r), side.minute1, side.minute2)),
-              double(goals::goalsInWindow(t.raw(f.mgola, r), side.minute1, side.minute2))};
+      return {double(football::goalsInWindow(t.raw(f.mgolh, r), side.minute1, side.minute2)),
+              double(football::goalsInWindow(t.raw(f.mgola, r), side.minute1, side.minute2))};
     default: return {};
   }
 }
@@ -313,9 +314,8 @@ SideValue sideValue(int option, std::span<const SampleRow> rows, const SideSetti
     case 5: out.value = goalsOf(rows, side, true); break;
     case 6:
       out.value = n > 0 ? 100 * average([](const SampleRow& r) {
-                            const football::SideResult res = football::sideResult(r.period, r.team);
-                            return res == football::SideResult::Won ? 3 : res == football::SideResult::Drawn ? 1 : 0;
-                          }) / 3
+                            return football::pointsFor(football::sideResult(r.period, r.team));
+                          }) / football::kWinPoints
                         : 0;
       break;
     case 7:

@@ -208,15 +208,15 @@ bool Run::firstHalvesFilter(std::vector<int>& rows) {
 }
 
 bool Run::lateHomeWinFilter(std::vector<int>& rows) {
-  const int minute = std::clamp(o_.minute, 1, goals::kMinutes);
+  const int minute = std::clamp(o_.minute, 1, football::kMinutes);
   const NumberColumn s1 = m_.numberColumn(f_.scor1);
   const NumberColumn s2 = m_.numberColumn(f_.scor2);
   rows = cut([&](int r) {
-    return s1[r - 1] > s2[r - 1] && goals::goallessThrough(m_.raw(f_.mgolh, r), minute) &&
-           goals::goallessThrough(m_.raw(f_.mgola, r), minute);
+    return s1[r - 1] > s2[r - 1] && football::goallessThrough(m_.raw(f_.mgolh, r), minute) &&
+           football::goallessThrough(m_.raw(f_.mgola, r), minute);
   });
   std::erase_if(rows, [&](int r) {
-    return !goals::goalStringCheck(m_.raw(f_.mgolh, r), m_.raw(f_.mgola, r), s1[r - 1], s2[r - 1]);
+    return !football::goalStringCheck(m_.raw(f_.mgolh, r), m_.raw(f_.mgola, r), s1[r - 1], s2[r - 1]);
   });
 
   // The home team's earlier home matches of the season, in every league.

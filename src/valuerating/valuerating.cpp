@@ -357,7 +357,7 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
 
   // Complete games, once per version of the match table.
   if (checked_ != &meciuri || checkedVersion_ != meciuri.version()) {
-    complete_ = goals::goalCheckColumn(meciuri);
+    complete_ = football::goalCheckColumn(meciuri);
     const Field stare = meciuri.field("stare");
     meciuri.forEach([&](int r) {
       if (!football::isPlayed(meciuri.raw(stare, r))) complete_[size_t(r - 1)] = 0;

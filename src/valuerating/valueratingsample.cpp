@@ -1,6 +1,7 @@
 // The league sample's sweeps: building a sample (valueratingsample.h) and
 // counting a game's team figures and similar samples from it.
 
+#include "football/markets.h"
 #include "valuerating/valueratingsample.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ void ValueRatingEngine::Samples::build(std::vector<SampleGame> g, int walk, int 
       sum.goals += scored + conceded;
       sum.scored += scored;
       sum.conceded += conceded;
-      if (scored > 0 && conceded > 0) ++sum.gg;
+      if (football::bothScored(scored, conceded)) ++sum.gg;
       else ++sum.ng;
       *out++ = sum;
     }

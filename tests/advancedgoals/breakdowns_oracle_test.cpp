@@ -115,7 +115,7 @@ std::vector<Expected> expected(Folder& f, const BreakdownOptions& o) {
   const Table& teams = store.at(zelkor::slot::echipe);
   std::vector<int> base;
   for (int r : f.engine.baseSet().records) {
-    if (!goals::goalStringCheck(b.str(b.field("mgolh"), r), b.str(b.field("mgola"), r), b.num(b.field("scor1"), r),
+    if (!football::goalStringCheck(b.str(b.field("mgolh"), r), b.str(b.field("mgola"), r), b.num(b.field("scor1"), r),
                                 b.num(b.field("scor2"), r)))
       continue;
     if (o.favourite != FavouriteChoice::Either &&
@@ -123,7 +123,7 @@ std::vector<Expected> expected(Folder& f, const BreakdownOptions& o) {
       continue;
     base.push_back(r);
   }
-  auto select = [](const Table& t, const std::vector<int>& rows, const std::function<bool(int)>& p) {
+  auto select = [](const std::vector<int>& rows, const std::function<bool(int)>& p) {
     std::vector<int> out;
     for (int r : rows)
       if (p(r)) out.push_back(r);
@@ -138,9 +138,9 @@ std::vector<Expected> expected(Folder& f, const BreakdownOptions& o) {
   if (o.kind == BreakdownKind::Seasons) {
     for (int s = 5; s <= 30; ++s) {
       auto of = [&](const Table& t) { return [&t, s](int r) { return std::stoi("0" + trimmed(t.raw(t.field("sezonul"), r))) == s; }; };
-      const auto kept = select(g, all, of(g));
+      const auto kept = select(all, of(g));
       if (kept.empty()) continue;
-      Expected e = literal(g, kept, int(select(b, base, of(b)).size()), o.type, false, "");
+      Expected e = literal(g, kept, int(select(base, of(b)).size()), o.type, false, "");
       e.name = seasonName(s);
       e.flag = "90";
       out.push_back(e);
@@ -151,10 +151,10 @@ std::vector<Expected> expected(Folder& f, const BreakdownOptions& o) {
   for (int l : leagues.rows()) {
     const std::string cod = trimmed(leagues.raw(leagues.field("cod"), l));
     auto inLeague = [&](const Table& t) { return [&t, cod](int r) { return t.str(t.field("codmeci"), r).substr(0, 4) == cod; }; };
-    const auto kept = select(g, all, inLeague(g));
+    const auto kept = select(all, inLeague(g));
     if (kept.empty()) continue;
     if (o.kind == BreakdownKind::Leagues) {
-      Expected e = literal(g, kept, int(select(b, base, inLeague(b)).size()), o.type, false, "");
+      Expected e = literal(g, kept, int(select(base, inLeague(b)).size()), o.type, false, "");
       e.name = trimmed(leagues.str(leagues.field("tara"), l)) + "-" + trimmed(leagues.str(leagues.field("denumire"), l));
       e.flag = cod.substr(0, 2);
       e.league = cod;
@@ -164,10 +164,10 @@ std::vector<Expected> expected(Folder& f, const BreakdownOptions& o) {
     for (int tr : teams.rows()) {
       const std::string team = trimmed(teams.raw(teams.field("codechipa"), tr));
       if (team.substr(0, 2) != cod.substr(0, 2) || rowed.count(team)) continue;
-      const auto teamKept = select(g, all, [&](int r) { return plays(g, r, team); });
+      const auto teamKept = select(all, [&](int r) { return plays(g, r, team); });
       if (teamKept.empty()) continue;
       rowed.insert(team);
-      Expected e = literal(g, teamKept, int(select(b, base, [&](int r) { return plays(b, r, team); }).size()), o.type,
+      Expected e = literal(g, teamKept, int(select(base, [&](int r) { return plays(b, r, team); }).size()), o.type,
                            true, team);
       e.name = trimmed(teams.str(teams.field("nume"), tr));
       e.flag = team.substr(0, 2);

@@ -368,7 +368,7 @@ TEST_F(Actions, AddToMyTeamsTakesAtMost250TeamsInTableOrder) {
     Table t(std::string(tbl::goalsleaguepage3), goalsleaguepage3Schema());
     for (int k = 0; k < c.teams; ++k) {
       const int r = t.append();
-      char code[8];
+      char code[12];  // any int
       std::snprintf(code, sizeof code, "%05d", 99999 - k);  // the table's order, not the codes'
       t.setStr(t.field("codechipa"), r, code);
     }

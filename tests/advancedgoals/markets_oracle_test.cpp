@@ -145,8 +145,8 @@ TEST(AgsMarketClickOracle, AgainstEveryGame) {
     g.forEach([&](int r) {
       const int src = int(g.num(g.field("recsource"), r));
       const std::string h = base.str(base.field("mgolh"), src), a = base.str(base.field("mgola"), src);
-      EXPECT_EQ(g.num(g.field("scor1f"), r), goals::goalsInWindow(h, 20, 50));
-      EXPECT_EQ(g.num(g.field("scorp2f"), r), goals::goalsInWindow(a, 20, 45));
+      EXPECT_EQ(g.num(g.field("scor1f"), r), football::goalsInWindow(h, 20, 50));
+      EXPECT_EQ(g.num(g.field("scorp2f"), r), football::goalsInWindow(a, 20, 45));
     });
     const int rec = s.current;
     std::vector<int> chosen;

@@ -144,7 +144,7 @@ std::string gamesExport(SmallFolderContext& f, const Path& file) {
   job.write = [&](exporting::Sheet& sheet) {
     sheet.header(fields);
     std::vector<exporting::SheetColumn> columns;
-    for (const std::string& name : fields) columns.push_back({exporting::StoredField(games, games.field(name)), {}});
+    for (const std::string& name : fields) columns.push_back({exporting::StoredField(games, games.field(name)), {}, {}});
     sheet.records(columns, recs);
   };
   exporting::writeJob(f.ctx().files(), job, file);
@@ -207,7 +207,7 @@ TEST(ForEachGoalMinute, FindsWhatAWalkOfEveryMinuteFinds) {
   // The goal order of two of them, home and away, as "1" and "2".
   for (size_t k = 0; k + 1 < strings.size(); ++k) {
     std::string want;
-    for (const goals::GoalEvent& e : goals::goalOrder(strings[k], strings[k + 1]))
+    for (const football::GoalEvent& e : football::goalOrder(strings[k], strings[k + 1]))
       want += e.side == football::Side::Home ? '1' : '2';
     ASSERT_EQ(goalSequence(strings[k], strings[k + 1]), want) << "'" << strings[k] << "' '" << strings[k + 1] << "'";
   }

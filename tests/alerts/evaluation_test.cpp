@@ -105,6 +105,9 @@ const Case kCases[] = {
       {1, won(1, 1, 1, 1), 'A', "2025-03-01", "25", "0101", SourceRule::CurrentSeasonCopy, kMet}}},
 };
 
+// The case by its name in test listings, not as raw bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class AlertEvaluation : public ::testing::TestWithParam<Case> {};
 
 TEST_P(AlertEvaluation, Results) {

@@ -114,6 +114,9 @@ const Golden kGolden[] = {
     {"GG and NG", {{1, 1, 1.9}, {2, 0, 1.8}}, BetSide::Home, 8, 1, "   2", "   1 (50.00%)", "-5.000%", {255, 0, 0}},
 };
 
+// The case by its name in test listings, not as raw bytes.
+void PrintTo(const Golden& c, std::ostream* os) { *os << c.name; }
+
 class AlertResultGolden : public ::testing::TestWithParam<Golden> {};
 
 TEST_P(AlertResultGolden, Labels) {

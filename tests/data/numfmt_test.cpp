@@ -130,7 +130,7 @@ TEST(NumberText, TheWholeNumberWriterWritesWhatTheFieldWriterWritesOfItsValue) {
     char a[40], b[40];
     const bool fits = numfmt::format(v, width, decimals, a);
     ASSERT_EQ(numfmt::formatScaled(k, width, decimals, b), fits) << k << " in " << width << "," << decimals;
-    if (fits) ASSERT_EQ(std::string(b, size_t(width)), std::string(a, size_t(width))) << k << " in " << width << "," << decimals;
+    if (fits) { ASSERT_EQ(std::string(b, size_t(width)), std::string(a, size_t(width))) << k << " in " << width << "," << decimals; }
   };
   for (int width = 1; width <= 4; ++width)
     for (int decimals = 0; decimals < width; ++decimals)

@@ -224,9 +224,10 @@ TEST(AppendRecords, LargeCopiesOnSeveralThreadsAgreeWithOneRecordAtATime) {
     SCOPED_TRACE(d.name);
     for (int r = 1; r <= fast.recordCount(); ++r) {
       ASSERT_EQ(fast.text(f, r), plain.text(f, r)) << r;
-      if (d.type == FieldType::Character) ASSERT_EQ(fast.raw(f, r), plain.raw(f, r)) << r;
-      if (d.type == FieldType::Numeric || d.type == FieldType::Float || d.type == FieldType::Integer)
+      if (d.type == FieldType::Character) { ASSERT_EQ(fast.raw(f, r), plain.raw(f, r)) << r; }
+      if (d.type == FieldType::Numeric || d.type == FieldType::Float || d.type == FieldType::Integer) {
         ASSERT_EQ(std::bit_cast<uint64_t>(fast.num(f, r)), std::bit_cast<uint64_t>(plain.num(f, r))) << r;
+      }
     }
   }
 

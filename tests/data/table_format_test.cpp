@@ -87,6 +87,9 @@ void expectSame(const Table& a, const Table& b) {
     }
 }
 
+// The case by its name in test listings, not as raw bytes.
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
 class FormatTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatTest, EveryTypeSurvivesSaveAndOpen) {

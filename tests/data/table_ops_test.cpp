@@ -276,8 +276,8 @@ TEST(Version, MovesWithEveryChangeOfTheRecords) {
     SCOPED_TRACE(c.name);
     const uint64_t own = t.fieldVersion(score), other = t.fieldVersion(scor2);
     c.apply(t);
-    if (std::string_view(c.name).find("another") == std::string_view::npos) EXPECT_NE(t.fieldVersion(score), own);
-    else EXPECT_EQ(t.fieldVersion(score), own);
+    if (std::string_view(c.name).find("another") == std::string_view::npos) { EXPECT_NE(t.fieldVersion(score), own); }
+    else { EXPECT_EQ(t.fieldVersion(score), own); }
     EXPECT_EQ(t.fieldVersion(scor2) != other, c.otherMoves);
     EXPECT_LE(t.fieldVersion(score), t.version());
   }

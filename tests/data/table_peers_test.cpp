@@ -113,6 +113,9 @@ struct WrittenCase {
   TableFormat format;
 };
 
+// The case by its name in test listings, not as raw bytes.
+void PrintTo(const WrittenCase& c, std::ostream* os) { *os << c.name; }
+
 class OurFilesThroughDbfread : public ::testing::TestWithParam<WrittenCase> {};
 
 TEST_P(OurFilesThroughDbfread, ReadWithTheSameValues) {

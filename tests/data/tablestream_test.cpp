@@ -136,8 +136,8 @@ TEST_F(TableStream, TheOldFileStaysUntilCommitAndWhenTheWriteFails) {
       }
       EXPECT_EQ(failed, faulty.failed());
       const std::string now = bytes(dir / "t.dbf");
-      if (failed) EXPECT_TRUE(now == before) << "the old file was touched";
-      if (!failed) EXPECT_EQ(Table::open(*real, dir / "t.dbf").count(), 800);
+      if (failed) { EXPECT_TRUE(now == before) << "the old file was touched"; }
+      if (!failed) { EXPECT_EQ(Table::open(*real, dir / "t.dbf").count(), 800); }
       old.saveAs(*real, dir / "t.dbf");
     }
 }

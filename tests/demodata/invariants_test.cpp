@@ -104,7 +104,7 @@ TEST(DemoInvariants, GoalStringsAndEventsAgreeWithTheScores) {
     // minute, unless this is one of the matches with bad minute data.
     ASSERT_EQ(m.mgolh.size(), 90u);
     ASSERT_EQ(m.mgola.size(), 90u);
-    const bool check = goals::goalStringCheck(m.mgolh, m.mgola, m.hg, m.ag);
+    const bool check = football::goalStringCheck(m.mgolh, m.mgola, m.hg, m.ag);
     if (m.mgol == "1" || !check) {
       ++deliberate;
       continue;
@@ -114,8 +114,8 @@ TEST(DemoInvariants, GoalStringsAndEventsAgreeWithTheScores) {
     if (it != eventsByMatch().end())
       for (const Event& e : it->second) ++perMinute[e.side - 1][e.minute];
     for (int minute = 1; minute <= 90; ++minute) {
-      EXPECT_EQ(goals::goalsInWindow(m.mgolh, minute, minute), perMinute[0][minute]) << "minute " << minute;
-      EXPECT_EQ(goals::goalsInWindow(m.mgola, minute, minute), perMinute[1][minute]) << "minute " << minute;
+      EXPECT_EQ(football::goalsInWindow(m.mgolh, minute, minute), perMinute[0][minute]) << "minute " << minute;
+      EXPECT_EQ(football::goalsInWindow(m.mgola, minute, minute), perMinute[1][minute]) << "minute " << minute;
     }
   }
   ASSERT_GT(playedCount, 5000);

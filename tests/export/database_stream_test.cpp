@@ -39,8 +39,8 @@ ExportResult referenceDatabase(Context& ctx, DatabaseExporter& x, const DataSele
   std::vector<std::string> homeLists, awayLists;
   if (s.column(36))
     for (int r : set.rows) {
-      homeLists.push_back(goals::exportGoalMinuteList(m.raw(m.field("mgolh"), r)));
-      awayLists.push_back(goals::exportGoalMinuteList(m.raw(m.field("mgola"), r)));
+      homeLists.push_back(football::exportGoalMinuteList(m.raw(m.field("mgolh"), r)));
+      awayLists.push_back(football::exportGoalMinuteList(m.raw(m.field("mgola"), r)));
     }
   std::vector<int> place(size_t(m.recordCount()) + 1, 0);
   for (size_t i = 0; i < n; ++i) place[size_t(set.rows[i])] = int(i);
@@ -74,7 +74,7 @@ ExportResult referenceDatabase(Context& ctx, DatabaseExporter& x, const DataSele
       if (!s.column(43)) continue;
       for (int k = 0; k < 9; ++k)
         cols.push_back({std::string(side == 0 ? "gh" : "ga") + std::to_string(k + 1), [&lists, &place, k](int rec) {
-                          return Cell::of(goals::firstNineMinutes(lists[size_t(place[size_t(rec)])])[size_t(k)]);
+                          return Cell::of(football::firstNineMinutes(lists[size_t(place[size_t(rec)])])[size_t(k)]);
                         }});
     }
   for (std::string_view name : alwaysFields()) cols.push_back(fieldColumn(m, name));
@@ -122,7 +122,7 @@ ExportResult referenceFelk(Context& ctx, DatabaseExporter& x, const DataSelectio
     }
     if (s.column(36))
       for (const char* side : {"mgolh", "mgola"})
-        felk.setStr(field(side), r, felk.fit(field(side), goals::exportGoalMinuteList(m.raw(m.field(side), src))));
+        felk.setStr(field(side), r, felk.fit(field(side), football::exportGoalMinuteList(m.raw(m.field(side), src))));
   }
   std::vector<uint8_t> counted(size_t(m.recordCount()) + 1, 0);
   for (int r : set.history) counted[size_t(r)] = football::isPlayed(m.raw(mf.stare, r)) ? 1 : 0;

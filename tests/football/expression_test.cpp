@@ -295,8 +295,8 @@ TEST(Expression, AScanAgreesWithPlainCode) {
     const bool f = t.flag(sel1, r);
     const bool expected = (c > 1.5 && a + b >= 3) || (!f && b >= 1 && b <= 2) || t.str(team, r)[0] == 'C';
     ASSERT_EQ(when.evalBool(t, r), expected) << r;
-    if (b == 1) ASSERT_EQ(value.evalNumber(t, r), std::nullopt) << r;
-    else ASSERT_DOUBLE_EQ(*value.evalNumber(t, r), a * 2 - c / (b - 1)) << r;
+    if (b == 1) { ASSERT_EQ(value.evalNumber(t, r), std::nullopt) << r; }
+    else { ASSERT_DOUBLE_EQ(*value.evalNumber(t, r), a * 2 - c / (b - 1)) << r; }
   });
 }
 
@@ -397,8 +397,8 @@ TEST_F(ExpressionOnAGame, HostileTexts) {
     }
     for (Type type : {Type::Logical, Type::Number}) {
       Compiled c = compile(text, schema, type);
-      if (c) ASSERT_NO_THROW(evaluates(*c.program)) << text;
-      else ASSERT_TRUE(c.error.position >= 1 && !c.error.message.empty()) << text;
+      if (c) { ASSERT_NO_THROW(evaluates(*c.program)) << text; }
+      else { ASSERT_TRUE(c.error.position >= 1 && !c.error.message.empty()) << text; }
     }
   }
   // Well-typed random texts always compile, and evaluate (row errors

@@ -10,7 +10,7 @@
 #include "football/goalminutes.h"
 
 using namespace zelkor;
-using namespace zelkor::goals;
+using namespace zelkor::football;
 
 namespace {
 

@@ -24,14 +24,14 @@ TEST(GoalSummary, AgreesWithTheStringsOfEveryRecord) {
     const std::string_view h = m.raw(f.mgolh, r), a = m.raw(f.mgola, r);
     SCOPED_TRACE(m.str(f.codmeci, r));
     ASSERT_EQ(s.played(r), isPlayed(m.raw(f.stare, r)));
-    ASSERT_EQ(s.checked(r), goals::goalStringCheck(h, a, m.num(f.scor1, r), m.num(f.scor2, r)));
+    ASSERT_EQ(s.checked(r), football::goalStringCheck(h, a, m.num(f.scor1, r), m.num(f.scor2, r)));
     unchecked += s.played(r) && !s.checked(r);
-    ASSERT_EQ(s.firstGoal(r, Side::Home), goals::firstGoalMinute(h));
-    ASSERT_EQ(s.firstGoal(r, Side::Away), goals::firstGoalMinute(a));
+    ASSERT_EQ(s.firstGoal(r, Side::Home), football::firstGoalMinute(h));
+    ASSERT_EQ(s.firstGoal(r, Side::Away), football::firstGoalMinute(a));
     const FirstGoal first = s.firstGoal(r);
-    ASSERT_EQ(first.minute, goals::firstGoalMinute(h, a, 1));
+    ASSERT_EQ(first.minute, football::firstGoalMinute(h, a, 1));
     std::vector<GoalMark> order;
-    for (const goals::GoalEvent& e : goals::goalOrder(h, a)) order.push_back(GoalMark::of(e.minute, e.side));
+    for (const football::GoalEvent& e : football::goalOrder(h, a)) order.push_back(GoalMark::of(e.minute, e.side));
     const std::span<const GoalMark> ours = s.goals(r);
     ASSERT_EQ(std::vector<GoalMark>(ours.begin(), ours.end()), order);
     if (!order.empty()) {
@@ -39,16 +39,16 @@ TEST(GoalSummary, AgreesWithTheStringsOfEveryRecord) {
     }
     goals += int(order.size());
     for (int b = 1; b <= kBands; ++b) {
-      ASSERT_EQ(s.bandGoals(r, Side::Home, b), goals::goalsInWindow(h, 5 * b - 4, 5 * b));
-      ASSERT_EQ(s.bandGoals(r, Side::Away, b), goals::goalsInWindow(a, 5 * b - 4, 5 * b));
+      ASSERT_EQ(s.bandGoals(r, Side::Home, b), football::goalsInWindow(h, 5 * b - 4, 5 * b));
+      ASSERT_EQ(s.bandGoals(r, Side::Away, b), football::goalsInWindow(a, 5 * b - 4, 5 * b));
     }
     for (int minute = 0; minute <= 90; minute += 7) {
-      const Score at = s.scoreAt(r, minute), want = goals::goalsUpTo(h, a, minute);
+      const Score at = s.scoreAt(r, minute), want = football::goalsUpTo(h, a, minute);
       ASSERT_EQ(at.home, want.home);
       ASSERT_EQ(at.away, want.away);
-      ASSERT_EQ(s.nextGoal(r, Side::Home, minute), goals::firstGoalMinute(h, minute + 1));
-      ASSERT_EQ(s.nextGoal(r, Side::Away, minute), goals::firstGoalMinute(a, minute + 1));
-      ASSERT_EQ(s.goalsInWindow(r, Side::Away, minute, minute + 20), goals::goalsInWindow(a, minute, minute + 20));
+      ASSERT_EQ(s.nextGoal(r, Side::Home, minute), football::firstGoalMinute(h, minute + 1));
+      ASSERT_EQ(s.nextGoal(r, Side::Away, minute), football::firstGoalMinute(a, minute + 1));
+      ASSERT_EQ(s.goalsInWindow(r, Side::Away, minute, minute + 20), football::goalsInWindow(a, minute, minute + 20));
     }
   });
   EXPECT_GT(goals, 10000);

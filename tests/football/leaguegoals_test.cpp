@@ -31,7 +31,7 @@ TEST(LeagueGoals, EqualsAScanOverSeasonsAndDays) {
   t.remove(17);
   LeagueGoals goals;
   for (const char* league : leagues)
-    for (const std::pair<int, int> seasons : {std::pair{20, 20}, {21, 23}, {19, 25}, {23, 22}}) {
+    for (const std::pair<int, int>& seasons : {std::pair{20, 20}, {21, 23}, {19, 25}, {23, 22}}) {
       const int from = seasons.first, to = seasons.second;
       for (int day : {0, 1, 77, 250, 499, 600}) {
         const Date before = first.addDays(day);

@@ -1,6 +1,6 @@
-// League tables: the ranking against a stable sort by its four keys, over
-// sets of clubs most of which have no game (as a cup's), and the place
-// window's unknown places.
+// League tables: the points of a result and of a table, the ranking
+// against a stable sort by its four keys, over sets of clubs most of which
+// have no game (as a cup's), and the place window's unknown places.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,22 @@
 
 namespace zelkor::football {
 namespace {
+
+TEST(Points, OneRuleForAGameAndForATable) {
+  EXPECT_EQ(pointsFor(SideResult::Won), 3);
+  EXPECT_EQ(pointsFor(SideResult::Drawn), 1);
+  EXPECT_EQ(pointsFor(SideResult::Lost), 0);
+  // A table's points are the sum of its games' points, whatever the mix.
+  TeamCounts t;
+  int sum = 0;
+  for (const Score s : {Score{2, 1}, Score{0, 0}, Score{1, 3}, Score{4, 4}, Score{1, 0}, Score{0, 2}}) {
+    t.add(s, Side::Away);
+    sum += pointsFor(resultFrom(s.away, s.home));
+  }
+  EXPECT_EQ(t.points(), sum);
+  EXPECT_EQ(t.points(), pointsOf(t.won, t.drawn));
+  EXPECT_EQ(pointsOf(2, 3), 9);
+}
 
 TEST(RankClubs, AgreesWithAStableSortOfTheFourKeys) {
   std::mt19937 rng(7);

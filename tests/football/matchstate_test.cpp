@@ -31,7 +31,7 @@ TEST(MatchState, ByTheFirstCharacter) {
 }
 
 TEST(GoalCodes, TheSixGoalsAndNothingElse) {
-  using goals::GoalKind;
+  using football::GoalKind;
   struct Case {
     const char* code;
     bool goal;
@@ -46,16 +46,16 @@ TEST(GoalCodes, TheSixGoalsAndNothingElse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    const auto g = goals::goalCode(c.code);
+    const auto g = football::goalCode(c.code);
     ASSERT_EQ(g.has_value(), c.goal);
     if (!g) continue;
     EXPECT_EQ(g->side, c.side);
     EXPECT_EQ(g->kind, c.kind);
-    EXPECT_TRUE(goals::isGoalOf(c.code, c.side));
-    EXPECT_FALSE(goals::isGoalOf(c.code, opposite(c.side)));
+    EXPECT_TRUE(football::isGoalOf(c.code, c.side));
+    EXPECT_FALSE(football::isGoalOf(c.code, opposite(c.side)));
   }
-  EXPECT_TRUE(goals::inFirstHalf(45));
-  EXPECT_FALSE(goals::inFirstHalf(46));
+  EXPECT_TRUE(football::inFirstHalf(45));
+  EXPECT_FALSE(football::inFirstHalf(46));
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ class HeadToHeadOracle : public ::testing::Test {
           return g;
         };
         const std::string_view mh = m.raw(f.mgolh, r), ma = m.raw(f.mgola, r);
-        if (!goals::goalStringCheck(mh, ma, h, a)) return;
+        if (!football::goalStringCheck(mh, ma, h, a)) return;
         h = count(mh);
         a = count(ma);
       }

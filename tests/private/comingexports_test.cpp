@@ -183,7 +183,7 @@ TEST(DwintExport, WindowsFiguresAndStyles) {
   EXPECT_EQ(t.schema().front().name, "codmeci");
   EXPECT_EQ(t.fieldCount(), 78);
   for (const std::string& f : dwintSideFields("h"))
-    if (f.starts_with("h_l5_")) EXPECT_EQ(num(t, 1, f.c_str()), num(t, 1, ("h_10_" + f.substr(5)).c_str())) << f;
+    if (f.starts_with("h_l5_")) { EXPECT_EQ(num(t, 1, f.c_str()), num(t, 1, ("h_10_" + f.substr(5)).c_str())) << f; }
   const std::pair<const char*, double> expected[] = {
       {"h_l5_ft_gs", 4.0 / 3}, {"h_l5_ft_gr", 4.0 / 3}, {"h_l5_1h_gs", 2.0 / 3}, {"h_l5_ft_nd", 200.0 / 3},
       {"h_l5_ft_gg", 200.0 / 3}, {"h_l5_ft_ov", 200.0 / 3}, {"h_10_ft_sc", 100}, {"h_10_ft_rc", 200.0 / 3},

@@ -133,8 +133,8 @@ TEST(VenueRecords, GoalLists) {
     const GoalLists g = goalLists(c.mgolh, c.mgola);
     EXPECT_EQ(g.home, c.home);
     EXPECT_EQ(g.away, c.away);
-    if (std::string(c.name) != "cut at 100 characters") EXPECT_EQ(g.both, c.both);
-    else EXPECT_EQ(g.both.size(), 100u);
+    if (std::string(c.name) != "cut at 100 characters") { EXPECT_EQ(g.both, c.both); }
+    else { EXPECT_EQ(g.both.size(), 100u); }
   }
 }
 

@@ -43,8 +43,8 @@ TEST(RatingMakerEventsTable, AddRefusesWhatThePartRefuses) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(b.add(fx.prompter, c.editors), c.position);
     const std::vector<std::string> told = fx.prompter.take();
-    if (c.told) EXPECT_EQ(told, std::vector<std::string>{c.told});
-    else EXPECT_TRUE(told.empty());
+    if (c.told) { EXPECT_EQ(told, std::vector<std::string>{c.told}); }
+    else { EXPECT_TRUE(told.empty()); }
   }
   EXPECT_EQ(b.names(), (std::vector<std::string>{"Rain", "rain", "Wind"}));
   const NamedEvent first = b.event(1);

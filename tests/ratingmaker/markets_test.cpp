@@ -202,8 +202,8 @@ TEST(RatingMakerHandicapOracle, EveryRowAtItsFairPriceReturnsTheStakeExactly) {
           EXPECT_EQ(total, 2 * f.denominator * weight);
         }
         EXPECT_DOUBLE_EQ(figures.prob[size_t(row)], 100.0 * double(f.denominator) / double(f.numerator));
-        if (100 * f.denominator > f.numerator) EXPECT_DOUBLE_EQ(figures.fair[size_t(row)], double(f.numerator) / double(f.denominator));
-        else EXPECT_EQ(figures.fair[size_t(row)], 0);
+        if (100 * f.denominator > f.numerator) { EXPECT_DOUBLE_EQ(figures.fair[size_t(row)], double(f.numerator) / double(f.denominator)); }
+        else { EXPECT_EQ(figures.fair[size_t(row)], 0); }
       }
     }
   }

@@ -280,8 +280,8 @@ TEST(RatingSystemBookKills, AChangeOrADeletionStoppedAtAnyWriteLeavesTheOldSyste
         Table back = Table::open(*real, dbf);
         RatingSystemBook book(back);
         const int n = book.load("X", got);
-        if (c.remove) EXPECT_TRUE(n == 0 || (n == 5 && got == oldX)) << n << " records of X";
-        else EXPECT_TRUE(n == 5 && (got == oldX || got == rowsOf(9))) << n << " records of X";
+        if (c.remove) { EXPECT_TRUE(n == 0 || (n == 5 && got == oldX)) << n << " records of X"; }
+        else { EXPECT_TRUE(n == 5 && (got == oldX || got == rowsOf(9))) << n << " records of X"; }
         EXPECT_EQ(book.load("Y", got), 5);
         EXPECT_EQ(got, oldY);
         EXPECT_EQ(back.recordCount(), 10);

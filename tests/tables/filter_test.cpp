@@ -95,6 +95,9 @@ const std::vector<Case>& cases() {
   return all;
 }
 
+// The case by its name in test listings, not as raw bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class Selection : public ::testing::TestWithParam<Case> {};
 
 TEST_P(Selection, KeepsTheseGames) {

@@ -182,6 +182,9 @@ const std::vector<Case>& cases() {
   return all;
 }
 
+// The case by its name in test listings, not as raw bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class StatisticTables : public ::testing::TestWithParam<Case> {};
 
 TEST_P(StatisticTables, Golden) {

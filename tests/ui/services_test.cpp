@@ -1,6 +1,12 @@
-// Links: only web addresses reach the browser.
+// Links: only web addresses reach the browser, and one that nothing opens
+// is shown to the user to copy.
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include "ui/services.h"
 #include "ui/uitest.h"
@@ -45,9 +51,34 @@ TEST(UrlOpener, OpensOnlyWebAddresses) {
   EXPECT_EQ(launched[0].toString(), "https://www.youtube.com/watch?v=abc");
 }
 
-TEST(UrlOpener, ReportsALaunchThatFailed) {
+TEST(UrlOpener, ALaunchThatFailedShowsTheAddressToCopy) {
   QtUrlOpener opener([](const QUrl&) { return false; });
-  EXPECT_FALSE(opener.open("https://example.com"));
+  // Answers the box that stands, if any (the timer is the test's own, so
+  // nothing of it outlives the test).
+  int boxes = 0;
+  QString text;
+  Qt::TextInteractionFlags flags;
+  QTimer answer;
+  answer.setSingleShot(true);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    ++boxes;
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    text = box->text();
+    flags = box->textInteractionFlags();
+    box->button(QMessageBox::Ok)->click();
+  });
+  answer.start(0);
+  EXPECT_FALSE(opener.open("https://example.com/forum?id=7"));
+  EXPECT_EQ(boxes, 1);
+  EXPECT_TRUE(text.contains("https://example.com/forum?id=7")) << text.toStdString();
+  EXPECT_TRUE(flags & Qt::TextSelectableByMouse);
+  // A refused address is no failure to open: no box.
+  answer.start(0);
+  EXPECT_FALSE(opener.open("file:///etc/passwd"));
+  QApplication::processEvents();
+  EXPECT_EQ(boxes, 1);
 }
 
 }  // namespace

@@ -27,6 +27,12 @@
 //
 // Seams for the next parts: state(), engine(), the panels' accessors, and
 // calculate() (the press of "Calculate").
+//
+// The rest of the folder: the goal pages; the result rows with the
+// combination and the expression box; the games grid with its sort; the
+// markets panel's click, marks, goal timing and per-minute grid; the
+// breakdown grid with its filter panel; the games grid's right-click menu
+// `frmagsrightclick`; the saved configurations' row (configurationrow.h).
 
 #include <QDialog>
 

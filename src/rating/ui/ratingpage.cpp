@@ -694,13 +694,17 @@ void RatingPage::rightClick(int rec) {
   const Date d = list->date(f.datameci, rec);
   char date[16] = "";
   if (!d.empty()) std::snprintf(date, sizeof date, "%02d/%02d/%04d", d.day(), d.month(), d.year());
-  std::vector<Value> args = {game,
-                             trimmed(list->str(f.league, rec)),
-                             std::string(date),
-                             trimmed(list->str(f.etapa, rec)),
-                             trimmed(list->str(f.txtechipa1, rec)),
-                             trimmed(list->str(f.txtechipa2, rec))};
-  for (Field o : {f.cotaa, f.cotae, f.cotad, f.cotao, f.cotau}) args.push_back(priceText(list->num(o, rec)));
+  // Every argument is a text: each value is made in place from its text
+  // (no variant is moved, which GCC 12 misreads as a read of uninitialised
+  // storage at -O3).
+  std::vector<std::string> texts = {game,
+                                    trimmed(list->str(f.league, rec)),
+                                    std::string(date),
+                                    trimmed(list->str(f.etapa, rec)),
+                                    trimmed(list->str(f.txtechipa1, rec)),
+                                    trimmed(list->str(f.txtechipa2, rec))};
+  for (Field o : {f.cotaa, f.cotae, f.cotad, f.cotao, f.cotau}) texts.push_back(priceText(list->num(o, rec)));
+  const std::vector<Value> args(texts.begin(), texts.end());
   if (host_.myGames) host_.myGames(args);
 }
 

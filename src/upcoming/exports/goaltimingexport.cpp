@@ -55,7 +55,7 @@ void GoalTimingIndex::sync(const Table& matches) {
     if (!football::hasMinuteData(matches.raw(mgol, r))) return;
     g.flags |= kMinutes;
     const std::string_view h = matches.raw(mgolh, r), a = matches.raw(mgola, r);
-    const int first = goals::firstGoalMinute(h, a, 1);
+    const int first = football::firstGoalMinute(h, a, 1);
     if (first != 0 && first <= 15) g.flags |= kBy15;
     if (first != 0 && first <= 30) g.flags |= kBy30;
     if (first != 0 && first <= 45) g.flags |= kBy45;

@@ -30,7 +30,7 @@ struct Fields {
 // Whether each market wins with the goals (h, a).
 std::array<bool, kBacktestMarkets> wins(double h, double a) {
   const double t = h + a;
-  return {h > a,  h == a, h < a,  t > 2, t < 3, h <= a, h != a, h >= a, h > 0 && a > 0, h == 0 || a == 0,
+  return {h > a,  h == a, h < a,  t > 2, t < 3, h <= a, h != a, h >= a, football::bothScored(h, a), !football::bothScored(h, a),
           t > 0,  t == 0, t > 1,  t < 2, t > 3, t < 4};
 }
 

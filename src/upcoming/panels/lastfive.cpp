@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/coretables.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 
@@ -57,7 +58,7 @@ int kindCode(int kind, const MatchFigures& m, int x) {
     case 6: return total > 2 ? 1 : 2;
     case 7: return total > 3 ? 1 : 2;
     case 8: return total > 4 ? 1 : 2;
-    case 9: return m.goalsOwn > 0 && m.goalsOpp > 0 ? 1 : 2;
+    case 9: return football::bothScored(m.goalsOwn, m.goalsOpp) ? 1 : 2;
     case 10: return m.goalsOwn > 0 ? 1 : 2;
     case 11: return m.goalsOpp > 0 ? 1 : 2;
     case 13: return compare(m.shotsOwn, m.shotsOpp);

@@ -32,12 +32,13 @@ class AgsWindowDrive : public WindowFixture {
     const auto& filter = w.engine().markets().gamesFilter();
     const int expected = filter ? filter->size() : t.count();
     EXPECT_EQ(g.model()->rowCount(), expected);
-    if (expected > 0) EXPECT_EQ(g.currentRecord(), g.tableModel().recordAt(0));
+    if (expected > 0) { EXPECT_EQ(g.currentRecord(), g.tableModel().recordAt(0)); }
     // No removed game is ever shown.
     for (int row = 0; row < g.model()->rowCount(); ++row) EXPECT_FALSE(t.isDeleted(g.tableModel().recordAt(row)));
     zelkor::ui::GridView* m = w.markets().marketsGrid();
-    if (const Table* market = m->tableModel().table())
+    if (const Table* market = m->tableModel().table()) {
       EXPECT_EQ(m->model()->rowCount(), marketView(*market, w.state().vpshow, w.state().vpshowhtft).size());
+    }
   }
   // The `won` of a market as the last run left it.
   double won(const char* name) {

@@ -199,8 +199,8 @@ TEST_F(AgsFilterControls, ASourceClickedInTheOpenListIsTheOneSearched) {
     g.forEach([&](int r) { leagues.insert(g.str(g.field("codmeci"), r).substr(0, 4)); });
     EXPECT_TRUE(text(w.get(), "lbltotalgames").startsWith(QString("Games searched: %1 ").arg(g.recordCount())))
         << text(w.get(), "lbltotalgames").toStdString();
-    if (c.league.empty()) EXPECT_GT(leagues.size(), 2u);
-    else EXPECT_EQ(leagues, std::set<std::string>{c.league});
+    if (c.league.empty()) { EXPECT_GT(leagues.size(), 2u); }
+    else { EXPECT_EQ(leagues, std::set<std::string>{c.league}); }
   }
 }
 

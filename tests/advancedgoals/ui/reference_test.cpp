@@ -37,7 +37,7 @@ class AgsPlayedReferenceWindow : public WindowFixture {
       if (list->itemText(i).size() < 20 || list->itemText(i).at(11) != '|') continue;
       for (int r : m.rows())
         if (text::trim(m.raw(m.field("codmeci"), r)) == code)
-          if (goals::goalsInWindow(m.raw(m.field("mgolh"), r), 1, 30) + goals::goalsInWindow(m.raw(m.field("mgola"), r), 1, 30) > 0)
+          if (football::goalsInWindow(m.raw(m.field("mgolh"), r), 1, 30) + football::goalsInWindow(m.raw(m.field("mgola"), r), 1, 30) > 0)
             return i + 1;
     }
     return 0;

@@ -207,8 +207,8 @@ TEST_F(AgsViews, TheBreakdownGridSortsTicksFiltersAndColours) {
     SCOPED_TRACE(k);
     ASSERT_TRUE(p->sortBy(3));
     const auto v = column(home);
-    if (k == 1) EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
-    else EXPECT_TRUE(std::is_sorted(v.rbegin(), v.rend()));
+    if (k == 1) { EXPECT_TRUE(std::is_sorted(v.begin(), v.end())); }
+    else { EXPECT_TRUE(std::is_sorted(v.rbegin(), v.rend())); }
   }
   // "Draw" starts on its own state; the name sorts ascending first.
   ASSERT_TRUE(p->sortBy(4));

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,21 +18,30 @@
 namespace zelkor::app::uitest {
 namespace {
 
+// Every quoted "frm..." name of a text: "frm" and at least one letter,
+// digit or underscore between two double quotes.
+void addQuotedWindowNames(const std::string& s, std::set<std::string>& names) {
+  auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (size_t at = s.find("\"frm"); at != std::string::npos; at = s.find("\"frm", at + 1)) {
+    size_t end = at + 4;
+    while (end < s.size() && word(s[end])) ++end;
+    if (end > at + 4 && end < s.size() && s[end] == '"') names.insert(s.substr(at + 1, end - at - 1));
+  }
+}
+
 // The window names written in the files that open windows by name.
 std::set<std::string> namesPassedByOpeners() {
   const char* openers[] = {
       "src/advancedgoals/gamemenu.cpp",  "src/upcoming/ui/panels/gridactions.cpp", "src/app/launcher.cpp",
       "src/private/examplebuttons.h",    "src/app/windownames.cpp",
   };
-  const std::regex literal("\"(frm[A-Za-z0-9_]+)\"");
   std::set<std::string> names;
   for (const char* file : openers) {
     std::ifstream in(std::string(ZK_TEST_SOURCE_DIR) + "/" + file);
     EXPECT_TRUE(in) << file;
     std::stringstream text;
     text << in.rdbuf();
-    const std::string s = text.str();
-    for (std::sregex_iterator it(s.begin(), s.end(), literal), end; it != end; ++it) names.insert((*it)[1]);
+    addQuotedWindowNames(text.str(), names);
   }
   return names;
 }
@@ -51,7 +60,7 @@ TEST(WindowNames, EveryNameAnOpenerPassesIsAWindowOrNotAvailableFromTheStart) {
     const WindowName* listed = navigationWindow(name);
     // A listed window that is part of the program is one that a subsystem
     // registered, not a stand-in.
-    if (listed && !listed->outside) EXPECT_EQ(kind, Kind::Built);
+    if (listed && !listed->outside) { EXPECT_EQ(kind, Kind::Built); }
     if (kind != Kind::Outside) continue;
     lw.prompter.clear();
     const ui::OpenResult r = reg.open(name);

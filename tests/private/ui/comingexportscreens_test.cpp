@@ -76,7 +76,7 @@ TEST_F(CustomerExportScreens, EachFromItsChooserRowExports) {
       EXPECT_EQ(e.nextSpinner()->value(), 3);
       EXPECT_EQ(e.nextSpinner()->maximum(), 7);
       EXPECT_EQ(bool(e.seasonBox()), s.seasonLabel != nullptr);
-      if (e.seasonBox()) EXPECT_EQ(e.seasonBox()->currentText(), "Current season");
+      if (e.seasonBox()) { EXPECT_EQ(e.seasonBox()->currentText(), "Current season"); }
       EXPECT_FALSE(e.lastBox());
       ASSERT_EQ(bool(e.styleBox()), !s.styles.empty());
       if (e.styleBox()) {

@@ -65,7 +65,7 @@ TEST_F(ExpectedTotalWindows, BothOpenAtTheirDefaults) {
       EXPECT_EQ(ctx().state().pages.vpreturn, "");
       ASSERT_EQ(w.pgf()->count(), example ? 1 : 2);
       EXPECT_EQ(w.pgf()->tabText(0).toStdString(), "My export");
-      if (!example) EXPECT_EQ(w.pgf()->tabText(1).toStdString(), "My export 2");
+      if (!example) { EXPECT_EQ(w.pgf()->tabText(1).toStdString(), "My export 2"); }
       EXPECT_EQ(bool(w.streakPage()), !example);
       EXPECT_EQ(w.leagueBox()->currentText(), "All leagues");
       EXPECT_EQ(w.leagueBox()->itemText(3), "My leagues 3");

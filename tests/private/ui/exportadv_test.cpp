@@ -192,8 +192,9 @@ class RefreshLive : public ::testing::Test {
     EXPECT_EQ(net.ctx().state().server.vpsursalivegoals.find(pw), std::string::npos);
     EXPECT_EQ(bytesOf(logDir.path() / "ftp.log").find(pw), std::string::npos);
     for (const auto& e : std::filesystem::recursive_directory_iterator(net.work()))
-      if (e.is_regular_file() && e.path() != target)
+      if (e.is_regular_file() && e.path() != target) {
         EXPECT_EQ(bytesOf(e.path()).find(pw), std::string::npos) << e.path();
+      }
   }
 
   zelkor::testing::TempDir logDir;
@@ -274,7 +275,7 @@ TEST_F(RefreshLive, AFailureLeavesTheOldFileWholeAfterThreeAttempts) {
     EXPECT_FALSE(r.cancelled);
     EXPECT_EQ(r.attempts, 3);
     EXPECT_FALSE(r.cause.empty());
-    if (c.reachesServer) EXPECT_EQ(connections() - before, 3);
+    if (c.reachesServer) { EXPECT_EQ(connections() - before, 3); }
     EXPECT_EQ(bytesOf(target), old);
     expectNoPassword(r);
   }

@@ -80,7 +80,7 @@ TEST_F(OddsAverageWindows, BothOpenAtTheirDefaultsWithTheHundredColumnGrid) {
       ASSERT_EQ(w.pgf()->count(), 3);
       EXPECT_EQ(w.pgf()->tabText(2).toStdString(), "My filter 3");
       EXPECT_EQ(w.leagueBox()->currentText(), "All leagues");
-      if (example) EXPECT_EQ(w.leagueBox()->maxVisibleItems(), 25);
+      if (example) { EXPECT_EQ(w.leagueBox()->maxVisibleItems(), 25); }
       EXPECT_EQ(w.periodBox()->count(), example ? 8 : 9);
       EXPECT_EQ(w.periodBox()->currentText(), "Next 3 days");
       EXPECT_EQ(w.periodBox()->findText("Last 60 days") >= 0, !example);

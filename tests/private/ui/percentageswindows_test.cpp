@@ -54,7 +54,7 @@ TEST_F(PercentagesWindows, BothOpenAtTheirDefaultsWithTheFiftyFiveColumnGrid) {
       EXPECT_TRUE(w.isModal());
       EXPECT_EQ(w.pgf()->tabText(0).toStdString(), "My filter 1");
       EXPECT_EQ(w.leagueBox()->currentText(), "All leagues");
-      if (example) EXPECT_EQ(w.leagueBox()->maxVisibleItems(), 25);
+      if (example) { EXPECT_EQ(w.leagueBox()->maxVisibleItems(), 25); }
       ASSERT_EQ(w.periodBox()->count(), 7);
       EXPECT_EQ(w.periodBox()->currentText(), "Next 3 days");
       EXPECT_EQ(w.periodBox()->itemText(6), "All current season");

@@ -96,15 +96,15 @@ TEST_F(RoundScreens, BothOpenAtTheirDefaultsWithSorbEmpty) {
       EXPECT_EQ(league->currentText(), "All leagues");
       EXPECT_EQ(league->itemText(6), "My teams 3");
       EXPECT_EQ(league->count(), 7 + ctx().tables().at(slot::campionate).count());
-      if (v == RoundsVariant::Example) EXPECT_EQ(league->maxVisibleItems(), 25);
+      if (v == RoundsVariant::Example) { EXPECT_EQ(league->maxVisibleItems(), 25); }
       const bool example = v == RoundsVariant::Example;
       ASSERT_EQ(w.seasonBox()->count(), example ? 15 : 13);
       // The example's first entry names the release's current season.
       const int n = ctx().state().selection.vpsezoncurentnr;
       EXPECT_EQ(w.seasonBox()->currentText(),
                 example ? QString("Season %1/%2").arg(1999 + n).arg(2000 + n) : QString("Season 2022/2023"));
-      if (example) EXPECT_EQ(n, 25) << "the small folder's release";
-      if (!example || n == 25) EXPECT_EQ(w.seasonBox()->itemText(w.seasonBox()->count() - 1), "Season 2010/2011");
+      if (example) { EXPECT_EQ(n, 25) << "the small folder's release"; }
+      if (!example || n == 25) { EXPECT_EQ(w.seasonBox()->itemText(w.seasonBox()->count() - 1), "Season 2010/2011"); }
       ASSERT_EQ(w.venueBox()->count(), 3);
       EXPECT_EQ(w.venueBox()->currentText(), "Home & Away");
       EXPECT_EQ(w.venueBox()->itemText(2), "Away");

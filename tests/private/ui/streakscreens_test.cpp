@@ -172,7 +172,7 @@ TEST_F(StreakScreens, ALeagueEntrySelectsTheCodeAtTheEndOfItsText) {
       const Table& m = ctx().tables().at(slot::meciuri);
       for (int rec : kept) EXPECT_EQ(m.raw(m.field("codmeci"), rec).substr(0, 4), code);
       // A league of the small folder with games in the range keeps some.
-      if (entry == 2) EXPECT_FALSE(kept.empty());
+      if (entry == 2) { EXPECT_FALSE(kept.empty()); }
     }
   });
 }

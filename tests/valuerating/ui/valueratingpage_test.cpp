@@ -314,9 +314,15 @@ TEST_F(ValueRatingPage, TheJumpTakesTheCalendarYearSeasonForSuchLeagues) {
   }
 }
 
-class ValueRatingPageLook : public ValueRatingPage, public ::testing::WithParamInterface<QSize> {
+struct ScreenSize {
+  const char* name;
+  QSize size;
+};
+void PrintTo(const ScreenSize& s, std::ostream* os) { *os << s.name; }
+
+class ValueRatingPageLook : public ValueRatingPage, public ::testing::WithParamInterface<ScreenSize> {
  protected:
-  ValueRatingPageLook() : ValueRatingPage(GetParam()) {}
+  ValueRatingPageLook() : ValueRatingPage(GetParam().size) {}
 };
 
 TEST_P(ValueRatingPageLook, Pictures) {
@@ -325,11 +331,14 @@ TEST_P(ValueRatingPageLook, Pictures) {
   find<QCheckBox>("chkcorrectscore")->setChecked(true);
   QApplication::processEvents();
   EXPECT_GT(rows(), 0);
-  const QSize s = GetParam();
+  const QSize s = GetParam().size;
   zelkor::testing::keepPicture(window->grab(), "valuerating-" + std::to_string(s.width()) + ".png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ValueRatingPageLook, ::testing::Values(QSize(1920, 1080), QSize(1366, 768)));
+INSTANTIATE_TEST_SUITE_P(Sizes, ValueRatingPageLook,
+                         ::testing::Values(ScreenSize{"1920x1080", QSize(1920, 1080)},
+                                           ScreenSize{"1366x768", QSize(1366, 768)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zelkor::valuerating::uitest
