@@ -109,17 +109,28 @@ void writePrice(Table& t, Field f, int rec, double price) {
 }
 
 void writePrices(Table& m, const MatchFields& f, int rec, const Prices& p) {
-  writePrice(m, f.cotaa, rec, p.home);
-  writePrice(m, f.cotae, rec, p.draw);
-  writePrice(m, f.cotad, rec, p.away);
   const Field over[5] = {f.cotao0, f.cotao1, f.cotao, f.cotao3, f.cotao4};
   const Field under[5] = {f.cotau0, f.cotau1, f.cotau, f.cotau3, f.cotau4};
-  for (size_t i = 0; i < 5; ++i) {
-    writePrice(m, over[i], rec, p.over[i]);
-    writePrice(m, under[i], rec, p.under[i]);
-  }
-  writePrice(m, f.gg, rec, p.gg);
-  writePrice(m, f.ng, rec, p.ng);
+  bool any = p.home != 1 || p.draw != 1 || p.away != 1 || p.gg != 1 || p.ng != 1;
+  for (size_t i = 0; i < 5; ++i) any = any || p.over[i] != 1 || p.under[i] != 1;
+  if (!any) return;
+  const auto write = [&](Table& t, int at) {
+    writePrice(t, f.cotaa, at, p.home);
+    writePrice(t, f.cotae, at, p.draw);
+    writePrice(t, f.cotad, at, p.away);
+    for (size_t i = 0; i < 5; ++i) {
+      writePrice(t, over[i], at, p.over[i]);
+      writePrice(t, under[i], at, p.under[i]);
+    }
+    writePrice(t, f.gg, at, p.gg);
+    writePrice(t, f.ng, at, p.ng);
+  };
+  // A match table of the data folder takes a match's prices in one record
+  // write rather than one a field.
+  if (m.onDisk())
+    m.updateRecord(rec, write);
+  else
+    write(m, rec);
 }
 
 // ---- time ----

@@ -72,7 +72,9 @@ std::array<double, 2> chooseTotals(const Table& odds, std::span<const int> rows,
 // Writes a taken price into a field unless it is 1 (no record): the field
 // then keeps what it had.
 void writePrice(Table& t, Field f, int rec, double price);
-// The fifteen match-table odds fields from chosen prices (kOddsFields order).
+// The fifteen match-table odds fields from chosen prices (kOddsFields order);
+// a table on disk takes them in one record write (a crash leaves the old
+// prices or the new), and nothing when every price is 1.
 void writePrices(Table& meciuri, const MatchFields& f, int rec, const Prices& p);
 
 // ---- time of a price set ----

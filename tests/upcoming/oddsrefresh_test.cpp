@@ -7,6 +7,7 @@
 
 #include "data/coretables.h"
 #include "data/upcominglist.h"
+#include "support/tempdir.h"
 #include "upcoming/refresh/oddsrefresh.h"
 
 namespace zelkor::upcoming {
@@ -194,6 +195,61 @@ TEST_F(OddsRefresh, MatchTableWindowSkipsPostponedAndKeepsPricesOfOne) {
     EXPECT_DOUBLE_EQ(meciuri_.num(mf_.cotad, rec), 0);
   }
   EXPECT_EQ(updatingGameText(1, 3), "Updatating game no 1 out of 3");
+}
+
+// On disk the prices reach the file a run of records at a time: the file
+// ends as the same prices written field by field leave it, around a deleted
+// record, a postponed one and a match the history does not know.
+TEST_F(OddsRefresh, MatchTableOnDiskEndsAsFieldByFieldWritesLeaveIt) {
+  const char* codes[] = {"a", "b", "c", "d", "e", "f", "g"};
+  for (const char* code : codes) match(code, today_.addDays(2), std::string_view(code) == "e" ? "P" : "");
+  match("h", today_.addDays(30));
+  for (const char* code : {"a", "b", "c", "e", "f", "h"}) add(code, "365", "line", 2.1, 3.2, 3.4, 20250914000000);
+  add("b", "365", "totals", 1.9, 2.5, 1.95, 20250914000000);
+  add("f", "365", "ggng", 1.7, 0, 2.05, 20250914000000);
+  testing::TempDir dir;
+  auto files = makeRealFiles();
+  meciuri_.saveAs(*files, dir / "run.dbf");
+  meciuri_.saveAs(*files, dir / "fields.dbf");
+  const odds::OddsIndex index(odds_);
+  const OddsChoice choice{"365", odds::Order::NewestFirst};
+  {
+    Table runs = Table::open(*files, dir / "run.dbf");
+    runs.remove(3);
+    EXPECT_EQ(copyOddsIntoMatches(runs, odds_, index, choice, today_, {}), 5);
+  }
+  {
+    Table fields = Table::open(*files, dir / "fields.dbf");
+    fields.remove(3);
+    MatchFields f(fields);
+    const std::vector<Field> over = {f.cotao0, f.cotao1, f.cotao, f.cotao3, f.cotao4};
+    const std::vector<Field> under = {f.cotau0, f.cotau1, f.cotau, f.cotau3, f.cotau4};
+    for (int r : {1, 2, 4, 6, 7}) {
+      std::span<const int> rows = index.rows(fields.raw(f.codmeci, r));
+      if (rows.empty()) continue;
+      const odds::Prices p = odds::choosePrices(odds_, rows, choice.bookie, choice.order);
+      odds::writePrice(fields, f.cotaa, r, p.home);
+      odds::writePrice(fields, f.cotae, r, p.draw);
+      odds::writePrice(fields, f.cotad, r, p.away);
+      for (size_t i = 0; i < 5; ++i) {
+        odds::writePrice(fields, over[i], r, p.over[i]);
+        odds::writePrice(fields, under[i], r, p.under[i]);
+      }
+      odds::writePrice(fields, f.gg, r, p.gg);
+      odds::writePrice(fields, f.ng, r, p.ng);
+    }
+  }
+  const std::string written = files->readAll(dir / "run.dbf");
+  EXPECT_EQ(written, files->readAll(dir / "fields.dbf"));
+  const Table back = Table::open(*files, dir / "run.dbf", OpenOptions{true, false});
+  MatchFields f(back);
+  EXPECT_DOUBLE_EQ(back.num(f.cotaa, 2), 2.1);
+  EXPECT_DOUBLE_EQ(back.num(f.cotao, 2), 1.9);
+  EXPECT_DOUBLE_EQ(back.num(f.gg, 6), 1.7);
+  EXPECT_DOUBLE_EQ(back.num(f.cotaa, 4), 9);  // no history: as it was
+  EXPECT_DOUBLE_EQ(back.num(f.cotaa, 3), 9);  // deleted
+  EXPECT_DOUBLE_EQ(back.num(f.cotaa, 5), 9);  // postponed
+  EXPECT_DOUBLE_EQ(back.num(f.cotaa, 8), 9);  // outside the window
 }
 
 TEST_F(OddsRefresh, AnEmptyListEndsItsProgressAtOne) {

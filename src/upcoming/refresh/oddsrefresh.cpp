@@ -52,11 +52,29 @@ int copyOddsIntoMatches(Table& meciuri, const Table& odds, const odds::OddsIndex
     recs.push_back(r);
   });
   const int total = int(recs.size()) + 1;
-  for (size_t i = 0; i < recs.size(); ++i) {
-    const int r = recs[i];
-    std::span<const int> rows = index.rows(meciuri.raw(f.codmeci, r));
-    if (!rows.empty()) odds::writePrices(meciuri, f, r, odds::choosePrices(odds, rows, choice.bookie, choice.order));
-    if (progress) progress(int(i) + 1, total);
+  // The prices of the records in a run of consecutive numbers go to the
+  // file in one write (one step, as updateRecords promises), rather than a
+  // write a field; a record without a price in the history keeps its values.
+  size_t done = 0;
+  while (done < recs.size()) {
+    size_t end = done + 1;
+    while (end < recs.size() && recs[end] == recs[end - 1] + 1) ++end;
+    std::vector<int> run(recs.begin() + std::ptrdiff_t(done), recs.begin() + std::ptrdiff_t(end));
+    std::vector<std::optional<odds::Prices>> prices(run.size());
+    bool any = false;
+    for (size_t k = 0; k < run.size(); ++k) {
+      std::span<const int> rows = index.rows(meciuri.raw(f.codmeci, run[k]));
+      if (rows.empty()) continue;
+      prices[k] = odds::choosePrices(odds, rows, choice.bookie, choice.order);
+      any = true;
+    }
+    if (any)
+      meciuri.updateRecords(run, [&](Table& changed) {
+        for (size_t k = 0; k < run.size(); ++k)
+          if (prices[k]) odds::writePrices(changed, f, int(k) + 1, *prices[k]);
+      });
+    for (; done < end; ++done)
+      if (progress) progress(int(done) + 1, total);
   }
   return int(recs.size());
 }
