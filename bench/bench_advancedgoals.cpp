@@ -734,7 +734,7 @@ void BM_AgsExportGames(benchmark::State& st) {
       sheet.header(fields);
       if (stored) {
         std::vector<exporting::SheetColumn> columns;
-        for (const std::string& f : fields) columns.push_back({exporting::StoredField(games, games.field(f)), {}});
+        for (const std::string& f : fields) columns.push_back({exporting::StoredField(games, games.field(f)), {}, {}});
         sheet.records(columns, recs);
         return;
       }

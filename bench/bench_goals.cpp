@@ -27,6 +27,7 @@
 
 using namespace zelkor;
 using namespace zelkor::football;
+using namespace zelkor::goals;
 
 namespace {
 

@@ -88,7 +88,6 @@ class GameRuleCounter {
   };
   IndexEntry& entry(const std::vector<int>& fields);
   const Table* games_ = nullptr;
-  uint64_t structure_ = 0;
   int records_ = -1;
   std::map<std::vector<int>, std::unique_ptr<IndexEntry>> indexes_;
 };

@@ -123,7 +123,7 @@ SampleGoals ValueRatingEngine::Samples::similar(int earlierCount, bool home, boo
     auto it = home ? std::lower_bound(first, last, lo, [](const EloEntry& x, double v) { return x.home < v; })
                    : std::lower_bound(first, last, lo, [](const EloEntry& x, double v) { return x.away < v; });
     if (home) {
-      for (; it != last && it->home <= hi; ++it) take(*it, !both || ((it->away >= alo) & (it->away <= ahi)));
+      for (; it != last && it->home <= hi; ++it) take(*it, !both || (it->away >= alo && it->away <= ahi));
     } else {
       for (; it != last && it->away <= hi; ++it) take(*it);
     }

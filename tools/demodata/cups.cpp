@@ -19,7 +19,7 @@ Date onOrAfter(Date d, int dayOfWeek) {
   while (d.dayOfWeek() != dayOfWeek) d = d.addDays(1);
   return d;
 }
-constexpr int kTuesday = 3, kWednesday = 4, kSaturday = 7;
+constexpr int kWednesday = 4, kSaturday = 7;
 
 // The Wednesdays of a cup season (season s: autumn of 2000 + s - 1 to the
 // spring after): six group matchdays, then the two legs of the round of 16,

@@ -103,7 +103,7 @@ TrackerWindow::TrackerWindow(Context& ctx, zelkor::ui::WindowRegistry& windows, 
   setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   build();
   setWindowState(Qt::WindowMaximized);
-  guarded([&] { open(); });
+  guarded([&] { openTables(); });
 }
 
 TrackerWindow::~TrackerWindow() {
@@ -519,7 +519,7 @@ void TrackerWindow::build() {
           [this](int column) { guarded([&] { sortProfits(column); }); });
 }
 
-void TrackerWindow::open() {
+void TrackerWindow::openTables() {
   opened_ = true;
   const std::string problems = openTracker(ctx_);
   {

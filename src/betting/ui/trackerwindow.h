@@ -51,7 +51,7 @@ class TrackerWindow : public QDialog {
 
  private:
   void build();
-  void open();
+  void openTables();  // not QDialog::open(), which shows the window
   void fillAccounts();
   void fillLeagues();
   void fillTeams();

@@ -133,7 +133,6 @@ class ValueBuilders : public QWidget, public BuilderHost {
   BuilderPanel* home_ = nullptr;
   BuilderPanel* away_ = nullptr;
   RangeTabs* tabs_ = nullptr;
-  bool inAction_ = false;
   bool refilterHeld_ = false;  // inside refilterOnce: a zeroed column leaves the filter to its end
   std::vector<Field> zeroed_;  // the value fields the held batch zeroed
 };
