@@ -1,4 +1,5 @@
 #include "betting/accounts.h"
+#include "data/storednumber.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ Refusal somethingWrong() {
 // each.
 template <class Change> void forBetsOf(Table& mybets, int code, Change change) {
   const BetFields b(mybets);
-  for (int r : mybets.select([&](int rec) { return int(mybets.num(b.account_c, rec)) == code; }))
+  for (int r : mybets.select([&](int rec) { return storedInt(mybets, b.account_c, rec) == code; }))
     mybets.updateRecord(r, [&](Table& t, int rec) { change(t, rec, b); });
 }
 
@@ -74,7 +75,7 @@ Refusal modifyAccount(Table& accounts, Table& mybets, std::string_view selected,
   if (!rec) return somethingWrong();
   if (Refusal no = checkName(accounts, name, rec)) return no;
   const AccountFields f(accounts);
-  const int code = int(accounts.num(f.account_c, rec));
+  const int code = storedInt(accounts, f.account_c, rec);
   accounts.updateRecord(rec, [&](Table& t, int r) {
     t.setStr(f.account_n, r, name);
     t.setStr(f.descriptio, r, t.fit(f.descriptio, trim(description)));
@@ -88,11 +89,11 @@ Refusal deleteAccount(Table& accounts, Table& mybets, std::string_view selected)
   const int rec = findAccount(accounts, selected);
   if (!rec) return somethingWrong();
   const AccountFields f(accounts);
-  const int code = int(accounts.num(f.account_c, rec));
+  const int code = storedInt(accounts, f.account_c, rec);
   // The bets first: a kill in between leaves an account without bets,
   // never bets without their account.
   const Field ac = mybets.field("account_c");
-  const std::vector<int> bets = mybets.select([&](int r) { return int(mybets.num(ac, r)) == code; });
+  const std::vector<int> bets = mybets.select([&](int r) { return storedInt(mybets, ac, r) == code; });
   if (!bets.empty()) {
     for (int r : bets) mybets.remove(r);
     mybets.pack();
@@ -106,7 +107,7 @@ Refusal moveBets(const Table& accounts, Table& mybets, std::string_view from, st
   const int src = findAccount(accounts, from), dst = findAccount(accounts, to);
   if (!src || !dst) return somethingWrong();
   const AccountFields f(accounts);
-  const int fromCode = int(accounts.num(f.account_c, src)), toCode = int(accounts.num(f.account_c, dst));
+  const int fromCode = storedInt(accounts, f.account_c, src), toCode = storedInt(accounts, f.account_c, dst);
   if (fromCode == toCode) return {};
   const std::string toName(trim(accounts.raw(f.account_n, dst)));
   forBetsOf(mybets, fromCode, [&](Table& t, int r, const BetFields& b) {

@@ -5,6 +5,7 @@
 
 #include "data/coretables.h"
 #include "data/matches.h"
+#include "data/storednumber.h"
 #include "platform/text.h"
 
 namespace zelkor::betting {
@@ -50,7 +51,7 @@ std::vector<int> filteredBets(const Table& mybets, const TrackerFilter& flt) {
       const Date d = mybets.date(b.databet, r);
       if (d < from || d > to) return false;
     }
-    if (!flt.allLeagues && !leagues.contains(int(mybets.num(b.league_c, r)))) return false;
+    if (!flt.allLeagues && !leagues.contains(storedInt(mybets, b.league_c, r))) return false;
     if (!flt.allTeams && !teams.contains(trim(mybets.raw(b.hometeam, r))) &&
         !teams.contains(trim(mybets.raw(b.awayteam, r))))
       return false;
@@ -97,7 +98,7 @@ std::vector<int> favouritesFirst(const Table& markets, const std::vector<int>& r
   std::vector<int> out;
   for (int pass = 0; pass < 2; ++pass)
     for (int r : recs)
-      if ((int(markets.num(f.favourite, r)) == 1) == (pass == 0)) out.push_back(r);
+      if ((storedInt(markets, f.favourite, r) == 1) == (pass == 0)) out.push_back(r);
   return out;
 }
 
@@ -105,14 +106,14 @@ std::vector<int> favouritesFirst(const Table& markets, const std::vector<int>& r
 
 std::vector<int> marketGroups(const Table& markets) {
   const MarketFields f(markets);
-  return favouritesFirst(markets, markets.select([&](int r) { return int(markets.num(f.type, r)) == 0; }));
+  return favouritesFirst(markets, markets.select([&](int r) { return storedInt(markets, f.type, r) == 0; }));
 }
 
 std::vector<int> detailsOf(const Table& markets, int groupRec) {
   const MarketFields f(markets);
   const std::string code(trim(markets.raw(f.marketc, groupRec)));
   return favouritesFirst(markets, markets.select([&](int r) {
-    return int(markets.num(f.type, r)) == 1 && trim(markets.raw(f.marketcsup, r)) == code;
+    return storedInt(markets, f.type, r) == 1 && trim(markets.raw(f.marketcsup, r)) == code;
   }));
 }
 

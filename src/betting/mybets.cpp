@@ -7,6 +7,7 @@
 #include "data/coretables.h"
 #include "data/matches.h"
 #include "data/release.h"
+#include "data/storednumber.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 
@@ -32,8 +33,8 @@ std::vector<int> gamesOf(const Table& meciuri, std::string_view cod, GamePeriod 
 namespace {
 
 Scores scoresOf(const Table& meciuri, const MatchFields& m, int r) {
-  return {int(meciuri.num(m.scor1, r)), int(meciuri.num(m.scor2, r)), int(meciuri.num(m.scorp1, r)),
-          int(meciuri.num(m.scorp2, r))};
+  return {storedInt(meciuri, m.scor1, r), storedInt(meciuri, m.scor2, r), storedInt(meciuri, m.scorp1, r),
+          storedInt(meciuri, m.scorp2, r)};
 }
 
 bool played(const Table& meciuri, const MatchFields& m, int r) { return football::isPlayed(meciuri.raw(m.stare, r)); }
@@ -73,7 +74,7 @@ BetData betFrom(const Table& meciuri, const Table& markets, const Table& account
   b.comments = std::string(trim(c.comments));
   b.account_n = std::string(trim(c.account));
   if (const int a = findAccount(accounts, c.account))
-    b.account_c = int(accounts.num(accounts.field("account_c"), a));
+    b.account_c = storedInt(accounts, accounts.field("account_c"), a);
   if (!played(meciuri, m, c.game)) return b;
   MarketRules rules(markets);
   const MarketRule* rule = rules.find(c.detail);
@@ -98,12 +99,12 @@ int repairAccountNames(Table& mybets, const Table& accounts) {
   const AccountFields af(accounts);
   std::map<int, std::string> names;
   accounts.forEach([&](int r) {
-    names.emplace(int(accounts.num(af.account_c, r)), std::string(trim(accounts.raw(af.account_n, r))));
+    names.emplace(storedInt(accounts, af.account_c, r), std::string(trim(accounts.raw(af.account_n, r))));
   });
   const Field code = mybets.field("account_c"), name = mybets.field("account_n");
   int changed = 0;
   for (int r : mybets.rows()) {
-    auto it = names.find(int(mybets.num(code, r)));
+    auto it = names.find(storedInt(mybets, code, r));
     if (it == names.end() || trim(mybets.raw(name, r)) == it->second) continue;
     mybets.updateRecord(r, [&](Table& t, int rec) { t.setStr(name, rec, it->second); });
     ++changed;

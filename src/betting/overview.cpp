@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "betting/figures.h"
+#include "data/storednumber.h"
 #include "platform/text.h"
 
 namespace zelkor::betting {
@@ -17,7 +18,7 @@ Overview overviewOf(const Table& bets) {
               profit = bets.field("profit");
   bets.forEach([&](int r) {
     ++o.total;
-    const int code = int(bets.num(hl, r));
+    const int code = storedInt(bets, hl, r);
     if (code >= 0 && code <= 5) ++o.counts[code];
     if (code < 1 || code > 5) return;
     ++o.settled;
@@ -91,7 +92,7 @@ void buildProfitTable(Table& allresults, const Table& mybets, const Table& accou
   const MarketFields mf(markets);
   std::vector<std::string> details;
   markets.forEach([&](int r) {
-    if (int(markets.num(mf.type, r)) == 1) details.emplace_back(trim(markets.raw(mf.name, r)));
+    if (storedInt(markets, mf.type, r) == 1) details.emplace_back(trim(markets.raw(mf.name, r)));
   });
   auto once = [](std::vector<std::string>& v, bool ticked) {
     if (!ticked && v.size() > 1) v.resize(1);
@@ -109,7 +110,7 @@ void buildProfitTable(Table& allresults, const Table& mybets, const Table& accou
           opt.market ? std::string(trim(mybets.raw(b.marketd, r))) : std::string()};
     Group& g = groups[k];
     ++g.total;
-    const int code = int(mybets.num(b.highlight, r));
+    const int code = storedInt(mybets, b.highlight, r);
     if (code >= 0 && code <= 5) ++g.counts[code];
     g.stake += mybets.num(b.stake, r);
     g.odds += mybets.num(b.odds, r);

@@ -6,6 +6,7 @@
 
 #include "data/coretables.h"
 #include "data/numfmt.h"
+#include "data/storednumber.h"
 #include "platform/text.h"
 #include "football/matchstate.h"
 #include "football/score.h"
@@ -124,15 +125,15 @@ SettlePassResult settleAll(Table& mybets, const Table& markets, const Table& mec
     if (!g || !football::isPlayed(meciuri.raw(m.stare, g))) return;
     const MarketRule* rule = rules.find(mybets.raw(b.marketd, r));
     if (!rule) return;
-    const Scores s{int(meciuri.num(m.scor1, g)), int(meciuri.num(m.scor2, g)), int(meciuri.num(m.scorp1, g)),
-                   int(meciuri.num(m.scorp2, g))};
+    const Scores s{storedInt(meciuri, m.scor1, g), storedInt(meciuri, m.scor2, g), storedInt(meciuri, m.scorp1, g),
+                   storedInt(meciuri, m.scorp2, g)};
     const Settlement st = settleBet(mybets.num(b.stake, r), mybets.num(b.odds, r), *rule, s);
     // Only a changed settlement is written: the pass runs at every opening.
     const double profit = numfmt::roundTo(st.profit, mybets.def(b.profit).decimals);
-    const bool same = mybets.num(b.pozitie, r) == 1 && int(mybets.num(b.highlight, r)) == st.outcome &&
+    const bool same = mybets.num(b.pozitie, r) == 1 && storedInt(mybets, b.highlight, r) == st.outcome &&
                       mybets.num(b.profit, r) == profit && mybets.str(b.result, r) == st.result &&
-                      int(mybets.num(b.scor1, r)) == s.scor1 && int(mybets.num(b.scor2, r)) == s.scor2 &&
-                      int(mybets.num(b.scorp1, r)) == s.scorp1 && int(mybets.num(b.scorp2, r)) == s.scorp2;
+                      storedInt(mybets, b.scor1, r) == s.scor1 && storedInt(mybets, b.scor2, r) == s.scor2 &&
+                      storedInt(mybets, b.scorp1, r) == s.scorp1 && storedInt(mybets, b.scorp2, r) == s.scorp2;
     if (same) return;
     mybets.updateRecord(r, [&](Table& t, int rec) {
       t.setNum(b.pozitie, rec, 1);

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "data/codes.h"
+#include "data/storednumber.h"
 #include "platform/failure.h"
 
 namespace zelkor {
@@ -50,10 +51,10 @@ Release releaseFromTable(const Table& t) {
   int rec = rows.front();
   Release r;
   r.vpsezoncurent = t.str(crt, rec);
-  r.vpsezoncurentnr = int(t.num(crtnr, rec));
+  r.vpsezoncurentnr = storedInt(t, crtnr, rec);
   r.vpsezoncurentv = t.str(crtv, rec);
-  r.vpsezoncurentnrv = int(t.num(crtnrv, rec));
-  r.vpsezoanediferite = int(t.num(dif, rec));
+  r.vpsezoncurentnrv = storedInt(t, crtnrv, rec);
+  r.vpsezoanediferite = storedInt(t, dif, rec);
   auto check = [](const std::string& text, int nr, const char* what) {
     if (nr < 1 || nr > kLastSeasonNumber) badRelease(std::string("names no season as ") + what);
     if (text != codes::twoDigits(nr))

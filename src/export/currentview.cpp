@@ -9,6 +9,7 @@
 #include "data/coretables.h"
 #include "data/gamelists.h"
 #include "data/matches.h"
+#include "data/storednumber.h"
 #include "data/upcominglist.h"
 #include "export/columns.h"
 #include "football/goalminutes.h"
@@ -399,7 +400,7 @@ void ViewExporter::exportUpcoming(const ViewHost& host) {
           if (!football::isPlayed(matches.raw(mf.stare, g))) continue;
           if (text::trim(matches.raw(atHome ? mf.codechipa1 : mf.codechipa2, g)) != team) continue;
           if (text::trim(matches.raw(mf.sezonul, g)) != season || !(matches.date(mf.datameci, g) < day)) continue;
-          out[k++] = std::to_string(int(matches.num(mf.scor1, g))) + "-" + std::to_string(int(matches.num(mf.scor2, g)));
+          out[k++] = std::to_string(storedInt(matches, mf.scor1, g)) + "-" + std::to_string(storedInt(matches, mf.scor2, g));
         }
       };
       lastFive(h, true, e.lastHome);

@@ -10,6 +10,7 @@
 #include "data/coretables.h"
 #include "data/liveadv.h"
 #include "data/shippedtables.h"
+#include "data/storednumber.h"
 #include "football/markets.h"
 #include "football/matchstate.h"
 #include "football/scorelines.h"
@@ -31,7 +32,7 @@ Table& openGoalsTable(Context& ctx) {
   if (!t) t = &store.open(slot::grdgoals, "grdgoals");
   const Field result = t->field("result"), loc = t->field("loc");
   std::unordered_set<int> present;
-  t->forEach([&](int r) { present.insert(int(t->num(loc, r))); });
+  t->forEach([&](int r) { present.insert(storedInt(*t, loc, r)); });
   for (const GoalsRowLabel& row : grdgoalsRows()) {
     if (present.count(row.loc)) continue;
     t->appendFilled([&](Table& rec, int r) {
@@ -69,7 +70,7 @@ std::vector<GoalsTeamItem> goalsTeamList(const Table& echipe, std::string_view l
       const std::string_view seasons = echipe.raw(f.sezoane, r);
       if (position < 1 || size_t(position) > seasons.size() || seasons[size_t(position - 1)] != division) return;
       char rating[16];
-      std::snprintf(rating, sizeof rating, "%4d", int(echipe.num(f.rating, r)));
+      std::snprintf(rating, sizeof rating, "%4d", storedInt(echipe, f.rating, r));
       items.push_back({std::string(text::trim(code)), echipe.str(f.nume, r) + " -- " + rating});
     });
     std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.text < b.text; });
@@ -306,7 +307,7 @@ GoalsRun GoalsEngine::run(Context& ctx, GoalsOptions& o, Progress* esc) {
       for (size_t i = 0; i < recs.size(); ++i) {
         double v = 0;
         if (byLoc) {
-          const int l = int(grid.num(loc, recs[i]));
+          const int l = storedInt(grid, loc, recs[i]);
           if (l >= 1 && l < int(byLoc->size())) v = (*byLoc)[size_t(l)][size_t(k - 1)];
         }
         values[i] = v;
@@ -377,7 +378,7 @@ GoalsRun GoalsEngine::run(Context& ctx, GoalsOptions& o, Progress* esc) {
   const Field result = grid.field("result");
   const double unitScale = 100.0 / double(out.selected);
   for (int r : grid.rows()) {
-    const int l = int(grid.num(loc, r));
+    const int l = storedInt(grid, loc, r);
     if (l < 1 || l > kGoalsRows) continue;
     const std::optional<MarketLine> line = football::marketLineOf(grid.str(result, r));
     if (!line) continue;

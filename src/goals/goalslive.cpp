@@ -9,6 +9,7 @@
 #include "data/livestate.h"
 #include "data/servers.h"
 #include "data/shippedtables.h"
+#include "data/storednumber.h"
 #include "platform/text.h"
 
 namespace zelkor::goals {
@@ -65,7 +66,7 @@ std::optional<LiveRow> readLiveRow(Context& ctx, std::string_view code) {
   if (!r || want.empty()) return std::nullopt;
   LiveRow row;
   row.code = std::string(want);
-  row.sortare = int(live.num(live.field("sortare"), r));
+  row.sortare = storedInt(live, live.field("sortare"), r);
   auto goals = [&](std::string_view field) {
     const std::string s = trimmed(live, live.field(field), r);
     int v = 0;

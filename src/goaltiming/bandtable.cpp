@@ -1,4 +1,5 @@
 #include "goaltiming/bandtable.h"
+#include "data/storednumber.h"
 
 #include <span>
 
@@ -99,7 +100,7 @@ std::array<std::string, kBands> regroup(Table& t, int interval, bool percent) {
     const size_t r = size_t(recs[i] - 1);
     std::array<int, kBands> counts{};
     for (size_t b = 0; b < size_t(kBands); ++b) counts[b] = int(raw[b][r]);
-    const std::array<int, kBands> shown = football::regroupBands(counts, interval, percent, int(total[r]));
+    const std::array<int, kBands> shown = football::regroupBands(counts, interval, percent, wholeIn(total[r]));
     for (size_t b = 0; b < size_t(kBands); ++b) columns[b][i] = shown[b];
   }
   std::vector<std::span<const double>> spans(columns.begin(), columns.end());

@@ -5,6 +5,7 @@
 
 #include "data/catalogue.h"
 #include "data/codes.h"
+#include "data/storednumber.h"
 #include "football/matchindex.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
@@ -160,8 +161,8 @@ RatingLoad loadRatingList(Table& list, const Table& meciuri, const Table& archiv
     list.setFlag(f.selectat2, r, false);
     if (football::isPlayed(list.raw(f.stare, r)))
       list.setStr(f.result, r,
-                  ratingResultText(int(list.num(f.scor1, r)), int(list.num(f.scor2, r)), int(list.num(f.scorp1, r)),
-                                   int(list.num(f.scorp2, r))));
+                  ratingResultText(storedInt(list, f.scor1, r), storedInt(list, f.scor2, r), storedInt(list, f.scorp1, r),
+                                   storedInt(list, f.scorp2, r)));
     else
       list.setStr(f.result, r, "");
   });

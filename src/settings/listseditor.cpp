@@ -6,6 +6,7 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/release.h"
+#include "data/storednumber.h"
 #include "football/lists.h"
 #include "platform/text.h"
 
@@ -43,9 +44,9 @@ MyListsEditor::MyListsEditor(Context& ctx, ListsHost host) : ctx_(ctx), host_(st
     const std::string code = trimmed(echipe.raw(tf.codechipa, r));
     c.row = code + ". " + trimmed(echipe.str(tf.nume, r));
     c.sezoane = echipe.str(tf.sezoane, r);
-    c.places[0] = int(echipe.num(tf.locul, r));
-    c.places[1] = int(echipe.num(tf.locula, r));
-    c.places[2] = int(echipe.num(tf.loculd, r));
+    c.places[0] = storedInt(echipe, tf.locul, r);
+    c.places[1] = storedInt(echipe, tf.locula, r);
+    c.places[2] = storedInt(echipe, tf.loculd, r);
     clubs_.emplace_back(code, std::move(c));
   });
   // The first record of a code is the team (as a scan finds it).

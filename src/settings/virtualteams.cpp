@@ -6,6 +6,7 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/release.h"
+#include "data/storednumber.h"
 #include "platform/text.h"
 
 namespace zelkor::settings {
@@ -44,7 +45,7 @@ std::optional<std::vector<VirtualTeam>> virtualTeamsFor(Context& ctx, const std:
     v.club = it->first;
     v.name = trimmed(echipe.str(f.nume, r));
     v.sezoane = echipe.str(f.sezoane, r);
-    v.rating = virtualRating(release, v.club, int(echipe.num(f.rating, r)), v.sezoane);
+    v.rating = virtualRating(release, v.club, storedInt(echipe, f.rating, r), v.sezoane);
     // The copy plays this season in the virtual league's one division,
     // whatever its club plays in: the standings take a league's teams by
     // their division of the season, so a copy of a second-division club

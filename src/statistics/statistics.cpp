@@ -8,6 +8,7 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/release.h"
+#include "data/storednumber.h"
 #include "football/goalminutes.h"
 #include "football/markets.h"
 #include "football/matchstate.h"
@@ -181,8 +182,8 @@ Selection selectGames(Context& ctx, const StatisticsControls& c, StatisticsIndex
       g.rec = r;
       g.checked = checked;
       if (whole) {
-        g.h = int16_t(s1[r - 1]);
-        g.a = int16_t(s2[r - 1]);
+        g.h = int16_t(wholeIn(s1[r - 1], kStoredGoals));
+        g.a = int16_t(wholeIn(s2[r - 1], kStoredGoals));
       } else {
         g.h = int16_t(football::goalsInWindow(gh, countFrom, countTo));
         g.a = int16_t(football::goalsInWindow(ga, countFrom, countTo));

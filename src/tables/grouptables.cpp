@@ -6,6 +6,7 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/programstate.h"
+#include "data/storednumber.h"
 #include "football/leaguetable.h"
 #include "football/matchindex.h"
 #include "football/matchstate.h"
@@ -51,7 +52,7 @@ void readRealGoals(const Table& matches, Table& kept) {
   bool indexed = false;
   kept.forEach([&](int r) {
     const std::string_view code = text::trimRight(kept.raw(kf.codmeci, r));
-    int src = int(kept.num(kf.recmeci, r));
+    int src = storedInt(kept, kf.recmeci, r);
     if (src < 1 || src > matches.recordCount() || matches.isDeleted(src) ||
         text::trimRight(matches.raw(mf.codmeci, src)) != code) {
       if (!indexed) {

@@ -7,6 +7,7 @@
 
 #include "data/codes.h"
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "football/goalcodes.h"
 #include "football/goalminutes.h"
 #include "football/matchstate.h"
@@ -228,8 +229,8 @@ PlayResult playMinuteByMinute(Context& ctx, const std::vector<Game>& all, footba
   if (out.stopped) {
     // No unfinished game stays on the list as played.
     for (const Playing& p : playing) {
-      const Score4 s{int(m.num(f.scor1, p.game.rec)), int(m.num(f.scor2, p.game.rec)),
-                     int(m.num(f.scorp1, p.game.rec)), int(m.num(f.scorp2, p.game.rec))};
+      const Score4 s{storedInt(m, f.scor1, p.game.rec), storedInt(m, f.scor2, p.game.rec),
+                     storedInt(m, f.scorp1, p.game.rec), storedInt(m, f.scorp2, p.game.rec)};
       writeListRow(list, lf, p.row, s, m.raw(f.stare, p.game.rec));
       if (hooks.rowChanged) hooks.rowChanged(p.row);
     }

@@ -7,6 +7,7 @@
 #include "data/coretables.h"
 #include "data/mainservices.h"
 #include "data/matches.h"
+#include "data/storednumber.h"
 #include "football/alerts.h"
 #include "football/leaguetable.h"
 #include "football/markets.h"
@@ -130,8 +131,8 @@ ListedGame listedGame(const Table& t, const UpcomingFields& f, int r, Date shown
   g.awayWin = t.num(f.cotad, r);
   g.over = t.num(f.cotao, r);
   g.under = t.num(f.cotau, r);
-  g.homeElo = int(t.num(f.elohomeo, r));
-  g.awayElo = int(t.num(f.eloawayo, r));
+  g.homeElo = storedInt(t, f.elohomeo, r);
+  g.awayElo = storedInt(t, f.eloawayo, r);
   return g;
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "data/upcominglist.h"
 #include "football/matchstate.h"
 #include "football/scoregrid.h"
@@ -64,8 +65,8 @@ void countMeeting(const Table& matches, const MatchFields& f, int r, std::string
   const bool straight = rh == h && ra == a, reverse = rh == a && ra == h;
   if (!(straight && style != 3) && !(reverse && style != 1)) return;
   if (!football::isPlayed(matches.raw(f.stare, r)) || !(matches.date(f.datameci, r) < before)) return;
-  const int s1 = int(matches.num(f.scor1, r)), s2 = int(matches.num(f.scor2, r));
-  const int p1 = int(matches.num(f.scorp1, r)), p2 = int(matches.num(f.scorp2, r));
+  const int s1 = storedInt(matches, f.scor1, r), s2 = storedInt(matches, f.scor2, r);
+  const int p1 = storedInt(matches, f.scorp1, r), p2 = storedInt(matches, f.scorp2, r);
   // Style 2 counts the reverse fixture from the listed home team's side;
   // style 3 counts it from its own home side.
   const bool fromAway = reverse && style == 2;

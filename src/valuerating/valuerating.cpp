@@ -22,6 +22,7 @@
 #include "data/coretables.h"
 #include "data/matches.h"
 #include "data/numfmt.h"
+#include "data/storednumber.h"
 #include "football/alerts.h"
 #include "football/goalminutes.h"
 #include "football/matchstate.h"
@@ -449,8 +450,8 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
         t.league.add(r, league);
         t.kickOff.add(r, localKickOff(list.date(f.datameci, r), list.raw(f.orameci, r), w.timezone));
         if (football::isPlayed(list.raw(f.stare, r)))
-          t.result.add(r, valueResultText(int(list.num(f.scor1, r)), int(list.num(f.scor2, r)),
-                                          int(list.num(f.scorp1, r)), int(list.num(f.scorp2, r))));
+          t.result.add(r, valueResultText(storedInt(list, f.scor1, r), storedInt(list, f.scor2, r),
+                                          storedInt(list, f.scorp1, r), storedInt(list, f.scorp2, r)));
         else
           t.result.add(r, "N/A");
         text.assign(text::trim(list.raw(f.place1, r))).append(" (").append(text::trim(list.raw(f.place1a, r))).append(")");
@@ -543,8 +544,8 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
       g.day = days[at];
       g.home = index_.homeTeam(m);
       g.away = index_.awayTeam(m);
-      g.hg = int(goalsHome[at]);
-      g.ag = int(goalsAway[at]);
+      g.hg = wholeIn(goalsHome[at]);
+      g.ag = wholeIn(goalsAway[at]);
       g.eloHome = eloHome[at];
       g.eloAway = eloAway[at];
       games.push_back(g);

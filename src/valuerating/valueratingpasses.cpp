@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/parallel.h"
+#include "data/storednumber.h"
 #include "valuerating/valuerating.h"
 #include "valuerating/valueratinglist.h"
 
@@ -26,7 +27,7 @@ void highlightList(Table& ratingv, const HighlightSettings& s) {
   std::vector<uint8_t> gated;
   if (s.sampleGate) {
     gated.resize(n);
-    for (size_t i = 0; i < n; ++i) gated[i] = rule.gated(int(validated[i]));
+    for (size_t i = 0; i < n; ++i) gated[i] = rule.gated(wholeIn(validated[i]));
   }
   // A flag column's values over rows [from, from + count).
   auto flagsOf = [&](size_t m, bool prob, size_t from, size_t count, double* out) {
@@ -109,7 +110,7 @@ std::vector<int> viewRows(const Table& t, const RatingvOptions& o, std::string_v
     for (auto [m, flag] : flags) {
       const double* v = t.numbers(f.value[m]);
       const double want = flag;
-      for (size_t i = 0; i < n; ++i) any[i] |= uint8_t(v[i] == want);
+      for (size_t i = 0; i < n; ++i) any[i] |= uint8_t(v[i] == want);  // bare cast: a comparison, not a number
     }
     narrow([&](size_t i) { return any[i]; });
   };

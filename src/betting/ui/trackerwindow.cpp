@@ -29,6 +29,7 @@
 #include "betting/mybets.h"
 #include "betting/ui/sheetrows.h"
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "export/service.h"
 #include "platform/text.h"
 #include "ui/gridview.h"
@@ -524,7 +525,7 @@ void TrackerWindow::openTables() {
   const std::string problems = openTracker(ctx_);
   {
     grid_->tableModel().setRowStyle([](const Table& t, int rec) {
-      return outcomeColour(int(t.num(t.field("highlight"), rec)));
+      return outcomeColour(storedInt(t, t.field("highlight"), rec));
     });
   }
   filling_ = true;
@@ -626,7 +627,7 @@ void TrackerWindow::updateStars() {
   auto show = [&](QListWidget* l, QToolButton* empty, QToolButton* full) {
     const auto sel = l->selectedItems();
     const bool one = sel.size() == 1;
-    const bool isFav = one && int(m.num(fav, sel.front()->data(Qt::UserRole).toInt())) == 1;
+    const bool isFav = one && storedInt(m, fav, sel.front()->data(Qt::UserRole).toInt()) == 1;
     empty->setVisible(one && !isFav);
     full->setVisible(one && isFav);
   };
@@ -641,7 +642,7 @@ void TrackerWindow::toggleStar(bool group) {
   Table& m = ctx_.tables().at(slot::markets);
   const Field fav = m.field("favourite");
   const int rec = sel.front()->data(Qt::UserRole).toInt();
-  m.setNum(fav, rec, int(m.num(fav, rec)) == 1 ? 0 : 1);
+  m.setNum(fav, rec, storedInt(m, fav, rec) == 1 ? 0 : 1);
   if (group) {
     fillGroups(false);
   } else {

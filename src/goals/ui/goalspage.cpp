@@ -21,6 +21,7 @@
 #include "data/codes.h"
 #include "data/coretables.h"
 #include "data/shippedtables.h"
+#include "data/storednumber.h"
 #include "football/scorelines.h"
 #include "goals/goalslive.h"
 #include "platform/text.h"
@@ -466,7 +467,7 @@ void GoalsPage::buildColumns() {
   const Table& t = openGoalsTable(ctx_);
   const Field loc = t.field("loc"), fav = t.field("fav");
   auto background = [loc](const Table& tb, int rec) -> QColor {
-    const int l = int(tb.num(loc, rec));
+    const int l = storedInt(tb, loc, rec);
     if (l == 1) return QColor(255, 225, 190);
     if (l == 2) return QColor(255, 255, 200);
     if (l == 3) return QColor(230, 230, 255);

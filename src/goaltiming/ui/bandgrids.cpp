@@ -1,4 +1,5 @@
 #include "goaltiming/ui/bandgrids.h"
+#include "data/storednumber.h"
 
 #include <QHeaderView>
 
@@ -58,7 +59,7 @@ std::vector<GridColumn> bandGridColumns(std::shared_ptr<const zelkor::ui::FlagPi
     GridColumn c = column(football::kBandValueFields[b], captions[b].c_str(), 44);
     c.align = Qt::AlignCenter;
     c.background = [f, valhigh](const Table& t, int rec) {
-      return highlighted(int(t.num(f, rec)), int(t.num(valhigh, rec))) ? kHighlight : shadeOf(rec);
+      return highlighted(storedInt(t, f, rec), storedInt(t, valhigh, rec)) ? kHighlight : shadeOf(rec);
     };
     c.foreground = zeroHidden(f);
     cols.push_back(std::move(c));

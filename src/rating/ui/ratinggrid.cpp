@@ -1,4 +1,5 @@
 #include "rating/ui/ratinggrid.h"
+#include "data/storednumber.h"
 
 #include <array>
 
@@ -102,7 +103,7 @@ std::vector<GridColumn> ratingColumns(std::shared_ptr<const zelkor::ui::FlagPict
   };
   for (int c = 17; c <= 26; ++c) {
     const Field mark = probe.field(probe.schema()[size_t(c)].name);
-    cols[size_t(c)].background = [mark](const Table& t, int rec) { return formMarkColour(int(t.num(mark, rec))); };
+    cols[size_t(c)].background = [mark](const Table& t, int rec) { return formMarkColour(storedInt(t, mark, rec)); };
     cols[size_t(c)].align = Qt::AlignCenter;
   }
   for (int c = 27; c < kRatingGridFields; ++c)

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "data/codes.h"
+#include "data/storednumber.h"
 #include "football/elo.h"
 #include "football/markets.h"
 #include "football/matchstate.h"
@@ -130,7 +131,7 @@ bool priceBold(const Rules& R, GamesColumn c, Field price, const Table& t, int r
 }
 
 QColor swingBackground(const Table& t, Field flag, int r) {
-  switch (football::EloSwing(int(t.num(flag, r)))) {
+  switch (football::EloSwing(storedInt(t, flag, r))) {
     case football::EloSwing::Gained: return strongGreen;
     case football::EloSwing::Lost: return red;
     case football::EloSwing::None: break;

@@ -1,4 +1,5 @@
 #include "tables/ui/standingsgrid.h"
+#include "data/storednumber.h"
 
 #include "tables/worktables.h"
 
@@ -75,17 +76,17 @@ std::vector<GridColumn> standingsColumns(std::shared_ptr<const StandingsGridStat
         c.background = [colours, f](const Table& t, int rec) { return resultColour(colours, football::markAt(t, f, rec)); };
       }
       if (b == 0 && i == 0) {
-        c.background = [zone](const Table& t, int rec) { return zoneColour(int(t.num(zone, rec))); };
+        c.background = [zone](const Table& t, int rec) { return zoneColour(storedInt(t, zone, rec)); };
       } else if (i >= (b == 0 ? 1 : 0) && i < 9) {
         // Columns 2-9 of the total block, 12-20 and 23-31 of the others.
         const Field high = blk.high;
         c.background = [high](const Table& t, int rec) {
-          const int h = int(t.num(high, rec));
+          const int h = storedInt(t, high, rec);
           return h == 1 ? kChosen : h == 2 ? kOpponent : QColor();
         };
         // Black on the dark blue of the next opponent is hard to read.
         c.foreground = [high](const Table& t, int rec) {
-          return int(t.num(high, rec)) == 2 ? QColor(Qt::white) : QColor();
+          return storedInt(t, high, rec) == 2 ? QColor(Qt::white) : QColor();
         };
       }
       cols.push_back(std::move(c));

@@ -1,4 +1,5 @@
 #include "upcoming/exports/similarsums.h"
+#include "data/storednumber.h"
 
 #include <algorithm>
 #include <climits>
@@ -77,7 +78,7 @@ std::array<NumberColumn, kKuvretBets> betPriceColumns(const Table& matches) {
 SimilarOutcome similarOutcome(const std::array<NumberColumn, kKuvretBets>& price, NumberColumn scor1,
                               NumberColumn scor2, int rec) {
   const size_t r = size_t(rec - 1);
-  const int home = int(scor1[r]), away = int(scor2[r]);
+  const int home = wholeIn(scor1[r]), away = wholeIn(scor2[r]);
   SimilarOutcome o;
   for (int g = 0; g < kKuvretGroups; ++g) {
     const Group& group = kGroups[size_t(g)];
@@ -130,7 +131,7 @@ void SimilarSums::build(const Table& matches, bool byLeague) {
       scope = scopes_.try_emplace(std::string(code.substr(0, std::min<size_t>(4, code.size()))), int32_t(scopes_.size()))
                   .first->second;
     }
-    keys.push_back({scope, int32_t(formHome[i]), int32_t(formAway[i]), int32_t(eloHome[i]), int32_t(eloAway[i]),
+    keys.push_back({scope, wholeIn(formHome[i]), wholeIn(formAway[i]), wholeIn(eloHome[i]), wholeIn(eloAway[i]),
                     matches.date(datameci, r).julian(), r, uint32_t(outcomes.size())});
     outcomes.push_back(similarOutcome(prices, scor1, scor2, r));
   });

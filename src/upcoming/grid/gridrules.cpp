@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "data/settings.h"
+#include "data/storednumber.h"
 #include "platform/text.h"
 
 namespace zelkor::upcoming {
@@ -139,7 +140,7 @@ CellLook GridRules::look(int number, int rec, int streakThreshold) const {
   CellLook look;
   if (isPrice(number)) {
     if (t_.num(shown_[size_t(number - 1)], rec) == 0) look.text = kWhite;
-    if (number <= 13) look.back = movementColour(int(t_.num(movement_[size_t(number - 9)], rec)));
+    if (number <= 13) look.back = movementColour(storedInt(t_, movement_[size_t(number - 9)], rec));
     return look;
   }
   for (const Highlighted& h : kHighlighted) {
@@ -159,7 +160,7 @@ CellLook GridRules::look(int number, int rec, int streakThreshold) const {
     return look;
   }
   if (number >= 72 && number <= 81) {
-    switch (int(t_.num(shown_[size_t(number - 1)], rec))) {
+    switch (storedInt(t_, shown_[size_t(number - 1)], rec)) {
       case 1: look.back = colours_.homeWin; break;
       case 2: look.back = colours_.awayWin; break;
       case 3: look.back = colours_.draw; break;
@@ -187,7 +188,7 @@ CellLook GridRules::look(int number, int rec, int streakThreshold) const {
     case 6: return team(rec, false, true);
     case 20: return team(rec, false, false);
     case 18: {
-      const int flag = int(t_.num(h2hflag_, rec));
+      const int flag = storedInt(t_, h2hflag_, rec);
       if (flag == 2) look.back = {243, 250, 131};
       else if (flag == 3) look.back = {182, 250, 131};
       break;
@@ -205,7 +206,7 @@ CellLook GridRules::look(int number, int rec, int streakThreshold) const {
       break;
     case 49:
     case 50: {
-      const int flag = int(t_.num(number == 49 ? lavghome_ : lavgaway_, rec));
+      const int flag = storedInt(t_, number == 49 ? lavghome_ : lavgaway_, rec);
       if (flag == 1) look.back = {227, 251, 208};
       else if (flag == 2) look.back = {253, 226, 217};
       break;

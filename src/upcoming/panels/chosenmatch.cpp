@@ -5,6 +5,7 @@
 
 #include "data/coretables.h"
 #include "data/numfmt.h"
+#include "data/storednumber.h"
 #include "data/upcominglist.h"
 #include "football/markets.h"
 #include "football/matchstate.h"
@@ -111,7 +112,7 @@ SimilarFigures SimilarSample::figures(const Table& matches, const ChosenMatch& m
   SimilarFigures out;
   forEachSimilar(matches, m, w, [&](const Game& g) {
     const int r = g.rec;
-    addGame(out, int(matches.num(scor1, r)), int(matches.num(scor2, r)), matches.num(cotaa, r),
+    addGame(out, storedInt(matches, scor1, r), storedInt(matches, scor2, r), matches.num(cotaa, r),
             matches.num(cotae, r), matches.num(cotad, r), matches.num(cotao, r), matches.num(cotau, r));
   });
   last_ = LastFigures{stamp_, m, w, out};

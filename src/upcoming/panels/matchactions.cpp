@@ -1,6 +1,7 @@
 #include "upcoming/panels/matchactions.h"
 
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 
@@ -36,7 +37,7 @@ ExpectedGoals seasonGoalRates(const Table& matches, football::TeamIndex& teams, 
       if (text::trim(matches.raw(f.sezonul, r)) != wantSeason) continue;
       if (!(matches.date(f.datameci, r) < before)) continue;
       const bool home = text::trim(matches.raw(f.codechipa1, r)) == code;
-      goals += int(matches.num(home ? f.scor1 : f.scor2, r));
+      goals += storedInt(matches, home ? f.scor1 : f.scor2, r);
       ++games;
     }
     return games ? double(goals) / games : 0.0;

@@ -16,6 +16,7 @@
 #include "data/coretables.h"
 #include "data/gamelists.h"
 #include "data/release.h"
+#include "data/storednumber.h"
 #include "platform/text.h"
 #include "ui/gridview.h"
 #include "ui/spinbox.h"
@@ -173,7 +174,7 @@ UpsetsPage::UpsetsPage(Context& ctx, QWidget* parent) : Page(Refresh::FirstVisit
   outer->addLayout(right, 1);
   // Every game list has one schema, so the handle holds for the bound one.
   const Field flag = Table(std::string(tbl::upsetsgrid), gameListSchema()).field("flag");
-  grid_ = gameListGrid(this, [flag](const Table& t, int rec) { return flagColour(int(t.num(flag, rec))); });
+  grid_ = gameListGrid(this, [flag](const Table& t, int rec) { return flagColour(storedInt(t, flag, rec)); });
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
   // No row highlight: the current row keeps its flag's colour.
   grid_->setRowHighlight(false);

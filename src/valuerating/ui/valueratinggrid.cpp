@@ -1,4 +1,5 @@
 #include "valuerating/ui/valueratinggrid.h"
+#include "data/storednumber.h"
 
 #include <array>
 
@@ -132,7 +133,7 @@ std::vector<GridColumn> valueGridColumns(std::shared_ptr<const zelkor::ui::FlagP
     };
     offer.background = [value, f = Field()](const Table& t, int rec) mutable {
       if (!f) f = t.field(value);
-      const int flag = int(t.num(f, rec));
+      const int flag = storedInt(t, f, rec);
       return flag == 1 ? kBack : flag == 2 ? kLay : kWhite;
     };
   }
