@@ -8,6 +8,7 @@
 #include "advancedgoals/tallies.h"
 #include "data/storednumber.h"
 #include "football/goalbands.h"
+#include "football/goalminutes.h"
 
 namespace zelkor::advancedgoals {
 
@@ -113,7 +114,7 @@ GoalBandTexts goalBands(const Table& games, const std::vector<int>& rows, const 
     };
     // The walk the lists are written by: every goal of the two strings in
     // the merged order, a home goal first within a minute.
-    forEachGoalInOrder(h, a, [&](int m, bool home) {
+    football::forEachGoalInOrder(h, a, [&](int m, bool home) {
       add(home ? 0 : 1, m);
       if (k[2] == 0 || !settings.firstGoalOnly) add(2, m);
     });
