@@ -8,6 +8,7 @@
 #include "advancedgoals/tallies.h"
 #include "data/storednumber.h"
 #include "football/goalbands.h"
+#include "football/goalminutes.h"
 
 namespace zelkor::advancedgoals {
 
@@ -91,8 +92,17 @@ void goalCountMarkets(Table& market, const Table& games, int n) {
 
 GoalBandTexts goalBands(const Table& games, const std::vector<int>& rows, const GoalBandSettings& settings,
                         const Table* source) {
-  // counts[row][kind][band]
-  std::array<std::array<std::array<int, football::kBands>, 7>, 3> counts{};
+  // counts[row][kind][band], kinds as GoalKind less one. A goal adds to
+  // three cells without a branch: what no caption shows (a sixth goal and
+  // on, a goal after the next one, a minute outside the window) lands in
+  // the last kind or the last band, never read.
+  constexpr size_t kNoKind = 7, kOutside = football::kBands;
+  std::array<std::array<std::array<int, football::kBands + 1>, 8>, 3> counts{};
+  std::array<uint8_t, football::kMinutes + 1> bandAt{};  // by minute, band - 1
+  for (int m = 0; m <= football::kMinutes; ++m) {
+    const int b = football::bandOfMinute(m);
+    bandAt[size_t(m)] = uint8_t(m < settings.from || m > settings.to || b == 0 ? kOutside : size_t(b - 1));
+  }
   const GameGoalStrings strings(games, source);
   for (int r : rows) {
     const auto [h, a] = strings.of(r);
@@ -100,30 +110,28 @@ GoalBandTexts goalBands(const Table& games, const std::vector<int>& rows, const 
     // aside) at minute m; the first inside the window is its next goal.
     std::array<int, 3> k{};
     std::array<bool, 3> next{};
-    auto add = [&](int row, int m) {
-      const int kth = ++k[size_t(row)];
-      if (m < settings.from || m > settings.to) return;
-      const int b = football::bandOfMinute(m);
-      if (b == 0) return;
-      auto& c = counts[size_t(row)];
-      ++c[0][size_t(b - 1)];
-      if (kth <= 5) ++c[size_t(kth)][size_t(b - 1)];
-      if (!next[size_t(row)]) ++c[6][size_t(b - 1)];
-      next[size_t(row)] = true;
+    auto add = [&](size_t row, int m) {
+      const int kth = ++k[row];
+      const size_t b = bandAt[size_t(m)];
+      auto& c = counts[row];
+      ++c[0][b];
+      ++c[kth <= 5 ? size_t(kth) : kNoKind][b];
+      ++c[next[row] ? kNoKind : 6][b];
+      next[row] = next[row] || b != kOutside;
     };
     // The walk the lists are written by: every goal of the two strings in
     // the merged order, a home goal first within a minute.
-    forEachGoalInOrder(h, a, [&](int m, bool home) {
+    football::forEachGoalInOrder(h, a, [&](int m, bool home) {
       add(home ? 0 : 1, m);
-      if (k[2] == 0 || !settings.firstGoalOnly) add(2, m);
+      if (!settings.firstGoalOnly || k[2] == 0) add(2, m);
     });
   }
   GoalBandTexts out;
   for (int row = 0; row < 3; ++row) {
     const int kind = int(settings.kinds[size_t(row)]) - 1;
-    const std::array<int, football::kBands>& c = counts[size_t(row)][size_t(kind < 0 || kind > 6 ? 0 : kind)];
+    const std::array<int, football::kBands + 1>& c = counts[size_t(row)][size_t(kind < 0 || kind > 6 ? 0 : kind)];
     int total = 0;
-    for (int v : c) total += v;
+    for (int b = 0; b < football::kBands; ++b) total += c[size_t(b)];
     char buf[32];
     std::snprintf(buf, sizeof buf, "%5d", total);
     out.totals[size_t(row)] = buf;

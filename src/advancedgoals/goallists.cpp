@@ -1,7 +1,7 @@
 #include "advancedgoals/goallists.h"
 
-#include "advancedgoals/tallies.h"
 #include "data/storednumber.h"
+#include "football/goalminutes.h"
 
 namespace zelkor::advancedgoals {
 
@@ -23,7 +23,7 @@ void minuteLists(std::string_view mgolh, std::string_view mgola, bool onlyMinute
     at[n++] = char('0' + m % 10);
     at[n++] = ',';
   };
-  forEachGoalInOrder(mgolh, mgola, [&](int m, bool home) {
+  football::forEachGoalInOrder(mgolh, mgola, [&](int m, bool home) {
     if (home) {
       entry(out.home, out.nHome, 0, m);
       entry(out.merged, out.nMerged, onlyMinutes ? 0 : 'H', m);

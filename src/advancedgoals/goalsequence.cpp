@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "advancedgoals/tallies.h"
 #include "data/coretables.h"
 #include "data/storednumber.h"
+#include "football/goalminutes.h"
 #include "football/matchstate.h"
 #include "football/score.h"
 #include "platform/text.h"
@@ -73,7 +73,7 @@ struct Stat {
 };
 
 std::string twoDigits(int m) {
-  char b[8];
+  char b[12];  // room for any int
   std::snprintf(b, sizeof b, "%02d", m);
   return b;
 }
@@ -206,7 +206,7 @@ void buildGoalSequence(const GoalSequenceInput& in, Table& nappel) {
   for (int r = first + kSummaryRows; r <= n; ++r) {
     std::array<std::array<int, kGoals>, 3> minutes{};
     std::array<int, 3> count{};
-    forEachGoalInOrder(nappel.raw(mgolh, r), nappel.raw(mgola, r), [&](int m, bool home) {
+    football::forEachGoalInOrder(nappel.raw(mgolh, r), nappel.raw(mgola, r), [&](int m, bool home) {
       if (count[0] == kGoals) return;  // the tenth goal ends the row
       const int minute = offset + m;
       const size_t side = home ? 1 : 2;

@@ -5,7 +5,6 @@
 #include <unordered_set>
 
 #include "advancedgoals/games.h"
-#include "advancedgoals/tallies.h"
 #include "football/goalminutes.h"
 
 namespace zelkor::advancedgoals {
@@ -136,7 +135,7 @@ std::string goalSequence(std::string_view mgolh, std::string_view mgola) {
   // every kept game.
   char out[2 * 2 * football::kMinutes];
   size_t n = 0;
-  forEachGoalInOrder(mgolh, mgola, [&](int, bool home) { out[n++] = home ? '1' : '2'; });
+  football::forEachGoalInOrder(mgolh, mgola, [&](int, bool home) { out[n++] = home ? '1' : '2'; });
   return std::string(out, n);
 }
 

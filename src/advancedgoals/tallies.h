@@ -91,23 +91,6 @@ template <class F> void forEachGoalMinute(std::string_view s, int from, int to, 
   }
 }
 
-// Calls each(minute, home) for every goal of a game in goal order: by
-// minute, the home side's goals first within a minute, a "D" as two goals.
-template <class F> void forEachGoalInOrder(std::string_view mgolh, std::string_view mgola, F&& each) {
-  struct Goal {
-    int minute, count;
-  };
-  Goal home[90], away[90];
-  size_t nh = 0, na = 0;
-  forEachGoalMinute(mgolh, 1, 90, [&](int m, int c) { home[nh++] = {m, c}; });
-  forEachGoalMinute(mgola, 1, 90, [&](int m, int c) { away[na++] = {m, c}; });
-  for (size_t ih = 0, ia = 0; ih < nh || ia < na;) {
-    const bool isHome = ia == na || (ih < nh && home[ih].minute <= away[ia].minute);
-    const Goal goal = isHome ? home[ih++] : away[ia++];
-    for (int k = 0; k < goal.count; ++k) each(goal.minute, isHome);
-  }
-}
-
 // One kept game as the walk of the minutes reads it.
 struct TallyGame {
   std::string_view mgolh, mgola;               // the whole GoalMinuteStrings

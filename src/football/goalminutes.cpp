@@ -82,11 +82,19 @@ std::array<uint64_t, 2> goalMinuteBits(std::string_view s) {
   size_t i = 0;
 #if defined(__SSE2__)
   const __m128i one = _mm_set1_epi8('1'), dee = _mm_set1_epi8('D');
-  for (; i + 16 <= n; i += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
-    const uint64_t m = uint32_t(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, one), _mm_cmpeq_epi8(v, dee))));
-    if (!m) continue;
-    bits[i / 64] |= m << (i % 64);  // blocks of 16 never straddle a word
+  // The marks of the sixteen characters from `at` on, bit j for at + j.
+  const auto marks = [&](size_t at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + at));
+    return uint64_t(uint32_t(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, one), _mm_cmpeq_epi8(v, dee)))));
+  };
+  // Without a branch a block: whether a block holds a goal is a coin toss
+  // the predictor loses. Blocks of 16 from 0 never straddle a word.
+  for (; i + 16 <= n; i += 16) bits[i / 64] |= marks(i) << (i % 64);
+  // The last partial block is read from the string's end backwards, the
+  // characters already taken shifted out, so nothing past it is read.
+  if (i < n && n >= 16) {
+    bits[i / 64] |= marks(n - 16) >> (16 - (n - i)) << (i % 64);
+    return bits;
   }
 #endif
   for (; i < n; ++i)

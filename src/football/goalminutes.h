@@ -4,6 +4,7 @@
 // Characters 1-45 are the first half, 46-90 the second.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -65,6 +66,27 @@ std::vector<GoalEvent> goalOrder(std::string_view mgolh, std::string_view mgola)
 // (fewer than n when the game had fewer). For a caller that needs only
 // the opening goals of many games.
 size_t openingGoals(std::string_view mgolh, std::string_view mgola, GoalEvent* out, size_t n);
+// Calls each(minute, home) for every goal of that order without making
+// the list, for loops over many games: only the minutes that hold a goal
+// of either side are visited (their bits), a "D" as two calls.
+template <class F> void forEachGoalInOrder(std::string_view mgolh, std::string_view mgola, F&& each) {
+  const std::array<uint64_t, 2> h = goalMinuteBits(mgolh), a = goalMinuteBits(mgola);
+  for (size_t w = 0; w < 2; ++w) {
+    for (uint64_t any = h[w] | a[w]; any; any &= any - 1) {
+      const int bit = std::countr_zero(any);
+      const size_t i = w * 64 + size_t(bit);
+      const int m = int(i) + 1;
+      if (h[w] >> bit & 1) {
+        each(m, true);
+        if (mgolh[i] == 'D') each(m, true);
+      }
+      if (a[w] >> bit & 1) {
+        each(m, false);
+        if (mgola[i] == 'D') each(m, false);
+      }
+    }
+  }
+}
 // The goals of each side in minutes 1 to m (0 gives none, above 90 the
 // whole game).
 inline football::Score goalsUpTo(std::string_view mgolh, std::string_view mgola, int m) {

@@ -81,9 +81,10 @@ TEST(GoalMinutes, EveryWindowAgreesWithAPlainCount) {
   }
 }
 
-// The opening goals found from the goal minutes' bits against the plain
-// order, over strings of every length around 90 (characters past minute
-// 90 are no goal) with goals late in the game.
+// The opening goals and the walk of every goal, both found from the goal
+// minutes' bits, against the plain order, over strings of every length
+// around 90 (characters past minute 90 are no goal) with goals late in
+// the game.
 TEST(GoalMinutes, OpeningGoalsAgreeWithTheOrderOverRandomStrings) {
   std::mt19937 rng(5);
   const char alphabet[] = "000000000000001D x";
@@ -99,6 +100,9 @@ TEST(GoalMinutes, OpeningGoalsAgreeWithTheOrderOverRandomStrings) {
       ASSERT_EQ(got, std::min(n, all.size())) << h << " / " << a;
       ASSERT_TRUE(std::equal(first, first + got, all.begin())) << h << " / " << a;
     }
+    std::vector<GoalEvent> walked;
+    forEachGoalInOrder(h, a, [&](int m, bool home) { walked.push_back({m, home ? Side::Home : Side::Away}); });
+    ASSERT_EQ(walked, all) << h << " / " << a;
   }
 }
 
