@@ -35,7 +35,7 @@ void copyEntry(Files& files, const Path& from, const Path& to) {
 // table that changed usually differs (its header's date and count); the
 // first difference found stops every range.
 constexpr uint64_t kCompareRange = uint64_t(16) << 20;
-constexpr unsigned kCompareThreads = 4;
+constexpr unsigned kCompareThreads = 8;
 
 bool sameBytes(Files& files, const Path& a, const Path& b) {
   const std::unique_ptr<File> x = files.open(a, Access::Read), y = files.open(b, Access::Read);

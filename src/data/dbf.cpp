@@ -854,6 +854,8 @@ struct TableFileReader::State {
   detail::Header header;
   Path path;
   int next = 0;
+  int count = 0;
+  std::function<void(int end)> written;  // when following a writer
 };
 
 TableFileReader::TableFileReader(Files& files, const Path& dbf) : s_(std::make_unique<State>()) {
@@ -870,12 +872,20 @@ TableFileReader::TableFileReader(Files& files, const Path& dbf) : s_(std::make_u
   if (body / uint64_t(s_->header.layout.recordLength) < s_->header.count)
     detail::corrupted(dbf, "the file holds fewer records than its header says");
   if (s_->header.count > uint32_t(INT32_MAX)) detail::corrupted(dbf, "too many records");
+  s_->count = int(s_->header.count);
 }
 
 TableFileReader::~TableFileReader() = default;
 
 const Schema& TableFileReader::schema() const { return s_->header.schema; }
-int TableFileReader::count() const { return int(s_->header.count); }
+int TableFileReader::count() const { return s_->count; }
+
+void TableFileReader::follow(int count, std::function<void(int end)> written) {
+  s_->count = count;
+  s_->written = std::move(written);
+}
+
+bool TableFileReader::following() const { return bool(s_->written); }
 
 bool TableFileReader::next(Table& block, int max) {
   const int n = std::min(std::max(max, 0), count() - s_->next);
@@ -894,6 +904,7 @@ void TableFileReader::recordsAt(Table& block, int first, int n) const {
   block = Table(text::lower(s_->path.stem().string()), s_->header.schema, s_->header.format);
   if (n <= 0) return;
   checkRange(first, n);
+  if (s_->written) s_->written(first + n);
   DbfAccess::fillUnset(block, n);
   std::vector<std::vector<uint32_t>> memoBlocks(s_->header.schema.size());
   detail::decodeAll(s_->header, *s_->file, DbfAccess::cols(block), DbfAccess::deletedFlags(block), memoBlocks, n,
@@ -909,6 +920,7 @@ bool TableFileReader::hasNullFlags() const { return s_->header.layout.nullFlagsO
 void TableFileReader::readRecords(int first, int n, char* dst) const {
   if (n <= 0) return;
   checkRange(first, n);
+  if (s_->written) s_->written(first + n);
   const uint64_t len = uint64_t(s_->header.layout.recordLength);
   s_->file->read(uint64_t(s_->header.layout.headerLength) + uint64_t(first) * len, dst, size_t(uint64_t(n) * len));
 }

@@ -11,6 +11,7 @@
 // (and when it fails, or is dropped without commit) any old file stays
 // whole. Tables with memo fields are not streamed (a Failure).
 
+#include <functional>
 #include <memory>
 
 #include "data/table.h"
@@ -70,6 +71,13 @@ class TableFileReader {
   // Records [first, first + n) as next() gives them, wherever next() is
   // (safe from several threads at once, as next() is not).
   void recordsAt(Table& block, int first, int n) const;
+
+  // For a file whose writer is still appending (its header counts none
+  // yet): count() is `count` from here on, and each read of records first
+  // calls `written(end)`, which returns once the records before `end` are
+  // in the file, or throws when they never will be.
+  void follow(int count, std::function<void(int end)> written);
+  bool following() const;
 
  private:
   void checkRange(int first, int n) const;

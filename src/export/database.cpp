@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -235,7 +237,7 @@ void registerExportLayouts(LayoutRegistry& registry) {
 // Rows of the customer tables in memory at once: a block is made, written
 // to its file and let go before the next, so the export's memory does not
 // grow with the database.
-DatabaseExporter::DatabaseExporter(Context& ctx) : ctx_(ctx), blockRows_(6144) {}
+DatabaseExporter::DatabaseExporter(Context& ctx) : ctx_(ctx), blockRows_(5120) {}
 
 const Table& DatabaseExporter::matches() {
   const Table& m = ctx_.tables().at(slot::meciuri);
@@ -545,13 +547,45 @@ ExportResult DatabaseExporter::exportDatabase(const DataSelection& s) {
 
 namespace {
 
+// How many records of a table file are written, for a reader that
+// follows the writer; a writer that stops early abandons it, and a reader
+// waiting for records that never come is told by an exception.
+class RecordsWritten {
+ public:
+  void reach(int count) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      count_ = count;
+    }
+    changed_.notify_all();
+  }
+  void abandon() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      abandoned_ = true;
+    }
+    changed_.notify_all();
+  }
+  void waitFor(int end) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] { return count_ >= end || abandoned_; });
+    if (count_ < end) throw std::runtime_error("The table was not written whole.");
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int count_ = 0;
+  bool abandoned_ = false;
+};
+
 // Blocks appended to a table file on a thread of their own, one block
 // behind the caller, so that the next block is made while the last one is
-// encoded and written. A failure of an append comes out of the next push
-// or of finish().
+// encoded and written; each append done is told to `written` when given.
+// A failure of an append comes out of the next push or of finish().
 class BlockPipe {
  public:
-  explicit BlockPipe(TableFileWriter& out) : out_(out) {}
+  explicit BlockPipe(TableFileWriter& out, RecordsWritten* written = nullptr) : out_(out), written_(written) {}
   ~BlockPipe() {
     if (writing_.valid()) writing_.wait();
   }
@@ -560,7 +594,10 @@ class BlockPipe {
   void push(Table&& block) {
     finish();
     pending_ = std::move(block);
-    writing_ = std::async(std::launch::async, [this] { out_.append(*pending_); });
+    writing_ = std::async(std::launch::async, [this] {
+      out_.append(*pending_);
+      if (written_) written_->reach(out_.count());
+    });
   }
   void finish() {
     if (writing_.valid()) writing_.get();
@@ -568,6 +605,7 @@ class BlockPipe {
 
  private:
   TableFileWriter& out_;
+  RecordsWritten* written_;
   std::optional<Table> pending_;
   std::future<void> writing_;
 };
@@ -646,22 +684,13 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   // take about as many bytes, enough for their encoding to be shared by
   // several threads.
   const size_t historyRows = 2 * blockRows_;
-  // Ready once its records are all written (its commit takes no more room
-  // on the disk), or once it failed before.
-  std::promise<void> historyWritten;
-  std::future<void> historyWrittenDone = historyWritten.get_future();
   std::future<void> history = std::async(std::launch::async, [&] {
-    // The thread's own from here: any early end breaks it, which readies
-    // the future as well.
-    std::promise<void> written = std::move(historyWritten);
     TableFileWriter out(files, historyPath, historySchema, freeFormat());
     BlockPipe pipe(out);
     for (size_t from = 0; from < set.history.size(); from += historyRows)
       pipe.push(blockOf(std::string(tbl::meciuriFelk), historySchema, set.history, from,
                         std::min(historyRows, set.history.size() - from)));
     pipe.finish();
-    out.finish();
-    written.set_value();
     out.commit();
   });
   auto historyFailure = [&history]() -> std::optional<std::string> {
@@ -743,6 +772,7 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   job.rows = int(set.rows.size());
   job.columns = int(felkLayout.size());
   const int blockRows = int(blockRows_);
+  RecordsWritten written;  // outlives the file written ahead, which reads it
   std::optional<FileAhead> ahead;
   try {
     // The bar counts the played rows done.
@@ -758,7 +788,30 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     const unsigned threads = threadsUpTo(8);
     const size_t minutesWidth = size_t(layout.def(fh).width);
     TableFileWriter out(ctx_.files(), felkPath, felkLayout, freeFormat());
-    BlockPipe pipe(out);
+    // The file, felk as written from its records (Sheet::tableFile), is
+    // begun now and follows felk's writer a block behind, so that the disk
+    // takes the tables and the file at once; it is taken only when both
+    // tables are in place and a name is chosen. It is begun only with room
+    // for both tables whole and twice felk's records (more than their text
+    // takes) beside them, so that it never takes the tables' room. A writer
+    // that stops early lets the file go (its reads fail) before the file is
+    // waited for.
+    struct Abandon {
+      RecordsWritten& w;
+      ~Abandon() { w.abandon(); }
+    } abandon{written};
+    try {
+      auto records = std::make_shared<TableFileReader>(files, out.temporary());
+      records->follow(int(set.rows.size()), [&written](int end) { written.waitFor(end); });
+      // The history's records are shorter than felk's.
+      const uint64_t room = (3 * uint64_t(set.rows.size()) + uint64_t(set.history.size())) * records->recordLength();
+      ExportJob early = job;
+      early.write = [records, blockRows](Sheet& sheet) { sheet.tableFile(*records, blockRows); };
+      ahead.emplace(files, std::move(early), felkPath.parent_path(), room);
+    } catch (const std::exception&) {
+      // The file is then written after the dialog, from the committed table.
+    }
+    BlockPipe pipe(out, &written);
     // Each block's rows are copied on a thread of their own while the
     // block before is filled.
     auto copied = [&](size_t from) {
@@ -821,22 +874,6 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     if (storing.valid()) storing.get();
     pipe.finish();
     out.finish();
-    // The file, felk as written from its records (Sheet::tableFile), is
-    // begun now, while the tables are committed and its name is asked: the
-    // disk takes the tables and the file at once. It is taken only when
-    // both tables are in place and a name is chosen. It waits for the
-    // history's last records, and for room of twice felk's records (more
-    // than their text takes), so that it never takes the tables' room.
-    historyWrittenDone.wait();
-    try {
-      auto records = std::make_shared<TableFileReader>(files, out.temporary());
-      const uint64_t room = 2 * uint64_t(records->count()) * records->recordLength();
-      ExportJob early = job;
-      early.write = [records, blockRows](Sheet& sheet) { sheet.tableFile(*records, blockRows); };
-      ahead.emplace(files, std::move(early), felkPath.parent_path(), room);
-    } catch (const std::exception&) {
-      // The file is then written after the dialog, from the committed table.
-    }
     if (const std::optional<std::string> why = historyFailure()) return notWritten(std::runtime_error(*why));
     out.commit();
   } catch (const std::exception& e) {

@@ -86,9 +86,9 @@ class DatabaseExporter {
                                                       const DataSelection& s, StopPoll* poll);
   football::MatchIndex& index() { return index_; }
   // The rows of the customer tables made, written and let go at a time
-  // (4096 unless set, which keeps the export's peak some 150 MB above the
-  // loaded program with three blocks in flight; the tests make it small
-  // to cross blocks).
+  // (5120 unless set, which keeps the export's peak within 300 MB above
+  // the loaded program with its blocks in flight and the text file made
+  // beside them; the tests make it small to cross blocks).
   void setBlockRows(size_t rows) { blockRows_ = rows < 1 ? 1 : rows; }
 
  private:

@@ -316,7 +316,7 @@ class TextSheet : public Sheet {
       encode(columns, recs.data(), recs.size());
       return;
     }
-    inRounds(chunks, [&](size_t chunk, TextSheet& part) {
+    inRounds(chunks, allThreads(), [&](size_t chunk, TextSheet& part) {
       const size_t from = chunk * kChunk;
       part.encode(columns, recs.data() + from, std::min(kChunk, recs.size() - from));
     });
@@ -353,7 +353,10 @@ class TextSheet : public Sheet {
     constexpr size_t kChunk = 1024;
     const size_t count = size_t(in.count()), chunks = (count + kChunk - 1) / kChunk;
     const CodePage cp(codePageOfDriver(in.format().codePage));
-    inRounds(chunks, [&](size_t chunk, TextSheet& part) {
+    // A file that follows its writer goes at the writer's pace, which a
+    // few threads keep up with while the writer has the others.
+    const unsigned threads = in.following() ? kFollowingThreads : allThreads();
+    inRounds(chunks, threads, [&](size_t chunk, TextSheet& part) {
       const size_t from = chunk * kChunk, n = std::min(kChunk, count - from);
       // Read a few hundred records at a time, which stay in the cache.
       constexpr size_t kRead = 256;
@@ -388,12 +391,15 @@ class TextSheet : public Sheet {
   };
 
   // Chunks 0 to chunks - 1 encoded by `chunk` into memory sheets on
-  // several threads a round at a time, each round written in order while
-  // the next is encoded. The encoding is all the export does meanwhile: it
-  // takes every core but the writer's, so that the disk is kept busy.
-  void inRounds(size_t chunks, const std::function<void(size_t chunk, TextSheet& part)>& chunk) {
+  // `threads` threads a round at a time, each round written in order while
+  // the next is encoded. Where the encoding is all the export does
+  // meanwhile it takes every core but the writer's (allThreads()), so that
+  // the disk is kept busy.
+  static unsigned allThreads() { return std::max(1u, threadsUpTo(16) - 1); }
+  static constexpr unsigned kFollowingThreads = 4;
+
+  void inRounds(size_t chunks, unsigned threads, const std::function<void(size_t chunk, TextSheet& part)>& chunk) {
     if (chunks == 0) return;
-    const unsigned threads = std::max(1u, threadsUpTo(16) - 1);
     const size_t perRound = std::min<size_t>(size_t(threads) * 2, chunks);
     std::vector<std::unique_ptr<TextSheet>> parts[2];
     for (auto& set : parts)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "data/coretables.h"
 #include "data/tablestream.h"
 #include "support/faultyfiles.h"
@@ -91,6 +93,52 @@ TEST_F(TableStream, BlocksMakeTheFileSaveAsMakesOfTheWholeTable) {
     EXPECT_EQ(block.recordCount(), 0);
     EXPECT_EQ(read, contentOf(opened));
   }
+}
+
+// A reader opened while the writer is still appending reads each record
+// only once it is written (here the wait itself appends the next blocks),
+// gives what a reader of the finished file gives, and passes on a wait
+// that fails.
+TEST_F(TableStream, AReaderFollowsItsWriter) {
+  std::vector<Table> blocks;
+  for (int n : {40, 3, 0, 25}) {
+    blocks.emplace_back("t", schema(), freeFormat());
+    fill(blocks.back(), n, 100 * int(blocks.size()));
+  }
+  TableFileWriter w(*real, dir / "f.dbf", schema(), freeFormat());
+  TableFileReader r(*real, w.temporary());
+  size_t appended = 0;
+  std::vector<int> asked;
+  r.follow(68, [&](int end) {
+    asked.push_back(end);
+    while (w.count() < end) {
+      if (appended == blocks.size()) throw std::runtime_error("no more records");
+      w.append(blocks[appended++]);
+    }
+  });
+  EXPECT_TRUE(r.following());
+  EXPECT_EQ(r.count(), 68);
+  std::vector<std::string> read;
+  Table block("x", {});
+  while (r.next(block, 10))
+    for (const std::string& line : contentOf(block)) read.push_back(line);
+  EXPECT_EQ(asked, (std::vector<int>{10, 20, 30, 40, 50, 60, 68}));
+  EXPECT_EQ(appended, blocks.size());
+  w.commit();
+  TableFileReader finished(*real, dir / "f.dbf");
+  EXPECT_FALSE(finished.following());
+  std::vector<std::string> whole;
+  while (finished.next(block, 100))
+    for (const std::string& line : contentOf(block)) whole.push_back(line);
+  EXPECT_EQ(read, whole);
+
+  // Records that never come: the wait's failure comes out of the read.
+  TableFileWriter w2(*real, dir / "g.dbf", schema(), freeFormat());
+  TableFileReader r2(*real, w2.temporary());
+  r2.follow(5, [](int) { throw std::runtime_error("the writer stopped"); });
+  EXPECT_THROW(r2.next(block, 5), std::runtime_error);
+  std::vector<char> bytes(5 * r2.recordLength());
+  EXPECT_THROW(r2.readRecords(0, 5, bytes.data()), std::runtime_error);
 }
 
 TEST_F(TableStream, AnEmptyStreamIsAnEmptyTable) {

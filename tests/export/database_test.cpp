@@ -9,6 +9,7 @@
 #include "fixture.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "support/faultyfiles.h"
 
 using namespace zelkor;
 using namespace zelkor::exporting;
@@ -326,6 +327,43 @@ TEST(FelkExport, AFailedHistoryLeavesTheOldFelk) {
   ASSERT_FALSE(fx.prompter.toldLines().empty());
   EXPECT_NE(fx.prompter.toldLines().back().find("The customer tables could not be written"), std::string::npos)
       << fx.prompter.toldLines().back();
+}
+
+// The text file is made while felk is written, reading felk's records as
+// they come: a write that fails at any point ends the export (the file
+// does not wait for records that never come), a failed table is told, and
+// no temporary stays behind. A failed write of the file itself is made
+// again once its name is chosen, so that export may still end written.
+TEST(FelkExport, AWriteThatFailsAnywhereEndsTheExport) {
+  Fixture fx;
+  for (int k = 0; k < 24; ++k)
+    fx.game(game("2024-09-" + std::string(k < 9 ? "0" : "") + std::to_string(k + 1), "0100" + std::to_string(1 + k % 4),
+                 "0100" + std::to_string(1 + (k + 1) % 4), k % 3, k % 2));
+  DatabaseExporter x(fx.ctx());
+  x.setBlockRows(2);  // many blocks for the file to follow
+  DataSelection s = selection();
+  s.text = true;
+  zelkor::testing::FaultyFiles faulty(fx.realFiles());
+  fx.ctx().services().files = &faulty;
+  fx.saveAs("felk.txt");
+  ASSERT_EQ(x.exportFelk(s).outcome, Outcome::Written);
+  const int writes = faulty.writes();
+  ASSERT_GT(writes, 20);
+  const Path baze = fx.ctx().tables().pathFor(exporting::tbl::felk).parent_path();
+  int failed = 0;
+  for (int nth = 1; nth <= writes; ++nth) {
+    SCOPED_TRACE(nth);
+    fx.saveAs("felk.txt");
+    faulty.failWrite(nth);
+    const Outcome end = x.exportFelk(s).outcome;
+    EXPECT_TRUE(end == Outcome::Failed || end == Outcome::Written);
+    failed += end == Outcome::Failed;
+    faulty.failWrite(0);
+    for (const Path& d : {baze, fx.dir()})
+      for (const std::string& name : fx.realFiles().list(d)) EXPECT_FALSE(isStaleTemporaryName(name)) << name;
+  }
+  EXPECT_GT(failed, writes / 2);
+  fx.ctx().services().files = &fx.realFiles();
 }
 
 }  // namespace
