@@ -204,7 +204,7 @@ double pruneThreshold(Date today) {
   return lastchangeOf(from);
 }
 
-int pruneHistory(Table& odds, Date today) {
+int pruneHistory(Table& odds, Date today, const std::function<void(Table& kept)>& beforeWrite) {
   Field lastchange = odds.field("lastchange");
   double threshold = pruneThreshold(today);
   // The rows that stay replace the table in one rewrite: marking each old
@@ -215,7 +215,11 @@ int pruneHistory(Table& odds, Date today) {
     if (!(odds.num(lastchange, r) < threshold)) kept.push_back(r);
   });
   const int removed = odds.count() - int(kept.size());
-  if (removed) odds.replaceContent(odds.copyRows(odds.name(), kept));
+  if (removed) {
+    Table copy = odds.copyRows(odds.name(), kept);
+    if (beforeWrite) beforeWrite(copy);
+    odds.replaceContent(std::move(copy));
+  }
   return removed;
 }
 
