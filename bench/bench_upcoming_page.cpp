@@ -665,4 +665,3 @@ BENCHMARK(BM_WessaExport)->UseManualTime()->Unit(benchmark::kMillisecond)->Itera
 }  // namespace
 
 int main(int argc, char** argv) { return zelkor::bench::runInProgramWindow(argc, argv, world); }
-

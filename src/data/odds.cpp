@@ -40,7 +40,19 @@ constexpr std::array<double, 5> kOverUnderLines = {0.5, 1.5, 2.5, 3.5, 4.5};
 
 OddsIndex::OddsIndex(const Table& odds) {
   Field codmeci = odds.field("codmeci");
-  odds.forEach([&](int r) { rows_[std::string(trimmed(odds.raw(codmeci, r)))].push_back(r); });
+  // A match's records mostly follow one another: a run of the same code
+  // goes to the list found for its first record.
+  std::string_view last;
+  std::vector<int>* list = nullptr;
+  odds.forEach([&](int r) {
+    const std::string_view code = trimmed(odds.raw(codmeci, r));
+    if (!list || code != last) {
+      const auto it = rows_.try_emplace(std::string(code)).first;
+      last = it->first;  // the map's own key: it stays where it is
+      list = &it->second;
+    }
+    list->push_back(r);
+  });
 }
 
 std::span<const int> OddsIndex::rows(std::string_view codmeci) const {
