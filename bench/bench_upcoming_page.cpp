@@ -39,7 +39,8 @@
 // - BM_AlertSlotSave: one alert stored through both tables, its note in the
 //   memo file, as Modify and a slot's save write it (target 5 ms).
 // - BM_OddsRefreshLocal: the odds refresh with the archive already in baze
-//   (the demo's history packed once into odds.7z): odds.dbf staged and
+//   (the demo's history packed once into odds.7z by the 7z program at its
+//   defaults, as the server's archive comes): odds.dbf staged and
 //   checked, installed, pruned, cleaned and copied into the seven-day list
 //   (Arg 1, target 150 ms), and also into the match table over 16 days
 //   (Arg 2, "OddsRefreshButton" 2, target 250 ms);
@@ -54,7 +55,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include <cstdlib>
 #include <random>
+#include <span>
 
 #include "app/ui/application.h"
 #include "data/coretables.h"
@@ -66,6 +69,7 @@
 #include "football/matchstate.h"
 #include "football/teamgames.h"
 #include "platform/archiver.h"
+#include "platform/sevenzip.h"
 #include "support/benchmain.h"
 #include "support/sqlite.h"
 #include "support/timing.h"
@@ -533,13 +537,44 @@ void lastFiveBench(benchmark::State& state, bool season) {
 void BM_LastFiveSeason(benchmark::State& state) { lastFiveBench(state, true); }
 void BM_LastFive7d(benchmark::State& state) { lastFiveBench(state, false); }
 
+// The odds archive as the server hands it out: packed by the 7z program at
+// its defaults (an LZMA2 block, as the download tests' server makes it).
+// The program itself never writes odds.7z (its own writer, LZMA at the
+// fast level, makes the user's backups), so an archive an earlier run of
+// this benchmark packed that way is packed again, from the same odds.dbf
+// it holds; a folder without one packs its history. An error text when
+// the 7z program fails.
+std::string serversOddsArchive(Context& ctx, const Path& archive) {
+  Files& files = ctx.files();
+  if (files.exists(archive)) {
+    const std::string bytes = files.readAll(archive);
+    if (sevenzip::readLayout(std::span<const char>(bytes.data(), bytes.size()))) return {};
+  }
+  const Path from = temporaryBeside(archive.parent_path() / "odds-pack");
+  if (files.exists(archive))
+    ctx.archiver().stage(archive, from, ExtractMode::Flat, {"odds.dbf"});
+  else {
+    files.createDirectories(from);
+    files.copyFile(archive.parent_path() / "odds.dbf", from / "odds.dbf");
+  }
+  const Path packed = from / "odds.7z";
+  const std::string command = "cd '" + from.string() + "' && 7z a -bd -y '" + packed.string() + "' odds.dbf >/dev/null";
+  const bool made = std::system(command.c_str()) == 0;
+  if (made) files.rename(packed, archive);
+  files.removeAll(from);
+  return made ? std::string() : "the 7z program could not pack odds.7z: " + command;
+}
+
 void BM_OddsRefreshLocal(benchmark::State& state) {
   bench::UpcomingWindow& w = world();
   w.runList(false);
   Context& ctx = w.window->context();
   const Path baze = ctx.folders().baze;
   const Path archive = baze / "odds.7z";
-  if (!ctx.files().exists(archive)) ctx.archiver().add(archive, baze, {"odds.dbf"});
+  if (std::string why = serversOddsArchive(ctx, archive); !why.empty()) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
   int history = 0;
   {
     const Table t = Table::open(ctx.files(), baze / "odds.dbf", OpenOptions{true, false});

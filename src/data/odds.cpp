@@ -40,7 +40,19 @@ constexpr std::array<double, 5> kOverUnderLines = {0.5, 1.5, 2.5, 3.5, 4.5};
 
 OddsIndex::OddsIndex(const Table& odds) {
   Field codmeci = odds.field("codmeci");
-  odds.forEach([&](int r) { rows_[std::string(trimmed(odds.raw(codmeci, r)))].push_back(r); });
+  // A match's records mostly follow one another: a run of the same code
+  // goes to the list found for its first record.
+  std::string_view last;
+  std::vector<int>* list = nullptr;
+  odds.forEach([&](int r) {
+    const std::string_view code = trimmed(odds.raw(codmeci, r));
+    if (!list || code != last) {
+      const auto it = rows_.try_emplace(std::string(code)).first;
+      last = it->first;  // the map's own key: it stays where it is
+      list = &it->second;
+    }
+    list->push_back(r);
+  });
 }
 
 std::span<const int> OddsIndex::rows(std::string_view codmeci) const {
@@ -204,7 +216,7 @@ double pruneThreshold(Date today) {
   return lastchangeOf(from);
 }
 
-int pruneHistory(Table& odds, Date today) {
+int pruneHistory(Table& odds, Date today, const std::function<void(Table& kept)>& beforeWrite) {
   Field lastchange = odds.field("lastchange");
   double threshold = pruneThreshold(today);
   // The rows that stay replace the table in one rewrite: marking each old
@@ -215,7 +227,11 @@ int pruneHistory(Table& odds, Date today) {
     if (!(odds.num(lastchange, r) < threshold)) kept.push_back(r);
   });
   const int removed = odds.count() - int(kept.size());
-  if (removed) odds.replaceContent(odds.copyRows(odds.name(), kept));
+  if (removed) {
+    Table copy = odds.copyRows(odds.name(), kept);
+    if (beforeWrite) beforeWrite(copy);
+    odds.replaceContent(std::move(copy));
+  }
   return removed;
 }
 

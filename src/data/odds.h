@@ -8,6 +8,7 @@
 // A price of 0 or 1 is no price; a price is usable only above 1.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -130,8 +131,11 @@ class OddsHistory {
 // The oldest `lastchange` kept: 00:00:00 of the day six days before `today`.
 double pruneThreshold(Date today);
 // Deletes every record earlier than the threshold and packs the table; the
-// number of records removed.
-int pruneHistory(Table& odds, Date today);
+// number of records removed. When records go, the ones that stay are
+// copied and the copy replaces the table in one rewrite; `beforeWrite`,
+// given, changes that copy first, so its changes reach the file with the
+// rewrite rather than a write each (nothing is called when nothing goes).
+int pruneHistory(Table& odds, Date today, const std::function<void(Table& kept)>& beforeWrite = {});
 // Sets implausible over/under prices of the totals records to 0 so they
 // count as no price, by four rules in this order, each on the half-goal
 // lines 0.5 to 4.5 only (other lines are left alone):

@@ -522,7 +522,13 @@ struct Done {
   std::vector<Part> parts;
   std::string error;
   bool ready = false;
+  // While the segment decodes: its buffer and the bytes decoded so far,
+  // which the caller may take before the rest.
+  const char* partial = nullptr;
+  uint64_t decoded = 0;
 };
+
+constexpr uint64_t kStep = 1u << 20;  // decoded bytes a segment makes known at a time
 
 }  // namespace
 
@@ -544,7 +550,9 @@ struct ParallelDecoder::State {
 
   State(std::span<const char> a, const Layout& l) : archive(a), layout(l) {}
 
-  void decode(const Job& job, Done& out, lzma_stream& strm) {
+  // `progress(n)`: the first n bytes of the segment are in its buffer.
+  template <class Progress>
+  void decode(const Job& job, Done& out, lzma_stream& strm, Progress&& progress) {
     const Segment& p = *job.segment;
     const Folder& f = layout.folders[job.folder];
     lzma_options_lzma opt{};
@@ -562,14 +570,22 @@ struct ParallelDecoder::State {
       b.capacity = want + 1;
     }
     strm.next_out = reinterpret_cast<uint8_t*>(b.data.get());
-    strm.avail_out = want + 1;
     strm.next_in = reinterpret_cast<const uint8_t*>(archive.data() + p.packBegin);
     strm.avail_in = p.packEnd - p.packBegin;
-    lzma_ret ret = lzma_code(&strm, LZMA_RUN);
+    // A step at a time, each made known, so that the caller writes the
+    // first bytes of a long segment while the rest decodes.
+    const uint64_t room = want + 1;
+    lzma_ret ret = LZMA_OK;
+    while (ret == LZMA_OK && strm.avail_in > 0 && strm.total_out < room) {
+      strm.avail_out = size_t(std::min<uint64_t>(kStep, room - strm.total_out));
+      ret = lzma_code(&strm, LZMA_RUN);
+      if (ret == LZMA_OK || ret == LZMA_STREAM_END) progress(b.data.get(), std::min<uint64_t>(strm.total_out, want));
+    }
     if (ret == LZMA_OK && strm.avail_in == 0) {
       static const uint8_t kEndMark = 0;
       strm.next_in = &kEndMark;
       strm.avail_in = 1;
+      strm.avail_out = size_t(room - std::min(room, strm.total_out));
       ret = lzma_code(&strm, LZMA_FINISH);
     }
     if (ret != LZMA_STREAM_END || strm.total_out != want) {
@@ -609,8 +625,18 @@ struct ParallelDecoder::State {
           spare.pop_back();
         }
       }
+      auto progress = [&](const char* buffer, uint64_t decoded) {
+        {
+          std::lock_guard<std::mutex> g(lock);
+          if (k < consumed) return;
+          Done& slot = done[k - consumed];
+          slot.partial = buffer;
+          slot.decoded = decoded;
+        }
+        changed.notify_all();
+      };
       try {
-        decode(jobs[k], d, strm);
+        decode(jobs[k], d, strm, progress);
       } catch (const std::bad_alloc&) {
         d.error = "there is not enough memory to decode it";
       }
@@ -627,6 +653,31 @@ struct ParallelDecoder::State {
     lzma_end(&strm);
   }
 
+  // Hands the caller's current job's bytes [from, to) of its segment to
+  // `sink` as they are decoded, then waits for the job's end; throws on
+  // its failure (some bytes may have been handed by then).
+  template <class Sink>
+  Done& front(uint64_t from, uint64_t to, Sink&& sink) {
+    std::unique_lock<std::mutex> g(lock);
+    for (;;) {
+      changed.wait(g, [&] { return done.front().ready || (from < to && done.front().decoded > from); });
+      if (done.front().ready) break;
+      const char* bytes = done.front().partial;
+      const uint64_t until = std::min(to, done.front().decoded);
+      if (from >= until) continue;
+      g.unlock();
+      sink(bytes + from, from, until - from);
+      from = until;
+      g.lock();
+    }
+    if (!done.front().error.empty()) throw std::runtime_error(done.front().error);
+    if (from < to) {
+      Done& d = done.front();
+      g.unlock();
+      sink(d.buffer.data.get() + from, from, to - from);
+    }
+    return done.front();
+  }
   // Waits for the caller's current job; throws on its failure.
   Done& front() {
     std::unique_lock<std::mutex> g(lock);
@@ -682,10 +733,13 @@ void ParallelDecoder::entryData(size_t e, const Sink& sink) {
     // Jobs of earlier folders or wholly before the entry: passed over.
     const bool before = job.folder < entry.folder || (job.folder == entry.folder && job.segment->end <= begin);
     if (job.folder > entry.folder || (job.folder == entry.folder && job.segment->begin >= end)) break;
-    Done& d = s_->front();
+    const uint64_t from = std::max(begin, job.segment->begin), to = std::min(end, job.segment->end);
+    Done& d = before || from >= to ? s_->front()
+                                   : s_->front(from - job.segment->begin, to - job.segment->begin,
+                                               [&](const char* bytes, uint64_t at, size_t n) {
+                                                 sink(job.segment->begin + at - entry.offset, bytes, n);
+                                               });
     if (!before) {
-      const uint64_t from = std::max(begin, job.segment->begin), to = std::min(end, job.segment->end);
-      if (from < to) sink(from - entry.offset, d.buffer.data.get() + (from - job.segment->begin), to - from);
       for (const Part& part : d.parts)
         if (part.entry == e) crc = uint32_t(crc32_combine(crc, part.crc, z_off_t(part.length)));
     }

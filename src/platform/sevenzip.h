@@ -5,7 +5,10 @@
 // chose; the 7z program's threads write one every megabyte or so. Segments
 // between those points decode apart, so they are decoded on several
 // threads and handed out in file order, exactly the bytes one decoder
-// makes of the whole stream.
+// makes of the whole stream. A segment's bytes are handed out a megabyte
+// at a time as they decode, so the caller writes the start of a long one
+// (an archive of one segment: one file packed at the 7z program's default
+// level) while its decoding goes on.
 //
 // Only a shape this reader follows completely is taken: anything else in
 // the headers (other coders, links, unknown records, a header that does not

@@ -252,6 +252,45 @@ TEST_F(OddsRefresh, MatchTableOnDiskEndsAsFieldByFieldWritesLeaveIt) {
   EXPECT_DOUBLE_EQ(back.num(f.cotaa, 8), 9);  // outside the window
 }
 
+// The history file after its cleaning is what a prune followed by the
+// cleaning rules in place leaves, with old records to go (the cleaned
+// records then reach the file with the prune's rewrite) and without.
+TEST_F(OddsRefresh, HistoryFileEndsAsAPruneThenACleaningInPlaceLeaveIt) {
+  add("old", "365", "totals", 2.10, 2.5, 2.05, 20250901000000);
+  add("g", "365", "totals", 2.10, 2.5, 2.05, 20250914000000);  // rule 1
+  add("g", "365", "totals", 35, 3.5, 1.01, 20250914000000);    // rule 3
+  add("g", "365", "line", 2.1, 0, 2.05, 20250914000000);
+  add("gone", "365", "totals", 1.8, 0.5, 0, 20250914000000);   // deleted in the file
+  add("h", "bfr", "totals", 1.01, 0.5, 31, 20250909000000);    // rule 4, kept at the threshold
+  for (bool old : {true, false}) {
+    SCOPED_TRACE(old ? "records to prune" : "nothing to prune");
+    if (!old) odds::pruneHistory(odds_, today_);
+    testing::TempDir dir;
+    auto files = makeRealFiles();
+    odds_.saveAs(*files, dir / "together.dbf");
+    odds_.saveAs(*files, dir / "steps.dbf");
+    {
+      Table together = Table::open(*files, dir / "together.dbf");
+      together.remove(together.recordCount() - 1);
+      cleanOddsHistory(together, today_);
+    }
+    {
+      Table steps = Table::open(*files, dir / "steps.dbf");
+      steps.remove(steps.recordCount() - 1);
+      EXPECT_EQ(odds::pruneHistory(steps, today_), old ? 1 : 0);
+      EXPECT_EQ(odds::clearImplausibleTotals(steps), 3);
+    }
+    EXPECT_EQ(files->readAll(dir / "together.dbf"), files->readAll(dir / "steps.dbf"));
+    const Table back = Table::open(*files, dir / "together.dbf", OpenOptions{true, false});
+    const OddsFields f(back);
+    ASSERT_EQ(back.count(), 4);
+    EXPECT_EQ(back.recordCount(), old ? 4 : 5);  // a prune drops the deleted record too
+    EXPECT_DOUBLE_EQ(back.num(f.oddhome, 1), 0);
+    EXPECT_DOUBLE_EQ(back.num(f.oddaway, 1), 0);
+    EXPECT_DOUBLE_EQ(back.num(f.oddaway, back.recordCount()), 0);
+  }
+}
+
 TEST_F(OddsRefresh, AnEmptyListEndsItsProgressAtOne) {
   add("g", "365", "line", 2, 3, 4, 20250914000000);
   std::vector<std::pair<int, int>> steps;

@@ -28,8 +28,12 @@ int oddsMovementCode(std::span<const double> prices) {
 }
 
 void cleanOddsHistory(Table& odds, Date today) {
-  odds::pruneHistory(odds, today);
-  odds::clearImplausibleTotals(odds);
+  // The cleaning works on the copy of the records that stay, which then
+  // replaces the file in one rewrite: the file ends as a prune followed by
+  // a cleaning in place leaves it, without a write for each changed price.
+  // With nothing to prune the prices are cleaned in place.
+  if (odds::pruneHistory(odds, today, [](Table& kept) { odds::clearImplausibleTotals(kept); }) == 0)
+    odds::clearImplausibleTotals(odds);
 }
 
 std::string updatingGameText(int position, int total) {
