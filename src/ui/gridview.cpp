@@ -338,8 +338,16 @@ GridView::GridView(QWidget* parent)
           });
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selectCurrentRow(); });
   // A caption may grow (a bold or bigger font): the rows of both parts
-  // move down together.
-  connect(f->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { updateGeometries(); });
+  // move down together. Only then: this view's layout pass raises its
+  // scroll bars above their siblings in turn, which repaints both (and
+  // the window beneath them), and the overlay's header tells of a change
+  // at every section it hides or shows.
+  connect(f->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] {
+    const int asked = frozenView_->horizontalHeader()->sizeHint().height();
+    if (asked == frozenAsked_) return;
+    frozenAsked_ = asked;
+    updateGeometries();
+  });
   // A reset (a refill) clears the headers: the widths and hidden columns
   // the grid had before come back, with the frozen part.
   connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
@@ -679,9 +687,7 @@ void GridView::applyColumns(bool declared) {
 int GridView::fittedWidth(int column, int width) const {
   const int bound = model_->numberCharsBound(column);
   if (bound == 0) return width;
-  // The style's margins around a cell's text, and a little air.
-  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
-  const auto needed = [&](int chars) { return fontMetrics().horizontalAdvance(QString(chars, QChar('0'))) + margin; };
+  const auto needed = [&](int chars) { return numberWidth(chars); };
   // A column already wide enough for the field's widest text needs no
   // look at its numbers: a grid of many rows is reset often.
   if (bound > 0 && needed(bound) <= width) return width;
@@ -691,6 +697,25 @@ int GridView::fittedWidth(int column, int width) const {
   const int chars = model_->widestNumberChars(column);
   if (chars == 0) return width;
   return std::max(width, needed(chars));
+}
+
+// The room `chars` digits take in the grid's font with the style's
+// margins around a cell's text and a little air. Every bind fits each
+// numeric column: the widths are measured once per font and style, as
+// shaping the text again each time is most of a small grid's bind.
+int GridView::numberWidth(int chars) const {
+  if (numberWidths_.font != font() || numberWidths_.style != style()) {
+    numberWidths_.font = font();
+    numberWidths_.style = style();
+    numberWidths_.margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+    numberWidths_.pixels.clear();
+  }
+  if (chars < 0) chars = 0;
+  std::vector<int>& pixels = numberWidths_.pixels;
+  if (size_t(chars) >= pixels.size()) pixels.resize(size_t(chars) + 1, -1);
+  int& w = pixels[size_t(chars)];
+  if (w < 0) w = fontMetrics().horizontalAdvance(QString(chars, QChar('0')));
+  return w + numberWidths_.margin;
 }
 
 int GridView::columnsWidth(int first, int count) const {

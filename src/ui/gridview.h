@@ -164,6 +164,7 @@ class GridView : public QTableView {
   void applyColumns(bool declared);
   void endRewrite();
   int fittedWidth(int column, int width) const;
+  int numberWidth(int chars) const;
   void applyFrozen();
   void placeFrozen();
   void syncHeights();
@@ -197,6 +198,15 @@ class GridView : public QTableView {
   };
   std::optional<Rewrite> rewrite_;
   int headerLines_ = 1;
+  int frozenAsked_ = -1;  // the overlay's header height asked when last laid out
+  // numberWidth's measures, for one font and style.
+  struct NumberWidths {
+    QFont font;
+    const QStyle* style = nullptr;
+    int margin = 0;
+    std::vector<int> pixels;  // by count of digits; -1 = not yet measured
+  };
+  mutable NumberWidths numberWidths_;
 };
 
 }  // namespace zelkor::ui

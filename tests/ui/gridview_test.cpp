@@ -13,7 +13,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 #include "ui/gridview.h"
 #include "ui/uitest.h"
@@ -142,6 +145,57 @@ TEST_F(GridViewTest, APressInEitherPartNamesItsCell) {
   grid.unbind();
   QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, QPoint(250, 20));
   EXPECT_EQ(pressed.size(), 3u);
+}
+
+// Paint events per widget, while counting.
+struct PaintCount : QObject {
+  std::map<const QObject*, int> paints;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints[watched];
+    return false;
+  }
+  int of(const QObject* w) const {
+    auto it = paints.find(w);
+    return it == paints.end() ? 0 : it->second;
+  }
+};
+
+// The whole order put back (the page's standard order) repaints the cells
+// and captions of both parts, which changed places, and neither scroll bar
+// (nor the window beneath them): the columns only moved.
+TEST_F(GridViewTest, AnOrderPutBackRepaintsTheCellsAndNotTheScrollBars) {
+  // As the upcoming page has it: columns the user may drag, one of them
+  // hidden, and a frozen part of three places.
+  grid.setColumnsMovable(true);
+  grid.setColumnHidden(3, true);
+  grid.setFrozenColumns(3);
+  QApplication::processEvents();
+  ASSERT_TRUE(grid.horizontalScrollBar()->isVisible());
+  ASSERT_TRUE(grid.verticalScrollBar()->isVisible());
+  std::vector<int> standard(18);
+  std::iota(standard.begin(), standard.end(), 0);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    grid.moveColumn(1, 8);  // the frozen part takes another column
+    QApplication::processEvents();
+    ASSERT_TRUE(grid.frozenView()->isColumnHidden(1));
+    PaintCount count;
+    qApp->installEventFilter(&count);
+    grid.setDisplayOrder(standard);
+    QApplication::processEvents();
+    qApp->removeEventFilter(&count);
+    EXPECT_EQ(grid.displayOrder(), standard);
+    EXPECT_FALSE(grid.frozenView()->isColumnHidden(1));
+    EXPECT_FALSE(grid.frozenView()->isColumnHidden(2));
+    EXPECT_TRUE(grid.frozenView()->isColumnHidden(4));
+    EXPECT_EQ(grid.frozenView()->width(), 3 * 90 + 1);
+    EXPECT_GE(count.of(grid.viewport()), 1);
+    EXPECT_GE(count.of(grid.frozenView()->viewport()), 1);
+    EXPECT_GE(count.of(grid.horizontalHeader()->viewport()), 1);
+    EXPECT_EQ(count.of(grid.horizontalScrollBar()), 0);
+    EXPECT_EQ(count.of(grid.verticalScrollBar()), 0);
+    EXPECT_EQ(count.of(&grid), 0);
+  }
 }
 
 TEST_F(GridViewTest, NoFrozenColumnsHidesTheOverlay) {
