@@ -156,15 +156,40 @@ bool suggestionWon(const Suggestion& s) {
 }
 
 std::string suggestionLine(int position, const Suggestion& s, std::string_view text, bool archive) {
-  std::string line = str(position, 3) + ". ";
-  if (archive) line += shortDate(s.date) + " ";
-  line += s.league + ", " + s.home + " - " + s.away + ", ";
-  if (archive)
-    line += s.postponed ? std::string("(P.), ") : "(" + str(s.goalsHome, 1) + "-" + str(s.goalsAway, 1) + "), ";
+  // Appended piece by piece into one buffer: the archive writes a line for
+  // each of thousands of rows.
+  std::string line;
+  line.reserve(96 + s.league.size() + s.home.size() + s.away.size() + text.size());
+  line += str(position, 3);
+  line += ". ";
+  if (archive) {
+    line += shortDate(s.date);
+    line += ' ';
+  }
+  line += s.league;
+  line += ", ";
+  line += s.home;
+  line += " - ";
+  line += s.away;
+  line += ", ";
+  if (archive) {
+    if (s.postponed) {
+      line += "(P.), ";
+    } else {
+      line += '(';
+      line += str(s.goalsHome, 1);
+      line += '-';
+      line += str(s.goalsAway, 1);
+      line += "), ";
+    }
+  }
   line += text;
   line += ", min odds ";
   constexpr std::array<const char*, kPicks> kCaptions = {" 1: ", ", X: ", ", 2: ", ", O: ", ", U: "};
-  for (size_t i = 0; i < kPicks; ++i) line += kCaptions[i] + str(s.price[i], 5, 2);
+  for (size_t i = 0; i < kPicks; ++i) {
+    line += kCaptions[i];
+    line += str(s.price[i], 5, 2);
+  }
   return line;
 }
 

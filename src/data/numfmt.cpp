@@ -208,10 +208,46 @@ std::string text(double v, int width, int decimals) {
   return std::string(buf + i, size_t(w - i));
 }
 
+namespace {
+// printf("%.*f", d, r) of r = roundTo(v, d), written from the whole number
+// q = |v| * 10^d rounded as roundTo rounds, without the double r or the C
+// library. For q below 2^50 the two agree: r is q / 10^d within half a
+// unit in its last place, that is within q * 2^-53 of q in units of
+// 10^-d, far less than the half unit that would make printf round to a
+// neighbour of q. Gives the text's length, or 0 when it exceeds the width
+// (the text then stands from end - length, written backwards).
+int fixedBack(uint64_t q, bool negative, int d, int width, char* end) {
+  uint64_t ip = 0, fp = q;
+  if (d <= 15) splitScaled(q, d, ip, fp);  // else 10^d exceeds q: all decimals
+  int nd = 1;
+  while (nd < 20 && ip >= kLimits[size_t(nd)]) ++nd;
+  const int need = nd + (d > 0 ? d + 1 : 0) + (negative ? 1 : 0);
+  if (need > width) return 0;
+  char* p = digitsBack(end, fp, d);
+  if (d > 0) *--p = '.';
+  p = digitsBack(p, ip, nd);
+  if (negative) *--p = '-';
+  return need;
+}
+}  // namespace
+
 std::string str(double v, int width, int decimals) {
   if (width <= 0) return {};
   if (std::isfinite(v)) {
     for (int d = decimals < 0 ? 0 : decimals > 20 ? 20 : decimals; d >= 0; --d) {
+      const double s = std::fabs(v) * pow10(d);
+      if (s < 0x1p50) {
+        // Captions and list lines format many numbers: digits of the
+        // scaled whole number, as roundTo() would round it.
+        const uint64_t q = uint64_t(roundScaled(s));
+        char buf[48];
+        if (const int n = fixedBack(q, v < 0 && q != 0, d, width, buf + sizeof buf)) {
+          std::string out(size_t(width), ' ');
+          std::memcpy(out.data() + (width - n), buf + sizeof buf - n, size_t(n));
+          return out;
+        }
+        continue;
+      }
       double r = roundTo(v, d);
       if (r == 0) r = 0;  // no "-0.00"
       char buf[352];

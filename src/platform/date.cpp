@@ -119,6 +119,16 @@ std::string Date::toDmy() const {
 std::string Date::toDmyShort() const {
   if (empty()) return {};
   int y, m, d; ymd(y, m, d);
+  if (y >= 0 && y <= 9999) {
+    // Every line of a long list shows one: written digit by digit, as
+    // "%02d/%02d/%02d" writes a calendar date.
+    std::string t = "00/00/00";
+    const int yy = y % 100;
+    t[0] = char('0' + d / 10), t[1] = char('0' + d % 10);
+    t[3] = char('0' + m / 10), t[4] = char('0' + m % 10);
+    t[6] = char('0' + yy / 10), t[7] = char('0' + yy % 10);
+    return t;
+  }
   char buf[48];
   std::snprintf(buf, sizeof buf, "%02d/%02d/%02d", d, m, y % 100);
   return buf;

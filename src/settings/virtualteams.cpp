@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
+#include <vector>
 
 #include "data/codes.h"
 #include "data/coretables.h"
@@ -82,31 +84,61 @@ void writeVirtualTeams(Context& ctx, const std::vector<VirtualTeam>& teams) {
 
   Table& meciuri = ctx.tables().at(slot::meciuri);
   const MatchFields m(meciuri);
+  // One pass over the codes of every game: a code is looked up only when
+  // it begins as the league's do, its first character compared in place.
   const std::string_view league = codes::kVirtualLeague;
-  auto teamOf = [&](Field code, int r) -> const VirtualTeam* {
-    const std::string_view c = meciuri.raw(code, r);
-    if (c.substr(0, league.size()) != league) return nullptr;
+  auto teamOf = [&](std::string_view c) -> const VirtualTeam* {
+    if (c.empty() || c[0] != league[0] || !c.starts_with(league)) return nullptr;
     auto it = index.find(text::trim(c));
     return it == index.end() ? nullptr : &teams[size_t(it->second)];
   };
+  struct Game {
+    int rec;
+    const VirtualTeam* home;
+    const VirtualTeam* away;
+  };
+  std::vector<Game> games;
+  const TextColumn homes = meciuri.textColumn(m.codechipa1), aways = meciuri.textColumn(m.codechipa2);
   meciuri.forEach([&](int r) {
-    if (const VirtualTeam* home = teamOf(m.codechipa1, r)) {
-      meciuri.setStr(m.txtechipa1, r, meciuri.fit(m.txtechipa1, home->name));
-      meciuri.setNum(m.elohomeo, r, home->rating);
-      meciuri.setNum(m.elohomen, r, home->rating);
-      meciuri.setNum(m.scor1, r, 0);
-      meciuri.setNum(m.scorp1, r, 0);
-      meciuri.setStr(m.stare, r, "S");
-      meciuri.setStr(m.stare_e, r, "0");
-    }
-    if (const VirtualTeam* away = teamOf(m.codechipa2, r)) {
-      meciuri.setStr(m.txtechipa2, r, meciuri.fit(m.txtechipa2, away->name));
-      meciuri.setNum(m.eloawayo, r, away->rating);
-      meciuri.setNum(m.eloawayn, r, away->rating);
-      meciuri.setNum(m.scor2, r, 0);
-      meciuri.setNum(m.scorp2, r, 0);
-    }
+    const VirtualTeam* home = teamOf(homes[r - 1]);
+    const VirtualTeam* away = teamOf(aways[r - 1]);
+    if (home || away) games.push_back({r, home, away});
   });
+  auto reset = [&](Table& t, int r, const Game& g) {
+    if (g.home) {
+      t.setStr(m.txtechipa1, r, t.fit(m.txtechipa1, g.home->name));
+      t.setNum(m.elohomeo, r, g.home->rating);
+      t.setNum(m.elohomen, r, g.home->rating);
+      t.setNum(m.scor1, r, 0);
+      t.setNum(m.scorp1, r, 0);
+      t.setStr(m.stare, r, "S");
+      t.setStr(m.stare_e, r, "0");
+    }
+    if (g.away) {
+      t.setStr(m.txtechipa2, r, t.fit(m.txtechipa2, g.away->name));
+      t.setNum(m.eloawayo, r, g.away->rating);
+      t.setNum(m.eloawayn, r, g.away->rating);
+      t.setNum(m.scor2, r, 0);
+      t.setNum(m.scorp2, r, 0);
+    }
+  };
+  if (!meciuri.onDisk()) {
+    for (const Game& g : games) reset(meciuri, g.rec, g);
+    return;
+  }
+  // On disk, the games of a run of consecutive records (the league's are
+  // stored together) go to the file in one write, rather than a write a
+  // field.
+  for (size_t done = 0; done < games.size();) {
+    size_t end = done + 1;
+    while (end < games.size() && games[end].rec == games[end - 1].rec + 1) ++end;
+    std::vector<int> run;
+    for (size_t k = done; k < end; ++k) run.push_back(games[k].rec);
+    meciuri.updateRecords(run, [&](Table& changed) {
+      for (size_t k = done; k < end; ++k) reset(changed, int(k - done) + 1, games[k]);
+    });
+    done = end;
+  }
 }
 
 VirtualSave saveVirtualTeams(Context& ctx, const std::vector<std::string>& clubs,

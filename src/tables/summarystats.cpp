@@ -44,11 +44,19 @@ SummaryValues combine(const std::vector<double>& home, const std::vector<double>
 
 std::string summaryText(double v) {
   char buf[32];
+  // numfmt::str writes what "%4.1f" and "%4.0f" write of a value already
+  // rounded, wherever the text fits four places, without the C library
+  // (every refresh of the games list writes twenty); a negative zero, a
+  // wider number or one that is none keeps the C library's text.
   const double oneDecimal = numfmt::roundTo(v, 1);
-  if (oneDecimal < 99.95 && oneDecimal > -9.95)
+  if (oneDecimal < 99.95 && oneDecimal > -9.95) {
+    if (!(oneDecimal == 0 && std::signbit(oneDecimal))) return numfmt::str(oneDecimal, 4, 1);
     std::snprintf(buf, sizeof buf, "%4.1f", oneDecimal);
-  else
-    std::snprintf(buf, sizeof buf, "%4.0f", numfmt::roundTo(v, 0));
+    return buf;
+  }
+  const double whole = numfmt::roundTo(v, 0);
+  if (whole < 9999.5 && whole > -999.5) return numfmt::str(whole, 4, 0);
+  std::snprintf(buf, sizeof buf, "%4.0f", whole);
   return buf;
 }
 

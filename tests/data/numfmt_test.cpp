@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -67,6 +68,84 @@ TEST(NumberText, StoredValuesRoundAsTypedAndKeepWholeNumbers) {
     EXPECT_EQ(stored, c.stored);
     EXPECT_EQ(numfmt::roundTo(c.v, c.decimals), c.stored);
     EXPECT_EQ(numfmt::text(c.v, c.width, c.decimals), c.text);
+  }
+}
+
+// str() writes the digits of the scaled whole number itself rather than
+// asking the C library; it must write what the plain way writes: the value
+// rounded by roundTo(), printed with "%.*f", fewer decimals while too wide.
+TEST(NumberText, CaptionTextAgreesWithThePlainWay) {
+  auto plain = [](double v, int width, int decimals) {
+    if (width <= 0) return std::string();
+    if (std::isfinite(v))
+      for (int d = decimals < 0 ? 0 : decimals > 20 ? 20 : decimals; d >= 0; --d) {
+        double r = numfmt::roundTo(v, d);
+        if (r == 0) r = 0;
+        char buf[352];
+        const int n = std::snprintf(buf, sizeof buf, "%.*f", d, r);
+        if (n > 0 && n <= width) return std::string(size_t(width - n), ' ') + std::string(buf, size_t(n));
+      }
+    return std::string(size_t(width), '*');
+  };
+  auto same = [&](double v, int width, int decimals) {
+    ASSERT_EQ(numfmt::str(v, width, decimals), plain(v, width, decimals))
+        << std::hexfloat << v << std::defaultfloat << " in " << width << "," << decimals;
+  };
+  // Where the digits' way gives way to the library's, the widest and the
+  // most decimals, signs and halves.
+  struct Case {
+    double v;
+    int width, decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0x1p50 - 1, 20, 0, "    1125899906842623"},
+      {0x1p50, 20, 0, "    1125899906842624"},
+      {0x1p50 / 100 + 0.25, 20, 2, "   11258999068426.49"},
+      {1e300, 5, 2, "*****"},
+      {0.1, 25, 20, "   0.10000000000000000555"},
+      {1e-20, 23, 20, " 0.00000000000000000001"},
+      {-1e-20, 23, 20, "-0.00000000000000000001"},
+      {-0.0, 4, 2, "0.00"},
+      {-0.004, 5, 2, " 0.00"},
+      {0.5, 1, 0, "1"},
+      {0.05, 3, 1, "0.1"},
+      {-0.05, 3, 1, "  0"},
+      {9.5, 1, 2, "*"},
+      {-9.5, 3, 2, "-10"},
+      {999.995, 6, 2, "1000.0"},
+      {7, 3, -1, "  7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(numfmt::str(c.v, c.width, c.decimals), c.text);
+    same(c.v, c.width, c.decimals);
+  }
+  // Every price, percentage and money figure of two decimals up to 10,000
+  // at the widths the lines use, and every count up to 100,000.
+  for (int64_t k = -1000000; k <= 1000000; ++k)
+    for (int width : {5, 6, 7}) same(double(k) / 100, width, 2);
+  for (int k = -1000; k <= 100000; ++k)
+    for (int width : {1, 3, 4, 5}) same(k, width, 0);
+  // Quotients as ratios and averages make them, odds as products of
+  // prices, with three decimals.
+  std::mt19937_64 rng(2026);
+  for (int i = 0; i < 300000; ++i) {
+    const double a = double(rng() % 200000) / 100, b = double(1 + rng() % 5000);
+    same(a / b * 100, 7, 2);
+    same(a * b / 100, 6, 3);
+  }
+  // Any magnitude from 10^-22 to 10^19 (the digits' way and the library's
+  // both), any decimals and width, a fifth of them on a half or a hair off it.
+  for (int i = 0; i < 400000; ++i) {
+    const int decimals = int(rng() % 22) - 1, width = int(rng() % 28);
+    double v = std::ldexp(double(rng() >> 11), int(rng() % 136) - 126) * (rng() % 2 ? 1 : -1);
+    if (i % 5 == 0) {
+      const double p = std::pow(10, std::max(decimals, 0));
+      v = (std::floor(v * p) + 0.5) / p;
+      if (i % 10 == 0) v = std::nextafter(v, rng() % 2 ? 0.0 : 1e300);
+    }
+    same(v, width, decimals);
   }
 }
 

@@ -180,5 +180,65 @@ TEST_F(VirtualSaveTest, TheFirstTeamIsTheFirstRowTheBoxShows) {
   EXPECT_EQ(firstCopy(), "01001");
 }
 
+// The games go to the file a run of consecutive records at a time; the
+// file must end as writes of one field at a time leave it: runs broken by a
+// deleted game and by a game of another league, a game with only its away
+// team a copy and one with only its home team, a code of the league that
+// is no copy's.
+TEST(VirtualSaveFile, TheMatchTableEndsAsFieldByFieldWritesLeaveIt) {
+  auto prepare = [](SettingsFolder& folder) -> Context& {
+    folder.games.push_back({"0101270003", "01009", "01001"});
+    folder.games.push_back({"0101270004", "01001", "66003"});
+    folder.games.push_back({"6601270021", "66004", "01002"});
+    folder.games.push_back({"6601270022", "66999", "66001"});
+    Context& ctx = folder.start();
+    ctx.tables().at(slot::meciuri).remove(10);
+    return ctx;
+  };
+  SettingsFolder runs, fields;
+  Context& a = prepare(runs);
+  Context& b = prepare(fields);
+  const auto teams = virtualTeamsFor(a, defaultVirtualList());
+  ASSERT_TRUE(teams);
+  writeVirtualTeams(a, *teams);
+
+  Table& m = b.tables().at(slot::meciuri);
+  const MatchFields f(m);
+  auto copyOf = [&](Field code, int r) -> const VirtualTeam* {
+    for (const VirtualTeam& v : *teams)
+      if (m.str(code, r) == v.code) return &v;
+    return nullptr;
+  };
+  int reset = 0;
+  m.forEach([&](int r) {
+    if (const VirtualTeam* home = copyOf(f.codechipa1, r)) {
+      m.setStr(f.txtechipa1, r, m.fit(f.txtechipa1, home->name));
+      m.setNum(f.elohomeo, r, home->rating);
+      m.setNum(f.elohomen, r, home->rating);
+      m.setNum(f.scor1, r, 0);
+      m.setNum(f.scorp1, r, 0);
+      m.setStr(f.stare, r, "S");
+      m.setStr(f.stare_e, r, "0");
+      ++reset;
+    }
+    if (const VirtualTeam* away = copyOf(f.codechipa2, r)) {
+      m.setStr(f.txtechipa2, r, m.fit(f.txtechipa2, away->name));
+      m.setNum(f.eloawayo, r, away->rating);
+      m.setNum(f.eloawayn, r, away->rating);
+      m.setNum(f.scor2, r, 0);
+      m.setNum(f.scorp2, r, 0);
+      ++reset;
+    }
+  });
+  EXPECT_EQ(reset, 2 * 19 + 3);
+  EXPECT_EQ(runs.fileBytes("meciuri.dbf"), fields.fileBytes("meciuri.dbf"));
+  const Table& written = a.tables().at(slot::meciuri);
+  EXPECT_EQ(written.str(f.stare, 10), "J");   // deleted: as it was
+  EXPECT_EQ(written.str(f.stare, 27), "J");   // 66999 is no copy
+  EXPECT_EQ(written.num(f.scor1, 25), 2);     // only the away team a copy
+  EXPECT_EQ(written.num(f.scor2, 25), 0);
+  EXPECT_EQ(written.str(f.stare, 26), "S");
+}
+
 }  // namespace
 }  // namespace zelkor::settings::testing

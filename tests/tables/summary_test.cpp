@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 #include "data/coretables.h"
+#include "data/numfmt.h"
 #include "fixture.h"
 #include "football/resultmarks.h"
 #include "tables/gameslist.h"
@@ -40,6 +45,31 @@ TEST(SummaryStats, Texts) {
   const std::pair<double, const char*> cases[] = {
       {3.5355, " 3.5"}, {50, "50.0"}, {0, " 0.0"}, {99.94, "99.9"}, {99.95, " 100"}, {2450.3, "2450"}};
   for (const auto& [v, text] : cases) EXPECT_EQ(summaryText(v), text) << v;
+}
+
+// The texts are written without the C library where they fit; they must
+// be what "%4.1f" or "%4.0f" writes of the value rounded: every hundredth
+// from -2,000 to 20,000, the edges, a negative zero, what is no number.
+TEST(SummaryStats, TextsAgreeWithThePlainWay) {
+  auto plain = [](double v) {
+    char buf[32];
+    const double oneDecimal = numfmt::roundTo(v, 1);
+    if (oneDecimal < 99.95 && oneDecimal > -9.95)
+      std::snprintf(buf, sizeof buf, "%4.1f", oneDecimal);
+    else
+      std::snprintf(buf, sizeof buf, "%4.0f", numfmt::roundTo(v, 0));
+    return std::string(buf);
+  };
+  EXPECT_EQ(summaryText(-0.04), "-0.0");
+  EXPECT_EQ(summaryText(12345.6), "12346");
+  EXPECT_EQ(summaryText(-1234), "-1234");
+  for (double v : {-0.0, -0.04, -0.05, -9.949, -9.95, -999.4, -999.5, 99.949, 99.95, 9999.4, 9999.5, 1e300,
+                   -1e300, std::nan(""), 1.0 / 0.0, -1.0 / 0.0})
+    EXPECT_EQ(summaryText(v), plain(v)) << v;
+  for (int k = -200000; k <= 2000000; ++k) {
+    const double v = k / 100.0;
+    ASSERT_EQ(summaryText(v), plain(v)) << v;
+  }
 }
 
 // Three played games and a fixture; the rows of the list after the refresh.
