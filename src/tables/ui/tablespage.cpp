@@ -296,7 +296,11 @@ void TablesPage::resetOptions() {
 }
 
 void TablesPage::refreshOptionMarks() {
-  pagNormal_->showPlaces(ctx_.state().tables);
+  // A page still to compute shows the place lists when its refresh knows
+  // the window: a new selection's reset window (a list of 40) shown first
+  // would be taken back at once, and the lists' new width lays out and
+  // repaints every control of the sub-page twice.
+  if (!isStale()) pagNormal_->showPlaces(ctx_.state().tables);
   refreshMarksBeforeRefresh();
 }
 
