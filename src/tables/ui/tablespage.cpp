@@ -289,9 +289,11 @@ void TablesPage::resetOptions() {
   PagGroups_->resetControls();
   setSubPage(subpage::pagNormal);
   bringToFront(Front::Standings);
+  // A tab set to what it is already still repaints the tab bar and the
+  // frame around every sub-page.
   const bool cup = ctx_.state().selection.vpuefa;
-  pgfView_->setTabEnabled(subpage::PagGroups - 1, !cup);
-  pgfView_->setTabEnabled(subpage::PagELO - 1, !cup);
+  for (int tab : {subpage::PagGroups - 1, subpage::PagELO - 1})
+    if (pgfView_->isTabEnabled(tab) == cup) pgfView_->setTabEnabled(tab, !cup);
   cntelodifference_->hide();
 }
 
