@@ -192,7 +192,9 @@ void NumberStore::gather(size_t base, const NumberStore& src, const std::vector<
   }
   auto copy = [&](auto* to, const auto* from) {
     using T = std::remove_cv_t<std::remove_pointer_t<decltype(from)>>;
-    if (runs.empty()) {
+    // Element by element where the runs are short (a list in another
+    // order), block by block where they are long.
+    if (runs.empty() || runs.size() * 4 > rows.size()) {
       for (size_t i = 0; i < rows.size(); ++i) to[base + i] = from[size_t(rows[i] - 1)];
       return;
     }

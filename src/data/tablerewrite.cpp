@@ -236,6 +236,34 @@ std::vector<int> Table::sortedRows(const std::vector<SortKey>& keys, const std::
   if (keys.empty()) return out;
   // One date or number key (the common sorts of lists by date, by a
   // count): sorted as (key, position) pairs, which keeps ties in order.
+  if (keys.size() == 1 && col(keys[0].field).kind == Kind::Day) {
+    // The days of a list span a few seasons at most: counted per day and
+    // placed in one pass, positions in order within a day.
+    const Column& c = col(keys[0].field);
+    const bool down = keys[0].descending;
+    int32_t lo = 0, hi = 0;
+    bool inOrder = true;
+    for (size_t i = 0; i < out.size(); ++i) {
+      const int32_t d = c.day[size_t(out[i] - 1)];
+      if (i == 0) lo = hi = d;
+      if (i > 0) {
+        const int32_t before = c.day[size_t(out[i - 1] - 1)];
+        if (down ? d > before : d < before) inOrder = false;
+      }
+      lo = std::min(lo, d);
+      hi = std::max(hi, d);
+    }
+    if (inOrder) return out;
+    const uint64_t span = uint64_t(int64_t(hi) - int64_t(lo)) + 1;
+    if (span <= 4 * out.size() + 1024) {
+      std::vector<uint32_t> start(span + 1, 0);
+      auto slot = [&](int32_t d) { return size_t(down ? int64_t(hi) - d : int64_t(d) - lo); };
+      for (int r : rowsIn) ++start[slot(c.day[size_t(r - 1)]) + 1];
+      for (size_t k = 1; k <= span; ++k) start[k] += start[k - 1];
+      for (int r : rowsIn) out[start[slot(c.day[size_t(r - 1)])]++] = r;
+      return out;
+    }
+  }
   if (keys.size() == 1 && (col(keys[0].field).kind == Kind::Day || col(keys[0].field).kind == Kind::Number)) {
     const Column& c = col(keys[0].field);
     const bool down = keys[0].descending;

@@ -41,6 +41,48 @@ uint32_t hashOf(const char* p, size_t w) {
   return uint32_t(h ^ (h >> 32));
 }
 
+// Texts of width w, from the records `rows` of `from`, one after another
+// into `to`. A field of a few bytes is copied in two overlapping words
+// that the compiler moves inline: a call of memcpy per text costs more
+// than the copy.
+void copyEach(char* to, const char* from, size_t w, const std::vector<int>& rows) {
+  auto each = [&](auto copy) {
+    for (int r : rows) {
+      copy(to, from + size_t(r - 1) * w);
+      to += w;
+    }
+  };
+  if (w >= 8 && w <= 16) {
+    each([w](char* d, const char* s) {
+      uint64_t a, b;
+      std::memcpy(&a, s, 8);
+      std::memcpy(&b, s + w - 8, 8);
+      std::memcpy(d, &a, 8);
+      std::memcpy(d + w - 8, &b, 8);
+    });
+  } else if (w >= 4 && w < 8) {
+    each([w](char* d, const char* s) {
+      uint32_t a, b;
+      std::memcpy(&a, s, 4);
+      std::memcpy(&b, s + w - 4, 4);
+      std::memcpy(d, &a, 4);
+      std::memcpy(d + w - 4, &b, 4);
+    });
+  } else if (w >= 2 && w < 4) {
+    each([w](char* d, const char* s) {
+      uint16_t a, b;
+      std::memcpy(&a, s, 2);
+      std::memcpy(&b, s + w - 2, 2);
+      std::memcpy(d, &a, 2);
+      std::memcpy(d + w - 2, &b, 2);
+    });
+  } else if (w == 1) {
+    each([](char* d, const char* s) { *d = *s; });
+  } else {
+    each([w](char* d, const char* s) { std::memcpy(d, s, w); });
+  }
+}
+
 // Wider than any text field (254).
 const char* blankBytes() {
   static const std::string blanks(256, ' ');
@@ -392,7 +434,7 @@ void TextStore::gather(size_t base, const TextStore& src, const std::vector<int>
     char* to = writableBytes() + base * w_;
     if (src.rep_ == Rep::Fixed) {
       if (runs.size() * 4 > rows.size()) {
-        for (size_t i = 0; i < rows.size(); ++i) std::memcpy(to + i * w_, src.fixed_ + size_t(rows[i] - 1) * w_, w_);
+        copyEach(to, src.fixed_, w_, rows);
       } else {
         for (auto [at, len] : runs) std::memcpy(to + at * w_, src.fixed_ + size_t(rows[at] - 1) * w_, len * w_);
       }

@@ -18,8 +18,6 @@ bool isSummary(const Table& t, const GamesListFields& f, int r) {
   return t.raw(f.sezonul, r).find_first_not_of(' ') == std::string_view::npos;
 }
 
-bool played(const Table& t, const GamesListFields& f, int r) { return football::isPlayed(t.raw(f.stare, r)); }
-
 // One side of a statistic text (" 7-12"): two characters, a blank or a
 // digit then a digit; anything else reads as numericValue reads it.
 int pairValue(std::string_view two) {
@@ -105,14 +103,19 @@ GamesView applyGamesFilter(Context& ctx, const TablesOptions& o) {
   const GamesListFields f(list);
   GamesView view;
 
-  // Summary rows pass every filter, so none survives a refill.
+  // Summary rows pass every filter, so none survives a refill. Columns are
+  // read in place: a refill of all leagues lists some 26,000 games.
+  auto blankSeason = [](std::string_view season) { return season.find_first_not_of(' ') == std::string_view::npos; };
   bool removed = false;
-  list.forEach([&](int r) {
-    if (isSummary(list, f, r)) {
-      list.remove(r);
-      removed = true;
-    }
-  });
+  {
+    const TextColumn seasons = list.textColumn(f.sezonul);
+    list.forEach([&](int r) {
+      if (blankSeason(seasons[r - 1])) {
+        list.remove(r);
+        removed = true;
+      }
+    });
+  }
   if (removed) list.pack();
 
   const bool teamSelected = o.teamSelected();
@@ -121,8 +124,10 @@ GamesView applyGamesFilter(Context& ctx, const TablesOptions& o) {
   if (o.showStatistics) {
     std::vector<int> counted;
     counted.reserve(view.rows.size());
+    const TextColumn seasons = list.textColumn(f.sezonul);
+    const TextColumn states = list.textColumn(f.stare);
     for (int r : view.rows)
-      if (!isSummary(list, f, r) && played(list, f, r)) counted.push_back(r);
+      if (!blankSeason(seasons[r - 1]) && football::isPlayed(states[r - 1])) counted.push_back(r);
 
     const Field prices[] = {f.cotaa, f.cotae, f.cotad, f.cotao, f.cotau, f.gg, f.ng};
     SummaryValues priceStats[7];

@@ -112,6 +112,32 @@ TEST(Sort, AgreesWithStableSortOnSeveralKeys) {
   }
 }
 
+// One date key, the sort of every list by date: days close together (a
+// season) and days centuries apart, empty dates among them, both ways, over
+// the table's rows and over rows in an order of their own.
+TEST(Sort, ByOneDateAgreesWithStableSort) {
+  for (int spread : {40, 2000, 200000}) {
+    SCOPED_TRACE(spread);
+    Table t = matches(3000, unsigned(spread));
+    const Field day = t.field("datameci");
+    std::mt19937 rng(unsigned(spread) + 1);
+    t.forEach([&](int r) {
+      t.setDate(day, r, r % 13 == 0 ? Date() : Date::fromYmd(1900, 1, 1).addDays(int(rng() % unsigned(spread))));
+    });
+    for (int r = 5; r <= 3000; r += 31) t.remove(r);
+    std::vector<int> scrambled = t.rows();
+    std::shuffle(scrambled.begin(), scrambled.end(), rng);
+    for (const std::vector<int>& rows : {t.rows(), scrambled})
+      for (bool down : {false, true}) {
+        std::vector<int> expected = rows;
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+          return down ? t.date(day, b) < t.date(day, a) : t.date(day, a) < t.date(day, b);
+        });
+        EXPECT_EQ(t.sortedRows({{day, down}}, rows), expected) << (down ? "descending" : "ascending");
+      }
+  }
+}
+
 TEST(Reorder, MovesWholeRecordsDeletedOnesTooAndRefusesAnythingButAPermutation) {
   Table t = matches(5, 8);
   t.remove(2);

@@ -289,14 +289,20 @@ void TablesPage::resetOptions() {
   PagGroups_->resetControls();
   setSubPage(subpage::pagNormal);
   bringToFront(Front::Standings);
+  // A tab set to what it is already still repaints the tab bar and the
+  // frame around every sub-page.
   const bool cup = ctx_.state().selection.vpuefa;
-  pgfView_->setTabEnabled(subpage::PagGroups - 1, !cup);
-  pgfView_->setTabEnabled(subpage::PagELO - 1, !cup);
+  for (int tab : {subpage::PagGroups - 1, subpage::PagELO - 1})
+    if (pgfView_->isTabEnabled(tab) == cup) pgfView_->setTabEnabled(tab, !cup);
   cntelodifference_->hide();
 }
 
 void TablesPage::refreshOptionMarks() {
-  pagNormal_->showPlaces(ctx_.state().tables);
+  // A page still to compute shows the place lists when its refresh knows
+  // the window: a new selection's reset window (a list of 40) shown first
+  // would be taken back at once, and the lists' new width lays out and
+  // repaints every control of the sub-page twice.
+  if (!isStale()) pagNormal_->showPlaces(ctx_.state().tables);
   refreshMarksBeforeRefresh();
 }
 

@@ -88,7 +88,9 @@ class TablesPage : public zelkor::ui::Page {
 
   // ---- entry points of the navigation ----
   void resetOptions();          // `zzresetcontroale`: options and controls back to their defaults
-  void refreshOptionMarks();    // `zzrefreshbutoane`: marks of the option controls, then the caption
+  // `zzrefreshbutoane`: marks of the option controls, then the caption;
+  // the place lists too once the page has computed.
+  void refreshOptionMarks();
   // The same before a standings refresh, which shows the place lists
   // itself once the window of places is known.
   void refreshMarksBeforeRefresh();

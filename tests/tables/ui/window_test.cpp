@@ -24,6 +24,7 @@
 #include "data/coretables.h"
 #include "data/programstate.h"
 #include "support/pictures.h"
+#include "tables/worktables.h"
 #include "tablesui.h"
 
 namespace zelkor::tables::uitest {
@@ -183,6 +184,31 @@ TEST(InTheMainWindow, AllLeaguesOfTheCurrentSeasonShowEveryTeam) {
     const std::string tag = std::to_string(size.width()) + "x" + std::to_string(size.height());
     zelkor::testing::keepPicture(w.window().grab(), "tables-all-leagues-" + tag + ".png");
   }
+}
+
+// A season node of many teams after another: the place lists go from the
+// one window of places to the other in one change each, never through the
+// 40 places of the reset window (which the refresh widens again at once),
+// and come back to 40 for one league.
+TEST(InTheMainWindow, PlaceListsGoStraightToTheWindowOfTheNewSelection) {
+  InWindow w;
+  const QString previous = QString("%1").arg(std::stoi(w.state().selection.vpsezoncurent) - 1, 2, 10, QChar('0'));
+  w.clickNode(QString::fromStdString("99_1_" + w.state().selection.vpsezoncurent));
+  auto* second = w.page().findChild<QComboBox*>("cmbloc2");
+  ASSERT_TRUE(second);
+  const int before = second->count();
+  ASSERT_GT(before, 40);
+  int fewest = before;
+  QObject::connect(second->model(), &QAbstractItemModel::rowsRemoved, second,
+                   [&] { fewest = std::min(fewest, second->count()); });
+  w.clickNode("99_1_" + previous);
+  const int teams = w.ctx().tables().at(tables::slot::lechipe).count();
+  ASSERT_GT(teams, 40);
+  EXPECT_EQ(second->count(), teams);
+  EXPECT_EQ(second->currentIndex(), teams - 1);
+  EXPECT_GE(fewest, std::min(before, teams));
+  w.clickNode("01_1_" + QString::fromStdString(w.state().selection.vpsezoncurent));
+  EXPECT_EQ(second->count(), 40);
 }
 
 // Each named control of the sub-page lies inside the window and is at
