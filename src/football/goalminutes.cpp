@@ -102,25 +102,13 @@ std::array<uint64_t, 2> goalMinuteBits(std::string_view s) {
   return bits;
 }
 
-// Only the minutes holding a goal of either side are visited, in order.
+// The walk of forEachGoalInOrder, the first n kept.
 size_t openingGoals(std::string_view mgolh, std::string_view mgola, GoalEvent* out, size_t n) {
   size_t found = 0;
   if (n == 0) return 0;
-  auto add = [&](std::string_view s, size_t i, football::Side side) {
-    for (int g = s[i] == '1' ? 1 : 2; g > 0 && found < n; --g) out[found++] = {int(i) + 1, side};
-  };
-  const std::array<uint64_t, 2> h = goalMinuteBits(mgolh), a = goalMinuteBits(mgola);
-  for (size_t w = 0; w < 2 && found < n; ++w) {
-    uint64_t any = h[w] | a[w];
-    while (any && found < n) {
-      const int bit = __builtin_ctzll(any);
-      any &= any - 1;
-      const uint64_t mask = uint64_t(1) << bit;
-      const size_t i = w * 64 + size_t(bit);
-      if (h[w] & mask) add(mgolh, i, football::Side::Home);
-      if (a[w] & mask) add(mgola, i, football::Side::Away);
-    }
-  }
+  forEachGoalInOrder(mgolh, mgola, [&](int m, bool home) {
+    if (found < n) out[found++] = {m, home ? football::Side::Home : football::Side::Away};
+  });
   return found;
 }
 

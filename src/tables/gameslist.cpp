@@ -14,9 +14,10 @@ namespace zelkor::tables {
 
 namespace {
 
-bool isSummary(const Table& t, const GamesListFields& f, int r) {
-  return t.raw(f.sezonul, r).find_first_not_of(' ') == std::string_view::npos;
-}
+// A summary row's season is blank.
+bool blankSeason(std::string_view season) { return season.find_first_not_of(' ') == std::string_view::npos; }
+
+bool isSummary(const Table& t, const GamesListFields& f, int r) { return blankSeason(t.raw(f.sezonul, r)); }
 
 // One side of a statistic text (" 7-12"): two characters, a blank or a
 // digit then a digit; anything else reads as numericValue reads it.
@@ -105,7 +106,6 @@ GamesView applyGamesFilter(Context& ctx, const TablesOptions& o) {
 
   // Summary rows pass every filter, so none survives a refill. Columns are
   // read in place: a refill of all leagues lists some 26,000 games.
-  auto blankSeason = [](std::string_view season) { return season.find_first_not_of(' ') == std::string_view::npos; };
   bool removed = false;
   {
     const TextColumn seasons = list.textColumn(f.sezonul);
