@@ -399,6 +399,36 @@ void GridView::unbind() {
   model_->unbind();
 }
 
+void GridView::beginReorder() {
+  endRewrite();
+  letCurrentGo();
+  model_->beginReorder();
+}
+
+bool GridView::endReorder(const TableView& view) {
+  if (!model_->endReorder(view)) {
+    bind(view);
+    return false;
+  }
+  // A sort may have written its key into a field a column shows. A hidden
+  // column is given what a bind's reset gives it: its declared width,
+  // fitted.
+  const auto& cols = model_->columns();
+  for (int i = 0; i < int(cols.size()); ++i) {
+    if (isColumnHidden(i)) {
+      const int w = fittedWidth(i, cols[size_t(i)].width);
+      syncing_ = true;
+      setColumnWidth(i, w);
+      frozenView_->setColumnWidth(i, w);
+      syncing_ = false;
+      continue;
+    }
+    const int w = columnWidth(i), fitted = fittedWidth(i, w);
+    if (fitted != w) setColumnWidth(i, fitted);
+  }
+  return true;
+}
+
 void GridView::valuesChanged(const std::vector<int>& columns) {
   for (int column : columns) {
     model_->columnChanged(column);

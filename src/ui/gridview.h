@@ -53,6 +53,15 @@ class GridView : public QTableView {
   // A view's rows over a table bound for writing (edits under a filter).
   void bind(Table& table, const TableView& view);
   void unbind();
+  // A sort of the bound rows in place: beginReorder() before the table's
+  // records move, endReorder(view) after. The current row goes, as a
+  // bind's reset lets it go (currentRecordChanged is not sent); the
+  // columns, the frozen part, the display order and the scroll stay, every
+  // cell repaints and each column is fitted to its numbers as a bind fits
+  // it. A view that is not the same count of rows of the bound table is
+  // bound instead. True when the binding stood.
+  void beginReorder();
+  bool endReorder(const TableView& view);
   // The page rewrote every value of these columns, the rows standing: they
   // repaint, and a shown one widens to its widest number.
   void valuesChanged(const std::vector<int>& columns);

@@ -175,6 +175,21 @@ void TableModel::unbind() {
   endResetModel();
 }
 
+void TableModel::beginReorder() { emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint); }
+
+bool TableModel::endReorder(const TableView& view) {
+  const bool same = table_ && table_ == view.table && !writable_ && rows_.size() == view.rows.size();
+  if (same) {
+    if (rows_ != view.rows) {
+      rows_ = view.rows;
+      widest_.chars.clear();
+    }
+    shownStamp_ = table_->version();  // every cell repaints
+  }
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+  return same;
+}
+
 void TableModel::dropBinding() {
   table_ = nullptr;
   writable_ = nullptr;

@@ -168,6 +168,14 @@ class TableModel : public QAbstractTableModel {
   // filter): `view` is a view of `table`, else the grid is unbound.
   void bind(Table& table, const TableView& view);
   void unbind();
+  // The bound table's records put in another order in place (a sort):
+  // beginReorder() before they move, endReorder(view) after, with the
+  // view's rows. The views are told the rows moved (layoutChanged), not
+  // reset: columns, widths and scroll stay and every cell repaints. False
+  // when `view` is not as many rows of the bound table, bound read-only:
+  // the caller binds it then.
+  void beginReorder();
+  bool endReorder(const TableView& view);
   bool isBound() const { return table_ != nullptr; }
   const Table* table() const { return table_; }
   // Whether a bind of `view` would show what is shown now: the same table,

@@ -198,6 +198,61 @@ TEST_F(GridViewTest, AnOrderPutBackRepaintsTheCellsAndNotTheScrollBars) {
   }
 }
 
+// A sort of the bound rows in place keeps what the user set (widths, a
+// hidden column, the place sideways), lets the current row go as a
+// bind's reset does, shows the new order and fits a column whose numbers
+// the sort widened, and repaints the cells of both parts without the
+// scroll bars. A view of other rows is bound instead.
+TEST_F(GridViewTest, ASortInPlaceKeepsTheColumnsAndTheScroll) {
+  const TableView view{&table, table.rows()};
+  grid.bind(view);
+  grid.setColumnWidth(4, 140);
+  grid.setColumnWidth(2, 10);  // narrower than its numbers: a bind widens it
+  grid.setColumnHidden(3, true);
+  QApplication::processEvents();
+  grid.horizontalScrollBar()->setValue(60);
+  grid.setCurrentRecord(30);
+  QApplication::processEvents();
+  int changes = 0;
+  QObject::connect(&grid, &GridView::currentRecordChanged, &grid, [&] { ++changes; });
+  const Field nume = table.field("nume"), puncte = table.field("puncte");
+  std::vector<int> reversed(size_t(table.recordCount()));
+  std::iota(reversed.rbegin(), reversed.rend(), 1);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const int narrow = grid.columnWidth(2);
+    PaintCount count;
+    qApp->installEventFilter(&count);
+    grid.beginReorder();
+    table.reorder(reversed);
+    if (round == 1) table.setNum(puncte, 7, 99999);  // a sort's key written
+    EXPECT_TRUE(grid.endReorder(view));
+    QApplication::processEvents();
+    qApp->removeEventFilter(&count);
+    EXPECT_EQ(grid.currentRecord(), 0);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(grid.columnWidth(4), 140);
+    EXPECT_TRUE(grid.isColumnHidden(3));
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 60);
+    if (round == 1) EXPECT_GT(grid.columnWidth(2), narrow);
+    const QAbstractItemModel& m = *grid.model();
+    EXPECT_EQ(m.data(m.index(0, 1)).toString().toStdString(), table.str(nume, 1));
+    EXPECT_EQ(m.data(m.index(0, 1)).toString(), round == 0 ? "Team 400" : "Team 1");
+    EXPECT_GE(count.of(grid.viewport()), 1);
+    EXPECT_GE(count.of(grid.frozenView()->viewport()), 1);
+    if (round == 0) {  // a column widened moves the sideways bar
+      EXPECT_EQ(count.of(grid.horizontalScrollBar()), 0);
+      EXPECT_EQ(count.of(grid.verticalScrollBar()), 0);
+    }
+  }
+  grid.setCurrentRecord(5);
+  EXPECT_EQ(changes, 1);
+  const TableView half{&table, std::vector<int>(view.rows.begin(), view.rows.begin() + 200)};
+  grid.beginReorder();
+  EXPECT_FALSE(grid.endReorder(half));
+  EXPECT_EQ(grid.model()->rowCount(), 200);
+}
+
 TEST_F(GridViewTest, NoFrozenColumnsHidesTheOverlay) {
   grid.setFrozenColumns(0);
   EXPECT_FALSE(grid.frozenView()->isVisible());

@@ -624,16 +624,28 @@ void UpcomingPage::headerClicked(int logical) {
   if (!haveList()) return;
   bool& multi = ctx_.state().upcoming.vpmultiselection;
   const int current = grid_->currentRecord();
-  grid_->unbind();
+  // A sort moves the list's records in place: the grid is told the rows
+  // moved, and keeps its columns and scroll. During a run's closing steps
+  // the grid is bound again the run's way.
+  const bool inPlace = !afterRun_ && !grid_->rewriting();
+  if (inPlace) grid_->beginReorder();
+  else grid_->unbind();
   HeaderSorts::Outcome out;
   try {
     out = sorts_.click(logical + 1, ctx_.tables().at(slot::meciuriupcoming), filter(), {controls_.advancedStats, &multi});
   } catch (...) {
+    if (inPlace) grid_->endReorder({});
     bindGrid();
     throw;
   }
   if (out.standardOrder) standardColumnOrder();
-  bindGrid();
+  if (inPlace) {
+    filter_->refresh();
+    grid_->endReorder(filter_->view());
+    lbltotalgames_->setText(QString::fromStdString(filter_->totalText()));
+  } else {
+    bindGrid();
+  }
   if (out.sorted) {
     if (!filter_->view().rows.empty()) grid_->setCurrentRecord(filter_->view().rows.front());
   } else if (current) {

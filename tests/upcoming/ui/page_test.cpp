@@ -122,6 +122,35 @@ TEST_F(UpcomingPageTest, DragsSortsAndTheStandardOrder) {
   EXPECT_EQ(shownOrder(), std::vector<int>(standard.begin(), standard.end()));
 }
 
+// A sort moves the list's records: the first row is record 1 again after
+// each, yet it is another match, so the chosen match is chosen anew each
+// time; the grid shows the list's new order and keeps its place sideways.
+TEST_F(UpcomingPageTest, EachSortChoosesTheFirstRowAnew) {
+  visit();
+  zelkor::ui::GridView* grid = page().grid();
+  ASSERT_GT(list().count(), 2);
+  grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum() / 2);
+  const int sideways = grid->horizontalScrollBar()->value();
+  std::vector<int> chosen;
+  QObject::connect(grid, &zelkor::ui::GridView::currentRecordChanged, grid, [&](int rec) { chosen.push_back(rec); });
+  const Field code = list().field("codmeci");
+  std::vector<std::string> firsts;
+  for (int click = 0; click < 3; ++click) {
+    SCOPED_TRACE(click);
+    chosen.clear();
+    emit grid->headerClicked(8);  // "1": by the home price, down then up
+    QApplication::processEvents();
+    EXPECT_EQ(chosen, std::vector<int>{1});
+    EXPECT_EQ(grid->currentRecord(), 1);
+    const auto& model = grid->tableModel();
+    ASSERT_EQ(model.rowCount(), list().count());
+    for (int row = 0; row < model.rowCount(); ++row) ASSERT_EQ(model.recordAt(row), list().rows()[size_t(row)]);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), sideways);
+    firsts.push_back(list().str(code, 1));
+  }
+  EXPECT_NE(firsts[0], firsts[1]);
+}
+
 TEST_F(UpcomingPageTest, TheFrozenPartStaysWhileScrollingSideways) {
   visit();
   zelkor::ui::GridView* grid = page().grid();
