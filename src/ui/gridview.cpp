@@ -36,6 +36,7 @@ class CellPainter : public QStyledItemDelegate {
   explicit CellPainter(GridView* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
  protected:
+  const GridView& grid() const { return *grid_; }
   QStyle* prepare(QStyleOptionViewItem& o, const QModelIndex& index) const {
     initStyleOption(&o, index);
     // A grid without a row highlight paints a selected cell as any other:
@@ -165,29 +166,40 @@ class CellDelegate : public CellPainter {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
+    // A plain cell reads what it shows from the model at once, without
+    // the style option's variants, palette copy and font metrics.
+    QStyle::State state = option.state;
+    if (!grid().rowHighlight()) state &= ~QStyle::State_Selected;
+    TableModel::CellLook look;
+    if (!(state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing)) &&
+        grid().tableModel().look(index, look) && !look.checkBox &&
+        paintPlain(painter, option, look))
+      return;
     QStyleOptionViewItem o(option);
     QStyle* style = prepare(o, index);
+    style->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
+    frame(painter, o, index);
+  }
+
+ private:
+  // The text from a kept, laid-out copy on the cell's colour, as the
+  // style draws a cell without selection, focus or check box; false
+  // (nothing drawn) for a text too wide for the cell, which the style
+  // elides.
+  bool paintPlain(QPainter* painter, const QStyleOptionViewItem& o, const TableModel::CellLook& look) const {
     const QWidget* w = o.widget;
-    const bool plain = !(o.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
-                       !(o.state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing));
-    if (!plain) {
-      style->drawControl(QStyle::CE_ItemViewItem, &o, painter, w);
-      frame(painter, o, index);
-      return;
-    }
+    QStyle* style = w ? w->style() : QApplication::style();
     const int margin = textMargin(style, w);
     const QRect r = o.rect.adjusted(margin, 0, -margin, 0);
-    const QStaticText* text = o.text.isEmpty() ? nullptr : laidOut(o.text, o.font);
-    if (text && text->size().width() > r.width()) {
-      style->drawControl(QStyle::CE_ItemViewItem, &o, painter, w);  // elided there
-      return;
-    }
-    if (o.backgroundBrush.style() != Qt::NoBrush) painter->fillRect(o.rect, o.backgroundBrush);
-    if (!text) return;
+    const QFont font = look.font ? look.font->resolve(o.font) : o.font;
+    const QStaticText* text = look.text.isEmpty() ? nullptr : laidOut(look.text, font);
+    if (text && text->size().width() > r.width()) return false;
+    if (look.background.isValid()) painter->fillRect(o.rect, look.background);
+    if (!text) return true;
     QPalette::ColorGroup group = o.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(o.state & QStyle::State_Active)) group = QPalette::Inactive;
     const QSizeF size = text->size();
-    const Qt::Alignment align = QStyle::visualAlignment(o.direction, o.displayAlignment);
+    const Qt::Alignment align = QStyle::visualAlignment(o.direction, look.align);
     qreal x = r.left();
     if (align & Qt::AlignRight) x = r.right() + 1 - size.width();
     else if (align & Qt::AlignHCenter) x = r.left() + (r.width() - size.width()) / 2;
@@ -195,13 +207,13 @@ class CellDelegate : public CellPainter {
     if (align & Qt::AlignTop) y = r.top();
     else if (align & Qt::AlignBottom) y = r.bottom() + 1 - size.height();
     painter->save();
-    painter->setPen(o.palette.color(group, QPalette::Text));
-    painter->setFont(o.font);
+    painter->setPen(look.foreground.isValid() ? look.foreground : o.palette.color(group, QPalette::Text));
+    painter->setFont(font);
     painter->drawStaticText(QPointF(x, y), *text);
     painter->restore();
+    return true;
   }
 
- private:
   // The style's room beside a cell's text, asked once per view and style.
   int textMargin(QStyle* style, const QWidget* w) const {
     for (const Margin& m : margins_)

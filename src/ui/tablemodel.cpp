@@ -346,15 +346,65 @@ QString TableModel::displayText(const GridColumn& c, const Resolved& r, int rec)
   return s;
 }
 
-QVariant TableModel::data(const QModelIndex& index, int role) const {
+int TableModel::shownRecord(const QModelIndex& index) const {
   if (!table_ || !index.isValid() || index.row() >= int(rows_.size()) ||
       index.column() >= int(columns_.size()))
-    return {};
+    return 0;
   const int rec = rows_[size_t(index.row())];
   if (watching_ && table_->version() != watchStamp_) readAfterChange_ = true;
   // A table changed behind the model's back shows blank rather than
   // failing in the middle of a repaint.
-  if (rec < 1 || rec > table_->recordCount()) return {};
+  if (rec < 1 || rec > table_->recordCount()) return 0;
+  return rec;
+}
+
+QColor TableModel::background(const GridColumn& c, int rec) const {
+  const CellColour& f = c.background ? c.background : rowBackground_;
+  return f ? f(*table_, rec) : QColor();
+}
+
+QColor TableModel::foreground(const GridColumn& c, int rec) const {
+  const CellColour& f = c.foreground ? c.foreground : rowForeground_;
+  return f ? f(*table_, rec) : QColor();
+}
+
+std::optional<QFont> TableModel::cellFont(const GridColumn& c, int rec) const {
+  if (c.cellFont) {
+    const CellFont cf = c.cellFont(*table_, rec);
+    QFont font = c.font ? *c.font : boldFont_;
+    font.setBold(cf.bold);
+    font.setItalic(cf.italic);
+    if (cf.points > 0) font.setPointSize(cf.points);
+    return font;
+  }
+  const CellFlag& f = c.bold ? c.bold : rowBold_;
+  const bool bold = f && f(*table_, rec);
+  if (c.font) {
+    QFont font = *c.font;
+    if (bold) font.setBold(true);
+    return font;
+  }
+  if (bold) return boldFont_;
+  return std::nullopt;
+}
+
+bool TableModel::look(const QModelIndex& index, CellLook& out) const {
+  const int rec = shownRecord(index);
+  if (!rec) return false;
+  const GridColumn& c = columns_[size_t(index.column())];
+  const Resolved& r = resolved_[size_t(index.column())];
+  out.text = data(index, Qt::DisplayRole).toString();
+  out.font = cellFont(c, rec);
+  out.align = r.align;
+  out.background = background(c, rec);
+  out.foreground = foreground(c, rec);
+  out.checkBox = r.kind == Kind::Logical && c.format.checkBox;
+  return true;
+}
+
+QVariant TableModel::data(const QModelIndex& index, int role) const {
+  const int rec = shownRecord(index);
+  if (!rec) return {};
   const GridColumn& c = columns_[size_t(index.column())];
   const Resolved& r = resolved_[size_t(index.column())];
 
@@ -379,34 +429,16 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
     case ChoicesRole: return c.choices.isEmpty() ? QVariant() : QVariant(c.choices);
     case Qt::TextAlignmentRole: return QVariant::fromValue(r.align);
     case Qt::BackgroundRole: {
-      const CellColour& f = c.background ? c.background : rowBackground_;
-      if (!f) return {};
-      QColor q = f(*table_, rec);
+      const QColor q = background(c, rec);
       return q.isValid() ? QVariant(q) : QVariant();
     }
     case Qt::ForegroundRole: {
-      const CellColour& f = c.foreground ? c.foreground : rowForeground_;
-      if (!f) return {};
-      QColor q = f(*table_, rec);
+      const QColor q = foreground(c, rec);
       return q.isValid() ? QVariant(q) : QVariant();
     }
     case Qt::FontRole: {
-      if (c.cellFont) {
-        const CellFont cf = c.cellFont(*table_, rec);
-        QFont font = c.font ? *c.font : boldFont_;
-        font.setBold(cf.bold);
-        font.setItalic(cf.italic);
-        if (cf.points > 0) font.setPointSize(cf.points);
-        return font;
-      }
-      const CellFlag& f = c.bold ? c.bold : rowBold_;
-      const bool bold = f && f(*table_, rec);
-      if (c.font) {
-        QFont font = *c.font;
-        if (bold) font.setBold(true);
-        return font;
-      }
-      return bold ? QVariant(boldFont_) : QVariant();
+      const std::optional<QFont> font = cellFont(c, rec);
+      return font ? QVariant(*font) : QVariant();
     }
     case Qt::CheckStateRole:
       if (r.kind != Kind::Logical || !c.format.checkBox) return {};

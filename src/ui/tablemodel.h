@@ -224,6 +224,20 @@ class TableModel : public QAbstractTableModel {
   void cellChanged(int rec, int column);
   void columnChanged(int column);  // every cell of the column
 
+  // What a cell shows, read at once for a painter that draws the cell
+  // itself: the text, font, alignment and colours data() gives for the
+  // display, font, alignment, background and foreground roles (an invalid
+  // colour and no font where data() gives nothing), and whether the cell
+  // has a check box. False for an index outside the bound rows.
+  struct CellLook {
+    QString text;
+    std::optional<QFont> font;
+    Qt::Alignment align;
+    QColor background, foreground;
+    bool checkBox = false;
+  };
+  bool look(const QModelIndex& index, CellLook& out) const;
+
   // ---- QAbstractItemModel ----
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -253,6 +267,11 @@ class TableModel : public QAbstractTableModel {
   void resolve();
   void dropBinding();
   QString displayText(const GridColumn& c, const Resolved& r, int rec) const;
+  // The record a valid index shows, or 0.
+  int shownRecord(const QModelIndex& index) const;
+  QColor background(const GridColumn& c, int rec) const;
+  QColor foreground(const GridColumn& c, int rec) const;
+  std::optional<QFont> cellFont(const GridColumn& c, int rec) const;
   struct WidestCache;
   // The widest number of a numeric column over `rows`, or over every
   // record when `rows` is null, kept in `w` for the field's version.

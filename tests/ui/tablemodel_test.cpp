@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 
 #include "ui/tablemodel.h"
@@ -138,6 +139,56 @@ TEST(TableModel, ACellFontRuleSetsSizeBoldAndItalicOverTheColumnsFont) {
   EXPECT_EQ(plain.pointSize(), 8);  // the column's
   EXPECT_FALSE(plain.bold());
   EXPECT_TRUE(m.data(m.index(2, 1), Qt::FontRole).value<QFont>().italic());
+}
+
+// A cell's look read at once is what the style option of the cell holds
+// after the item delegate filled it from the roles, for every kind of rule.
+TEST(TableModel, ACellsLookIsWhatTheStyleOptionTakesFromTheRoles) {
+  struct Filler : QStyledItemDelegate {
+    using QStyledItemDelegate::initStyleOption;
+  } filler;
+  Table t = teamsTable(30);
+  std::vector<GridColumn> cols = teamColumns();
+  cols[0].background = [](const Table&, int rec) { return rec % 3 == 0 ? QColor(250, 200, 200) : QColor(); };
+  cols[0].bold = [](const Table&, int rec) { return rec % 2 == 0; };
+  cols[1].foreground = [](const Table&, int rec) { return rec % 4 == 0 ? QColor(0, 0, 255) : QColor(); };
+  cols[1].font = QFont("DejaVu Sans", 13);
+  cols[1].bold = [](const Table&, int rec) { return rec % 5 == 0; };
+  cols[2].cellFont = [](const Table&, int rec) { return CellFont{rec % 2 ? 11 : 0, rec % 3 == 0, rec % 5 == 0}; };
+  cols[2].align = Qt::AlignCenter;
+  cols[3].text = [](const Table&, int rec) { return rec % 6 == 0 ? QString() : QString::number(rec * 7); };
+  cols[4].format.checkBox = true;
+  GridColumn plainLogical;
+  plainLogical.field = "activ";
+  cols.push_back(plainLogical);
+  TableModel m;
+  m.setColumns(cols);
+  m.setBoldFont([] {
+    QFont f;
+    f.setBold(true);
+    return f;
+  }());
+  m.setRowStyle([](const Table&, int rec) { return rec % 7 == 0 ? QColor(200, 250, 200) : QColor(); },
+                [](const Table&, int rec) { return rec % 8 == 0 ? QColor(120, 0, 0) : QColor(); });
+  m.bind(TableView{&t, t.rows()});
+  for (int row = 0; row < m.rowCount(); ++row)
+    for (int col = 0; col < m.columnCount(); ++col) {
+      SCOPED_TRACE(testing::Message() << "row " << row << ", column " << col);
+      const QModelIndex i = m.index(row, col);
+      QStyleOptionViewItem o;
+      o.palette.setColor(QPalette::Text, QColor(1, 2, 3));
+      filler.initStyleOption(&o, i);
+      TableModel::CellLook look;
+      ASSERT_TRUE(m.look(i, look));
+      EXPECT_EQ(look.text, o.text);
+      EXPECT_EQ(look.font ? look.font->resolve(QStyleOptionViewItem().font) : QStyleOptionViewItem().font, o.font);
+      EXPECT_EQ(look.align, o.displayAlignment);
+      EXPECT_EQ(look.background.isValid() ? QBrush(look.background) : QBrush(), o.backgroundBrush);
+      EXPECT_EQ(look.foreground.isValid() ? look.foreground : QColor(1, 2, 3), o.palette.color(QPalette::Text));
+      EXPECT_EQ(look.checkBox, bool(o.features & QStyleOptionViewItem::HasCheckIndicator));
+    }
+  TableModel::CellLook none;
+  EXPECT_FALSE(m.look(m.index(m.rowCount(), 0), none));
 }
 
 TEST(TableModel, FlagColumnShowsThePictureOfEachRowsCode) {
