@@ -130,6 +130,8 @@ class OddsHistory {
 // ---- keeping the history small ----
 // The oldest `lastchange` kept: 00:00:00 of the day six days before `today`.
 double pruneThreshold(Date today);
+// The visible records a prune to `today` keeps, in record order.
+std::vector<int> recordsKept(const Table& odds, Date today);
 // Deletes every record earlier than the threshold and packs the table; the
 // number of records removed. When records go, the ones that stay are
 // copied and the copy replaces the table in one rewrite; `beforeWrite`,
@@ -203,6 +205,13 @@ struct OddsFetch {
   Path staging;  // a fresh folder in baze, gone after the install
   bool reuse = false;
   uint64_t entryLimitKb = 0;
+  // Set before fetchOdds by a caller that installs the history rewritten
+  // (installOdds with a rewrite): the staged file is then written without
+  // a sync, being only read before it goes, and the table the check opened
+  // is kept in `staged` (read only) for the install. The install syncs the
+  // file after all when it puts it in place as it stands.
+  bool rewriteOnInstall = false;
+  std::shared_ptr<const Table> staged;
   // Filled by fetchOdds: whether bytes moved, and the archive's entries
   // that were not taken (refused as unsafe, or simply not asked for).
   bool downloaded = false;
@@ -219,6 +228,15 @@ void fetchOdds(Files& files, Transfer& transfer, Archiver& archiver, OddsFetch& 
 // The staged table over `baze/odds.dbf` with slot 130 closed, and the
 // archive's time kept for the reuse. Window's thread; throws OddsFailure.
 void installOdds(Context& ctx, OddsFetch& fetch);
+// The same with the staged records changed on the way in: `rewrite` gets
+// the staged table and gives the table that `baze/odds.dbf` is to hold (of
+// the staged table's layout), written once in the staged file's format as
+// every whole-table rewrite writes (a new file synced, renamed into place,
+// the folder synced), or nothing to install the staged file as it stands.
+// Whether the rewrite's table was written. Any failure, of the rewrite or
+// of the write, leaves `baze/odds.dbf` as it was and nothing staged.
+using OddsRewrite = std::function<std::optional<Table>(const Table& staged)>;
+bool installOdds(Context& ctx, OddsFetch& fetch, const OddsRewrite& rewrite);
 // Leaves nothing of a fetch that will not be installed (a cancelled one).
 void discardOdds(Files& files, const OddsFetch& fetch);
 // The three in a row on the calling thread.
@@ -228,5 +246,6 @@ OddsFetch downloadOdds(Context& ctx, const TransferOptions& options, const OddsD
 // fields (text codmeci, bookie, bettype; numbers oddhome, odddraw,
 // oddaway, lastchange).
 void checkOddsLayout(Files& files, const Path& dbf);
+void checkOddsLayout(const Table& t);
 
 }  // namespace zelkor::odds

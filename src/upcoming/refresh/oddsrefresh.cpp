@@ -36,6 +36,20 @@ void cleanOddsHistory(Table& odds, Date today) {
     odds::clearImplausibleTotals(odds);
 }
 
+InstalledHistory installCleanedOdds(Context& ctx, odds::OddsFetch& fetch) {
+  const Date today = ctx.clock().today();
+  const bool rewritten = odds::installOdds(ctx, fetch, [today](const Table& staged) -> std::optional<Table> {
+    // As cleanOddsHistory does it: the copy of the records that stay takes
+    // the cleaning, and only when some go.
+    const std::vector<int> kept = odds::recordsKept(staged, today);
+    if (int(kept.size()) == staged.count()) return std::nullopt;
+    Table copy = staged.copyRows(staged.name(), kept);
+    odds::clearImplausibleTotals(copy);
+    return copy;
+  });
+  return rewritten ? InstalledHistory::Cleaned : InstalledHistory::AsStaged;
+}
+
 std::string updatingGameText(int position, int total) {
   return "Updatating game no " + std::to_string(position) + " out of " + std::to_string(total);
 }
@@ -126,7 +140,7 @@ OddsChoice oddsChoiceOf(const ProgramState& state) {
   return OddsChoice{std::string(text::trim(state.upcoming.vpbookie)), odds::orderOf(text::trim(state.upcoming.vpoddsorder))};
 }
 
-OddsTablesOutcome refreshOddsTables(Context& ctx) {
+OddsTablesOutcome refreshOddsTables(Context& ctx, InstalledHistory installed) {
   TableStore& store = ctx.tables();
   Progress& progress = ctx.progress();
   OddsTablesOutcome out;
@@ -136,7 +150,7 @@ OddsTablesOutcome refreshOddsTables(Context& ctx) {
     ~Closer() { s.close(zelkor::slot::odds); }
   } closer{store};
   const Date today = ctx.clock().today();
-  cleanOddsHistory(history, today);
+  if (installed == InstalledHistory::AsStaged) cleanOddsHistory(history, today);
   const odds::OddsIndex index(history);
   const OddsChoice choice = oddsChoiceOf(ctx.state());
 
