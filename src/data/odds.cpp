@@ -360,8 +360,6 @@ Failure asFailure(const std::exception& e) {
 
 }  // namespace
 
-void checkOddsLayout(Files& files, const Path& dbf) { checkOddsLayout(Table::open(files, dbf, OpenOptions{true, false})); }
-
 void checkOddsLayout(const Table& t) {
   for (std::string_view name : {"codmeci", "bookie", "bettype"})
     if (!isText(t, name)) throw Failure(err::NotATable, "The odds table has no text field " + std::string(name) + ".");
@@ -421,7 +419,10 @@ void fetchOdds(Files& files, Transfer& transfer, Archiver& archiver, OddsFetch& 
   }
 }
 
-void discardOdds(Files& files, const OddsFetch& fetch) { files.removeAll(fetch.staging); }
+void discardOdds(Files& files, OddsFetch& fetch) {
+  fetch.staged.reset();
+  files.removeAll(fetch.staging);
+}
 
 void installOdds(Context& ctx, OddsFetch& fetch) { installOdds(ctx, fetch, {}); }
 

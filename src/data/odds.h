@@ -167,7 +167,8 @@ class OddsLogCounts {
 // The odds archive `odds.7z` of the shared live-data account goes to
 // `baze/odds.7z`; of its entries only `odds.dbf` (letter case ignored) is
 // taken, into a fresh staging folder, and only a table with the history's
-// fields replaces `baze/odds.dbf`, by rename, while slot 130 is closed.
+// fields replaces `baze/odds.dbf`, by rename (or, changed on the way in,
+// as a new file renamed into place), while slot 130 is closed.
 // Any other entry, unsafe or not, is never written. On any failure no
 // table is touched: an older `baze/odds.dbf` is never taken for a new one.
 //
@@ -238,14 +239,12 @@ void installOdds(Context& ctx, OddsFetch& fetch);
 using OddsRewrite = std::function<std::optional<Table>(const Table& staged)>;
 bool installOdds(Context& ctx, OddsFetch& fetch, const OddsRewrite& rewrite);
 // Leaves nothing of a fetch that will not be installed (a cancelled one).
-void discardOdds(Files& files, const OddsFetch& fetch);
+void discardOdds(Files& files, OddsFetch& fetch);
 // The three in a row on the calling thread.
 OddsFetch downloadOdds(Context& ctx, const TransferOptions& options, const OddsDownloadOptions& o = {});
 
-// Throws a Failure unless `dbf` opens as a table with the history's
-// fields (text codmeci, bookie, bettype; numbers oddhome, odddraw,
-// oddaway, lastchange).
-void checkOddsLayout(Files& files, const Path& dbf);
+// Throws a Failure unless the table has the history's fields (text
+// codmeci, bookie, bettype; numbers oddhome, odddraw, oddaway, lastchange).
 void checkOddsLayout(const Table& t);
 
 }  // namespace zelkor::odds
