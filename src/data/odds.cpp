@@ -426,22 +426,20 @@ void discardOdds(Files& files, OddsFetch& fetch) {
 
 void installOdds(Context& ctx, OddsFetch& fetch) { installOdds(ctx, fetch, {}); }
 
-bool installOdds(Context& ctx, OddsFetch& fetch, const OddsRewrite& rewrite) {
+std::optional<Table> installOdds(Context& ctx, OddsFetch& fetch, const OddsRewrite& rewrite) {
   Files& files = ctx.files();
   const Path staged = fetch.staging / std::string(kOddsTable);
-  bool rewritten = false;
+  std::optional<Table> history;
   try {
     // The history's slot holds the file open; the rename needs it closed,
     // and whoever reads it next opens the new one.
     ctx.tables().close(slot::odds);
-    std::optional<Table> history;
     if (rewrite) {
       if (!fetch.staged) fetch.staged = std::make_shared<const Table>(Table::open(files, staged, OpenOptions{true, false}));
       history = rewrite(*fetch.staged);
     }
     if (history) {
       history->saveAs(files, fetch.target, fetch.staged->format());
-      rewritten = true;
     } else {
       fetch.staged.reset();  // no handle left on the file that moves
       // A staged file written as scratch reaches the disk before it is
@@ -458,7 +456,7 @@ bool installOdds(Context& ctx, OddsFetch& fetch, const OddsRewrite& rewrite) {
   fetch.staged.reset();
   files.removeAll(fetch.staging);
   if (fetch.downloaded) ctx.state().upcoming.oddsArchiveFetched = ctx.clock().now();
-  return rewritten;
+  return history;
 }
 
 OddsFetch downloadOdds(Context& ctx, const TransferOptions& options, const OddsDownloadOptions& o) {

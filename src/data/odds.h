@@ -234,10 +234,12 @@ void installOdds(Context& ctx, OddsFetch& fetch);
 // the staged table's layout), written once in the staged file's format as
 // every whole-table rewrite writes (a new file synced, renamed into place,
 // the folder synced), or nothing to install the staged file as it stands.
-// Whether the rewrite's table was written. Any failure, of the rewrite or
-// of the write, leaves `baze/odds.dbf` as it was and nothing staged.
+// The rewrite's table once written (in memory, holding the new file's
+// records), or nothing when the staged file went in as it stands. Any
+// failure, of the rewrite or of the write, leaves `baze/odds.dbf` as it
+// was and nothing staged.
 using OddsRewrite = std::function<std::optional<Table>(const Table& staged)>;
-bool installOdds(Context& ctx, OddsFetch& fetch, const OddsRewrite& rewrite);
+std::optional<Table> installOdds(Context& ctx, OddsFetch& fetch, const OddsRewrite& rewrite);
 // Leaves nothing of a fetch that will not be installed (a cancelled one).
 void discardOdds(Files& files, OddsFetch& fetch);
 // The three in a row on the calling thread.

@@ -102,9 +102,9 @@ class CleanedInstall : public ::testing::Test {
 };
 
 TEST_F(CleanedInstall, EndsAsTheInstallThenTheRefreshsCleaningLeaveIt) {
-  // Implausible totals: rule 1, rule 3, and an under price above 30 that
-  // the cleaning zeroes, after which a second pass would zero the over
-  // price too (rule 2).
+  // Implausible totals: rule 1, rule 3, and under prices above 30 that
+  // the cleaning zeroes, after which a second pass would zero their over
+  // prices too (rule 2): in the file and in what the list takes.
   const std::vector<Line> recent = {
       {"0101000001", "line", 1.80, 3.40, 4.50, kRecent},
       {"0101000001", "line", 1.90, 3.30, 4.40, kRecent - 3600},
@@ -112,6 +112,7 @@ TEST_F(CleanedInstall, EndsAsTheInstallThenTheRefreshsCleaningLeaveIt) {
       {"0101000001", "totals", 1.50, 1.5, 35, kRecent},
       {"0101000002", "totals", 35, 3.5, 1.01, kRecent},
       {"0101000002", "totals", 1.95, 2.5, 1.85, kRecent - 60},
+      {"0101000002", "totals", 1.60, 2.5, 40, kRecent + 60},  // the list's, as 1.60 and 0
   };
   std::vector<Line> withOld = recent;
   withOld.insert(withOld.begin() + 2, {"0101000001", "line", 2.00, 3.20, 4.30, kOld});
@@ -124,13 +125,13 @@ TEST_F(CleanedInstall, EndsAsTheInstallThenTheRefreshsCleaningLeaveIt) {
     std::vector<Line> lines;
     TableFormat format;
     int deleted;  // a record flagged deleted in the server's file
-    InstalledHistory installed;
+    bool cleaned;  // on the way in
   } cases[] = {
-      {"records to prune", withOld, {}, 0, InstalledHistory::Cleaned},
-      {"records to prune, one deleted", withOld, {}, 2, InstalledHistory::Cleaned},
-      {"records to prune, another format", withOld, foreign, 0, InstalledHistory::Cleaned},
-      {"nothing to prune", recent, {}, 0, InstalledHistory::AsStaged},
-      {"nothing to prune, one deleted", recent, {}, 5, InstalledHistory::AsStaged},
+      {"records to prune", withOld, {}, 0, true},
+      {"records to prune, one deleted", withOld, {}, 2, true},
+      {"records to prune, another format", withOld, foreign, 0, true},
+      {"nothing to prune", recent, {}, 0, false},
+      {"nothing to prune, one deleted", recent, {}, 5, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,11 +145,13 @@ TEST_F(CleanedInstall, EndsAsTheInstallThenTheRefreshsCleaningLeaveIt) {
 
     SetUp();
     odds::OddsFetch f = fetch(true);
-    const InstalledHistory h = installCleanedOdds(ctx(), f);
-    EXPECT_EQ(h, c.installed);
-    refreshOddsTables(ctx(), h);
+    std::optional<Table> cleaned = installCleanedOdds(ctx(), f);
+    EXPECT_EQ(cleaned.has_value(), c.cleaned);
+    refreshOddsTables(ctx(), std::move(cleaned));
     EXPECT_EQ(bazeFiles(), installed);  // nothing staged left either
     EXPECT_EQ(listValues(), values);
+    const Table& list = ctx().tables().at(slot::meciuriupcoming);
+    EXPECT_DOUBLE_EQ(list.num(UpcomingFields(list).cotao, 2), 1.60);
     EXPECT_FALSE(ctx().tables().find(zelkor::slot::odds));
 
     // Cleaned once: the under price above 30 is 0, its over price stays.

@@ -36,9 +36,9 @@ void cleanOddsHistory(Table& odds, Date today) {
     odds::clearImplausibleTotals(odds);
 }
 
-InstalledHistory installCleanedOdds(Context& ctx, odds::OddsFetch& fetch) {
+std::optional<Table> installCleanedOdds(Context& ctx, odds::OddsFetch& fetch) {
   const Date today = ctx.clock().today();
-  const bool rewritten = odds::installOdds(ctx, fetch, [today](const Table& staged) -> std::optional<Table> {
+  return odds::installOdds(ctx, fetch, [today](const Table& staged) -> std::optional<Table> {
     // As cleanOddsHistory does it: the copy of the records that stay takes
     // the cleaning, and only when some go.
     const std::vector<int> kept = odds::recordsKept(staged, today);
@@ -47,7 +47,6 @@ InstalledHistory installCleanedOdds(Context& ctx, odds::OddsFetch& fetch) {
     odds::clearImplausibleTotals(copy);
     return copy;
   });
-  return rewritten ? InstalledHistory::Cleaned : InstalledHistory::AsStaged;
 }
 
 std::string updatingGameText(int position, int total) {
@@ -140,17 +139,21 @@ OddsChoice oddsChoiceOf(const ProgramState& state) {
   return OddsChoice{std::string(text::trim(state.upcoming.vpbookie)), odds::orderOf(text::trim(state.upcoming.vpoddsorder))};
 }
 
-OddsTablesOutcome refreshOddsTables(Context& ctx, InstalledHistory installed) {
+OddsTablesOutcome refreshOddsTables(Context& ctx, std::optional<Table> cleaned) {
   TableStore& store = ctx.tables();
   Progress& progress = ctx.progress();
   OddsTablesOutcome out;
-  Table& history = store.open(zelkor::slot::odds, std::string("baze/") + std::string(zelkor::tbl::odds));
+  const Date today = ctx.clock().today();
+  // The slot holds the history for the copies and is closed again on
+  // every way out; a cleaned table goes there as it is.
+  const bool toClean = !cleaned;
+  Table& history = toClean ? store.open(zelkor::slot::odds, std::string("baze/") + std::string(zelkor::tbl::odds))
+                           : store.put(zelkor::slot::odds, std::move(*cleaned));
   struct Closer {
     TableStore& s;
     ~Closer() { s.close(zelkor::slot::odds); }
   } closer{store};
-  const Date today = ctx.clock().today();
-  if (installed == InstalledHistory::AsStaged) cleanOddsHistory(history, today);
+  if (toClean) cleanOddsHistory(history, today);
   const odds::OddsIndex index(history);
   const OddsChoice choice = oddsChoiceOf(ctx.state());
 

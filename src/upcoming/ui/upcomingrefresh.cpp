@@ -241,11 +241,11 @@ void UpcomingRefresh::finishOdds(const std::shared_ptr<OddsJob>& job, std::excep
       ctx_.prompter().tell(Icon::Error, std::string(kOddsCannotUpdateTitle), kOddsCannotUpdate);
   };
   const bool listOpen = ctx_.tables().isOpen(slot::meciuriupcoming);
-  InstalledHistory installed = InstalledHistory::AsStaged;
+  std::optional<Table> cleaned;
   try {
     if (failure) std::rethrow_exception(failure);
     if (listOpen)
-      installed = installCleanedOdds(ctx_, job->fetch);
+      cleaned = installCleanedOdds(ctx_, job->fetch);
     else
       odds::installOdds(ctx_, job->fetch);
   } catch (const odds::OddsFailure& f) {
@@ -258,7 +258,7 @@ void UpcomingRefresh::finishOdds(const std::shared_ptr<OddsJob>& job, std::excep
     zelkor::ui::GridView* grid = page_.grid();
     grid->unbind();
     try {
-      refreshOddsTables(ctx_, installed);
+      refreshOddsTables(ctx_, std::move(cleaned));
     } catch (...) {
       page_.rebindGrid();
       throw;
