@@ -234,8 +234,8 @@ void installOdds(Context& ctx, OddsFetch& fetch);
 // the staged table's layout), written once in the staged file's format as
 // every whole-table rewrite writes (a new file synced, renamed into place,
 // the folder synced), or nothing to install the staged file as it stands.
-// The rewrite's table once written (in memory, holding the new file's
-// records), or nothing when the staged file went in as it stands. Any
+// Gives back the rewrite's table once written (in memory, holding the new
+// file's records), or nothing when the staged file went in as it is. Any
 // failure, of the rewrite or of the write, leaves `baze/odds.dbf` as it
 // was and nothing staged.
 using OddsRewrite = std::function<std::optional<Table>(const Table& staged)>;

@@ -90,10 +90,10 @@ std::optional<Table> installCleanedOdds(Context& ctx, odds::OddsFetch& fetch);
 // (slot 130) opened, pruned and cleaned, or the `cleaned` table that
 // installCleanedOdds gave, which holds what the file holds and is not
 // cleaned again (a second pass of the rules changes prices again); the
-// match table written while `OddsRefreshButton`
-// is "2"; the list (slot 37) always; the history closed again on every way
-// out. Each copy shows its status texts and the bar through the context's
-// progress and puts the status text back after it.
+// match table written while `OddsRefreshButton` is "2"; the list (slot 37)
+// always; the history closed again on every way out. Each copy shows its
+// status texts and the bar through the context's progress and puts the
+// status text back after it.
 struct OddsTablesOutcome {
   int matches = 0;   // matches of `meciuri` visited (0 without "2")
   int listRows = 0;
