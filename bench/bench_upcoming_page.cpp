@@ -41,7 +41,8 @@
 // - BM_OddsRefreshLocal: the odds refresh with the archive already in baze
 //   (the demo's history packed once into odds.7z by the 7z program at its
 //   defaults, as the server's archive comes): odds.dbf staged and
-//   checked, installed, pruned, cleaned and copied into the seven-day list
+//   checked, pruned and cleaned into baze as the page's refresh does it
+//   with its list open, and copied into the seven-day list
 //   (Arg 1, target 150 ms), and also into the match table over 16 days
 //   (Arg 2, "OddsRefreshButton" 2, target 250 ms);
 // - BM_LiveScores: a 2,000-row live-score file, once downloaded, into the
@@ -587,9 +588,9 @@ void BM_OddsRefreshLocal(benchmark::State& state) {
     t.start();
     odds::OddsFetch fetch = odds::prepareOddsFetch(ctx);
     fetch.reuse = true;  // the archive is in place: no download
+    fetch.rewriteOnInstall = true;  // as the page with its list open
     odds::fetchOdds(ctx.files(), ctx.transfer(), ctx.archiver(), fetch, {});
-    odds::installOdds(ctx, fetch);
-    out = upcoming::refreshOddsTables(ctx);
+    out = upcoming::refreshOddsTables(ctx, upcoming::installCleanedOdds(ctx, fetch));
     state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
   }
   ctx.state().upcoming.vpoddsrefreshbutton = 1;

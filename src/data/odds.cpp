@@ -216,16 +216,21 @@ double pruneThreshold(Date today) {
   return lastchangeOf(from);
 }
 
-int pruneHistory(Table& odds, Date today, const std::function<void(Table& kept)>& beforeWrite) {
-  Field lastchange = odds.field("lastchange");
-  double threshold = pruneThreshold(today);
-  // The rows that stay replace the table in one rewrite: marking each old
-  // row deleted first would write the file once per row before the pack.
+std::vector<int> recordsKept(const Table& odds, Date today) {
+  const Field lastchange = odds.field("lastchange");
+  const double threshold = pruneThreshold(today);
   std::vector<int> kept;
   kept.reserve(size_t(odds.count()));
   odds.forEach([&](int r) {
     if (!(odds.num(lastchange, r) < threshold)) kept.push_back(r);
   });
+  return kept;
+}
+
+int pruneHistory(Table& odds, Date today, const std::function<void(Table& kept)>& beforeWrite) {
+  // The rows that stay replace the table in one rewrite: marking each old
+  // row deleted first would write the file once per row before the pack.
+  const std::vector<int> kept = recordsKept(odds, today);
   const int removed = odds.count() - int(kept.size());
   if (removed) {
     Table copy = odds.copyRows(odds.name(), kept);
@@ -355,8 +360,7 @@ Failure asFailure(const std::exception& e) {
 
 }  // namespace
 
-void checkOddsLayout(Files& files, const Path& dbf) {
-  const Table t = Table::open(files, dbf, OpenOptions{true, false});
+void checkOddsLayout(const Table& t) {
   for (std::string_view name : {"codmeci", "bookie", "bettype"})
     if (!isText(t, name)) throw Failure(err::NotATable, "The odds table has no text field " + std::string(name) + ".");
   for (std::string_view name : {"oddhome", "odddraw", "oddaway", "lastchange"})
@@ -397,34 +401,62 @@ void fetchOdds(Files& files, Transfer& transfer, Archiver& archiver, OddsFetch& 
     ExtractLimits limits;
     limits.entryKb = fetch.entryLimitKb;
     limits.totalKb = fetch.entryLimitKb;
-    const ExtractResult r =
-        archiver.stage(fetch.archive, fetch.staging, ExtractMode::Flat, {std::string(kOddsTable)}, limits);
+    const ExtractResult r = archiver.stage(fetch.archive, fetch.staging, ExtractMode::Flat, {std::string(kOddsTable)},
+                                           limits, fetch.rewriteOnInstall ? StagedFiles::Scratch : StagedFiles::Durable);
     fetch.refused = r.refused;
     fetch.skipped = r.skipped;
     if (r.written.empty()) throw Failure(err::FileMissing, "The odds archive holds no odds.dbf.");
-    checkOddsLayout(files, fetch.staging / std::string(kOddsTable));
+    // The whole table is read, so a file whose records do not read is
+    // refused here too; a rewrite on the install reads it from this open.
+    auto staged = std::make_shared<const Table>(
+        Table::open(files, fetch.staging / std::string(kOddsTable), OpenOptions{true, false}));
+    checkOddsLayout(*staged);
+    if (fetch.rewriteOnInstall) fetch.staged = std::move(staged);
   } catch (const std::exception& e) {
+    fetch.staged.reset();
     files.removeAll(fetch.staging);
     throw OddsFailure(OddsStep::Install, asFailure(e));
   }
 }
 
-void discardOdds(Files& files, const OddsFetch& fetch) { files.removeAll(fetch.staging); }
+void discardOdds(Files& files, OddsFetch& fetch) {
+  fetch.staged.reset();
+  files.removeAll(fetch.staging);
+}
 
-void installOdds(Context& ctx, OddsFetch& fetch) {
+void installOdds(Context& ctx, OddsFetch& fetch) { installOdds(ctx, fetch, {}); }
+
+std::optional<Table> installOdds(Context& ctx, OddsFetch& fetch, const OddsRewrite& rewrite) {
   Files& files = ctx.files();
+  const Path staged = fetch.staging / std::string(kOddsTable);
+  std::optional<Table> history;
   try {
     // The history's slot holds the file open; the rename needs it closed,
     // and whoever reads it next opens the new one.
     ctx.tables().close(slot::odds);
-    files.rename(fetch.staging / std::string(kOddsTable), fetch.target);
-    files.syncDirectory(fetch.target.parent_path());
+    if (rewrite) {
+      if (!fetch.staged) fetch.staged = std::make_shared<const Table>(Table::open(files, staged, OpenOptions{true, false}));
+      history = rewrite(*fetch.staged);
+    }
+    if (history) {
+      history->saveAs(files, fetch.target, fetch.staged->format());
+    } else {
+      fetch.staged.reset();  // no handle left on the file that moves
+      // A staged file written as scratch reaches the disk before it is
+      // the history.
+      if (fetch.rewriteOnInstall) files.open(staged, Access::ReadWrite)->sync();
+      files.rename(staged, fetch.target);
+      files.syncDirectory(fetch.target.parent_path());
+    }
   } catch (const std::exception& e) {
+    fetch.staged.reset();
     files.removeAll(fetch.staging);
     throw OddsFailure(OddsStep::Install, asFailure(e));
   }
+  fetch.staged.reset();
   files.removeAll(fetch.staging);
   if (fetch.downloaded) ctx.state().upcoming.oddsArchiveFetched = ctx.clock().now();
+  return history;
 }
 
 OddsFetch downloadOdds(Context& ctx, const TransferOptions& options, const OddsDownloadOptions& o) {

@@ -130,6 +130,8 @@ class OddsHistory {
 // ---- keeping the history small ----
 // The oldest `lastchange` kept: 00:00:00 of the day six days before `today`.
 double pruneThreshold(Date today);
+// The visible records a prune to `today` keeps, in record order.
+std::vector<int> recordsKept(const Table& odds, Date today);
 // Deletes every record earlier than the threshold and packs the table; the
 // number of records removed. When records go, the ones that stay are
 // copied and the copy replaces the table in one rewrite; `beforeWrite`,
@@ -165,7 +167,8 @@ class OddsLogCounts {
 // The odds archive `odds.7z` of the shared live-data account goes to
 // `baze/odds.7z`; of its entries only `odds.dbf` (letter case ignored) is
 // taken, into a fresh staging folder, and only a table with the history's
-// fields replaces `baze/odds.dbf`, by rename, while slot 130 is closed.
+// fields replaces `baze/odds.dbf`, by rename (or, changed on the way in,
+// as a new file renamed into place), while slot 130 is closed.
 // Any other entry, unsafe or not, is never written. On any failure no
 // table is touched: an older `baze/odds.dbf` is never taken for a new one.
 //
@@ -203,6 +206,13 @@ struct OddsFetch {
   Path staging;  // a fresh folder in baze, gone after the install
   bool reuse = false;
   uint64_t entryLimitKb = 0;
+  // Set before fetchOdds by a caller that installs the history rewritten
+  // (installOdds with a rewrite): the staged file is then written without
+  // a sync, being only read before it goes, and the table the check opened
+  // is kept in `staged` (read only) for the install. The install syncs the
+  // file after all when it puts it in place as it stands.
+  bool rewriteOnInstall = false;
+  std::shared_ptr<const Table> staged;
   // Filled by fetchOdds: whether bytes moved, and the archive's entries
   // that were not taken (refused as unsafe, or simply not asked for).
   bool downloaded = false;
@@ -219,14 +229,24 @@ void fetchOdds(Files& files, Transfer& transfer, Archiver& archiver, OddsFetch& 
 // The staged table over `baze/odds.dbf` with slot 130 closed, and the
 // archive's time kept for the reuse. Window's thread; throws OddsFailure.
 void installOdds(Context& ctx, OddsFetch& fetch);
+// The same with the staged records changed on the way in: `rewrite` gets
+// the staged table and gives the table that `baze/odds.dbf` is to hold (of
+// the staged table's layout), written once in the staged file's format as
+// every whole-table rewrite writes (a new file synced, renamed into place,
+// the folder synced), or nothing to install the staged file as it stands.
+// Gives back the rewrite's table once written (in memory, holding the new
+// file's records), or nothing when the staged file went in as it is. Any
+// failure, of the rewrite or of the write, leaves `baze/odds.dbf` as it
+// was and nothing staged.
+using OddsRewrite = std::function<std::optional<Table>(const Table& staged)>;
+std::optional<Table> installOdds(Context& ctx, OddsFetch& fetch, const OddsRewrite& rewrite);
 // Leaves nothing of a fetch that will not be installed (a cancelled one).
-void discardOdds(Files& files, const OddsFetch& fetch);
+void discardOdds(Files& files, OddsFetch& fetch);
 // The three in a row on the calling thread.
 OddsFetch downloadOdds(Context& ctx, const TransferOptions& options, const OddsDownloadOptions& o = {});
 
-// Throws a Failure unless `dbf` opens as a table with the history's
-// fields (text codmeci, bookie, bettype; numbers oddhome, odddraw,
-// oddaway, lastchange).
-void checkOddsLayout(Files& files, const Path& dbf);
+// Throws a Failure unless the table has the history's fields (text
+// codmeci, bookie, bettype; numbers oddhome, odddraw, oddaway, lastchange).
+void checkOddsLayout(const Table& t);
 
 }  // namespace zelkor::odds

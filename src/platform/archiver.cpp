@@ -343,7 +343,9 @@ std::string megabytes(uint64_t bytes) { return std::to_string((bytes + (1 << 20)
 }  // namespace
 
 ExtractResult Archiver::stage(const Path& archivePath, const Path& staging, ExtractMode mode,
-                              const std::vector<std::string>& expected, const ExtractLimits& limits) {
+                              const std::vector<std::string>& expected, const ExtractLimits& limits,
+                              StagedFiles staged) {
+  const bool durable = staged == StagedFiles::Durable;
   // Our own expected names must be safe too; keyed without case.
   std::map<std::string, std::string> wanted;
   std::vector<std::string> order;
@@ -403,13 +405,13 @@ ExtractResult Archiver::stage(const Path& archivePath, const Path& staging, Extr
       end = reach;
       // Handed to the writeback every few megabytes as they are written,
       // so that the sync below waits for the last ones only.
-      if (end - handed >= (uint64_t(8) << 20)) {
+      if (durable && end - handed >= (uint64_t(8) << 20)) {
         file->startWriteback(handed, end - handed);
         handed = end;
       }
     });
     file->truncate(end);
-    file->sync();
+    if (durable) file->sync();
     total += end;
     written.insert(it->second);
   }

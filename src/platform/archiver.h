@@ -46,6 +46,13 @@ struct ExtractResult {
   std::vector<std::string> refused;  // unsafe entries (paths outside, links, devices)
 };
 
+// What stage() does with each file once it is written. Durable: synced,
+// for a file that may be renamed into place as it stands. Scratch: left to
+// the page cache, neither synced nor handed to the writeback, for a file
+// that is read and then removed (a caller that renames it after all syncs
+// it first).
+enum class StagedFiles { Durable, Scratch };
+
 // Threads that decode an archive's data at once where its shape allows
 // (platform/sevenzip.h); 0 reads every archive the plain way, on one.
 inline constexpr unsigned kPlainDecode = 0;
@@ -79,9 +86,10 @@ class Archiver {
   // or as its data turn out), or larger than the free space beside the
   // staging folder less the reserve, is a Failure naming it, and so is an
   // entry whose data fail their checksum. On a Failure the staging folder
-  // is removed.
+  // is removed. Each file is synced unless `staged` says Scratch.
   virtual ExtractResult stage(const Path& archive, const Path& staging, ExtractMode mode,
-                              const std::vector<std::string>& expected, const ExtractLimits& limits = {});
+                              const std::vector<std::string>& expected, const ExtractLimits& limits = {},
+                              StagedFiles staged = StagedFiles::Durable);
 
   // stage() into a temporary folder inside `dest`, then moves each written
   // file into place under `dest` (each by rename, replacing what was

@@ -36,6 +36,19 @@ void cleanOddsHistory(Table& odds, Date today) {
     odds::clearImplausibleTotals(odds);
 }
 
+std::optional<Table> installCleanedOdds(Context& ctx, odds::OddsFetch& fetch) {
+  const Date today = ctx.clock().today();
+  return odds::installOdds(ctx, fetch, [today](const Table& staged) -> std::optional<Table> {
+    // As cleanOddsHistory does it: the copy of the records that stay takes
+    // the cleaning, and only when some go.
+    const std::vector<int> kept = odds::recordsKept(staged, today);
+    if (int(kept.size()) == staged.count()) return std::nullopt;
+    Table copy = staged.copyRows(staged.name(), kept);
+    odds::clearImplausibleTotals(copy);
+    return copy;
+  });
+}
+
 std::string updatingGameText(int position, int total) {
   return "Updatating game no " + std::to_string(position) + " out of " + std::to_string(total);
 }
@@ -126,17 +139,21 @@ OddsChoice oddsChoiceOf(const ProgramState& state) {
   return OddsChoice{std::string(text::trim(state.upcoming.vpbookie)), odds::orderOf(text::trim(state.upcoming.vpoddsorder))};
 }
 
-OddsTablesOutcome refreshOddsTables(Context& ctx) {
+OddsTablesOutcome refreshOddsTables(Context& ctx, std::optional<Table> cleaned) {
   TableStore& store = ctx.tables();
   Progress& progress = ctx.progress();
   OddsTablesOutcome out;
-  Table& history = store.open(zelkor::slot::odds, std::string("baze/") + std::string(zelkor::tbl::odds));
+  const Date today = ctx.clock().today();
+  // The slot holds the history for the copies and is closed again on
+  // every way out; a cleaned table goes there as it is.
+  const bool toClean = !cleaned;
+  Table& history = toClean ? store.open(zelkor::slot::odds, std::string("baze/") + std::string(zelkor::tbl::odds))
+                           : store.put(zelkor::slot::odds, std::move(*cleaned));
   struct Closer {
     TableStore& s;
     ~Closer() { s.close(zelkor::slot::odds); }
   } closer{store};
-  const Date today = ctx.clock().today();
-  cleanOddsHistory(history, today);
+  if (toClean) cleanOddsHistory(history, today);
   const odds::OddsIndex index(history);
   const OddsChoice choice = oddsChoiceOf(ctx.state());
 

@@ -9,6 +9,7 @@
 // show it in the status line.
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,15 +74,30 @@ void copyOddsIntoList(Table& list, const Table& odds, const odds::OddsIndex& ind
 // The choice as the program-wide variables hold it (`vpbookie`, `vpoddsorder`).
 OddsChoice oddsChoiceOf(const ProgramState& state);
 
+// The fetched history installed with its cleaning on the way in, for a
+// refresh that goes on into the tables (fetched with `rewriteOnInstall`):
+// with records to prune, the records that stay, cleaned, are written once
+// over `baze/odds.dbf` (the file a prune's rewrite and a cleaning of the
+// installed file would leave, byte for byte), rather than the server's
+// file installed and then written again; the cleaned table is given back
+// for refreshOddsTables. With nothing to prune the staged file is
+// installed as it stands (nothing is given back) and its cleaning is left
+// to the refresh, in place as ever. Throws odds::OddsFailure as
+// installOdds.
+std::optional<Table> installCleanedOdds(Context& ctx, odds::OddsFetch& fetch);
+
 // The table steps of the refresh, once the history is in place: the history
-// (slot 130) opened, pruned and cleaned; the match table written while
-// `OddsRefreshButton` is "2"; the list (slot 37) always; the history closed
-// again on every way out. Each copy shows its status texts and the bar
-// through the context's progress and puts the status text back after it.
+// (slot 130) opened, pruned and cleaned, or the `cleaned` table that
+// installCleanedOdds gave, which holds what the file holds and is not
+// cleaned again (a second pass of the rules changes prices again); the
+// match table written while `OddsRefreshButton` is "2"; the list (slot 37)
+// always; the history closed again on every way out. Each copy shows its
+// status texts and the bar through the context's progress and puts the
+// status text back after it.
 struct OddsTablesOutcome {
   int matches = 0;   // matches of `meciuri` visited (0 without "2")
   int listRows = 0;
 };
-OddsTablesOutcome refreshOddsTables(Context& ctx);
+OddsTablesOutcome refreshOddsTables(Context& ctx, std::optional<Table> cleaned = std::nullopt);
 
 }  // namespace zelkor::upcoming

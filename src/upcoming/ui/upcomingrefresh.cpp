@@ -219,6 +219,9 @@ void UpcomingRefresh::refreshOdds() {
   if (page_.showNormalView) page_.showNormalView();
   else page_.standardColumnOrder();
   job->fetch = odds::prepareOddsFetch(ctx_);
+  // With the list open the history is cleaned on its way in, and the
+  // staged file is only read.
+  job->fetch.rewriteOnInstall = ctx_.tables().isOpen(slot::meciuriupcoming);
   Files* files = &ctx_.files();
   Transfer* transfer = &ctx_.transfer();
   Archiver* archiver = &ctx_.archiver();
@@ -237,20 +240,25 @@ void UpcomingRefresh::finishOdds(const std::shared_ptr<OddsJob>& job, std::excep
     else
       ctx_.prompter().tell(Icon::Error, std::string(kOddsCannotUpdateTitle), kOddsCannotUpdate);
   };
+  const bool listOpen = ctx_.tables().isOpen(slot::meciuriupcoming);
+  std::optional<Table> cleaned;
   try {
     if (failure) std::rethrow_exception(failure);
-    odds::installOdds(ctx_, job->fetch);
+    if (listOpen)
+      cleaned = installCleanedOdds(ctx_, job->fetch);
+    else
+      odds::installOdds(ctx_, job->fetch);
   } catch (const odds::OddsFailure& f) {
     odds::discardOdds(ctx_.files(), job->fetch);
     refused(f);
     emit oddsRefreshed(false);
     return;
   }
-  if (ctx_.tables().isOpen(slot::meciuriupcoming)) {
+  if (listOpen) {
     zelkor::ui::GridView* grid = page_.grid();
     grid->unbind();
     try {
-      refreshOddsTables(ctx_);
+      refreshOddsTables(ctx_, std::move(cleaned));
     } catch (...) {
       page_.rebindGrid();
       throw;
