@@ -9,7 +9,9 @@
 //   name.
 // - A refill is a model reset: unbind() before the work tables change,
 //   bind() when they are complete. While unbound the grid shows no rows, so
-//   a repaint during the computation never reads a half-written table.
+//   a repaint during the computation never reads a half-written table. A
+//   sort of the bound records in place (no paint between its begin and
+//   end) is told as rows moved instead: the columns and scroll stay.
 // - An append, a removal or a changed cell that the page makes on the bound
 //   table is told to the model, which sends the matching signal.
 //
