@@ -7,7 +7,9 @@
 //   and back over the season list (10 ms).
 // Each is timed to the repainted window; sort_ms and switch_ms are the
 // part before the paint, copy_ms the same sort done by copying the rows
-// out to a scratch table and back (without the paint).
+// out to a scratch table and back (without the paint), repaint_ms a
+// repaint of the grid's two parts with nothing changed (the floor of any
+// change that shows every cell anew).
 // - BM_ChosenMatchAllLeagues / BM_ChosenMatchLeague: the chosen match's
 //   similar games and their twelve counts over every league (target 2 ms)
 //   or the match's league (0.3 ms), with the index kept; copy_ms beside
@@ -66,7 +68,6 @@
 #include "data/odds.h"
 #include "data/shippedtables.h"
 #include "data/upcominglist.h"
-#include "data/upcominglist.h"
 #include "football/matchstate.h"
 #include "football/teamgames.h"
 #include "platform/archiver.h"
@@ -123,6 +124,19 @@ double copiedSortMs(bench::UpcomingWindow& w) {
   return double(t.nsecsElapsed()) / 1e6 / kTimes;
 }
 
+double repaintMs(zelkor::ui::GridView& grid) {
+  constexpr int kTimes = 10;
+  QApplication::processEvents();
+  QElapsedTimer t;
+  t.start();
+  for (int k = 0; k < kTimes; ++k) {
+    grid.viewport()->update();
+    grid.frozenView()->viewport()->update();
+    QApplication::processEvents();
+  }
+  return double(t.nsecsElapsed()) / 1e6 / kTimes;
+}
+
 void BM_UpcomingSortSeason(benchmark::State& state) {
   bench::UpcomingWindow& w = world();
   w.visit();
@@ -148,6 +162,7 @@ void BM_UpcomingSortSeason(benchmark::State& state) {
   }
   state.counters["sort_ms"] = double(sortNs) / 1e6 / double(state.iterations());
   state.counters["copy_ms"] = copiedSortMs(w);
+  state.counters["repaint_ms"] = repaintMs(w.grid());
   state.counters["rows"] = double(w.page().filter().view().rows.size());
   bench::meanAgainstTarget(state, season ? 30 : 2);
   w.page().filter().clear();

@@ -414,11 +414,10 @@ void GridView::unbind() {
 void GridView::beginReorder() {
   endRewrite();
   letCurrentGo();
-  model_->beginReorder();
 }
 
 bool GridView::endReorder(const TableView& view) {
-  if (!model_->endReorder(view)) {
+  if (!model_->reordered(view)) {
     bind(view);
     return false;
   }

@@ -54,7 +54,8 @@ class GridView : public QTableView {
   void bind(Table& table, const TableView& view);
   void unbind();
   // A sort of the bound rows in place: beginReorder() before the table's
-  // records move, endReorder(view) after. The current row goes, as a
+  // records move, endReorder(view) after, with no paint between (the
+  // rows are read as they stand). The current row goes, as a
   // bind's reset lets it go (currentRecordChanged is not sent); the
   // columns, the frozen part, the display order and the scroll stay, every
   // cell repaints and each column is fitted to its numbers as a bind fits

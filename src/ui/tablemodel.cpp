@@ -175,19 +175,17 @@ void TableModel::unbind() {
   endResetModel();
 }
 
-void TableModel::beginReorder() { emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint); }
-
-bool TableModel::endReorder(const TableView& view) {
+bool TableModel::reordered(const TableView& view) {
   const bool same = table_ && table_ == view.table && !writable_ && rows_.size() == view.rows.size();
-  if (same) {
-    if (rows_ != view.rows) {
-      rows_ = view.rows;
-      widest_.chars.clear();
-    }
-    shownStamp_ = table_->version();  // every cell repaints
+  if (!same) return false;
+  if (rows_ != view.rows) {
+    rows_ = view.rows;
+    widest_.chars.clear();
   }
-  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-  return same;
+  shownStamp_ = table_->version();
+  if (!rows_.empty() && !columns_.empty())
+    emit dataChanged(index(0, 0), index(int(rows_.size()) - 1, int(columns_.size()) - 1));
+  return true;
 }
 
 void TableModel::dropBinding() {

@@ -10,8 +10,8 @@
 // - A refill is a model reset: unbind() before the work tables change,
 //   bind() when they are complete. While unbound the grid shows no rows, so
 //   a repaint during the computation never reads a half-written table. A
-//   sort of the bound records in place (no paint between its begin and
-//   end) is told as rows moved instead: the columns and scroll stay.
+//   sort of the bound records in place (nothing painted while it runs) is
+//   told as every cell changed instead: the columns and scroll stay.
 // - An append, a removal or a changed cell that the page makes on the bound
 //   table is told to the model, which sends the matching signal.
 //
@@ -170,14 +170,13 @@ class TableModel : public QAbstractTableModel {
   // filter): `view` is a view of `table`, else the grid is unbound.
   void bind(Table& table, const TableView& view);
   void unbind();
-  // The bound table's records put in another order in place (a sort):
-  // beginReorder() before they move, endReorder(view) after, with the
-  // view's rows. The views are told the rows moved (layoutChanged), not
-  // reset: columns, widths and scroll stay and every cell repaints. False
-  // when `view` is not as many rows of the bound table, bound read-only:
-  // the caller binds it then.
-  void beginReorder();
-  bool endReorder(const TableView& view);
+  // The bound table's records were put in another order in place (a
+  // sort), `view` giving the rows now: the rows stay as many and as high,
+  // so the views are told that every cell changed rather than reset, and
+  // repaint without a layout pass (headers, widths, scroll bars and scroll
+  // stand). False, nothing told, when `view` is not as many rows of the
+  // bound table, bound read-only: the caller binds it then.
+  bool reordered(const TableView& view);
   bool isBound() const { return table_ != nullptr; }
   const Table* table() const { return table_; }
   // Whether a bind of `view` would show what is shown now: the same table,
