@@ -234,7 +234,9 @@ TEST_F(GridViewTest, ASortInPlaceKeepsTheColumnsAndTheScroll) {
     EXPECT_EQ(grid.columnWidth(4), 140);
     EXPECT_TRUE(grid.isColumnHidden(3));
     EXPECT_EQ(grid.horizontalScrollBar()->value(), 60);
-    if (round == 1) EXPECT_GT(grid.columnWidth(2), narrow);
+    if (round == 1) {
+      EXPECT_GT(grid.columnWidth(2), narrow);
+    }
     const QAbstractItemModel& m = *grid.model();
     EXPECT_EQ(m.data(m.index(0, 1)).toString().toStdString(), table.str(nume, 1));
     EXPECT_EQ(m.data(m.index(0, 1)).toString(), round == 0 ? "Team 400" : "Team 1");
