@@ -392,6 +392,7 @@ bool TableModel::look(const QModelIndex& index, CellLook& out) const {
   const GridColumn& c = columns_[size_t(index.column())];
   const Resolved& r = resolved_[size_t(index.column())];
   out.text = data(index, Qt::DisplayRole).toString();
+  out.text.replace(u'\n', QChar::LineSeparator);  // as the item delegate shows a line break
   out.font = cellFont(c, rec);
   out.align = r.align;
   out.background = background(c, rec);

@@ -156,7 +156,9 @@ TEST(TableModel, ACellsLookIsWhatTheStyleOptionTakesFromTheRoles) {
   cols[1].bold = [](const Table&, int rec) { return rec % 5 == 0; };
   cols[2].cellFont = [](const Table&, int rec) { return CellFont{rec % 2 ? 11 : 0, rec % 3 == 0, rec % 5 == 0}; };
   cols[2].align = Qt::AlignCenter;
-  cols[3].text = [](const Table&, int rec) { return rec % 6 == 0 ? QString() : QString::number(rec * 7); };
+  cols[3].text = [](const Table&, int rec) {
+    return rec % 6 == 0 ? QString() : rec % 6 == 1 ? QString("two\nlines") : QString::number(rec * 7);
+  };
   cols[4].format.checkBox = true;
   GridColumn plainLogical;
   plainLogical.field = "activ";
