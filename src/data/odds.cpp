@@ -216,7 +216,7 @@ double pruneThreshold(Date today) {
   return lastchangeOf(from);
 }
 
-std::vector<int> recordsKept(const Table& odds, Date today) {
+std::optional<Table> prunedCopy(const Table& odds, Date today) {
   const Field lastchange = odds.field("lastchange");
   const double threshold = pruneThreshold(today);
   std::vector<int> kept;
@@ -224,19 +224,17 @@ std::vector<int> recordsKept(const Table& odds, Date today) {
   odds.forEach([&](int r) {
     if (!(odds.num(lastchange, r) < threshold)) kept.push_back(r);
   });
-  return kept;
+  if (int(kept.size()) == odds.count()) return std::nullopt;
+  return odds.copyRows(odds.name(), kept);
 }
 
-int pruneHistory(Table& odds, Date today, const std::function<void(Table& kept)>& beforeWrite) {
+int pruneHistory(Table& odds, Date today) {
   // The rows that stay replace the table in one rewrite: marking each old
   // row deleted first would write the file once per row before the pack.
-  const std::vector<int> kept = recordsKept(odds, today);
-  const int removed = odds.count() - int(kept.size());
-  if (removed) {
-    Table copy = odds.copyRows(odds.name(), kept);
-    if (beforeWrite) beforeWrite(copy);
-    odds.replaceContent(std::move(copy));
-  }
+  std::optional<Table> kept = prunedCopy(odds, today);
+  if (!kept) return 0;
+  const int removed = odds.count() - kept->count();
+  odds.replaceContent(std::move(*kept));
   return removed;
 }
 

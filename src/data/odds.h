@@ -130,14 +130,13 @@ class OddsHistory {
 // ---- keeping the history small ----
 // The oldest `lastchange` kept: 00:00:00 of the day six days before `today`.
 double pruneThreshold(Date today);
-// The visible records a prune to `today` keeps, in record order.
-std::vector<int> recordsKept(const Table& odds, Date today);
+// The records a prune to `today` keeps (the visible ones from the
+// threshold on), copied in record order; nothing when none would go.
+std::optional<Table> prunedCopy(const Table& odds, Date today);
 // Deletes every record earlier than the threshold and packs the table; the
-// number of records removed. When records go, the ones that stay are
-// copied and the copy replaces the table in one rewrite; `beforeWrite`,
-// given, changes that copy first, so its changes reach the file with the
-// rewrite rather than a write each (nothing is called when nothing goes).
-int pruneHistory(Table& odds, Date today, const std::function<void(Table& kept)>& beforeWrite = {});
+// number of records removed. When records go, the copy of the ones that
+// stay replaces the table in one rewrite.
+int pruneHistory(Table& odds, Date today);
 // Sets implausible over/under prices of the totals records to 0 so they
 // count as no price, by four rules in this order, each on the half-goal
 // lines 0.5 to 4.5 only (other lines are left alone):

@@ -41,6 +41,18 @@ uint32_t hashOf(const char* p, size_t w) {
   return uint32_t(h ^ (h >> 32));
 }
 
+// Copies `w` bytes (one to two words of W) as two words that may overlap.
+template <typename W>
+auto overlappingWords(size_t w) {
+  return [w](char* d, const char* s) {
+    W a, b;
+    std::memcpy(&a, s, sizeof(W));
+    std::memcpy(&b, s + w - sizeof(W), sizeof(W));
+    std::memcpy(d, &a, sizeof(W));
+    std::memcpy(d + w - sizeof(W), &b, sizeof(W));
+  };
+}
+
 // Texts of width w, from the records `rows` of `from`, one after another
 // into `to`. A field of a few bytes is copied in two overlapping words
 // that the compiler moves inline: a call of memcpy per text costs more
@@ -53,29 +65,11 @@ void copyEach(char* to, const char* from, size_t w, const std::vector<int>& rows
     }
   };
   if (w >= 8 && w <= 16) {
-    each([w](char* d, const char* s) {
-      uint64_t a, b;
-      std::memcpy(&a, s, 8);
-      std::memcpy(&b, s + w - 8, 8);
-      std::memcpy(d, &a, 8);
-      std::memcpy(d + w - 8, &b, 8);
-    });
+    each(overlappingWords<uint64_t>(w));
   } else if (w >= 4 && w < 8) {
-    each([w](char* d, const char* s) {
-      uint32_t a, b;
-      std::memcpy(&a, s, 4);
-      std::memcpy(&b, s + w - 4, 4);
-      std::memcpy(d, &a, 4);
-      std::memcpy(d + w - 4, &b, 4);
-    });
+    each(overlappingWords<uint32_t>(w));
   } else if (w >= 2 && w < 4) {
-    each([w](char* d, const char* s) {
-      uint16_t a, b;
-      std::memcpy(&a, s, 2);
-      std::memcpy(&b, s + w - 2, 2);
-      std::memcpy(d, &a, 2);
-      std::memcpy(d + w - 2, &b, 2);
-    });
+    each(overlappingWords<uint16_t>(w));
   } else if (w == 1) {
     each([](char* d, const char* s) { *d = *s; });
   } else {

@@ -386,12 +386,21 @@ std::optional<QFont> TableModel::cellFont(const GridColumn& c, int rec) const {
   return std::nullopt;
 }
 
+QString TableModel::shownText(const GridColumn& c, const Resolved& r, int rec) const {
+  if (c.flags) {
+    // A code of the set without its picture is shown as the code.
+    std::string_view code = r.field && r.kind == Kind::Text ? table_->raw(r.field, rec) : "";
+    return c.flags->contains(code) && !c.flags->picture(code) ? QString::fromLatin1(code.data(), 2) : QString();
+  }
+  return displayText(c, r, rec);
+}
+
 bool TableModel::look(const QModelIndex& index, CellLook& out) const {
   const int rec = shownRecord(index);
   if (!rec) return false;
   const GridColumn& c = columns_[size_t(index.column())];
   const Resolved& r = resolved_[size_t(index.column())];
-  out.text = data(index, Qt::DisplayRole).toString();
+  out.text = shownText(c, r, rec);
   out.text.replace(u'\n', QChar::LineSeparator);  // as the item delegate shows a line break
   out.font = cellFont(c, rec);
   out.align = r.align;
@@ -408,14 +417,7 @@ QVariant TableModel::data(const QModelIndex& index, int role) const {
   const Resolved& r = resolved_[size_t(index.column())];
 
   switch (role) {
-    case Qt::DisplayRole:
-      if (c.flags) {
-        // A code of the set without its picture is shown as the code.
-        std::string_view code = r.field && r.kind == Kind::Text ? table_->raw(r.field, rec) : "";
-        return c.flags->contains(code) && !c.flags->picture(code)
-                   ? QString::fromLatin1(code.data(), 2) : QString();
-      }
-      return displayText(c, r, rec);
+    case Qt::DisplayRole: return shownText(c, r, rec);
     case Qt::EditRole:
       if (r.kind == Kind::Number && !c.text) return table_->num(r.field, rec);
       return displayText(c, r, rec);

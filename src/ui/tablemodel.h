@@ -268,6 +268,8 @@ class TableModel : public QAbstractTableModel {
   void resolve();
   void dropBinding();
   QString displayText(const GridColumn& c, const Resolved& r, int rec) const;
+  // The display role's text: displayText, or a flag column's code.
+  QString shownText(const GridColumn& c, const Resolved& r, int rec) const;
   // The record a valid index shows, or 0.
   int shownRecord(const QModelIndex& index) const;
   QColor background(const GridColumn& c, int rec) const;

@@ -27,26 +27,29 @@ int oddsMovementCode(std::span<const double> prices) {
   return 0;
 }
 
+namespace {
+// The copy of the records a prune keeps, cleaned; nothing when no record
+// goes. The cleaning works on the copy, which then replaces the file in
+// one write: the file ends as a prune followed by a cleaning in place
+// leaves it, without a write for each changed price.
+std::optional<Table> prunedAndCleaned(const Table& odds, Date today) {
+  std::optional<Table> kept = odds::prunedCopy(odds, today);
+  if (kept) odds::clearImplausibleTotals(*kept);
+  return kept;
+}
+}  // namespace
+
 void cleanOddsHistory(Table& odds, Date today) {
-  // The cleaning works on the copy of the records that stay, which then
-  // replaces the file in one rewrite: the file ends as a prune followed by
-  // a cleaning in place leaves it, without a write for each changed price.
   // With nothing to prune the prices are cleaned in place.
-  if (odds::pruneHistory(odds, today, [](Table& kept) { odds::clearImplausibleTotals(kept); }) == 0)
+  if (std::optional<Table> kept = prunedAndCleaned(odds, today))
+    odds.replaceContent(std::move(*kept));
+  else
     odds::clearImplausibleTotals(odds);
 }
 
 std::optional<Table> installCleanedOdds(Context& ctx, odds::OddsFetch& fetch) {
   const Date today = ctx.clock().today();
-  return odds::installOdds(ctx, fetch, [today](const Table& staged) -> std::optional<Table> {
-    // As cleanOddsHistory does it: the copy of the records that stay takes
-    // the cleaning, and only when some go.
-    const std::vector<int> kept = odds::recordsKept(staged, today);
-    if (int(kept.size()) == staged.count()) return std::nullopt;
-    Table copy = staged.copyRows(staged.name(), kept);
-    odds::clearImplausibleTotals(copy);
-    return copy;
-  });
+  return odds::installOdds(ctx, fetch, [today](const Table& staged) { return prunedAndCleaned(staged, today); });
 }
 
 std::string updatingGameText(int position, int total) {

@@ -459,13 +459,15 @@ void UpcomingPage::setValueColumnComputed(bool home, int column, bool computed) 
   grid_->tableModel().columnChanged((home ? kHomeValueColumns : kAwayValueColumns)[size_t(column - 1)] - 1);
 }
 
-void UpcomingPage::bindGrid() {
+void UpcomingPage::bindGrid(bool reordered) {
   if (!haveList()) return;
   filter_->refresh();
   if (!keepBinding_ && afterRun_ && gridPaintHolds_ > 0)
     grid_->refill(filter_->view(), {});  // painted whole when the run's steps end
   else if (keepBinding_ && (afterRun_ || grid_->rewriting()))
     refillAfterRun();
+  else if (reordered)
+    grid_->endReorder(filter_->view());
   else
     grid_->bind(filter_->view());
   lbltotalgames_->setText(QString::fromStdString(filter_->totalText()));
@@ -624,8 +626,8 @@ void UpcomingPage::headerClicked(int logical) {
   if (!haveList()) return;
   bool& multi = ctx_.state().upcoming.vpmultiselection;
   const int current = grid_->currentRecord();
-  // A sort moves the list's records in place: the grid is told the rows
-  // moved, and keeps its columns and scroll. During a run's closing steps
+  // A sort moves the list's records in place: the grid is told every cell
+  // changed, and keeps its columns and scroll. During a run's closing steps
   // the grid is bound again the run's way.
   const bool inPlace = !afterRun_ && !grid_->rewriting();
   if (inPlace) grid_->beginReorder();
@@ -634,18 +636,11 @@ void UpcomingPage::headerClicked(int logical) {
   try {
     out = sorts_.click(logical + 1, ctx_.tables().at(slot::meciuriupcoming), filter(), {controls_.advancedStats, &multi});
   } catch (...) {
-    if (inPlace) grid_->endReorder({});
     bindGrid();
     throw;
   }
   if (out.standardOrder) standardColumnOrder();
-  if (inPlace) {
-    filter_->refresh();
-    grid_->endReorder(filter_->view());
-    lbltotalgames_->setText(QString::fromStdString(filter_->totalText()));
-  } else {
-    bindGrid();
-  }
+  bindGrid(inPlace);
   if (out.sorted) {
     if (!filter_->view().rows.empty()) grid_->setCurrentRecord(filter_->view().rows.front());
   } else if (current) {

@@ -317,7 +317,9 @@ class UpcomingPage : public zelkor::ui::Page, public BuildersPage {
   // The list of slot 37 with its filter and rules, once the load step has
   // opened it; false before.
   bool haveList();
-  void bindGrid();
+  // `reordered`: the list's records were only sorted in place since the
+  // grid's beginReorder() (outside a run's closing steps).
+  void bindGrid(bool reordered = false);
   // After a run, or at its end: the grid shows the filter's view, repainting
   // what changed where the rows stand; where it must be bound again its
   // paint is held until the run's steps end, so it is painted once.
