@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStaticText>
+#include <QTextLayout>
 #include <QStyledItemDelegate>
 #include <QHash>
 
@@ -158,8 +159,9 @@ class ChoiceDelegate : public CellPainter {
 
 // Draws every other cell. A grid repaint is mostly the laying out of each
 // cell's text anew; a plain cell (text and colours, no check box, picture,
-// selection, focus or text too wide for it) draws its text from a kept,
-// laid-out copy instead, and everything else takes the style's way.
+// focus, editor, row frame or text too wide for it, selected or not) draws
+// its text from a kept, laid-out copy instead, placed as the style places
+// it, and everything else takes the style's way.
 class CellDelegate : public CellPainter {
  public:
   using CellPainter::CellPainter;
@@ -171,9 +173,10 @@ class CellDelegate : public CellPainter {
     QStyle::State state = option.state;
     if (!grid().rowHighlight()) state &= ~QStyle::State_Selected;
     TableModel::CellLook look;
-    if (!(state & (QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing)) &&
+    if (!(state & (QStyle::State_HasFocus | QStyle::State_Editing)) &&
+        (!(state & QStyle::State_Selected) || grid().currentRowFrame() <= 0) &&
         grid().tableModel().look(index, look) && !look.checkBox &&
-        paintPlain(painter, option, look))
+        paintPlain(painter, option, state & QStyle::State_Selected, look))
       return;
     QStyleOptionViewItem o(option);
     QStyle* style = prepare(o, index);
@@ -182,64 +185,96 @@ class CellDelegate : public CellPainter {
   }
 
  private:
-  // The text from a kept, laid-out copy on the cell's colour, as the
-  // style draws a cell without selection, focus or check box; false
+  // The text from a kept, laid-out copy on the cell's colour, or on the
+  // highlight when selected, as the style draws such a cell; false
   // (nothing drawn) for a text too wide for the cell, which the style
-  // elides.
-  bool paintPlain(QPainter* painter, const QStyleOptionViewItem& o, const TableModel::CellLook& look) const {
+  // elides, and for a style that highlights only a selected cell's text.
+  bool paintPlain(QPainter* painter, const QStyleOptionViewItem& o, bool selected,
+                  const TableModel::CellLook& look) const {
     const QWidget* w = o.widget;
     QStyle* style = w ? w->style() : QApplication::style();
-    const int margin = textMargin(style, w);
-    const QRect r = o.rect.adjusted(margin, 0, -margin, 0);
+    const Metrics& metrics = metricsOf(style, w);
+    if (selected && !metrics.wholeCellSelected) return false;
+    const QRect r = o.rect.adjusted(metrics.margin, 0, -metrics.margin, 0);
     const QFont font = look.font ? look.font->resolve(o.font) : o.font;
-    const QStaticText* text = look.text.isEmpty() ? nullptr : laidOut(look.text, font);
-    if (text && text->size().width() > r.width()) return false;
-    if (look.background.isValid()) painter->fillRect(o.rect, look.background);
+    const KeptText* text = look.text.isEmpty() ? nullptr : laidOut(look.text, font);
+    if (text && text->text.size().width() > r.width()) return false;
+    if (selected) {
+      QPalette::ColorGroup fill = (w ? w->isEnabled() : bool(o.state & QStyle::State_Enabled)) ? QPalette::Normal
+                                                                                               : QPalette::Disabled;
+      if (fill == QPalette::Normal && !(o.state & QStyle::State_Active)) fill = QPalette::Inactive;
+      painter->fillRect(o.rect, o.palette.brush(fill, QPalette::Highlight));
+    } else if (look.background.isValid()) {
+      painter->fillRect(o.rect, look.background);
+    }
     if (!text) return true;
     QPalette::ColorGroup group = o.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(o.state & QStyle::State_Active)) group = QPalette::Inactive;
-    const QSizeF size = text->size();
+    // Placed as the style's text layout places a line: across by its
+    // advance in 1/64 pixels, down on a whole pixel.
     const Qt::Alignment align = QStyle::visualAlignment(o.direction, look.align);
+    const int room = r.width() * 64 - text->advance;
     qreal x = r.left();
-    if (align & Qt::AlignRight) x = r.right() + 1 - size.width();
-    else if (align & Qt::AlignHCenter) x = r.left() + (r.width() - size.width()) / 2;
-    qreal y = r.top() + (r.height() - size.height()) / 2;
+    if (align & Qt::AlignRight) x = r.left() + qreal(room) / 64;
+    else if (align & Qt::AlignHCenter) x = r.left() + qreal(room / 2) / 64;
+    const int height = int(text->text.size().height());
+    int y = r.top() + (r.height() - height) / 2;
     if (align & Qt::AlignTop) y = r.top();
-    else if (align & Qt::AlignBottom) y = r.bottom() + 1 - size.height();
+    else if (align & Qt::AlignBottom) y = r.bottom() + 1 - height;
     painter->save();
-    painter->setPen(look.foreground.isValid() ? look.foreground : o.palette.color(group, QPalette::Text));
+    painter->setPen(selected                    ? o.palette.color(group, QPalette::HighlightedText)
+                    : look.foreground.isValid() ? look.foreground
+                                                : o.palette.color(group, QPalette::Text));
     painter->setFont(font);
-    painter->drawStaticText(QPointF(x, y), *text);
+    painter->drawStaticText(QPointF(x, y), text->text);
     painter->restore();
     return true;
   }
 
-  // The style's room beside a cell's text, asked once per view and style.
-  int textMargin(QStyle* style, const QWidget* w) const {
+  // What the style gives every cell of a view, asked once per view and
+  // style: the room beside a cell's text, and whether a selected cell is
+  // highlighted whole.
+  struct Metrics {
+    int margin = 0;
+    bool wholeCellSelected = false;
+  };
+  const Metrics& metricsOf(QStyle* style, const QWidget* w) const {
     for (const Margin& m : margins_)
-      if (m.view == w && m.style == style) return m.pixels;
-    const int pixels = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
-    margins_.push_back({w, style, pixels});
-    return pixels;
+      if (m.view == w && m.style == style) return m.metrics;
+    QStyleOptionViewItem o;
+    const Metrics metrics{style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1,
+                          style->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, &o, w) != 0};
+    margins_.push_back({w, style, metrics});
+    return margins_.back().metrics;
   }
 
+  // A text laid out in a font, with its advance in 1/64 pixels.
+  struct KeptText {
+    QStaticText text;
+    int advance = 0;
+  };
   // The text laid out in `font`, kept for the next paint; each font keeps
   // a bounded number of texts.
-  const QStaticText* laidOut(const QString& text, const QFont& font) const {
+  const KeptText* laidOut(const QString& text, const QFont& font) const {
     auto it = std::find_if(kept_.begin(), kept_.end(), [&](const auto& k) { return k.first == font; });
     if (it == kept_.end()) {
       if (kept_.size() >= 8) kept_.clear();
-      kept_.emplace_back(font, QHash<QString, QStaticText>());
+      kept_.emplace_back(font, QHash<QString, KeptText>());
       it = kept_.end() - 1;
     }
-    QHash<QString, QStaticText>& texts = it->second;
+    QHash<QString, KeptText>& texts = it->second;
     auto found = texts.find(text);
     if (found == texts.end()) {
       if (texts.size() >= 20000) texts.clear();
-      QStaticText st(text);
-      st.setTextFormat(Qt::PlainText);
-      st.prepare(QTransform(), font);
-      found = texts.insert(text, st);
+      KeptText kept{QStaticText(text), 0};
+      kept.text.setTextFormat(Qt::PlainText);
+      kept.text.prepare(QTransform(), font);
+      QTextLayout layout(text, font);
+      layout.beginLayout();
+      const QTextLine line = layout.createLine();
+      layout.endLayout();
+      kept.advance = line.isValid() ? qRound(line.horizontalAdvance() * 64) : 0;
+      found = texts.insert(text, kept);
     }
     return &found.value();
   }
@@ -247,10 +282,10 @@ class CellDelegate : public CellPainter {
   struct Margin {
     const QWidget* view;
     const QStyle* style;
-    int pixels;
+    Metrics metrics;
   };
   mutable std::vector<Margin> margins_;
-  mutable std::vector<std::pair<QFont, QHash<QString, QStaticText>>> kept_;
+  mutable std::vector<std::pair<QFont, QHash<QString, KeptText>>> kept_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 
 #include <algorithm>
@@ -253,6 +254,64 @@ TEST_F(GridViewTest, ASortInPlaceKeepsTheColumnsAndTheScroll) {
   grid.beginReorder();
   EXPECT_FALSE(grid.endReorder(half));
   EXPECT_EQ(grid.model()->rowCount(), 200);
+}
+
+// The grid's own drawing of its cells against the item delegate's (the
+// style's way, cell by cell) over the same rows: every pixel alike, for
+// plain cells, cells with colours, fonts and alignments, the highlighted
+// row, the current cell with the focus, and text too wide for its cell.
+TEST(GridPaint, EveryCellLooksAsTheItemDelegateDrawsIt) {
+  Table table = uitest::teamsTable(60);
+  std::vector<GridColumn> cols = uitest::teamsColumns("", 70);
+  cols[1].width = 40;  // names elided
+  cols[2].background = [](const Table&, int rec) { return rec % 3 == 0 ? QColor(255, 200, 0) : QColor(); };
+  cols[2].foreground = [](const Table&, int rec) { return rec % 2 == 0 ? QColor(0, 0, 200) : QColor(); };
+  cols[3].bold = [](const Table&, int rec) { return rec % 4 == 0; };
+  cols[3].align = Qt::AlignHCenter | Qt::AlignVCenter;
+  cols[4].font = QFont("Monospace", 7);
+  cols[4].align = Qt::AlignRight | Qt::AlignTop;
+  GridView grid;
+  grid.resize(520, 400);
+  grid.setColumns(cols);
+  grid.setFrozenColumns(1);
+  grid.bind(table);
+  grid.show();
+  QApplication::processEvents();
+  auto shot = [&] {
+    QApplication::processEvents();
+    return std::pair{grid.viewport()->grab().toImage(), grid.frozenView()->viewport()->grab().toImage()};
+  };
+  auto sameAsTheItemDelegate = [&](const char* what) {
+    SCOPED_TRACE(what);
+    const auto ours = shot();
+    std::vector<QAbstractItemDelegate*> kept;
+    QStyledItemDelegate plain;
+    for (int c = 0; c < int(cols.size()); ++c) {
+      kept.push_back(grid.itemDelegateForColumn(c));
+      grid.setItemDelegateForColumn(c, &plain);
+      grid.frozenView()->setItemDelegateForColumn(c, &plain);
+    }
+    const auto theirs = shot();
+    for (int c = 0; c < int(cols.size()); ++c) {
+      grid.setItemDelegateForColumn(c, kept[size_t(c)]);
+      grid.frozenView()->setItemDelegateForColumn(c, kept[size_t(c)]);
+    }
+    ASSERT_EQ(ours.first.size(), theirs.first.size());
+    int differ = 0;
+    for (int y = 0; y < ours.first.height(); ++y)
+      for (int x = 0; x < ours.first.width(); ++x) differ += ours.first.pixel(x, y) != theirs.first.pixel(x, y);
+    EXPECT_EQ(differ, 0);
+    EXPECT_TRUE(ours.second == theirs.second);
+  };
+  sameAsTheItemDelegate("no current row");
+  grid.setCurrentRecord(4);
+  sameAsTheItemDelegate("a highlighted row");
+  grid.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+  grid.setFocus();
+  ASSERT_TRUE(grid.hasFocus());
+  grid.setCurrentIndex(grid.model()->index(6, 2));
+  sameAsTheItemDelegate("the current cell with the focus");
 }
 
 TEST_F(GridViewTest, NoFrozenColumnsHidesTheOverlay) {
