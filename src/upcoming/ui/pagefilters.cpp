@@ -12,6 +12,7 @@
 
 #include "data/coretables.h"
 #include "ui/gridview.h"
+#include "ui/steadyscrollarea.h"
 #include "upcoming/ui/builders/daterangebar.h"
 #include "upcoming/ui/builders/valuebuilders.h"
 #include "upcoming/ui/filters/backtesttab.h"
@@ -33,13 +34,9 @@ QWidget* UpcomingPage::buildFilterTabs() {
   };
   filters_ = new FiltersTab(ctx_, FiltersHost{list, [this] { applyPageFilters(); }, shown});
   // The band keeps little height at 1366x768: the tabs scroll inside it.
-  auto scrolled = [](QWidget* w) {
-    auto* area = new QScrollArea;
-    area->setWidget(w);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    return area;
-  };
+  // A click on the list shows new figures in the Statistics tab: the tab
+  // is laid out again only when they need another size.
+  auto scrolled = [](QWidget* w) { return new zelkor::ui::SteadyScrollArea(w); };
   pgf2_->addTab(scrolled(filters_), "Filters");
   pageFilterTerm = [this] { return ctx_.state().upcomingFilter.vpfiltru; };
   BacktestHost bh;

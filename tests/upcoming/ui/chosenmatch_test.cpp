@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -14,6 +16,7 @@
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
 #include "data/upcominglist.h"
+#include "support/paintcounter.h"
 #include "support/pictures.h"
 #include "support/programwindow.h"
 #include "upcoming/panels/chosenmatch.h"
@@ -87,6 +90,48 @@ TEST_F(ChosenMatchPanel, ARowFillsTheTabAndAWindowChangeRecomputes) {
   QApplication::processEvents();
   zelkor::testing::keepPicture(window->grab(), "upcoming-chosen-1920.png");
   EXPECT_TRUE(prompter.prompts.empty());
+}
+
+// Another row whose figures take as many characters (a fixed-pitch font)
+// repaints the figures and leaves the tab's scroll area and bars alone:
+// each click on the list would repaint the whole tab.
+TEST_F(ChosenMatchPanel, FiguresOfTheSameSizeRepaintOnlyTheirLabels) {
+  auto sameSize = [](const ChosenMatchLabels& a, const ChosenMatchLabels& b) {
+    bool same = a.elo.size() == b.elo.size() && a.form.size() == b.form.size() &&
+                a.totalGames.size() == b.totalGames.size();
+    for (size_t k = 0; k < 5; ++k)
+      same = same && a.markets[k].text.size() == b.markets[k].text.size() && a.markets[k].bold == b.markets[k].bold;
+    return same && a.elo != b.elo;
+  };
+  const UpcomingFields f(list());
+  std::vector<int> rated;
+  for (int rec : list().rows())
+    if (list().num(f.elohomeo, rec) > 0 && list().num(f.eloawayo, rec) > 0) rated.push_back(rec);
+  ASSERT_GE(rated.size(), 2u);
+  int first = rated[0], second = 0;
+  for (size_t k = 1; k < rated.size() && !second; ++k)
+    if (sameSize(expected(first), expected(rated[k]))) second = rated[k];
+  ASSERT_GT(second, 0);
+  // A layout request climbs one widget per pass of the event loop.
+  auto settle = [] {
+    for (int pass = 0; pass < 6; ++pass) QApplication::processEvents();
+  };
+  page().grid()->setCurrentRecord(first);
+  settle();
+  QWidget* area = panel().parentWidget();
+  while (area && !qobject_cast<QScrollArea*>(area)) area = area->parentWidget();
+  ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(area->isVisible());
+  auto* scroll = static_cast<QScrollArea*>(area);
+  zelkor::testing::PaintCounter elo(panel().elo()), frame(scroll), across(scroll->horizontalScrollBar()),
+      down(scroll->verticalScrollBar());
+  page().grid()->setCurrentRecord(second);
+  settle();
+  expectShown(expected(second));
+  EXPECT_GE(elo.count, 1);
+  EXPECT_EQ(frame.count, 0);
+  EXPECT_EQ(across.count, 0);
+  EXPECT_EQ(down.count, 0);
 }
 
 TEST_F(ChosenMatchPanel, NoWindowWarnsAndTicksHomeEloAgainARefreshClears) {
