@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QStyleOptionComboBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -319,6 +320,10 @@ GridView::GridView(QWidget* parent)
   f->setModel(model_);
   f->setItemDelegate(cells);
   f->setSelectionModel(selectionModel());
+  // The headers show no selection (no highlighted sections), yet a header
+  // that shares the grid's repaints itself whole at every row chosen (the
+  // row covers every section): each keeps one of its own, always empty.
+  for (QHeaderView* h : {horizontalHeader(), f->horizontalHeader()}) h->setSelectionModel(new QItemSelectionModel(model_, h));
   f->setSelectionBehavior(SelectRows);
   // The selection is the grid's to keep (selectCurrentRow): a click here
   // only moves the current row, as a click beside it does.

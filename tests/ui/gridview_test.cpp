@@ -314,6 +314,30 @@ TEST(GridPaint, EveryCellLooksAsTheItemDelegateDrawsIt) {
   sameAsTheItemDelegate("the current cell with the focus");
 }
 
+// A row chosen repaints the rows it leaves and takes, in both parts; the
+// headers, which show no selection, stay as they are.
+TEST_F(GridViewTest, ARowChosenRepaintsItsRowsNotTheHeaders) {
+  for (int rec : {7, 3, 1, 12}) {
+    SCOPED_TRACE(rec);
+    PaintCount count;
+    qApp->installEventFilter(&count);
+    grid.setCurrentRecord(rec);
+    QApplication::processEvents();
+    qApp->removeEventFilter(&count);
+    EXPECT_EQ(grid.currentRecord(), rec);
+    EXPECT_GE(count.of(grid.viewport()), 1);
+    EXPECT_GE(count.of(grid.frozenView()->viewport()), 1);
+    EXPECT_EQ(count.of(grid.horizontalHeader()->viewport()), 0);
+    EXPECT_EQ(count.of(grid.frozenView()->horizontalHeader()->viewport()), 0);
+  }
+  // A header click still reaches the page.
+  int clicked = -1;
+  QObject::connect(&grid, &GridView::headerClicked, &grid, [&](int logical) { clicked = logical; });
+  QHeaderView* h = grid.horizontalHeader();
+  QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(3) + 5, 5));
+  EXPECT_EQ(clicked, 3);
+}
+
 TEST_F(GridViewTest, NoFrozenColumnsHidesTheOverlay) {
   grid.setFrozenColumns(0);
   EXPECT_FALSE(grid.frozenView()->isVisible());
