@@ -174,10 +174,11 @@ class CellDelegate : public CellPainter {
     QStyle::State state = option.state;
     if (!grid().rowHighlight()) state &= ~QStyle::State_Selected;
     TableModel::CellLook look;
+    const bool selected = state & QStyle::State_Selected;
     if (!(state & (QStyle::State_HasFocus | QStyle::State_Editing)) &&
-        (!(state & QStyle::State_Selected) || grid().currentRowFrame() <= 0) &&
-        grid().tableModel().look(index, look) && !look.checkBox &&
-        paintPlain(painter, option, state & QStyle::State_Selected, look))
+        (!selected || grid().currentRowFrame() <= 0) && grid().tableModel().look(index, look) &&
+        (look.checkBox ? paintCheck(painter, option, index, selected, look)
+                       : paintPlain(painter, option, selected, look)))
       return;
     QStyleOptionViewItem o(option);
     QStyle* style = prepare(o, index);
@@ -200,14 +201,7 @@ class CellDelegate : public CellPainter {
     const QFont font = look.font ? look.font->resolve(o.font) : o.font;
     const KeptText* text = look.text.isEmpty() ? nullptr : laidOut(look.text, font);
     if (text && text->text.size().width() > r.width()) return false;
-    if (selected) {
-      QPalette::ColorGroup fill = (w ? w->isEnabled() : bool(o.state & QStyle::State_Enabled)) ? QPalette::Normal
-                                                                                               : QPalette::Disabled;
-      if (fill == QPalette::Normal && !(o.state & QStyle::State_Active)) fill = QPalette::Inactive;
-      painter->fillRect(o.rect, o.palette.brush(fill, QPalette::Highlight));
-    } else if (look.background.isValid()) {
-      painter->fillRect(o.rect, look.background);
-    }
+    fill(painter, o, selected, look);
     if (!text) return true;
     QPalette::ColorGroup group = o.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(o.state & QStyle::State_Active)) group = QPalette::Inactive;
@@ -231,6 +225,72 @@ class CellDelegate : public CellPainter {
     painter->restore();
     return true;
   }
+
+  // The cell's colour, or the highlight over the whole cell when selected.
+  static void fill(QPainter* painter, const QStyleOptionViewItem& o, bool selected, const TableModel::CellLook& look) {
+    if (selected) {
+      const QWidget* w = o.widget;
+      QPalette::ColorGroup group = (w ? w->isEnabled() : bool(o.state & QStyle::State_Enabled)) ? QPalette::Normal
+                                                                                                : QPalette::Disabled;
+      if (group == QPalette::Normal && !(o.state & QStyle::State_Active)) group = QPalette::Inactive;
+      painter->fillRect(o.rect, o.palette.brush(group, QPalette::Highlight));
+    } else if (look.background.isValid()) {
+      painter->fillRect(o.rect, look.background);
+    }
+  }
+
+  // A check box alone in its cell, on the cell's colour, where the style
+  // places it; false (nothing drawn) for a box with text beside it, one
+  // the cell would cut, or a style that highlights only a selected cell's
+  // text.
+  bool paintCheck(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, bool selected,
+                  const TableModel::CellLook& look) const {
+    if (!look.text.isEmpty()) return false;
+    const QWidget* w = option.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+    if (selected && !metricsOf(style, w).wholeCellSelected) return false;
+    const QRect box = checkRect(style, option, index, look).translated(option.rect.topLeft());
+    if (!option.rect.adjusted(1, 1, -1, -1).contains(box)) return false;
+    fill(painter, option, selected, look);
+    // The option the style hands its check indicator: the cell's, with the
+    // box's place, its state and the cell's text colour.
+    QStyleOptionViewItem o(option);
+    o.rect = box;
+    o.state &= ~QStyle::State_HasFocus;
+    o.state |= look.checked ? QStyle::State_On : QStyle::State_Off;
+    if (look.foreground.isValid()) o.palette.setBrush(QPalette::Text, look.foreground);
+    painter->save();
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &o, painter, w);
+    painter->restore();
+    return true;
+  }
+
+  // Where the style puts a lone check box in a cell of this size,
+  // alignment and font, from the cell's corner; asked once for each.
+  QRect checkRect(QStyle* style, const QStyleOptionViewItem& option, const QModelIndex& index,
+                  const TableModel::CellLook& look) const {
+    const QFont font = look.font ? look.font->resolve(option.font) : option.font;
+    for (const CheckPlace& k : checkPlaces_)
+      if (k.view == option.widget && k.style == style && k.size == option.rect.size() && k.align == look.align &&
+          k.font == font)
+        return k.box;
+    QStyleOptionViewItem o(option);
+    prepare(o, index);
+    const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, option.widget)
+                          .translated(-option.rect.topLeft());
+    if (checkPlaces_.size() >= 64) checkPlaces_.clear();
+    checkPlaces_.push_back({option.widget, style, option.rect.size(), look.align, font, box});
+    return box;
+  }
+  struct CheckPlace {
+    const QWidget* view;
+    const QStyle* style;
+    QSize size;
+    Qt::Alignment align;
+    QFont font;
+    QRect box;
+  };
+  mutable std::vector<CheckPlace> checkPlaces_;
 
   // What the style gives every cell of a view, asked once per view and
   // style: the room beside a cell's text, and whether a selected cell is

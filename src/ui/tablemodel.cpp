@@ -407,6 +407,7 @@ bool TableModel::look(const QModelIndex& index, CellLook& out) const {
   out.background = background(c, rec);
   out.foreground = foreground(c, rec);
   out.checkBox = r.kind == Kind::Logical && c.format.checkBox;
+  out.checked = out.checkBox && table_->flag(r.field, rec);
   return true;
 }
 

@@ -23,7 +23,9 @@
 // header changes lay no row out again); buttons as wide as their captions
 // (fitwidth.h) and a button's one-second flash (flashbutton.h); the wheel
 // guard of spinners in scrolling panels; a strip of panels that scrolls
-// sideways only and is as tall as its panels (sidewaysscroll.h); the flag
+// sideways only and is as tall as its panels (sidewaysscroll.h), and a
+// scroll area that lays itself out only when its widget needs another
+// size (steadyscrollarea.h); the flag
 // pictures of a grid (flagpictures.h: the 45 countries and every other code
 // the folder has a picture for); `LongRun`, `Page`, the prompter, background
 // transfers, the window registry (a window may be opened owned by another,
@@ -235,7 +237,7 @@ class TableModel : public QAbstractTableModel {
     std::optional<QFont> font;
     Qt::Alignment align;
     QColor background, foreground;
-    bool checkBox = false;
+    bool checkBox = false, checked = false;
   };
   bool look(const QModelIndex& index, CellLook& out) const;
 

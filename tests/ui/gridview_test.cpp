@@ -258,8 +258,9 @@ TEST_F(GridViewTest, ASortInPlaceKeepsTheColumnsAndTheScroll) {
 
 // The grid's own drawing of its cells against the item delegate's (the
 // style's way, cell by cell) over the same rows: every pixel alike, for
-// plain cells, cells with colours, fonts and alignments, the highlighted
-// row, the current cell with the focus, and text too wide for its cell.
+// plain cells, cells with colours, fonts and alignments, check boxes, the
+// highlighted row, the current cell with the focus, and text or a box too
+// wide for its cell.
 TEST(GridPaint, EveryCellLooksAsTheItemDelegateDrawsIt) {
   Table table = uitest::teamsTable(60);
   std::vector<GridColumn> cols = uitest::teamsColumns("", 70);
@@ -270,8 +271,15 @@ TEST(GridPaint, EveryCellLooksAsTheItemDelegateDrawsIt) {
   cols[3].align = Qt::AlignHCenter | Qt::AlignVCenter;
   cols[4].font = QFont("Monospace", 7);
   cols[4].align = Qt::AlignRight | Qt::AlignTop;
+  cols[5].format.checkBox = true;
+  cols[5].foreground = [](const Table&, int rec) { return rec % 5 == 0 ? QColor(200, 0, 0) : QColor(); };
+  cols[5].background = [](const Table&, int rec) { return rec % 3 == 1 ? QColor(220, 255, 220) : QColor(); };
+  cols.push_back(cols[5]);  // a box too wide for its cell, and one on the left
+  cols.back().width = 12;
+  cols.push_back(cols[5]);
+  cols.back().align = Qt::AlignLeft | Qt::AlignVCenter;
   GridView grid;
-  grid.resize(520, 400);
+  grid.resize(640, 400);
   grid.setColumns(cols);
   grid.setFrozenColumns(1);
   grid.bind(table);
