@@ -29,4 +29,15 @@ bool SteadyScrollArea::viewportEvent(QEvent* event) {
   return handled;
 }
 
+void SteadyScrollArea::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  if (widget()) laidOut_ = constraints();
+}
+
+bool SteadyScrollArea::eventFilter(QObject* watched, QEvent* event) {
+  const bool handled = QScrollArea::eventFilter(watched, event);
+  if (watched == widget() && event->type() == QEvent::Resize) laidOut_ = constraints();
+  return handled;
+}
+
 }  // namespace zelkor::ui

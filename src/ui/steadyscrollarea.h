@@ -5,8 +5,9 @@
 // climbs to the viewport; the plain scroll area then lays out its bars and
 // repaints itself and both bars whole, a cost each click on a list pays
 // for a few figures. Here the request goes through only when something the
-// area's layout reads moved since the last one: the widget's size hints,
-// limits, policy, height for its width or size, or the viewport's room.
+// area's layout reads moved since it was last laid out: the widget's size
+// hints, limits, policy, height for its width or size, or the viewport's
+// room.
 
 #include <QScrollArea>
 #include <QSizePolicy>
@@ -24,6 +25,10 @@ class SteadyScrollArea : public QScrollArea {
 
  protected:
   bool viewportEvent(QEvent* event) override;
+  // A resize of the area or of its widget lays the area out too: what it
+  // was made from is kept from there.
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // What the area's layout of its widget and bars is made from.

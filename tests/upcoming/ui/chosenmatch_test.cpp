@@ -132,6 +132,21 @@ TEST_F(ChosenMatchPanel, FiguresOfTheSameSizeRepaintOnlyTheirLabels) {
   EXPECT_EQ(frame.count, 0);
   EXPECT_EQ(across.count, 0);
   EXPECT_EQ(down.count, 0);
+
+  // After the window changed size, the same again.
+  window->resize(window->width() - 60, window->height() - 40);
+  settle();
+  zelkor::testing::PaintCounter elo2(panel().elo()), frame2(scroll), across2(scroll->horizontalScrollBar()),
+      down2(scroll->verticalScrollBar());
+  page().grid()->setCurrentRecord(first);
+  settle();
+  expectShown(expected(first));
+  if (!panel().elo()->visibleRegion().isEmpty()) {
+    EXPECT_GE(elo2.count, 1);
+  }
+  EXPECT_EQ(frame2.count, 0);
+  EXPECT_EQ(across2.count, 0);
+  EXPECT_EQ(down2.count, 0);
 }
 
 TEST_F(ChosenMatchPanel, NoWindowWarnsAndTicksHomeEloAgainARefreshClears) {
