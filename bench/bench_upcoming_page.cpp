@@ -147,9 +147,11 @@ void BM_UpcomingSortSeason(benchmark::State& state) {
     w.page().filter().refresh();
   }
   // The chosen match's index of similar games is built at the first row
-  // change of the session, not by a sort.
+  // change of the session, not by a sort, and the Statistics tab is laid
+  // out for its first figures then (a layout request climbs one widget per
+  // pass of the event loop).
   emit w.grid().headerClicked(8);
-  QApplication::processEvents();
+  for (int pass = 0; pass < 8; ++pass) QApplication::processEvents();
   qint64 sortNs = 0;  // the sort and the binding, before the paint
   for (auto _ : state) {
     QApplication::processEvents();
