@@ -173,13 +173,21 @@ class CellDelegate : public CellPainter {
     // the style option's variants, palette copy and font metrics.
     QStyle::State state = option.state;
     if (!grid().rowHighlight()) state &= ~QStyle::State_Selected;
-    TableModel::CellLook look;
     const bool selected = state & QStyle::State_Selected;
+    TableModel::CellLook look;
     if (!(state & (QStyle::State_HasFocus | QStyle::State_Editing)) &&
-        (!selected || grid().currentRowFrame() <= 0) && grid().tableModel().look(index, look) &&
-        (look.checkBox ? paintCheck(painter, option, index, selected, look)
-                       : paintPlain(painter, option, selected, look)))
-      return;
+        (!selected || grid().currentRowFrame() <= 0) && grid().tableModel().look(index, look)) {
+      const QWidget* w = option.widget;
+      QStyle* style = w ? w->style() : QApplication::style();
+      const Metrics& metrics = metricsOf(style, w);
+      // A selected cell only where the style highlights the whole cell.
+      if (!selected || metrics.wholeCellSelected) {
+        const QFont font = look.font ? look.font->resolve(option.font) : option.font;
+        if (look.checkBox ? paintCheck(painter, option, index, style, selected, look, font)
+                          : paintPlain(painter, option, metrics, selected, look, font))
+          return;
+      }
+    }
     QStyleOptionViewItem o(option);
     QStyle* style = prepare(o, index);
     style->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
@@ -187,18 +195,20 @@ class CellDelegate : public CellPainter {
   }
 
  private:
+  // What the style gives every cell of a view: the room beside a cell's
+  // text, and whether a selected cell is highlighted whole.
+  struct Metrics {
+    int margin = 0;
+    bool wholeCellSelected = false;
+  };
+
   // The text from a kept, laid-out copy on the cell's colour, or on the
   // highlight when selected, as the style draws such a cell; false
   // (nothing drawn) for a text too wide for the cell, which the style
-  // elides, and for a style that highlights only a selected cell's text.
-  bool paintPlain(QPainter* painter, const QStyleOptionViewItem& o, bool selected,
-                  const TableModel::CellLook& look) const {
-    const QWidget* w = o.widget;
-    QStyle* style = w ? w->style() : QApplication::style();
-    const Metrics& metrics = metricsOf(style, w);
-    if (selected && !metrics.wholeCellSelected) return false;
+  // elides.
+  bool paintPlain(QPainter* painter, const QStyleOptionViewItem& o, const Metrics& metrics, bool selected,
+                  const TableModel::CellLook& look, const QFont& font) const {
     const QRect r = o.rect.adjusted(metrics.margin, 0, -metrics.margin, 0);
-    const QFont font = look.font ? look.font->resolve(o.font) : o.font;
     const KeptText* text = look.text.isEmpty() ? nullptr : laidOut(look.text, font);
     if (text && text->text.size().width() > r.width()) return false;
     fill(painter, o, selected, look);
@@ -240,16 +250,12 @@ class CellDelegate : public CellPainter {
   }
 
   // A check box alone in its cell, on the cell's colour, where the style
-  // places it; false (nothing drawn) for a box with text beside it, one
-  // the cell would cut, or a style that highlights only a selected cell's
-  // text.
-  bool paintCheck(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, bool selected,
-                  const TableModel::CellLook& look) const {
+  // places it; false (nothing drawn) for a box with text beside it, or
+  // one the cell would cut.
+  bool paintCheck(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, QStyle* style,
+                  bool selected, const TableModel::CellLook& look, const QFont& font) const {
     if (!look.text.isEmpty()) return false;
-    const QWidget* w = option.widget;
-    QStyle* style = w ? w->style() : QApplication::style();
-    if (selected && !metricsOf(style, w).wholeCellSelected) return false;
-    const QRect box = checkRect(style, option, index, look).translated(option.rect.topLeft());
+    const QRect box = checkRect(style, option, index, look.align, font).translated(option.rect.topLeft());
     if (!option.rect.adjusted(1, 1, -1, -1).contains(box)) return false;
     fill(painter, option, selected, look);
     // The option the style hands its check indicator: the cell's, with the
@@ -260,18 +266,17 @@ class CellDelegate : public CellPainter {
     o.state |= look.checked ? QStyle::State_On : QStyle::State_Off;
     if (look.foreground.isValid()) o.palette.setBrush(QPalette::Text, look.foreground);
     painter->save();
-    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &o, painter, w);
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &o, painter, option.widget);
     painter->restore();
     return true;
   }
 
   // Where the style puts a lone check box in a cell of this size,
   // alignment and font, from the cell's corner; asked once for each.
-  QRect checkRect(QStyle* style, const QStyleOptionViewItem& option, const QModelIndex& index,
-                  const TableModel::CellLook& look) const {
-    const QFont font = look.font ? look.font->resolve(option.font) : option.font;
+  QRect checkRect(QStyle* style, const QStyleOptionViewItem& option, const QModelIndex& index, Qt::Alignment align,
+                  const QFont& font) const {
     for (const CheckPlace& k : checkPlaces_)
-      if (k.view == option.widget && k.style == style && k.size == option.rect.size() && k.align == look.align &&
+      if (k.view == option.widget && k.style == style && k.size == option.rect.size() && k.align == align &&
           k.font == font)
         return k.box;
     QStyleOptionViewItem o(option);
@@ -279,7 +284,7 @@ class CellDelegate : public CellPainter {
     const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, option.widget)
                           .translated(-option.rect.topLeft());
     if (checkPlaces_.size() >= 64) checkPlaces_.clear();
-    checkPlaces_.push_back({option.widget, style, option.rect.size(), look.align, font, box});
+    checkPlaces_.push_back({option.widget, style, option.rect.size(), align, font, box});
     return box;
   }
   struct CheckPlace {
@@ -292,13 +297,7 @@ class CellDelegate : public CellPainter {
   };
   mutable std::vector<CheckPlace> checkPlaces_;
 
-  // What the style gives every cell of a view, asked once per view and
-  // style: the room beside a cell's text, and whether a selected cell is
-  // highlighted whole.
-  struct Metrics {
-    int margin = 0;
-    bool wholeCellSelected = false;
-  };
+  // The metrics of a view and style, asked of the style once.
   const Metrics& metricsOf(QStyle* style, const QWidget* w) const {
     for (const Margin& m : margins_)
       if (m.view == w && m.style == style) return m.metrics;
