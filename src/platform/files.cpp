@@ -33,6 +33,7 @@
 #include "platform/failure.h"
 #include "platform/parallel.h"
 #include "platform/safepath.h"
+#include "platform/writeback.h"
 
 namespace zelkor {
 
@@ -82,10 +83,27 @@ class BufferView : public File::View {
   std::string bytes_;
 };
 
+// Starts putting bytes [off, off + n) of a file on the disk. A hint only:
+// the sync that follows tells of any failure.
+void beginWriteback(int fd, uint64_t off, uint64_t n) {
+#ifdef SYNC_FILE_RANGE_WRITE
+  (void)::sync_file_range(fd, off_t(off), off_t(n), SYNC_FILE_RANGE_WRITE);
+#else
+  (void)fd, (void)off, (void)n;
+#endif
+}
+
 class PosixFile : public File {
  public:
-  PosixFile(int fd, Path path) : fd_(fd), path_(std::move(path)) {}
-  ~PosixFile() override { ::close(fd_); }
+  PosixFile(int fd, Path path)
+      : fd_(fd),
+        path_(std::move(path)),
+        writeback_([fd](uint64_t off, uint64_t n) { beginWriteback(fd, off, n); },
+                   [fd] { return ::fdatasync(fd) == 0 ? 0 : errno; }) {}
+  ~PosixFile() override {
+    (void)writeback_.settle();  // before the descriptor goes
+    ::close(fd_);
+  }
 
   const Path& path() const override { return path_; }
 
@@ -131,17 +149,12 @@ class PosixFile : public File {
   }
 
   void sync() override {
+    const int early = writeback_.settle();
     if (::fdatasync(fd_) != 0) fail(errnoNumber(errno), "Cannot sync", path_, errno);
+    if (early != 0) fail(errnoNumber(early), "Cannot sync", path_, early);
   }
 
-  void startWriteback(uint64_t off, uint64_t n) override {
-#ifdef SYNC_FILE_RANGE_WRITE
-    // A hint only: the sync that follows tells of any failure.
-    (void)::sync_file_range(fd_, off_t(off), off_t(n), SYNC_FILE_RANGE_WRITE);
-#else
-    (void)off, (void)n;
-#endif
-  }
+  void startWriteback(uint64_t off, uint64_t n) override { writeback_.hand(off, n); }
 
   std::unique_ptr<View> view() override {
     uint64_t n = size();
@@ -159,6 +172,7 @@ class PosixFile : public File {
  private:
   int fd_;
   Path path_;
+  Writeback writeback_;
 };
 
 class RealFiles : public Files {

@@ -9,6 +9,7 @@
 // shape of archive decoded on several threads over liblzma (sevenzip.h);
 // spreadsheets, read in a child process of their own; CSV, dates, colours,
 // safe paths and text; `parallelFor` and `parallelStableSort`; the
+// writeback of a large file kept off its writer's way (writeback.h); the
 // allocator's free memory given back after a large run (memory.h); the
 // service interfaces (services.h: a run of `Progress` begins only through
 // the scoped `ProgressRun`); and `hookstates`, the fill state of a host's
@@ -42,7 +43,10 @@ class File {
   virtual void truncate(uint64_t n) = 0;
   virtual void sync() = 0;
   // A hint that bytes [off, off + n) are written: the system may start
-  // putting them on the disk, so that a sync to come waits less.
+  // putting them on the disk, so that a sync to come waits less. Writers
+  // of one file may call it at once; a real file past a few megabytes puts
+  // them down on a thread of its own (writeback.h), and its sync() tells
+  // any failure of that thread.
   virtual void startWriteback(uint64_t /*off*/, uint64_t /*n*/) {}
   // The whole content for reading; memory-mapped where the file allows it.
   // release() tells that a byte range will not be read again (a hint).
