@@ -51,11 +51,11 @@ LeagueScope::LeagueScope(std::string_view stored, std::string_view alert) {
     return;
   }
   if (t.size() > kLongestScope)
-    throw Failure(err::TextTooLong,
+    throw Failure::refusal(err::TextTooLong,
                   "The leagues of the alert \"" + std::string(text::trim(alert)) + "\" are " +
                       std::to_string(t.size()) + " characters long, more than the " + std::to_string(kLongestScope) +
                       " of every league chosen.",
-                  {}, "LeagueScope");
+                  "LeagueScope");
   std::string read(t);
   std::replace(read.begin(), read.end(), 'T', '0');
   read = text::upper(read);

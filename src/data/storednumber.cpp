@@ -11,11 +11,11 @@ int requiredInt(const Table& t, Field f, int rec, WholeRange range) {
   if (whole >= double(range.low) && whole <= double(range.high)) return int(whole);
   char shown[32];
   std::snprintf(shown, sizeof shown, "%.10g", v);
-  throw Failure(err::DataTypeMismatch,
+  throw Failure::refusal(err::DataTypeMismatch,
                 "The field " + t.def(f).name + " of " + t.name() + " holds " + shown + " in record " +
                     std::to_string(rec) + ", outside " + std::to_string(range.low) + " to " +
                     std::to_string(range.high) + ".",
-                {}, "requiredInt");
+                "requiredInt");
 }
 
 }  // namespace zelkor

@@ -1,0 +1,18 @@
+#include "ui/refusals.h"
+
+#include "platform/failure.h"
+
+namespace zelkor::ui {
+
+bool runTellingRefusals(Prompter& prompter, std::string_view title, const std::function<void()>& run) {
+  try {
+    run();
+    return true;
+  } catch (const Failure& e) {
+    if (!e.isRefusal()) throw;
+    prompter.tell(Icon::Error, title, e.message());
+    return false;
+  }
+}
+
+}  // namespace zelkor::ui
