@@ -22,7 +22,8 @@
 // switches auto refresh off. The download is tried twice at most; when it
 // fails, the last good file (or none) is used and `lblupdatefail` reads
 // "Live scores not updated since hh:mm" until a download succeeds (the
-// time kept beside the file, so a window opened again says it too); a file
+// time kept beside the file, so a window opened again says it too, and
+// the readings of its games, so it does not tell their goals again); a file
 // of more than 20,000 games is read to its 20,000th, and the label reads
 // "Live scores: only the first 20,000 games were read.".
 
@@ -32,6 +33,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "data/context.h"
 #include "live/live.h"
@@ -130,6 +132,7 @@ class LiveRefreshRunner : public QObject {
   bool stopped_ = false;
   std::optional<LiveRefresh> refresh_;
   std::string keptGame_;
+  std::optional<std::unordered_set<std::string>> downloadedGames_;  // codes of a good download
   int64_t startMs_ = 0;
   LiveRefreshCounts counts_;
   int64_t interval_ = 0;
