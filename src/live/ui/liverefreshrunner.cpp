@@ -140,6 +140,8 @@ void LiveRefreshRunner::downloaded(bool ok) {
 void LiveRefreshRunner::compute() {
   bool failed = false;
   try {
+    // A row chosen during the download is the one to keep.
+    keptGame_ = view_.currentGame();
     view_.unbindGrid();
     const int rows = ctx_.tables().at(slot::meciurilive).count();
     view_.barBegin(rows + 1);

@@ -15,7 +15,8 @@
 // the games are computed; a list rebuilt first is bound at once. However
 // a refresh ends (done, stopped by Esc, failed) the quick filter comes
 // back, the labels and the bar are hidden, the grid is bound with the
-// kept game current, and the timer is armed with the refresh's length
+// game current when the games were computed (one chosen during the
+// download too), and the timer is armed with the refresh's length
 // (timed from after the list's rebuild and the history's) plus 3 s (auto
 // refresh on, nothing stopped) or stopped; a failure is
 // told once ("Something happened. Please restart the live module.") and

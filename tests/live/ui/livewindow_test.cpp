@@ -702,5 +702,32 @@ TEST_F(LiveDownloads, AGoalToldBeforeTheWindowClosedIsNotToldAgainWhileDownloads
   EXPECT_EQ(pw.sound.tones, Tones());
 }
 
+TEST_F(LiveDownloads, ARowChosenDuringTheDownloadStaysChosen) {
+  ui::LiveWindow* w = open();
+  ASSERT_TRUE(w);
+  ASSERT_GE(model().rowCount(), 3);
+  const std::string before = w->currentGame();
+  server.lines.clear();
+  for (int r = 0; r < model().rowCount(); ++r) server.lines.push_back({codeAt(r), std::to_string(10 + r) + "'", "0", "0"});
+  server.failing = false;
+  server.held = true;
+  const int started = server.started;
+  c()->cmdrefresh->click();
+  ASSERT_TRUE(waitFor([&] { return server.started > started; }));
+  ASSERT_TRUE(w->runner().running());
+
+  zelkor::ui::GridView* grid = w->grid();
+  const int row = rowOf(before) == 2 ? 1 : 2;
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    grid->visualRect(model().index(row, ui::kStateColumn)).center());
+  const std::string chosen = w->currentGame();
+  ASSERT_EQ(chosen, codeAt(row));
+  ASSERT_NE(chosen, before);
+  server.cues = 1;
+  waitForTheEnd();
+  EXPECT_TRUE(window()->findChild<QLabel*>("lblupdatefail")->isHidden());
+  EXPECT_EQ(w->currentGame(), chosen);
+}
+
 }  // namespace
 }  // namespace zelkor::live::uitest
