@@ -75,6 +75,7 @@
 // guard); the team's form dialog `frmlivestatsform` (formdialog.h); and the
 // Export, Save and timed save (livesaving.h).
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -100,6 +101,10 @@ struct LiveListResult {
   Date vpdate, vpdateu;
 };
 
+// "liveupdate.readings" beside "liveupdate.dbf": one game a line, its
+// code, 1 or 0 for a goal state, and the score, tab-separated.
+Path liveReadingsFile(const Path& scoresFile);
+
 class LiveEngine {
  public:
   // `gamestoday`.
@@ -117,6 +122,15 @@ class LiveEngine {
   // rebuilds of the list.
   bool newGoal(const std::string& code, bool goalState, int s1, int s2) const;
   void noteReading(const std::string& code, bool goalState, int s1, int s2);
+  // The readings outlive the window beside the live-score file
+  // (liveReadingsFile): a window opened again while downloads fail reads
+  // the last good file again, and its goals were told. Saved whole (an
+  // atomic replace, a Failure when it cannot be written) for the games
+  // `keep` names; loaded when the window opens, never over a reading of
+  // this engine's own. A line that does not read is left out; a file that
+  // does not read, or larger than any list makes, gives none.
+  void saveReadings(Files& files, const Path& scoresFile, const std::function<bool(const std::string&)>& keep) const;
+  void loadReadings(Files& files, const Path& scoresFile);
 
  private:
   void fillRows(Context& ctx, Table& games, const std::unordered_map<std::string, std::string>& labels);

@@ -186,14 +186,4 @@ LiveListResult LiveEngine::buildTodayList(Context& ctx, const LiveListOptions& o
   return result;
 }
 
-bool LiveEngine::newGoal(const std::string& code, bool goalState, int s1, int s2) const {
-  if (!goalState) return false;
-  const auto it = readings_.find(code);
-  return it == readings_.end() || !it->second.goal || it->second.s1 != s1 || it->second.s2 != s2;
-}
-
-void LiveEngine::noteReading(const std::string& code, bool goalState, int s1, int s2) {
-  readings_[code] = {goalState, s1, s2};
-}
-
 }  // namespace zelkor::live

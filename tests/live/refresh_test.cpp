@@ -53,6 +53,72 @@ TEST(LiveScoresTime, KeptBesideTheFileAndToldInTheLabel) {
   }
 }
 
+TEST(LiveReadings, KeptBesideTheFileForTheGamesAskedAndNeverOverOwnReadings) {
+  zelkor::testing::TempDir dir("zk-live-readings");
+  std::unique_ptr<Files> files = makeRealFiles();
+  const Path file = dir.path() / "liveupdate.dbf";
+  EXPECT_EQ(liveReadingsFile(file), dir.path() / "liveupdate.readings");
+  LiveEngine told;
+  told.noteReading("1000000001", true, 1, 0);
+  told.noteReading("1000000002", true, 2, 1);  // not in the file downloaded
+  told.noteReading("1000000003", false, 0, 0);
+  told.saveReadings(*files, file, [](const std::string& code) { return code != "1000000002"; });
+  EXPECT_EQ(files->readAll(liveReadingsFile(file)), "1000000001\t1\t1\t0\n1000000003\t0\t0\t0\n");
+
+  LiveEngine opened;
+  opened.noteReading("1000000003", true, 0, 0);  // read since: its own stands
+  opened.loadReadings(*files, file);
+  EXPECT_FALSE(opened.newGoal("1000000001", true, 1, 0));
+  EXPECT_TRUE(opened.newGoal("1000000001", true, 2, 0));
+  EXPECT_TRUE(opened.newGoal("1000000002", true, 2, 1));
+  EXPECT_FALSE(opened.newGoal("1000000003", true, 0, 0));
+}
+
+TEST(LiveReadings, ADamagedOrPlantedFileReadsWhatItCanOrNothing) {
+  zelkor::testing::TempDir dir("zk-live-readings");
+  std::unique_ptr<Files> files = makeRealFiles();
+  const Path file = dir.path() / "liveupdate.dbf";
+  const std::string good = "1000000001\t1\t1\t0\n";
+  // Each case's line as it would read were it taken: its game's goal at
+  // that score is then known.
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool read;
+    int s1 = 1, s2 = 0;
+    std::string code = "1000000001";
+  } cases[] = {
+      {"whole", good, true},
+      {"no last line end, CR LF", "1000000001\t1\t1\t0\r", true},
+      {"among odd lines", "x\n\n1000000009\t1\t1e300\t0\n" + good + "\t1\t1\t0\n", true},
+      {"empty", "", false},
+      {"bytes of no text", std::string("\0\xff\t\x80\n", 5), false},
+      {"a score past an int", "1000000001\t1\t2147483648\t0\n", false},
+      {"a score below 0", "1000000001\t1\t-1\t0\n", false, -1},
+      {"a score past 99", "1000000001\t1\t100\t0\n", false, 100},
+      {"a score of a fraction", "1000000001\t1\t1.5\t0\n", false},
+      {"a score with a blank", "1000000001\t1\t 1\t0\n", false},
+      {"a goal state of 2", "1000000001\t2\t1\t0\n", false},
+      {"a fifth field", "1000000001\t1\t1\t0\t7\n", false},
+      {"three fields", "1000000001\t1\t1\n", false},
+      {"a code past its width", "10000000011\t1\t1\t0\n", false, 1, 0, "10000000011"},
+      {"larger than any list", good + std::string(4 * 1024 * 1024, '\n'), false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    files->writeAll(liveReadingsFile(file), k.bytes);
+    LiveEngine e;
+    e.loadReadings(*files, file);
+    EXPECT_EQ(e.newGoal(k.code, true, k.s1, k.s2), !k.read);
+  }
+  // A folder where the file would be: no readings, no failure.
+  std::filesystem::remove(liveReadingsFile(file));
+  std::filesystem::create_directories(liveReadingsFile(file));
+  LiveEngine e;
+  EXPECT_NO_THROW(e.loadReadings(*files, file));
+  EXPECT_TRUE(e.newGoal("1000000001", true, 1, 0));
+}
+
 class LiveRefreshEngine : public ::testing::Test, public Fixture {
  protected:
   LiveRefreshEngine() {

@@ -31,6 +31,7 @@ bool LiveRefreshRunner::run() {
   stopped_ = false;
   counts_ = {};
   refresh_.reset();
+  downloadedGames_.reset();
   try {
     keptGame_ = view_.currentGame();
     startMs_ = ctx_.clock().milliseconds();
@@ -126,6 +127,12 @@ void LiveRefreshRunner::downloaded(bool ok) {
         read.scores ? liveScoresTime(ctx_.files(), file) : std::optional<DateTime>();
     view_.showUpdateFail(notUpdatedText(since, ctx_.clock().today()));
   }
+  // The games whose readings this refresh keeps beside the file: those of
+  // a good download, the only ones a later fallback on it reads again.
+  if (ok && read.scores) {
+    downloadedGames_.emplace();
+    for (const auto& score : *read.scores) downloadedGames_->insert(score.first);
+  }
   refresh_->useScores(std::move(read.scores));
   compute();
 }
@@ -133,6 +140,8 @@ void LiveRefreshRunner::downloaded(bool ok) {
 void LiveRefreshRunner::compute() {
   bool failed = false;
   try {
+    // A row chosen during the download is the one to keep.
+    keptGame_ = view_.currentGame();
     view_.unbindGrid();
     const int rows = ctx_.tables().at(slot::meciurilive).count();
     view_.barBegin(rows + 1);
@@ -173,6 +182,15 @@ void LiveRefreshRunner::end(bool failed) {
   try {
     rebind(keptGame_);
   } catch (const std::exception&) {
+  }
+  // The readings of the games of a good download, as far as the games got.
+  if (downloadedGames_) {
+    try {
+      engine_.saveReadings(ctx_.files(), ctx_.folders().work / ctx_.state().live.vpdestinlive,
+                           [this](const std::string& code) { return downloadedGames_->count(code) > 0; });
+    } catch (const std::exception&) {
+      // The refresh stands; a window opened again may tell these goals again.
+    }
   }
   refresh_.reset();
   running_ = false;

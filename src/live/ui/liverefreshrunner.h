@@ -15,14 +15,16 @@
 // the games are computed; a list rebuilt first is bound at once. However
 // a refresh ends (done, stopped by Esc, failed) the quick filter comes
 // back, the labels and the bar are hidden, the grid is bound with the
-// kept game current, and the timer is armed with the refresh's length
+// game current when the games were computed (one chosen during the
+// download too), and the timer is armed with the refresh's length
 // (timed from after the list's rebuild and the history's) plus 3 s (auto
 // refresh on, nothing stopped) or stopped; a failure is
 // told once ("Something happened. Please restart the live module.") and
 // switches auto refresh off. The download is tried twice at most; when it
 // fails, the last good file (or none) is used and `lblupdatefail` reads
 // "Live scores not updated since hh:mm" until a download succeeds (the
-// time kept beside the file, so a window opened again says it too); a file
+// time kept beside the file, so a window opened again says it too, and
+// the readings of its games, so it does not tell their goals again); a file
 // of more than 20,000 games is read to its 20,000th, and the label reads
 // "Live scores: only the first 20,000 games were read.".
 
@@ -32,6 +34,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "data/context.h"
 #include "live/live.h"
@@ -130,6 +133,7 @@ class LiveRefreshRunner : public QObject {
   bool stopped_ = false;
   std::optional<LiveRefresh> refresh_;
   std::string keptGame_;
+  std::optional<std::unordered_set<std::string>> downloadedGames_;  // codes of a good download
   int64_t startMs_ = 0;
   LiveRefreshCounts counts_;
   int64_t interval_ = 0;

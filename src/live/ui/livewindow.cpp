@@ -106,6 +106,9 @@ LiveWindow::LiveWindow(Context& ctx, LiveWindowHost host, QWidget* parent, LiveW
                  Qt::WindowCloseButtonHint);
   if (parent) setWindowIcon(parent->windowIcon());
   openLive(ctx_);
+  // The goals the last good download told stay told, whatever the next
+  // downloads do.
+  engine_.loadReadings(ctx_.files(), ctx_.folders().work / ctx_.state().live.vpdestinlive);
   runner_ = new LiveRefreshRunner(ctx_, engine_, *this, this);
   runner_->setEscScope(this);
   connect(runner_, &LiveRefreshRunner::finished, this, &LiveWindow::refreshEnded);

@@ -7,8 +7,9 @@
 //
 // Its life:
 // - Opening: the live tables and variables as the window's load sets them
-//   (live/refresh.h `openLive`), the grid and the panel built, the
-//   time-zone caption written once.
+//   (live/refresh.h `openLive`), the engine's readings of the last good
+//   download (LiveEngine::loadReadings), the grid and the panel built,
+//   the time-zone caption written once.
 // - Activation (`Activate`): the saved defaults into the panel with no
 //   change handler running (auto refresh off), the day's list rebuilt and
 //   one refresh. It runs on the first show and whenever the window becomes

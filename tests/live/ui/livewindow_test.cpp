@@ -2,7 +2,8 @@
 // generated folder (1 March 2025): opening and closing, activation, the
 // grid's colours, sorts, alerts and forms, the panel's controls and the
 // refresh timer. No live-score server is set up, so today's refresh reads
-// no file and runs at once.
+// no file and runs at once; the downloads' suite serves the file through a
+// fake transfer that waits for its cue.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "app/ui/homepage.h"
 #include "app/ui/morepopup.h"
 #include "app/ui/navigationui.h"
@@ -33,6 +38,9 @@
 #include "live/ui/livecontrols.h"
 #include "live/ui/livegrid.h"
 #include "live/ui/livewindow.h"
+#include "platform/transfer.h"
+#include "support/livefile.h"
+#include "support/netfolder.h"
 #include "support/programwindow.h"
 #include "ui/gridview.h"
 #include "ui/spinbox.h"
@@ -578,6 +586,147 @@ TEST_F(LiveTimer, MyLeaguesStopsTheTimerMinimisesAndShowsTheSettings) {
   EXPECT_EQ(w->refreshInterval(), 0);
   EXPECT_TRUE(w->windowState() & Qt::WindowMinimized);
   EXPECT_EQ(ctx().state().pages.vpbutonactiv, "Settings");
+}
+
+// ---- LiveDownloads ----
+
+// The live-score server as the window's refresh meets it, on the refresh's
+// worker thread: while `held`, each download waits for a cue; then it puts
+// `lines` in place (set them between downloads), or fails as a server that
+// does not answer.
+class CuedServer : public Transfer {
+ public:
+  explicit CuedServer(Files& files) : Transfer(files), files_(files) {}
+  uint64_t download(const FtpServer&, std::string_view, const Path& target, const DownloadOptions& o) override {
+    ++started;
+    while (held && cues == 0) {
+      if (o.cancel && o.cancel->cancelled()) throw TransferFailure(TransferError::Cancelled, "cancelled");
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (held) --cues;
+    if (failing) throw TransferFailure(TransferError::Connect, "the server does not answer");
+    zelkor::testing::writeLiveFile(files_, target, lines);
+    return 1;
+  }
+  std::atomic<bool> held{false}, failing{true};
+  std::atomic<int> started{0}, cues{0};
+  std::vector<zelkor::testing::LiveLine> lines;
+
+ private:
+  Files& files_;
+};
+
+class LiveDownloads : public LiveWindowFixture {
+ protected:
+  LiveDownloads() : server(ctx().files()), kept(ctx().services()) {
+    ctx().services().transfer = &server;
+    ctx().services().secrets = &secrets;
+    ctx().state().server.vpliveuser = "live@zelkor.test";
+    ctx().state().server.vpsursalivegoals = "ftp://127.0.0.1/liveupdate.dbf";
+  }
+  ~LiveDownloads() override {
+    server.held = false;
+    if (ui::LiveWindow* w = window()) {
+      w->runner().cancel();
+      waitFor([&] { return !w->runner().running(); });
+    }
+    ctx().services().transfer = kept.transfer;
+    ctx().services().secrets = kept.secrets;
+  }
+  std::string codeAt(int row) { return games().str(games().field("codmeci"), model().recordAt(row)); }
+  int rowOf(const std::string& code) {
+    for (int r = 0; r < model().rowCount(); ++r)
+      if (codeAt(r) == code) return r;
+    return -1;
+  }
+  void waitForTheEnd() { ASSERT_TRUE(waitFor([&] { return !window()->busy(); })); }
+  // A league of the list, as the user chooses it.
+  void chooseLeague(int item) {
+    c()->cmbtara->setCurrentIndex(item - 1);
+    emit c()->cmbtara->activated(item - 1);
+    waitForTheEnd();
+  }
+  static int itemOf(const std::string& league) {
+    for (int i = kFirstLeagueItem; i <= kLeagueItems; ++i)
+      if (leagueCodeOfItem(leagueItem(i)) == league) return i;
+    return 0;
+  }
+
+  CuedServer server;
+  zelkor::testing::net::MemorySecrets secrets;
+  Services kept;
+};
+
+TEST_F(LiveDownloads, AGoalToldBeforeTheWindowClosedIsNotToldAgainWhileDownloadsFail) {
+  using Tones = std::vector<std::pair<int, int>>;
+  ASSERT_TRUE(open());
+  ASSERT_GT(model().rowCount(), 0);
+  const std::string goal = codeAt(0);
+  const int itemOfGoal = itemOf(goal.substr(0, 4));
+  int otherItem = 0;
+  for (int i = kFirstLeagueItem; i <= kLeagueItems && !otherItem; ++i)
+    if (i != itemOfGoal) otherItem = i;
+  ASSERT_GT(itemOfGoal, 0);
+
+  // A good download tells the goal: a green row and the beep.
+  c()->chkbeep->click();
+  server.lines = {{goal, "35 Goal", "1", "0"}};
+  server.failing = false;
+  c()->cmdrefresh->click();
+  waitForTheEnd();
+  ASSERT_GE(rowOf(goal), 0);
+  EXPECT_EQ(background(rowOf(goal), ui::kLeagueColumn), QColor(0, 255, 0));
+  EXPECT_EQ(pw.sound.tones, Tones({{1500, 300}}));
+
+  // Opened again on another league, the server gone: the goal's league is
+  // chosen with the beep ticked, and the last good file is read again.
+  zelkor::live::LivePanel p;
+  p.cmbtara = otherItem;
+  ctx().settings().settingswrite(std::string(kLiveDefaultKey), *panelText(p));
+  pw.prompter.answers = {true};
+  window()->close();
+  ASSERT_TRUE(waitFor([&] { return !window() && ctx().state().windows.vplivegames == 0; }));
+  server.failing = true;
+  pw.sound.tones.clear();
+  ASSERT_TRUE(open());
+  EXPECT_EQ(rowOf(goal), -1);
+  c()->chkbeep->click();
+  chooseLeague(itemOfGoal);
+  const QLabel* fail = window()->findChild<QLabel*>("lblupdatefail");
+  EXPECT_TRUE(fail->text().startsWith("Live scores not updated since")) << fail->text().toStdString();
+  const int row = rowOf(goal);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(cell(row, ui::kStateColumn).toString().trimmed(), "35 Goal");
+  for (int r = 0; r < model().rowCount(); ++r) EXPECT_NE(background(r, ui::kLeagueColumn), QColor(0, 255, 0)) << r;
+  EXPECT_EQ(games().num(games().field("goal"), model().recordAt(row)), 2);
+  EXPECT_EQ(pw.sound.tones, Tones());
+}
+
+TEST_F(LiveDownloads, ARowChosenDuringTheDownloadStaysChosen) {
+  ui::LiveWindow* w = open();
+  ASSERT_TRUE(w);
+  ASSERT_GE(model().rowCount(), 3);
+  const std::string before = w->currentGame();
+  server.lines.clear();
+  for (int r = 0; r < model().rowCount(); ++r) server.lines.push_back({codeAt(r), std::to_string(10 + r) + "'", "0", "0"});
+  server.failing = false;
+  server.held = true;
+  const int started = server.started;
+  c()->cmdrefresh->click();
+  ASSERT_TRUE(waitFor([&] { return server.started > started; }));
+  ASSERT_TRUE(w->runner().running());
+
+  zelkor::ui::GridView* grid = w->grid();
+  const int row = rowOf(before) == 2 ? 1 : 2;
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    grid->visualRect(model().index(row, ui::kStateColumn)).center());
+  const std::string chosen = w->currentGame();
+  ASSERT_EQ(chosen, codeAt(row));
+  ASSERT_NE(chosen, before);
+  server.cues = 1;
+  waitForTheEnd();
+  EXPECT_TRUE(window()->findChild<QLabel*>("lblupdatefail")->isHidden());
+  EXPECT_EQ(w->currentGame(), chosen);
 }
 
 }  // namespace
