@@ -68,8 +68,9 @@ TEST(StoredNumber, RoundedHalvesAwayFromZeroInItsRangeElseTheFallback) {
   for (const Case& c : cases) {
     EXPECT_EQ(roundedIn(c.v, c.range, c.outside), c.expected)
         << c.v << " in " << c.range.low << ".." << c.range.high;
-    if (std::isfinite(c.v) && std::fabs(c.v) < 1e9 && c.expected != c.outside)
+    if (std::isfinite(c.v) && std::fabs(c.v) < 1e9 && c.expected != c.outside) {
       EXPECT_EQ(roundedIn(c.v, c.range, c.outside), std::lround(c.v)) << "reads as before: " << c.v;
+    }
   }
 }
 
@@ -89,14 +90,9 @@ TEST(StoredNumber, TheCastCheckFindsEveryBareForm) {
       {"lround into a long", "long k = std::lround(games.num(f, r));", true},
       {"llrint", "auto k = llrint(games.num(f, r) * 2);", true},
       {"declared straight from num", "int k = games.num(f, r);", true},
-      {"assigned straight from num", "long k = 0;
-  k = games.num(f, r);", true},
-      {"a double from num", "double v = games.num(f, r);
-  int w = 0;
-  w = 3;", false},
-      {"a double of the same name", "int v = 1;
-  const double v2 = 0;
-  { double v = t.num(f, r); }", false},
+      {"assigned straight from num", "long k = 0;\n  k = games.num(f, r);", true},
+      {"a double from num", "double v = games.num(f, r);\n  int w = 0;\n  w = 3;", false},
+      {"a double of the same name", "int v = 1;\n  const double v2 = 0;\n  { double v = t.num(f, r); }", false},
       {"the stored reader", "int k = storedInt(t, f, r);", false},
       {"a cast of the rounded reader", "auto k = uint8_t(roundedIn(std::clamp(t.num(f, r), 0.0, 9.0)));", false},
       {"in a comment", "int k = 0;  // int(t.num(f, r))", false},
