@@ -14,7 +14,8 @@
 //   const int home = storedInt(games, fScor1, r, kStoredGoals);  // -99 .. 999, else 0
 //   const int src = requiredInt(games, fRec, r, {1, source.recordCount()});
 //
-// A value is cut toward zero as int() cuts it; one whose whole part lies
+// A value is cut toward zero as int() cuts it (storedRounded rounds it,
+// halves away from zero, as std::lround does); one whose whole part lies
 // outside the range, and one that is not a number, reads as `outside`,
 // by default 0, the value a blank field reads. Where no value can stand
 // in, requiredInt refuses it with a Failure naming the table, the field
@@ -55,6 +56,19 @@ inline int wholeIn(double v, WholeRange range = {}, int outside = 0) {
 // Field f of record rec as a whole number in `range`, else `outside`.
 inline int storedInt(const Table& t, Field f, int rec, WholeRange range = {}, int outside = 0) {
   return wholeIn(t.num(f, rec), range, outside);
+}
+
+// v rounded to the nearest whole number, halves away from zero, when that
+// lies in `range`, else `outside`.
+inline int roundedIn(double v, WholeRange range = {}, int outside = 0) {
+  const double whole = std::round(v);
+  return whole >= double(range.low) && whole <= double(range.high) ? int(whole) : outside;
+}
+
+// Field f of record rec rounded as roundedIn rounds it: for a stored
+// value that is a percentage or an effect kept with decimals.
+inline int storedRounded(const Table& t, Field f, int rec, WholeRange range = {}, int outside = 0) {
+  return roundedIn(t.num(f, rec), range, outside);
 }
 
 // Field f of record rec as a whole number in `range`; anything else is a

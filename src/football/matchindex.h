@@ -29,14 +29,7 @@
 //   for (int r : index.dated().all().between(first, last)) ...
 //   for (int r : index.teamGames(meciuri, "01001")) ...       // newest first
 //
-// The rest of the folder, every rule of the game once: match states; results
-// and the points of a table (leaguetable.h); markets, the fifteen side
-// markets of the customer screens among them (markets.h); result marks; goal
-// minutes and goal codes (goalminutes.h, goalcodes.h); goal and streak
-// strings; five-minute goal bands; samples; list codecs; ELO; stakes; score
-// grids; Poisson; margins; team ratios; expected goals from league and team
-// strengths; in-play states and exclusion rules; the expression language;
-// and beside this index the compact goal record over the match table.
+// The rest of the folder, every rule of the game: football/kit.h.
 
 #include <cstdint>
 #include <span>

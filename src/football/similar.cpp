@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/codes.h"
+#include "data/storednumber.h"
 #include "football/matchstate.h"
 #include "platform/parallel.h"
 #include "platform/text.h"
@@ -23,7 +24,8 @@ void SimilarGames::resolve(const Table& matches) {
 }
 
 SimilarGames::Entry SimilarGames::entryOf(const Table& matches, int rec) const {
-  auto goals = [&](Field f) { return uint8_t(std::clamp(matches.num(f, rec), 0.0, 255.0)); };
+  // Past 255 a count saturates; a value that is not a number reads 0.
+  auto goals = [&](Field f) { return uint8_t(wholeIn(std::clamp(matches.num(f, rec), 0.0, 255.0), {0, 255})); };
   return {float(matches.num(eloawayo_, rec)), float(matches.num(elohomeo_, rec)),
           {rec, goals(scor1_), goals(scor2_), goals(scorp1_), goals(scorp2_)}};
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "platform/text.h"
 #include "rating/ratingfilter.h"
 
@@ -158,14 +159,14 @@ SavedFilter savedFilterOf(const Table& t, int rec) {
   f.codleague = trimmed(t.str(x.codleague, rec));
   f.codsteag = trimmed(t.str(x.codsteag, rec));
   f.bet = trimmed(t.str(x.bet, rec));
-  f.probabilityLow = int(std::lround(t.num(x.probabilit, rec)));
-  f.probabilityHigh = int(std::lround(t.num(x.probabili2, rec)));
+  f.probabilityLow = storedRounded(t, x.probabilit, rec);
+  f.probabilityHigh = storedRounded(t, x.probabili2, rec);
   f.oddsLow = t.num(x.odds, rec);
   f.oddsHigh = t.num(x.odds2, rec);
   f.value = text::trim(t.raw(x.value, rec)) == "value" ? "value" : " ";
-  f.minValue = int(std::lround(t.num(x.minvalue, rec)));
+  f.minValue = storedRounded(t, x.minvalue, rec);
   f.gameType = trimmed(t.str(x.gametype, rec));
-  f.trust = int(std::lround(t.num(x.nrmeciuri, rec)));
+  f.trust = storedRounded(t, x.nrmeciuri, rec);
   f.active = t.flag(x.activ, rec);
   return f;
 }

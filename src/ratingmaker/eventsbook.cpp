@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/storednumber.h"
 #include "platform/text.h"
 
 namespace zelkor::ratingmaker {
@@ -47,7 +48,7 @@ NamedEvent EventsBook::event(int position) const {
   e.name = trimmed(table_.str(nume_, r));
   e.description = trimmed(table_.str(descriptio_, r));
   const Field fields[] = {homeatk_, homedef_, awayatk_, awaydef_};
-  for (size_t i = 0; i < e.effects.size(); ++i) e.effects[i] = int(std::lround(table_.num(fields[i], r)));
+  for (size_t i = 0; i < e.effects.size(); ++i) e.effects[i] = storedRounded(table_, fields[i], r);
   return e;
 }
 

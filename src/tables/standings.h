@@ -11,7 +11,8 @@
 //   r.applyTo(ctx.state());
 //   // bind the grids: clsgridtables, and meciurigridtables through r.games.rows
 //
-// Beside it: teamclick.h (a click on a team, the market change, the ELO
+// Beside it: calculation.h (the counts and points of every team, which
+// this refresh runs), teamclick.h (a click on a team, the market change, the ELO
 // re-flagging), clickcolours.h (the standings coloured after a click),
 // standingssort.h (the header sorts), gameslist.h (the games filter and
 // summary rows after a change of those two controls), caption.h (the

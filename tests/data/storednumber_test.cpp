@@ -50,6 +50,65 @@ TEST(StoredNumber, WholeInItsRangeElseTheFallback) {
         << c.v << " in " << c.range.low << ".." << c.range.high;
 }
 
+TEST(StoredNumber, RoundedHalvesAwayFromZeroInItsRangeElseTheFallback) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double v;
+    WholeRange range;
+    int outside, expected;
+  };
+  const Case cases[] = {
+      {2.5, {}, 0, 3},         {-2.5, {}, 0, -3},  // as std::lround
+      {2.49, {}, 0, 2},        {0.5, {}, 0, 1},
+      {-0.4, {}, 0, 0},        {1e300, {}, 0, 0},
+      {nan, {}, 7, 7},         {2147483647.4, {}, 0, INT_MAX},
+      {2147483647.5, {}, 0, 0},  // rounds past the range
+      {100.4, {0, 100}, -1, 100}, {100.5, {0, 100}, -1, -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(roundedIn(c.v, c.range, c.outside), c.expected)
+        << c.v << " in " << c.range.low << ".." << c.range.high;
+    if (std::isfinite(c.v) && std::fabs(c.v) < 1e9 && c.expected != c.outside) {
+      EXPECT_EQ(roundedIn(c.v, c.range, c.outside), std::lround(c.v)) << "reads as before: " << c.v;
+    }
+  }
+}
+
+// scripts/checkcasts finds every way of reading a table number into an
+// integer bare, and passes the readers of storednumber.h.
+TEST(StoredNumber, TheCastCheckFindsEveryBareForm) {
+  struct Case {
+    const char* name;
+    const char* body;
+    bool breach;
+  };
+  const Case cases[] = {
+      {"functional cast", "int k = int(t.num(f, r));", true},
+      {"C-style cast", "auto k = (int)games.num(f, r);", true},
+      {"cast of a floor", "auto k = int(std::floor(games.num(f, r)));", true},
+      {"static cast of a trunc", "auto k = static_cast<int>(std::trunc(games.num(f, r)));", true},
+      {"lround into a long", "long k = std::lround(games.num(f, r));", true},
+      {"llrint", "auto k = llrint(games.num(f, r) * 2);", true},
+      {"declared straight from num", "int k = games.num(f, r);", true},
+      {"assigned straight from num", "long k = 0;\n  k = games.num(f, r);", true},
+      {"a double from num", "double v = games.num(f, r);\n  int w = 0;\n  w = 3;", false},
+      {"a double of the same name", "int v = 1;\n  const double v2 = 0;\n  { double v = t.num(f, r); }", false},
+      {"the stored reader", "int k = storedInt(t, f, r);", false},
+      {"a cast of the rounded reader", "auto k = uint8_t(roundedIn(std::clamp(t.num(f, r), 0.0, 9.0)));", false},
+      {"in a comment", "int k = 0;  // int(t.num(f, r))", false},
+      {"allowed with its reason", "int k = int(t.num(f, r));  // bare cast: a work table of whole numbers", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    std::filesystem::create_directories(dir / "src/engine");
+    std::ofstream(dir / "src/engine/a.cpp") << "void f() {\n  " << c.body << "\n}\n";
+    const int status = zelkor::testing::run("python3 " ZK_TEST_SOURCE_DIR "/scripts/checkcasts " +
+                                            dir.path().string() + " >/dev/null");
+    EXPECT_EQ(status != 0, c.breach) << c.body;
+  }
+}
+
 TEST(StoredNumber, AFileFieldReadingAsHugeIsTheBlanksZero) {
   TempDir dir;
   auto files = makeRealFiles();
@@ -82,6 +141,7 @@ TEST(StoredNumber, AFileFieldReadingAsHugeIsTheBlanksZero) {
     FAIL() << "a record number of -1e99 was taken";
   } catch (const Failure& e) {
     EXPECT_EQ(e.number(), err::DataTypeMismatch);
+    EXPECT_TRUE(e.isRefusal()) << "a damaged stored value is the input's fault, not the program's";
     EXPECT_EQ(e.message(), "The field goals of odd holds -1e+99 in record 2, outside 0 to 99.");
   }
 }

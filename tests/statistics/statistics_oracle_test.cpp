@@ -26,11 +26,11 @@ namespace {
 
 int goalsOf(std::string_view s, int a, int b) {
   int n = 0;
-  for (int m = a; m <= b && size_t(m) <= s.size(); ++m) n += s[size_t(m - 1)] == '1' ? 1 : s[size_t(m - 1)] == 'D' ? 2 : 0;
+  for (int m = std::max(a, 1); m <= b && size_t(m) <= s.size(); ++m) n += s[size_t(m - 1)] == '1' ? 1 : s[size_t(m - 1)] == 'D' ? 2 : 0;
   return n;
 }
 int firstOf(std::string_view s, std::string_view t, int from) {
-  for (int m = from; m <= 90; ++m) {
+  for (int m = std::max(from, 1); m <= 90; ++m) {
     const bool a = size_t(m) <= s.size() && (s[size_t(m - 1)] == '1' || s[size_t(m - 1)] == 'D');
     const bool b = size_t(m) <= t.size() && (t[size_t(m - 1)] == '1' || t[size_t(m - 1)] == 'D');
     if (a || b) return m;

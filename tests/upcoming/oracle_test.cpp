@@ -270,7 +270,9 @@ std::string scannedText(const Table& m, const ListedGame& g, Date day, int choic
     (ha > hb ? hw : ha == hb ? hd : hl) += 1;
     (s1 + s2 >= 3 ? over : under) += 1;
   }
-  char buf[64];
+  // Six counts of any size: eleven characters each at most, and the five
+  // separators.
+  char buf[6 * 11 + 5 + 1];
   if (choice == 5) {
     std::snprintf(buf, sizeof buf, "%2d-%2d-%2d/%2d-%2d-%2d", won, drawn, lost, hw, hd, hl);
     *sampleClass = 0;

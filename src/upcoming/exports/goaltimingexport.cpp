@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "data/shippedtables.h"
+#include "data/storednumber.h"
 #include "data/upcominglist.h"
 #include "football/goalminutes.h"
 #include "football/markets.h"
@@ -51,7 +52,7 @@ void GoalTimingIndex::sync(const Table& matches) {
     g.flags = kPlayed;
     g.day = matches.date(datameci, r).julian();
     g.season = seasonNumber(matches.raw(sezonul, r));
-    g.goals = uint8_t(std::clamp(matches.num(scor1, r) + matches.num(scor2, r), 0.0, 255.0));
+    g.goals = uint8_t(wholeIn(std::clamp(matches.num(scor1, r) + matches.num(scor2, r), 0.0, 255.0), {0, 255}));
     if (!football::hasMinuteData(matches.raw(mgol, r))) return;
     g.flags |= kMinutes;
     const std::string_view h = matches.raw(mgolh, r), a = matches.raw(mgola, r);
