@@ -4,11 +4,14 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QBuffer>
 #include <QDesktopServices>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <algorithm>
+#include <deque>
+#include <vector>
 
 #include "platform/tone.h"
 
@@ -17,13 +20,15 @@ namespace zelkor::ui {
 namespace {
 
 constexpr int64_t kEndSlackUs = 1000;
+constexpr int64_t kBytesPerSecond = int64_t(kToneSampleRate) * int64_t(sizeof(int16_t));
+constexpr qsizetype kLeadInBytes = qsizetype(kBytesPerSecond / 20);  // 50 ms
 
 class AudioToneSink : public ToneSink {
  public:
   AudioToneSink(const QAudioDevice& device, const QAudioFormat& format) : sink_(device, format) {}
-  bool start(QIODevice* samples) override {
-    sink_.start(samples);
-    return sink_.error() == QAudio::NoError;
+  QIODevice* start() override {
+    QIODevice* out = sink_.start();
+    return sink_.error() == QAudio::NoError ? out : nullptr;
   }
   void stop() override { sink_.stop(); }
   State state() const override {
@@ -33,6 +38,7 @@ class AudioToneSink : public ToneSink {
       default: return State::Active;  // active or suspended: still playing
     }
   }
+  int64_t bytesFree() const override { return sink_.bytesFree(); }
   int64_t processedUs() const override { return sink_.processedUSecs(); }
 
  private:
@@ -52,18 +58,27 @@ std::unique_ptr<ToneSink> defaultToneSink() {
   return std::make_unique<AudioToneSink>(device, format);
 }
 
-// One sink, made at the first tone, playing one buffer of samples at a
-// time and looked at every few milliseconds until the tone has been heard.
+// One sink, made and started at the first tone and kept open, the bytes
+// not yet written into it, and the tones not yet heard, looked at every
+// few milliseconds while there are some. Positions count bytes of the
+// sink's stream from its start.
 struct QtSound::Device {
+  struct Tone {
+    int64_t end = 0;
+    int polls = 0, maxPolls = 0;  // looks at it while it is the one playing
+  };
+
   SinkMaker make;
   std::unique_ptr<ToneSink> sink;
-  QByteArray bytes;
-  std::unique_ptr<QBuffer> buffer;
-  QTimer poll;
-  int64_t toneUs = 0, startUs = 0, lastUs = -1;
-  int still = 0, polls = 0, maxPolls = 0;
+  QIODevice* out = nullptr;  // the sink's, while it is started
+  QByteArray pending;
+  int64_t queued = 0;  // written or pending
+  std::deque<Tone> tones;
+  bool padded = true;
+  int64_t lastUs = -1;
+  int still = 0, stuck = 0;
   int pollMs;
-  std::function<void()> done;
+  QTimer poll;
 
   Device(SinkMaker m, int ms) : make(std::move(m)), pollMs(ms > 0 ? ms : 1) {
     poll.setInterval(pollMs);
@@ -75,46 +90,94 @@ struct QtSound::Device {
     if (sink) sink->stop();
   }
 
-  bool play(const std::vector<int16_t>& samples, std::function<void()> finished) {
+  int64_t written() const { return queued - pending.size(); }
+
+  // False when there is no sink to play through.
+  bool play(const std::vector<int16_t>& samples) {
+    // Stopped by itself while nothing played (while tones play, the poll
+    // sees it).
+    if (out && !poll.isActive() && sink->state() == ToneSink::State::Stopped) lose();
     if (!sink) sink = make ? make() : defaultToneSink();
     if (!sink) return false;
-    if (sink->state() != ToneSink::State::Stopped) sink->stop();
-    bytes = QByteArray(reinterpret_cast<const char*>(samples.data()), qsizetype(samples.size() * sizeof(int16_t)));
-    buffer = std::make_unique<QBuffer>(&bytes);
-    buffer->open(QIODevice::ReadOnly);
-    toneUs = int64_t(samples.size()) * 1000000 / kToneSampleRate;
-    if (!sink->start(buffer.get())) {
-      sink->stop();
-      return false;
+    if (!out) {
+      out = sink->start();
+      if (!out) {
+        sink->stop();
+        return false;
+      }
+      // A sink that counts on from an earlier start: its time is measured
+      // from here.
+      queued = sink->processedUs() * kBytesPerSecond / 1000000;
     }
-    // A sink that counts from its first start on: the tone's time is what
-    // it adds from here.
-    startUs = sink->processedUs();
-    lastUs = -1;
-    still = polls = 0;
-    maxPolls = int((toneUs / 1000 + kLateMs) / pollMs) + 1;
-    done = std::move(finished);
-    poll.start();
+    // After silence a server may skip the first milliseconds of what it is
+    // given next (up to 17 ms seen): let them be silence too.
+    if (tones.empty()) queue(QByteArray(kLeadInBytes, '\0'));
+    queue(QByteArray(reinterpret_cast<const char*>(samples.data()), qsizetype(samples.size() * sizeof(int16_t))));
+    const int64_t lengthMs = int64_t(samples.size()) * 1000 / kToneSampleRate;
+    tones.push_back({queued, 0, int((lengthMs + kLateMs) / pollMs) + 1});
+    padded = false;
+    write();
+    if (!poll.isActive()) poll.start();
+    return true;
+  }
+
+  void queue(const QByteArray& bytes) {
+    pending += bytes;
+    queued += bytes.size();
+  }
+
+  // As much of what is pending as the sink has room for, whole samples
+  // only; whether anything went in.
+  bool write() {
+    const int64_t n = std::min<int64_t>(sink->bytesFree() & ~int64_t(1), pending.size());
+    if (n <= 0) return false;
+    const qint64 done = out->write(pending.constData(), n);
+    if (done <= 0) return false;
+    pending.remove(0, qsizetype(done));
     return true;
   }
 
   void check() {
+    if (tones.empty() && pending.isEmpty()) return poll.stop();
     const ToneSink::State state = sink->state();
-    const int64_t played = sink->processedUs() - startUs;
-    ++polls;
-    if (state != ToneSink::State::Stopped) {
-      // Within a sample's rounding of the end, which is the fade's silence.
-      if (played + kEndSlackUs < toneUs) {
-        // Idle with the time standing: nothing more will be heard. A sink
-        // that never gets anywhere ends too, or every later tone would wait.
-        still = state == ToneSink::State::Idle && played == lastUs ? still + 1 : 0;
-        lastUs = played;
-        if (still < kStillPolls && polls < maxPolls) return;
-      }
-      sink->stop();
+    if (state == ToneSink::State::Stopped) return lose();
+    bool wrote = write();
+    // Once the tones are all in, silence fills the sink (up to half a
+    // second, which is what a later tone may wait behind): a server plays
+    // nothing until it holds nearly a buffer's worth, which a short tone
+    // alone is not.
+    if (pending.isEmpty() && !padded) {
+      padded = true;
+      queue(QByteArray(qsizetype(std::clamp<int64_t>(sink->bytesFree() & ~int64_t(1), 0, kBytesPerSecond / 2)), '\0'));
+      wrote = write() || wrote;
     }
+    const int64_t heard = sink->processedUs();
+    const bool moved = heard != lastUs;
+    lastUs = heard;
+    still = state == ToneSink::State::Idle && !moved ? still + 1 : 0;
+    // Bytes that will not go in: the sink takes nothing and plays nothing.
+    stuck = !pending.isEmpty() && !wrote && !moved ? stuck + 1 : 0;
+    if (stuck >= kStuckPolls) return lose();
+    while (!tones.empty() && tones.front().end <= written()) {
+      Tone& t = tones.front();
+      // Within a sample's rounding of the end, which is the fade's silence.
+      if (heard + kEndSlackUs < t.end * 1000000 / kBytesPerSecond && still < kStillPolls && ++t.polls < t.maxPolls)
+        break;
+      tones.pop_front();
+    }
+    if (tones.empty() && pending.isEmpty()) poll.stop();
+  }
+
+  // The sink is given up with the tones not yet played; the next tone
+  // starts it again.
+  void lose() {
     poll.stop();
-    if (auto d = std::exchange(done, nullptr)) d();
+    tones.clear();
+    pending.clear();
+    sink->stop();
+    out = nullptr;
+    still = stuck = 0;
+    lastUs = -1;
   }
 };
 
@@ -123,27 +186,15 @@ QtSound::QtSound(SinkMaker makeSink, int pollMs) : makeSink_(std::move(makeSink)
 QtSound::~QtSound() = default;
 
 void QtSound::beep(int frequencyHz, int durationMs) {
-  queue_.emplace_back(frequencyHz, durationMs);
-  if (!playing_) next();
+  const std::vector<int16_t> samples = toneSamples(frequencyHz, durationMs);
+  if (samples.empty()) return;
+  if (!device_) device_ = std::make_unique<Device>(makeSink_, pollMs_);
+  if (!device_->play(samples)) QApplication::beep();  // no audio output: the system's beep
 }
 
-void QtSound::next() {
-  while (!queue_.empty()) {
-    const auto [hz, ms] = queue_.front();
-    queue_.pop_front();
-    const std::vector<int16_t> samples = toneSamples(hz, ms);
-    if (samples.empty()) continue;
-    playing_ = true;
-    if (!device_) device_ = std::make_unique<Device>(makeSink_, pollMs_);
-    if (device_->play(samples, [this] {
-          playing_ = false;
-          next();
-        }))
-      return;
-    playing_ = false;
-    QApplication::beep();  // no audio output: the system's beep
-  }
-}
+size_t QtSound::waiting() const { return playing() ? device_->tones.size() - 1 : 0; }
+
+bool QtSound::playing() const { return device_ && !device_->tones.empty(); }
 
 QtUrlOpener::QtUrlOpener(std::function<bool(const QUrl&)> launch) : launch_(std::move(launch)) {
   if (!launch_) launch_ = [](const QUrl& u) { return QDesktopServices::openUrl(u); };

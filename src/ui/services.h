@@ -6,10 +6,8 @@
 #include <QUrl>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/services.h"
 
@@ -19,16 +17,21 @@ namespace zelkor::ui {
 
 // The audio output a tone plays through, as little of it as the tones
 // need: Qt's audio sink on the default output (`defaultToneSink`), or a
-// fake in tests.
+// fake in tests. It is started once and written to as tones come: some
+// audio servers do not survive a sink stopped and started again for each
+// tone (a few play, then nothing sounds).
 class ToneSink {
  public:
   enum class State { Active, Idle, Stopped };
   virtual ~ToneSink() = default;
-  // Starts pulling the samples from `samples`; false when it cannot play.
-  virtual bool start(QIODevice* samples) = 0;
+  // Opens the output; the device the samples are written to (the sink's
+  // own), or none when it cannot play.
+  virtual QIODevice* start() = 0;
   virtual void stop() = 0;
   virtual State state() const = 0;
-  // Microseconds of sound played since the last start.
+  // Bytes the output takes now.
+  virtual int64_t bytesFree() const = 0;
+  // Microseconds of sound played since the start.
   virtual int64_t processedUs() const = 0;
 };
 
@@ -37,15 +40,21 @@ class ToneSink {
 std::unique_ptr<ToneSink> defaultToneSink();
 
 // Tones of a pitch and length, queued and played one after the other
-// without blocking the caller, each one whole: a sink reports idle once
-// it has read a tone's samples, which with some audio servers is long
-// before they are heard, and stopping it then cuts the tone short (a
-// 300 ms beep heard for 135 ms, a five-tone alarm run together). So a
-// tone ends when the sink's processed time covers it, or, should that
-// time stand still while the sink idles, after `kStillPolls` polls
-// without a change (and `kLateMs` after the tone's length whatever the
-// sink says); only then does the next tone start. Where no sink can be
-// made, each tone is the system beep.
+// without blocking the caller, each one whole. One sink, started at the
+// first tone, stays open: each tone's samples go in behind the ones before
+// as far as the sink has room, the rest at the next polls, and the sink
+// plays them out by itself, so a sequence sounds without a pause and no
+// tone is cut. A sequence after silence starts with 50 ms of silence (a
+// server may skip the first milliseconds it is then given), and once it is
+// all in, silence fills the sink's room, up to half a second (a server may
+// hold back a sound shorter than its buffer until more comes); a tone
+// asked for while that silence plays waits behind it. A tone counts as playing until the sink's
+// processed time covers it, or, should that time stand still while the
+// sink idles, for `kStillPolls` polls (and `kLateMs` after its length
+// whatever the sink says). A sink that stops by itself (its server gone),
+// or that for `kStuckPolls` polls takes nothing and plays nothing, loses
+// what it has not played and is started again at the next tone. Where no
+// sink can be made or started, each tone is the system beep.
 class QtSound : public Sound {
  public:
   // Makes the sink, at the first tone (again at the next tone while it
@@ -53,10 +62,11 @@ class QtSound : public Sound {
   using SinkMaker = std::function<std::unique_ptr<ToneSink>()>;
   static constexpr int kPollMs = 10;
   static constexpr int kStillPolls = 25;
+  static constexpr int kStuckPolls = 200;
   static constexpr int kLateMs = 2000;
 
-  // `makeSink` empty: the default audio output. `pollMs`: how often a
-  // playing tone's sink is looked at.
+  // `makeSink` empty: the default audio output. `pollMs`: how often the
+  // sink is looked at while tones play.
   explicit QtSound(SinkMaker makeSink = {}, int pollMs = kPollMs);
   ~QtSound() override;
   QtSound(const QtSound&) = delete;
@@ -64,18 +74,14 @@ class QtSound : public Sound {
 
   void beep(int frequencyHz, int durationMs) override;
   // Tones waiting behind the one playing.
-  size_t waiting() const { return queue_.size(); }
-  bool playing() const { return playing_; }
+  size_t waiting() const;
+  bool playing() const;
 
  private:
   struct Device;
-  void next();
-
   SinkMaker makeSink_;
   int pollMs_;
   std::unique_ptr<Device> device_;
-  std::deque<std::pair<int, int>> queue_;
-  bool playing_ = false;
 };
 
 class QtUrlOpener : public UrlOpener {

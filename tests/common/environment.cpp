@@ -25,6 +25,9 @@ extern "C" __attribute__((used, visibility("default"))) const char* __lsan_defau
          "leak:libgobject-2.0\n"
          "leak:libX11\n"
          "leak:libxkbcommon\n"
+         // The sound server's client library: what Qt's audio engine, still
+         // connected at exit, holds of it (the tones' tests).
+         "leak:libpulse.so\n"
          // glibc keeps the last dlerror text in thread-local storage.
          "leak:_dlerror_run\n";
 }

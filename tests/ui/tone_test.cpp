@@ -1,13 +1,16 @@
 // Tones: the samples of a pitch and length, and the queue that plays them
 // one after the other, each whole, without holding the caller, over a fake
-// sink that reports idle as soon as it has read a tone.
+// sink that behaves as an audio server was seen to.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QIODevice>
-#include <QTest>
+#include <QTimer>
 
-#include <cstring>
+#include <algorithm>
+#include <utility>
 
 #include "platform/tone.h"
 #include "ui/services.h"
@@ -37,114 +40,197 @@ TEST(ToneSound, TheSamplesOfAPitchAndLength) {
   EXPECT_TRUE(toneSamples(1500, 0).empty());
 }
 
-// A sink as an audio server shows itself: it reads a tone's samples at
-// once and reports idle, while the sound is heard `stepUs` for each look
-// at its state (one poll), up to the tone's length or `standUs`.
+// A sink as an audio server shows itself to a writer: it takes what its
+// buffer has room for and plays `stepUs` of it at each look at its state
+// (one poll). At its start and after it ran dry, it waits until it holds
+// `prebuf` bytes, and drops the first `skip` bytes it is given (their time
+// passed in silence). What it plays lands in `heard`.
 struct SinkLog {
-  struct Tone {
-    int crossings = 0;
-    int64_t lengthUs = 0, heardUs = 0;
-    int stillLooks = 0;  // looks at the sink that found no more heard
-  };
-  std::vector<Tone> stopped;  // in the order the tones were stopped
-  int made = 0, open = 0, mostOpen = 0;
+  QByteArray heard;
+  int made = 0, starts = 0, stops = 0;
+  int64_t overrun = 0;         // bytes written past the room it offered
+  int64_t capacity = 8820;     // 50 ms
+  int64_t prebuf = 7056;       // 40 ms
+  int64_t skip = 882;          // 10 ms
+  int64_t stepUs = 20000;
   bool refuse = false;
-  int64_t stepUs = 20000, standUs = -1;
+  bool goAway = false;  // at the next look, as its server went away
+};
+
+constexpr int64_t kBytesPerSecond = int64_t(kToneSampleRate) * 2;
+
+class FakeSink;
+
+class FakeOutput : public QIODevice {
+ public:
+  explicit FakeOutput(FakeSink& sink) : sink_(sink) {}
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 n) override;
+
+ private:
+  FakeSink& sink_;
 };
 
 class FakeSink : public ToneSink {
  public:
-  explicit FakeSink(SinkLog& log) : log_(log) { ++log_.made; }
-  bool start(QIODevice* source) override {
-    if (log_.refuse) return false;
-    const QByteArray b = source->readAll();
-    tone_ = {};
-    std::vector<int16_t> s(size_t(b.size()) / sizeof(int16_t));
-    std::memcpy(s.data(), b.data(), s.size() * sizeof(int16_t));
-    tone_.crossings = crossings(s);
-    tone_.lengthUs = int64_t(s.size()) * 1000000 / kToneSampleRate;
-    state_ = State::Idle;  // all read, hardly any heard
-    log_.mostOpen = std::max(log_.mostOpen, ++log_.open);
-    return true;
+  explicit FakeSink(SinkLog& log) : log_(log), out_(*this) { ++log_.made; }
+  QIODevice* start() override {
+    if (log_.refuse) return nullptr;
+    ++log_.starts;
+    buffer_.clear();
+    dry();
+    processed_ = 0;
+    out_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return &out_;
   }
   void stop() override {
-    if (state_ == State::Stopped) return;
-    state_ = State::Stopped;
-    --log_.open;
-    log_.stopped.push_back(tone_);
+    if (!out_.isOpen()) return;
+    ++log_.stops;
+    out_.close();
   }
   State state() const override {
-    if (state_ != State::Stopped) {
-      int64_t heard = std::min(tone_.lengthUs, tone_.heardUs + log_.stepUs);
-      if (log_.standUs >= 0) heard = std::min(heard, log_.standUs);
-      if (heard == tone_.heardUs) ++tone_.stillLooks;
-      tone_.heardUs = heard;
-    }
-    return state_;
+    if (std::exchange(log_.goAway, false)) out_.close();
+    if (!out_.isOpen()) return State::Stopped;
+    if (waiting_ && buffer_.size() < log_.prebuf) return State::Idle;
+    waiting_ = false;
+    const qsizetype n = std::min(buffer_.size(), qsizetype(log_.stepUs * kBytesPerSecond / 1000000));
+    log_.heard += buffer_.left(n);
+    buffer_.remove(0, n);
+    processed_ += n;
+    if (buffer_.isEmpty()) dry();
+    return n > 0 ? State::Active : State::Idle;
   }
-  int64_t processedUs() const override { return tone_.heardUs; }
+  int64_t bytesFree() const override { return out_.isOpen() ? log_.capacity - buffer_.size() : 0; }
+  int64_t processedUs() const override { return processed_ * 1000000 / kBytesPerSecond; }
+  void take(const char* data, qint64 n) {
+    log_.overrun += std::max<int64_t>(0, n - bytesFree());
+    const qint64 dropped = std::min<qint64>(n, skip_);
+    skip_ -= dropped;
+    processed_ += dropped;
+    buffer_.append(data + dropped, n - dropped);
+  }
 
  private:
+  void dry() const {
+    waiting_ = true;
+    skip_ = log_.skip;
+  }
+
   SinkLog& log_;
-  State state_ = State::Stopped;
-  mutable SinkLog::Tone tone_;
+  mutable FakeOutput out_;
+  mutable QByteArray buffer_;
+  mutable bool waiting_ = true;
+  mutable int64_t skip_ = 0, processed_ = 0;
 };
+
+qint64 FakeOutput::writeData(const char* data, qint64 n) {
+  sink_.take(data, n);
+  return n;
+}
 
 QtSound::SinkMaker fakeSinks(SinkLog& log) {
   return [&log] { return std::make_unique<FakeSink>(log); };
 }
 
+// Runs the events until every tone has played (false at the deadline),
+// without the pauses of QTest::qWaitFor between rounds: the sound's polls
+// come at their pace.
 bool quiet(const QtSound& sound) {
-  return QTest::qWaitFor([&] { return !sound.playing() && sound.waiting() == 0; }, 5000);
-}
-
-TEST(ToneSound, ATonePlaysWholeThoughTheSinkIdlesAtOnce) {
-  SinkLog log;
-  QtSound sound(fakeSinks(log), 1);
-  sound.beep(1500, 300);
-  EXPECT_TRUE(sound.playing());
-  ASSERT_TRUE(quiet(sound));
-  ASSERT_EQ(log.stopped.size(), 1u);
-  EXPECT_EQ(log.stopped[0].lengthUs, 300000);
-  EXPECT_EQ(log.stopped[0].heardUs, 300000) << "stopped before it was heard";
-  EXPECT_EQ(log.open, 0);
-}
-
-TEST(ToneSound, AnAlarmPlaysEachToneWholeInTurnWithoutBlocking) {
-  SinkLog log;
-  QtSound sound(fakeSinks(log), 1);
-  for (int hz : {1500, 800, 1500, 800, 1500}) sound.beep(hz, 100);
-  // Every call came back at once: one tone plays, four wait.
-  EXPECT_TRUE(sound.playing());
-  EXPECT_EQ(sound.waiting(), 4u);
-  ASSERT_TRUE(quiet(sound));
-  ASSERT_EQ(log.stopped.size(), 5u);
-  for (size_t i = 0; i < 5; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_NEAR(log.stopped[i].crossings, i % 2 == 0 ? 300 : 160, 3);
-    EXPECT_EQ(log.stopped[i].heardUs, 100000);
+  const QDeadlineTimer deadline(5000);
+  QTimer wake;  // so that the deadline is looked at even with no other event
+  wake.start(10);
+  while (sound.playing() || sound.waiting() > 0) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
-  EXPECT_EQ(log.made, 1);      // one sink for them all
-  EXPECT_EQ(log.mostOpen, 1);  // never two tones at once
+  return true;
 }
 
-TEST(ToneSound, ASinkWhoseTimeStandsStillEndsItsToneAndTheNextPlays) {
+using Tones = std::vector<std::pair<int, int>>;
+
+// The samples of tones one after the other, without the silence at their
+// ends.
+QByteArray sound(const Tones& list) {
+  QByteArray b;
+  for (const auto& [hz, ms] : list) {
+    const std::vector<int16_t> s = toneSamples(hz, ms);
+    b.append(reinterpret_cast<const char*>(s.data()), qsizetype(s.size() * sizeof(int16_t)));
+  }
+  while (b.startsWith(QByteArray(2, '\0'))) b.remove(0, 2);
+  while (b.endsWith(QByteArray(2, '\0'))) b.chop(2);
+  return b;
+}
+
+// The sounds of what a sink played: the stretches between silences of
+// more than a few milliseconds (a tone holds no such silence).
+std::vector<QByteArray> sounds(const QByteArray& played) {
+  std::vector<QByteArray> out;
+  const QByteArray gap(2 * 64, '\0');
+  for (qsizetype at = 0; at < played.size();) {
+    while (at < played.size() && played[at] == 0 && played[at + 1] == 0) at += 2;
+    if (at >= played.size()) break;
+    qsizetype end = played.indexOf(gap, at);
+    if (end < 0) end = played.size();
+    QByteArray s = played.mid(at, end - at);
+    while (s.endsWith(QByteArray(2, '\0'))) s.chop(2);
+    out.push_back(s);
+    at = end;
+  }
+  return out;
+}
+
+TEST(ToneSound, SequencesGoWholeIntoOneSinkAsItsRoomFrees) {
   SinkLog log;
-  log.standUs = 135000;  // heard no further, idle
-  QtSound sound(fakeSinks(log), 1);
-  sound.beep(1500, 300);
-  sound.beep(800, 100);
-  ASSERT_TRUE(quiet(sound));
-  ASSERT_EQ(log.stopped.size(), 2u);
-  EXPECT_EQ(log.stopped[0].heardUs, 135000);
-  EXPECT_EQ(log.stopped[1].heardUs, 100000);
-  // A time a microsecond short of the end is the end: no wait for the guard.
+  QtSound tones(fakeSinks(log), 1);
+  const Tones alarm = {{1500, 100}, {800, 100}, {1500, 100}, {800, 100}, {1500, 100}};
+  for (const auto& [hz, ms] : alarm) tones.beep(hz, ms);
+  // Every call came back at once: one tone plays, four wait.
+  EXPECT_TRUE(tones.playing());
+  EXPECT_EQ(tones.waiting(), 4u);
+  ASSERT_TRUE(quiet(tones));
+  EXPECT_EQ(sounds(log.heard), std::vector<QByteArray>{sound(alarm)}) << "counted as played before it was heard";
+  // Later, alone, a goal tone larger than the room (it goes in as the room
+  // frees), and one shorter than what the sink waits for before it plays.
+  tones.beep(1500, 300);
+  ASSERT_TRUE(quiet(tones));
+  tones.beep(1500, 20);
+  ASSERT_TRUE(quiet(tones));
+  EXPECT_EQ(sounds(log.heard), (std::vector<QByteArray>{sound(alarm), sound({{1500, 300}}), sound({{1500, 20}})}))
+      << "a tone cut, held back, doubled or out of order";
+  EXPECT_EQ(log.overrun, 0);
+  // One sink, started once and never stopped between tones.
+  EXPECT_EQ(log.made, 1);
+  EXPECT_EQ(log.starts, 1);
+  EXPECT_EQ(log.stops, 0);
+}
+
+TEST(ToneSound, ASinkThatGetsNowhereIsStartedAgainAtTheNextTone) {
+  // Full, and playing nothing: what is not in yet is lost.
+  SinkLog log;
+  log.prebuf = log.capacity + 1;
+  QtSound stuck(fakeSinks(log), 1);
+  stuck.beep(1500, 300);
+  ASSERT_TRUE(quiet(stuck));
+  EXPECT_EQ(log.stops, 1);
+  log.prebuf = 0;
+  stuck.beep(800, 100);
+  ASSERT_TRUE(quiet(stuck));
+  EXPECT_EQ(log.starts, 2);
+  EXPECT_EQ(sounds(log.heard), std::vector<QByteArray>{sound({{800, 100}})});
+
+  // Its server gone.
   log = {};
-  log.standUs = 299999;
-  sound.beep(1500, 300);
-  ASSERT_TRUE(quiet(sound));
-  ASSERT_EQ(log.stopped.size(), 1u);
-  EXPECT_LT(log.stopped[0].stillLooks, QtSound::kStillPolls);
+  QtSound gone(fakeSinks(log), 1);
+  gone.beep(1500, 100);
+  ASSERT_TRUE(quiet(gone));
+  log.goAway = true;
+  gone.beep(800, 100);
+  ASSERT_TRUE(quiet(gone));
+  EXPECT_EQ(log.made, 1);
+  EXPECT_EQ(log.starts, 2);
+  EXPECT_EQ(sounds(log.heard), (std::vector<QByteArray>{sound({{1500, 100}}), sound({{800, 100}})}));
 }
 
 TEST(ToneSound, NoOutputFallsBackToTheBeepAndGoesOn) {
@@ -166,7 +252,8 @@ TEST(ToneSound, NoOutputFallsBackToTheBeepAndGoesOn) {
   refused.beep(800, 100);
   EXPECT_FALSE(refused.playing());
   EXPECT_EQ(refused.waiting(), 0u);
-  EXPECT_TRUE(log.stopped.empty());
+  EXPECT_EQ(log.starts, 0);
+  EXPECT_TRUE(log.heard.isEmpty());
 }
 
 }  // namespace
