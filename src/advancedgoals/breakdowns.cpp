@@ -64,21 +64,23 @@ void add(Tally& t, const KeptGames& g, int rec, bool fromAway) {
   double h = g.s1[i], a = g.s2[i], hh = g.p1[i], ah = g.p2[i];
   if (fromAway) std::swap(h, a), std::swap(hh, ah);
   const double total = h + a, totalHt = hh + ah;
+  using football::Sign;
+  const Sign full = football::resultSign(h, a), half = football::resultSign(hh, ah);
   std::array<bool, kOutcomes> happened{};
-  happened[0] = h > a;
-  happened[1] = h == a;
-  happened[2] = h < a;
-  for (int k = 0; k < 5; ++k) {
-    happened[size_t(3 + k)] = total > k + 0.5;
-    happened[size_t(8 + k)] = total < k + 0.5;
+  happened[0] = full == Sign::Home;
+  happened[1] = full == Sign::Draw;
+  happened[2] = full == Sign::Away;
+  for (int k = 0; k < 5; ++k) {  // the lines 0.5 to 4.5
+    happened[size_t(3 + k)] = football::isOver(total, k + 0.5);
+    happened[size_t(8 + k)] = football::isUnder(total, k + 0.5);
   }
   happened[kBtts] = football::bothScored(h, a);
-  happened[14] = hh > ah;
-  happened[15] = hh == ah;
-  happened[16] = hh < ah;
+  happened[14] = half == Sign::Home;
+  happened[15] = half == Sign::Draw;
+  happened[16] = half == Sign::Away;
   for (int k = 0; k < 3; ++k) {
-    happened[size_t(17 + k)] = totalHt > k + 0.5;
-    happened[size_t(20 + k)] = totalHt < k + 0.5;
+    happened[size_t(17 + k)] = football::isOver(totalHt, k + 0.5);
+    happened[size_t(20 + k)] = football::isUnder(totalHt, k + 0.5);
   }
   ++t.games;
   for (int k = 0; k < kOutcomes; ++k) t.won[size_t(k)] += happened[size_t(k)];

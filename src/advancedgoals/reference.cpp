@@ -197,12 +197,14 @@ LiveReference liveReference(Context& ctx, std::string_view code, std::string_vie
 
 std::array<std::string, 6> scoreStateTexts(int h, int a) {
   const std::string score = scoreText(h, a);
-  const std::string leads = h > a ? "H leads" : a > h ? "A leads" : "Draw";
-  const std::string by = h == a       ? "Draw"
-                         : h - a > 4  ? "H leads >4"
-                         : a - h > 4  ? "A leads >4"
-                         : h > a      ? "H leads " + std::to_string(h - a)
-                                      : "A leads " + std::to_string(a - h);
+  using football::Sign;
+  const Sign sign = football::resultSign(h, a);
+  const std::string leads = sign == Sign::Home ? "H leads" : sign == Sign::Away ? "A leads" : "Draw";
+  const std::string by = sign == Sign::Draw   ? "Draw"
+                         : h - a > 4          ? "H leads >4"
+                         : a - h > 4          ? "A leads >4"
+                         : sign == Sign::Home ? "H leads " + std::to_string(h - a)
+                                              : "A leads " + std::to_string(a - h);
   return {score, leads, football::isOver(h + a, 2.5) ? "Over 2.5" : "Under 2.5", football::bothScored(h, a) ? "GG" : "NG", by, score};
 }
 

@@ -21,7 +21,10 @@ constexpr std::array<PricedOutcome, kPricedOutcomes> kPriced = {{
 // Adds `weight` to every outcome of one part that a count (h, a) meets.
 inline void addPart(std::array<int, kOutcomes>& won, int part, int h, int a, bool swap, int weight) {
   int* w = won.data() + part * kOutcomesPerPart;
-  const int result = h > a ? outcome::kHomeWin : h == a ? outcome::kDraw : outcome::kAwayWin;
+  const football::Sign sign = football::resultSign(h, a);
+  const int result = sign == football::Sign::Home ? outcome::kHomeWin
+                     : sign == football::Sign::Draw ? outcome::kDraw
+                                                    : outcome::kAwayWin;
   w[swap && result != outcome::kDraw ? 2 - result : result] += weight;
   const int total = h + a;
   for (int line = 0; line <= 6; ++line) w[total > line ? outcome::kOver + line : outcome::kUnder + line] += weight;

@@ -400,7 +400,7 @@ Table& Suggestions::fillCompactAccumulators() {
       fresh.setDate(date, n, s.date);
       fresh.setStr(match, n, fresh.fit(match, s.home + " vs " + s.away));
       fresh.setNum(odds, n, s.price[at(Pick::Over)]);
-      fresh.setStr(result, n, s.goalsHome + s.goalsAway > 2 ? "Won" : "Lost");
+      fresh.setStr(result, n, football::isOver(s.goalsHome + s.goalsAway, 2.5) ? "Won" : "Lost");
     });
   }
   close();

@@ -15,6 +15,7 @@
 #include "export/columns.h"
 #include "football/goalminutes.h"
 #include "football/matchstate.h"
+#include "football/score.h"
 #include "data/tablestream.h"
 #include "platform/parallel.h"
 #include "platform/text.h"
@@ -741,7 +742,12 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
   const Field gsh = layout.field("gsh"), gch = layout.field("gch"), gsa = layout.field("gsa"),
               gca = layout.field("gca");
   auto letter = [](const football::TeamRecord::Game& g) {
-    return g.scored > g.conceded ? 'W' : g.scored == g.conceded ? 'D' : 'L';
+    switch (football::resultFrom(g.scored, g.conceded)) {
+      case football::SideResult::Won: return 'W';
+      case football::SideResult::Drawn: return 'D';
+      case football::SideResult::Lost: break;
+    }
+    return 'L';
   };
   auto fill = [&](football::TeamRecord& record, BlockValues::Slice& batch, int r, std::string_view team,
                   std::string_view season, Date day, const SideFields& f, football::TeamVenue venue) {

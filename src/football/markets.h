@@ -32,16 +32,19 @@ inline Score goalsInPeriod(Score fullTime, Score halfTime, Half half) {
 }
 
 // ---- result ----
-// 1 X 2: the home side won, drew, the away side won.
+// 1 X 2: the home side won, drew, the away side won. The sign of two
+// counts, home first, serves a caller that keeps a score in a struct of
+// its own.
 enum class Sign { Home, Draw, Away };
-inline Sign resultSign(Score s) {
-  switch (resultFrom(s.home, s.away)) {
+inline constexpr Sign resultSign(double home, double away) {
+  switch (resultFrom(home, away)) {
     case SideResult::Won: return Sign::Home;
     case SideResult::Drawn: return Sign::Draw;
     case SideResult::Lost: break;
   }
   return Sign::Away;
 }
+inline constexpr Sign resultSign(Score s) { return resultSign(s.home, s.away); }
 
 inline SideResult sideResult(Score s, Side side) { return resultFrom(s.of(side), s.against(side)); }
 
@@ -56,15 +59,17 @@ inline double goalDifference(Score s, Side side) { return s.of(side) - s.against
 
 // ---- goal lines ----
 // A goal count (the match total, or one side's) above or below a line.
-inline bool isOver(double goals, double line) { return goals > line; }
-inline bool isUnder(double goals, double line) { return goals < line; }
+// A count read as a fraction (a stored number, expected goals) is judged
+// against the half-goal line too: 2.7 is over 2.5, 2.3 under it.
+inline constexpr bool isOver(double goals, double line) { return goals > line; }
+inline constexpr bool isUnder(double goals, double line) { return goals < line; }
 inline bool isOver(Score s, double line) { return isOver(s.total(), line); }
 inline bool isUnder(Score s, double line) { return isUnder(s.total(), line); }
 // The lines of the standard over/under markets, in their order.
 inline constexpr double kGoalLines[] = {0.5, 1.5, 2.5, 3.5, 4.5};
 
 // Both sides scored ("GG"; its negation "NG"), from the two counts.
-inline bool bothScored(double home, double away) { return home > 0 && away > 0; }
+inline constexpr bool bothScored(double home, double away) { return home > 0 && away > 0; }
 
 // ---- handicaps and lines in half goals ----
 // A handicap or a goal line as a whole number of half goals (+1.5 is 3,

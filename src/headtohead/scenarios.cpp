@@ -3,6 +3,7 @@
 #include "data/codes.h"
 #include "data/numfmt.h"
 #include "football/goalminutes.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 
@@ -29,21 +30,22 @@ const char* scenarioResult(int position) {
 }
 
 bool resultHolds(int position, int own, int against) {
+  using football::isOver, football::isUnder, football::SideResult;
   const int t = own + against;
   switch (position) {
-    case 1: return own > against;
-    case 2: return own == against;
-    case 3: return own < against;
-    case 4: return t >= 3;
-    case 5: return t <= 2;
-    case 6: return own >= 1 && against >= 1;
-    case 7: return own == 0 || against == 0;
-    case 8: return t >= 1;
-    case 9: return t == 0;
-    case 10: return t >= 2;
-    case 11: return t <= 1;
-    case 12: return t >= 4;
-    case 13: return t <= 3;
+    case 1: return football::resultFrom(own, against) == SideResult::Won;
+    case 2: return football::resultFrom(own, against) == SideResult::Drawn;
+    case 3: return football::resultFrom(own, against) == SideResult::Lost;
+    case 4: return isOver(t, 2.5);
+    case 5: return isUnder(t, 2.5);
+    case 6: return football::bothScored(own, against);
+    case 7: return !football::bothScored(own, against);
+    case 8: return isOver(t, 0.5);
+    case 9: return isUnder(t, 0.5);
+    case 10: return isOver(t, 1.5);
+    case 11: return isUnder(t, 1.5);
+    case 12: return isOver(t, 3.5);
+    case 13: return isUnder(t, 3.5);
     default: return false;
   }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/storednumber.h"
+#include "football/markets.h"
 
 namespace zelkor::live {
 
@@ -16,14 +17,15 @@ bool within(double price, double low, double high) {
 }
 
 bool scoreHolds(int entry, int s1, int s2) {
+  using football::Sign;
   switch (entry) {
-    case 3: return s1 > s2;
+    case 3: return football::resultSign(s1, s2) == Sign::Home;
     case 4: return s1 - s2 == 1;
     case 5: return s1 - s2 == 2;
-    case 7: return s2 > s1;
+    case 7: return football::resultSign(s1, s2) == Sign::Away;
     case 8: return s2 - s1 == 1;
     case 9: return s2 - s1 == 2;
-    case 11: return s1 == s2;
+    case 11: return football::resultSign(s1, s2) == Sign::Draw;
     case 12: return s1 == 0 && s2 == 0;
     case 13: return s1 == 1 && s2 == 1;
     case 15: return s1 + s2 == 0;

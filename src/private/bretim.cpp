@@ -50,9 +50,10 @@ struct SideTable {
   int pct() const { return football::pointsOf(mc, me); }
   void add(int own, int other, int s, int st, int sr, int srt) {
     ++mj;
-    mc += own > other;
-    me += own == other;
-    mp += own < other;
+    const football::SideResult result = football::resultFrom(own, other);
+    mc += result == football::SideResult::Won;
+    me += result == football::SideResult::Drawn;
+    mp += result == football::SideResult::Lost;
     gm += own;
     gp += other;
     shots += s;

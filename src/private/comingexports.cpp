@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/coretables.h"
+#include "football/score.h"
 #include "platform/text.h"
 #include "private/datedgames.h"
 #include "private/progresscaptions.h"
@@ -177,9 +178,10 @@ TeamRecord recordOf(const ScoreColumns& s, std::span<const int> rows, std::strin
     const bool home = s.atHome(r, team);
     const int own = int(home ? s.h(r) : s.a(r)), other = int(home ? s.a(r) : s.h(r));
     ++t.games;
-    t.won += own > other;
-    t.drawn += own == other;
-    t.lost += own < other;
+    const football::SideResult result = football::resultFrom(own, other);
+    t.won += result == football::SideResult::Won;
+    t.drawn += result == football::SideResult::Drawn;
+    t.lost += result == football::SideResult::Lost;
     t.scored += own;
     t.conceded += other;
     t.clean += other == 0;

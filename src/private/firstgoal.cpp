@@ -104,16 +104,18 @@ int firstMinute(std::string_view goals, int from = 1) {
 void countGame(FirstGoalFigures& f, int h, int a, int hh, int ha) {
   auto add = [&](FirstGoalFigure x, bool yes) { f.counts[size_t(x)] += yes; };
   using F = FirstGoalFigure;
+  using football::Sign;
   const int total = h + a, half = hh + ha;
-  add(F::Home, h > a);
-  add(F::Draw, h == a);
-  add(F::Away, h < a);
-  add(F::HomeHt, hh > ha);
-  add(F::DrawHt, hh == ha);
-  add(F::AwayHt, hh < ha);
-  for (int k = 0; k < 5; ++k) {
-    add(FirstGoalFigure(int(F::Under05) + k), total < k + 1);
-    add(FirstGoalFigure(int(F::Over05) + k), total > k);
+  const Sign full = football::resultSign(h, a), atHalf = football::resultSign(hh, ha);
+  add(F::Home, full == Sign::Home);
+  add(F::Draw, full == Sign::Draw);
+  add(F::Away, full == Sign::Away);
+  add(F::HomeHt, atHalf == Sign::Home);
+  add(F::DrawHt, atHalf == Sign::Draw);
+  add(F::AwayHt, atHalf == Sign::Away);
+  for (int k = 0; k < 5; ++k) {  // the lines 0.5 to 4.5
+    add(FirstGoalFigure(int(F::Under05) + k), football::isUnder(total, k + 0.5));
+    add(FirstGoalFigure(int(F::Over05) + k), football::isOver(total, k + 0.5));
   }
   add(F::Under15Ht, football::isUnder(half, 1.5));
   add(F::Under25Ht, football::isUnder(half, 2.5));

@@ -6,6 +6,7 @@
 #include "data/matches.h"
 #include "football/history.h"
 #include "football/runs.h"
+#include "football/score.h"
 #include "platform/text.h"
 #include "private/comingexports.h"
 
@@ -48,7 +49,8 @@ void hadrixExport(Context& ctx, ExportIndexes ix, const ExportChoices& choices, 
 
   auto won = [&](int r, const std::string& team) {
     const double h = scores.h(r), a = scores.a(r);
-    return scores.atHome(r, team) ? h > a : a > h;
+    const bool atHome = scores.atHome(r, team);
+    return football::resultFrom(atHome ? h : a, atHome ? a : h) == football::SideResult::Won;
   };
   auto gap = [&](std::span<const int> games, const std::string& team, int run) {
     return football::streakGap(int(games.size()), run, [&](int i) { return won(games[size_t(i)], team); });

@@ -8,6 +8,7 @@
 #include "data/coretables.h"
 #include "data/matches.h"
 #include "data/storednumber.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "football/score.h"
 #include "football/teamgames.h"
@@ -41,16 +42,17 @@ struct Counts {
   std::array<int, 6> lines{};
   void add(int own, int other) {
     ++games;
-    win += own > other;
-    draw += own == other;
-    lost += own < other;
+    const football::SideResult result = football::resultFrom(own, other);
+    win += result == football::SideResult::Won;
+    draw += result == football::SideResult::Drawn;
+    lost += result == football::SideResult::Lost;
     const int total = own + other;
-    lines[0] += total > 1;
-    lines[1] += total < 2;
-    lines[2] += total > 2;
-    lines[3] += total < 3;
-    lines[4] += total > 3;
-    lines[5] += total < 4;
+    lines[0] += football::isOver(total, 1.5);
+    lines[1] += football::isUnder(total, 1.5);
+    lines[2] += football::isOver(total, 2.5);
+    lines[3] += football::isUnder(total, 2.5);
+    lines[4] += football::isOver(total, 3.5);
+    lines[5] += football::isUnder(total, 3.5);
   }
 };
 

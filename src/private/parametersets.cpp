@@ -150,9 +150,11 @@ struct Reader {
     const int total = own + other, half = wholeIn(p1[i], kStoredGoals) + wholeIn(p2[i], kStoredGoals);
     const bool venue = atHome == venueHome;
     ++t.p;
-    t.w += own > other, t.d += own == other, t.l += own < other;
+    using R = football::SideResult;
+    const R result = football::resultFrom(own, other);
+    t.w += result == R::Won, t.d += result == R::Drawn, t.l += result == R::Lost;
     t.gf += own, t.ga += other;
-    t.o15 += total > 1, t.o25 += total > 2;
+    t.o15 += football::isOver(total, 1.5), t.o25 += football::isOver(total, 2.5);
     t.cs += other == 0, t.fts += own == 0;
     const int sh = wholeIn(atHome ? suth[i] : suta[i], kStoredStatistic),
               tg = wholeIn(atHome ? sutht[i] : sutat[i], kStoredStatistic),
@@ -161,10 +163,11 @@ struct Reader {
     t.shots += sh, t.target += tg, t.corners += co, t.fouls += fo;
     if (!venue) return;
     ++t.vp;
-    t.vw += own > other, t.vd += own == other, t.vl += own < other;
+    t.vw += result == R::Won, t.vd += result == R::Drawn, t.vl += result == R::Lost;
     t.vbtts += football::bothScored(own, other);
     t.vgf += own, t.vga += other;
-    for (int k = 0; k < 4; ++k) t.vft[size_t(k)] += total > k, t.vht[size_t(k)] += half > k;
+    for (int k = 0; k < 4; ++k)  // the lines 0.5 to 3.5
+      t.vft[size_t(k)] += football::isOver(total, k + 0.5), t.vht[size_t(k)] += football::isOver(half, k + 0.5);
     t.vht00 += p1[i] == 0 && p2[i] == 0;
     t.vshots += sh, t.vtarget += tg, t.vcorners += co, t.vfouls += fo;
   }

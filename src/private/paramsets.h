@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "data/table.h"
+#include "football/score.h"
 #include "private/customertable.h"
 #include "private/exportskeleton.h"
 
@@ -32,9 +33,9 @@ inline bool cupCountry(std::string_view codmeci) {
 struct TeamGame {
   bool home = false;  // the team is `codechipa1`
   int own = 0, other = 0;
-  bool won() const { return own > other; }
-  bool drawn() const { return own == other; }
-  bool lost() const { return own < other; }
+  bool won() const { return football::resultFrom(own, other) == football::SideResult::Won; }
+  bool drawn() const { return football::resultFrom(own, other) == football::SideResult::Drawn; }
+  bool lost() const { return football::resultFrom(own, other) == football::SideResult::Lost; }
 };
 
 // The five fixture fields, in their order.

@@ -127,10 +127,11 @@ PercentagesRun percentages(football::MatchIndex& index, const Table& matches, co
         ++c.games;
         const bool counts[12] = {hh == 0 && ha == 0, h == 0 && a == 0, football::isOver(total, 1.5), football::isOver(total, 2.5),
                                  football::isOver(total, 3.5),          own > 0,          other > 0,  football::bothScored(h, a),
-                                 first > 1,          first > 2,        second > 1, second > 2};
+                                 football::isOver(first, 1.5), football::isOver(first, 2.5),
+                                 football::isOver(second, 1.5), football::isOver(second, 2.5)};
         for (size_t i = 0; i < 12; ++i) c.figures[i] += counts[i];
-        c.firstHalf += first > 0;
-        c.secondHalf += second > 0;
+        c.firstHalf += football::isOver(first, 0.5);
+        c.secondHalf += football::isOver(second, 0.5);
       }
     return memo.emplace(std::move(key), c).first->second;
   };

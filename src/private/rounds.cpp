@@ -37,8 +37,10 @@ struct Counts {
   void add(const TeamGame& g) {
     const int total = g.own + g.other;
     const bool both = football::bothScored(g.own, g.other);
-    const int c[10] = {1,          g.own > g.other, g.own == g.other, g.own < g.other, football::isOver(total, 2.5),
-                       football::isUnder(total, 2.5),  both,            !both,            g.own > 0,       g.other > 0};
+    using R = football::SideResult;
+    const R result = football::resultFrom(g.own, g.other);
+    const int c[10] = {1,    result == R::Won, result == R::Drawn, result == R::Lost, football::isOver(total, 2.5),
+                       football::isUnder(total, 2.5), both, !both, g.own > 0, g.other > 0};
     for (int i = 0; i < 10; ++i) v[i] += c[i];
   }
 };

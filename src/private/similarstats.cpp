@@ -62,13 +62,18 @@ void SampleGoals::add(int scor1, int scor2, const SampleColumns::Game& s) {
   if (scor2 >= 0 && scor2 <= 9) ++away[size_t(scor2)];
   if (!s.checked) return;
   ++marketGames;
+  using football::isOver, football::isUnder, football::Sign;
   const int h = s.home, a = s.away;
-  const bool ft[kFullTimeItems] = {h > a,  h == a, h < a, h + a > 2, h + a < 3, h + a > 3,
-                                   h + a < 4, h == 1 && a == 1, h == 2 && a == 1, h == 1 && a == 2,
-                                   h == 3 && a == 1, h == 1 && a == 3};
+  const Sign sign = football::resultSign(h, a);
+  const bool ft[kFullTimeItems] = {sign == Sign::Home, sign == Sign::Draw, sign == Sign::Away, isOver(h + a, 2.5),
+                                   isUnder(h + a, 2.5), isOver(h + a, 3.5), isUnder(h + a, 3.5), h == 1 && a == 1,
+                                   h == 2 && a == 1,   h == 1 && a == 2,   h == 3 && a == 1,   h == 1 && a == 3};
   for (size_t i = 0; i < size_t(kFullTimeItems); ++i) fullTime[i] += ft[i];
   const int hh = s.homeHalf, ha = s.awayHalf;
-  const bool ht[kHalfTimeItems] = {hh > ha, hh == ha, hh < ha, hh + ha > 0, hh + ha < 1, hh + ha > 1, hh + ha < 2};
+  const Sign half = football::resultSign(hh, ha);
+  const bool ht[kHalfTimeItems] = {half == Sign::Home,    half == Sign::Draw,     half == Sign::Away,
+                                   isOver(hh + ha, 0.5),  isUnder(hh + ha, 0.5),  isOver(hh + ha, 1.5),
+                                   isUnder(hh + ha, 1.5)};
   for (size_t i = 0; i < size_t(kHalfTimeItems); ++i) halfTime[i] += ht[i];
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/storednumber.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "football/stakes.h"
 #include "platform/text.h"
@@ -17,11 +18,11 @@ constexpr std::array<std::string_view, kSotMarkets> kMarkers = {"highh", "highd"
 
 bool won(SotMarket m, int h, int a) {
   switch (m) {
-    case SotMarket::Home: return h > a;
-    case SotMarket::Draw: return h == a;
-    case SotMarket::Away: return h < a;
-    case SotMarket::Over: return h + a > 2;
-    case SotMarket::Under: return h + a < 3;
+    case SotMarket::Home: return football::resultSign(h, a) == football::Sign::Home;
+    case SotMarket::Draw: return football::resultSign(h, a) == football::Sign::Draw;
+    case SotMarket::Away: return football::resultSign(h, a) == football::Sign::Away;
+    case SotMarket::Over: return football::isOver(h + a, 2.5);
+    case SotMarket::Under: return football::isUnder(h + a, 2.5);
   }
   return false;
 }

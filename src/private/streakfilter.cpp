@@ -1,5 +1,6 @@
 #include "private/streakfilter.h"
 
+#include "football/markets.h"
 #include "platform/text.h"
 #include "private/datedgames.h"
 #include "private/progresscaptions.h"
@@ -70,7 +71,7 @@ bool StreakFilter::meets(int game, const StreakCondition& c) {
     switch (c.measure) {
       case StreakMeasure::TeamGoals: sum += own; break;
       case StreakMeasure::TotalGoals: sum += s1 + s2; break;
-      case StreakMeasure::Over25: sum += s1 + s2 > 2 ? 1 : 0; break;
+      case StreakMeasure::Over25: sum += football::isOver(s1 + s2, 2.5) ? 1 : 0; break;
       case StreakMeasure::TeamScored: sum += own > 0 ? 1 : 0; break;
       case StreakMeasure::NilNil: sum += s1 + s2 == 0 ? 1 : 0; break;
     }

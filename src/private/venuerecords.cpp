@@ -110,8 +110,11 @@ VenueRecord venueRecord(football::TeamIndex& teams, const Table& m, const League
     const int own = wholeIn(home ? s1[r - 1] : s2[r - 1], kStoredGoals),
               other = wholeIn(home ? s2[r - 1] : s1[r - 1], kStoredGoals);
     const int total = own + other, half = wholeIn(p1[r - 1], kStoredGoals) + wholeIn(p2[r - 1], kStoredGoals);
-    const bool hits[8] = {own > other, own < other, football::isOver(total, 2.5), football::isOver(total, 3.5),
-                          football::bothScored(own, other), own == 1 && other == 1, half > 0, half > 1};
+    const football::SideResult result = football::resultFrom(own, other);
+    const bool hits[8] = {result == football::SideResult::Won, result == football::SideResult::Lost,
+                          football::isOver(total, 2.5),        football::isOver(total, 3.5),
+                          football::bothScored(own, other),    own == 1 && other == 1,
+                          football::isOver(half, 0.5),         football::isOver(half, 1.5)};
     for (size_t i = 0; i < 8; ++i) out.counts[i] += hits[i];
   }
   return out;

@@ -54,17 +54,19 @@ struct Reader {
     const bool atHome = text::trim(m.raw(f.codechipa1, r)) == team;
     const double s1 = m.num(f.scor1, r), s2 = m.num(f.scor2, r);
     const double own = atHome ? s1 : s2, other = atHome ? s2 : s1;
+    using football::SideResult;
+    const SideResult result = football::resultFrom(own, other);
     switch (value) {
-      case 2: return own > other;
-      case 3: return s1 == s2;
-      case 4: return own < other;
-      case 5: return s1 + s2 > 2;
-      case 6: return s1 + s2 < 3;
+      case 2: return result == SideResult::Won;
+      case 3: return result == SideResult::Drawn;
+      case 4: return result == SideResult::Lost;
+      case 5: return football::isOver(s1 + s2, 2.5);
+      case 6: return football::isUnder(s1 + s2, 2.5);
       case value::GoalsScored: return own;
       case value::GoalsReceived: return other;
-      case 11: return own <= other;
-      case 12: return s1 != s2;
-      case 13: return own >= other;
+      case 11: return result != SideResult::Won;
+      case 12: return result != SideResult::Drawn;
+      case 13: return result != SideResult::Lost;
       case 15: return football::bothScored(s1, s2);
       case 16: return !football::bothScored(s1, s2);
       case value::Shots: return m.num(atHome ? f.suth : f.suta, r);

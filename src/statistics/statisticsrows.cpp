@@ -8,6 +8,7 @@
 #include "data/coretables.h"
 #include "data/mainservices.h"
 #include "football/goalminutes.h"
+#include "football/markets.h"
 #include "football/runs.h"
 #include "platform/text.h"
 #include "statistics/statistics.h"
@@ -50,8 +51,8 @@ template <class Goals> double lineFigure(int entry, int n, Goals&& goalsOf) {
   for (int i = 0; i < n; ++i) {
     const int g = goalsOf(i);
     sum += g;
-    if (entry >= 3 && entry <= 7) hits += g > entry - 2.5;
-    else if (entry >= 9 && entry <= 13) hits += g < entry - 8.5;
+    if (entry >= 3 && entry <= 7) hits += football::isOver(g, entry - 2.5);
+    else if (entry >= 9 && entry <= 13) hits += football::isUnder(g, entry - 8.5);
     else if (entry >= 15 && entry <= 19) hits += g == entry - 15;
   }
   if (entry == 1) return sum / n;
@@ -108,12 +109,13 @@ void writePercent(Table& out, const ResultFields& rf, int rec, const std::vector
   const double line = c.goalLine();
   int won = 0, drawn = 0, lost = 0, over = 0, under = 0, both = 0;
   for (const SideGame& g : games) {
-    won += g.t > g.o;
-    drawn += g.t == g.o;
-    lost += g.t < g.o;
-    over += g.t + g.o > line;
-    under += g.t + g.o < line;
-    both += g.t > 0 && g.o > 0;
+    const football::SideResult result = football::resultFrom(g.t, g.o);
+    won += result == football::SideResult::Won;
+    drawn += result == football::SideResult::Drawn;
+    lost += result == football::SideResult::Lost;
+    over += football::isOver(g.t + g.o, line);
+    under += football::isUnder(g.t + g.o, line);
+    both += football::bothScored(g.t, g.o);
   }
   auto rate = [n](int count) { return n == 0 ? 0.0 : 100.0 * count / n; };
   out.setNum(rf.games, rec, n);
@@ -145,26 +147,27 @@ void writeStreaks(Table& out, const ResultFields& rf, int rec, const std::vector
     out.setNum(field, rec, c.maxStreaks ? runs.longest : runs.current);
   };
   using G = const SideGame&;
+  using football::SideResult, football::bothScored, football::isOver, football::isUnder, football::resultFrom;
   if (positive) {
-    put(rf.home, [](G g) { return g.t > g.o; });
-    put(rf.draw, [](G g) { return g.t == g.o; });
-    put(rf.away, [](G g) { return g.t < g.o; });
-    put(rf.over, [&](G g) { return g.t + g.o > line; });
-    put(rf.under, [&](G g) { return g.t + g.o < line; });
+    put(rf.home, [](G g) { return resultFrom(g.t, g.o) == SideResult::Won; });
+    put(rf.draw, [](G g) { return resultFrom(g.t, g.o) == SideResult::Drawn; });
+    put(rf.away, [](G g) { return resultFrom(g.t, g.o) == SideResult::Lost; });
+    put(rf.over, [&](G g) { return isOver(g.t + g.o, line); });
+    put(rf.under, [&](G g) { return isUnder(g.t + g.o, line); });
     put(rf.gsco, [](G g) { return g.t > 0; });
     put(rf.grec, [](G g) { return g.o > 0; });
-    put(rf.gg, [](G g) { return g.t > 0 && g.o > 0; });
-    put(rf.ng, [](G g) { return g.t == 0 || g.o == 0; });
+    put(rf.gg, [](G g) { return bothScored(g.t, g.o); });
+    put(rf.ng, [](G g) { return !bothScored(g.t, g.o); });
   } else {
-    put(rf.home, [](G g) { return g.t <= g.o; });
-    put(rf.draw, [](G g) { return g.t != g.o; });
-    put(rf.away, [](G g) { return g.t >= g.o; });
-    put(rf.over, [&](G g) { return g.t + g.o < line; });
-    put(rf.under, [&](G g) { return g.t + g.o > line; });
+    put(rf.home, [](G g) { return resultFrom(g.t, g.o) != SideResult::Won; });
+    put(rf.draw, [](G g) { return resultFrom(g.t, g.o) != SideResult::Drawn; });
+    put(rf.away, [](G g) { return resultFrom(g.t, g.o) != SideResult::Lost; });
+    put(rf.over, [&](G g) { return isUnder(g.t + g.o, line); });
+    put(rf.under, [&](G g) { return isOver(g.t + g.o, line); });
     put(rf.gsco, [](G g) { return g.t == 0; });
     put(rf.grec, [](G g) { return g.o == 0; });
-    put(rf.gg, [](G g) { return g.t == 0 || g.o == 0; });
-    put(rf.ng, [](G g) { return g.t > 0 && g.o > 0; });
+    put(rf.gg, [](G g) { return !bothScored(g.t, g.o); });
+    put(rf.ng, [](G g) { return bothScored(g.t, g.o); });
   }
   out.setNum(rf.games, rec, 1);
 }

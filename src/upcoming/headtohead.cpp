@@ -7,6 +7,7 @@
 #include "data/coretables.h"
 #include "data/storednumber.h"
 #include "data/upcominglist.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "football/scoregrid.h"
 #include "platform/parallel.h"
@@ -42,12 +43,11 @@ std::string dropLeadingBlank(std::string s) {
 }
 
 void tally(int mine, int theirs, int& won, int& drawn, int& lost) {
-  if (mine > theirs)
-    ++won;
-  else if (mine == theirs)
-    ++drawn;
-  else
-    ++lost;
+  switch (football::resultFrom(mine, theirs)) {
+    case football::SideResult::Won: ++won; break;
+    case football::SideResult::Drawn: ++drawn; break;
+    case football::SideResult::Lost: ++lost; break;
+  }
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void countMeeting(const Table& matches, const MatchFields& f, int r, std::string
   const bool fromAway = reverse && style == 2;
   tally(fromAway ? s2 : s1, fromAway ? s1 : s2, m.won, m.drawn, m.lost);
   tally(fromAway ? p2 : p1, fromAway ? p1 : p2, m.halfWon, m.halfDrawn, m.halfLost);
-  if (s1 + s2 >= 3)
+  if (football::isOver(s1 + s2, 2.5))
     ++m.over;
   else
     ++m.under;

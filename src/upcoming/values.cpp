@@ -260,14 +260,13 @@ double yieldOf(int type, std::span<const SampleRow> rows) {
   football::FlatStake stake;
   for (const SampleRow& r : rows) {
     const bool home = r.team == Side::Home;
-    const double mine = r.fullTime.of(r.team), theirs = r.fullTime.against(r.team);
-    const double goals = r.fullTime.total();
+    const football::SideResult result = football::sideResult(r.fullTime, r.team);
     switch (type) {
-      case 1: stake.bet(r.prices[home ? 0 : 2], mine > theirs); break;
-      case 2: stake.bet(r.prices[1], mine == theirs); break;
-      case 3: stake.bet(r.prices[home ? 2 : 0], mine < theirs); break;
-      case 4: stake.bet(r.prices[3], goals >= 3); break;
-      case 5: stake.bet(r.prices[4], goals <= 2); break;
+      case 1: stake.bet(r.prices[home ? 0 : 2], result == football::SideResult::Won); break;
+      case 2: stake.bet(r.prices[1], result == football::SideResult::Drawn); break;
+      case 3: stake.bet(r.prices[home ? 2 : 0], result == football::SideResult::Lost); break;
+      case 4: stake.bet(r.prices[3], football::isOver(r.fullTime, 2.5)); break;
+      case 5: stake.bet(r.prices[4], football::isUnder(r.fullTime, 2.5)); break;
     }
   }
   return stake.yield();

@@ -62,18 +62,19 @@ std::string filterCountLine(int found, int possible, bool stopped) {
 // ---- the rules ----
 
 bool scoreRule(int number, double ht1, double ht2, double ft1, double ft2) {
+  using football::isOver, football::isUnder;
   const Score half{ht1, ht2}, full{ft1, ft2};
   switch (number) {
-    case 1: return half.total() >= 1 && full.total() >= 2;
+    case 1: return isOver(half, 0.5) && isOver(full, 1.5);
     case 2:  // the half-time leader loses
       return football::isHalfTimeFullTime(half, full, Sign::Away, Sign::Home) ||
              football::isHalfTimeFullTime(half, full, Sign::Home, Sign::Away);
-    case 3: return half.total() == 0 && full.total() >= 2;
-    case 4: return half.total() == 0 && full.total() >= 3;
+    case 3: return half.total() == 0 && isOver(full, 1.5);
+    case 4: return half.total() == 0 && isOver(full, 2.5);
     case 5:  // a two-goal lead at half time turned into a defeat
       return (ht1 - ht2 >= 2 && football::resultSign(full) == Sign::Away) ||
              (ht2 - ht1 >= 2 && football::resultSign(full) == Sign::Home);
-    case 6: return half.total() == 2 && full.total() <= 2;
+    case 6: return half.total() == 2 && isUnder(full, 2.5);
     case 7: return ft1 == 0 && ht2 >= 1 && ft2 - ht2 >= 1;
     case 9: return football::resultSign(half) != Sign::Draw && football::resultSign(full) == Sign::Draw;
     default: return false;

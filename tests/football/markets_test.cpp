@@ -30,6 +30,7 @@ TEST(Markets, ResultFromEitherSide) {
     SCOPED_TRACE(std::to_string(int(c.home)) + "-" + std::to_string(int(c.away)));
     const Score s{c.home, c.away};
     EXPECT_EQ(resultSign(s), c.sign);
+    EXPECT_EQ(resultSign(c.home, c.away), c.sign);
     EXPECT_EQ(sideResult(s, Side::Home), c.home_);
     EXPECT_EQ(sideResult(s, Side::Away), c.away_);
     EXPECT_EQ(goalDifference(s, Side::Home), c.difference);
@@ -64,6 +65,24 @@ TEST(Markets, OverAndUnderEveryLine) {
   EXPECT_FALSE(isOver({1, 1}, 2.5));
   EXPECT_TRUE(isUnder({0, 0}, 0.5));
   EXPECT_FALSE(isUnder({5, 0}, 4.5));
+}
+
+// A count read as a fraction (a stored number, expected goals) is judged
+// by the half-goal line itself, not by the whole count next to it: 2.7
+// is over 2.5 though it does not reach 3, 2.3 under it though it passes 2.
+TEST(Markets, FractionalCountsAtTheLine) {
+  struct Case {
+    double goals;
+    bool over;
+  } cases[] = {{2, false}, {2.3, false}, {2.7, true}, {3, true}, {0.2, false}, {0.6, true}};
+  for (const Case& c : cases) {
+    const double line = c.goals < 1 ? 0.5 : 2.5;
+    SCOPED_TRACE(std::to_string(c.goals) + " line " + std::to_string(line));
+    EXPECT_EQ(isOver(c.goals, line), c.over);
+    EXPECT_EQ(isUnder(c.goals, line), !c.over);
+  }
+  static_assert(isOver(3, 2.5) && isUnder(2, 2.5) && bothScored(1, 2) && !bothScored(0, 3));
+  static_assert(resultSign(2.7, 2.3) == Sign::Home && resultSign(1, 1) == Sign::Draw);
 }
 
 TEST(Markets, WhoScored) {

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "data/numfmt.h"
+#include "football/markets.h"
 #include "football/matchstate.h"
 #include "platform/text.h"
 
@@ -45,7 +46,10 @@ AlertStats countAlertStats(const Table& list, const TableView& rows, const Alert
     if (!alertSelects(alert[k], choice.alert)) continue;
     ++s.games;
     const double h = scor1[k], a = scor2[k];
-    const std::array<bool, kAlertStatMarkets> won = {h > a, h == a, h < a, h + a > 2, h + a < 3};
+    const football::Sign sign = football::resultSign(h, a);
+    const std::array<bool, kAlertStatMarkets> won = {sign == football::Sign::Home, sign == football::Sign::Draw,
+                                                     sign == football::Sign::Away, football::isOver(h + a, 2.5),
+                                                     football::isUnder(h + a, 2.5)};
     for (size_t m = 0; m < won.size(); ++m) {
       if (won[m]) ++s.hits[m];
       s.stakes[m].bet(prices[m][k], won[m]);

@@ -99,9 +99,9 @@ TeamTiming GoalTimingIndex::team(const Table& matches, std::string_view team, bo
       default: break;
     }
     ++out.games;
-    counts[3] += g.goals > 0;
-    counts[4] += g.goals > 1;
-    counts[5] += g.goals > 2;
+    counts[3] += football::isOver(g.goals, 0.5);
+    counts[4] += football::isOver(g.goals, 1.5);
+    counts[5] += football::isOver(g.goals, 2.5);
     if (g.flags & kMinutes) {
       ++out.minuteGames;
       counts[0] += (g.flags & kBy15) != 0;

@@ -29,9 +29,13 @@ struct Fields {
 
 // Whether each market wins with the goals (h, a).
 std::array<bool, kBacktestMarkets> wins(double h, double a) {
+  using football::isOver, football::isUnder, football::Sign;
   const double t = h + a;
-  return {h > a,  h == a, h < a,  t > 2, t < 3, h <= a, h != a, h >= a, football::bothScored(h, a), !football::bothScored(h, a),
-          t > 0,  t == 0, t > 1,  t < 2, t > 3, t < 4};
+  const Sign sign = football::resultSign(h, a);
+  const bool both = football::bothScored(h, a);
+  return {sign == Sign::Home, sign == Sign::Draw, sign == Sign::Away, isOver(t, 2.5), isUnder(t, 2.5),
+          sign != Sign::Home, sign != Sign::Draw, sign != Sign::Away, both,           !both,
+          isOver(t, 0.5),     isUnder(t, 0.5),    isOver(t, 1.5),     isUnder(t, 1.5), isOver(t, 3.5), isUnder(t, 3.5)};
 }
 
 double percent(double part, double whole) { return whole == 0 ? 0 : 100.0 * part / whole; }

@@ -52,12 +52,18 @@ int minuteGoals(std::string_view goals, int a, int b) {
 int kindCode(int kind, const MatchFigures& m, int x) {
   const double total = m.goalsOwn + m.goalsOpp;
   switch (kind) {
-    case 3: return m.goalsOwn > m.goalsOpp ? 1 : m.goalsOwn < m.goalsOpp ? 2 : 3;
-    case 4: return total > 0 ? 1 : 2;
-    case 5: return total > 1 ? 1 : 2;
-    case 6: return total > 2 ? 1 : 2;
-    case 7: return total > 3 ? 1 : 2;
-    case 8: return total > 4 ? 1 : 2;
+    case 3:
+      switch (football::resultFrom(m.goalsOwn, m.goalsOpp)) {
+        case football::SideResult::Won: return 1;
+        case football::SideResult::Lost: return 2;
+        case football::SideResult::Drawn: return 3;
+      }
+      return 3;
+    case 4: return football::isOver(total, 0.5) ? 1 : 2;
+    case 5: return football::isOver(total, 1.5) ? 1 : 2;
+    case 6: return football::isOver(total, 2.5) ? 1 : 2;
+    case 7: return football::isOver(total, 3.5) ? 1 : 2;
+    case 8: return football::isOver(total, 4.5) ? 1 : 2;
     case 9: return football::bothScored(m.goalsOwn, m.goalsOpp) ? 1 : 2;
     case 10: return m.goalsOwn > 0 ? 1 : 2;
     case 11: return m.goalsOpp > 0 ? 1 : 2;
