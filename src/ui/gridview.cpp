@@ -776,6 +776,39 @@ void GridView::setHeaderLines(int lines) {
   viewport()->update();
 }
 
+int GridView::captionWidth(int column, int least) const {
+  const QString caption = model_->headerData(column, Qt::Horizontal).toString();
+  if (caption.isEmpty()) return least;
+  const QHeaderView* h = horizontalHeader();
+  QFont font = h->font();
+  if (const QVariant own = model_->headerData(column, Qt::Horizontal, Qt::FontRole); own.isValid())
+    font = own.value<QFont>().resolve(font);
+  const QFontMetrics metrics(font, h);
+  QStyleOptionHeader o;
+  o.initFrom(h);
+  o.text = caption;
+  // Whether the caption takes the header's lines at most in a section of
+  // `width`: laid out as the style draws it, in the section's label.
+  const auto fits = [&](int width) {
+    o.rect = QRect(0, 0, width, h->height());
+    const QRect label = h->style()->subElementRect(QStyle::SE_HeaderLabel, &o, h);
+    const QRect laid =
+        metrics.boundingRect(QRect(0, 0, label.width(), 1 << 16), Qt::AlignHCenter | Qt::TextWordWrap, caption);
+    return laid.height() <= headerLines_ * metrics.lineSpacing() && laid.width() <= label.width();
+  };
+  if (fits(least)) return least;
+  // One line wide: the caption and the label's margins, widened until it fits.
+  int wide = std::max(least + 1, metrics.horizontalAdvance(caption) + 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, &o, h));
+  for (int tries = 0; tries < 64 && !fits(wide); ++tries) wide += 8;
+  // The least width that fits, between the two.
+  int narrow = least;
+  while (wide - narrow > 1) {
+    const int mid = narrow + (wide - narrow) / 2;
+    (fits(mid) ? wide : narrow) = mid;
+  }
+  return wide;
+}
+
 // Delegates, widths and the frozen part: the declared widths, or those the
 // grid had before a reset of the same columns.
 void GridView::applyColumns(bool declared) {

@@ -147,6 +147,10 @@ class GridView : public QTableView {
   // them ("Yield (%)" above "opponent"); 1, the default, keeps one line.
   void setHeaderLines(int lines);
   int headerLines() const { return headerLines_; }
+  // The least width, `least` or more, at which column's caption wraps
+  // onto no more than the header's lines in the header's font (or the
+  // column's own); `least` for a caption that fits it already.
+  int captionWidth(int column, int least) const;
 
  signals:
   void headerClicked(int column);
