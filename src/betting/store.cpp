@@ -1,6 +1,7 @@
 #include "betting/store.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "betting/mygames.h"
 #include "betting/suggestions.h"
@@ -271,6 +272,35 @@ void deleteAllBets(Table& mybets) { mybets.zap(); }
 std::string leagueText(const Table& campionate, int rec) {
   const Field tara = campionate.field("tara"), den = campionate.field("denumire");
   return std::string(trim(std::string(trim(campionate.str(tara, rec))) + "-" + campionate.str(den, rec)));
+}
+
+BetTeamNames betTeamNames(const Table& bets, const Table& echipe) {
+  const BetFields f(bets);
+  // The codes the bets name, then their names in one pass over the teams.
+  std::unordered_map<std::string, std::string> names;
+  bets.forEach([&](int r) {
+    for (Field code : {f.codechipa1, f.codechipa2})
+      if (const std::string_view c = trim(bets.raw(code, r)); !c.empty()) names.emplace(c, std::string());
+  });
+  if (!names.empty()) {
+    const TeamFields t(echipe);
+    echipe.forEach([&](int r) {
+      const auto it = names.find(std::string(trim(echipe.raw(t.codechipa, r))));
+      if (it != names.end() && it->second.empty()) it->second = trim(echipe.raw(t.nume, r));
+    });
+  }
+  BetTeamNames out;
+  out.home.resize(size_t(bets.recordCount()));
+  out.away.resize(size_t(bets.recordCount()));
+  bets.forEach([&](int r) {
+    const auto name = [&](Field code, Field stored) {
+      const auto it = names.find(std::string(trim(bets.raw(code, r))));
+      return it != names.end() && !it->second.empty() ? it->second : std::string(trim(bets.raw(stored, r)));
+    };
+    out.home[size_t(r - 1)] = name(f.codechipa1, f.hometeam);
+    out.away[size_t(r - 1)] = name(f.codechipa2, f.awayteam);
+  });
+  return out;
 }
 
 }  // namespace zelkor::betting

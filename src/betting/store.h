@@ -157,4 +157,14 @@ void deleteAllBets(Table& mybets);
 // The league text of the lists: country, "-", league name, trimmed.
 std::string leagueText(const Table& campionate, int rec);
 
+// The bets' team names as `echipe` holds them, by record of `bets` (a
+// `mybets` layout; element 0 is record 1, empty for a deleted record):
+// the name of `codechipa1` and `codechipa2`, or the stored `hometeam` and
+// `awayteam`, cut to their 15 characters, for a code `echipe` does not
+// hold. One pass over `echipe`, for a grid to read whole names by record.
+struct BetTeamNames {
+  std::vector<std::string> home, away;
+};
+BetTeamNames betTeamNames(const Table& bets, const Table& echipe);
+
 }  // namespace zelkor::betting

@@ -776,6 +776,39 @@ void GridView::setHeaderLines(int lines) {
   viewport()->update();
 }
 
+int GridView::captionWidth(int column, int least) const {
+  const QString caption = model_->headerData(column, Qt::Horizontal).toString();
+  if (caption.isEmpty()) return least;
+  const QHeaderView* h = horizontalHeader();
+  QFont font = h->font();
+  if (const QVariant own = model_->headerData(column, Qt::Horizontal, Qt::FontRole); own.isValid())
+    font = own.value<QFont>().resolve(font);
+  const QFontMetrics metrics(font, h);
+  QStyleOptionHeader o;
+  o.initFrom(h);
+  o.text = caption;
+  // Whether the caption takes the header's lines at most in a section of
+  // `width`: laid out as the style draws it, in the section's label.
+  const auto fits = [&](int width) {
+    o.rect = QRect(0, 0, width, h->height());
+    const QRect label = h->style()->subElementRect(QStyle::SE_HeaderLabel, &o, h);
+    const QRect laid =
+        metrics.boundingRect(QRect(0, 0, label.width(), 1 << 16), Qt::AlignHCenter | Qt::TextWordWrap, caption);
+    return laid.height() <= headerLines_ * metrics.lineSpacing() && laid.width() <= label.width();
+  };
+  if (fits(least)) return least;
+  // One line wide: the caption and the label's margins, widened until it fits.
+  int wide = std::max(least + 1, metrics.horizontalAdvance(caption) + 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, &o, h));
+  for (int tries = 0; tries < 64 && !fits(wide); ++tries) wide += 8;
+  // The least width that fits, between the two.
+  int narrow = least;
+  while (wide - narrow > 1) {
+    const int mid = narrow + (wide - narrow) / 2;
+    (fits(mid) ? wide : narrow) = mid;
+  }
+  return wide;
+}
+
 // Delegates, widths and the frozen part: the declared widths, or those the
 // grid had before a reset of the same columns.
 void GridView::applyColumns(bool declared) {
@@ -827,7 +860,8 @@ void GridView::applyColumns(bool declared) {
 int GridView::fittedWidth(int column, int width) const {
   const int bound = model_->numberCharsBound(column);
   if (bound == 0) return width;
-  const auto needed = [&](int chars) { return numberWidth(chars); };
+  NumberWidths& widths = numberWidthsOf(column);
+  const auto needed = [&](int chars) { return numberWidth(widths, chars); };
   // A column already wide enough for the field's widest text needs no
   // look at its numbers: a grid of many rows is reset often.
   if (bound > 0 && needed(bound) <= width) return width;
@@ -839,23 +873,43 @@ int GridView::fittedWidth(int column, int width) const {
   return std::max(width, needed(chars));
 }
 
-// The room `chars` digits take in the grid's font with the style's
-// margins around a cell's text and a little air. Every bind fits each
+// The measures of the font a column's numbers are drawn in: its own font
+// or the grid's, and bold when a rule may make a cell bold (the widest
+// number may be one of those: a winning price). Every bind fits each
 // numeric column: the widths are measured once per font and style, as
 // shaping the text again each time is most of a small grid's bind.
-int GridView::numberWidth(int chars) const {
-  if (numberWidths_.font != font() || numberWidths_.style != style()) {
-    numberWidths_.font = font();
-    numberWidths_.style = style();
-    numberWidths_.margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
-    numberWidths_.pixels.clear();
+GridView::NumberWidths& GridView::numberWidthsOf(int column) const {
+  if (numberStyle_ != style() || numberFont_ != font()) {
+    numberStyle_ = style();
+    numberFont_ = font();
+    numberMargin_ = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+    numberWidths_.clear();
   }
+  const GridColumn& c = model_->columns()[size_t(column)];
+  const QFont& font = c.font ? *c.font : this->font();
+  const bool bold = bool(c.bold) || bool(c.cellFont);
+  for (NumberWidths& w : numberWidths_)
+    if (w.bold == bold && w.font == font) return w;
+  // Fonts the grid no longer uses are dropped now and then.
+  if (numberWidths_.size() >= 8) numberWidths_.clear();
+  numberWidths_.push_back({font, bold, {}});
+  return numberWidths_.back();
+}
+
+// The room `chars` digits take in a column's font with the style's
+// margins around a cell's text and a little air.
+int GridView::numberWidth(NumberWidths& widths, int chars) const {
   if (chars < 0) chars = 0;
-  std::vector<int>& pixels = numberWidths_.pixels;
+  std::vector<int>& pixels = widths.pixels;
   if (size_t(chars) >= pixels.size()) pixels.resize(size_t(chars) + 1, -1);
   int& w = pixels[size_t(chars)];
-  if (w < 0) w = fontMetrics().horizontalAdvance(QString(chars, QChar('0')));
-  return w + numberWidths_.margin;
+  if (w < 0) {
+    // As the cell draws it: the column's font over the grid's.
+    QFont drawn = widths.font.resolve(font());
+    if (widths.bold) drawn.setBold(true);
+    w = QFontMetrics(drawn, this).horizontalAdvance(QString(chars, QChar('0')));
+  }
+  return w + numberMargin_;
 }
 
 int GridView::columnsWidth(int first, int count) const {

@@ -41,7 +41,8 @@ class GridView : public QTableView {
 
   // Declares the columns (and applies their widths). A numeric column's
   // width is its least: each bind widens it to the widest number it then
-  // shows, so no number is cut to "...".
+  // shows, in the font it is drawn in (its own or the grid's, in bold when
+  // a rule may make its cells bold), so no number is cut to "...".
   void setColumns(std::vector<GridColumn> columns);
   // The width of columns [first, first + count), as laid out now.
   int columnsWidth(int first, int count) const;
@@ -146,6 +147,10 @@ class GridView : public QTableView {
   // them ("Yield (%)" above "opponent"); 1, the default, keeps one line.
   void setHeaderLines(int lines);
   int headerLines() const { return headerLines_; }
+  // The least width, `least` or more, at which column's caption wraps
+  // onto no more than the header's lines in the header's font (or the
+  // column's own); `least` for a caption that fits it already.
+  int captionWidth(int column, int least) const;
 
  signals:
   void headerClicked(int column);
@@ -174,7 +179,9 @@ class GridView : public QTableView {
   void applyColumns(bool declared);
   void endRewrite();
   int fittedWidth(int column, int width) const;
-  int numberWidth(int chars) const;
+  struct NumberWidths;
+  NumberWidths& numberWidthsOf(int column) const;
+  int numberWidth(NumberWidths& widths, int chars) const;
   void applyFrozen();
   void placeFrozen();
   void syncHeights();
@@ -209,14 +216,17 @@ class GridView : public QTableView {
   std::optional<Rewrite> rewrite_;
   int headerLines_ = 1;
   int frozenAsked_ = -1;  // the overlay's header height asked when last laid out
-  // numberWidth's measures, for one font and style.
+  // numberWidth's measures for the grid's style and font, one set per
+  // font the columns' numbers are drawn in.
   struct NumberWidths {
-    QFont font;
-    const QStyle* style = nullptr;
-    int margin = 0;
+    QFont font;  // a column's own font, or the grid's
+    bool bold = false;
     std::vector<int> pixels;  // by count of digits; -1 = not yet measured
   };
-  mutable NumberWidths numberWidths_;
+  mutable std::vector<NumberWidths> numberWidths_;
+  mutable const QStyle* numberStyle_ = nullptr;
+  mutable QFont numberFont_;
+  mutable int numberMargin_ = 0;
 };
 
 }  // namespace zelkor::ui

@@ -5,10 +5,13 @@
 
 #include <chrono>
 #include <random>
+#include <iterator>
 #include <set>
 
 #include "betting/betsfixture.h"
 #include "betting/store.h"
+#include "data/coretables.h"
+#include "platform/text.h"
 #include "support/killtrials.h"
 #include "support/faultyfiles.h"
 #include "support/tempdir.h"
@@ -164,3 +167,51 @@ TEST(BetsStore, MissingTablesAreCreatedWithTheirShippedRows) {
 }
 
 }  // namespace
+
+// The tracker shows each bet's teams by their codes' names in `echipe`, not
+// the 15 characters the bet keeps; a code `echipe` lacks (or none) shows
+// the kept text.
+TEST(BetsStore, BetTeamNamesAreTheNamesOfTheCodesOrTheStoredText) {
+  Table teams("echipe", echipeSchema());
+  const TeamFields tf(teams);
+  for (auto [code, name] : {std::pair{"01001", "Elmleygate County"}, {"01002", "Hartermouth Athletic"},
+                            {"01003", "Stanby Town"}}) {
+    const int r = teams.append();
+    teams.setStr(tf.codechipa, r, code);
+    teams.setStr(tf.nume, r, name);
+  }
+  Table bets("mybets", mybetsSchema());
+  struct Case {
+    const char* name;
+    const char *homeCode, *home, *awayCode, *away;
+    const char *shownHome, *shownAway;
+  };
+  const Case cases[] = {
+      {"both codes known: the whole names", "01001", "Elmleygate County", "01002", "Hartermouth Athletic",
+       "Elmleygate County", "Hartermouth Athletic"},
+      {"a code echipe lacks: the kept text", "09999", "Gone Rovers Football Club", "01003", "Stanby Town",
+       "Gone Rovers Foo", "Stanby Town"},
+      {"no code: the kept text", "", "Old bet", "", "Other side", "Old bet", "Other side"},
+  };
+  for (const Case& c : cases) {
+    BetData b;
+    b.hometeam = c.home;
+    b.awayteam = c.away;
+    b.codechipa1 = c.homeCode;
+    b.codechipa2 = c.awayCode;
+    addBet(bets, b, std::to_string(bets.recordCount() + 1), {});
+  }
+  // A deleted bet has no names.
+  const int gone = addBet(bets, BetData{}, "gone", {});
+  bets.remove(gone);
+  const BetTeamNames names = betTeamNames(bets, teams);
+  ASSERT_EQ(names.home.size(), size_t(bets.recordCount()));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(names.home[i], cases[i].shownHome);
+    EXPECT_EQ(names.away[i], cases[i].shownAway);
+  }
+  EXPECT_EQ(names.home[size_t(gone - 1)], "");
+  // The bet keeps its cut text: the team filter and the export read it.
+  EXPECT_EQ(text::trim(bets.raw(BetFields(bets).hometeam, 1)), "Elmleygate Coun");
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QStyle>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -406,6 +407,53 @@ TEST(GridViewNumbers, ColumnsWidenToTheirWidestNumberAndNothingIsCut) {
   uncut();
   EXPECT_GT(grid.columnWidth(1), wide);
   EXPECT_EQ(grid.columnsWidth(0, 2), grid.columnWidth(0) + grid.columnWidth(1));
+}
+
+// The fit measures each number in the font its cell is drawn in: bold where
+// a rule makes the cell bold (the widest number may be the bold one), and
+// a column's own font, bold too where its font rule says so.
+TEST(GridViewNumbers, ANumberFitsInTheFontItIsDrawnIn) {
+  Table t("t", {N("plain", 10, 2), N("bold", 10, 2), N("own", 10, 2), N("ownbold", 10, 2)});
+  GridView grid;
+  QFont large = grid.font();
+  large.setPointSize(20);
+  std::vector<GridColumn> cols;
+  for (const char* f : {"plain", "bold", "own", "ownbold"}) {
+    GridColumn c;
+    c.field = f;
+    c.caption = f;
+    c.width = 20;
+    cols.push_back(c);
+  }
+  // The first record, the widest number, is drawn bold.
+  cols[1].bold = [](const Table&, int rec) { return rec == 1; };
+  cols[2].font = large;
+  cols[3].font = large;
+  cols[3].cellFont = [](const Table&, int rec) { return CellFont{0, rec == 1, false}; };
+  grid.setColumns(cols);
+  grid.resize(900, 200);
+  grid.show();
+  const int margin = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+  for (const double widest : {4444444.44, 88888.88}) {
+    SCOPED_TRACE(widest);
+    grid.unbind();
+    t.zap();
+    for (const double v : {widest, 1.5}) {
+      const int r = t.append();
+      for (int c = 0; c < 4; ++c) t.setNum(Field{c}, r, v);
+    }
+    grid.bind(t);
+    QApplication::processEvents();
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 2; ++r) {
+        const QModelIndex i = grid.model()->index(r, c);
+        const QVariant f = i.data(Qt::FontRole);
+        const QFont font = f.isValid() ? f.value<QFont>() : grid.font();
+        const QString text = i.data().toString();
+        EXPECT_LE(QFontMetrics(font, &grid).horizontalAdvance(text) + margin, grid.columnWidth(c))
+            << cols[size_t(c)].caption.toStdString() << " " << text.toStdString();
+      }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "app/ui/picturebutton.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QIcon>
 #include <QPixmap>
+#include <QPointer>
 
 namespace zelkor::app {
 
@@ -48,6 +52,29 @@ void PictureButton::leaveEvent(QEvent* event) {
   setMenuStyle(style_);
   emit hinted(" ");
   QToolButton::leaveEvent(event);
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+  // The click runs inside the release; what it opened may have closed the
+  // button's window around it.
+  const QPointer<PictureButton> self(this);
+  QToolButton::mouseReleaseEvent(event);
+  if (self) followPointer();
+}
+
+void PictureButton::followPointer() {
+  const QPoint global = QCursor::pos();
+  const bool over = isVisible() && QApplication::widgetAt(global) == this;
+  if (over == underMouse()) return;
+  if (over) {
+    const QPointF local = mapFromGlobal(QPointF(global));
+    QEnterEvent enter(local, local, QPointF(global));
+    QCoreApplication::sendEvent(this, &enter);
+  } else {
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(this, &leave);
+  }
+  update();
 }
 
 }  // namespace zelkor::app

@@ -3,7 +3,10 @@
 // menu style and one while the pointer is over it. Its hint goes to the
 // status line while the pointer is over it, and " " when it leaves. A
 // picture that is missing leaves the button with its name as text, so the
-// toolbar stays usable.
+// toolbar stays usable. A click that opened a modal box (a page's notice)
+// ends with the button as the pointer finds it then: the box held the
+// window's pointer events, so the leave that came while it was up is
+// given to the button afterwards.
 
 #include <QString>
 #include <QToolButton>
@@ -35,9 +38,14 @@ class PictureButton : public QToolButton {
  protected:
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void showPicture(const QString& file);
+  // The hover picture and state from whether the pointer is over the
+  // button now, through the enter and leave events the window system
+  // would have sent.
+  void followPointer();
 
   Path imagini_;
   QString stem_;

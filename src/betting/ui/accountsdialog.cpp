@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "betting/accounts.h"
 #include "platform/text.h"
@@ -90,6 +93,7 @@ void AccountsDialog::refill(const QString& select) {
     destination_->addItem(q(trim(a.str(name, r))));
   }
   destination_->setCurrentIndex(0);
+  fitList();
   int at = 0;
   if (!select.isEmpty())
     for (int i = 0; i < list_->count(); ++i)
@@ -99,6 +103,18 @@ void AccountsDialog::refill(const QString& select) {
     // The first account of the table, whatever the list shows.
     description_->setText(a.count() ? q(trim(a.str(a.field("descriptio"), a.rows().front()))) : QString());
   }
+}
+
+void AccountsDialog::fitList() {
+  int widest = 0;
+  for (int i = 0; i < list_->count(); ++i)
+    widest = std::max(widest, list_->fontMetrics().horizontalAdvance(list_->item(i)->text()));
+  // An item's margins around its text, the frame, a scroll bar that may
+  // come, and a little air.
+  const QStyle* style = list_->style();
+  const int item = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1);
+  const int bar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_);
+  list_->setMinimumWidth(widest + item + 2 * list_->frameWidth() + bar + 6);
 }
 
 void AccountsDialog::add() {

@@ -27,6 +27,8 @@ class AccountsDialog : public QDialog {
   // Refills both lists and selects `select` (a name), or the first.
   void refill(const QString& select = {});
   QString selected() const;
+  // The account list as wide as its widest name.
+  void fitList();
 
   Context& ctx_;
   QListWidget* list_ = nullptr;

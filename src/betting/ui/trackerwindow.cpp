@@ -307,6 +307,18 @@ void TrackerWindow::build() {
       c.width = widths[k];
       cols.push_back(c);
     }
+    // The teams by their names in `echipe` (a bet keeps 15 characters of
+    // them), read by record from the names of the last rebuild, and the
+    // whole name on hover for a column too narrow for it.
+    for (const bool home : {true, false}) {
+      const auto name = [names = shownTeams_, home](const Table&, int rec) {
+        const std::vector<std::string>& v = home ? names->home : names->away;
+        return rec >= 1 && size_t(rec) <= v.size() ? q(v[size_t(rec - 1)]) : QString();
+      };
+      GridColumn& c = cols[home ? 2 : 3];
+      c.text = name;
+      c.toolTip = name;
+    }
     grid_->setColumns(std::move(cols));
   }
   centre->addWidget(grid_, 1);
@@ -693,6 +705,7 @@ void TrackerWindow::rebuild() {
   Table& shown = st.at(slot::mybets0);
   grid_->unbind();
   rebuildShown(shown, st.at(slot::mybets), filter());
+  *shownTeams_ = betTeamNames(shown, st.at(zelkor::slot::echipe));
   grid_->bind(shown);
   if (shown.count()) grid_->setCurrentRecord(shown.rows().front());
   showFigures();

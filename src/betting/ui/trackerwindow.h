@@ -10,6 +10,7 @@
 
 #include "betting/filters.h"
 #include "betting/overview.h"
+#include "betting/store.h"
 #include "data/context.h"
 
 class QCheckBox;
@@ -104,6 +105,7 @@ class TrackerWindow : public QDialog {
   QProgressBar* bar_ = nullptr;
   std::unique_ptr<zelkor::ui::LongRun> progress_;
   std::vector<std::string> teamNames_;
+  std::shared_ptr<BetTeamNames> shownTeams_ = std::make_shared<BetTeamNames>();  // by record of `mybets0`
   ProfitSorter sorter_;
   bool filling_ = false;
   bool opened_ = false;

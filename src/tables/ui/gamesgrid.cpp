@@ -195,17 +195,15 @@ GridColumn statisticColumn(const RulesPtr& R, GamesColumn c, const char* caption
   return col;
 }
 
-// A price of 0 is none.
+// A price of 0 is none. The price is the column's own number, not a text
+// of its own, so that the grid widens the column to its widest price.
 GridColumn priceColumn(const RulesPtr& R, GamesColumn c, const char* caption, Field field) {
   GridColumn col = column(c, caption, 40);
   col.format.decimals = 2;
+  col.format.blankZero = true;
   col.background = [R, c, field](const Table& t, int r) { return priceBackground(*R, c, field, t, r); };
   col.bold = [R, c, field](const Table& t, int r) { return priceBold(*R, c, field, t, r); };
   col.foreground = [field](const Table& t, int r) { return t.num(field, r) == 0 ? kWhite : kBlack; };
-  col.text = [field](const Table& t, int r) {
-    const double v = t.num(field, r);
-    return v == 0 ? QString() : QString::number(v, 'f', 2);
-  };
   return col;
 }
 

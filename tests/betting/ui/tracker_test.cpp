@@ -189,6 +189,101 @@ TEST(MyBetsDialog, TheLeagueSearchAndTheNoGamesEntry) {
   EXPECT_EQ(child<QComboBox>(&d, "cmbmarket")->itemText(0), "FT Result");
 }
 
+// A bet keeps 15 characters of each team ("Elmleygate Coun"); the grid
+// shows the teams by their codes' names, the whole name on hover, through
+// a rebuild, a team filter and another bet. The Manage dialog's account
+// list is as wide as its widest name.
+TEST(BetsTracker, TeamNamesShowWholeAndTheAccountListFitsItsNames) {
+  Program p;
+  // Two teams of the folder whose names pass 15 characters.
+  const Table& teams = p.ctx().tables().at(zelkor::slot::echipe);
+  const TeamFields tf(teams);
+  std::vector<std::pair<std::string, std::string>> longTeams;
+  teams.forEach([&](int r) {
+    const std::string name(text::trim(teams.raw(tf.nume, r)));
+    if (name.size() > 15 && longTeams.size() < 2) longTeams.emplace_back(text::trim(teams.raw(tf.codechipa, r)), name);
+  });
+  ASSERT_EQ(longTeams.size(), 2u);
+  betting::ui::TrackerWindow w(p.ctx(), p.windows());
+  w.resize(1366, 768);
+  w.show();
+  QApplication::processEvents();
+  Table& mybets = p.ctx().tables().at(betting::slot::mybets);
+  const Table& markets = p.ctx().tables().at(betting::slot::markets);
+  const MarketFields mf(markets);
+  const int group = markets.locate([&](int r) { return markets.num(mf.type, r) == 0; });
+  const int detail = markets.locate([&](int r) { return markets.num(mf.type, r) == 1; });
+  auto bet = [&](const std::string& homeCode, const std::string& home, const std::string& awayCode,
+                 const std::string& away, const std::string& id) {
+    BetData b;
+    b.hometeam = home;
+    b.awayteam = away;
+    b.codechipa1 = homeCode;
+    b.codechipa2 = awayCode;
+    b.market = text::trim(markets.raw(mf.name, group));
+    b.marketd = text::trim(markets.raw(mf.name, detail));
+    b.account_n = "Default";
+    b.odds = 2;
+    addBet(mybets, b, id, {});
+  };
+  bet(longTeams[0].first, longTeams[0].second, longTeams[1].first, longTeams[1].second, "1");
+  // A code the folder does not hold shows the text the bet kept.
+  bet("99999", "Gone Rovers Football Club", longTeams[0].first, longTeams[0].second, "2");
+
+  zelkor::ui::GridView& grid = w.betsGrid();
+  auto expectNames = [&](const std::string& step, int rows) {
+    SCOPED_TRACE(step);
+    ASSERT_EQ(grid.model()->rowCount(), rows);
+    const Table& shown = p.ctx().tables().at(betting::slot::mybets0);
+    const BetFields f(shown);
+    for (int r = 0; r < rows; ++r) {
+      const int rec = grid.tableModel().recordAt(r);
+      for (const bool home : {true, false}) {
+        const std::string code(text::trim(shown.raw(home ? f.codechipa1 : f.codechipa2, rec)));
+        std::string want(text::trim(shown.raw(home ? f.hometeam : f.awayteam, rec)));
+        for (const auto& t : longTeams)
+          if (t.first == code) want = t.second;
+        const QModelIndex i = grid.model()->index(r, home ? 2 : 3);
+        EXPECT_EQ(i.data().toString().toStdString(), want);
+        EXPECT_EQ(i.data(Qt::ToolTipRole).toString().toStdString(), want);
+      }
+    }
+  };
+  child<QPushButton>(&w, "cmdrefresh")->click();
+  expectNames("a rebuild", 2);
+  EXPECT_EQ(grid.model()->index(grid.tableModel().rowOf(2), 2).data().toString(), "Gone Rovers Foo");
+  // The team filter compares the kept text, as before: the first team
+  // alone keeps both bets, which name it.
+  auto* teamList = child<QListWidget>(&w, "lstteams");
+  child<QPushButton>(&w, "cmdnoneteams")->click();
+  for (int i = 0; i < teamList->count(); ++i)
+    if (teamList->item(i)->text().toStdString() == longTeams[0].second) teamList->item(i)->setSelected(true);
+  expectNames("the first team's bets", 2);
+  child<QPushButton>(&w, "cmdallteams")->click();
+  bet(longTeams[1].first, longTeams[1].second, "", "Nobody FC", "3");
+  child<QPushButton>(&w, "cmdrefresh")->click();
+  expectNames("another bet", 3);
+
+  // The Manage dialog's list shows its longest names whole.
+  whenOpen(p.windows(), "frmaccounts", [&](QWidget* dw) {
+    auto* d = static_cast<betting::ui::AccountsDialog*>(dw);
+    for (const char* name : {"Second account", "My long-term savings account"}) {
+      child<QLineEdit>(d, "txtnewaccount")->setText(name);
+      d->add();
+      QApplication::processEvents();
+      auto* list = child<QListWidget>(d, "lstaccounts");
+      for (int i = 0; i < list->count(); ++i) {
+        const QRect item = list->visualItemRect(list->item(i));
+        const int text = list->fontMetrics().horizontalAdvance(list->item(i)->text());
+        EXPECT_LE(text + 4, list->viewport()->width() - item.left()) << list->item(i)->text().toStdString();
+      }
+    }
+    d->accept();
+  });
+  child<QPushButton>(&w, "cmdmanageaccounts")->click();
+  EXPECT_EQ(child<QListWidget>(&w, "lstaccounts")->count(), 3);
+}
+
 TEST(BetsTracker, AddEditDeleteColoursExportAndTheProfitTable) {
   Program p;
   const Table& m = p.ctx().tables().at(zelkor::slot::meciuri);

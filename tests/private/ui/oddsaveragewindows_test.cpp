@@ -12,6 +12,7 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QStyle>
 
 #include "app/ui/pageframe.h"
 #include "football/markets.h"
@@ -23,6 +24,7 @@
 #include "private/ui/screentest.h"
 #include "support/programapplication.h"
 #include "support/tempdir.h"
+#include "ui/gridview.h"
 #include "ui/spinbox.h"
 
 namespace zelkor::privatescreens::uitest {
@@ -218,6 +220,51 @@ TEST_F(OddsAverageWindows, HeadToHeadHandsThePairToTheHeadToHeadPage) {
   // The close box gives " " as Return does.
   openExample([](ui::OddsAverageWindow& w) { w.close(); });
   EXPECT_EQ(ctx().state().pages.vpreturn, " ");
+}
+
+// The header holds two lines: every caption wraps onto two at most in its
+// column ("Odds h2h draw", "True avg. home " took three in 58 px, cut top
+// and bottom), at 1366x768, with the eight frozen columns still whole in
+// the frozen part, before and after a Calculate.
+TEST_F(OddsAverageWindows, EveryCaptionFitsTheTwoLineHeader) {
+  for (const bool example : {false, true}) {
+    SCOPED_TRACE(example ? "frmexample01" : "frmvinsal");
+    auto check = [&](ui::OddsAverageWindow& w) {
+      w.setWindowState(Qt::WindowNoState);
+      w.resize(1366, 768);
+      auto expectFits = [&](const char* step) {
+        SCOPED_TRACE(step);
+        QApplication::processEvents();
+        zelkor::ui::GridView* g = w.grid();
+        QHeaderView* h = g->horizontalHeader();
+        const QFontMetrics metrics = h->fontMetrics();
+        const int margin = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        EXPECT_GE(h->height(), 2 * metrics.lineSpacing());
+        int widened = 0;
+        for (int c = 0; c < g->tableModel().columnCount(); ++c) {
+          const zelkor::ui::GridColumn& col = g->tableModel().columns()[size_t(c)];
+          const int room = g->columnWidth(c) - 2 * margin;
+          const QRect laid =
+              metrics.boundingRect(QRect(0, 0, room, 1000), Qt::AlignHCenter | Qt::TextWordWrap, col.caption);
+          EXPECT_LE(laid.height(), 2 * metrics.lineSpacing()) << col.caption.toStdString();
+          EXPECT_LE(laid.width(), room) << col.caption.toStdString();
+          widened += g->columnWidth(c) > col.width;
+        }
+        EXPECT_GT(widened, 0) << "the captions of three lines widened their columns";
+        // The frozen part shows its eight columns (the flag's counted)
+        // whole, with room beside it for the columns that scroll.
+        EXPECT_EQ(g->frozenShown(), 8);
+        EXPECT_EQ(g->frozenView()->width(), g->columnsWidth(0, 8) + 1);
+        EXPECT_LT(g->frozenView()->width(), g->viewport()->width() * 3 / 5);
+      };
+      expectFits("at opening");
+      calculateLastMonth(w);
+      expectFits("after a Calculate");
+      w.returnButton()->click();
+    };
+    if (example) openExample(check);
+    else openScreen(check);
+  }
 }
 
 TEST_F(OddsAverageWindows, LookAt1366And1920) {

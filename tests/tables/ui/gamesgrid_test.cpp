@@ -6,6 +6,7 @@
 #include "data/programstate.h"
 #include "tables/ui/gamesgrid.h"
 #include "tables/worktables.h"
+#include "ui/tablemodel.h"
 
 namespace zelkor::tables::uitest {
 namespace {
@@ -53,7 +54,13 @@ struct Grid {
   QColor background(int col, int r) const { return cols[size_t(col)].background(list, r); }
   QColor foreground(int col, int r) const { return cols[size_t(col)].foreground(list, r); }
   bool bold(int col, int r) const { return cols[size_t(col)].bold && cols[size_t(col)].bold(list, r); }
-  QString text(int col, int r) const { return cols[size_t(col)].text ? cols[size_t(col)].text(list, r) : QString("*"); }
+  // What the cell shows, through the grid's model.
+  QString text(int col, int r) const {
+    zelkor::ui::TableModel model;
+    model.setColumns(cols);
+    model.bind(list);
+    return model.data(model.index(model.rowOf(r), col)).toString();
+  }
 };
 
 TEST(GamesGrid, APlayedHomeWinAtTheHighestPrice) {
@@ -84,7 +91,7 @@ TEST(GamesGrid, WhatEachRowShows) {
     int column;
     QColor background;
     bool bold;
-    QString text;  // "*": the column shows its field as it stands
+    QString text;
   };
   const Case cases[] = {
       {"a home win at a lower price", -1, "J", 1, 0, 2.0, 3.0, 4.0, 1.7, P1, kPale, true, "2.00"},
@@ -95,7 +102,7 @@ TEST(GamesGrid, WhatEachRowShows) {
       {"played today: no price colour", 0, "J", 2, 1, 3.0, 2.0, 2.5, 1.7, P1, kWhite, false, "3.00"},
       {"played today: no score", 0, "J", 2, 1, 3.0, 2.0, 2.5, 1.7, Fi, kWhite, false, ""},
       {"postponed: grey prices", 5, "P", 0, 0, 3.0, 2.0, 2.5, 1.7, P1, kGrey, false, "3.00"},
-      {"postponed: grey team cells", 5, "P", 0, 0, 3.0, 2.0, 2.5, 1.7, Home, kGrey, false, "*"},
+      {"postponed: grey team cells", 5, "P", 0, 0, 3.0, 2.0, 2.5, 1.7, Home, kGrey, false, ""},
       {"postponed: no score", 5, "P", 0, 0, 3.0, 2.0, 2.5, 1.7, Ha, kWhite, false, ""},
       {"scheduled: white prices", 5, "S", 0, 0, 3.0, 2.0, 2.5, 1.7, NG, kWhite, false, "2.10"},
   };

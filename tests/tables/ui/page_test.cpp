@@ -14,9 +14,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabWidget>
 
 #include "data/programstate.h"
+#include "platform/text.h"
 #include "tables/standings.h"
 #include "tables/teamclick.h"
 #include "tables/ui/marks.h"
@@ -339,6 +341,76 @@ TEST(TablesPage, GamesGridHidesWhatDoesNotExist) {
   }
   EXPECT_TRUE(sawFixture);
   EXPECT_TRUE(sawSummary);
+}
+
+// Prices of ten and more show whole: the winning ones in bold, the lost
+// ones and the summary rows' "Maximum" in the normal font, each price
+// column at least as wide as its widest text in the font it is drawn in,
+// through the refills of a team click and the games filters.
+TEST(TablesPage, PricesOfTenAndMoreShowWholeInBoldAndInTheSummaryRows) {
+  StandalonePage p;
+  // Two home wins of the season: the home price won (bold), the draw and
+  // away prices lost.
+  Table& m = p.ctx().tables().at(zelkor::slot::meciuri);
+  const MatchFields f(m);
+  std::vector<int> wins;
+  m.forEach([&](int r) {
+    if (wins.size() < 2 && std::string(m.raw(f.codmeci, r)).substr(0, 4) == kLeague &&
+        text::trim(m.raw(f.sezonul, r)) == kSeason && m.raw(f.stare, r)[0] == 'J' &&
+        m.num(f.scor1, r) > m.num(f.scor2, r) && m.date(f.datameci, r) < testDay())
+      wins.push_back(r);
+  });
+  ASSERT_EQ(wins.size(), 2u);
+  m.setNum(f.cotaa, wins[0], 10.5);
+  m.setNum(f.cotad, wins[0], 111);
+  m.setNum(f.cotaa, wins[1], 111);
+  m.setNum(f.cotae, wins[1], 10.5);
+  const std::string home0(text::trim(m.str(f.txtechipa1, wins[0])));
+
+  const GridView* games = p.page().gamesGrid();
+  const int margin = 2 * (games->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, games) + 1);
+  const Table& list = p.ctx().tables().at(slot::meciurigridtables);
+  const GamesListFields lf(list);
+  // Which of the high prices showed: bold, normal, in a summary row.
+  auto expectWhole = [&](const char* step, bool summaries) {
+    SCOPED_TRACE(step);
+    int highBold = 0, highNormal = 0, highSummary = 0;
+    for (int r = 0; r < rows(games); ++r) {
+      const bool summary = list.num(lf.rezultat, games->tableModel().recordAt(r)) == 9;
+      for (int c = 13; c <= 19; ++c) {
+        const QString shown = cell(games, r, c);
+        QFont font = games->font();
+        font.setBold(bold(games, r, c));
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(shown) + margin, games->columnWidth(c))
+            << shown.toStdString() << (font.bold() ? " bold" : "") << ", row " << r << ", column " << c;
+        if (shown != "10.50" && shown != "111.00") continue;
+        if (summary) ++highSummary;
+        else if (font.bold()) ++highBold;
+        else ++highNormal;
+      }
+    }
+    EXPECT_GT(highBold, 0);
+    EXPECT_GT(highNormal, 0);
+    EXPECT_EQ(highSummary > 0, summaries);
+  };
+
+  p.selectSeason(kLeague, kSeason);
+  expectWhole("the season", true);
+  // The home team of the first win: its games only.
+  GridView* st = p.page().standingsGrid();
+  int row = -1;
+  for (int r = 0; r < rows(st); ++r)
+    if (cell(st, r, Team).trimmed().toStdString() == home0) row = r;
+  ASSERT_GE(row, 0);
+  clickCell(st, row, Team);
+  expectWhole("a team click", true);
+  clickButton(&p.page(), "optfiltermaintable_2");
+  expectWhole("the results only", true);
+  clickButton(&p.page(), "chkfiltermaintable");
+  expectWhole("no summary rows", false);
+  clickButton(&p.page(), "chkfiltermaintable");
+  clickButton(&p.page(), "optfiltermaintable_1");
+  expectWhole("everything again", true);
 }
 
 TEST(TablesPage, HeaderSortsReorderAndRenumber) {
