@@ -14,6 +14,7 @@
 #include "advancedgoals/tallies.h"
 #include "data/catalogue.h"
 #include "data/coretables.h"
+#include "data/numfmt.h"
 #include "data/storednumber.h"
 #include "football/expression.h"
 #include "football/goalminutes.h"
@@ -35,7 +36,10 @@ std::string printed(const char* format, double v) {
   std::snprintf(buf, sizeof buf, format, v);
   return buf;
 }
-std::string share(double part, double whole) { return printed("%6.2f", whole > 0 ? 100.0 * part / whole : 0.0); }
+// Rounded half away from zero first: printf alone writes 1 of 32 as 3.12.
+std::string share(double part, double whole) {
+  return printed("%6.2f", whole > 0 ? numfmt::roundTo(100.0 * part / whole, 2) : 0.0);
+}
 
 }  // namespace
 

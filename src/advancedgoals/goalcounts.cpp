@@ -6,6 +6,7 @@
 
 #include "advancedgoals/goallists.h"
 #include "advancedgoals/tallies.h"
+#include "data/numfmt.h"
 #include "data/storednumber.h"
 #include "football/goalbands.h"
 #include "football/goalminutes.h"
@@ -143,8 +144,11 @@ GoalBandTexts goalBands(const Table& games, const std::vector<int>& rows, const 
         std::snprintf(buf, sizeof buf, "%4d", v);
       } else {
         if (total == 0) continue;
-        const double p = 100.0 * v / total;
-        if (v == total) std::snprintf(buf, sizeof buf, "%4d", 100);
+        // Half away from zero, as every rounded figure of the program
+        // (printf alone would round 6.25 to 6.2); a share that rounds to
+        // 100 shows as the whole band does, without decimals.
+        const double p = numfmt::roundTo(100.0 * v / total, 1);
+        if (p >= 100) std::snprintf(buf, sizeof buf, "%4d", 100);
         else std::snprintf(buf, sizeof buf, "%4.1f", p);
       }
       cell = buf;

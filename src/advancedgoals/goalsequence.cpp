@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/coretables.h"
+#include "data/numfmt.h"
 #include "data/storednumber.h"
 #include "football/goalminutes.h"
 #include "football/matchstate.h"
@@ -80,8 +81,10 @@ std::string twoDigits(int m) {
 
 std::string summaryText(double v, bool oneDecimal) {
   char b[16];
-  if (oneDecimal) std::snprintf(b, sizeof b, "%4.1f", v);
-  else std::snprintf(b, sizeof b, "%2ld", std::lround(v));
+  // Rounded half away from zero before printf, which alone would round
+  // an average of 6.25 to 6.2.
+  if (oneDecimal) std::snprintf(b, sizeof b, "%4.1f", numfmt::roundTo(v, 1));
+  else std::snprintf(b, sizeof b, "%2ld", std::lround(numfmt::roundTo(v, 0)));
   return b;
 }
 

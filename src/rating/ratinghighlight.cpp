@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "data/numfmt.h"
 #include "football/markets.h"
 #include "football/matchstate.h"
 #include "rating/ratinglist.h"
@@ -202,7 +203,8 @@ RatingRecordTexts recordTexts(const RatingRecord& r) {
   t.won = buf;
   std::snprintf(buf, sizeof buf, "%4d", r.lost());
   t.lost = buf;
-  std::snprintf(buf, sizeof buf, "%6.2f%%", r.yield());
+  // Rounded half away from zero first: printf alone writes 3.125 as 3.12.
+  std::snprintf(buf, sizeof buf, "%6.2f%%", numfmt::roundTo(r.yield(), 2));
   t.yield = buf;
   t.profitable = r.profit() > 0;
   return t;

@@ -8,6 +8,7 @@
 #include "advancedgoals/goalsequence.h"
 #include "advancedgoals/tables.h"
 #include "agsfixture.h"
+#include "platform/text.h"
 
 namespace zelkor::advancedgoals {
 namespace {
@@ -130,6 +131,31 @@ TEST(AgsGoalSequence, OnePlayedGameIsItsOwnMinimumMaximumAndAverage) {
   EXPECT_EQ(raw(t, "tg2", 4), " 0.0");
   EXPECT_EQ(raw(t, "ag1", 3), "52  ");
   EXPECT_EQ(n(t, "tdiff12", 2), 45);
+}
+
+// The averages and deviations round half away from zero: the first goals
+// at 5, 5, 5 and 10 average 6.25 (deviation 2.165), at 18, 18, 19 and 20
+// 18.75; the home count's whole average of 6.25 and of 2.5 are 6 and 3.
+TEST(AgsGoalSequence, SummaryFiguresRoundHalfAwayFromZero) {
+  const struct {
+    std::vector<int> firsts;
+    const char* average;
+    const char* deviation;
+    const char* wholeAverage;
+  } cases[] = {
+      {{5, 5, 5, 10}, " 6.3", " 2.2", " 6"},
+      {{18, 18, 19, 20}, "18.8", " 0.8", "19"},
+      {{2, 3}, " 2.5", " 0.5", " 3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.average);
+    std::vector<Game> games;
+    for (int m : c.firsts) games.push_back({{m}, {}});
+    const Table t = build(games);
+    EXPECT_EQ(raw(t, "tg1", 3), c.average);
+    EXPECT_EQ(raw(t, "tg1", 4), c.deviation);
+    EXPECT_EQ(text::trimRight(raw(t, "hg1", 3)), c.wholeAverage);
+  }
 }
 
 TEST(AgsGoalSequence, ACutWindowStandsAtItsMatchMinutes) {

@@ -336,6 +336,30 @@ TEST(AgsGoalBands, KindsWindowsAndModes) {
   }
 }
 
+// A share of the row rounds half away from zero, as every rounded figure
+// of the program: a home goal in band 1 in `first` games and in band 18
+// in `last` others.
+TEST(AgsGoalBands, SharesRoundHalfAwayFromZero) {
+  const struct {
+    int first, last;
+    const char* percents;
+  } cases[] = {
+      {1, 15, "1: 6.3 18:93.8"},    // 6.25 and 93.75
+      {3, 13, "1:18.8 18:81.3"},    // 18.75 and 81.25
+      {9, 7, "1:56.3 18:43.8"},     // 56.25 and 43.75
+      {1, 7, "1:12.5 18:87.5"},     // nothing to round
+      {1, 1999, "1: 0.1 18: 100"},  // 0.05, and 99.95 rounds to a whole band
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.percents);
+    std::vector<std::pair<Minutes, Minutes>> games(size_t(c.first), {{3}, {}});
+    games.resize(size_t(c.first + c.last), {{88}, {}});
+    const Table t = bandGames(games);
+    const GoalBandTexts out = goalBands(t, t.rows(), GoalBandSettings{});
+    EXPECT_EQ(cells(out, 0), c.percents);
+  }
+}
+
 // A run over a game of 31 goals, 20 of one side: its lists are cut to
 // their fields, the bands count every goal, from the whole strings also
 // when the run cut the games' own strings to its window, and the lists

@@ -161,6 +161,19 @@ TEST(AgsTallies, NoGames) {
             "applied results filter: 0 (  0.00% out of games searched and   0.00% out of goals filtered)");
 }
 
+// The shares of the summary round half away from zero: 1 and 5 of 32
+// are 3.125 and 15.625.
+TEST(AgsTallies, SummarySharesRoundHalfAwayFromZero) {
+  AgsCounts c;
+  c.searched = 32;
+  c.inInitialState = 1;
+  c.afterGoals = 5;
+  c.afterResults = 1;
+  EXPECT_EQ(summaryLine(c),
+            "Games searched: 32 ; In initial state: 1 (  3.13%) ; After applied goals filter: 5 ( 15.63% ) ;  After "
+            "applied results filter: 1 (  3.13% out of games searched and  20.00% out of goals filtered)");
+}
+
 TEST(AgsTallies, OneTeamView) {
   RunFixture f;
   G won = game({}, {20, 70});  // the team wins 0-2 away

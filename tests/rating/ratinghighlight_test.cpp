@@ -133,6 +133,25 @@ TEST(RatingHighlight, ComingPeriodsAndAYieldOfZero) {
   EXPECT_EQ(recordTexts(RatingRecord{}).yield, "  0.00%");
 }
 
+// The yield shows rounded half away from zero, at the halves of either sign.
+TEST(RatingHighlight, TheYieldRoundsHalfAwayFromZero) {
+  const struct {
+    int bets;
+    double returns;
+    const char* yield;
+  } cases[] = {
+      {8, 8.25, "  3.13%"},   // 3.125
+      {8, 7.75, " -3.13%"},   // -3.125
+      {8, 7.03, "-12.13%"},   // -12.125 less a hair of the double
+      {16, 17.0, "  6.25%"},  // nothing to round
+      {3, 4.0, " 33.33%"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.yield);
+    EXPECT_EQ(recordTexts(RatingRecord{c.bets, 0, c.returns}).yield, c.yield);
+  }
+}
+
 TEST(RatingHighlight, SettingsBackToTheFactoryValues) {
   RatingSettingValues v{{100, 10, 3, 10, 60, 40}, {100, 10, 3, 10, 60, 40}};
   EXPECT_TRUE(settingsAreFactory(v));

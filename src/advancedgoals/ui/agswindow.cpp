@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -41,6 +40,7 @@
 #include "data/settings.h"
 #include "platform/failure.h"
 #include "platform/text.h"
+#include "ui/elidedlabel.h"
 #include "ui/gridview.h"
 #include "ui/longrun.h"
 #include "ui/progressswap.h"
@@ -54,35 +54,6 @@ constexpr const char* kDefaultCustomText = "c1 AND c2 AND c3 AND c4 AND c5 AND c
 constexpr const char* kMissingFile =
     "One of the files is missing, please create an account on my website, right side, close the software, and then "
     "download and apply the latest updates manually.";
-
-// The run's summary, wrapped onto the lines its width needs. A wrapped
-// QLabel makes its layout height-for-width, and the page's grid then gives
-// the condition rows less than their minimum; this one keeps the layouts
-// plain and asks for the height of its text at the width it was given.
-class SummaryLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-  bool hasHeightForWidth() const override { return false; }
-  QSize sizeHint() const override { return {QLabel::sizeHint().width(), neededHeight()}; }
-  QSize minimumSizeHint() const override { return {0, neededHeight()}; }
-
- protected:
-  void resizeEvent(QResizeEvent* e) override {
-    QLabel::resizeEvent(e);
-    if (e->size().width() != e->oldSize().width() && neededHeight() != height()) updateGeometry();
-  }
-  void showEvent(QShowEvent* e) override {
-    QLabel::showEvent(e);
-    updateGeometry();
-  }
-
- private:
-  // Before it is shown its width is not yet the page's: one line.
-  int neededHeight() const {
-    const int line = fontMetrics().height() + 2 * (frameWidth() + margin());
-    return isVisible() ? std::max(line, heightForWidth(width())) : line;
-  }
-};
 
 // The opening code that opens the window without a game.
 constexpr std::string_view kNoGame = "9999999999";
@@ -236,26 +207,31 @@ void AgsWindow::build() {
   conditions->addStretch(1);
   g->addLayout(conditions, 0, 1);
 
+  // The status row keeps one height whatever it shows, so the grids below
+  // never move: the run's summary and the progress text on one line each,
+  // cut with "..." where longer (whole on hover), and the bar, the row's
+  // tallest, keeping its room while hidden.
   auto* status = new QHBoxLayout;
-  lbltotalgames_ = new SummaryLabel("    0 games.");
+  lbltotalgames_ = new zelkor::ui::ElidedLabel("    0 games.");
   lbltotalgames_->setObjectName("lbltotalgames");
   lbltotalgames_->setStyleSheet("font-weight: bold;");
   lblwait_ = label("Please wait....this may take a while...", "lblwait");
-  lblwaitechipa_ = label("Processing...", "lblwaitechipa");
-  for (QLabel* l : {lblwait_, lblwaitechipa_}) {
-    l->setStyleSheet("color: rgb(0,0,160); font-weight: bold;");
-    l->hide();
-  }
-  // Long captions never widen the window: the run's summary wraps onto a
-  // second line rather than being cut (see SummaryLabel).
-  lbltotalgames_->setWordWrap(true);
-  lbltotalgames_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  lblwaitechipa_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  lblwaitechipa_ = new zelkor::ui::ElidedLabel("Processing...");
+  lblwaitechipa_->setObjectName("lblwaitechipa");
+  lbltotalgames_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  lblwaitechipa_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   bar_ = new QProgressBar;
   bar_->setObjectName("progressbar");
   bar_->setMaximumWidth(160);
   bar_->setTextVisible(false);
+  QSizePolicy kept = bar_->sizePolicy();
+  kept.setRetainSizeWhenHidden(true);
+  bar_->setSizePolicy(kept);
   bar_->hide();
+  for (QLabel* l : {lblwait_, lblwaitechipa_}) {
+    l->setStyleSheet("color: rgb(0,0,160); font-weight: bold;");
+    l->hide();
+  }
   status->addWidget(lbltotalgames_, 3);
   status->addWidget(lblwait_);
   status->addWidget(lblwaitechipa_, 1);

@@ -75,6 +75,9 @@ QWidget* ConditionRows::buildRows() {
   spninitialmin_ = spinBox("spninitialmin", 0, 90, 0);
   lblcond0_ = label("0", "lblcond0");
   lblt0_ = label("Total games: ", "lblt0");
+  // As wide as the counts a run writes, so that a run moves nothing.
+  lblcond0_->setMinimumWidth(lblcond0_->fontMetrics().horizontalAdvance(q(counterCaption(999999))));
+  lblt0_->setMinimumWidth(lblt0_->fontMetrics().horizontalAdvance(q(totalGamesCaption(999999))));
   g->addWidget(label("s0"), 0, 0);
   g->addWidget(cmbinitialstate_, 0, 1, 1, 2);
   auto* minute = new QHBoxLayout;
@@ -82,8 +85,12 @@ QWidget* ConditionRows::buildRows() {
   minute->addWidget(spninitialmin_);
   g->addLayout(minute, 0, 3, 1, 2);
   g->addWidget(lblcond0_, 0, 5);
-  g->addWidget(label("t0"), 0, 6);
-  g->addWidget(lblt0_, 0, 7);
+  // The total over the two count columns: its caption is wider than a count.
+  auto* total = new QHBoxLayout;
+  total->setSpacing(4);
+  total->addWidget(label("t0"));
+  total->addWidget(lblt0_, 1);
+  g->addLayout(total, 0, 6, 1, 2);
 
   disabled.clear();
   const std::vector<QString> results = captions(football::resultConditionList(), disabled, true);

@@ -372,12 +372,19 @@ QWidget* FilterControls::buildElo() {
   g->setColumnStretch(5, 1);
 
   // At opening "None" stands without its handling: lists and labels
-  // disabled, the rest hidden.
+  // disabled, the rest hidden. What a league or an ELO option shows or
+  // hides keeps its room while hidden, so that no choice moves a control
+  // under the pointer: the rows below, "Calculate" among them, stand
+  // where they stood, and the columns keep their widths.
   for (QWidget* x : std::initializer_list<QWidget*>{lblelohome_, lbleloaway_, cmbelohome_, cmbeloaway_}) x->setEnabled(false);
   for (QWidget* x : std::initializer_list<QWidget*>{spnelohome_, spneloaway_, spnelohomediff_, spneloawaydiff_,
                                                      lblelohomediff_, lbleloawaydiff_, lbllastgames_, cmblastgames_,
-                                                     spnlastgames_, spnelodiff1_, spnelodiff2_})
+                                                     spnlastgames_, spnelodiff1_, spnelodiff2_}) {
+    QSizePolicy p = x->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    x->setSizePolicy(p);
     showAs(x, false, false);
+  }
 
   connect(chkelo_, &QButtonGroup::idClicked, this, &FilterControls::chooseElo);
   connect(cmbelohome_, &QComboBox::activated, this, [this] { teamChosen(true); });

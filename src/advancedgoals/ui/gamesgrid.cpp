@@ -101,9 +101,18 @@ GamesGrid::GamesGrid(Context& ctx, AgsMarkets& markets, QWidget* parent)
     if (d.number >= 9 && d.number <= 13) c.format.decimals = 2;
     if ((d.number >= 24 && d.number <= 33)) c.format.decimals = 2;
     if (d.number == 38) c.text = [](const Table&, int) { return QString(); };
+    // The whole text on hover, wherever the column or the field cuts it,
+    // as the customer screens give their team names.
     if (d.number == 22 || d.number == 23 || d.number == 34) {
       const int list = d.number == 22 ? 0 : d.number == 23 ? 1 : 2;
       c.toolTip = [this, list](const Table&, int rec) { return goalListTip(rec, list); };
+    }
+    if (d.number == 5 || d.number == 6) {
+      const size_t side = d.number == 5 ? 0 : 1;
+      c.toolTip = [this, side](const Table& t, int rec) {
+        const std::string_view name = text::trim(t.raw(teamFields_[side], rec));
+        return QString::fromUtf8(name.data(), qsizetype(name.size()));
+      };
     }
     if (d.number == 15) c.headerAlign = Qt::AlignRight | Qt::AlignVCenter;
     if (d.number == 16) c.headerAlign = Qt::AlignLeft | Qt::AlignVCenter;
@@ -139,8 +148,7 @@ QString GamesGrid::goalListTip(int rec, int list) const {
   if (!goalStrings_) return {};
   const auto [h, a] = goalStrings_->of(rec);
   const GoalListTexts whole = goalListTexts(h, a, listForm_);
-  const std::string& text = list == 0 ? whole.home : list == 1 ? whole.away : whole.merged;
-  return text.size() > listWidths_[size_t(list)] ? QString::fromStdString(text) : QString();
+  return QString::fromStdString(list == 0 ? whole.home : list == 1 ? whole.away : whole.merged);
 }
 
 void GamesGrid::setLocked(bool on) { setFrozenColumns(on ? kLockedColumns : 0); }
@@ -157,8 +165,7 @@ void GamesGrid::refill() {
   }
   goalStrings_.emplace(markets_.goalStrings(*games));
   listForm_ = markets_.listForm();
-  const char* lists[] = {"goalsh", "goalsa", "goalsha"};
-  for (size_t k = 0; k < 3; ++k) listWidths_[k] = size_t(games->def(games->field(lists[k])).width);
+  teamFields_ = {games->field("txtechipa1"), games->field("txtechipa2")};
   if (const auto& filter = markets_.gamesFilter()) {
     TableView view = *filter;
     view.table = games;

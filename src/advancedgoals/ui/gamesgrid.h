@@ -13,9 +13,10 @@
 // first for the two team columns, descending for the rest. "Date" sorts by
 // the match day; "R", "T(h)" and "T(a)" by their leading number.
 //
-// A goal list cut to its field (a side's sixteenth goal, a game's
-// thirty-first) shows whole when the pointer rests on it, built from the
-// game's whole goal strings (goallists.h).
+// A team name and a goal list show whole when the pointer rests on them,
+// however narrow their column; a goal list cut to its field (a side's
+// sixteenth goal, a game's thirty-first) too, built from the game's whole
+// goal strings (goallists.h).
 
 #include <array>
 #include <optional>
@@ -50,7 +51,8 @@ class GamesGrid : public zelkor::ui::GridView {
   // The column numbers by display position.
   static const std::array<int, kGamesColumns>& displayColumns();
   // The hover text of a goal list (0 home, 1 away, 2 both) of record
-  // `rec`: the whole list when the field holds it cut, else none.
+  // `rec`: the whole list, also where the field holds it cut; none for a
+  // game without goals.
   QString goalListTip(int rec, int list) const;
 
  private:
@@ -60,10 +62,10 @@ class GamesGrid : public zelkor::ui::GridView {
   Field rowhigh_;
   bool hasRowhigh_ = false;
   // Resolved at each refill: where the whole strings are read, the lists'
-  // form and their fields' widths.
+  // form and the team names' fields.
   std::optional<GameGoalStrings> goalStrings_;
   GoalListForm listForm_;
-  std::array<size_t, 3> listWidths_{};
+  std::array<Field, 2> teamFields_{};
 };
 
 }  // namespace zelkor::advancedgoals::ui

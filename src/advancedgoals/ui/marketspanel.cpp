@@ -537,6 +537,9 @@ void MarketsPanel::resetFilters() {
 }
 
 void MarketsPanel::showGamesView() {
+  // The per-minute grid goes first: the two grids shown at once for a
+  // moment would ask the window for the height of both.
+  grdinterval_->hide();
   games_.show();
   shape1_->show();
   grdmarkets_->show();
@@ -549,7 +552,6 @@ void MarketsPanel::showGamesView() {
     for (int k = 0; k < 3; ++k) games_.showStatistic(k + 1, p[size_t(k)] > 1);
   }
   games_.setColumnHidden(37, true);
-  grdinterval_->hide();
   state_.vptabletype = 1;
   state_.vpleaguesteams = "x";
   cmdmorecolumns_->show();

@@ -151,6 +151,11 @@ void GoalTimingWindow::build() {
   lblwaitechipa_ = label("Processing...", "lblwaitechipa");
   for (QLabel* l : {lblwait_, lblwaitechipa_}) {
     l->setStyleSheet("color: rgb(0,0,160); font-weight: bold;");
+    // Their row stays while they are hidden: shown around a run (and
+    // while the all-leagues question waits), they move nothing below.
+    QSizePolicy p = l->sizePolicy();
+    p.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(p);
     l->hide();
   }
   wait->addWidget(lblwait_);

@@ -38,6 +38,7 @@ FilterScreenSpec specOf() {
   s.grid.columns = quilpColumns();
   s.grid.frozen = 9;
   s.grid.headerLines = 1;
+  s.grid.nameFields = {"txtechipa1", "txtechipa2"};
   return s;
 }
 

@@ -3,38 +3,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QStyle>
 
 #include "private/progresscaptions.h"
+#include "ui/elidedlabel.h"
 #include "ui/longrun.h"
 
 namespace zelkor::privatescreens::ui {
 
 namespace {
-
-// The progress text in the room its row gives it, cut with "..." when
-// longer: a long caption ("Set 12-34 .Processing game no ...") never
-// widens the window, which keeps its size and place through a run. The
-// label's text stays whole.
-class ElidedLabel : public QLabel {
- public:
-  using QLabel::QLabel;
-
-  // Whole at any width: what does not fit is cut.
-  QSize minimumSizeHint() const override {
-    return {fontMetrics().horizontalAdvance(QStringLiteral("...")), QLabel::minimumSizeHint().height()};
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    const QRect room = contentsRect();
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
-    style()->drawItemText(&painter, room, int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
-                          isEnabled(), shown, foregroundRole());
-  }
-};
 
 QLabel* hiddenLabel(QLabel* l, std::string_view text, const char* name) {
   l->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
@@ -48,7 +24,7 @@ QLabel* hiddenLabel(QLabel* l, std::string_view text, const char* name) {
 }
 
 QLabel* hiddenProgressLabel(QWidget* parent) {
-  QLabel* l = hiddenLabel(new ElidedLabel(parent), caption::kProcessing, "lblwaitechipa");
+  QLabel* l = hiddenLabel(new zelkor::ui::ElidedLabel(parent), caption::kProcessing, "lblwaitechipa");
   // Its text asks for no width: the row's rest is its room.
   QSizePolicy p = l->sizePolicy();
   p.setHorizontalPolicy(QSizePolicy::Ignored);

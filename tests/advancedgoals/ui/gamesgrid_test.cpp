@@ -5,8 +5,13 @@
 // sequence of sorts and refills.
 
 #include <QAbstractItemModelTester>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QTableView>
+#include <QToolTip>
 #include <QPushButton>
 
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -222,6 +227,51 @@ TEST_F(AgsGamesGrid, LockAndOptionalColumns) {
   EXPECT_TRUE(g.isColumnHidden(37));
   choose(w.get(), "cmbstats1", 1);
   EXPECT_TRUE(g.isColumnHidden(35));
+}
+
+// Team names and goal lists whole on hover wherever their column cuts
+// them, after a run and after a sort; at 1366x768 a pointer resting on a
+// cut name in the frozen part shows it.
+TEST_F(AgsGamesGrid, CutNamesAndGoalListsShowWholeOnHover) {
+  auto w = calculated(50);
+  w->setWindowState(Qt::WindowNoState);
+  w->setGeometry(QRect(0, 0, 1366, 768 - 40));
+  QApplication::processEvents();
+  ui::GamesGrid& g = w->gamesGrid();
+  ASSERT_GE(g.frozenShown(), 6) << "the home team frozen";
+  const Table* t = g.tableModel().table();
+  const int textMargin = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+  for (bool sorted : {false, true}) {
+    SCOPED_TRACE(sorted ? "sorted" : "as run");
+    if (sorted) {
+      ASSERT_TRUE(g.sortBy(6));
+    }
+    std::map<int, int> cut;  // by column number
+    QModelIndex cutName;
+    for (int row = 0; row < g.model()->rowCount(); ++row) {
+      const int rec = g.tableModel().recordAt(row);
+      for (auto [column, field] : {std::pair{5, "txtechipa1"}, {6, "txtechipa2"}, {22, "goalsh"}, {23, "goalsa"}}) {
+        const QModelIndex i = g.model()->index(row, column - 1);
+        const QString shown = i.data().toString().trimmed();
+        const QString tip = i.data(Qt::ToolTipRole).toString();
+        EXPECT_EQ(tip, QString::fromStdString(std::string(text::trim(t->raw(t->field(field), rec))))) << column;
+        if (g.fontMetrics().horizontalAdvance(shown) + 2 * textMargin > g.columnWidth(column - 1)) {
+          ++cut[column];
+          if (column == 5 && !cutName.isValid()) cutName = i;
+        }
+      }
+    }
+    for (int column : {5, 6, 22, 23}) EXPECT_GT(cut[column], 0) << "the folder has texts its column " << column << " cuts";
+    ASSERT_TRUE(cutName.isValid());
+    g.setCurrentRecord(g.tableModel().recordAt(cutName.row()));  // scrolled to
+    QApplication::processEvents();
+    QTableView* frozen = g.frozenView();
+    const QPoint at = frozen->visualRect(cutName).center();
+    QHelpEvent hover(QEvent::ToolTip, at, frozen->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(frozen->viewport(), &hover);
+    EXPECT_EQ(QToolTip::text(), cutName.data(Qt::ToolTipRole).toString());
+    QToolTip::hideText();
+  }
 }
 
 TEST_F(AgsGamesGrid, ModelTesterOverSortsAndRefills) {

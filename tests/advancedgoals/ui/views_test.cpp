@@ -368,7 +368,7 @@ TEST_F(AgsViews, ALongGamesListsShowAndExportWhole) {
     if (grid.tableModel().recordAt(i) == row) shown = i;
   ASSERT_GE(shown, 0);
   EXPECT_EQ(cell(&grid, shown, 21, Qt::ToolTipRole).toString().toStdString(), home);
-  EXPECT_EQ(cell(&grid, shown, 22, Qt::ToolTipRole).toString().toStdString(), "");
+  EXPECT_EQ(cell(&grid, shown, 22, Qt::ToolTipRole).toString().toStdString(), away);  // whole in its field, cut by its column
   EXPECT_EQ(cell(&grid, shown, 33, Qt::ToolTipRole).toString().toStdString(), merged);
   EXPECT_EQ(cell(&grid, shown, 22).toString().toStdString(), away);
 

@@ -4,11 +4,16 @@
 // the settings and rules tables, the opening code, the help buttons, and
 // the look at both screen sizes.
 
+#include <functional>
+#include <map>
+
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QToolTip>
 
 #include "advancedgoals/configuration.h"
 #include "advancedgoals/ui/conditionrows.h"
@@ -19,6 +24,8 @@
 #include "betting/ui/whenopen.h"
 #include "data/settings.h"
 #include "advancedgoals/ui/controls.h"
+#include "support/pictures.h"
+#include "ui/elidedlabel.h"
 #include "windowfixture.h"
 
 namespace zelkor::advancedgoals::uitest {
@@ -273,18 +280,16 @@ TEST_F(AdvancedGoalsWindow, NothingCutOffAtBothScreenSizes) {
     EXPECT_EQ(cutOff(w.get()), std::vector<std::string>{});
     EXPECT_EQ(cutEntries(w.get()), std::vector<std::string>{});
     EXPECT_EQ(squeezed(w.get()), std::vector<std::string>{});
-    // After a run over every league the summary line reads whole, on two
-    // lines if need be.
+    // After a run over every league the summary line stays one line, cut
+    // where it is longer than its row (whole on hover, ControlsStayPut).
+    auto* summary = child<zelkor::ui::ElidedLabel>(w.get(), "lbltotalgames");
+    const int oneLine = summary->height();
     choose(w.get(), "cmbtara", 1);
     ASSERT_TRUE(w->calculate());
-    // The summary takes the height of its text once its width settles.
     QApplication::processEvents();
     QApplication::processEvents();
-    auto* summary = child<QLabel>(w.get(), "lbltotalgames");
-    const QRect room = summary->contentsRect();
-    const QRect need = summary->fontMetrics().boundingRect(room, Qt::TextWordWrap, summary->text());
-    EXPECT_LE(need.height(), room.height()) << summary->text().toStdString();
-    EXPECT_LE(need.width(), room.width());
+    EXPECT_EQ(summary->height(), oneLine);
+    EXPECT_EQ(summary->cut(), summary->fontMetrics().horizontalAdvance(summary->text()) > summary->contentsRect().width());
     const char* dir = std::getenv("ZK_SCREENSHOTS");
     for (const char* view : views) {
       SCOPED_TRACE(view);
@@ -298,6 +303,94 @@ TEST_F(AdvancedGoalsWindow, NothingCutOffAtBothScreenSizes) {
       if (dir) w->grab().save(QString("%1/ags-%2-%3.png").arg(dir).arg(size.width()).arg(view));
     }
   }
+}
+
+// Where every control of the page stands, in the window: each one the
+// first time it is seen shown, then checked to stand there whenever it is
+// shown again. The status row's labels are checked for their row only:
+// their texts take what room the row leaves.
+class Places {
+ public:
+  explicit Places(QWidget* window) : window_(window) {}
+  void check(const std::string& step) {
+    SCOPED_TRACE(step);
+    QWidget* page = window_->findChild<QWidget*>("Pageags1");
+    ASSERT_TRUE(page);
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+      if (!w->isVisible() || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+      QRect r(w->mapTo(window_, QPoint(0, 0)), w->size());
+      const QString name = w->objectName();
+      if (name == "lbltotalgames" || name == "lblwait" || name == "lblwaitechipa") r = QRect(0, r.y(), 0, r.height());
+      const auto [at, first] = seen_.emplace(w, r);
+      if (!first) {
+        EXPECT_EQ(text(at->second), text(r)) << name.toStdString();
+      }
+    }
+    for (const char* shown : {"cmdCalculate", "cmbtara", "cmbcalculate", "grdgoalspage3", "grdmarkets"})
+      EXPECT_TRUE(seen_.count(window_->findChild<QWidget*>(shown))) << shown;
+  }
+
+ private:
+  static std::string text(const QRect& r) {
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+  }
+  QWidget* window_;
+  std::map<QWidget*, QRect> seen_;
+};
+
+// Nothing moves under the pointer at 1366x768: not a league of each kind
+// (with or without the ELO spinners and "Last games"), an ELO option, a
+// run, nor a status text longer than its row, which stays one line, cut,
+// and whole on hover.
+TEST_F(AdvancedGoalsWindow, ControlsStayPut) {
+  auto w = open();
+  w->setWindowState(Qt::WindowNoState);
+  w->setGeometry(QRect(0, 0, 1366, 768 - 40));
+  QApplication::processEvents();
+  Places places(w.get());
+  places.check("opened");
+  const int league = leagueEntry("0101");
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"All leagues", [&] { choose(w.get(), "cmbtara", 1); }},
+      {"a league", [&] { choose(w.get(), "cmbtara", league); }},
+      {"ELO", [&] { option(w.get(), "chkelo", 2); }},
+      {"Teams", [&] { option(w.get(), "chkelo", 3); }},
+      {"ELO diff", [&] { option(w.get(), "chkelo", 4); }},
+      {"My leagues", [&] { choose(w.get(), "cmbtara", 2); }},
+      {"My teams", [&] { choose(w.get(), "cmbtara", 11); }},
+      {"Upcoming", [&] { w->filters().chooseSourceText("Upcoming"); }},
+      {"the league again", [&] { choose(w.get(), "cmbtara", league); }},
+      {"a run over the league", [&] { ASSERT_TRUE(w->calculate()); }},
+      {"All leagues and a run", [&] {
+         choose(w.get(), "cmbtara", 1);
+         ASSERT_TRUE(w->calculate());
+       }},
+      {"the markets view", [&] { click(w.get(), "cmdmarkets"); }},
+      {"the games view", [&] { click(w.get(), "cmdtable"); }},
+  };
+  for (const auto& [name, step] : steps) {
+    step();
+    QApplication::processEvents();
+    places.check(name);
+  }
+  auto* summary = child<zelkor::ui::ElidedLabel>(w.get(), "lbltotalgames");
+  auto* progress = child<zelkor::ui::ElidedLabel>(w.get(), "lblwaitechipa");
+  const int oneLine = summary->height();
+  const QString longText = summary->text() + " ; " + summary->text();
+  summary->setText(longText);
+  // As a run shows them, with a progress text longer than its row.
+  progress->setText(QString("Processing.... game no. %1").arg(QString(300, '9')));
+  for (const char* shown : {"lblwait", "lblwaitechipa", "progressbar"}) child<QWidget>(w.get(), shown)->show();
+  QApplication::processEvents();
+  places.check("a long status");
+  EXPECT_EQ(summary->height(), oneLine);
+  ASSERT_TRUE(summary->cut());
+  EXPECT_TRUE(summary->shownText().endsWith(QChar(0x2026))) << summary->shownText().toStdString();
+  QHelpEvent hover(QEvent::ToolTip, summary->rect().center(), summary->mapToGlobal(summary->rect().center()));
+  QApplication::sendEvent(summary, &hover);
+  EXPECT_EQ(QToolTip::text(), longText);
+  QToolTip::hideText();
+  zelkor::testing::keepPicture(w->grab(), "frmgoalsadv_status.png");
 }
 
 }  // namespace

@@ -342,13 +342,30 @@ TEST_F(GoalTimingWindow, AllLeaguesAnsweredNoKeepsTheGridAndEmptiesTheFollowUp) 
   choose(w.get(), "cmbtara", 0);
   pw.prompter.clear();
   pw.prompter.answers = {false};
-  // While the question waits, both grids show what they showed.
+  // While the question waits, both grids show what they showed, where
+  // they stood: the wait labels, shown above them, have their row kept.
+  auto places = [&] {
+    std::vector<QRect> out;
+    for (QWidget* g : {static_cast<QWidget*>(w->bandGrid()), static_cast<QWidget*>(w->nextGrid())})
+      out.emplace_back(g->mapTo(w.get(), QPoint(0, 0)), g->size());
+    return out;
+  };
+  const std::vector<QRect> placesBefore = places();
   std::vector<int> shownWhileAsked;
+  std::vector<QRect> placesWhileAsked;
+  bool labelsWhileAsked = false;
   pw.prompter.whileAsking = [&] {
     shownWhileAsked = {w->bandGrid()->model()->rowCount(), w->nextGrid()->model()->rowCount()};
+    QApplication::processEvents();  // the labels' layout, as a painted box would let it happen
+    placesWhileAsked = places();
+    labelsWhileAsked = child<QLabel>(w.get(), "lblwait")->isVisible() && child<QLabel>(w.get(), "lblwaitechipa")->isVisible();
   };
   click(w.get(), "cmdrefresh");
   EXPECT_EQ(shownWhileAsked, (std::vector<int>{rows, 2}));
+  EXPECT_TRUE(labelsWhileAsked) << "the labels, then the question";
+  EXPECT_EQ(placesWhileAsked, placesBefore);
+  QApplication::processEvents();
+  EXPECT_EQ(places(), placesBefore);
   EXPECT_EQ(pw.prompter.askedLines(),
             (std::vector<std::string>{"Info: Please be aware!\n\nYou selected all leagues and this may take a few "
                                       "minutes.\n\nContinue?"}));

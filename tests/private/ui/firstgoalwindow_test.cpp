@@ -9,8 +9,13 @@
 #include <QAbstractItemModelTester>
 #include <QButtonGroup>
 #include <QSpinBox>
+#include <QStyle>
+
+#include <algorithm>
+#include <vector>
 
 #include "data/coretables.h"
+#include "platform/text.h"
 #include "private/firstgoal.h"
 #include "private/ui/firstgoalwindow.h"
 #include "private/ui/screentest.h"
@@ -184,6 +189,71 @@ TEST_F(FirstGoalWindowScreen, ARunSetsTheCaptionsAndColoursAndAnEmptyWindowSetsZ
     EXPECT_EQ(w.figureLabel(F::Home)->text().toStdString(), "Home win:     0 ( 0.00%)");
     EXPECT_FALSE(w.figureLabel(F::Over05)->font().bold());
     EXPECT_EQ(w.figureLabel(F::Over05)->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+  });
+}
+
+// The team names as wide as the folder's longest (held to a quarter of
+// the grid) and whole on hover, with the nine columns that stay in place:
+// all nine at 1920; at 1366, where the frozen part's cap (GridView) holds
+// fewer, the wider names take no frozen column that the declared 140 px
+// would have kept.
+TEST_F(FirstGoalWindowScreen, TeamNamesWholeBesideTheNineFrozenColumns) {
+  open([&](ui::FirstGoalWindow& w) {
+    spin(w, "spnmin2")->setValue(90);
+    w.calculateButton()->click();
+    zelkor::ui::GridView* g = w.grid();
+    const zelkor::ui::TableModel& m = g->tableModel();
+    ASSERT_GT(m.rowCount(), 20);
+    ASSERT_EQ(g->frozenColumns(), 9);
+    // The games kept are national sides: the first one's home side gets
+    // the folder's widest club name.
+    const Table& teams = program.window->context().tables().at(slot::echipe);
+    std::string widest;
+    teams.forEach([&](int r) {
+      const std::string name(text::trim(teams.raw(teams.field("nume"), r)));
+      if (g->fontMetrics().horizontalAdvance(QString::fromStdString(name)) >
+          g->fontMetrics().horizontalAdvance(QString::fromStdString(widest)))
+        widest = name;
+    });
+    w.table()->setStr(w.table()->field("txtechipa1"), m.recordAt(0), widest);
+    const int textMargin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    for (int width : {1366, 1920}) {
+      SCOPED_TRACE(width);
+      w.setWindowState(Qt::WindowNoState);
+      w.resize(width, width == 1366 ? 768 : 1080);
+      QApplication::processEvents();
+      int wider = 0;
+      for (const char* field : {"txtechipa1", "txtechipa2"}) {
+        const int column = m.columnOf(field);
+        ASSERT_GE(column, 0);
+        EXPECT_EQ(g->columnWidth(column), std::max(140, std::min(w.longestTeamName(), g->viewport()->width() / 4)));
+        for (int row = 0; row < m.rowCount(); ++row) {
+          const QString name = m.data(m.index(row, column), Qt::DisplayRole).toString().trimmed();
+          EXPECT_EQ(m.data(m.index(row, column), Qt::ToolTipRole).toString(), name);
+          const int needed = g->fontMetrics().horizontalAdvance(name) + 2 * textMargin;
+          EXPECT_LE(needed, g->columnWidth(column)) << name.toStdString();
+          wider += needed > 140;
+        }
+      }
+      EXPECT_GT(wider, 0) << "the folder has names wider than 140 px";
+      const int frozen = g->frozenShown();
+      if (width == 1920) {
+        EXPECT_EQ(frozen, 9);
+      }
+      // The same grid with the declared widths holds no more.
+      std::vector<int> kept;
+      for (const char* field : {"txtechipa1", "txtechipa2"}) {
+        kept.push_back(g->columnWidth(m.columnOf(field)));
+        g->setColumnWidth(m.columnOf(field), 140);
+      }
+      g->setFrozenColumns(9);
+      EXPECT_EQ(g->frozenShown(), frozen);
+      for (const char* field : {"txtechipa1", "txtechipa2"}) {
+        g->setColumnWidth(m.columnOf(field), kept.front());
+        kept.erase(kept.begin());
+      }
+      g->setFrozenColumns(9);
+    }
   });
 }
 
