@@ -436,6 +436,10 @@ void UpcomingPage::buildColumns() {
         return valuePale_[size_t(pale)] ? QColor(192, 192, 192) : qcolour(rules_->look(n, rec, *streaks).text);
       };
     g.bold = [this, n, streaks](const Table&, int rec) { return rules_->look(n, rec, *streaks).bold; };
+    // What must not show gets no text: a colour would be the highlight's
+    // on the chosen row.
+    if (GridRules::isPrice(n)) g.format.blankZero = true;
+    if (GridRules::mayHideText(n)) g.hideText = [this, n](const Table&, int rec) { return rules_->hidesText(n, rec); };
     std::vector<zelkor::ui::FieldRef> reads;
     for (std::string& name : GridRules::reads(n)) reads.emplace_back(std::move(name));
     g.reads = std::move(reads);
