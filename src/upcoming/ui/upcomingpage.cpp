@@ -648,6 +648,8 @@ void UpcomingPage::headerClicked(int logical) {
   if (out.sorted) {
     if (!filter_->view().rows.empty()) grid_->setCurrentRecord(filter_->view().rows.front());
   } else if (current) {
+    // Nothing moved: the same game stays chosen, with the figures it has.
+    const QSignalBlocker same(grid_);
     grid_->setCurrentRecord(current);
   }
   if (out.multiChanged) multiLook(multi);
