@@ -113,7 +113,7 @@ void TableModel::resolve() {
     if (c.reads) {
       for (const FieldRef& ref : *c.reads) r.reads.push_back(ref.handle ? ref.handle : table_->field(ref.name));
     } else {
-      r.readsAll = c.text || c.background || c.foreground || c.bold || c.cellFont;
+      r.readsAll = c.text || c.background || c.foreground || c.bold || c.cellFont || c.hideText;
     }
     Qt::Alignment h = c.align & Qt::AlignHorizontal_Mask;
     if (!h) {
@@ -392,6 +392,7 @@ QString TableModel::shownText(const GridColumn& c, const Resolved& r, int rec) c
     std::string_view code = r.field && r.kind == Kind::Text ? table_->raw(r.field, rec) : "";
     return c.flags->contains(code) && !c.flags->picture(code) ? QString::fromLatin1(code.data(), 2) : QString();
   }
+  if (c.hideText && c.hideText(*table_, rec)) return {};
   return displayText(c, r, rec);
 }
 

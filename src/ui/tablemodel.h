@@ -94,6 +94,10 @@ struct GridColumn {
   CellFlag bold;
   CellFontRule cellFont;   // per cell; takes the place of `bold`
   CellText text;           // replaces the field's text
+  // The cell shows no text while this holds (a zero that means "none"),
+  // whatever colour a selection paints it in. Unlike `text`, the column
+  // still counts as numbers: its width is fitted to them.
+  CellFlag hideText;
   CellText toolTip;
   // A flag column: the picture of the row's `field` (default "codsteag").
   std::shared_ptr<const FlagPictures> flags;
@@ -270,7 +274,8 @@ class TableModel : public QAbstractTableModel {
   void resolve();
   void dropBinding();
   QString displayText(const GridColumn& c, const Resolved& r, int rec) const;
-  // The display role's text: displayText, or a flag column's code.
+  // The display role's text: displayText, a flag column's code, or none
+  // while the column's hideText holds.
   QString shownText(const GridColumn& c, const Resolved& r, int rec) const;
   // The record a valid index shows, or 0.
   int shownRecord(const QModelIndex& index) const;

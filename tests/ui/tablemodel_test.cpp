@@ -310,6 +310,29 @@ TEST(TableModel, WidestNumberFollowsItsFieldRowsAndFormat) {
   for (int c : {1, 2}) EXPECT_GE(m.numberCharsBound(c), m.widestNumberChars(c));
 }
 
+// A rule that hides a cell's text leaves the column a column of numbers:
+// its width is still fitted to them, where a text rule would end the fit.
+TEST(TableModel, TextHiddenByARuleShowsNothingAndTheColumnStillFitsItsNumbers) {
+  Table t = teamsTable(5);  // points 3, 6, 9, 12, 15
+  std::vector<GridColumn> cols = teamColumns();
+  const Field puncte = t.field("puncte");
+  cols[1].hideText = [puncte](const Table& tb, int rec) { return tb.num(puncte, rec) < 10; };
+  TableModel m;
+  m.setColumns(cols);
+  m.bind(t);
+  const char* shown[] = {"", "", "", "12", "15"};
+  for (int row = 0; row < 5; ++row) {
+    EXPECT_EQ(cell(m, row, 1).toStdString(), shown[row]) << row;
+    TableModel::CellLook look;
+    ASSERT_TRUE(m.look(m.index(row, 1), look));
+    EXPECT_EQ(look.text.toStdString(), shown[row]) << row;
+    EXPECT_EQ(m.data(m.index(row, 1), Qt::EditRole).toDouble(), t.num(puncte, row + 1));
+  }
+  EXPECT_GT(m.numberCharsBound(1), 0);
+  EXPECT_EQ(m.widestNumberChars(1), 2);
+  EXPECT_TRUE(m.reads(1, t.field("nume")));  // a rule that declares no reads reads every field
+}
+
 TEST(TableModel, TableShrunkBehindItsBackShowsBlankNotACrash) {
   Table t = teamsTable(5);
   TableModel m;

@@ -108,8 +108,8 @@ TEST(UpcomingGridRules, CellLooks) {
 
 // A grid whose list was rewritten repaints a column when its own field or
 // one of GridRules::reads changed: every other field of the list, whatever
-// its value, leaves the column's look as it is, on a blank row and on one
-// where every rule has something to show.
+// its value, leaves the column's look and hidden text as they are, on a
+// blank row and on one where every rule has something to show.
 TEST(UpcomingGridRules, AColumnsLookReadsOnlyItsFieldAndItsDeclaredReads) {
   Table t("meciuriupcoming", meciuriupcomingSchema());
   const int blank = t.append(), busy = t.append();
@@ -132,9 +132,10 @@ TEST(UpcomingGridRules, AColumnsLookReadsOnlyItsFieldAndItsDeclaredReads) {
       if (std::find(declared.begin(), declared.end(), d.name) != declared.end()) continue;
       for (int rec : {blank, busy}) {
         const CellLook want = rules.look(c.number, rec, 5);
+        const bool hidden = rules.hidesText(c.number, rec);
         const Value was = t.get(f, rec);
         auto check = [&](const std::string& shown) {
-          if (rules.look(c.number, rec, 5) != want)
+          if (rules.look(c.number, rec, 5) != want || rules.hidesText(c.number, rec) != hidden)
             ADD_FAILURE() << "column " << c.number << " reads " << d.name << " (" << shown << ")";
         };
         switch (d.type) {

@@ -42,9 +42,9 @@ std::vector<GridColumn> marketColumns() {
     c[i].movable = false;
     if (i == 0) continue;
     c[i].foreground = numberText;
-    // A header row's zeros stay hidden on the selection's colour too.
-    const Field f = c[i].field.handle;
-    c[i].text = [header, f](const Table& t, int r) { return header(t, r) ? QString() : QString::number(t.num(f, r), 'f', 2); };
+    // A header row's zeros stay hidden on the selection's colour too; the
+    // column's width still follows its numbers.
+    c[i].hideText = header;
     c[i].align = Qt::AlignRight | Qt::AlignVCenter;
   }
   c[0].foreground = [](const Table&, int) { return QColor(0, 0, 0); };

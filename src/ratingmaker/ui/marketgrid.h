@@ -1,7 +1,7 @@
 #pragma once
 // The columns of `grdRating` over `rating0`: the market, its probability,
-// its fair price and the offered price, the header rows in bold with their
-// zeros white on white, the offered cell light blue where the bookmaker
+// its fair price and the offered price, the header rows in bold without
+// their zeros, the offered cell light blue where the bookmaker
 // pays more than the fair price, light red where less.
 
 #include <QColor>

@@ -57,9 +57,9 @@ std::vector<GridColumn> statisticsColumns(std::shared_ptr<const zelkor::ui::Flag
     c.caption = kCaptions[p];
     c.width = widthAt(p);
     if (column == 2) c.flags = flags;
-    // A zero of a match-statistic mean shows white on the white grid.
-    if (p >= 24)
-      c.foreground = [f](const Table& t, int rec) { return t.num(f, rec) == 0 ? QColor(255, 255, 255) : QColor(0, 0, 0); };
+    // A zero of a match-statistic mean is none: nothing shows, on the
+    // highlighted row too.
+    if (p >= 24) c.format.blankZero = true;
     cols.push_back(std::move(c));
   }
   return cols;

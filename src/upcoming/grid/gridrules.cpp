@@ -53,9 +53,19 @@ Rgb movementColour(int code) {
   }
 }
 
-bool isPrice(int number) { return (number >= 9 && number <= 13) || (number >= 52 && number <= 61); }
+bool statistic(int number) { return number >= 22 && number <= 33; }
+bool lastFive(int number) { return number >= 72 && number <= 81; }
 
 }  // namespace
+
+bool GridRules::isPrice(int number) { return (number >= 9 && number <= 13) || (number >= 52 && number <= 61); }
+
+bool GridRules::mayHideText(int number) { return statistic(number) || lastFive(number); }
+
+bool GridRules::hidesText(int number, int rec) const {
+  if (lastFive(number)) return true;
+  return statistic(number) && t_.num(ballph_, rec) == 0 && t_.num(ballpa_, rec) == 0;
+}
 
 GridColours GridColours::fromState(const ProgramState& state) {
   const GridColours d;
@@ -107,7 +117,7 @@ std::vector<std::string> GridRules::reads(int number) {
   for (const Highlighted& h : kHighlighted)
     if (h.column == number)
       return {h.flag < 10 ? "selectat" + std::to_string(h.flag + 1) : "selectatc" + std::to_string(h.flag - 9)};
-  if (number >= 22 && number <= 33) return {"ballph", "ballpa"};
+  if (statistic(number)) return {"ballph", "ballpa"};
   switch (number) {
     case 51: return {"lineselect"};
     case 14: return {"result"};
@@ -151,15 +161,15 @@ CellLook GridRules::look(int number, int rec, int streakThreshold) const {
     }
     return look;
   }
-  if (number >= 22 && number <= 33) {
-    if (t_.num(ballph_, rec) == 0 && t_.num(ballpa_, rec) == 0) look.text = kWhite;
+  if (statistic(number)) {
+    if (hidesText(number, rec)) look.text = kWhite;
     return look;
   }
   if (number >= 34 && number <= 47) {
     if (runCount(t_.raw(shown_[size_t(number - 1)], rec)) >= streakThreshold) look.back = {0, 255, 0};
     return look;
   }
-  if (number >= 72 && number <= 81) {
+  if (lastFive(number)) {
     switch (storedInt(t_, shown_[size_t(number - 1)], rec)) {
       case 1: look.back = colours_.homeWin; break;
       case 2: look.back = colours_.awayWin; break;

@@ -44,6 +44,15 @@ class GridRules {
 
   // The look of column `number` (1-83) in record `rec`.
   CellLook look(int number, int rec, int streakThreshold) const;
+  // Cells that show nothing: a price of 0 (a price column, whose zero the
+  // grid leaves blank), and cells whose colour alone tells what they hold
+  // while their text would only repeat it: the match statistics of a game
+  // without statistics (no possession either side) and every last-five
+  // code. The grid gives them no text rather than a text in the cell's own
+  // colour, which a highlighted row would paint readable.
+  static bool isPrice(int number);
+  static bool mayHideText(int number);  // 22-33 and 72-81
+  bool hidesText(int number, int rec) const;
   // The fields look(number, ...) reads besides the column's own: a grid
   // whose list was rewritten repaints the column when one of them changed.
   static std::vector<std::string> reads(int number);

@@ -436,6 +436,10 @@ void UpcomingPage::buildColumns() {
         return valuePale_[size_t(pale)] ? QColor(192, 192, 192) : qcolour(rules_->look(n, rec, *streaks).text);
       };
     g.bold = [this, n, streaks](const Table&, int rec) { return rules_->look(n, rec, *streaks).bold; };
+    // What must not show gets no text: a colour would be the highlight's
+    // on the chosen row.
+    if (GridRules::isPrice(n)) g.format.blankZero = true;
+    if (GridRules::mayHideText(n)) g.hideText = [this, n](const Table&, int rec) { return rules_->hidesText(n, rec); };
     std::vector<zelkor::ui::FieldRef> reads;
     for (std::string& name : GridRules::reads(n)) reads.emplace_back(std::move(name));
     g.reads = std::move(reads);
@@ -644,6 +648,8 @@ void UpcomingPage::headerClicked(int logical) {
   if (out.sorted) {
     if (!filter_->view().rows.empty()) grid_->setCurrentRecord(filter_->view().rows.front());
   } else if (current) {
+    // Nothing moved: the same game stays chosen, with the figures it has.
+    const QSignalBlocker same(grid_);
     grid_->setCurrentRecord(current);
   }
   if (out.multiChanged) multiLook(multi);

@@ -122,6 +122,17 @@ TEST_F(RatingMakerWindowTest, TheHomeButtonOpensItAndEscRunsReturn) {
     EXPECT_TRUE(g->model()->data(g->model()->index(0, 0), Qt::FontRole).value<QFont>().bold());
     EXPECT_EQ(g->model()->data(g->model()->index(0, 1), Qt::ForegroundRole).value<QColor>(), QColor(255, 255, 255));
     EXPECT_EQ(cell(g, 1, 0), "Home team to win");
+    // A header row's numbers have no text, whatever colour a selection
+    // gives them; the columns still fit their numbers.
+    for (int c = 1; c < 4; ++c) {
+      EXPECT_EQ(cell(g, 0, c).toStdString(), "") << c;
+      EXPECT_GT(g->tableModel().numberCharsBound(c), 0) << c;
+    }
+    {
+      const Table& rows = ctx().tables().at(slot::rating0);
+      const double prob = rows.num(rows.field("prob"), g->tableModel().recordAt(1));
+      EXPECT_EQ(cell(g, 1, 1).toStdString(), QString::number(prob, 'f', 2).toStdString());
+    }
     EXPECT_EQ(g->model()->data(g->model()->index(1, 1), Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 0));
     const Table& shown = ctx().tables().at(slot::rating0);
     const Field odds = shown.field("odds"), fair = shown.field("oddscalc");

@@ -197,6 +197,27 @@ TEST_F(StatisticsPage, ListButtons) {
   EXPECT_EQ(h->visualIndex(ui::placeOf(26)), gg);
 }
 
+// A match-statistic mean of 0 is none: the cell has no text, so that the
+// highlighted row shows nothing there either; a share of 0 still shows.
+TEST_F(StatisticsPage, AZeroMatchStatisticShowsNothing) {
+  clickToolbar("cmdStatistics");
+  click("cmdrefresh");
+  zelkor::ui::GridView* g = page().grid();
+  ASSERT_GT(g->model()->rowCount(), 0);
+  const int rec = g->tableModel().recordAt(0);
+  const int won = ui::placeOf(5), shots = 24;
+  ASSERT_EQ(caption(ui::kColumnAtPlace[size_t(shots)]), "ShotH");
+  for (int place = shots; place < ui::kStatisticsGridColumns; ++place)
+    result().setNum(g->tableModel().fieldOf(place), rec, place == shots + 1 ? 4.5 : 0);
+  result().setNum(g->tableModel().fieldOf(won), rec, 0);
+  g->tableModel().recordChanged(rec);
+  g->setCurrentRecord(rec);
+  auto shown = [&](int place) { return g->model()->index(0, place).data().toString().toStdString(); };
+  for (int place = shots; place < ui::kStatisticsGridColumns; ++place)
+    EXPECT_EQ(shown(place), place == shots + 1 ? "4.50" : "") << place;
+  EXPECT_EQ(shown(won), "0.00");
+}
+
 TEST_F(StatisticsPage, RefreshSortsAndTheJump) {
   const auto before = folderState(folder.work());
   clickToolbar("cmdStatistics");

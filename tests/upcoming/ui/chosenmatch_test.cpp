@@ -1,21 +1,29 @@
 // The chosen match in the real main window: a row made current fills the
 // Statistics tab and the sample-size captions, a window change recomputes,
-// the no-window warning ticks "Home team ELO" again, and a refresh of the
-// list puts the figures back to their rest pattern.
+// the no-window warning ticks "Home team ELO" again, a refresh of the list
+// puts the figures back to their rest pattern, and header sorts clicked
+// with the mouse choose the first row's game.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
+#include <functional>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "app/navigation.h"
 #include "app/ui/navigationui.h"
 #include "app/ui/pageframe.h"
 #include "data/upcominglist.h"
+#include "platform/text.h"
 #include "support/paintcounter.h"
 #include "support/pictures.h"
 #include "support/programwindow.h"
@@ -166,6 +174,80 @@ TEST_F(ChosenMatchPanel, NoWindowWarnsAndTicksHomeEloAgainARefreshClears) {
 
   page().run(0);
   expectShown(restLabels());
+}
+
+// Rows and headers clicked with the mouse, as a user plays them: after
+// every step the highlighted row is the current one and every panel shows
+// its game. A sort makes the first row of the new order the chosen match
+// (also when the first row was chosen before, now another game); a header
+// that sorts nothing leaves the chosen match as it stands, computing
+// nothing again.
+TEST_F(ChosenMatchPanel, AfterEachHeaderSortEveryPanelShowsTheHighlightedGame) {
+  zelkor::ui::GridView* g = page().grid();
+  ASSERT_GT(g->model()->rowCount(), 5);
+  QHeaderView* main = g->horizontalHeader();
+  QHeaderView* frozen = g->frozenView()->horizontalHeader();
+  // Scrolled sideways until the column's header stands whole beside the
+  // frozen part, then clicked there; a frozen column's on the overlay.
+  auto clickHeader = [&](int number) {
+    const int logical = number - 1;
+    QHeaderView* h = main->visualIndex(logical) < g->frozenShown() ? frozen : main;
+    QScrollBar* across = g->horizontalScrollBar();
+    for (int v = across->minimum(); h == main && v <= across->maximum(); ++v) {
+      across->setValue(v);
+      const int left = main->sectionViewportPosition(logical);
+      if (left >= g->frozenView()->width() && left + main->sectionSize(logical) <= main->viewport()->width()) break;
+    }
+    const int x = h->sectionViewportPosition(logical) + h->sectionSize(logical) / 2;
+    ASSERT_TRUE(h->viewport()->rect().contains(x, h->height() / 2)) << number;
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+  };
+  auto clickRow = [&](int row) {
+    const QPoint at(g->frozenView()->width() + 12, g->rowViewportPosition(row) + g->rowHeight(row) / 2);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+  };
+  int chosen = 0;
+  QObject::connect(g, &zelkor::ui::GridView::currentRecordChanged, g, [&](int) { ++chosen; });
+  const UpcomingFields f(list());
+  auto trimmed = [&](Field field, int rec) { return std::string(text::trim(list().str(field, rec))); };
+  std::set<std::string> firstGames;
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int row;  // highlighted after it
+    int choices;
+  };
+  const std::vector<Step> steps = {
+      {"the first row chosen", [&] { clickRow(0); }, 0, 1},
+      {"by the home price", [&] { clickHeader(9); }, 0, 1},
+      {"the other way", [&] { clickHeader(9); }, 0, 1},
+      {"another row chosen", [&] { clickRow(4); }, 4, 1},
+      {"by date and kick-off", [&] { clickHeader(3); }, 0, 1},
+      {"a row chosen again", [&] { clickRow(2); }, 2, 1},
+      {"a header that sorts nothing", [&] { clickHeader(5); }, 2, 0},
+      {"by the draw price", [&] { clickHeader(10); }, 0, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    chosen = 0;
+    step.act();
+    QApplication::processEvents();
+    EXPECT_EQ(chosen, step.choices);
+    const QModelIndexList lit = g->selectionModel()->selectedRows();
+    ASSERT_EQ(lit.size(), 1);
+    ASSERT_EQ(lit.front().row(), step.row);
+    const int rec = g->tableModel().recordAt(step.row);
+    ASSERT_EQ(g->currentRecord(), rec);
+    expectShown(expected(rec));
+    EXPECT_EQ(page().homeGames()->text().toStdString(), sampleSizeCaption('H', list().num(f.homeGames[0], rec)));
+    EXPECT_EQ(page().awayGames()->text().toStdString(), sampleSizeCaption('A', list().num(f.awayGames[0], rec)));
+    const auto& goals = window->context().state().goals;
+    EXPECT_EQ(goals.vpgoalsteam1txt, trimmed(f.txtechipa1, rec));
+    EXPECT_EQ(goals.vpgoalsteam2txt, trimmed(f.txtechipa2, rec));
+    if (step.row == 0) firstGames.insert(trimmed(f.codmeci, rec));
+  }
+  EXPECT_GE(firstGames.size(), 3u) << "the sorts put other games first";
+  EXPECT_TRUE(prompter.prompts.empty());
 }
 
 }  // namespace
