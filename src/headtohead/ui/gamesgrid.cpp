@@ -78,6 +78,8 @@ GridColumn marketColumn(const Market& m, bool result, std::shared_ptr<const Hand
   c.width = 34;
   c.resizable = false;
   c.format.decimals = 2;
+  // A missing price shows nothing, on a highlighted row too.
+  c.format.blankZero = true;
   c.align = Qt::AlignCenter;
   const Field price = probe.field(m.field);
   auto happened = [h, outcome = m.outcome](const Table& t, int r) {
@@ -95,7 +97,6 @@ GridColumn marketColumn(const Market& m, bool result, std::shared_ptr<const Hand
     return p > 0 ? paleGreen : white;
   };
   c.bold = [price, happened](const Table& t, int r) { return happened(t, r) && t.num(price, r) > 0; };
-  c.foreground = [price](const Table& t, int r) { return t.num(price, r) == 0 ? white : black; };
   return c;
 }
 

@@ -48,7 +48,7 @@ std::vector<zelkor::ui::GridColumn> sorbColumns(Field league) {
     const char* field;
     const char* caption;
     int width;
-    bool hiddenOnEmpty;  // white text on an empty row
+    bool hiddenOnEmpty;  // no text on a separator row
   };
   constexpr Spec kSpecs[] = {
       {"league", "League", 230, false},   {"date", "Date", 82, true},         {"season", "S.", 32, false},
@@ -57,8 +57,10 @@ std::vector<zelkor::ui::GridColumn> sorbColumns(Field league) {
       {"over25", "Over", 48, true},       {"under25", "Under", 52, true},     {"bttsyes", "BTTS Y", 58, true},
       {"bttsno", "BTTS N", 58, true},     {"scomore1", "Scored >1", 76, true}, {"conmore1", "Conceded>1", 84, true},
   };
-  const zelkor::ui::CellColour whiteOnEmpty = [league](const Table& t, int rec) {
-    return t.raw(league, rec).find_first_not_of(' ') == std::string_view::npos ? QColor(Qt::white) : QColor(Qt::black);
+  // A separator row's zeros and blank date show nothing, on a highlighted
+  // row too.
+  const zelkor::ui::CellFlag separator = [league](const Table& t, int rec) {
+    return t.raw(league, rec).find_first_not_of(' ') == std::string_view::npos;
   };
   std::vector<zelkor::ui::GridColumn> columns;
   for (const Spec& s : kSpecs) {
@@ -67,7 +69,7 @@ std::vector<zelkor::ui::GridColumn> sorbColumns(Field league) {
     c.caption = s.caption;
     c.width = s.width;
     c.resizable = false;
-    if (s.hiddenOnEmpty) c.foreground = whiteOnEmpty;
+    if (s.hiddenOnEmpty) c.hideText = separator;
     columns.push_back(std::move(c));
   }
   return columns;

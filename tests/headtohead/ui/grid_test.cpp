@@ -70,9 +70,10 @@ TEST_F(GamesGridRules, ResultPricesOfTheOutcomeThatCameIn) {
     EXPECT_EQ(background(i, c.column), c.colour);
     EXPECT_EQ(bold(i, c.column), c.bold);
   }
-  // A missing price vanishes on white; a price of 1 shows in black.
-  EXPECT_EQ(foreground(4, 9), white);
-  EXPECT_EQ(foreground(5, 9), black);
+  // A missing price shows no text, whatever colour a selection paints the
+  // cell in; a price of 1 shows.
+  EXPECT_EQ(model.index(4, 9).data(Qt::DisplayRole).toString(), "");
+  EXPECT_EQ(model.index(5, 9).data(Qt::DisplayRole).toString(), "1.00");
 }
 
 TEST_F(GamesGridRules, AGoallessRowMarksTheUndersAndNoGoal) {

@@ -3,7 +3,7 @@
 // Yes), `frmexample02` from the home page's button "2". Their controls at
 // opening; Calculate equal to the engine's rows, twice (the screen lists
 // them twice, the example once); every input's change emptying the grid;
-// the separator rows' white text; the export read back by python3-xlrd;
+// the separator rows show no text; the export read back by python3-xlrd;
 // past a sheet's rows the tab-separated text form read back by Python's
 // csv module; a look at 1366x768 and 1920x1080.
 #include <gtest/gtest.h>
@@ -194,8 +194,9 @@ TEST_F(RoundScreens, SeparatorRowsShowNothingAndTheExportWritesThem) {
       const bool empty = text::trim(t.raw(league, rec)).empty();
       (empty ? separators : teams) += 1;
       for (int col : {1, 5, 9, 14}) {
-        const QColor c = model.data(model.index(row, col), Qt::ForegroundRole).value<QColor>();
-        EXPECT_EQ(c, empty ? QColor(Qt::white) : QColor(Qt::black)) << "row " << row << " column " << col;
+        // No text on a separator row, so a highlighted one shows none either.
+        const QString shown = model.data(model.index(row, col), Qt::DisplayRole).toString();
+        EXPECT_EQ(shown.isEmpty(), empty) << "row " << row << " column " << col;
       }
     }
     EXPECT_GT(teams, 0);
