@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/coretables.h"
 #include "export/database.h"
 #include "fixture.h"
@@ -327,6 +329,51 @@ TEST(FelkExport, AFailedHistoryLeavesTheOldFelk) {
   ASSERT_FALSE(fx.prompter.toldLines().empty());
   EXPECT_NE(fx.prompter.toldLines().back().find("The customer tables could not be written"), std::string::npos)
       << fx.prompter.toldLines().back();
+}
+
+// `felk` and `meciuri_felk` are one group of renames: a sync or rename of
+// the commit that fails (a full disk) leaves both old, or, once either is
+// opened (which finishes the commit), both new; never the new history
+// beside the old felk.
+TEST(FelkExport, BothTablesChangeTogether) {
+  Fixture fx;
+  fx.game(game("2024-09-01", "01001", "01002", 1, 0));
+  DatabaseExporter x(fx.ctx());
+  DataSelection s = selection();
+  s.text = true;
+  Files& real = fx.realFiles();
+  const Path felkPath = fx.ctx().tables().pathFor(exporting::tbl::felk),
+             history = fx.ctx().tables().pathFor(exporting::tbl::meciuriFelk);
+  fx.saveAs("felk.txt");
+  ASSERT_EQ(x.exportFelk(s).outcome, Outcome::Written);
+  const std::string oldFelk = real.readAll(felkPath), oldHistory = real.readAll(history);
+  fx.game(game("2024-09-08", "01002", "01001", 2, 2));
+  fx.saveAs("felk.txt");
+  ASSERT_EQ(x.exportFelk(s).outcome, Outcome::Written);
+  const std::string newFelk = real.readAll(felkPath), newHistory = real.readAll(history);
+  ASSERT_NE(newHistory, oldHistory);
+  int failed = 0;
+  for (const bool rename : {false, true})
+    for (int nth = 1;; ++nth) {
+      SCOPED_TRACE(std::string(rename ? "rename " : "sync ") + std::to_string(nth));
+      real.writeAll(felkPath, oldFelk);
+      real.writeAll(history, oldHistory);
+      zelkor::testing::FaultyFiles faulty(real);
+      fx.ctx().services().files = &faulty;
+      if (rename) faulty.failRename(nth);
+      else faulty.failSync(nth);
+      fx.saveAs("felk.txt");
+      const Outcome end = x.exportFelk(s).outcome;
+      fx.ctx().services().files = &real;
+      if (!faulty.failed()) break;
+      failed += end == Outcome::Failed;
+      (void)Table::open(real, nth % 2 ? felkPath : history);
+      const bool isOld = real.readAll(felkPath) == oldFelk && real.readAll(history) == oldHistory;
+      const bool isNew = real.readAll(felkPath) == newFelk && real.readAll(history) == newHistory;
+      EXPECT_TRUE(isOld || isNew) << (end == Outcome::Failed ? "failed" : "written");
+      if (HasFailure()) return;
+    }
+  EXPECT_GT(failed, 1);
 }
 
 // The text file is made while felk is written, reading felk's records as
