@@ -251,13 +251,15 @@ std::vector<int> DatabaseExporter::leagueRows(const DataSelection& s, bool seaso
     const int box = leagueBoxOf(padded(league, 4));
     if (box < 0 || size_t(box) >= s.leagues.size() || !s.leagues[size_t(box)]) return false;
     if (!seasons) return true;
-    // A season without a box is not filtered out.
+    // Only a ticked box lets a season out: one without a box (before the
+    // first, after the current one, a code that is not a number) was never
+    // chosen.
     const int n = season.size() == 2 && std::isdigit(static_cast<unsigned char>(season[0])) &&
                           std::isdigit(static_cast<unsigned char>(season[1]))
                       ? (season[0] - '0') * 10 + (season[1] - '0')
                       : -1;
     const int i = n - kFirstSeason;
-    if (i < 0 || size_t(i) >= s.seasons.size()) return true;
+    if (n < 0 || i < 0 || size_t(i) >= s.seasons.size()) return false;
     return bool(s.seasons[size_t(i)]);
   });
   if (s.playedOnly) {

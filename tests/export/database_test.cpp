@@ -123,14 +123,32 @@ TEST(DatabaseExport, OnlyTickedLeaguesPlayedOrNot) {
   const int arg = fx.game(game("2024-09-01", "31001", "31002", 1, 0, "J", "25", "3102"));  // the hidden box
   fx.game(game("2024-09-01", "95001", "95002", 1, 0, "J", "25", "9501"));         // no box: never
   fx.game(game("2024-09-01", "96001", "96002", 1, 0, "J", "25", "9601"));
-  const int old = fx.game(game("2024-09-01", "01001", "01002", 1, 0, "J", "04"));  // a season without a box stays
-  fx.game(game("2024-09-01", "01001", "01002", 1, 0, "J", "24"));                 // unticked season
+  // Seasons without a box were never chosen: before the first box, after
+  // the current season, a code that is not a number.
+  std::vector<int> unboxed;
+  for (const char* season : {"04", "26", "ab"})
+    unboxed.push_back(fx.game(game("2024-09-01", "01001", "01002", 1, 0, "J", season)));
+  const int unticked = fx.game(game("2024-09-01", "01001", "01002", 1, 0, "J", "24"));
   DatabaseExporter x(fx.ctx());
   DataSelection s = selection();
-  EXPECT_EQ(codesOf(fx, x.databaseRows(s).rows), codesOf(fx, {eng, engLater, old}));
+  EXPECT_EQ(codesOf(fx, x.databaseRows(s).rows), codesOf(fx, {eng, engLater}));
+  // The customer export lets out the same seasons, its history all of them.
+  auto sorted = [](std::vector<int> rows) {
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  };
+  const DatabaseRows felk = x.felkRows(s);
+  EXPECT_EQ(sorted(felk.rows), (std::vector<int>{eng, engLater}));
+  EXPECT_EQ(sorted(felk.history), (std::vector<int>{eng, engLater, unboxed[0], unboxed[1], unboxed[2], unticked}));
+  // With "Between:" ticked the dates decide, whatever the season.
+  DataSelection between = s;
+  between.period = true;
+  between.first = between.last = Date::fromYmd(2024, 9, 1);
+  EXPECT_EQ(codesOf(fx, x.databaseRows(between).rows), codesOf(fx, {eng, unboxed[0], unboxed[1], unboxed[2], unticked}));
+  EXPECT_EQ(sorted(x.felkRows(between).rows), (std::vector<int>{eng, unboxed[0], unboxed[1], unboxed[2], unticked}));
   s.leagues[size_t(leagueBoxOf("3102"))] = true;
   s.playedOnly = true;
-  EXPECT_EQ(codesOf(fx, x.databaseRows(s).rows), codesOf(fx, {eng, arg, old}));
+  EXPECT_EQ(codesOf(fx, x.databaseRows(s).rows), codesOf(fx, {eng, arg}));
 
   // Nothing left: the message before any dialog.
   DataSelection none = selection({});
