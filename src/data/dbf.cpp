@@ -859,6 +859,9 @@ struct TableFileWriter::State {
     out->write(at, &eof, 1);
     const std::string header = detail::headerBytes(fileSchema, format, layout, uint32_t(count));
     out->write(0, header.data(), header.size());
+    // A file that waits for another writer's commit goes to the disk now,
+    // on its own writer's thread: the commit's sync then finds it there.
+    if (lead) out->sync();
     finished = true;
   }
   Files& files;

@@ -26,9 +26,11 @@ class TableFileWriter {
   // A writer of another table of the same folder whose file `with`'s
   // commit() renames together with its own, all or nothing (one marker for
   // both: whichever table is opened first finishes an interrupted commit).
-  // Its own commit() only finishes it; `with` commits once this one has
-  // finished (a Failure otherwise, nothing replaced) and outlives it. It
-  // may be written on another thread than `with`.
+  // Its own commit() only finishes it (and its finish() syncs the file,
+  // on the thread that writes it, so that the commit finds it on the
+  // disk); `with` commits once this one has finished (a Failure
+  // otherwise, nothing replaced) and outlives it. It may be written on
+  // another thread than `with`.
   TableFileWriter(Files& files, Path dbf, Schema schema, TableFormat format, TableFileWriter& with);
   ~TableFileWriter();
   TableFileWriter(const TableFileWriter&) = delete;

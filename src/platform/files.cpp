@@ -778,6 +778,8 @@ void AtomicGroup::commit() {
       throw Failure(err::AccessDenied, "Cannot replace " + e.target.string() + ": a folder has its name");
   if (entries_.size() == 1 && removals_.empty() && covers_.empty()) {
     files_.rename(entries_[0].temp, entries_[0].target);
+    committed_ = true;
+    files_.syncDirectory(marker_.parent_path().empty() ? Path(".") : marker_.parent_path());
   } else {
     std::vector<std::pair<Path, Path>> renames;
     for (const Entry& e : entries_) renames.emplace_back(e.temp, e.target);
@@ -814,10 +816,10 @@ void AtomicGroup::commit() {
     // From here the marker owns the temporaries: a failure below leaves
     // them for recover() to finish, never removed.
     committed_ = true;
+    // The renames are made durable before the marker goes; a marker whose
+    // removal a power cut undoes only finds its renames done.
     finish(files_, marker_, checkedSteps(files_, text, marker_), [](const Path&, const Path&) { return true; });
   }
-  committed_ = true;
-  files_.syncDirectory(marker_.parent_path().empty() ? Path(".") : marker_.parent_path());
 }
 
 bool AtomicGroup::recover(Files& files, const Path& marker, const MayRemove& mayRemove) {
