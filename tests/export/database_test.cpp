@@ -320,8 +320,8 @@ TEST(FelkExport, TheSortListOrdersTheRows) {
   EXPECT_EQ(x.felkRows(s).rows, (std::vector<int>{c, d, b, a}));
 }
 
-// `felk` is made while `meciuri_felk` is written, but committed only after
-// it: when the history cannot be written, the old `felk` stays byte for
+// `felk` is made while `meciuri_felk` is written, and committed with it:
+// when the history cannot be put in place, the old `felk` stays byte for
 // byte, and the failure is told.
 TEST(FelkExport, AFailedHistoryLeavesTheOldFelk) {
   Fixture fx;
