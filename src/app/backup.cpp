@@ -271,8 +271,10 @@ BackupResult backupData(Files& files, const Folders& f) {
     } catch (const std::exception&) {
     }
     result.ok = false;
-    result.message = "The copy of your data into baze_bak could not be made (" + reasonOf(e) +
-                     "). The previous backup was kept.";
+    result.message = "The copy of your data into baze_bak could not be made (" + reasonOf(e) + ").";
+    // Said only of a backup there is: the first exit of an installation
+    // has none to keep.
+    if (hasBackup(files, f)) result.message += " The previous backup was kept.";
     return result;
   }
   try {

@@ -23,6 +23,7 @@
 #include "app/ui/errorreport.h"
 #include "app/ui/mainwindow.h"
 #include "app/ui/splash.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ bool quitWhenReady(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   using namespace zelkor::app;
+  // A write past a file-size limit fails and is told, as a full disk is.
+  zelkor::failWritesPastTheSizeLimit();
   const bool automatic = quitWhenReady(argc, argv);
   Application application(argc, argv);
 

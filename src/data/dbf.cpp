@@ -11,8 +11,11 @@
 //     disagreement between the header and the file's size is a Failure.
 //  3. Whole-file rewrites write a new table (and memo) file beside the old
 //     one and rename it into place through AtomicGroup; an interrupted
-//     rename is finished by the next open. A table whose rewrite failed
-//     refuses every later change until it is opened again.
+//     rename is finished by the next open that may write (one that may
+//     not reads the files as the rename would leave them), and a memo file
+//     it lists for removal goes only when the table then declares no memo.
+//     A table whose rewrite failed refuses every later change until it is
+//     opened again.
 //  4. Memo blocks are only ever added after the memo file's end, and a
 //     memo is synced before a record points at it; a rewrite compacts them.
 //     Records that share a memo in memory (they pointed at one block, or
@@ -100,6 +103,26 @@ using Kind = Column::Kind;
 using text::lower;
 
 Path markerOf(const Path& dbf) { return Path(dbf.string() + ".swap"); }
+
+// A recovery removes a memo file only when its table, as the renames left
+// it, declares no memo field: the one case our writer removes one (the
+// table written anew without memos). A table that cannot be read keeps it.
+AtomicGroup::MayRemove memoRemoval(Files& files) {
+  return [&files](const Path&, const Path& table) {
+    try {
+      const std::unique_ptr<File> f = files.open(table, Access::Read);
+      return readHeader(*f, table, false, false).layout.memo == RecordLayout::Memo::None;
+    } catch (const Failure&) {
+      return false;
+    }
+  };
+}
+
+// The bytes of an empty memo file of the table's layout.
+std::string emptyMemoFile(RecordLayout::Memo kind, const TableFormat& format, const Path& memoPath) {
+  const MemoWriter probe(kind, MemoHeader{0, blockSizeOf(format)}, memoPath);
+  return MemoWriter(kind, MemoHeader{probe.firstBlock(), blockSizeOf(format)}, memoPath).header();
+}
 
 std::string megabytes(uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
 
@@ -462,12 +485,40 @@ class FileBacking : public Backing {
 Table openDbf(Files& files, const Path& path, const OpenOptions& options) {
   Path dir = path.parent_path().empty() ? Path(".") : path.parent_path();
   std::string stem = path.stem().string();
-  AtomicGroup::recover(files, markerOf(path));
-  auto file = files.open(path, options.readOnly ? Access::Read : Access::ReadWrite,
+  // An interrupted rewrite is finished by an open that may write; one that
+  // may not changes nothing and reads each file from where the rewrite
+  // left its new bytes.
+  std::optional<AtomicGroup::Pending> pending;
+  if (options.readOnly) pending = AtomicGroup::pending(files, markerOf(path));
+  else AtomicGroup::recover(files, markerOf(path), memoRemoval(files));
+  auto renamed = [&](const std::string& name) -> std::optional<Path> {
+    if (pending)
+      for (const auto& [target, temp] : pending->renames)
+        if (lower(target.filename().string()) == lower(name)) return temp;
+    return std::nullopt;
+  };
+  auto file = files.open(renamed(path.filename().string()).value_or(path),
+                         options.readOnly ? Access::Read : Access::ReadWrite,
                          options.exclusive ? Lock::Exclusive : Lock::None);
-  auto fpt = files.find(dir, stem + ".fpt");
-  auto dbt = files.find(dir, stem + ".dbt");
+  auto memoFile = [&](const std::string& ext) {
+    std::optional<Path> p = renamed(stem + ext);
+    return p ? p : files.find(dir, stem + ext);
+  };
+  auto fpt = memoFile(".fpt");
+  auto dbt = memoFile(".dbt");
   Header h = readHeader(*file, path, fpt.has_value(), dbt.has_value());
+  // A memo file the rewrite removes beside a table without memos is not
+  // there for it (it tells the kind of a plain table).
+  if (pending && h.layout.memo == RecordLayout::Memo::None && (fpt || dbt)) {
+    auto removed = [&](const std::optional<Path>& p) {
+      return p && std::any_of(pending->removals.begin(), pending->removals.end(), [&](const Path& r) {
+               return lower(r.filename().string()) == lower(p->filename().string());
+             });
+    };
+    if (removed(fpt)) fpt.reset();
+    if (removed(dbt)) dbt.reset();
+    h = readHeader(*file, path, fpt.has_value(), dbt.has_value());
+  }
 
   // Header count against the file's size. Records are written before the
   // count that takes them in, so whatever lies after the counted records
@@ -504,17 +555,29 @@ Table openDbf(Files& files, const Path& path, const OpenOptions& options) {
     file->truncate(hl + count * rl + 1);
   }
 
-  // The memo file, for reading and for the writes to come.
+  // The memo file, for reading and for the writes to come. A missing one
+  // is refused, unless the opener takes damaged memos: then every memo the
+  // records point at is lost, as an unreadable one is, and an open that
+  // may write makes a new empty memo file at once for the memos to come.
   std::unique_ptr<File> memo;
   Path memoPath;
   MemoHeader mh;
+  bool memoFileLost = false;
   if (h.layout.memo != RecordLayout::Memo::None) {
     std::optional<Path> mp = h.layout.memo == RecordLayout::Memo::Fpt ? fpt : dbt;
-    if (!mp) throw Failure(err::FileMissing, "The memo file of the table " + path.string() + " is missing");
-    memoPath = *mp;
-    memo = files.open(memoPath, options.readOnly ? Access::Read : Access::ReadWrite);
-    mh = readMemoHeader(h.layout.memo, *memo);
-    h.format.memoBlockSize = mh.blockSize;
+    if (!mp && !options.unreadableMemos)
+      throw Failure(err::FileMissing, "The memo file of the table " + path.string() + " is missing");
+    memoFileLost = !mp;
+    if (!mp && !options.readOnly) {
+      mp = memoPathOf(path, h.format);
+      files.writeAll(*mp, emptyMemoFile(h.layout.memo, h.format, *mp));
+    }
+    if (mp) {
+      memoPath = *mp;
+      memo = files.open(memoPath, options.readOnly ? Access::Read : Access::ReadWrite);
+      mh = readMemoHeader(h.layout.memo, *memo);
+      h.format.memoBlockSize = mh.blockSize;
+    }
   }
 
   Table t(lower(stem), h.schema, h.format);
@@ -528,7 +591,13 @@ Table openDbf(Files& files, const Path& path, const OpenOptions& options) {
   if (n > 0) {
     decodeAll(h, *file, cols, DbfAccess::deletedFlags(t), memoBlocks, n);
     DbfAccess::countDeleted(t);
-    if (memo) readMemos(h, *memo, memoPath, mh, cols, memoBlocks, n, options.unreadableMemos ? &unreadable : nullptr);
+    if (memoFileLost) {
+      for (int rec = 1; rec <= n; ++rec)
+        for (size_t i = 0; i < memoBlocks.size(); ++i)
+          if (!memoBlocks[i].empty() && memoBlocks[i][size_t(rec - 1)] != 0) unreadable.push_back({int(i), rec});
+    } else if (memo) {
+      readMemos(h, *memo, memoPath, mh, cols, memoBlocks, n, options.unreadableMemos ? &unreadable : nullptr);
+    }
   }
 
   // Write-through from now on.
@@ -783,15 +852,29 @@ bool sameLayout(const Schema& a, const Schema& b) {
 struct TableFileWriter::State {
   State(Files& f, Path p, Schema s, TableFormat fmt)
       : files(f), path(std::move(p)), schema(std::move(s)), format(std::move(fmt)),
-        fileSchema(detail::schemaFor(schema, format)), layout(detail::layoutOf(fileSchema, format)),
-        group(files, detail::markerOf(path)) {}
+        fileSchema(detail::schemaFor(schema, format)), layout(detail::layoutOf(fileSchema, format)) {}
+  void finish() {
+    if (finished) return;
+    const char eof = detail::kEof;
+    out->write(at, &eof, 1);
+    const std::string header = detail::headerBytes(fileSchema, format, layout, uint32_t(count));
+    out->write(0, header.data(), header.size());
+    // A file that waits for another writer's commit goes to the disk now,
+    // on its own writer's thread: the commit's sync then finds it there.
+    if (lead) out->sync();
+    finished = true;
+  }
   Files& files;
   Path path;
   Schema schema;
   TableFormat format;
   Schema fileSchema;
   detail::RecordLayout layout;
-  AtomicGroup group;
+  std::optional<AtomicGroup> ownGroup;  // unless the file joined another writer's
+  AtomicGroup* group = nullptr;
+  State* lead = nullptr;          // the writer whose commit renames this file
+  std::vector<State*> joined;     // the writers whose files this one's commit renames
+  bool joinedDropped = false;     // one of them went before it finished
   File* out = nullptr;
   uint64_t at = 0;
   int count = 0;
@@ -799,19 +882,46 @@ struct TableFileWriter::State {
 };
 
 TableFileWriter::TableFileWriter(Files& files, Path dbf, Schema schema, TableFormat format)
+    : TableFileWriter(files, std::move(dbf), std::move(schema), std::move(format), nullptr) {}
+
+TableFileWriter::TableFileWriter(Files& files, Path dbf, Schema schema, TableFormat format, TableFileWriter& with)
+    : TableFileWriter(files, std::move(dbf), std::move(schema), std::move(format), &with) {}
+
+TableFileWriter::TableFileWriter(Files& files, Path dbf, Schema schema, TableFormat format, TableFileWriter* with)
     : s_(std::make_unique<State>(files, std::move(dbf), std::move(schema), std::move(format))) {
   if (s_->layout.memo != detail::RecordLayout::Memo::None) noMemos(s_->path);
   const Path dir = s_->path.parent_path().empty() ? Path(".") : s_->path.parent_path();
+  // A rewrite that was cut short is finished before the file is written anew.
+  AtomicGroup::recover(files, detail::markerOf(s_->path), detail::memoRemoval(files));
+  if (with) {
+    State& lead = *with->s_;
+    if (lead.lead || lead.finished || s_->path.parent_path() != lead.path.parent_path())
+      throw Failure(err::InvalidArgument, "The table " + printableName(s_->path.filename().string()) +
+                                              " cannot be written together with " +
+                                              printableName(lead.path.filename().string()) + ".");
+    s_->group = lead.group;
+    s_->group->cover(detail::markerOf(s_->path));
+    s_->lead = &lead;
+  } else {
+    s_->group = &s_->ownGroup.emplace(files, detail::markerOf(s_->path));
+  }
   // A memo file of another layout would be taken for this table's.
   for (const char* ext : {".fpt", ".dbt"})
-    if (auto stale = files.find(dir, s_->path.stem().string() + ext)) s_->group.removeOnCommit(*stale);
-  s_->out = &s_->group.add(s_->path);
+    if (auto stale = files.find(dir, s_->path.stem().string() + ext)) s_->group->removeOnCommit(*stale);
+  s_->out = &s_->group->add(s_->path);
   const std::string header = detail::headerBytes(s_->fileSchema, s_->format, s_->layout, 0);
   s_->out->write(0, header.data(), header.size());
   s_->at = header.size();
+  if (s_->lead) s_->lead->joined.push_back(s_.get());
 }
 
-TableFileWriter::~TableFileWriter() = default;
+TableFileWriter::~TableFileWriter() {
+  if (State* lead = s_->lead) {
+    std::erase(lead->joined, s_.get());
+    if (!s_->finished) lead->joinedDropped = true;
+  }
+  for (State* j : s_->joined) j->lead = nullptr;
+}
 
 int TableFileWriter::count() const { return s_->count; }
 
@@ -831,22 +941,22 @@ void TableFileWriter::append(const Table& block) {
   s_->count += int(rows.size());
 }
 
-void TableFileWriter::finish() {
-  if (s_->finished) return;
-  const char eof = detail::kEof;
-  s_->out->write(s_->at, &eof, 1);
-  const std::string header = detail::headerBytes(s_->fileSchema, s_->format, s_->layout, uint32_t(s_->count));
-  s_->out->write(0, header.data(), header.size());
-  s_->finished = true;
-}
+void TableFileWriter::finish() { s_->finish(); }
 
 const Path& TableFileWriter::temporary() const { return s_->out->path(); }
 
 void TableFileWriter::commit() {
   if (s_->committed) return;
   finish();
-  s_->group.commit();
+  if (s_->lead) return;  // its lead's commit renames it
+  const bool whole = !s_->joinedDropped && std::all_of(s_->joined.begin(), s_->joined.end(),
+                                                       [](const State* j) { return j->finished; });
+  if (!whole)
+    throw Failure(err::InvalidArgument, "The tables written with " + printableName(s_->path.filename().string()) +
+                                            " are not whole; none was replaced.");
+  s_->group->commit();
   s_->committed = true;
+  for (State* j : s_->joined) j->committed = true;
 }
 
 struct TableFileReader::State {

@@ -179,11 +179,13 @@ struct OpenOptions {
   bool readOnly = false;
   bool exclusive = false;   // an OS lock that other processes see
   // Given, a memo that cannot be read (its pointer outside the memo file,
-  // the memo cut short or overlapping others) opens empty instead of
-  // refusing the table, and the records holding one are listed here in
-  // record order; opened for writing, their pointers are cleared in the
-  // file at once, so that no later memo lands where they point. Filled by
-  // the open, not kept. Left null, such a table is refused as damaged.
+  // the memo cut short or overlapping others, the memo file missing) opens
+  // empty instead of refusing the table, and the records holding one are
+  // listed here in record order; opened for writing, their pointers are
+  // cleared in the file at once (a missing memo file made anew, empty), so
+  // that no later memo lands where they point. Filled by the open, not
+  // kept. Left null, such a table is refused as damaged (or its memo file
+  // as missing).
   std::vector<int>* unreadableMemos = nullptr;
 };
 

@@ -9,7 +9,9 @@
 // byte. It writes beside the target and renames into place at commit()
 // through the table's marker, as a whole-table change does; until then
 // (and when it fails, or is dropped without commit) any old file stays
-// whole. Tables with memo fields are not streamed (a Failure).
+// whole. Tables with memo fields are not streamed (a Failure). Two tables
+// that must change together are written by two writers, the second made
+// `with` the first: one commit then renames both, or neither.
 
 #include <functional>
 #include <memory>
@@ -21,6 +23,15 @@ namespace zelkor {
 class TableFileWriter {
  public:
   TableFileWriter(Files& files, Path dbf, Schema schema, TableFormat format = {});
+  // A writer of another table of the same folder whose file `with`'s
+  // commit() renames together with its own, all or nothing (one marker for
+  // both: whichever table is opened first finishes an interrupted commit).
+  // Its own commit() only finishes it (and its finish() syncs the file,
+  // on the thread that writes it, so that the commit finds it on the
+  // disk); `with` commits once this one has finished (a Failure
+  // otherwise, nothing replaced) and outlives it. It may be written on
+  // another thread than `with`.
+  TableFileWriter(Files& files, Path dbf, Schema schema, TableFormat format, TableFileWriter& with);
   ~TableFileWriter();
   TableFileWriter(const TableFileWriter&) = delete;
   TableFileWriter& operator=(const TableFileWriter&) = delete;
@@ -39,6 +50,7 @@ class TableFileWriter {
   void commit();
 
  private:
+  TableFileWriter(Files& files, Path dbf, Schema schema, TableFormat format, TableFileWriter* with);
   struct State;
   std::unique_ptr<State> s_;
 };

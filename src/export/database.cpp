@@ -252,13 +252,15 @@ std::vector<int> DatabaseExporter::leagueRows(const DataSelection& s, bool seaso
     const int box = leagueBoxOf(padded(league, 4));
     if (box < 0 || size_t(box) >= s.leagues.size() || !s.leagues[size_t(box)]) return false;
     if (!seasons) return true;
-    // A season without a box is not filtered out.
+    // Only a ticked box lets a season out: one without a box (before the
+    // first, after the current one, a code that is not a number) was never
+    // chosen.
     const int n = season.size() == 2 && std::isdigit(static_cast<unsigned char>(season[0])) &&
                           std::isdigit(static_cast<unsigned char>(season[1]))
                       ? (season[0] - '0') * 10 + (season[1] - '0')
                       : -1;
     const int i = n - kFirstSeason;
-    if (i < 0 || size_t(i) >= s.seasons.size()) return true;
+    if (n < 0 || i < 0 || size_t(i) >= s.seasons.size()) return false;
     return bool(s.seasons[size_t(i)]);
   });
   if (s.playedOnly) {
@@ -673,26 +675,32 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     return block;
   };
 
-  // `meciuri_felk`: the history. Each table is one atomic rewrite: a
-  // failure leaves its old file. It is written on a thread of its own while
-  // `felk` is made (both only read the match table), and `felk` is
-  // committed only after it: a failure of either leaves the files the
-  // history first, then `felk`, leaves, and the history's failure is the
-  // one told.
+  // `meciuri_felk`: the history, written on a thread of its own while
+  // `felk` is made (both only read the match table). The two tables are
+  // one group of renames, committed once both are whole: a failure of
+  // either leaves both old files, and the history's failure is the one
+  // told.
   const Path historyPath = ctx_.tables().pathFor(tbl::meciuriFelk);
+  const Path felkPath = ctx_.tables().pathFor(tbl::felk);
   Files& files = ctx_.files();
+  std::optional<TableFileWriter> felkOut, historyOut;  // both go after the thread below
+  try {
+    felkOut.emplace(files, felkPath, felkLayout, freeFormat());
+    historyOut.emplace(files, historyPath, historySchema, freeFormat(), *felkOut);
+  } catch (const std::exception& e) {
+    return notWritten(e);
+  }
   // Its records are about half as long as felk's: blocks of twice the rows
   // take about as many bytes, enough for their encoding to be shared by
   // several threads.
   const size_t historyRows = 2 * blockRows_;
   std::future<void> history = std::async(std::launch::async, [&] {
-    TableFileWriter out(files, historyPath, historySchema, freeFormat());
-    BlockPipe pipe(out);
+    BlockPipe pipe(*historyOut);
     for (size_t from = 0; from < set.history.size(); from += historyRows)
       pipe.push(blockOf(std::string(tbl::meciuriFelk), historySchema, set.history, from,
                         std::min(historyRows, set.history.size() - from)));
     pipe.finish();
-    out.commit();
+    historyOut->finish();
   });
   auto historyFailure = [&history]() -> std::optional<std::string> {
     if (!history.valid()) return std::nullopt;
@@ -773,7 +781,6 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
 
   // `felk`: the working rows a block at a time, each filled and written
   // before the next is made.
-  const Path felkPath = ctx_.tables().pathFor(tbl::felk);
   ExportJob job = databaseJob(s, prompter);
   job.rows = int(set.rows.size());
   job.columns = int(felkLayout.size());
@@ -793,7 +800,7 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     index_.teams().sync(m);  // only read from here on, by every thread
     const unsigned threads = threadsUpTo(8);
     const size_t minutesWidth = size_t(layout.def(fh).width);
-    TableFileWriter out(ctx_.files(), felkPath, felkLayout, freeFormat());
+    TableFileWriter& out = *felkOut;
     // The file, felk as written from its records (Sheet::tableFile), is
     // begun now and follows felk's writer a block behind, so that the disk
     // takes the tables and the file at once; it is taken only when both
@@ -881,7 +888,7 @@ ExportResult DatabaseExporter::exportFelk(const DataSelection& s) {
     pipe.finish();
     out.finish();
     if (const std::optional<std::string> why = historyFailure()) return notWritten(std::runtime_error(*why));
-    out.commit();
+    out.commit();  // both tables
   } catch (const std::exception& e) {
     if (const std::optional<std::string> why = historyFailure()) return notWritten(std::runtime_error(*why));
     return notWritten(e);

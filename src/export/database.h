@@ -7,8 +7,9 @@
 // Both read the match table through the league-and-season index and build
 // their own memory tables: the Tables page's `lmeciuri` is never touched.
 // A failure of a write stays here (the export's message, the data folder
-// as it was); `felk` and `meciuri_felk` are each one atomic new file,
-// made from their declared layouts and written a block of rows at a time
+// as it was); `felk` and `meciuri_felk` are new files that replace the
+// old ones together, all or nothing, once both are whole, made from their
+// declared layouts and written a block of rows at a time
 // (data/tablestream.h), so the export's memory does not grow with the
 // database; the file is written from `felk`'s records as the file holds
 // them, a chunk at a time (Sheet::tableFile), begun as soon as they are

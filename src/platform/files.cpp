@@ -9,15 +9,22 @@
 //  3. A temporary file that was not committed is removed by its owner's
 //     destructor; a crash may leave one behind under a name no reader opens.
 //  4. A marker is trusted only as far as our own writers make it: bare
-//     names of its folder, members of its own group, temporaries named as
-//     temporaryBeside() names them, no links. Any other marker is refused
-//     whole, with nothing changed.
+//     names of its folder, members of its own group (or of a set whose
+//     own marker points back at it), temporaries named as temporaryBeside()
+//     names them, no links. Any other marker is refused whole, with
+//     nothing changed.
+//  5. A recovery renames first; a removal comes only after, and only when
+//     the caller says the set as renamed does without the file. A reader
+//     that may not write changes nothing: it reads the set as the recovery
+//     would leave it (AtomicGroup::pending).
+//  6. The temporaries a marker names outlive the sweep of stale ones.
 
 #include "platform/files.h"
 #include "platform/text.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -28,7 +35,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <exception>
+#include <future>
+#include <map>
 #include <random>
+#include <set>
 
 #include "platform/failure.h"
 #include "platform/parallel.h"
@@ -381,10 +392,36 @@ bool isStaleTemporaryName(std::string_view name) {
   return true;
 }
 
+namespace {
+// The temporaries that the markers of `dir` name: an interrupted commit
+// still needs them. A marker that cannot be read spares nothing.
+std::set<std::string> heldByMarkers(Files& files, const Path& dir, const std::vector<std::string>& names) {
+  std::set<std::string> held;
+  for (const std::string& name : names) {
+    if (!name.ends_with(".swap") || files.isDirectory(dir / name)) continue;
+    try {
+      const std::string text = files.readAll(dir / name);
+      for (size_t pos = 0; pos < text.size();) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view line(text.data() + pos, end - pos);
+        if (line.starts_with("R ") && line.find('\t') != std::string_view::npos)
+          held.emplace(line.substr(2, line.find('\t') - 2));
+        pos = end + 1;
+      }
+    } catch (const Failure&) {
+    }
+  }
+  return held;
+}
+}  // namespace
+
 int removeStaleTemporaries(Files& files, const Path& dir) {
   int n = 0;
-  for (const std::string& name : files.list(dir)) {
-    if (!isStaleTemporaryName(name) || files.isDirectory(dir / name)) continue;
+  const std::vector<std::string> names = files.list(dir);
+  const std::set<std::string> held = heldByMarkers(files, dir, names);
+  for (const std::string& name : names) {
+    if (!isStaleTemporaryName(name) || held.count(name) || files.isDirectory(dir / name)) continue;
     try {
       files.remove(dir / name);
       ++n;
@@ -394,11 +431,76 @@ int removeStaleTemporaries(Files& files, const Path& dir) {
   return n;
 }
 
+std::string namingTarget(std::string text, const Path& temporary, const Path& target) {
+  auto replaceAll = [&text](const std::string& what, const std::string& with) {
+    if (what.empty()) return;
+    for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + with.size()))
+      text.replace(pos, what.size(), with);
+  };
+  replaceAll(temporary.string(), target.string());
+  replaceAll(temporary.filename().string(), target.filename().string());
+  return text;
+}
+
+void failWritesPastTheSizeLimit() { ::signal(SIGXFSZ, SIG_IGN); }
+
+namespace {
+
+// A temporary whose failures name the file it becomes.
+class TemporaryFile : public File {
+ public:
+  TemporaryFile(std::unique_ptr<File> file, Path target) : file_(std::move(file)), target_(std::move(target)) {}
+
+  const Path& path() const override { return file_->path(); }
+  uint64_t size() override {
+    return named([&] { return file_->size(); });
+  }
+  void read(uint64_t off, void* buf, size_t n) override {
+    named([&] { file_->read(off, buf, n); });
+  }
+  size_t readSome(uint64_t off, void* buf, size_t n) override {
+    return named([&] { return file_->readSome(off, buf, n); });
+  }
+  void write(uint64_t off, const void* buf, size_t n) override {
+    named([&] { file_->write(off, buf, n); });
+  }
+  void truncate(uint64_t n) override {
+    named([&] { file_->truncate(n); });
+  }
+  void sync() override {
+    named([&] { file_->sync(); });
+  }
+  void startWriteback(uint64_t off, uint64_t n) override { file_->startWriteback(off, n); }
+  std::unique_ptr<View> view() override {
+    return named([&] { return file_->view(); });
+  }
+
+ private:
+  template <class Step>
+  auto named(Step step) -> decltype(step()) {
+    try {
+      return step();
+    } catch (const Failure& f) {
+      throw Failure(f.number(), namingTarget(f.message(), file_->path(), target_), f.statement(), f.procedure(),
+                    f.kind());
+    }
+  }
+
+  std::unique_ptr<File> file_;
+  Path target_;
+};
+
+std::unique_ptr<File> openTemporary(Files& files, const Path& temp, const Path& target) {
+  return std::make_unique<TemporaryFile>(files.open(temp, Access::Create), target);
+}
+
+}  // namespace
+
 // ---- AtomicFile ----
 
 AtomicFile::AtomicFile(Files& files, Path target)
     : files_(files), target_(std::move(target)), temp_(temporaryBeside(target_)) {
-  file_ = files_.open(temp_, Access::Create);
+  file_ = openTemporary(files_, temp_, target_);
 }
 
 AtomicFile::~AtomicFile() {
@@ -440,27 +542,46 @@ AtomicGroup::~AtomicGroup() {
 
 File& AtomicGroup::add(const Path& target) {
   Entry e{target, temporaryBeside(target), nullptr};
-  e.file = files_.open(e.temp, Access::Create);
+  e.file = openTemporary(files_, e.temp, target);
   entries_.push_back(std::move(e));
   return *entries_.back().file;
 }
 
 void AtomicGroup::removeOnCommit(const Path& target) { removals_.push_back(target); }
 
+void AtomicGroup::cover(const Path& marker) {
+  if (marker != marker_ && std::find(covers_.begin(), covers_.end(), marker) == covers_.end())
+    covers_.push_back(marker);
+}
+
 namespace {
-// Marker lines: "R <temp>\t<target>" renames, "D <target>" removals. Names
-// are bare file names of the marker's folder, where every member lies.
-std::string markerText(const std::vector<std::pair<Path, Path>>& renames, const std::vector<Path>& removals) {
+// Marker lines: "R <temp>\t<target>" renames, "D <target>" removals,
+// "C <marker>" the markers of the other sets the group covers. Names are
+// bare file names of the marker's folder, where every member lies. The
+// marker of a covered set holds the one line "G <marker>", naming the
+// group's marker.
+std::string markerText(const std::vector<std::pair<Path, Path>>& renames, const std::vector<Path>& removals,
+                       const std::vector<Path>& covers) {
   std::string text;
   for (const auto& [temp, target] : renames)
     text += "R " + temp.filename().string() + "\t" + target.filename().string() + "\n";
   for (const Path& p : removals) text += "D " + p.filename().string() + "\n";
+  for (const Path& p : covers) text += "C " + p.filename().string() + "\n";
   return text;
 }
+
+std::string pointerText(const Path& marker) { return "G " + marker.filename().string() + "\n"; }
 
 struct MarkerStep {
   bool rename = false;
   std::string temp, target;  // bare names; temp only for a rename
+  std::string table;         // for a removal: the table of its set
+};
+
+struct MarkerSteps {
+  std::vector<MarkerStep> steps;
+  std::vector<std::string> covers;  // the covered sets' markers
+  std::string group;                // a covered set's marker: the group's marker
 };
 
 // The part of a name before its last dot, in lower case.
@@ -488,18 +609,25 @@ bool plainOrAbsent(const Path& p) {
   return S_ISREG(st.st_mode);
 }
 
+constexpr std::string_view kSwap = ".swap";
+
+// "t.dbf" for the marker "t.dbf.swap".
+std::string setOf(const std::string& markerName) {
+  std::string own = markerName;
+  if (own.size() > kSwap.size() && own.ends_with(kSwap)) own.resize(own.size() - kSwap.size());
+  return own;
+}
+
 // The steps of a marker, checked: every name a bare file name of the
-// marker's folder, every member of the marker's own group (the stem of the
-// name before ".swap": "t.dbf.swap" holds t.dbf and its memo t.fpt), every
-// temporary named as our writers name them, a removal only beside the
-// rename of the table itself, and no link anywhere. Anything else is
-// refused whole, before any step is taken.
-std::vector<MarkerStep> checkedSteps(const std::string& text, const Path& marker) {
-  std::string own = marker.filename().string();
-  const std::string suffix = ".swap";
-  if (own.size() > suffix.size() && own.compare(own.size() - suffix.size(), suffix.size(), suffix) == 0)
-    own.resize(own.size() - suffix.size());
-  const std::string group = stemOf(own);
+// marker's folder, every member of the marker's own set (the stem of the
+// name before ".swap": "t.dbf.swap" holds t.dbf and its memo t.fpt) or of
+// a set it covers whose own marker points back at it, every temporary
+// named as our writers name them, a removal only beside the rename of its
+// set's table, and no link anywhere. Anything else is refused whole,
+// before any step is taken. A covered set's marker holds only the name of
+// its group's marker.
+MarkerSteps checkedSteps(Files& files, const std::string& text, const Path& marker) {
+  const std::string ownName = marker.filename().string();
   const Path dir = marker.parent_path();
   // Names from the file are quoted as printable text: a planted one may
   // carry control characters into the log and the dialogs.
@@ -508,19 +636,43 @@ std::vector<MarkerStep> checkedSteps(const std::string& text, const Path& marker
                                            why + ". Nothing was changed; remove it once the table is checked.");
   };
   auto quoted = [](const std::string& name) { return "\"" + printableName(name) + "\""; };
-  auto member = [&](const std::string& name) {
-    if (!bareName(name)) refuse(quoted(name) + " is not a file name of its folder");
-    if (stemOf(name) != group) refuse(quoted(name) + " does not belong to " + printableName(own));
+  auto markerName = [&](const std::string& name) {
+    if (!bareName(name) || name.size() <= kSwap.size() || !name.ends_with(kSwap) ||
+        text::lower(name) == text::lower(ownName))
+      refuse(quoted(name) + " is not the recovery file of another table of its folder");
     if (!plainOrAbsent(dir / name)) refuse(quoted(name) + " is not a plain file");
   };
-  std::vector<MarkerStep> steps;
-  size_t pos = 0;
-  while (pos < text.size()) {
+  std::vector<std::string> lines;
+  for (size_t pos = 0; pos < text.size();) {
     size_t end = text.find('\n', pos);
     if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(pos, end - pos);
+    if (end > pos) lines.push_back(text.substr(pos, end - pos));
     pos = end + 1;
-    if (line.empty()) continue;
+  }
+  MarkerSteps out;
+  if (!lines.empty() && lines[0].compare(0, 2, "G ") == 0) {
+    if (lines.size() != 1) refuse("it names its group and has steps of its own");
+    out.group = lines[0].substr(2);
+    markerName(out.group);
+    return out;
+  }
+  // The sets the marker may touch: its own, then each it covers.
+  std::map<std::string, std::string> sets = {{stemOf(setOf(ownName)), setOf(ownName)}};
+  for (const std::string& line : lines)
+    if (line.compare(0, 2, "C ") == 0) {
+      const std::string cover = line.substr(2);
+      markerName(cover);
+      if (!files.exists(dir / cover) || files.readAll(dir / cover) != pointerText(marker))
+        refuse(quoted(cover) + " does not name it as its group");
+      sets[stemOf(setOf(cover))] = setOf(cover);
+      out.covers.push_back(cover);
+    }
+  auto member = [&](const std::string& name) {
+    if (!bareName(name)) refuse(quoted(name) + " is not a file name of its folder");
+    if (!sets.count(stemOf(name))) refuse(quoted(name) + " does not belong to " + printableName(setOf(ownName)));
+    if (!plainOrAbsent(dir / name)) refuse(quoted(name) + " is not a plain file");
+  };
+  for (const std::string& line : lines) {
     MarkerStep step;
     if (line.compare(0, 2, "R ") == 0) {
       size_t tab = line.find('\t');
@@ -535,70 +687,162 @@ std::vector<MarkerStep> checkedSteps(const std::string& text, const Path& marker
     } else if (line.compare(0, 2, "D ") == 0) {
       step.target = line.substr(2);
       member(step.target);
+      step.table = sets[stemOf(step.target)];
       // Our writers remove only a memo file of another layout, never the
-      // table the marker stands for.
-      if (text::lower(step.target) == text::lower(own)) refuse(quoted(step.target) + " is the table itself");
+      // table a set stands for.
+      if (text::lower(step.target) == text::lower(step.table)) refuse(quoted(step.target) + " is the table itself");
+    } else if (line.compare(0, 2, "C ") == 0) {
+      continue;
     } else {
       refuse("a line is neither a rename nor a removal");
     }
-    steps.push_back(std::move(step));
+    out.steps.push_back(std::move(step));
   }
   // A memo of another layout is removed only as its table is written anew
   // without it: a removal alone would cost the memos of a table that stays,
   // on any open, reading ones included.
-  const bool tableRenamed = std::any_of(steps.begin(), steps.end(), [&](const MarkerStep& s) {
-    return s.rename && text::lower(s.target) == text::lower(own);
-  });
-  for (const MarkerStep& s : steps)
-    if (!s.rename && !tableRenamed) refuse(quoted(s.target) + " is removed without its table written anew");
-  return steps;
+  for (const MarkerStep& s : out.steps) {
+    if (s.rename) continue;
+    const bool tableRenamed = std::any_of(out.steps.begin(), out.steps.end(), [&](const MarkerStep& r) {
+      return r.rename && text::lower(r.target) == text::lower(s.table);
+    });
+    if (!tableRenamed) refuse(quoted(s.target) + " is removed without its table written anew");
+  }
+  return out;
+}
+
+// The steps of `marker` and the marker they are read from: a covered set's
+// marker gives its group's, when that still stands (else nullopt: the
+// group never reached its marker, or finished).
+std::optional<std::pair<MarkerSteps, Path>> markerSteps(Files& files, const Path& marker) {
+  if (!plainOrAbsent(marker))
+    throw Failure(err::TableCorrupted, "The recovery file " + printableName(marker.string()) +
+                                           " was not used: it is not a plain file. Nothing was changed.");
+  if (!files.exists(marker)) return std::nullopt;
+  MarkerSteps steps = checkedSteps(files, files.readAll(marker), marker);
+  if (steps.group.empty()) return std::pair(std::move(steps), marker);
+  const Path group = marker.parent_path() / steps.group;
+  if (!files.exists(group)) return std::nullopt;
+  MarkerSteps groupSteps = checkedSteps(files, files.readAll(group), group);
+  // A group's marker that does not cover this set is a later one: this
+  // line was left by a group that finished.
+  if (!groupSteps.group.empty() ||
+      std::none_of(groupSteps.covers.begin(), groupSteps.covers.end(),
+                   [&](const std::string& c) { return text::lower(c) == text::lower(marker.filename().string()); }))
+    return std::nullopt;
+  return std::pair(std::move(groupSteps), group);
+}
+
+// Takes the steps of a group's marker: the renames, then the removals the
+// caller allows; then the marker goes, and the covered sets' markers after
+// it (a covered marker left alone is dropped by the next recovery).
+void finish(Files& files, const Path& marker, const MarkerSteps& m, const AtomicGroup::MayRemove& mayRemove) {
+  const Path dir = marker.parent_path();
+  for (const MarkerStep& step : m.steps)
+    // A rename already done leaves no temporary behind.
+    if (step.rename && files.exists(dir / step.temp)) files.rename(dir / step.temp, dir / step.target);
+  for (const MarkerStep& step : m.steps)
+    if (!step.rename && mayRemove && mayRemove(dir / step.target, dir / step.table)) files.remove(dir / step.target);
+  files.syncDirectory(dir.empty() ? Path(".") : dir);
+  files.remove(marker);
+  for (const std::string& cover : m.covers) files.remove(dir / cover);
 }
 }  // namespace
 
 void AtomicGroup::commit() {
-  for (Entry& e : entries_) {
-    e.file->sync();
-    e.file.reset();
+  // Every temporary synced before the first rename; side by side, so that
+  // the tables of a group wait for their disks together.
+  {
+    std::vector<std::future<void>> syncs;
+    std::exception_ptr failed;
+    for (size_t i = 1; i < entries_.size(); ++i)
+      syncs.push_back(std::async(std::launch::async, [this, i] { entries_[i].file->sync(); }));
+    try {
+      if (!entries_.empty()) entries_[0].file->sync();
+    } catch (...) {
+      failed = std::current_exception();
+    }
+    for (std::future<void>& f : syncs) {
+      try {
+        f.get();
+      } catch (...) {
+        if (!failed) failed = std::current_exception();
+      }
+    }
+    if (failed) std::rethrow_exception(failed);
   }
-  if (entries_.size() == 1 && removals_.empty()) {
+  for (Entry& e : entries_) e.file.reset();
+  // A folder in a target's place would stop the renames half-way.
+  for (const Entry& e : entries_)
+    if (files_.isDirectory(e.target))
+      throw Failure(err::AccessDenied, "Cannot replace " + e.target.string() + ": a folder has its name");
+  if (entries_.size() == 1 && removals_.empty() && covers_.empty()) {
     files_.rename(entries_[0].temp, entries_[0].target);
+    committed_ = true;
+    files_.syncDirectory(marker_.parent_path().empty() ? Path(".") : marker_.parent_path());
   } else {
     std::vector<std::pair<Path, Path>> renames;
     for (const Entry& e : entries_) renames.emplace_back(e.temp, e.target);
-    const std::string text = markerText(renames, removals_);
-    // A marker that the next open would refuse is never written.
-    checkedSteps(text, marker_);
-    {
+    const std::string text = markerText(renames, removals_, covers_);
+    // The covered sets' markers first: the group's marker is taken only
+    // beside them. One that holds steps of its own is never written over.
+    std::vector<Path> written;
+    auto unwrite = [&] {
+      for (const Path& p : written) {
+        try {
+          files_.remove(p);
+        } catch (...) {
+        }
+      }
+    };
+    try {
+      for (const Path& cover : covers_) {
+        if (files_.exists(cover) && files_.readAll(cover).compare(0, 2, "G ") != 0)
+          throw Failure(err::FileInUse, "The table of " + cover.string() + " has a change to finish first");
+        AtomicFile pointer(files_, cover);
+        pointer.write(pointerText(marker_));
+        pointer.commit();
+        written.push_back(cover);
+      }
+      // A marker that the next open would refuse is never written.
+      checkedSteps(files_, text, marker_);
       AtomicFile marker(files_, marker_);
       marker.write(text);
       marker.commit();
+    } catch (...) {
+      unwrite();
+      throw;
     }
     // From here the marker owns the temporaries: a failure below leaves
     // them for recover() to finish, never removed.
     committed_ = true;
-    recover(files_, marker_);
+    // The renames are made durable before the marker goes; a marker whose
+    // removal a power cut undoes only finds its renames done.
+    finish(files_, marker_, checkedSteps(files_, text, marker_), [](const Path&, const Path&) { return true; });
   }
-  committed_ = true;
-  files_.syncDirectory(marker_.parent_path().empty() ? Path(".") : marker_.parent_path());
 }
 
-bool AtomicGroup::recover(Files& files, const Path& marker) {
-  if (!plainOrAbsent(marker))
-    throw Failure(err::TableCorrupted, "The recovery file " + marker.string() +
-                                           " was not used: it is not a plain file. Nothing was changed.");
-  if (!files.exists(marker)) return false;
-  const Path dir = marker.parent_path();
-  for (const MarkerStep& step : checkedSteps(files.readAll(marker), marker)) {
-    if (step.rename) {
-      // A rename already done leaves no temporary behind.
-      if (files.exists(dir / step.temp)) files.rename(dir / step.temp, dir / step.target);
-    } else {
-      files.remove(dir / step.target);
-    }
+bool AtomicGroup::recover(Files& files, const Path& marker, const MayRemove& mayRemove) {
+  std::optional<std::pair<MarkerSteps, Path>> m = markerSteps(files, marker);
+  if (!m) {
+    // A covered set's marker whose group is gone.
+    if (files.exists(marker)) files.remove(marker);
+    return false;
   }
-  files.syncDirectory(dir.empty() ? Path(".") : dir);
-  files.remove(marker);
+  finish(files, m->second, m->first, mayRemove);
   return true;
+}
+
+std::optional<AtomicGroup::Pending> AtomicGroup::pending(Files& files, const Path& marker) {
+  std::optional<std::pair<MarkerSteps, Path>> m = markerSteps(files, marker);
+  if (!m) return std::nullopt;
+  const Path dir = m->second.parent_path();
+  Pending p;
+  for (const MarkerStep& step : m->first.steps) {
+    if (!step.rename) p.removals.push_back(dir / step.target);
+    else if (files.exists(dir / step.temp)) p.renames.emplace_back(dir / step.target, dir / step.temp);
+  }
+  return p;
 }
 
 }  // namespace zelkor

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -113,7 +114,8 @@ std::unique_ptr<Files> makeRealFiles();
 // ---- atomic replace of one file ----
 // Writes go to a temporary file beside the target; commit() syncs it and
 // renames it over the target. Without a commit the destructor removes the
-// temporary file, so a failure anywhere leaves the old file as it was.
+// temporary file, so a failure anywhere leaves the old file as it was. A
+// failure of the temporary (here and in AtomicGroup) names the target.
 class AtomicFile {
  public:
   AtomicFile(Files& files, Path target);
@@ -142,6 +144,13 @@ class AtomicFile {
 // atomically), renames every temporary into place and removes the marker.
 // recover() finishes the renames that a crash interrupted, so a reader sees
 // the old set or the new set, never a mix.
+//
+// One group may replace the files of several sets of its folder (two
+// tables that must change together): each other set's own marker then
+// holds one line naming the group's marker, written before it and removed
+// after it, so that whichever set is opened first finishes the whole group,
+// and a line alone, with no group's marker beside it, is a group that
+// never reached its marker (or finished) and is dropped.
 class AtomicGroup {
  public:
   AtomicGroup(Files& files, Path marker);
@@ -149,15 +158,39 @@ class AtomicGroup {
   AtomicGroup(const AtomicGroup&) = delete;
   AtomicGroup& operator=(const AtomicGroup&) = delete;
 
+  const Path& marker() const { return marker_; }
   File& add(const Path& target);  // the temporary file for `target`
   void removeOnCommit(const Path& target);  // a file the new set does not have
+  // The group also replaces files of the set whose own marker is `marker`
+  // (t.dbf.swap for t.dbf and its memo), in the same folder.
+  void cover(const Path& marker);
+  // Syncs every temporary (side by side), then renames them all. A
+  // failure before the marker stands leaves every old file as it was; one
+  // after it leaves the marker for recover().
   void commit();
+
+  // Whether recover() removes a file that a marker lists for removal, given
+  // that file and the table of its set (the target the set's marker is
+  // named after). Only the caller can tell whether the set, as the renames
+  // left it, still needs the file: without a predicate nothing is removed.
+  using MayRemove = std::function<bool(const Path& file, const Path& table)>;
   // Finishes an interrupted commit described by `marker`; true when there
   // was one. The marker "<name>.swap" may touch only files of its own
-  // folder whose stem is that of <name> (t.dbf.swap: t.dbf, t.fpt, t.dbt)
-  // and their temporaries; a marker naming anything else, or a link, is a
-  // Failure naming it, and nothing is changed.
-  static bool recover(Files& files, const Path& marker);
+  // folder whose stem is that of <name> (t.dbf.swap: t.dbf, t.fpt, t.dbt),
+  // or of a set it covers, and their temporaries; a marker naming anything
+  // else, or a link, is a Failure naming it, and nothing is changed.
+  // Every rename comes before any removal.
+  static bool recover(Files& files, const Path& marker, const MayRemove& mayRemove = {});
+  // The commit `marker` describes as recover() would finish it, for a
+  // reader that may change nothing: each target whose rename is still to
+  // come with the temporary that holds its new bytes, and the files listed
+  // for removal. Nothing when there is no marker; a marker recover() would
+  // refuse is the same Failure.
+  struct Pending {
+    std::vector<std::pair<Path, Path>> renames;  // target, temporary
+    std::vector<Path> removals;
+  };
+  static std::optional<Pending> pending(Files& files, const Path& marker);
 
  private:
   struct Entry {
@@ -169,8 +202,14 @@ class AtomicGroup {
   Path marker_;
   std::vector<Entry> entries_;
   std::vector<Path> removals_;
+  std::vector<Path> covers_;
   bool committed_ = false;
 };
+
+// A failure's text with the hidden temporary's name (its path, then its
+// bare name) replaced by the name of the file it stands for, which is the
+// one the user knows: the temporary is gone by the time the text is read.
+std::string namingTarget(std::string text, const Path& temporary, const Path& target);
 
 // A fresh name beside `target` for a temporary file:
 // "." + name + ".tmp" + process + "-" + salt + "-" + counter, and a download
@@ -181,6 +220,14 @@ bool isStaleTemporaryName(std::string_view name);
 // Removes the files of `dir` whose names are of that form; only the
 // process that owns the data folder may call it, before it writes. Returns
 // how many went; a file that cannot be removed is left.
+// Temporaries that a marker of the folder still names are left for its
+// recovery.
 int removeStaleTemporaries(Files& files, const Path& dir);
+
+// Makes a write past the process's file-size limit (ulimit -f) fail with
+// its message, as a full disk does, instead of ending the program by
+// SIGXFSZ. The start calls it before any file is written; a child process
+// started afterwards inherits it.
+void failWritesPastTheSizeLimit();
 
 }  // namespace zelkor

@@ -557,9 +557,7 @@ uint64_t Transfer::download(const FtpServer& server, std::string_view remoteName
     } catch (const std::exception& e) {
       // The check names the file it opened, a hidden temporary that is gone
       // once this returns: the user knows the file it would have replaced.
-      std::string why = e.what();
-      replaceAll(why, temp->path().string(), target.string());
-      replaceAll(why, temp->path().filename().string(), target.filename().string());
+      const std::string why = namingTarget(e.what(), temp->path(), target);
       throw TransferFailure(TransferError::BadFile, "The downloaded file " + f + " is not valid: " + why,
                             run.statement);
     }

@@ -44,10 +44,22 @@ std::vector<std::string> eventNames(const Table& ratingev, const std::vector<int
   return out;
 }
 
+// Whether the events' memo file is missing beside their table.
+bool eventsMemoMissing(TableStore& store) {
+  const Path dbf = store.pathFor(tbl::ratingev);
+  const Path dir = dbf.parent_path();
+  const std::string stem = dbf.stem().string();
+  Files& files = store.files();
+  return files.find(dir, dbf.filename().string()) && !files.find(dir, stem + ".fpt") &&
+         !files.find(dir, stem + ".dbt");
+}
+
 // Opens the six tables; the events whose description could not be read
-// come back. A description is an optional comment: a damaged one must not
-// cost the user the window, so `ratingev` alone opens with it empty.
-std::vector<std::string> openWorkTables(TableStore& store) {
+// come back. A description is an optional comment: a damaged or missing
+// memo file must not cost the user the window, so `ratingev` alone opens
+// with it empty (a missing one made anew, empty).
+std::vector<std::string> openWorkTables(TableStore& store, bool& memoMissing) {
+  memoMissing = eventsMemoMissing(store);
   std::vector<int> opened;
   std::vector<int> unreadable;
   const WorkTable* at = nullptr;
@@ -95,13 +107,14 @@ std::string gameCaption(std::string_view home, std::string_view away, std::strin
   return c;
 }
 
-std::string lostDescriptionsText(const std::vector<std::string>& events) {
+std::string lostDescriptionsText(const std::vector<std::string>& events, bool memoFileMissing) {
   if (events.empty()) return {};
   std::string names;
   for (size_t i = 0; i < events.size(); ++i) names += (i ? ", \"" : "\"") + events[i] + "\"";
   const bool one = events.size() == 1;
   return std::string(one ? "The description of the event " : "The descriptions of the events ") + names +
-         " could not be read: the events' memo file (ratingev.fpt) is damaged there.\n\n" +
+         " could not be read: the events' memo file (ratingev.fpt) " +
+         (memoFileMissing ? "is missing; an empty one was made." : "is damaged there.") + "\n\n" +
          (one ? "The event now has an empty description; its name and effects are as they were."
               : "These events now have empty descriptions; their names and effects are as they were.");
 }
@@ -116,7 +129,7 @@ RatingMakerState openRatingMaker(Context& ctx, const OpeningArgs& a) {
   s.vectors = readVectors(ctx.settings());
   ctx.state().lists.vpmyleagues[0] =
       ctx.settings().settingsread("MyLeagues").value + ctx.settings().settingsread("MyLeagues_2").value;
-  s.lostDescriptions = openWorkTables(ctx.tables());
+  s.lostDescriptions = openWorkTables(ctx.tables(), s.descriptionsFileMissing);
   removeIncompleteSystems(ctx);
 
   // Init.

@@ -10,9 +10,10 @@
 //    gets the shipped rows, broken fold flags are set right) and `rating0`
 //    emptied. A table that does not open is a Failure naming it, with the
 //    slots opened so far closed again: the window does not open. Only
-//    `ratingev` opens past a damaged memo file: an event whose
+//    `ratingev` opens past a damaged or missing memo file: an event whose
 //    description cannot be read opens with an empty one (cleared in the
-//    file too), named in `lostDescriptions`. A rating system of fewer
+//    file too, and a missing memo file made anew, empty), named in
+//    `lostDescriptions`. A rating system of fewer
 //    than five visible records in `ratingsys` (a removal cut short) is
 //    then removed whole, with a warning naming it (incompleteText); a
 //    removal that fails is told and the window opens;
@@ -48,8 +49,9 @@ OpeningArgs matchArgs(const Table& meciuri, int rec, int upcoming = 1);
 std::string gameCaption(std::string_view home, std::string_view away, std::string_view stare, int scor1, int scor2,
                         int scorp1, int scorp2);
 // What the window tells once of the events that opened without their
-// description; empty when there are none.
-std::string lostDescriptionsText(const std::vector<std::string>& events);
+// description (their memo file damaged, or missing); empty when there are
+// none.
+std::string lostDescriptionsText(const std::vector<std::string>& events, bool memoFileMissing = false);
 // "1712/1650": each rating right-aligned in four characters (a wider one in
 // full).
 std::string eloLabel(int home, int away);

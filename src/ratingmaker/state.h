@@ -77,6 +77,7 @@ struct RatingMakerState {
   // opening could not read from a damaged memo file: they opened with an
   // empty one, which the window tells once.
   std::vector<std::string> lostDescriptions;
+  bool descriptionsFileMissing = false;  // the memo file was gone, not damaged
 };
 
 }  // namespace zelkor::ratingmaker

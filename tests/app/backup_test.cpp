@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <set>
 #include <thread>
@@ -153,6 +154,42 @@ TEST_F(Backup, AFailureAtAnyStepKeepsAUsableBackup) {
       expectNoLeftovers();
       if (HasFailure()) return;
     }
+  }
+}
+
+// A copy that fails says the previous backup was kept only when there was
+// one: the first exit of an installation (no baze_bak, or the empty one it
+// ships) has none.
+TEST_F(Backup, AFailedCopyTellsOfAPreviousBackupOnlyWhenThereWasOne) {
+  put(folders.baze, current);
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+    bool kept;
+  } cases[] = {
+      {"no baze_bak", [&] { files->removeAll(folders.bazeBak); }, false},
+      {"an empty baze_bak",
+       [&] {
+         files->removeAll(folders.bazeBak);
+         files->createDirectories(folders.bazeBak);
+       },
+       false},
+      {"a backup",
+       [&] {
+         files->removeAll(folders.bazeBak);
+         put(folders.bazeBak, oldBackup);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.before();
+    zelkor::testing::FaultyFiles faulty(*files);
+    faulty.failWrite(1);
+    const BackupResult r = backupData(faulty, folders);
+    ASSERT_FALSE(r.ok);
+    EXPECT_EQ(r.message.rfind("The copy of your data into baze_bak could not be made (", 0), 0u) << r.message;
+    EXPECT_EQ(r.message.find("The previous backup was kept.") != std::string::npos, c.kept) << r.message;
   }
 }
 

@@ -76,6 +76,11 @@ TEST(Markers, APlantedMarkerChangesNothingAndIsReported) {
       {"a removal of the table itself in capitals", "R .t.dbf.tmp1-2-3\tt.dbf\nD T.DBF\n"},
       // Our writers remove a memo only as they write its table anew.
       {"a removal of the memo alone", "D t.fpt\n"},
+      // Another table's files only where that table's own marker names
+      // this one as its group.
+      {"another table under a cover that does not name it", "R .other.dbf.tmp1-2-3\tother.dbf\nC other.dbf.swap\n"},
+      {"a cover of the marker itself", "C t.dbf.swap\n"},
+      {"a group line beside steps", "G other.dbf.swap\nR .t.dbf.tmp1-2-3\tt.dbf\n"},
   };
   for (const Planted& c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,6 +103,42 @@ TEST(Markers, ARemovalBesideTheRenameOfItsTableIsFinished) {
   f.files->writeAll(f.baze / "t.dbf.swap", "R .t.dbf.tmp1-2-3\tt.dbf\nD t.fpt\n");
   Table t = Table::open(*f.files, f.baze / "t.dbf");
   EXPECT_EQ(t.str(Field{0}, 1), "new");
+  EXPECT_FALSE(f.files->exists(f.baze / "t.fpt"));
+  EXPECT_FALSE(f.files->exists(f.baze / "t.dbf.swap"));
+}
+
+// A marker that renames onto a table and removes its memo, its temporary
+// gone (the rename done, or never to be done): the memo goes only when the
+// table in place declares none, which is the one case our writer removes
+// one; a table that keeps its memos keeps its memo file.
+TEST(Markers, AMemoIsRemovedOnlyBesideATableThatHasNone) {
+  Folder f;
+  f.files->remove(f.baze / ".t.dbf.tmp1-2-3");
+  f.files->remove(f.baze / "t.fpt");
+  {
+    Table t = Table::create(*f.files, f.baze / "t.dbf", {C("code", 4), M("notes")});
+    t.setStr(Field{1}, t.append(), "kept note");
+  }
+  f.files->writeAll(f.baze / "t.dbf.swap", "R .t.dbf.tmp1-2-3\tt.dbf\nD t.fpt\n");
+  Table t = Table::open(*f.files, f.baze / "t.dbf");
+  EXPECT_EQ(t.str(Field{1}, 1), "kept note");
+  EXPECT_FALSE(f.files->exists(f.baze / "t.dbf.swap"));
+}
+
+// An open that may not write changes nothing, whatever the marker says,
+// and reads the table as the marker's rename leaves it; the next open that
+// may write finishes it.
+TEST(Markers, AReadingOpenChangesNothingAndReadsTheNewTable) {
+  Folder f;
+  Table fresh("t", {C("code", 4)}, TableFormat{});
+  f.files->remove(f.baze / ".t.dbf.tmp1-2-3");
+  fresh.setStr(Field{0}, fresh.append(), "new");
+  fresh.saveAs(*f.files, f.baze / ".t.dbf.tmp1-2-3");
+  f.files->writeAll(f.baze / "t.dbf.swap", "R .t.dbf.tmp1-2-3\tt.dbf\nD t.fpt\n");
+  const auto before = snapshot(*f.files, f.dir.path());
+  EXPECT_EQ(Table::open(*f.files, f.baze / "t.dbf", OpenOptions{.readOnly = true}).str(Field{0}, 1), "new");
+  EXPECT_EQ(snapshot(*f.files, f.dir.path()), before);
+  EXPECT_EQ(Table::open(*f.files, f.baze / "t.dbf").str(Field{0}, 1), "new");
   EXPECT_FALSE(f.files->exists(f.baze / "t.fpt"));
   EXPECT_FALSE(f.files->exists(f.baze / "t.dbf.swap"));
 }

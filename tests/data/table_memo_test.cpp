@@ -464,4 +464,55 @@ TEST(Memos, AnUnreadableMemoOpensEmptyWhenTheOpenerAsks) {
   EXPECT_EQ(t.str(t.field("notes"), 3), t.str(t.field("notes"), 1));
 }
 
+// A memo file that is gone: refused by every open that does not take
+// damaged memos; one that does gets every memo the records pointed at
+// empty, those records named, and, when it may write, a new empty memo
+// file at once with the pointers cleared, so that the memos written later
+// are the table's own. An open that may not write changes nothing.
+TEST(Memos, AMissingMemoFileOpensEmptyWhenTheOpenerAsks) {
+  auto files = makeRealFiles();
+  struct Kind {
+    const char* name;
+    TableFormat format;
+    const char* memo;
+  };
+  const Kind kinds[] = {{"Visual FoxPro", TableFormat{}, "t.fpt"},
+                        {"dBASE III", TableFormat{DbfKind::DBase3, 0x03, {}, 512}, "t.dbt"}};
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.name);
+    TempDir dir;
+    {
+      Table t("t", {C("name", 8), M("notes")}, k.format);
+      for (const char* m : {"first", "", "third"}) t.setStr(t.field("notes"), t.append(), m);
+      t.saveAs(*files, dir / "t.dbf");
+    }
+    files->remove(dir / k.memo);
+    const std::string dbf = files->readAll(dir / "t.dbf");
+    for (const bool readOnly : {true, false}) {
+      try {
+        Table::open(*files, dir / "t.dbf", OpenOptions{.readOnly = readOnly});
+        ADD_FAILURE() << "opened";
+      } catch (const Failure& f) {
+        EXPECT_EQ(f.number(), err::FileMissing) << f.message();
+      }
+    }
+    std::vector<int> lost = {99};
+    EXPECT_EQ(memosOf(Table::open(*files, dir / "t.dbf", OpenOptions{.readOnly = true, .unreadableMemos = &lost})),
+              (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(lost, (std::vector<int>{1, 3}));
+    EXPECT_EQ(files->readAll(dir / "t.dbf"), dbf);
+    EXPECT_FALSE(files->exists(dir / k.memo));
+
+    {
+      Table t = Table::open(*files, dir / "t.dbf", OpenOptions{.unreadableMemos = &lost});
+      EXPECT_EQ(lost, (std::vector<int>{1, 3}));
+      EXPECT_TRUE(files->exists(dir / k.memo));
+      t.setStr(t.field("notes"), 2, "second");
+      t.setStr(t.field("notes"), t.append(), "fourth");
+    }
+    // A plain open takes the table again, with only the new memos.
+    EXPECT_EQ(memosOf(Table::open(*files, dir / "t.dbf")), (std::vector<std::string>{"", "second", "", "fourth"}));
+  }
+}
+
 }  // namespace

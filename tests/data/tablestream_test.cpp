@@ -190,6 +190,75 @@ TEST_F(TableStream, TheOldFileStaysUntilCommitAndWhenTheWriteFails) {
     }
 }
 
+// Two tables written by two writers, the second `with` the first: one
+// commit renames both. A write, sync, rename or removal that fails, or the
+// process killed there, leaves both old files or (once either table is
+// opened, which finishes the commit) both new ones, never one of each.
+TEST_F(TableStream, TwoWritersCommittedTogetherChangeBothOrNeither) {
+  const Path a = dir / "a.dbf", b = dir / "b.dbf";
+  Table block("t", schema(), freeFormat());
+  fill(block, 300, 0);
+  auto write = [&](Files& files) {
+    TableFileWriter first(files, a, schema(), freeFormat());
+    TableFileWriter second(files, b, schema(), freeFormat(), first);
+    first.append(block);
+    second.append(block);
+    second.append(block);
+    second.commit();  // finishes it only
+    first.commit();
+  };
+  Table old("t", schema(), freeFormat());
+  fill(old, 20, 1000);
+  auto putOld = [&] {
+    old.saveAs(*real, a);
+    old.saveAs(*real, b);
+  };
+  write(*real);
+  const std::string newA = bytes(a), newB = bytes(b);
+  putOld();
+  const std::string oldA = bytes(a), oldB = bytes(b);
+  for (const char* kind : {"write", "sync", "rename", "remove", "kill write", "kill sync", "kill rename"})
+    for (int nth = 1;; ++nth) {
+      SCOPED_TRACE(std::string(kind) + " " + std::to_string(nth));
+      putOld();
+      FaultyFiles faulty(*real);
+      const std::string k = kind;
+      if (k == "write") faulty.failWrite(nth);
+      if (k == "sync") faulty.failSync(nth);
+      if (k == "rename") faulty.failRename(nth);
+      if (k == "remove") faulty.failRemove(nth);
+      if (k == "kill write") faulty.killWrite(nth);
+      if (k == "kill sync") faulty.killSync(nth);
+      if (k == "kill rename") faulty.killRename(nth);
+      try {
+        write(faulty);
+      } catch (const Failure&) {
+      }
+      if (!faulty.failed()) break;
+      // The next start: whichever table is opened first finishes the group.
+      removeStaleTemporaries(*real, dir.path());
+      (void)Table::open(*real, nth % 2 ? b : a);
+      const bool isOld = bytes(a) == oldA && bytes(b) == oldB, isNew = bytes(a) == newA && bytes(b) == newB;
+      EXPECT_TRUE(isOld || isNew);
+      (void)Table::open(*real, nth % 2 ? a : b);
+      EXPECT_EQ(real->list(dir.path()), (std::vector<std::string>{"a.dbf", "b.dbf"}));
+      if (HasFailure()) return;
+    }
+  // A writer dropped before it finished: nothing is replaced.
+  putOld();
+  {
+    TableFileWriter first(*real, a, schema(), freeFormat());
+    {
+      TableFileWriter second(*real, b, schema(), freeFormat(), first);
+      second.append(block);
+    }
+    first.append(block);
+    EXPECT_THROW(first.commit(), Failure);
+  }
+  EXPECT_TRUE(bytes(a) == oldA && bytes(b) == oldB);
+  EXPECT_EQ(real->list(dir.path()), (std::vector<std::string>{"a.dbf", "b.dbf"}));
+}
+
 TEST_F(TableStream, RefusesAnotherLayoutAndMemoFields) {
   TableFileWriter w(*real, dir / "t.dbf", schema(), freeFormat());
   Schema wider = schema();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/coretables.h"
 #include "export/database.h"
 #include "fixture.h"
@@ -121,14 +123,32 @@ TEST(DatabaseExport, OnlyTickedLeaguesPlayedOrNot) {
   const int arg = fx.game(game("2024-09-01", "31001", "31002", 1, 0, "J", "25", "3102"));  // the hidden box
   fx.game(game("2024-09-01", "95001", "95002", 1, 0, "J", "25", "9501"));         // no box: never
   fx.game(game("2024-09-01", "96001", "96002", 1, 0, "J", "25", "9601"));
-  const int old = fx.game(game("2024-09-01", "01001", "01002", 1, 0, "J", "04"));  // a season without a box stays
-  fx.game(game("2024-09-01", "01001", "01002", 1, 0, "J", "24"));                 // unticked season
+  // Seasons without a box were never chosen: before the first box, after
+  // the current season, a code that is not a number.
+  std::vector<int> unboxed;
+  for (const char* season : {"04", "26", "ab"})
+    unboxed.push_back(fx.game(game("2024-09-01", "01001", "01002", 1, 0, "J", season)));
+  const int unticked = fx.game(game("2024-09-01", "01001", "01002", 1, 0, "J", "24"));
   DatabaseExporter x(fx.ctx());
   DataSelection s = selection();
-  EXPECT_EQ(codesOf(fx, x.databaseRows(s).rows), codesOf(fx, {eng, engLater, old}));
+  EXPECT_EQ(codesOf(fx, x.databaseRows(s).rows), codesOf(fx, {eng, engLater}));
+  // The customer export lets out the same seasons, its history all of them.
+  auto sorted = [](std::vector<int> rows) {
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  };
+  const DatabaseRows felk = x.felkRows(s);
+  EXPECT_EQ(sorted(felk.rows), (std::vector<int>{eng, engLater}));
+  EXPECT_EQ(sorted(felk.history), (std::vector<int>{eng, engLater, unboxed[0], unboxed[1], unboxed[2], unticked}));
+  // With "Between:" ticked the dates decide, whatever the season.
+  DataSelection between = s;
+  between.period = true;
+  between.first = between.last = Date::fromYmd(2024, 9, 1);
+  EXPECT_EQ(codesOf(fx, x.databaseRows(between).rows), codesOf(fx, {eng, unboxed[0], unboxed[1], unboxed[2], unticked}));
+  EXPECT_EQ(sorted(x.felkRows(between).rows), (std::vector<int>{eng, unboxed[0], unboxed[1], unboxed[2], unticked}));
   s.leagues[size_t(leagueBoxOf("3102"))] = true;
   s.playedOnly = true;
-  EXPECT_EQ(codesOf(fx, x.databaseRows(s).rows), codesOf(fx, {eng, arg, old}));
+  EXPECT_EQ(codesOf(fx, x.databaseRows(s).rows), codesOf(fx, {eng, arg}));
 
   // Nothing left: the message before any dialog.
   DataSelection none = selection({});
@@ -300,8 +320,8 @@ TEST(FelkExport, TheSortListOrdersTheRows) {
   EXPECT_EQ(x.felkRows(s).rows, (std::vector<int>{c, d, b, a}));
 }
 
-// `felk` is made while `meciuri_felk` is written, but committed only after
-// it: when the history cannot be written, the old `felk` stays byte for
+// `felk` is made while `meciuri_felk` is written, and committed with it:
+// when the history cannot be put in place, the old `felk` stays byte for
 // byte, and the failure is told.
 TEST(FelkExport, AFailedHistoryLeavesTheOldFelk) {
   Fixture fx;
@@ -327,6 +347,51 @@ TEST(FelkExport, AFailedHistoryLeavesTheOldFelk) {
   ASSERT_FALSE(fx.prompter.toldLines().empty());
   EXPECT_NE(fx.prompter.toldLines().back().find("The customer tables could not be written"), std::string::npos)
       << fx.prompter.toldLines().back();
+}
+
+// `felk` and `meciuri_felk` are one group of renames: a sync or rename of
+// the commit that fails (a full disk) leaves both old, or, once either is
+// opened (which finishes the commit), both new; never the new history
+// beside the old felk.
+TEST(FelkExport, BothTablesChangeTogether) {
+  Fixture fx;
+  fx.game(game("2024-09-01", "01001", "01002", 1, 0));
+  DatabaseExporter x(fx.ctx());
+  DataSelection s = selection();
+  s.text = true;
+  Files& real = fx.realFiles();
+  const Path felkPath = fx.ctx().tables().pathFor(exporting::tbl::felk),
+             history = fx.ctx().tables().pathFor(exporting::tbl::meciuriFelk);
+  fx.saveAs("felk.txt");
+  ASSERT_EQ(x.exportFelk(s).outcome, Outcome::Written);
+  const std::string oldFelk = real.readAll(felkPath), oldHistory = real.readAll(history);
+  fx.game(game("2024-09-08", "01002", "01001", 2, 2));
+  fx.saveAs("felk.txt");
+  ASSERT_EQ(x.exportFelk(s).outcome, Outcome::Written);
+  const std::string newFelk = real.readAll(felkPath), newHistory = real.readAll(history);
+  ASSERT_NE(newHistory, oldHistory);
+  int failed = 0;
+  for (const bool rename : {false, true})
+    for (int nth = 1;; ++nth) {
+      SCOPED_TRACE(std::string(rename ? "rename " : "sync ") + std::to_string(nth));
+      real.writeAll(felkPath, oldFelk);
+      real.writeAll(history, oldHistory);
+      zelkor::testing::FaultyFiles faulty(real);
+      fx.ctx().services().files = &faulty;
+      if (rename) faulty.failRename(nth);
+      else faulty.failSync(nth);
+      fx.saveAs("felk.txt");
+      const Outcome end = x.exportFelk(s).outcome;
+      fx.ctx().services().files = &real;
+      if (!faulty.failed()) break;
+      failed += end == Outcome::Failed;
+      (void)Table::open(real, nth % 2 ? felkPath : history);
+      const bool isOld = real.readAll(felkPath) == oldFelk && real.readAll(history) == oldHistory;
+      const bool isNew = real.readAll(felkPath) == newFelk && real.readAll(history) == newHistory;
+      EXPECT_TRUE(isOld || isNew) << (end == Outcome::Failed ? "failed" : "written");
+      if (HasFailure()) return;
+    }
+  EXPECT_GT(failed, 1);
 }
 
 // The text file is made while felk is written, reading felk's records as

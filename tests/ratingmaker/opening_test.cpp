@@ -173,6 +173,45 @@ TEST(RatingMakerOpening, AnEventWhoseDescriptionIsLostOpensWithAnEmptyOne) {
   EXPECT_EQ(lostDescriptionsText({}), "");
 }
 
+// The events' memo file gone (from the backup too): the window opens with
+// every event, a new empty memo file takes the descriptions to come, and
+// the loss is told once, as a missing file.
+TEST(RatingMakerOpening, AMissingEventsMemoFileIsMadeAnew) {
+  Fixture fx;
+  const int game = fx.add({});
+  openRatingMaker(fx.ctx(), fx.argsFor(game));
+  {
+    EventsBook book(fx.ctx().tables().at(slot::ratingev));
+    for (const char* name : {"Rain", "Red card"})
+      ASSERT_GT(book.add(fx.prompter, {name, std::string(name) == "Rain" ? "about Rain" : "", {10, 0, 0, 0}}), 0);
+  }
+  returnRatingMaker(fx.ctx());
+  const Path memo = fx.ctx().folders().baze / "ratingev.fpt";
+  ASSERT_TRUE(fx.ctx().files().exists(memo));
+  fx.ctx().files().remove(memo);
+
+  RatingMakerState s = openRatingMaker(fx.ctx(), fx.argsFor(game));
+  EXPECT_EQ(s.lostDescriptions, std::vector<std::string>{"Rain"});
+  EXPECT_TRUE(s.descriptionsFileMissing);
+  EXPECT_TRUE(fx.ctx().files().exists(memo));
+  {
+    EventsBook book(fx.ctx().tables().at(slot::ratingev));
+    EXPECT_EQ(book.names(), (std::vector<std::string>{"Rain", "Red card"}));
+    EXPECT_EQ(book.event(1).description, "");
+    ASSERT_GT(book.add(fx.prompter, {"Derby", "about Derby", {0, 5, 0, 0}}), 0);
+  }
+  returnRatingMaker(fx.ctx());
+  s = openRatingMaker(fx.ctx(), fx.argsFor(game));
+  EXPECT_TRUE(s.lostDescriptions.empty());
+  EXPECT_EQ(EventsBook(fx.ctx().tables().at(slot::ratingev)).event(3).description, "about Derby");
+  returnRatingMaker(fx.ctx());
+
+  EXPECT_EQ(lostDescriptionsText({"Rain"}, true),
+            "The description of the event \"Rain\" could not be read: the events' memo file (ratingev.fpt) is "
+            "missing; an empty one was made.\n\nThe event now has an empty description; its name and effects are "
+            "as they were.");
+}
+
 TEST(RatingMakerOpening, ReturnEmptiesBothListsOnDiskAndKeepsTheOtherTables) {
   Fixture fx;
   const int game = fx.add({});

@@ -157,7 +157,7 @@ RatingMakerWindow::RatingMakerWindow(Context& ctx, RatingMakerCache& cache, cons
 
   // Once per opening: the file no longer points at the lost texts.
   if (!state_.lostDescriptions.empty())
-    ctx_.prompter().tell(Icon::Warning, "Info", lostDescriptionsText(state_.lostDescriptions));
+    ctx_.prompter().tell(Icon::Warning, "Info", lostDescriptionsText(state_.lostDescriptions, state_.descriptionsFileMissing));
 }
 
 RatingMakerWindow::~RatingMakerWindow() {

@@ -192,9 +192,10 @@ TEST_F(RatingMakerWindowTest, TheChooserShowsEveryGameWhole) {
   });
 }
 
-// An event whose description the memo file lost: the window opens all
-// the same, with every event in its list, and says once which description
-// was lost; the next opening finds the table mended and says nothing.
+// An event whose description the memo file lost, then the memo file
+// itself gone: the window opens all the same, with every event in its
+// list, and says once which descriptions were lost and why; the next
+// opening finds the table mended and says nothing.
 TEST_F(RatingMakerWindowTest, ALostDescriptionIsToldOnceAndTheWindowOpens) {
   const Path file = ctx().folders().baze / "ratingev.dbf";
   {
@@ -203,20 +204,39 @@ TEST_F(RatingMakerWindowTest, ALostDescriptionIsToldOnceAndTheWindowOpens) {
     for (const char* name : {"Rain", "Red card", "Derby"})
       ASSERT_GT(book.add(program.prompter, {name, std::string("about ") + name, {10, 0, 0, 0}}), 0);
   }
-  zelkor::testing::pointMemoPastItsFile(ctx().files(), file, "descriptio", 2, 80);
-  for (const bool first : {true, false}) {
-    SCOPED_TRACE(first ? "the opening that finds the damage" : "the next opening");
-    program.prompter.clear();
-    openFromHome([&](ui::RatingMakerWindow& w) {
-      EXPECT_EQ(program.prompter.toldLines(),
-                first ? std::vector<std::string>{"Info: " + lostDescriptionsText({"Red card"})}
-                      : std::vector<std::string>{});
-      auto* presets = child<QListWidget>(&w, "lstPreset");
-      ASSERT_EQ(presets->count(), 3);
-      EXPECT_EQ(presets->item(1)->text(), "Red card");
-      EXPECT_EQ(EventsBook(ctx().tables().at(slot::ratingev)).event(3).description, "about Derby");
-      QTest::keyClick(&w, Qt::Key_Escape);
-    });
+  struct Damage {
+    const char* name;
+    std::function<void()> apply;
+    std::vector<std::string> lost;
+    bool missing;
+  };
+  const Damage damages[] = {
+      {"a memo pointed past its file",
+       [&] { zelkor::testing::pointMemoPastItsFile(ctx().files(), file, "descriptio", 2, 80); }, {"Red card"}, false},
+      {"the memo file gone", [&] {
+         const std::optional<Path> memo = ctx().files().find(ctx().folders().baze, "ratingev.fpt");
+         ASSERT_TRUE(memo);
+         ctx().files().remove(*memo);
+       }, {"Rain", "Derby"},
+       true},
+  };
+  for (const Damage& d : damages) {
+    d.apply();
+    for (const bool first : {true, false}) {
+      SCOPED_TRACE(std::string(d.name) + (first ? ": the opening that finds the damage" : ": the next opening"));
+      program.prompter.clear();
+      openFromHome([&](ui::RatingMakerWindow& w) {
+        EXPECT_EQ(program.prompter.toldLines(),
+                  first ? std::vector<std::string>{"Info: " + lostDescriptionsText(d.lost, d.missing)}
+                        : std::vector<std::string>{});
+        auto* presets = child<QListWidget>(&w, "lstPreset");
+        ASSERT_EQ(presets->count(), 3);
+        EXPECT_EQ(presets->item(1)->text(), "Red card");
+        EXPECT_EQ(EventsBook(ctx().tables().at(slot::ratingev)).event(3).description,
+                  d.missing ? "" : "about Derby");
+        QTest::keyClick(&w, Qt::Key_Escape);
+      });
+    }
   }
 }
 
