@@ -9,9 +9,11 @@
 //    keeps its old copy, and the result says so. Stale temporaries of the
 //    atomic writer are never copied. A file whose bytes are those of its
 //    old backup copy is not written again: the new backup takes that file
-//    as a second name (a hard link, where the file system has them), so an
-//    unchanged table costs a read, and removing the old backup frees
-//    nothing the new one holds. The files of a folder are compared and
+//    as a second name (a hard link, `Files::hardLink`, where the file
+//    system has them; else a copy), so an unchanged table costs a read,
+//    and removing the old backup frees nothing the new one holds. That is
+//    safe because backup files are never changed in place, and never
+//    shared with baze, whose tables are. The files of a folder are compared and
 //    copied side by side on a few threads, each its own atomic copy, so
 //    the folder ends the same whatever order they finish in. Only a
 //    complete copy is renamed `baze_bak.ready`; the swap then moves the

@@ -1,32 +1,59 @@
 // dBASE / FoxPro files.
 //
-// Invariants of the file side:
+// Invariants of the file side (the one statement of them; every writer of
+// a table file keeps them):
 //  1. An open file-backed table and its file agree after every call that
-//     returns: a changed value is written to its record at once; an append
-//     writes its records (and memos) after the last counted record, syncs
-//     them, and only then writes the header's new record count.
+//     returns, with no save step: a changed value is written to its record
+//     at once; an append writes its records (and memos) after the last
+//     counted record, syncs them, and only then writes the header's new
+//     record count; if the count cannot be written the old one goes back.
+//     Every change is checked before memory changes.
 //  2. Whatever lies after the counted records is an append that did not
 //     finish: the next open drops it. A count one too high (a single append
 //     of a writer that grew the count first) is repaired too; any other
 //     disagreement between the header and the file's size is a Failure.
-//  3. Whole-file rewrites write a new table (and memo) file beside the old
-//     one and rename it into place through AtomicGroup; an interrupted
-//     rename is finished by the next open that may write (one that may
-//     not reads the files as the rename would leave them), and a memo file
-//     it lists for removal goes only when the table then declares no memo.
-//     A table whose rewrite failed refuses every later change until it is
-//     opened again.
-//  4. Memo blocks are only ever added after the memo file's end, and a
-//     memo is synced before a record points at it; a rewrite compacts them.
-//     Records that share a memo in memory (they pointed at one block, or
-//     were copied from one record) share one block in a rewritten file and
-//     in the records of one append: since a changed memo always gets a new
-//     block, sharing stays safe. A rewrite first checks that the disk holds
-//     the new files beside the old ones, an append that it holds the new
-//     records and memos, and without the room each leaves the table as it
-//     was.
-//  5. Nothing else is synced during a session: a power cut can cost the
-//     last changes, never a table that does not open.
+//  3. A change of several fields of one record is one record write
+//     (Table::updateRecord): the fields are set on a copy, the record's new
+//     memos are synced, and the record goes to the file in one write; a
+//     write that fails part-way puts the old bytes back. Several records
+//     changed or flagged deleted together (updateRecords, removeRecords)
+//     keep the same promise for all of them: consecutive records are one
+//     write, any others one rewrite (4) that keeps every record at its
+//     number, deleted ones flagged.
+//  4. Whole-file rewrites (pack, zap, sort, replacing the content) write a
+//     new table (and memo) file beside the old one and rename them into
+//     place as one group through AtomicGroup and its marker "t.dbf.swap";
+//     two tables written together (`felk`, `meciuri_felk`) share one group.
+//     An interrupted rename is finished by the next open that may write
+//     (one that may not reads the files as the rename would leave them),
+//     and a memo file it lists for removal goes only when the table then
+//     declares no memo. A marker is replayed only when every name in it is
+//     a bare file name of its own folder belonging to its table (or to one
+//     whose own marker names it as its group), its temporaries are named as
+//     our writer names them, a removal stands beside the rename of its
+//     table, and nothing is a link; any other marker is refused whole,
+//     naming it, with nothing changed.
+//  5. A table whose rewrite failed (or whose count could not be put back)
+//     refuses every later change with a Failure naming it until it is
+//     opened again, so memory and file never part ways silently.
+//  6. Memo blocks are only ever added after the memo file's end, whatever
+//     its header's "next free block" says, in the block size its header
+//     gives, and a memo is synced before a record points at it; a rewrite
+//     compacts them. Records that share a memo in memory (they pointed at
+//     one block, or were copied from one record) share one block in a
+//     rewritten file and in the records of one append: since a changed memo
+//     always gets a new block, sharing stays safe. A rewrite first checks
+//     that the disk holds the new files beside the old ones, an append that
+//     it holds the new records and memos, and without the room each leaves
+//     the table as it was.
+//  7. Nothing else is synced during a session: only the records of an
+//     append before their count, a memo before the record that points at
+//     it, and a rewrite's temporaries before their rename (the folder after
+//     it). A power cut can cost the last changes (values written, an append
+//     whose count did not reach the disk), never a table that does not
+//     open: the count never counts records that are not on disk, a memo
+//     pointer never points past its memo file, and a rewrite is either the
+//     old table or the new one.
 
 #include "data/dbf.h"
 #include "data/tablestream.h"

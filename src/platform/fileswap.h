@@ -18,7 +18,11 @@
 // Members may be folders; one folder of the set replaces the other whole.
 //
 // AtomicGroup replaces files that belong together inside one folder; this
-// moves files between folders and can put the old ones back.
+// moves files between folders and can put the old ones back. Its callers:
+// the error path's restore of `baze_bak` (app/backup.h), an update's
+// install (settings/updateapply.h), a restore of the user's tables
+// (settings/personalbackup.h) or of the bets (betting/backup.h); the load
+// step finishes an interrupted one before any table opens (app/loadstep.h).
 
 #include <string>
 #include <vector>
