@@ -1,7 +1,10 @@
 #pragma once
 // The table engine: a table is a schema and columnar storage of its
 // records, in memory, optionally backed by a dBASE/FoxPro file to which
-// every change is written at once.
+// every change is written at once. What a file-backed table promises its
+// file (write-through, appends, memos, whole-table rewrites and their
+// marker, a table that refuses changes after a failed rewrite) stands as
+// the numbered list at the top of dbf.cpp.
 //
 // - Fields are resolved once to a `Field` handle, then read and written by
 //   handle. Record numbers start at 1 and count deleted records; deleted
@@ -10,63 +13,14 @@
 // - Text is UTF-8 in the interface; in storage it stays in the table's code
 //   page (cp1252 unless the file says otherwise), so a field keeps its byte
 //   width. raw() gives the stored bytes for fast comparisons of codes.
-// - Numbers are kept as narrow as their field allows (NumberStore): the
-//   whole number of the field's smallest unit in 16 bits for fields up to 4
-//   wide, in 32 bits up to 9 wide and for Integer fields, doubles beyond,
-//   so the match table takes about its file's size in memory rather than a
-//   third more. Every read gives the double that was stored, bit for bit.
-//   Loops read a column through numberColumn(); numbers() still gives a
-//   plain array of doubles, at the cost of a wide copy of a narrow column
-//   kept for the table's life.
+// - Numbers are kept as narrow as their field allows (NumberStore), texts
+//   of a memory table may be kept compact (TextStorage): every read gives
+//   what was stored, bit for bit; loops read a column through
+//   numberColumn() and textColumn().
 // - Values follow the file's rules in memory too: a number is rounded to
 //   its field's decimals, and a value too wide for its field is a Failure
 //   naming the field, never a silent truncation (fit() cuts text on
 //   purpose).
-// - Whole-table rewrites (pack, zap, sort, replaceContent) of a file-backed
-//   table write a new file and rename it into place (dbf.cpp); when one
-//   fails, the table refuses every later change until it is opened again.
-// - A memory table may keep its texts compact (TextStorage::Compact,
-//   TextStore): each distinct text once, or a reference to the field of
-//   the table its rows were copied from. raw() gives the same padded bytes
-//   whatever the storage; loops read a column through textColumn(), and
-//   chars() gives the old contiguous bytes at the cost of turning the
-//   column back to fixed width.
-//
-// A number that no narrow whole number gives back stays exact beside the
-// column. A compact text field that a whole column copies from another table
-// of the same width (appendRecords) refers to that field's bytes, by shared
-// ownership, so the copy outlives its source; a block that others share is
-// never changed: a write, a growth or a cut of it first takes a block of its
-// own, so a referring table keeps the texts it was given, and a referring
-// column turns pooled before it is written. bytesHeld() tells what a table
-// holds.
-//
-// Bulk writes for long lists: setNums and setTexts of one field or of
-// several fields at once, each field with the same records or records of its
-// own (each field checked and stored on its own thread when the call is
-// large; the first field in the given order that fails is the Failure, and
-// nothing is stored before all are checked); appendBlank (many blank records
-// in one append); and replaceContent(Table&&), which takes the columns of a
-// memory table of the same layout instead of copying them.
-//
-// A whole file without memos is encoded a round of 256 KB batches at a time
-// on up to eight threads once it passes 4 MB (the bytes are those of the
-// one-thread encoder; a failure is the first failing batch's), each round's
-// bytes handed to the system's writeback before the rename's sync, and
-// written on a thread of their own while the next round is encoded (writes
-// in file order, one at a time). Files::copyFile hands each megabyte to the
-// writeback too, and an archive's extraction every 8 MB.
-//
-// A table far larger than it need be in memory at once (the customer
-// export's) is written and read a block at a time (data/tablestream.h): the
-// file is the one saveAs makes of all its blocks, renamed into place at the
-// commit through the table's marker, and any old file stays until then. An
-// export whose file reads such a table begins the file as soon as the
-// table's records are whole, into a hidden file beside the table, while the
-// table is committed and the save dialog asks the name (export/service.h:
-// FileAhead); the chosen name takes it by a rename, or the file is written
-// anew where it cannot (another file system, a failed write, too little
-// room).
 
 #include <bit>
 #include <climits>
@@ -542,7 +496,14 @@ class Table {
   // Creates an empty file-backed table, replacing any file of that name.
   static Table create(Files& files, const Path& dbf, Schema schema, TableFormat format = {});
   // Writes the visible records to a new file (atomically); this table is
-  // not changed and stays where it was.
+  // not changed and stays where it was. A whole file without memos is
+  // encoded a round of 256 KB batches at a time on up to eight threads once
+  // it passes 4 MB (the bytes are those of the one-thread encoder; a
+  // failure is the first failing batch's), each round's bytes handed to the
+  // system's writeback before the rename's sync and written on a thread of
+  // their own while the next round is encoded. A table far larger than it
+  // need be in memory at once is written and read a block at a time
+  // instead (data/tablestream.h).
   void saveAs(Files& files, const Path& dbf) const;
   void saveAs(Files& files, const Path& dbf, const TableFormat& format) const;
   // The same schema and visible records, in memory.
@@ -725,7 +686,11 @@ class Table {
   // padded to the target width, a number too wide for its target is a
   // Failure naming the field.
   int appendRecord(const Table& src, int srcRec);
-  // The given records of src, in that order, matched by name.
+  // The given records of src, in that order, matched by name. A compact
+  // text field that a whole column copies from a field of the same width
+  // refers to that field's bytes, by shared ownership, so the copy
+  // outlives its source; a shared block is never changed (a write, a
+  // growth or a cut first takes a block of its own).
   int appendRecords(const Table& src, const std::vector<int>& rows);
   // The same, leaving the fields `blank` of this table blank (fields that
   // none of its readers needs).

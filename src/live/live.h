@@ -1,39 +1,9 @@
 #pragma once
 // The live statistics engine (no Qt): the day's list of the live
 // statistics window `frmlivestats` and the figures its refresh writes on
-// each game, counted from similar past games of the game's league.
-//
-// What it offers the window, its refresh and its dialogs:
-// - livetables.h: the four memory layouts `meciurilive` (196, the list),
-//   `meciuriliveexp` (194, the auto-save rows), `oddslive` (195) and
-//   `liveupdate` (197, the downloaded live scores); `openLiveTables` /
-//   `closeLiveTables` for the window's load and unload; `LiveFields`, the
-//   handles of every field of the list; `kExportFields`, the 24 fields
-//   the exports and the auto-save write.
-// - leaguechoices.h: the 82 items of `cmbtara` and what a position
-//   chooses (`scopeOf`, `leagueCodeOfItem`), the 76 leagues of "All
-//   leagues".
-// - todaylist.h and `LiveEngine::buildTodayList` below: `gamestoday`,
-//   the match day (`matchDay`), My games' labels, the league shown.
-// - forms.h: `liveform` as `LiveFormRules` (read and written through one
-//   `SlotCodec`: the team's form dialog and the refresh's red-card
-//   checks share it), `vpformstats`, the forms of a row (`applyForms`),
-//   `formText`/`formMark` for the grid's form lists.
-// - history.h: `LiveHistory`, the league's earlier played games by band,
-//   kept by the engine (`LiveEngine::history`).
-// - statistics.h: `gameFigures`, one game's counts, shares, texts and
-//   likeliest final scores; `zeroFigures` for a game not recomputed;
-//   `writeFigures`, the fields they go to; the panel's values as
-//   `LiveStatsOptions` (list positions as the controls hold them).
-// - ProgramState::live (data/programstate.h): the window's variables.
-// - panel.h: the option panel as `LivePanel` and its saved default.
-// - refresh.h: one refresh's steps (`openLive`, `LiveRefresh`: live
-//   scores and odds, ratings by form and red cards, states by
-//   data/livestate.h, value flags, sounds, the sort, `collectRows`).
-// - quickfilter.h: `LiveQuickFilter`, the rows the grid shows.
-// - ui/liverefreshrunner.h: the refresh as the window runs it, the
-//   download on a worker thread.
-// What it leaves to the window: its controls, timers and the exports.
+// each game, counted from similar past games of the game's league. It
+// writes its memory work tables (slots 194-197) and the live variables,
+// never the match table, My games or a data file.
 //
 //   live::LiveEngine engine;                       // kept by the window: its indexes
 //   live::openLiveTables(ctx.tables());            // the window's load
@@ -43,37 +13,17 @@
 //     live::LiveGameFigures f = live::gameFigures(engine.history(), input, statsOptions);
 //     live::writeFigures(games, fields, rec, f);
 //
-// One build of the list (`gamestoday`), in order:
-//  1. `vpdate` becomes the picked date and `vpdateu` the match day
-//     (todaylist.h: the GMT date of now when the picked date is today).
-//  2. `meciurilive` (slot 196) is emptied and gets the day's games of the
-//     list position, found through the match index's date lists (never a
-//     pass over the match table), in record order: the 76 covered leagues
-//     (leaguechoices.h), every league but those a My leagues list leaves
-//     unticked, the games My games labels ("M" too; `verif` takes the
-//     label), or one league; postponed games never.
-//  3. Each row gets its flag code, league name, forms "100%" and stored
-//     result "2-1 (1-0)"; with the `liveform` key, the forms of its
-//     conditions (forms.h), each game named in the status text.
-//  4. The history is brought up to the match table's version (history.h):
-//     nothing is copied; a table that did not change costs nothing.
-//  5. `vpgamestoday` is cleared.
-// The status texts are those of the window's wait label ("Please wait a
-// few seconds.....updating form...", per game "...Updating form:    Home -
-// Away", then "...updating tables...."). A failure tells "Something
-// happened. Please close the module and try again. If the error continues
-// please contact me." (title "Error.") and leaves `vpgamestoday` set.
-// The build writes `meciurilive` and the live variables only, never the
-// match table, My games or a file.
-//
-// Beside these: the memory work tables sit in slots 194-197; the saved panel
-// is `livesettingsdefault`; the quick filters and what the exports write
-// (export.h: columns, source, save names). In ui/: the refresh runner (the
-// download on a worker thread, the games on the window's thread, through
-// `LiveRefreshView`); the window `LiveWindow` (its activation, its grid of
-// 24 columns, the panel `cntmeciurilive`, the refresh timer and the busy
-// guard); the team's form dialog `frmlivestatsform` (formdialog.h); and the
-// Export, Save and timed save (livesaving.h).
+// Beside this header: livetables.h (the four memory layouts, the list's
+// field handles, the 24 exported fields), leaguechoices.h (the 82 items of
+// `cmbtara`), todaylist.h (the match day, My games' labels), forms.h
+// (`liveform` and the forms of a row), history.h (the league's earlier
+// games by band), statistics.h (one game's figures and where they go),
+// panel.h (the option panel and its saved default `livesettingsdefault`),
+// refresh.h (one refresh's steps), quickfilter.h, export.h; the window's
+// variables are ProgramState::live (data/programstate.h). In ui/: the
+// refresh runner (the download on a worker thread), the window
+// `LiveWindow`, the form dialog `frmlivestatsform` and the Export, Save
+// and timed save (livesaving.h).
 
 #include <functional>
 #include <string>
@@ -107,7 +57,26 @@ Path liveReadingsFile(const Path& scoresFile);
 
 class LiveEngine {
  public:
-  // `gamestoday`.
+  // `gamestoday`, in order:
+  //  1. `vpdate` becomes the picked date and `vpdateu` the match day
+  //     (todaylist.h: the GMT date of now when the picked date is today).
+  //  2. `meciurilive` (slot 196) is emptied and gets the day's games of the
+  //     list position, found through the match index's date lists (never a
+  //     pass over the match table), in record order: the 76 covered leagues
+  //     (leaguechoices.h), every league but those a My leagues list leaves
+  //     unticked, the games My games labels ("M" too; `verif` takes the
+  //     label), or one league; postponed games never.
+  //  3. Each row gets its flag code, league name, forms "100%" and stored
+  //     result "2-1 (1-0)"; with the `liveform` key, the forms of its
+  //     conditions (forms.h), each game named in the status text.
+  //  4. The history is brought up to the match table's version (history.h):
+  //     nothing is copied; a table that did not change costs nothing.
+  //  5. `vpgamestoday` is cleared.
+  // The status texts are those of the window's wait label ("Please wait a
+  // few seconds.....updating form...", per game "...Updating form:    Home -
+  // Away", then "...updating tables...."). A failure tells "Something
+  // happened. Please close the module and try again. If the error continues
+  // please contact me." (title "Error.") and leaves `vpgamestoday` set.
   LiveListResult buildTodayList(Context& ctx, const LiveListOptions& o);
 
   LiveHistory& history() { return history_; }
