@@ -187,7 +187,8 @@ BaseSetResult BaseSetBuilder::build(Context& ctx, const AgsSourceOptions& o, con
       const int s = upcoming ? slot::meciuriupcoming : slot::ratingv;
       reading = upcoming ? "The upcoming list (meciuriupcoming)" : "The value rating list (ratingv)";
       const Table* list = store.find(s);
-      if (!list) throw Failure(err::NoTable, "it is not open");
+      // The list the user chose is not there to read: the choice is refused.
+      if (!list) throw Failure::refusal(err::NoTable, "it is not open");
       copy = copyShown(*list, host, s, upcoming ? tbl::meciuriupcomingags : tbl::meciuriratingvags);
       if (upcoming && copy->empty())
         prompter.tell(Icon::Information, "No games", "There are no games in the UPCOMING table!");
@@ -294,8 +295,11 @@ BaseSetResult BaseSetBuilder::build(Context& ctx, const AgsSourceOptions& o, con
     set_ = std::move(next);
     return {true};
   } catch (const Failure& f) {
-    prompter.tell(Icon::Error, "Info", reading + " cannot be read: " + f.message());
-    return {false};
+    // A refusal of what the source holds names the source, for the window
+    // to tell; a fault (a failed read) is the error handler's.
+    if (!f.isRefusal()) throw;
+    throw Failure::refusal(f.number(), reading + " cannot be read: " + f.message(),
+                           f.procedure().empty() ? "AgsBaseSet::build" : f.procedure());
   }
 }
 

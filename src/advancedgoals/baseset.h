@@ -43,8 +43,11 @@
 //
 // The run reads, never writes, the match table and the lists; it changes
 // nothing but the scratch copy of its source and its own base set, and a
-// run that ends early changes neither. A source that cannot be read ends
-// the run with a message naming it.
+// run that ends early changes neither. A source the run refuses (a chosen
+// list that is not open, a value of it refused) throws a Failure of the
+// kind Refusal naming it ("The value rating list (ratingv) cannot be read:
+// it is not open"), before anything changed; the window tells it. A fault
+// reading it passes on as it was thrown.
 //
 // Speed: the match index prunes by season (its league and season groups,
 // merged in record order), the team index serves "Teams" with a chosen

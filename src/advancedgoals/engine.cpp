@@ -23,6 +23,7 @@
 #include "football/stakes.h"
 #include "platform/memory.h"
 #include "platform/parallel.h"
+#include "platform/failure.h"
 #include "platform/text.h"
 
 namespace zelkor::advancedgoals {
@@ -243,15 +244,13 @@ AgsRunResult AgsEngine::run(Context& ctx, AgsState& st, const AgsOptions& o, Ags
   AgsRunResult out;
   TableStore& store = ctx.tables();
 
-  // The custom expression first: a fault refuses the run, and nothing of
-  // the last one changes.
+  // The custom expression first: a fault refuses the run (a refusal of
+  // typed or stored input, in the compiler's words), and nothing of the
+  // last one changes.
   std::optional<CustomExpression> custom, selected;
   if (o.combination == Combination::Custom) {
     CustomExpression::Compiled c = CustomExpression::compile(o.customText);
-    if (!c) {
-      out.refusal = c.fault.text();
-      return out;
-    }
+    if (!c) throw Failure::refusal(err::InvalidArgument, c.fault.text(), "AgsEngine::calculate");
     custom = *c.expression;
     if (!text::trim(st.vptxtselected).empty()) {
       CustomExpression::Compiled s = CustomExpression::compile(st.vptxtselected);

@@ -25,7 +25,7 @@
 //   run stopped.
 //
 // The steps, in order: the custom expression is checked first (a fault
-// refuses the run, nothing changes); the latest anytime condition into
+// refuses the run: a Failure of the kind Refusal, nothing changes); the latest anytime condition into
 // `vpchkresultmax`, `vpshow`/`vpshowhtft`; the base set (baseset.h; a
 // source that ends the run leaves every table as it was); one pass over
 // the base set's kept games: the initial state, the five goal conditions,
@@ -79,13 +79,12 @@ struct AgsCounts {
 };
 
 struct AgsRunResult {
-  // false: refused or ended early; every table, caption and value as the
-  // last run left them.
+  // false: ended early (the source told why); every table, caption and
+  // value as the last run left them. A custom expression that does not
+  // compile ("Unknown word 'C1' at position 1") refuses the run instead:
+  // a Failure of the kind Refusal in the compiler's words, thrown before
+  // anything changed, which the window tells (ui/refusals.h).
   bool ran = false;
-  // The custom expression's fault ("Unknown word 'C1' at position 1"),
-  // for the caller to show: a box after "Calculate", a status line under
-  // a timer.
-  std::string refusal;
   AgsCounts counts;
   // Captions: the summary line, "Total games: " twice, the counters
   // `lblcond0`..`lblcond6` and `lblcond1t`..`lblcond6t`, `lblwait`.

@@ -1,6 +1,7 @@
 #include "alerts/check.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "alerts/earlyalerts.h"
 #include "alerts/evaluation.h"
@@ -11,6 +12,7 @@
 #include "data/matches.h"
 #include "data/upcominglist.h"
 #include "football/matchstate.h"
+#include "platform/failure.h"
 #include "platform/text.h"
 
 namespace zelkor::alerts {
@@ -60,6 +62,19 @@ void prepareRow(Table& t, const CheckFields& f, int r, int vptimezone) {
 
 }  // namespace
 
+std::string refusedAlertsText(const std::vector<RefusedAlert>& refused) {
+  if (refused.empty()) return {};
+  std::string out = refused.size() == 1 ? "One alert was left out of the check:"
+                                        : std::to_string(refused.size()) + " alerts were left out of the check:";
+  out += "\n";
+  for (const RefusedAlert& r : refused) {
+    out += "\n";
+    if (r.refusal.find("\"" + r.name + "\"") == std::string::npos) out += "\"" + r.name + "\": ";
+    out += r.refusal;
+  }
+  return out;
+}
+
 std::string shownKickOff(Date datameci, std::string_view orameci, int vptimezone) {
   if (datameci.empty()) return {};
   const matches::KickOff k = matches::kickOff(datameci, orameci, vptimezone);
@@ -81,10 +96,18 @@ CheckResult checkAlerts(Context& ctx, const CheckOptions& options, Progress& pro
   const Table& alertTable = store.at(slot::earlyalerts);
   Table& check = store.at(slot::earlyalertsgrdcheck);
   const std::vector<AlertRecord> alerts = readAlerts(alertTable);
-  // Every scope first: one refused leaves the last check's rows as they were.
-  std::vector<LeagueScope> scopes;
-  scopes.reserve(alerts.size());
-  for (const AlertRecord& a : alerts) scopes.emplace_back(a.leagues, a.name);
+  // Every scope first. An alert whose scope is refused is left out, named
+  // with its refusal; the others go on.
+  CheckResult result;
+  std::vector<std::optional<LeagueScope>> scopes(alerts.size());
+  for (size_t a = 0; a < alerts.size(); ++a) {
+    try {
+      scopes[a].emplace(alerts[a].leagues, alerts[a].name);
+    } catch (const Failure& e) {
+      if (!e.isRefusal()) throw;
+      result.refused.push_back({std::string(text::trim(alerts[a].name)), e.message()});
+    }
+  }
   check.zap();
 
   // The candidates, alert by alert, each row with its alert's position.
@@ -96,7 +119,8 @@ CheckResult checkAlerts(Context& ctx, const CheckOptions& options, Progress& pro
   const CheckFields f(work);
   std::vector<int> alertOf;
   for (size_t a = 0; a < alerts.size(); ++a) {
-    const LeagueScope& scope = scopes[a];
+    if (!scopes[a]) continue;
+    const LeagueScope& scope = *scopes[a];
     std::vector<int> taken;
     for (int r : pool)
       if (scope.takes(text::trim(source.raw(sourceCode, r)))) taken.push_back(r);
@@ -120,7 +144,6 @@ CheckResult checkAlerts(Context& ctx, const CheckOptions& options, Progress& pro
     for (size_t i = 0; i < order.size(); ++i) sorted[i] = alertOf[size_t(order[i] - 1)];
     alertOf = std::move(sorted);
   }
-  CheckResult result;
   result.candidates = work.count();
   if (options.show) options.show(work);
 

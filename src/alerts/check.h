@@ -14,7 +14,11 @@
 // One check, in order:
 //  1. The check table `earlyalertsgrdcheck` (slot 801) is emptied.
 //  2. The candidates, alert by alert in record order (records 2 on, the
-//     deleted ones unseen): with CheckSource::ComingDays the games of the
+//     deleted ones unseen), leaving out each alert whose scope is refused
+//     (a damaged leagues text, scope.h): its name and the refusal go into
+//     CheckResult::refused, in record order, and the other alerts are
+//     checked as if it were not there; the caller tells them (the engine
+//     never talks of it). With CheckSource::ComingDays the games of the
 //     current-season copy `meciuricrt` in state "S" dated today to today
 //     + 3 (stored dates, both days in); with CheckSource::UpcomingList
 //     every row of the upcoming list (slot 37) that is not deleted,
@@ -41,6 +45,8 @@
 // one name keep their rows apart, each judged by its own conditions.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "data/context.h"
 
@@ -57,11 +63,23 @@ struct CheckOptions {
   std::function<void(int rec)> removed;
 };
 
+// An alert the check left out, and why (the refusal's own words).
+struct RefusedAlert {
+  std::string name;  // trimmed
+  std::string refusal;
+};
+
 struct CheckResult {
   int candidates = 0;
   int found = 0;
   bool stopped = false;
+  std::vector<RefusedAlert> refused;
 };
+
+// What the window tells of the alerts left out, in one box: a line that
+// says so, then each refusal on its own line (the alert's name before it
+// where the refusal does not name it). Empty for none.
+std::string refusedAlertsText(const std::vector<RefusedAlert>& refused);
 
 // The check's two tables: `earlyalerts` (slot 800, with its template,
 // earlyalerts.h) and `earlyalertsgrdcheck` (slot 801), made from their

@@ -179,8 +179,10 @@ LiveListResult LiveEngine::buildTodayList(Context& ctx, const LiveListOptions& o
     result.games = int(rows.size());
     result.vpdate = v.vpdate;
     result.vpdateu = v.vpdateu;
-  } catch (const Failure&) {
+  } catch (const Failure& f) {
     v.vpgamestoday = true;
+    // A refusal is the window's to tell, in its own words (ui/refusals.h).
+    if (f.isRefusal()) throw;
     ctx.prompter().tell(Icon::Information, "Error.", kFailed);
   }
   return result;

@@ -29,10 +29,10 @@ void checkRow(const Table& rating, const RatingFields& f, int market) {
   const int rec = recordOf(market);
   const std::string_view wanted = marketNames()[size_t(market)];
   if (rec > rating.recordCount() || rating.isDeleted(rec) || text::trim(rating.raw(f.market, rec)) != wanted)
-    throw Failure(err::InvalidArgument,
-                  "The market table's row " + std::to_string(rec) + " is not \"" + std::string(wanted) +
-                      "\": the rating cannot be exported until the table holds its markets in their order.",
-                  "", "buildExportRows");
+    throw Failure::refusal(err::InvalidArgument,
+                           "The market table's row " + std::to_string(rec) + " is not \"" + std::string(wanted) +
+                               "\": the rating cannot be exported until the table holds its markets in their order.",
+                           "buildExportRows");
 }
 
 }  // namespace

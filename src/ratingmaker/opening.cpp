@@ -77,7 +77,7 @@ std::vector<std::string> openWorkTables(TableStore& store, bool& memoMissing) {
     for (int s : opened) store.close(s);
     throw Failure(e.number(),
                   "The rating maker cannot open its table " + store.pathFor(at->name).string() + ".\n\n" + e.message(),
-                  e.statement(), "openRatingMaker");
+                  e.statement(), "openRatingMaker", e.kind());
   }
   return eventNames(store.at(slot::ratingev), unreadable);
 }

@@ -16,6 +16,10 @@
 //     grid.bind(before);
 //     return;
 //   }
+//   // or, the grid put back before the box shows:
+//   if (!ui::runTellingRefusals(prompter, "Alerts", [&] { result = engine.run(options); },
+//                               [&] { grid.bind(before); }))
+//     return;
 
 #include <functional>
 #include <string_view>
@@ -28,5 +32,11 @@ namespace zelkor::ui {
 // error icon, the engine's words), and the answer is false; true when the
 // run came to its end. Nothing else is caught.
 bool runTellingRefusals(Prompter& prompter, std::string_view title, const std::function<void()>& run);
+// The same, where the entry puts back what it unbound before the box
+// shows: `putBack` runs on a refusal only, first, so that no grid shows
+// nothing, or a table the run has dropped, under the box, and a wait
+// window is gone before it.
+bool runTellingRefusals(Prompter& prompter, std::string_view title, const std::function<void()>& run,
+                        const std::function<void()>& putBack);
 
 }  // namespace zelkor::ui

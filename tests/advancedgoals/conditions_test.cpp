@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "advancedgoals/engine.h"
+#include "platform/failure.h"
 #include "football/instate.h"
 #include "runfixture.h"
 
@@ -353,11 +354,16 @@ TEST(AgsResultConditions, CaptionsAndSelectedPart) {
   f.calculate();
   EXPECT_EQ(f.games().count(), 2);
 
-  // A faulty text refuses the run; the last results stay.
+  // A faulty text refuses the run, in the compiler's words, as a refusal
+  // of input (never a fault for the error handler); the last results stay.
   f.run.customText = "c1 OR C2";
-  const AgsRunResult refused = f.calculate();
-  EXPECT_FALSE(refused.ran);
-  EXPECT_EQ(refused.refusal, "Unknown word 'C2' at position 7");
+  try {
+    f.calculate();
+    FAIL() << "the faulty text ran";
+  } catch (const Failure& e) {
+    EXPECT_TRUE(e.isRefusal());
+    EXPECT_EQ(e.message(), "Unknown word 'C2' at position 7");
+  }
   EXPECT_EQ(f.games().count(), 2);
 }
 

@@ -8,6 +8,7 @@
 #include "advancedgoals/source.h"
 #include "advancedgoals/tables.h"
 #include "agsfixture.h"
+#include "platform/failure.h"
 
 namespace zelkor::advancedgoals::testing {
 namespace {
@@ -344,8 +345,10 @@ TEST(AgsGameSource, SpecialSources) {
   EXPECT_TRUE(fx.prompter.take().empty());
 }
 
-// "Quandrel" and a source that cannot be read end the run with a message
-// and leave the last base set and scratch copies as they were.
+// "Quandrel" ends the run with a message; a chosen list that is not open
+// is refused naming it (a refusal for the window to tell, the engine
+// itself says nothing); both leave the last base set and scratch copies
+// as they were.
 TEST(AgsGameSource, RunsThatEndEarly) {
   Fixture fx;
   fx.league("0101");
@@ -363,10 +366,14 @@ TEST(AgsGameSource, RunsThatEndEarly) {
 
   fx.ctx().tables().close(slot::ratingv);
   fx.options.source = ratingvPosition(1);
-  EXPECT_FALSE(fx.build().goesOn);
-  const std::vector<std::string> told = fx.prompter.take();
-  ASSERT_EQ(told.size(), 1u);
-  EXPECT_EQ(told[0].rfind("Info: The value rating list (ratingv) cannot be read", 0), 0u) << told[0];
+  try {
+    fx.build();
+    FAIL() << "a list that is not open was read";
+  } catch (const Failure& e) {
+    EXPECT_TRUE(e.isRefusal());
+    EXPECT_EQ(e.message(), "The value rating list (ratingv) cannot be read: it is not open");
+  }
+  EXPECT_TRUE(fx.prompter.take().empty());
 
   EXPECT_EQ(fx.set().records, before.records);
   EXPECT_EQ(fx.set().from, BaseSet::From::Upcoming);

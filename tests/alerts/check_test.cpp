@@ -157,21 +157,46 @@ TEST_F(AlertCheck, AnOddVenueIsToldOnce) {
 
 // The written file, as the upcoming page reads it and as a reader no one
 // here wrote sees it.
-// A damaged leagues memo, longer than any the program writes, is refused
-// with its alert named before the last check's rows go.
-TEST_F(AlertCheck, AnOverlongScopeIsRefusedAndTheLastRowsStay) {
+// A damaged leagues memo, longer than any the program writes, leaves its
+// alert out: the check goes on with the alerts before and after it, and
+// lists the alert left out with the refusal in its own words; the engine
+// tells nothing (the window does), and nothing is thrown.
+TEST_F(AlertCheck, AnOverlongScopeLeavesItsAlertOutAndTheOthersGoOn) {
   fx.game("25 2025-03-02 A-B -");
+  fx.game("25 2025-03-03 A-B - league=0102");
   fx.alert("Everything");
-  fx.check(CheckSource::ComingDays);
-  ASSERT_EQ(fx.found().size(), 1u);
   fx.alert("Damaged", {}, "L1L" + std::string(kLongestScope, '1'));
-  try {
-    fx.check(CheckSource::ComingDays);
-    FAIL() << "the overlong scope was read";
-  } catch (const Failure& e) {
-    EXPECT_NE(e.message().find("\"Damaged\""), std::string::npos) << e.message();
-  }
-  EXPECT_EQ(fx.found().size(), 1u);
+  fx.alert("Second league", {}, "L1L01T2:");
+  fx.alert("Damaged too", {}, std::string(kLongestScope + 1, 'x'));
+  CheckResult r;
+  ASSERT_NO_THROW(r = fx.check(CheckSource::ComingDays));
+  EXPECT_EQ(fx.found(), (std::vector<std::string>{"Everything: Team A-Team B 02/03/25 15:00",
+                                                  "Everything: Team A-Team B 03/03/25 15:00",
+                                                  "Second league: Team A-Team B 03/03/25 15:00"}));
+  EXPECT_EQ(r.candidates, 3);
+  EXPECT_EQ(r.found, 3);
+  ASSERT_EQ(r.refused.size(), 2u);
+  EXPECT_EQ(r.refused[0].name, "Damaged");
+  EXPECT_EQ(r.refused[0].refusal, "The leagues of the alert \"Damaged\" are " + std::to_string(kLongestScope + 3) +
+                                      " characters long, more than the " + std::to_string(kLongestScope) +
+                                      " of every league chosen.");
+  EXPECT_EQ(r.refused[1].name, "Damaged too");
+  EXPECT_NE(r.refused[1].refusal.find("\"Damaged too\""), std::string::npos) << r.refused[1].refusal;
+  EXPECT_TRUE(fx.prompter.prompts.empty());
+  // The window's one box: a line that says so, then each refusal.
+  EXPECT_EQ(refusedAlertsText(r.refused), "2 alerts were left out of the check:\n\n" + r.refused[0].refusal + "\n" +
+                                              r.refused[1].refusal);
+  EXPECT_EQ(refusedAlertsText({{"Named", "No reason here."}}),
+            "One alert was left out of the check:\n\n\"Named\": No reason here.");
+  EXPECT_EQ(refusedAlertsText({}), "");
+
+  // Mended, the alert takes part again.
+  Table& alerts = fx.alerts();
+  alerts.setStr(alerts.field("leagues"), 3, "All leagues");
+  alerts.setStr(alerts.field("leagues"), 5, "L1L01T1:");
+  r = fx.check(CheckSource::ComingDays);
+  EXPECT_TRUE(r.refused.empty());
+  EXPECT_EQ(r.found, 6);
 }
 
 TEST_F(AlertCheck, TheFileReadsBack) {

@@ -13,11 +13,13 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "advancedgoals/configuration.h"
@@ -44,6 +46,7 @@
 #include "ui/gridview.h"
 #include "ui/longrun.h"
 #include "ui/progressswap.h"
+#include "ui/refusals.h"
 
 namespace zelkor::advancedgoals::ui {
 
@@ -380,36 +383,68 @@ AgsOptions AgsWindow::gatherOptions() const {
 
 bool AgsWindow::calculate() {
   const AgsOptions options = gatherOptions();
+  // What the run's labels and grids show before it, for a run that is
+  // refused or ends early: it changed no table, and every grid, the
+  // status line and the captions show the last run again.
+  struct LabelState {
+    QLabel* label;
+    QString text;
+    bool shown;
+  };
+  const std::array<LabelState, 2> labelsBefore = {LabelState{lblwait_, lblwait_->text(), lblwait_->isVisibleTo(this)},
+                                                  LabelState{lblwaitechipa_, lblwaitechipa_->text(),
+                                                             lblwaitechipa_->isVisibleTo(this)}};
+  const MarketsPanel::Shown marketsBefore = markets_->shown();
+  const int gamesRecord = games_->currentRecord();
+  const int gamesScroll = games_->verticalScrollBar()->value();
+  const auto putBack = [&] {
+    host_.waitCaption = nullptr;
+    bar_->hide();
+    games_->refill();
+    if (gamesRecord > 0) games_->setCurrentRecord(gamesRecord);
+    games_->verticalScrollBar()->setValue(gamesScroll);
+    markets_->putBack(marketsBefore);
+    for (const LabelState& l : labelsBefore) {
+      l.label->setText(l.text);
+      l.label->setVisible(l.shown);
+    }
+  };
   lblwait_->setText("Please wait....this may take a while...");
   lblwait_->show();
   lblwaitechipa_->setText("Processing...");
   lblwaitechipa_->show();
   bar_->show();
   AgsRunResult r;
-  {
-    zelkor::ui::LongRun run(lblwaitechipa_, bar_, ctx_.prompter(), ctx_.state().options.vphelpconfirm == 0);
-    run.setPollInterval(50);  // painted at most 20 times a second
-    const zelkor::ui::ProgressSwap swap(ctx_, &run);
-    host_.waitCaption = [this](std::string_view caption) {
-      lblwaitechipa_->setText(q(caption));
-      lblwaitechipa_->repaint();
-    };
-    // The grids show no table while the run rewrites them.
-    games_->unbind();
-    markets_->marketsGrid()->unbind();
-    markets_->intervalGrid()->unbind();
-    r = engine_.calculate(ctx_, state_, options, host_);
-    host_.waitCaption = nullptr;
+  // A custom text that does not compile, or a source the run cannot take,
+  // is refused before anything changed: the grids are put back, then the
+  // engine's words are told (ui/refusals.h). A fault passes on.
+  const bool accepted = zelkor::ui::runTellingRefusals(
+      ctx_.prompter(), "Info.",
+      [&] {
+        zelkor::ui::LongRun run(lblwaitechipa_, bar_, ctx_.prompter(), ctx_.state().options.vphelpconfirm == 0);
+        run.setPollInterval(50);  // painted at most 20 times a second
+        const zelkor::ui::ProgressSwap swap(ctx_, &run);
+        host_.waitCaption = [this](std::string_view caption) {
+          lblwaitechipa_->setText(q(caption));
+          lblwaitechipa_->repaint();
+        };
+        // The grids show no table while the run rewrites them.
+        games_->unbind();
+        markets_->marketsGrid()->unbind();
+        markets_->intervalGrid()->unbind();
+        r = engine_.calculate(ctx_, state_, options, host_);
+        host_.waitCaption = nullptr;
+      },
+      putBack);
+  if (!accepted) return false;
+  if (!r.ran) {
+    // Ended early by its source, which said why.
+    putBack();
+    return false;
   }
   lblwaitechipa_->hide();
   bar_->hide();
   games_->refill();
-  if (!r.refusal.empty()) ctx_.prompter().tell(Icon::Error, "Info.", r.refusal);
-  if (!r.ran) {
-    markets_->afterRun(r);
-    lblwait_->hide();
-    return false;
-  }
   {
     std::vector<std::string> codes;
     if (const Table* c = ctx_.tables().find(zelkor::slot::campionate)) codes = leagueCodesOf(*c);

@@ -26,7 +26,12 @@
 // open it again. It reaches the rest of the program only through AgsHost.
 //
 // Seams for the next parts: state(), engine(), the panels' accessors, and
-// calculate() (the press of "Calculate").
+// calculate() (the press of "Calculate"). A run refused (a custom text
+// that does not compile, a chosen list that is not open) or ended early by
+// its source changed no table: the games grid, both markets grids, the
+// status lines and the captions show the last run as they did, and the
+// refusal is told in the engine's words (ui/refusals.h); a fault passes on
+// to the error handler.
 //
 // The rest of the folder: the goal pages; the result rows with the
 // combination and the expression box; the games grid with its sort; the

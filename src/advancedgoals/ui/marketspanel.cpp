@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -474,6 +475,33 @@ void MarketsPanel::afterRun(const AgsRunResult& r) {
   marks_[2].low->setEnabled(marks_[2].box->isChecked());
   marks_[2].high->setEnabled(marks_[2].box->isChecked());
   showGamesView();
+}
+
+MarketsPanel::Shown MarketsPanel::shown() const {
+  Shown s;
+  s.markets = grdmarkets_->tableModel().isBound();
+  s.interval = grdinterval_->tableModel().isBound();
+  s.marketsRecord = grdmarkets_->currentRecord();
+  s.intervalRecord = grdinterval_->currentRecord();
+  s.marketsScroll = grdmarkets_->verticalScrollBar()->value();
+  s.intervalScroll = grdinterval_->verticalScrollBar()->value();
+  return s;
+}
+
+void MarketsPanel::putBack(const Shown& before) {
+  if (before.markets) {
+    rebindMarkets();
+    if (before.marketsRecord > 0) grdmarkets_->setCurrentRecord(before.marketsRecord);
+    grdmarkets_->verticalScrollBar()->setValue(before.marketsScroll);
+  }
+  if (before.interval) {
+    grdinterval_->unbind();
+    if (const Table* minutes = ctx_.tables().find(slot::goalsintervalpage3)) {
+      grdinterval_->bind(*minutes);
+      if (before.intervalRecord > 0) grdinterval_->setCurrentRecord(before.intervalRecord);
+      grdinterval_->verticalScrollBar()->setValue(before.intervalScroll);
+    }
+  }
 }
 
 void MarketsPanel::clickRow(int row) {

@@ -64,6 +64,17 @@ class MarketsPanel : public QWidget {
   // After a completed run: the market rows, the bands, "All games", the
   // Games view.
   void afterRun(const AgsRunResult& r);
+  // What the markets grid and the per-minute grid show, taken before a run
+  // unbinds them; a run refused or ended early left their tables as they
+  // were, and putBack() shows them again as they stood (binding, current
+  // row, scroll).
+  struct Shown {
+    bool markets = false, interval = false;
+    int marketsRecord = 0, intervalRecord = 0;
+    int marketsScroll = 0, intervalScroll = 0;
+  };
+  Shown shown() const;
+  void putBack(const Shown& before);
   // A click on the market shown in grid row `row` (0-based).
   void clickRow(int row);
   void showGamesView();

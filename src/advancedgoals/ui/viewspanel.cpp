@@ -27,6 +27,7 @@
 #include "ui/gridview.h"
 #include "ui/longrun.h"
 #include "ui/progressswap.h"
+#include "ui/refusals.h"
 #include "ui/spinbox.h"
 
 namespace zelkor::advancedgoals::ui {
@@ -199,7 +200,14 @@ bool ViewsPanel::showGoals() {
     in.source = nullptr;  // no kick-off times: the Date sort keeps the day order
   }
   goals_->unbind();
-  buildGoalSequence(in, store.at(slot::nappel));
+  // A refusal leaves `nappel` as it was, shown again before the box.
+  if (!zelkor::ui::runTellingRefusals(
+          ctx_.prompter(), "Info.", [&] { buildGoalSequence(in, store.at(slot::nappel)); },
+          [&] {
+            goals_->refill();
+            if (views_.lblwaitechipa) views_.lblwaitechipa->hide();
+          }))
+    return false;
   showWait(views_.lblwaitechipa, "Processing...");
   goals_->refill();
   if (views_.lblwaitechipa) views_.lblwaitechipa->hide();
@@ -249,8 +257,11 @@ BreakdownRun ViewsPanel::showBreakdown(BreakdownKind kind) {
     run.setPollInterval(50);  // the grid painted at most 20 times a second
     const zelkor::ui::ProgressSwap swap(ctx_, &run);
     if (views_.bar) views_.bar->show();
-    result = breakdown(ctx_, o, store.at(slot::goalspage3), engine_.baseSet(), base, out,
-                       [this](int rec) { breakdown_->rowAppended(rec); });
+    // A refusal in its own words; any other failure has the Part's message.
+    zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] {
+      result = breakdown(ctx_, o, store.at(slot::goalspage3), engine_.baseSet(), base, out,
+                         [this](int rec) { breakdown_->rowAppended(rec); });
+    });
   } catch (const Failure& f) {
     ctx_.prompter().tell(Icon::Warning, "Info.", std::string("Something went wrong! Please retry.\n") + f.what());
   }

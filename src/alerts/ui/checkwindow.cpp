@@ -21,6 +21,7 @@
 #include "ui/flagpictures.h"
 #include "ui/gridview.h"
 #include "ui/longrun.h"
+#include "ui/refusals.h"
 #include "ui/tooltiplabel.h"
 #include "ui/waitwindow.h"
 
@@ -165,18 +166,35 @@ void AlertCheckWindow::showEvent(QShowEvent* event) {
 }
 
 void AlertCheckWindow::runCheck() {
+  CheckResult result;
   zelkor::ui::WaitWindow wait(this);
   wait.open(options_.waitPauseMs);
-  zelkor::ui::LongRun run(nullptr, bar_, ctx_.prompter(), [this] { return ctx_.state().options.vphelpconfirm == 0; });
-  bar_->show();
   CheckOptions o;
   o.source = source_ == 2 ? CheckSource::UpcomingList : CheckSource::ComingDays;
   o.show = [this](const Table& rows) { grid_->bind(rows); };
   o.removed = [this](int rec) { grid_->tableModel().recordRemoved(rec); };
-  checkAlerts(ctx_, o, run);
+  bar_->show();
+  // A refusal of the whole check: the grid shows the check table as the
+  // check left it (the rows it was shown were the check's own), and the
+  // wait window is gone, before the box.
+  zelkor::ui::runTellingRefusals(
+      ctx_.prompter(), "Early alerts!",
+      [&] {
+        zelkor::ui::LongRun run(nullptr, bar_, ctx_.prompter(),
+                                [this] { return ctx_.state().options.vphelpconfirm == 0; });
+        result = checkAlerts(ctx_, o, run);
+      },
+      [&] {
+        grid_->bind(ctx_.tables().at(slot::earlyalertsgrdcheck));
+        bar_->hide();
+        wait.release();
+      });
   bar_->hide();
   wait.release();
   checked_ = true;
+  // The alerts left out, all in one box once the check has ended.
+  if (const std::string text = refusedAlertsText(result.refused); !text.empty())
+    ctx_.prompter().tell(Icon::Error, "Early alerts!", text);
 }
 
 void AlertCheckWindow::headerClicked(int column) {

@@ -10,7 +10,11 @@
 // progress bar `oleprogressbar`, Esc through the window's LongRun (asked
 // as `vphelpconfirm` says); each row that fails its alert leaves the grid
 // at once. The check table keeps the found rows after the window closes:
-// the upcoming page reads it.
+// the upcoming page reads it. The alerts whose stored scope the check
+// refuses are left out, and named with each refusal in one box (error
+// icon, "Early alerts!") once the others are checked; a refusal of the
+// whole check is told in its own words (ui/refusals.h). Neither reaches
+// the error handler, and the data folder stays as it was.
 //
 // The grid `grdearlyalerts` (read-only, no selection, fixed widths): the
 // flag, "League", "Date", "R", "Home team", "Away team ", "W" and "D"
@@ -48,7 +52,7 @@ class AlertCheckWindow : public QDialog {
   ~AlertCheckWindow() override;
 
   zelkor::ui::GridView* grid() const { return grid_; }
-  // The check ran to its end (or to a confirmed stop).
+  // The check is over: run to its end, to a confirmed stop, or refused.
   bool checked() const { return checked_; }
   // The flag of the "W" (0) or "D" (1) column.
   bool conditionFlag(int k) const { return conditionFlags_[size_t(k)]; }

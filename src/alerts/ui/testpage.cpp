@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -26,6 +27,7 @@
 #include "ui/flagpictures.h"
 #include "ui/gridview.h"
 #include "ui/longrun.h"
+#include "ui/refusals.h"
 #include "ui/tooltiplabel.h"
 #include "ui/waitwindow.h"
 
@@ -394,17 +396,36 @@ bool TestPage::refresh() {
   o.display.vptimezone = ctx_.state().display.vptimezone;
   o.display.vpleaguestype = ctx_.state().options.vpleaguestype;
   o.show = [this](const Table& t) { grid_->bind(t); };
+  // What the grid shows, for a refused run to put back.
+  const int current = grid_->currentRecord();
+  const int scroll = grid_->verticalScrollBar()->value();
   grid_->unbind();
-  {
-    lblrefresh_->hide();
-    bar_->show();
-    zelkor::ui::LongRun run(nullptr, bar_, ctx_.prompter(),
-                            [this] { return ctx_.state().options.vphelpconfirm == 0; });
-    last_ = tester_.run(*alert, o, run);
+  lblrefresh_->hide();
+  bar_->show();
+  const auto runEnded = [this] {
     bar_->setValue(bar_->minimum());
     bar_->hide();
     lblrefresh_->show();
-  }
+  };
+  // A refused alert (a damaged leagues text) is refused before the test
+  // table changes: the grid shows its rows again, as they stood, and the
+  // engine's words are told once the wait window is gone.
+  const bool ran = zelkor::ui::runTellingRefusals(
+      ctx_.prompter(), "Test the alert",
+      [&] {
+        zelkor::ui::LongRun run(nullptr, bar_, ctx_.prompter(),
+                                [this] { return ctx_.state().options.vphelpconfirm == 0; });
+        last_ = tester_.run(*alert, o, run);
+      },
+      [&] {
+        runEnded();
+        grid_->bind(table());
+        if (current > 0 && current <= table().recordCount()) grid_->setCurrentRecord(current);
+        grid_->verticalScrollBar()->setValue(scroll);
+        wait.release();
+      });
+  if (!ran) return false;
+  runEnded();
   grid_->unbind();
   sortAlertTest(table(), TestSort(cmbsort_->currentIndex() + 1));
   grid_->bind(table());

@@ -89,7 +89,10 @@ class TestPage : public QWidget {
   void setStoredCodes(const std::array<std::string, kAlertCodes>& codes);
   void unbind();
 
-  // "Refresh" (`zz_refresh`); false when refused or nothing ran.
+  // "Refresh" (`zz_refresh`); false when refused or nothing ran. An alert
+  // the engine refuses (a damaged leagues text) is told in its words
+  // (ui/refusals.h), the grid showing its rows as before; a fault passes
+  // on to the error handler.
   bool refresh();
   // The result filter over the present rows, the labels written (`zz_result`).
   void applyFilter();

@@ -12,6 +12,7 @@
 
 #include "betting/ui/sheetrows.h"
 #include "export/service.h"
+#include "ui/refusals.h"
 
 namespace zelkor::betting::ui {
 
@@ -57,7 +58,9 @@ void SuggestionsWindow::build() {
     b->setObjectName(name);
     b->setAutoDefault(false);
     buttons->addWidget(b);
-    connect(b, &QPushButton::clicked, this, run);
+    // A refusal in the engine's words; a fault passes on (ui/refusals.h).
+    connect(b, &QPushButton::clicked, this,
+            [this, run] { zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] { (this->*run)(); }); });
     return b;
   };
   button("cmdsuggestions", "Suggestions", &SuggestionsWindow::showToday);

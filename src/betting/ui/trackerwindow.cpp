@@ -34,6 +34,7 @@
 #include "platform/text.h"
 #include "ui/gridview.h"
 #include "ui/longrun.h"
+#include "ui/refusals.h"
 #include "ui/windowregistry.h"
 
 namespace zelkor::betting::ui {
@@ -89,11 +90,17 @@ QColor outcomeColour(int code) {
 }  // namespace
 
 template <class F> void TrackerWindow::guarded(F&& f, const char* failure) {
+  // A command without a message of its own: a refusal is told in the
+  // engine's words, a fault passes on to the error handler.
+  if (!failure) {
+    zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] { f(); });
+    return;
+  }
+  // "Edit selected": any failure ends it with the Part's message.
   try {
     f();
   } catch (const std::exception& e) {
-    const std::string text = failure ? std::string(failure) + "\n" + e.what() : std::string(e.what());
-    ctx_.prompter().tell(Icon::Error, "Info.", text);
+    ctx_.prompter().tell(Icon::Error, "Info.", std::string(failure) + "\n" + e.what());
   }
 }
 

@@ -69,7 +69,9 @@ class TrackerWindow : public QDialog {
   void exportTable();
   void refreshProfits();
   void sortProfits(int column);
-  // Runs a command; a failure is told, never thrown on.
+  // Runs a command (ui/refusals.h): a refusal is told, a fault passes on
+  // to the error handler; with `failure`, the command's own message ends
+  // it whatever failed ("Edit selected").
   template <class F> void guarded(F&& f, const char* failure = nullptr);
 
   Context& ctx_;

@@ -27,6 +27,7 @@
 #include "platform/text.h"
 #include "ui/backgroundtransfer.h"
 #include "ui/gridview.h"
+#include "ui/refusals.h"
 #include "ui/spinbox.h"
 
 namespace zelkor::goals::ui {
@@ -566,10 +567,22 @@ GoalsOptions GoalsPage::readOptions() const {
 void GoalsPage::compute() {
   ensureFilled();
   GoalsOptions o = readOptions();
+  const QString before = lbltotalgames_->text();
   lbltotalgames_->setText(q(kGoalsUnknown));
   grid_->unbind();
-  CountLineProgress progress(ctx_.progress(), lbltotalgames_);
-  last_ = engine_.run(ctx_, o, &progress);
+  // A refusal leaves the goals table as it was: shown again, with its
+  // count, before the engine's words are told.
+  if (!zelkor::ui::runTellingRefusals(
+          ctx_.prompter(), "Info.",
+          [&] {
+            CountLineProgress progress(ctx_.progress(), lbltotalgames_);
+            last_ = engine_.run(ctx_, o, &progress);
+          },
+          [&] {
+            lbltotalgames_->setText(before);
+            rebind(false);
+          }))
+    return;
   if (last_.presetTaken) {
     {
       const QSignalBlocker b(cmbleague_);

@@ -29,6 +29,7 @@
 #include "ui/longrun.h"
 #include "ui/optiongroup.h"
 #include "ui/progressswap.h"
+#include "ui/refusals.h"
 #include "ui/spinbox.h"
 
 namespace zelkor::goaltiming::ui {
@@ -478,14 +479,25 @@ void GoalTimingWindow::refresh() {
   run.setPollInterval(options_.pollIntervalMs);
   const zelkor::ui::ProgressSwap swap(ctx_, &run);
   // The grids show what they showed while the all-leagues question waits
-  // for its answer; they let their tables go only before these change.
-  GoalTimingResult r = engine_.refresh(ctx_, o, [this, &rebind](bool computes) {
-    nextGrid_->unbind();
-    if (computes) {
-      bandGrid_->unbind();
-      rebind.bands = true;
-    }
-  });
+  // for its answer; they let their tables go only before these change. A
+  // refusal is told in the engine's words once they are bound again.
+  GoalTimingResult r;
+  const bool ran = zelkor::ui::runTellingRefusals(
+      ctx_.prompter(), "Info.",
+      [&] {
+        r = engine_.refresh(ctx_, o, [this, &rebind](bool computes) {
+          nextGrid_->unbind();
+          if (computes) {
+            bandGrid_->unbind();
+            rebind.bands = true;
+          }
+        });
+      },
+      [&] {
+        if (rebind.bands) bindBands();
+        emptyFollowUp();
+      });
+  if (!ran) return;
   if (r.outcome == GoalTimingResult::Outcome::NotRun) return;  // No to the question: the old rows stand
   result_ = std::move(r);
   showCaptions(result_.captions);

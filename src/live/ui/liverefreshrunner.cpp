@@ -6,8 +6,24 @@
 #include <QWidget>
 
 #include "ui/backgroundtransfer.h"
+#include "ui/refusals.h"
 
 namespace zelkor::live::ui {
+
+namespace {
+
+// Inside a refresh's catch: a refusal (ui/refusals.h) is told in the
+// engine's words, and true; any other failure is the refresh's own ("Something
+// happened. Please restart the live module.", Part 21.203), and false.
+bool toldAsRefusal(Prompter& prompter) {
+  try {
+    return !zelkor::ui::runTellingRefusals(prompter, "Info", [] { throw; });
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
 
 LiveRefreshRunner::LiveRefreshRunner(Context& ctx, LiveEngine& engine, LiveRefreshView& view, QObject* parent)
     : QObject(parent), ctx_(ctx), engine_(engine), view_(view) {
@@ -51,7 +67,10 @@ bool LiveRefreshRunner::run() {
     refresh_->begin();
     view_.showCaptions(refresh_->captions());
   } catch (const std::exception&) {
-    end(true);
+    // A refusal, told in its own words, ends the refresh as a stop does.
+    const bool refused = toldAsRefusal(ctx_.prompter());
+    if (refused) stopped_ = true, view_.switchAutoRefreshOff();
+    end(!refused);
     return true;
   }
   if (refresh_->currentDate())
@@ -155,7 +174,8 @@ void LiveRefreshRunner::compute() {
     if (stopped_) view_.switchAutoRefreshOff();
     refresh_->finish();
   } catch (const std::exception&) {
-    failed = true;
+    failed = !toldAsRefusal(ctx_.prompter());
+    if (!failed) stopped_ = true, view_.switchAutoRefreshOff();
   }
   end(failed);
 }

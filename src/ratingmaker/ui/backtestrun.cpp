@@ -6,12 +6,12 @@
 #include <QLabel>
 
 #include <cmath>
-#include <optional>
 
 #include "ratingmaker/backtest.h"
 #include "ratingmaker/ui/backtestpanel.h"
 #include "ratingmaker/ui/systemspage.h"
 #include "ui/gridview.h"
+#include "ui/refusals.h"
 #include "ui/spinbox.h"
 
 namespace zelkor::ratingmaker::ui {
@@ -34,19 +34,18 @@ void SystemsPage::runBackTest() {
   Table& list = ctx_.tables().at(slot::meciurigridrs22);
   backTest_->unbind();
   BackTestRun run;
-  std::optional<Failure> failed;
-  runShielded([&] {
-    try {
-      run = ratingmaker::runBackTest(ctx_, *cache_, *state_, o, *progress_);
-    } catch (const Failure& e) {
-      failed = e;
-    }
-  });
+  // A refusal is told with the list shown again; a fault (a failed write
+  // of the list) is the error handler's.
+  const bool ran = zelkor::ui::runTellingRefusals(
+      ctx_.prompter(), "Error",
+      [&] { runShielded([&] { run = ratingmaker::runBackTest(ctx_, *cache_, *state_, o, *progress_); }); },
+      [&] {
+        progress_->status("");
+        backTest_->bind(list);
+      });
   progress_->status("");
-  if (failed)
-    ctx_.prompter().tell(Icon::Error, "Error", "The back-test list could not be written.\n\n" + failed->message());
-  else if (run.readFailed)
-    ctx_.prompter().tell(Icon::Stop, "Info.", kReadFailure);
+  if (!ran) return;
+  if (run.readFailed) ctx_.prompter().tell(Icon::Stop, "Info.", kReadFailure);
   backTest_->bind(list);
   const BackTestFigures figures = backTestFigures(list);
   static constexpr const char* kLabels[kOutcomes] = {"lblhome", "lbldraw", "lblaway", "lblover",

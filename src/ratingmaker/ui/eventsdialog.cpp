@@ -125,32 +125,17 @@ NamedEvent EventsDialog::editors() const {
   return e;
 }
 
-void EventsDialog::failed(const Failure& e) {
-  ctx_.prompter().tell(Icon::Error, "Error", "The events table could not be written.\n\n" + e.message());
-}
-
+// A failed write of the events table is a fault: the error handler's.
 void EventsDialog::add() {
-  try {
-    if (const int position = book_.add(ctx_.prompter(), editors())) refill(position);
-  } catch (const Failure& e) {
-    failed(e);
-  }
+  if (const int position = book_.add(ctx_.prompter(), editors())) refill(position);
 }
 
 void EventsDialog::modify() {
-  try {
-    if (book_.modify(ctx_.prompter(), current_, editors())) refill(current_);
-  } catch (const Failure& e) {
-    failed(e);
-  }
+  if (book_.modify(ctx_.prompter(), current_, editors())) refill(current_);
 }
 
 void EventsDialog::remove() {
-  try {
-    if (book_.remove(ctx_.prompter(), current_)) refill(book_.count() > 0 ? 1 : 0);
-  } catch (const Failure& e) {
-    failed(e);
-  }
+  if (book_.remove(ctx_.prompter(), current_)) refill(book_.count() > 0 ? 1 : 0);
 }
 
 }  // namespace zelkor::ratingmaker::ui

@@ -9,8 +9,6 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include <optional>
-
 #include "data/catalogue.h"
 #include "data/numfmt.h"
 #include "data/storednumber.h"
@@ -20,6 +18,7 @@
 #include "ratingmaker/ui/backtestpanel.h"
 #include "ratingmaker/ui/systemspage.h"
 #include "ui/gridview.h"
+#include "ui/refusals.h"
 #include "ui/windowregistry.h"
 
 namespace zelkor::ratingmaker::ui {
@@ -77,18 +76,13 @@ void SystemsPage::calculateNextGames() {
   Table& list = ctx_.tables().at(slot::meciurigridrs21);
   next_->unbind();
   ListRun run;
-  std::optional<Failure> failed;
-  runShielded([&] {
-    try {
-      run = ratingmaker::buildNextGames(ctx_, *cache_, *state_, o, *progress_);
-    } catch (const Failure& e) {
-      failed = e;
-    }
-  });
-  if (failed)
-    ctx_.prompter().tell(Icon::Error, "Error", "The list of the next games could not be written.\n\n" + failed->message());
-  else if (run.readFailed)
-    ctx_.prompter().tell(Icon::Stop, "Info.", kReadFailure);
+  // A refusal is told with the list shown again; a fault (a failed write
+  // of the list) is the error handler's.
+  const bool ran = zelkor::ui::runTellingRefusals(
+      ctx_.prompter(), "Error",
+      [&] { runShielded([&] { run = ratingmaker::buildNextGames(ctx_, *cache_, *state_, o, *progress_); }); },
+      [&] { next_->bind(list); });
+  if (ran && run.readFailed) ctx_.prompter().tell(Icon::Stop, "Info.", kReadFailure);
   next_->bind(list);
   if (list.count() > 0) next_->setCurrentRecord(next_->currentRecord() > 0 ? next_->currentRecord() : 1);
   disablePast();
@@ -117,11 +111,7 @@ void SystemsPage::pickGame() {
   }
   Table& past = ctx_.tables().at(slot::meciurigridrs22);
   backTest_->unbind();
-  try {
-    past.zap();
-  } catch (const Failure& e) {
-    ctx_.prompter().tell(Icon::Error, "Error", "The back-test list could not be emptied.\n\n" + e.message());
-  }
+  past.zap();
   backTest_->bind(past);
 }
 
@@ -151,11 +141,7 @@ void SystemsPage::openMyGames(int rec) {
   if (rec <= 0 || list.count() == 0) return;
   next_->setCurrentRecord(rec);
   if (!registry_) return;
-  try {
-    registry_->open("frmmygames", myGamesArgs(list, rec));
-  } catch (const Failure& e) {
-    ctx_.prompter().tell(Icon::Error, "Error", e.message());
-  }
+  zelkor::ui::runTellingRefusals(ctx_.prompter(), "Error", [&] { registry_->open("frmmygames", myGamesArgs(list, rec)); });
 }
 
 }  // namespace zelkor::ratingmaker::ui

@@ -37,6 +37,7 @@
 #include "ui/fitwidth.h"
 #include "ui/gridview.h"
 #include "ui/longrun.h"
+#include "ui/refusals.h"
 
 namespace zelkor::ratingmaker::ui {
 
@@ -314,8 +315,12 @@ void RatingMakerWindow::showPlayedScore() { goals_->markScore(state_.vpscor1, st
 
 void RatingMakerWindow::computeSample() {
   const SampleSettings settings = sample_->settings();
-  const SampleResult r =
-      ratingmaker::computeSample(ctx_.tables().at(zelkor::slot::meciuri), cache_.matches, sampleOptions(state_, settings), *progress_);
+  SampleResult r;
+  if (!zelkor::ui::runTellingRefusals(ctx_.prompter(), "Error", [&] {
+        r = ratingmaker::computeSample(ctx_.tables().at(zelkor::slot::meciuri), cache_.matches,
+                                       sampleOptions(state_, settings), *progress_);
+      }))
+    return;
   takeSample(state_, r, settings.type);
   goals_->setGoals(state_.vpgoals);
   sample_->showCounts(r.played, r.games);
@@ -325,12 +330,10 @@ void RatingMakerWindow::computeSample() {
 void RatingMakerWindow::totalCheck() {
   grid_->unbind();
   TotalCheck t = checkTotals(state_.vpgoals[0], state_.vpgoals[1]);
-  try {
-    t = recomputeMarkets(ctx_, state_, cache_.offers);
-  } catch (const Failure& e) {
-    // The table keeps what it held; the window stays open.
-    ctx_.prompter().tell(Icon::Error, "Error", "The market table could not be written.\n\n" + e.message());
-  }
+  // A refusal leaves the market table as it was, shown again before the
+  // box; a fault (a failed write) is the error handler's.
+  zelkor::ui::runTellingRefusals(
+      ctx_.prompter(), "Error", [&] { t = recomputeMarkets(ctx_, state_, cache_.offers); }, [&] { rebindGrid(); });
   goals_->showTotals(t);
   rebindGrid();
 }
@@ -360,12 +363,13 @@ void RatingMakerWindow::gridClicked(int rec) {
   const int level = storedInt(*rating0, rating0->field("level1"), rec);
   if (level == 0) return;
   grid_->unbind();
-  try {
-    Table& rating = ctx_.tables().at(slot::rating);
-    if (foldGroup(rating, level)) refillDisplay(rating, *rating0);
-  } catch (const Failure& e) {
-    ctx_.prompter().tell(Icon::Error, "Error", "The market table could not be written.\n\n" + e.message());
-  }
+  zelkor::ui::runTellingRefusals(
+      ctx_.prompter(), "Error",
+      [&] {
+        Table& rating = ctx_.tables().at(slot::rating);
+        if (foldGroup(rating, level)) refillDisplay(rating, *rating0);
+      },
+      [&] { rebindGrid(level); });
   rebindGrid(level);
 }
 
@@ -448,8 +452,11 @@ void RatingMakerWindow::applyPresets() {
 
 void RatingMakerWindow::exportRating() {
   TableStore& store = ctx_.tables();
-  try {
-    // Refused before anything is appended when `rating` is not as shipped.
+  // A market table that is not as shipped is refused before anything is
+  // appended, in the engine's words; a fault (a customer table that does
+  // not open, a failed append) is the error handler's. The spreadsheet's
+  // own failure is the export's (export/service.h).
+  zelkor::ui::runTellingRefusals(ctx_.prompter(), "Export", [&] {
     const CustomerRows rows = buildExportRows(state_, store.at(slot::rating));
     ensureCustomerTable(store);
     const OpenFor imbrek(store, slot::imbrek, tbl::imbrek);
@@ -462,9 +469,7 @@ void RatingMakerWindow::exportRating() {
     // keeps them.
     if (sample_->deleteEarlier()) job.beforeWrite = [&imbrek] { keepLastRows(imbrek.get(), 2); };
     exporting::runExport(ctx_.prompter(), ctx_.files(), std::move(job));
-  } catch (const Failure& e) {
-    ctx_.prompter().tell(Icon::Error, "Export", e.message());
-  }
+  });
 }
 
 void RatingMakerWindow::setRegistry(zelkor::ui::WindowRegistry* registry) { systems_->setRegistry(registry); }
@@ -507,11 +512,8 @@ void RatingMakerWindow::returnToProgram() {
   returned_ = true;
   grid_->unbind();
   systems_->unbind();
-  try {
-    returnRatingMaker(ctx_);
-  } catch (const Failure& e) {
-    ctx_.prompter().tell(Icon::Error, "Error", "The rating maker's lists could not be emptied.\n\n" + e.message());
-  }
+  // A list that cannot be emptied is a fault: the error handler's.
+  returnRatingMaker(ctx_);
   done(QDialog::Accepted);
 }
 

@@ -12,6 +12,12 @@
 // description a damaged memo file lost do not stop it: the constructor
 // names them once, and they stand in the lists with empty descriptions.
 //
+// The window's runs (the sample's Refresh, every recompute of the market
+// table, a group's fold, the customer export) call their engines through
+// ui/refusals.h: a refusal of stored input (a market table that is not as
+// shipped) is told in the engine's words and changes nothing; a fault (a
+// failed write) passes on to the error handler.
+//
 // The game chooser stays narrow beside the caption; its open list is as
 // wide as its longest game.
 

@@ -149,10 +149,6 @@ void SystemsPage::untickAll() {
     for (int k = 1; k <= kRowsPerSide; ++k) side->setTicked(k, false);
 }
 
-void SystemsPage::tellFailure(std::string_view what, const Failure& e) {
-  ctx_.prompter().tell(Icon::Error, "Error", std::string(what) + "\n\n" + e.message());
-}
-
 void SystemsPage::choose(int position) {
   fillChooser();
   if (position < 1 || position > chooser_->count()) position = 1;
@@ -182,13 +178,8 @@ void SystemsPage::choose(int position) {
 
 void SystemsPage::saveSystem() {
   const std::string name = typedName(name_->toPlainText().toStdString());
-  SaveRefusal refused;
-  try {
-    refused = book_->save(name, rows());
-  } catch (const Failure& e) {
-    tellFailure("The rating system could not be saved.", e);
-    return;
-  }
+  // A failed write is a fault: the error handler's.
+  const SaveRefusal refused = book_->save(name, rows());
   if (refused != SaveRefusal::None) {
     ctx_.prompter().tell(Icon::Warning, "Info.", refusalText(refused));
     return;
@@ -203,12 +194,7 @@ void SystemsPage::saveSystem() {
 
 void SystemsPage::modifySystem() {
   if (chooser_->currentIndex() < 1) return;
-  try {
-    book_->modify(currentName(), rows());
-  } catch (const Failure& e) {
-    tellFailure("The rating system could not be changed.", e);
-    return;
-  }
+  book_->modify(currentName(), rows());
   setCurrent(true);
   name_->clear();
   ctx_.prompter().tell(Icon::Information, "Info.", "Rating system modified!");
@@ -219,12 +205,7 @@ void SystemsPage::deleteSystem() {
   if (!ctx_.prompter().ask("Confirmation", "Are you sure you want to delete the current rating system?",
                            Icon::Question))
     return;
-  try {
-    book_->remove(currentName());
-  } catch (const Failure& e) {
-    tellFailure("The rating system could not be deleted.", e);
-    return;
-  }
+  book_->remove(currentName());
   fillChooser();
   chooser_->setCurrentIndex(0);
   setCurrent(false);
@@ -299,11 +280,7 @@ void SystemsPage::periodChosen(int position) {
 void SystemsPage::emptyNextGames() {
   Table& list = ctx_.tables().at(slot::meciurigridrs21);
   next_->unbind();
-  try {
-    list.zap();
-  } catch (const Failure& e) {
-    tellFailure("The list of the next games could not be emptied.", e);
-  }
+  list.zap();
   next_->bind(list);
 }
 

@@ -194,5 +194,55 @@ TEST_F(AgsMarketsPanel, OneTeamViewClicksFromTheTeamsSide) {
   EXPECT_EQ(before, after);
 }
 
+// A refused Calculate (a custom text that does not compile) changes no
+// table, and every grid, the status line and the band captions show the
+// last run as they did: the markets grid and the "Markets" view's
+// per-minute grid are shown again, not left empty until the next good run.
+TEST_F(AgsMarketsPanel, ARefusedCalculateLeavesEveryGridAsItWas) {
+  auto w = calculated(0);
+  click(w.get(), "cmdmarkets");
+  zelkor::ui::GridView* games = &w->gamesGrid();
+  zelkor::ui::GridView* marketsGrid = w->markets().marketsGrid();
+  zelkor::ui::GridView* minutes = w->markets().intervalGrid();
+  ASSERT_GT(marketsGrid->tableModel().rowCount(), 3);
+  ASSERT_GT(minutes->tableModel().rowCount(), 0);
+  marketsGrid->setCurrentRecord(marketsGrid->tableModel().recordAt(3));
+  struct Seen {
+    bool bound, shown;
+    int rows, current;
+    bool operator==(const Seen&) const = default;
+  };
+  const auto seen = [&](zelkor::ui::GridView* g) {
+    return Seen{g->tableModel().isBound(), g->isVisibleTo(w.get()), g->tableModel().rowCount(), g->currentRecord()};
+  };
+  const std::vector<Seen> before = {seen(games), seen(marketsGrid), seen(minutes)};
+  const std::vector<QString> labels = {text(w.get(), "lbltotalgames"), text(w.get(), "lblwait"),
+                                       text(w.get(), "lblgt09"), text(w.get(), "lblgtt")};
+  const uint64_t gamesVersion = this->games().version(), marketsVersion = markets().version();
+
+  option(w.get(), "Optandor", 3);
+  type(w.get(), "txtandor", "c1 AND (c2");
+  pw.prompter.clear();
+  EXPECT_FALSE(w->calculate());
+  ASSERT_EQ(pw.prompter.told().size(), 1u);
+  EXPECT_EQ(pw.prompter.told()[0].icon, Icon::Error);
+  EXPECT_EQ(pw.prompter.told()[0].title, "Info.");
+  EXPECT_NE(pw.prompter.told()[0].text.find("')'"), std::string::npos) << pw.prompter.told()[0].text;
+
+  const std::vector<Seen> after = {seen(games), seen(marketsGrid), seen(minutes)};
+  for (size_t g = 0; g < before.size(); ++g) {
+    SCOPED_TRACE(g);
+    EXPECT_EQ(after[g].bound, before[g].bound);
+    EXPECT_EQ(after[g].shown, before[g].shown);
+    EXPECT_EQ(after[g].rows, before[g].rows);
+    EXPECT_EQ(after[g].current, before[g].current);
+  }
+  EXPECT_EQ((std::vector<QString>{text(w.get(), "lbltotalgames"), text(w.get(), "lblwait"), text(w.get(), "lblgt09"),
+                                  text(w.get(), "lblgtt")}),
+            labels);
+  EXPECT_EQ(this->games().version(), gamesVersion);
+  EXPECT_EQ(markets().version(), marketsVersion);
+}
+
 }  // namespace
 }  // namespace zelkor::advancedgoals::uitest

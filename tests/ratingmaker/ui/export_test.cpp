@@ -14,6 +14,7 @@
 #include <QTabWidget>
 
 #include <cstdio>
+#include <functional>
 #include <sstream>
 
 #include "data/coretables.h"
@@ -25,6 +26,7 @@
 #include "ratingmaker/ui/samplepanel.h"
 #include "support/faultyfiles.h"
 #include "support/programapplication.h"
+#include "platform/failure.h"
 #include "platform/text.h"
 #include "support/tempdir.h"
 #include "support/testcontext.h"
@@ -219,13 +221,15 @@ TEST(RatingMakerExport, ResultsTopScoresAndRefusalsOfTheRows) {
     EXPECT_EQ(buildExportRows(s, rating).first.result, r.text);
   }
 
-  // A renamed row refuses, naming it.
+  // A renamed row refuses, naming it: a refusal of stored input, which the
+  // window tells, never a fault for the error handler.
   const std::string draw = rating.str(f.market, 4);
   rating.setStr(f.market, 4, "Draw no bet");
   try {
     buildExportRows(s, rating);
     ADD_FAILURE() << "no refusal";
   } catch (const Failure& e) {
+    EXPECT_TRUE(e.isRefusal());
     EXPECT_NE(e.message().find("row 4"), std::string::npos) << e.message();
   }
   rating.setStr(f.market, 4, draw);
@@ -259,7 +263,8 @@ TEST(RatingMakerExport, ARefusedRatingAppendsNothingAndAFailedWriteKeepsTheOldFi
     EXPECT_EQ(fx.teams().size(), 4u);
     EXPECT_FALSE(fx.ctx().tables().isOpen(slot::imbrek));
 
-    // A renamed market row: refused before anything is appended.
+    // A renamed market row: refused before anything is appended, told in
+    // the engine's words (a refusal of stored input, never a fault).
     Table& rating = fx.ctx().tables().at(slot::rating);
     const Field market = rating.field("market");
     rating.setStr(market, 4, "Draw no bet");
@@ -270,10 +275,17 @@ TEST(RatingMakerExport, ARefusedRatingAppendsNothingAndAFailedWriteKeepsTheOldFi
     EXPECT_EQ(fx.teams().size(), 4u);
     rating.setStr(market, 4, "Draw");
 
-    // A failed append is told once; nothing reaches the error handler.
+    // A failed append is a fault: it passes on from the export (to the
+    // error handler the program installs), nothing is told and nothing is
+    // appended.
     fx.faulty.failWrite(1);
-    exportOnce(w);
-    EXPECT_EQ(fx.prompter.take().size(), 1u);
+    try {
+      exportOnce(w);
+      ADD_FAILURE() << "the failed append was not passed on";
+    } catch (const Failure& e) {
+      EXPECT_FALSE(e.isRefusal()) << e.message();
+    }
+    EXPECT_TRUE(fx.prompter.take().empty());
     EXPECT_EQ(fx.teams().size(), 4u);
   });
 }
@@ -333,10 +345,10 @@ TEST(RatingMakerExport, TheSpreadsheetReadsBackAsTheTable) {
   EXPECT_EQ(got, want.str());
 }
 
-// The events dialog over a file that refuses its writes: each failure
-// told once with its cause, the list and the file as they were, the
-// dialog still usable.
-TEST(RatingMakerEventsTable, AFailedWriteIsToldAndChangesNothing) {
+// The events dialog over a file that fails its writes: each failure is a
+// fault that passes on from the command (to the error handler the program
+// installs), nothing told, the list and the file as they were.
+TEST(RatingMakerEventsTable, AFailedWritePassesOnAsAFaultAndChangesNothing) {
   ExportFixture fx;
   const int coming = fx.add("2025-03-04", "S", 0, 0, 0, 0, "Cedar", "Dunmore");
   fx.withWindow(coming, [&](ui::RatingMakerWindow&) {
@@ -350,22 +362,26 @@ TEST(RatingMakerEventsTable, AFailedWriteIsToldAndChangesNothing) {
     ASSERT_EQ(d.list()->count(), 1);
     fx.prompter.take();
 
+    const auto passesOn = [&](const std::function<void()>& command) {
+      try {
+        command();
+        ADD_FAILURE() << "the failed write was not passed on";
+      } catch (const Failure& e) {
+        EXPECT_FALSE(e.isRefusal()) << e.message();
+      }
+    };
     name->setText("Rain");
     fx.faulty.failWrite(1);
-    d.add();
-    std::vector<std::string> told = fx.prompter.take();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].rfind("Error: The events table could not be written.", 0), 0u) << told[0];
+    passesOn([&] { d.add(); });
+    EXPECT_TRUE(fx.prompter.take().empty());
     EXPECT_EQ(d.list()->count(), 1);
     EXPECT_EQ(ratingev.count(), 1);
 
     // Delete's rewrite fails: the event stays, in memory and in the file.
     fx.prompter.answers = {true};
     fx.faulty.failRename(1);
-    d.remove();
-    told = fx.prompter.take();
-    ASSERT_EQ(told.size(), 2u);  // the question, then the failure
-    EXPECT_EQ(told[1].rfind("Error: The events table could not be written.", 0), 0u) << told[1];
+    passesOn([&] { d.remove(); });
+    EXPECT_EQ(fx.prompter.take().size(), 1u);  // the question, nothing of the failure
     EXPECT_EQ(d.list()->count(), 1);
   });
   OpenOptions ro;

@@ -20,6 +20,7 @@
 #include "app/ui/mainwindow.h"
 #include "app/ui/navigationui.h"
 #include "betting/ui/whenopen.h"
+#include "platform/failure.h"
 #include "platform/text.h"
 #include "ratingmaker/ratingmaker.h"
 #include "ratingmaker/ui/backtestpanel.h"
@@ -75,7 +76,9 @@ class RatingSystemNextGamesWindow : public ::testing::Test {
       pages->setCurrentIndex(1);
       ran = true;
       act(*rm, *rm->systemsPage());
-      rm->returnToProgram();
+      // A window a fault has ended (as the error handler ends it) is
+      // already closed; its lists are let go when it is released.
+      if (rm->isVisible()) rm->returnToProgram();
     });
     auto* b = qobject_cast<QAbstractButton*>(window().navigation().home()->control("cmdratingmaker"));
     if (!b) throw std::runtime_error("no home button");
@@ -188,10 +191,12 @@ TEST_F(RatingSystemNextGamesWindow, CalculatePickMyGamesBackTestExportAndTabs) {
   });
 }
 
-// Either list's write failing: told once with its cause, the list left
-// empty. A table whose rewrite failed takes no more changes until it is
-// opened again, as the next opening of the window does.
-TEST_F(RatingSystemNextGamesWindow, AFailedWriteOfEitherListIsToldOnce) {
+// Either list's write failing is a fault, not a refusal: it passes on from
+// the run (to the error handler, which the program installs), nothing is
+// told by the window, and the list is left empty. A table whose rewrite
+// failed takes no more changes until it is opened again, as the next
+// opening of the window does.
+TEST_F(RatingSystemNextGamesWindow, AFailedWriteOfEitherListPassesOnAsAFault) {
   auto real = makeRealFiles();
   zelkor::testing::FaultyFiles faulty(*real);
   program.files = &faulty;
@@ -206,12 +211,17 @@ TEST_F(RatingSystemNextGamesWindow, AFailedWriteOfEitherListIsToldOnce) {
   withPage([&](ui::RatingMakerWindow& w, ui::SystemsPage& page) {
     program.prompter.take();
     faulty.failWrite(1);
-    calculate(page);
-    const std::vector<std::string> told = program.prompter.take();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].rfind("Error: The list of the next games could not be written.\n\n", 0), 0u) << told[0];
+    try {
+      calculate(page);
+      ADD_FAILURE() << "the failed write was not passed on";
+    } catch (const Failure& e) {
+      EXPECT_FALSE(e.isRefusal()) << e.message();
+    }
+    EXPECT_TRUE(program.prompter.take().empty());
     EXPECT_EQ(ctx().tables().at(slot::meciurigridrs21).count(), 0);
-    EXPECT_EQ(child<QLabel>(&w, "lblStatus")->text(), "");
+    // The list takes no more changes (Return would empty it): the window
+    // ends as the error handler ends it.
+    w.QDialog::done(QDialog::Rejected);
   });
   withPage([&](ui::RatingMakerWindow& w, ui::SystemsPage& page) {
     calculate(page);
@@ -223,13 +233,16 @@ TEST_F(RatingSystemNextGamesWindow, AFailedWriteOfEitherListIsToldOnce) {
     page.backTest()->awayMargin()->setValue(50);
     program.prompter.take();
     faulty.failWrite(1);
-    page.backTest()->calculateButton()->click();
+    try {
+      page.backTest()->calculateButton()->click();
+      ADD_FAILURE() << "the failed write was not passed on";
+    } catch (const Failure& e) {
+      EXPECT_FALSE(e.isRefusal()) << e.message();
+    }
     const std::vector<std::string> told = program.prompter.take();
-    ASSERT_EQ(told.size(), 2u);  // the patience notice, then the failure
-    EXPECT_EQ(told[1].rfind("Error: The back-test list could not be written.\n\n", 0), 0u) << told[1];
+    ASSERT_EQ(told.size(), 1u);  // the patience notice, nothing of the failure
     EXPECT_EQ(ctx().tables().at(slot::meciurigridrs22).count(), 0);
-    EXPECT_EQ(own(page.backTest()->results(), "Label1")->text(), "Total no. games:    0");
-    EXPECT_EQ(child<QLabel>(&w, "lblStatus")->text(), "");
+    w.QDialog::done(QDialog::Rejected);
   });
   program.restart();  // back on the real files before `faulty` goes
 }

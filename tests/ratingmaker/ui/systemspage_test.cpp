@@ -26,6 +26,7 @@
 #include "app/ui/navigationui.h"
 #include "betting/ui/whenopen.h"
 #include "data/coretables.h"
+#include "platform/failure.h"
 #include "platform/text.h"
 #include "ratingmaker/ratingmaker.h"
 #include "ratingmaker/systembook.h"
@@ -405,7 +406,10 @@ TEST_F(RatingSystemPage, ChoosingRestoresRowsAsStored) {
   });
 }
 
-TEST_F(RatingSystemPage, AFailedWriteIsToldAndChangesNothing) {
+// A failed write of a storage command is a fault, not a refusal: it passes
+// on from the command (to the error handler, which the program installs),
+// nothing is told by the page, and the table stays whole.
+TEST_F(RatingSystemPage, AFailedWritePassesOnAsAFaultAndChangesNothing) {
   // The program over a file system whose next write fails on demand.
   auto real = makeRealFiles();
   zelkor::testing::FaultyFiles faulty(*real);
@@ -420,11 +424,17 @@ TEST_F(RatingSystemPage, AFailedWriteIsToldAndChangesNothing) {
     program.prompter.take();
     tick(page.home(), 1);
 
+    const auto passesOn = [&](const std::function<void()>& command) {
+      try {
+        command();
+        ADD_FAILURE() << "the failed write was not passed on";
+      } catch (const Failure& e) {
+        EXPECT_FALSE(e.isRefusal()) << e.message();
+      }
+    };
     faulty.failWrite(1);
-    saveAs(page, "Second");
-    std::vector<std::string> told = program.prompter.take();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].rfind("Error: The rating system could not be saved.", 0), 0u) << told[0];
+    passesOn([&] { saveAs(page, "Second"); });
+    EXPECT_TRUE(program.prompter.take().empty());
     EXPECT_EQ(sys.recordCount(), 5);
     EXPECT_EQ(countOnDisk(sys), 5);
     EXPECT_EQ(chooser->count(), 2);
@@ -432,20 +442,16 @@ TEST_F(RatingSystemPage, AFailedWriteIsToldAndChangesNothing) {
     EXPECT_EQ(name->toPlainText(), "Second");
 
     faulty.failWrite(1);
-    child<QPushButton>(&page, "cmdModify")->click();
-    told = program.prompter.take();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].rfind("Error: The rating system could not be changed.", 0), 0u) << told[0];
+    passesOn([&] { child<QPushButton>(&page, "cmdModify")->click(); });
+    EXPECT_TRUE(program.prompter.take().empty());
     SystemRows stored;
     RatingSystemBook(sys).load("First", stored);
     EXPECT_FALSE(stored.home[0].ticked);
     EXPECT_TRUE(child<QPushButton>(&page, "cmdModify")->isEnabled());
 
     faulty.failWrite(1);
-    child<QPushButton>(&page, "cmdDelete")->click();
-    told = program.prompter.take();
-    ASSERT_EQ(told.size(), 2u);  // the question, then the failure
-    EXPECT_EQ(told[1].rfind("Error: The rating system could not be deleted.", 0), 0u) << told[1];
+    passesOn([&] { child<QPushButton>(&page, "cmdDelete")->click(); });
+    EXPECT_EQ(program.prompter.take().size(), 1u);  // the question, nothing of the failure
     EXPECT_EQ(sys.count(), 5);
     EXPECT_EQ(chooser->count(), 2);
     EXPECT_TRUE(child<QPushButton>(&page, "cmdDelete")->isEnabled());
