@@ -182,6 +182,9 @@ PrivateExportEnd offerPrivateExport(Context& ctx, const PrivateExportHost& host)
     prompter.tell(Icon::Information, kPrivateExportTitle, kPrivateExportStopped);
     return PrivateExportEnd::Stopped;
   } catch (const Failure& f) {
+    // A run that refuses its input stops the export; a fault goes on to
+    // the error handler.
+    if (!f.isRefusal()) throw;
     prompter.tell(Icon::Error, kPrivateExportTitle, std::string(kPrivateExportStopped) + "\n" + f.message());
     return PrivateExportEnd::Stopped;
   }

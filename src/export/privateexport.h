@@ -8,9 +8,9 @@
 // - Later runs are matched to a table's rows by game code, not by place:
 //   a run that lists one game fewer (midnight passed) leaves that game's
 //   values at 0 instead of shifting every later row.
-// - Esc, a refused run or a failure ends the export with "The private
-//   export was stopped." and no file; `vpexportwessa` is 0 again however
-//   the export ends.
+// - Esc or a refused run ends the export with "The private export was
+//   stopped." and no file; a fault goes on to the error handler;
+//   `vpexportwessa` is 0 again however the export ends.
 // - With confirmations off the offer is not asked and counts as No.
 
 #include <functional>

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "football/slotcodec.h"
+#include "platform/failure.h"
 #include "platform/text.h"
 
 namespace zelkor::privatescreens {
@@ -74,8 +75,20 @@ std::optional<SotSettings> decodeSotSettings(std::string_view value, int leagueR
   return s;
 }
 
+namespace {
+// A field of the slots table; a table without it (a damaged or planted
+// file) is refused, naming the table and the field.
+Field slotField(const Table& ulbrots, std::string_view name) {
+  if (const std::optional<Field> f = ulbrots.findField(name)) return *f;
+  throw Failure::refusal(err::NotFound,
+                         "The saved values of this screen (" + ulbrots.name() + ") cannot be used: the table has no field " +
+                             std::string(name) + ".",
+                         "sotSlots");
+}
+}  // namespace
+
 void padSlotTable(Table& ulbrots) {
-  const Field name = ulbrots.field("name");
+  const Field name = slotField(ulbrots, "name");
   for (int n = ulbrots.count(); n < kSotSlots; ++n) {
     const int r = ulbrots.append();
     ulbrots.setStr(name, r, kEmptySlotName);
@@ -94,16 +107,25 @@ int recordOf(const Table& ulbrots, int slot) {
 }  // namespace
 
 SotSlot readSlot(const Table& ulbrots, int slot) {
+  const Field free = slotField(ulbrots, "free"), name = slotField(ulbrots, "name"),
+              value = slotField(ulbrots, "value");
   const int r = recordOf(ulbrots, slot);
   if (r == 0) return {false, std::string(kEmptySlotName), ""};
-  return {ulbrots.num(ulbrots.field("free"), r) == 1, std::string(text::trim(ulbrots.raw(ulbrots.field("name"), r))),
-          std::string(text::trim(ulbrots.raw(ulbrots.field("value"), r)))};
+  return {ulbrots.num(free, r) == 1, std::string(text::trim(ulbrots.raw(name, r))),
+          std::string(text::trim(ulbrots.raw(value, r)))};
+}
+
+std::string slotName(const Table& ulbrots, int slot) {
+  const std::optional<Field> name = ulbrots.findField("name");
+  const int r = recordOf(ulbrots, slot);
+  return name && r ? std::string(text::trim(ulbrots.raw(*name, r))) : std::string(kEmptySlotName);
 }
 
 void writeSlot(Table& ulbrots, int slot, std::string_view name, std::string_view value) {
+  const Field free = slotField(ulbrots, "free"), fname = slotField(ulbrots, "name"),
+              fvalue = slotField(ulbrots, "value");
   const int r = recordOf(ulbrots, slot);
   if (r == 0) return;
-  const Field free = ulbrots.field("free"), fname = ulbrots.field("name"), fvalue = ulbrots.field("value");
   // One record write: the slot is old or new, never half of each.
   ulbrots.updateRecord(r, [&](Table& t, int rec) {
     t.setNum(free, rec, 1);

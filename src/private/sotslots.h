@@ -50,6 +50,11 @@ std::optional<std::string> encodeSotSettings(const SotSettings& s);
 // of `leagueRows` rows; nullopt when it does not read.
 std::optional<SotSettings> decodeSotSettings(std::string_view value, int leagueRows);
 
+// A table that lacks `free`, `name` or `value` (a damaged or planted file)
+// is refused by each of these (a Failure of the kind Refusal naming the
+// table and the field) before anything is read or written; slotName()
+// alone reads what it can.
+
 // Adds the slot records `ulbrots` lacks, up to ten, each unsaved.
 void padSlotTable(Table& ulbrots);
 
@@ -60,6 +65,9 @@ struct SotSlot {
 };
 // Slot 0 to 9; an unsaved slot for a record the table lacks.
 SotSlot readSlot(const Table& ulbrots, int slot);
+// The name shown for slot 0 to 9: the slot's, or kEmptySlotName when the
+// table keeps none for it.
+std::string slotName(const Table& ulbrots, int slot);
 // `free` 1, the name cut to its field, the string.
 void writeSlot(Table& ulbrots, int slot, std::string_view name, std::string_view value);
 

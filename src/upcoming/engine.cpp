@@ -234,6 +234,10 @@ RunOutcome Engine::run(int refresh, const PageControls& controls, RunView& view)
                     "to do. Thank you!",
                     Icon::Stop, "Something went wrong.");
   } catch (const Failure& failure) {
+    // A user's table the run refuses ends it here; a fault of the program
+    // or its files goes on to the error handler (the guard puts the view
+    // back on the way).
+    if (!failure.isRefusal()) throw;
     return endEarly(RunOutcome::End::Failed, failure.message(), Icon::Stop, "Info.");
   }
 }

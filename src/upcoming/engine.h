@@ -13,8 +13,10 @@
 // A run, in order:
 // 1. The wait window opens, the grid is detached, the status text is kept.
 // 2. The settings are taken and checked; a refused check, a highlight
-//    condition that does not compile, or an input table that cannot be
-//    read ends the run before the list is touched.
+//    condition that does not compile, or a user's input table that cannot
+//    be read (a refusal) ends the run before the list is touched; a fault
+//    (a table not open, a failed write) leaves the run for the error
+//    handler, the view put back.
 // 3. The list is built or kept; the progress runs 0..N + 1.
 // 4. With N = 0: "No games for selected period". Otherwise the list is
 //    sorted by game code (season descending), every row gets its shown
@@ -100,7 +102,7 @@ struct RunOutcome {
     Stopped,  // Esc, answered Yes: the games done keep their results
     NoGames,  // the list is empty
     Refused,  // a check of the settings stopped the run; nothing changed
-    Failed,   // a table could not be read or a value not stored
+    Failed,   // a user's table refused, or a value not stored
   };
   End end = End::Done;
   std::string message;        // what the run told the user, empty when nothing

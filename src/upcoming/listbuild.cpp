@@ -222,7 +222,7 @@ std::map<std::string, std::string> readMyGamesLabels(TableStore& store) {
       labels[trimmed(t->raw(code, r))] = label;
     });
   } catch (const Failure& e) {
-    throw Failure(e.number(), "The table of my games (mygames) cannot be read: " + e.message());
+    throw Failure::refusal(e.number(), "The table of my games (mygames) cannot be read: " + e.message(), "readMyGamesLabels");
   }
   return labels;
 }
@@ -241,7 +241,7 @@ Notes readNotes(TableStore& store) {
       if (std::string c = trimmed(t.str(team, r)); !c.empty()) notes.teams.push_back(std::move(c));
     });
   } catch (const Failure& e) {
-    throw Failure(e.number(), "The table of notes (mynotes) cannot be read: " + e.message());
+    throw Failure::refusal(e.number(), "The table of notes (mynotes) cannot be read: " + e.message(), "readNotes");
   }
   return notes;
 }

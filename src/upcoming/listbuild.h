@@ -58,10 +58,11 @@ struct Notes {
   std::vector<std::string> leagues, teams;  // trimmed, non-empty codes
 };
 // The user's labels by game code, "*" removed; none when `mygames` is not
-// open. A table without `codmeci` or `verif` is a Failure naming it.
+// open. A table without `codmeci` or `verif` is refused (a Failure of the
+// kind Refusal) naming it.
 std::map<std::string, std::string> readMyGamesLabels(TableStore& store);
 // The notes of `baze/mynotes`; none when the file is missing. A table
-// that cannot be read, or lacks `codleague` or `codechipa`, is a Failure
+// that cannot be read, or lacks `codleague` or `codechipa`, is refused
 // naming it.
 Notes readNotes(TableStore& store);
 

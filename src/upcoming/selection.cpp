@@ -204,7 +204,8 @@ std::vector<ExclusionRule> readExclusionRules(TableStore& store) {
     readOnly.readOnly = true;
     return football::exclusionRulesOf(Table::open(store.files(), *path, readOnly));
   } catch (const Failure& f) {
-    throw Failure(f.number(), "The exclusion rules (agsexcluded) cannot be read: " + f.message());
+    throw Failure::refusal(f.number(), "The exclusion rules (agsexcluded) cannot be read: " + f.message(),
+                           "readExclusionRules");
   }
 }
 

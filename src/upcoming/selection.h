@@ -67,7 +67,7 @@ LeagueChoice excludeChoiceAt(int position, int leagueRows);
 using ExclusionRule = football::ExclusionRule;
 // The rules of `baze/agsexcluded`, in table order; none when the table is
 // missing. A table that cannot be read, or lacks a field the rules need,
-// is a Failure naming it.
+// is refused (a Failure of the kind Refusal) naming it.
 std::vector<ExclusionRule> readExclusionRules(TableStore& store);
 
 struct SelectionInputs {

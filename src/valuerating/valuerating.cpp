@@ -346,7 +346,8 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   if (Table* mg = store.find(slot::mygames)) {
     const auto code = mg->findField("codmeci"), verif = mg->findField("verif");
     if (!code || !verif)
-      throw Failure(err::NotFound, "The table " + mg->name() + " has no field " + (code ? "verif" : "codmeci"));
+      throw Failure::refusal(err::NotFound, "The table " + mg->name() + " has no field " + (code ? "verif" : "codmeci"),
+                             "ValueRatingEngine::refresh");
     mg->forEach([&](int r) { markers[std::string(text::trim(mg->raw(*code, r)))] = std::string(text::trim(mg->str(*verif, r))); });
   }
   std::vector<football::AlertDefinition> alerts;

@@ -115,7 +115,8 @@ class ValueRatingEngine {
   ~ValueRatingEngine();
 
   // Refills slot 302 from the options (zz_ratingv). A malformed `mygames`
-  // or alert table is a Failure naming it, raised before the list changes.
+  // is refused (a Failure of the kind Refusal) naming it, before the list
+  // changes.
   RatingvOutcome refresh(const RatingvOptions& options);
   RatingvOutcome refresh(const RatingvOptions& options, const RatingvWorld& world);
 

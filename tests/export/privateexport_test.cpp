@@ -164,14 +164,31 @@ TEST_F(WessaExport, EscInTheThirdRunStopsWithoutAFile) {
   EXPECT_FALSE(realFiles().exists(dir() / "fhg.xls"));
 }
 
-TEST_F(WessaExport, AFailureInARunStopsAndResetsTheMode) {
+// A run that refuses its input stops the export with its words; a fault
+// goes on to the error handler. The mode is reset either way.
+TEST_F(WessaExport, ARefusalInARunStopsAFaultGoesOnAndBothResetTheMode) {
   host.run = [this]() -> RunOutcome {
-    if (ctx().state().upcoming.vpexportwessa == 5) throw Failure(err::NoTable, "the list is gone");
+    if (ctx().state().upcoming.vpexportwessa == 5) throw Failure::refusal(err::NotFound, "the notes cannot be read");
     return engineRun();
   };
   EXPECT_EQ(offerPrivateExport(ctx(), host), PrivateExportEnd::Stopped);
   EXPECT_EQ(ctx().state().upcoming.vpexportwessa, 0);
-  EXPECT_EQ(prompter.toldLines().back(), "Private export.: The private export was stopped.\nthe list is gone");
+  EXPECT_EQ(prompter.toldLines().back(), "Private export.: The private export was stopped.\nthe notes cannot be read");
+
+  prompter.prompts.clear();
+  prompter.answers = {true};
+  host.run = [this]() -> RunOutcome {
+    if (ctx().state().upcoming.vpexportwessa == 5) throw Failure(err::NoTable, "the list is gone");
+    return engineRun();
+  };
+  try {
+    offerPrivateExport(ctx(), host);
+    ADD_FAILURE() << "the fault stayed in the export";
+  } catch (const Failure& f) {
+    EXPECT_EQ(f.message(), "the list is gone");
+  }
+  EXPECT_EQ(ctx().state().upcoming.vpexportwessa, 0);
+  for (const std::string& line : prompter.toldLines()) EXPECT_EQ(line.find("stopped"), std::string::npos) << line;
 }
 
 TEST_F(WessaExport, TheFilesReadBackWithTheirColumns) {

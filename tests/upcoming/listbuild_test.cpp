@@ -236,9 +236,28 @@ TEST(UpcomingList, AMalformedTableEndsTheRunAndKeepsTheList) {
     const RunOutcome out = fx.run();
     EXPECT_EQ(out.end, RunOutcome::End::Failed);
     EXPECT_NE(out.message.find(std::string("(") + which + ")"), std::string::npos) << out.message;
+    EXPECT_EQ(fx.prompter.prompts.size(), 1u) << "told once, by the run";
     EXPECT_EQ(fx.list().count(), 1);
     EXPECT_EQ(fx.view.calls, (std::vector<std::string>{"detachGrid@0", "openWait@0", "closeWait@0", "attachGrid@1"}));
   }
+}
+
+// A malformed table of the user's is refused (above); a fault of the
+// program (here the list's slot left empty) leaves the run for the error
+// handler, the view put back on the way.
+TEST(UpcomingList, AFaultLeavesTheRunWithTheViewPutBack) {
+  Fixture fx;
+  fx.game("0101 25 2025-02-19 1500 A-B S");
+  fx.ctx().state().upcoming.vpfiltruupcoming[0] = int(Range::SevenDays);
+  fx.ctx().tables().close(slot::meciuriupcoming);
+  try {
+    fx.run();
+    ADD_FAILURE() << "the run went on without its list";
+  } catch (const Failure& f) {
+    EXPECT_FALSE(f.isRefusal()) << f.message();
+  }
+  EXPECT_TRUE(fx.prompter.prompts.empty());
+  EXPECT_EQ(fx.view.calls, (std::vector<std::string>{"detachGrid@0", "openWait@0", "closeWait@0", "attachGrid@0"}));
 }
 
 TEST(UpcomingList, LeagueNamesAndPeriodStatistics) {

@@ -376,7 +376,13 @@ TEST_F(ValueRatingList, AMalformedMyGamesTableIsNamedAndTheListKept) {
   coming("2025-01-20");
   run(onDay("2025-01-20"));
   ctx().tables().put(slot::mygames, Table("mygames", {C("codmeci", 10)}));
-  EXPECT_THROW(run(onDay("2025-01-20")), Failure);
+  try {
+    run(onDay("2025-01-20"));
+    ADD_FAILURE() << "the malformed table was read";
+  } catch (const Failure& f) {
+    EXPECT_TRUE(f.isRefusal()) << "a refusal of the user's table, told by the page, never the error handler";
+    EXPECT_NE(f.message().find("mygames"), std::string::npos) << f.message();
+  }
   EXPECT_EQ(rv().count(), 1);
 }
 

@@ -17,6 +17,7 @@
 #include "headtohead/teams.h"
 #include "headtohead/ui/gamesgrid.h"
 #include "headtohead/ui/teamcombo.h"
+#include "ui/refusals.h"
 #include "ui/resultcolours.h"
 
 namespace zelkor::headtohead::ui {
@@ -269,12 +270,20 @@ void HeadToHeadPage::showCaptions(FilterPanel& p, const SummaryCaptions& c, cons
 void HeadToHeadPage::loadSide(Side side) {
   ProgramState& s = ctx_.state();
   GridView* g = grid(side);
+  const int shown = g->currentRecord();
   g->unbind();
   LoadInput in = LoadInput::fromState(s);
   in.home = cmbh2hhome_->choice();
   in.away = cmbh2haway_->choice();
   FilterPanel& p = panel(side);
-  const SideRun run = runSide(ctx_, games_, in, side, p.options());
+  SideRun run;
+  if (!zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.",
+                                      [&] { run = runSide(ctx_, games_, in, side, p.options()); })) {
+    // A refused load left the side's list as it was.
+    g->bind(ctx_.tables().at(listSlot(side)));
+    if (shown > 0) g->setCurrentRecord(shown);
+    return;
+  }
   // Both loads write both codes; a team not found leaves none.
   s.selection.vph2hhometeam = run.load.home.code;
   s.selection.vph2hawayteam = run.load.away.code;

@@ -11,6 +11,7 @@
 #include "private/ui/pageparts.h"
 #include "private/ui/privateexport.h"
 #include "private/ui/waitlabels.h"
+#include "ui/refusals.h"
 
 namespace zelkor::privatescreens::ui {
 
@@ -103,26 +104,28 @@ void CalculateScreen::calculate() {
   Table& t = table_->get();
   beforeRefill();
   try {
-    CustomerRows rows(t);
-    {
-      const WaitLabels::Shown shown = wait_->show(ctx);
-      compute(rows);
-    }
-    rows.putInto(t);
-  } catch (const Failure& f) {
-    // The rows could not be computed or written: the table keeps the last run.
-    ctx.prompter().error(f.what());
+    // A refused run leaves the table with the last run's rows, which the
+    // grid shows again.
+    zelkor::ui::runTellingRefusals(ctx.prompter(), "Info.", [&] {
+      CustomerRows rows(t);
+      {
+        const WaitLabels::Shown shown = wait_->show(ctx);
+        compute(rows);
+      }
+      rows.putInto(t);
+    });
+  } catch (...) {
+    afterRefill();  // a live fill's grid never stays on the run's rows
+    throw;
   }
   afterRefill();
 }
 
 void CalculateScreen::exportTable() {
   if (!table_) return;
-  try {
+  zelkor::ui::runTellingRefusals(services_.ctx.prompter(), "Export", [this] {
     exportPrivateTable(services_.ctx, table_->get(), spec_.exportFields, spec_.xlsFormat);
-  } catch (const Failure& f) {
-    services_.ctx.prompter().tell(Icon::Error, "Export", f.what());
-  }
+  });
 }
 
 void CalculateScreen::closeWith(const std::string& value) {

@@ -28,14 +28,15 @@
 // field); the rows go into the table by one rewrite, so the file holds
 // the last run whole or the one before it. compute() asks
 // ctx.progress().keepGoing() once at the start of each row and, after a
-// stop, calls settleUnreachedRows (private/screencommon.h). A Failure is
-// told ("Info.", error icon) and the table keeps its rows; the labels hide
-// however the run ends. beforeRefill()/afterRefill() stand around it (the
-// filter frame unbinds and binds its grid there).
+// stop, calls settleUnreachedRows (private/screencommon.h). A refusal is
+// told ("Info.", error icon, ui/refusals.h) and the table keeps its rows;
+// a fault goes on to the error handler; the labels hide however the run
+// ends. beforeRefill()/afterRefill() stand around it (the filter frame
+// unbinds and binds its grid there), afterRefill() on every way out.
 //
 // Export (exportTable()): exportPrivateTable over the table, every field
 // in table order or the screen's `exportFields`; a cancel says nothing, a
-// failed write is told here and the rows stay. Before any Calculate the
+// failed write is told by the export and the rows stay. Before any Calculate the
 // sheet holds the field names only.
 //
 // Return and the close box close the window; a screen that declares

@@ -14,6 +14,7 @@
 #include "private/ui/pageparts.h"
 #include "private/ui/privateexport.h"
 #include "ui/gridview.h"
+#include "ui/refusals.h"
 #include "ui/optiongroup.h"
 #include "ui/spinbox.h"
 
@@ -171,10 +172,13 @@ void ExpectedTotalWindow::sortByDate() {
   if (!t) return;
   grid()->unbind();
   try {
-    sortOstrugByDate(*t, ascending_);
-    ascending_ = !ascending_;
-  } catch (const Failure& f) {
-    services().ctx.prompter().error(f.what());
+    zelkor::ui::runTellingRefusals(services().ctx.prompter(), "Info.", [&] {
+      sortOstrugByDate(*t, ascending_);
+      ascending_ = !ascending_;
+    });
+  } catch (...) {
+    afterRefill();
+    throw;
   }
   afterRefill();
 }
@@ -183,7 +187,7 @@ void ExpectedTotalWindow::exportFlagged() {
   const Table* t = table();
   if (!t) return;
   Context& ctx = services().ctx;
-  try {
+  zelkor::ui::runTellingRefusals(ctx.prompter(), "Export", [&] {
     Table flagged(std::string(tbl::ostrug), t->schema());
     flagged.appendRecords(*t, flaggedRows(*t));
     std::vector<std::string> fields;
@@ -192,9 +196,7 @@ void ExpectedTotalWindow::exportFlagged() {
     else
       fields.assign(kExample05ExportFields.begin(), kExample05ExportFields.end());
     exportPrivateTable(ctx, flagged, fields);
-  } catch (const Failure& f) {
-    ctx.prompter().tell(Icon::Error, "Export", f.what());
-  }
+  });
 }
 
 }  // namespace zelkor::privatescreens::ui

@@ -15,6 +15,7 @@
 #include "private/ui/pageparts.h"
 #include "private/ui/privateexport.h"
 #include "private/ui/waitlabels.h"
+#include "ui/refusals.h"
 #include "ui/spinbox.h"
 
 namespace zelkor::privatescreens::ui {
@@ -156,7 +157,8 @@ void ExportScreen::exportTable() {
     ~Done() { emit s.exported(); }
   } done{*this};
   const ExportChoices c = choices();
-  try {
+  // A refused run leaves the table as the last export left it.
+  zelkor::ui::runTellingRefusals(ctx_.prompter(), "Export", [&] {
     const ScreenTable customer(ctx_.tables(), spec_.table);
     CustomerRows rows(*customer);
     try {
@@ -171,10 +173,7 @@ void ExportScreen::exportTable() {
     // The rows reach the table before the dialog, so a cancel keeps them.
     rows.putInto(*customer);
     exportPrivateTable(ctx_, *customer);
-  } catch (const Failure& f) {
-    // The table could not be opened or rewritten: the old one stands.
-    ctx_.prompter().tell(Icon::Error, "Export", f.what());
-  }
+  });
 }
 
 ExportWindow::ExportWindow(Context& ctx, const std::string& caption, ExportPageSpec spec, ExportRun run,

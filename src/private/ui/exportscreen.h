@@ -24,10 +24,12 @@
 // rows go into the shipped table (in its own slot, created from its layout
 // when missing) in one rewrite, "Processing...export the database to
 // EXCEL" shows, and the export step asks for the file (exportPrivateTable:
-// a cancel writes nothing and says nothing, a failure is told here, past
-// the sheet's rows the text form is offered). The rows stay in the table
-// whatever the dialog's answer; the table closes, the page stays for the
-// next export. Cancel asks the window to close (cancelClicked).
+// a cancel writes nothing and says nothing, a failed write is told there,
+// past the sheet's rows the text form is offered). The rows stay in the
+// table whatever the dialog's answer; the table closes, the page stays for
+// the next export. A refusal of the run is told ("Export", ui/refusals.h)
+// and the table keeps the last export's rows; a fault goes on to the error
+// handler. Cancel asks the window to close (cancelClicked).
 //
 // A member with several kinds of export names the table of the next one
 // (setTable); a run that refuses its input after telling the user throws

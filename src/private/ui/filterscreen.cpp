@@ -18,6 +18,7 @@
 #include "private/ui/pageparts.h"
 #include "ui/flagpictures.h"
 #include "ui/gridview.h"
+#include "ui/refusals.h"
 #include "ui/windowregistry.h"
 
 namespace zelkor::privatescreens::ui {
@@ -201,11 +202,8 @@ void FilterScreen::rightClicked(int rec) {
   if (!t || rec < 1 || rec > t->recordCount() || t->isDeleted(rec)) return;
   // The game clicked, not the row that was current before.
   grid_->setCurrentRecord(rec);
-  try {
-    services().windows.open("frmmygames", myGamesArgs(*t, rec), this);
-  } catch (const Failure& f) {
-    services().ctx.prompter().error(f.what());
-  }
+  zelkor::ui::runTellingRefusals(services().ctx.prompter(), "Info.",
+                                 [&] { services().windows.open("frmmygames", myGamesArgs(*t, rec), this); });
 }
 
 void FilterScreen::headToHeadClicked() {

@@ -20,6 +20,7 @@
 #include "private/ui/ratingyieldwindow.h"
 #include "private/ui/waitlabels.h"
 #include "ui/gridview.h"
+#include "ui/refusals.h"
 #include "ui/spinbox.h"
 
 namespace zelkor::privatescreens::ui {
@@ -141,9 +142,15 @@ H2HRatingPage::H2HRatingPage(RatingYieldWindow& screen, QWidget* page) : QObject
   v->addWidget(grid_, 1);
   if (const QScreen* s = page->screen()) fitGrid(s->availableGeometry().width());
 
-  connect(buttons.calculate, &QPushButton::clicked, this, &H2HRatingPage::calculate);
+  connect(buttons.calculate, &QPushButton::clicked, this,
+          [this] {
+            zelkor::ui::runTellingRefusals(screen_.context().prompter(), "Info.", [this] { calculate(); });
+          });
   connect(buttons.cancel, &QPushButton::clicked, this, &H2HRatingPage::returnClicked);
-  connect(buttons.exportButton, &QPushButton::clicked, this, &H2HRatingPage::exportTable);
+  connect(buttons.exportButton, &QPushButton::clicked, this,
+          [this] {
+            zelkor::ui::runTellingRefusals(screen_.context().prompter(), "Export", [this] { exportTable(); });
+          });
   connect(cmbtara_, &QComboBox::activated, this, &H2HRatingPage::chooseLeague);
   for (QComboBox* box : {combo1_, combo2_}) {
     connect(box, &QComboBox::activated, this, &H2HRatingPage::reset);

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "data/coretables.h"
-#include "platform/failure.h"
 #include "private/progresscaptions.h"
 #include "private/ui/pageparts.h"
 #include "ui/gridview.h"
+#include "ui/refusals.h"
 #include "ui/spinbox.h"
 
 namespace zelkor::privatescreens::ui {
@@ -233,11 +233,14 @@ void MinuteShareWindow::sortByDate() {
   if (!t) return;
   grid()->unbind();
   try {
-    sortJuvetByDate(*t, newestNext_);
-    newestNext_ = !newestNext_;
-  } catch (const Failure& f) {
-    // The rewrite failed: the table keeps its old order.
-    services().ctx.prompter().error(f.what());
+    // A refused sort keeps the table's old order.
+    zelkor::ui::runTellingRefusals(services().ctx.prompter(), "Info.", [&] {
+      sortJuvetByDate(*t, newestNext_);
+      newestNext_ = !newestNext_;
+    });
+  } catch (...) {
+    grid()->bind(*t);
+    throw;
   }
   grid()->bind(*t);
   if (grid()->tableModel().rowCount() > 0) grid()->setCurrentRecord(grid()->tableModel().recordAt(0));

@@ -10,7 +10,6 @@
 
 #include "data/context.h"
 #include "data/coretables.h"
-#include "platform/failure.h"
 #include "private/leaguescope.h"
 #include "private/progresscaptions.h"
 #include "private/relvat.h"
@@ -18,6 +17,7 @@
 #include "private/ui/pageparts.h"
 #include "private/ui/privateexport.h"
 #include "private/ui/waitlabels.h"
+#include "ui/refusals.h"
 #include "ui/spinbox.h"
 
 namespace zelkor::privatescreens::ui {
@@ -156,21 +156,19 @@ std::vector<int> MyFiltersPage::keptGames() {
 }
 
 void MyFiltersPage::exportGames() {
-  std::vector<int> kept;
-  {
-    const WaitLabels::Shown shown = wait_->show(ctx_);
-    kept = keptGames();
-  }
-  // The labels stay up, with the last stage, while the save dialog stands.
-  const WaitLabels::Captioned up(*wait_, qs(caption::kExportExcel));
-  try {
+  // A refused run leaves `relvat` with the last run's games.
+  zelkor::ui::runTellingRefusals(ctx_.prompter(), "Export", [this] {
+    std::vector<int> kept;
+    {
+      const WaitLabels::Shown shown = wait_->show(ctx_);
+      kept = keptGames();
+    }
+    // The labels stay up, with the last stage, while the save dialog stands.
+    const WaitLabels::Captioned up(*wait_, qs(caption::kExportExcel));
     const ScreenTable relvat(ctx_.tables(), tbl::relvat);
     fillRelvat(*relvat, ctx_.tables().at(slot::meciuri), kept);
     exportPrivateTable(ctx_, *relvat);
-  } catch (const Failure& f) {
-    // `relvat` could not be opened or rewritten: it keeps the last run's games.
-    ctx_.prompter().tell(Icon::Error, "Export", f.what());
-  }
+  });
 }
 
 }  // namespace zelkor::privatescreens::ui

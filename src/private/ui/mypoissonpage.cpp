@@ -12,6 +12,7 @@
 #include "data/numfmt.h"
 #include "platform/text.h"
 #include "private/ui/pageparts.h"
+#include "ui/refusals.h"
 #include "ui/spinbox.h"
 #include "ui/windowregistry.h"
 
@@ -176,18 +177,20 @@ void MyPoissonPage::chooseRange(int position) {
   if (cmbseason_->currentIndex() != position - 1) cmbseason_->setCurrentIndex(position - 1);
   const ProgramState::PrivateGame& game = ctx_.state().privateGame;
   football::ExpectedGoals x;
-  {
-    // The wait text while the games are read, empty again however it ends.
-    wait_->setText("Processing,please wait...");
-    wait_->repaint();
-    struct Clear {
-      QLabel* l;
-      ~Clear() { l->clear(); }
-    } clear{wait_};
-    const Table& matches = ctx_.tables().at(slot::meciuri);
-    const std::vector<int> rows = rangeGames(index_, matches, plan_, range(), game.vpcodmecidvn);
-    x = football::expectedGoals(matches, rows, game.vpcodechipadvn1, game.vpcodechipadvn2);
-  }
+  // A refused run leaves the figures as they were.
+  if (!zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] {
+        // The wait text while the games are read, empty again however it ends.
+        wait_->setText("Processing,please wait...");
+        wait_->repaint();
+        struct Clear {
+          QLabel* l;
+          ~Clear() { l->clear(); }
+        } clear{wait_};
+        const Table& matches = ctx_.tables().at(slot::meciuri);
+        const std::vector<int> rows = rangeGames(index_, matches, plan_, range(), game.vpcodmecidvn);
+        x = football::expectedGoals(matches, rows, game.vpcodechipadvn1, game.vpcodechipadvn2);
+      }))
+    return;
   show(x);
 }
 

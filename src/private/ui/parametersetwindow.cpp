@@ -17,6 +17,7 @@
 #include "private/screentables.h"
 #include "private/ui/pageparts.h"
 #include "private/ui/waitlabels.h"
+#include "ui/refusals.h"
 #include "ui/spinbox.h"
 
 namespace zelkor::privatescreens::ui {
@@ -82,11 +83,8 @@ ParameterSetWindow::ParameterSetWindow(Context& ctx, football::MatchIndex& index
   txtsets_->setObjectName("txtsets");
   txtsets_->setMaxLength(kSetsWidth);
   txtsets_->setEnabled(false);
-  try {
-    txtsets_->setText(qs(ctx.settings().settingsensure(kSetsKey, "")));
-  } catch (const Failure& f) {
-    ctx.prompter().tell(Icon::Error, "Info.", f.what());
-  }
+  zelkor::ui::runTellingRefusals(ctx.prompter(), "Info.",
+                                 [&] { txtsets_->setText(qs(ctx.settings().settingsensure(kSetsKey, ""))); });
   one_->setChecked(true);
   connect(typed_, &QRadioButton::toggled, this, [this](bool on) {
     txtsets_->setEnabled(on);
@@ -126,12 +124,8 @@ void ParameterSetWindow::exportClicked() {
   }
   const std::array<ParameterSet, 10> sets = parseSetText(text);
   for (size_t k = 0; k < sets.size(); ++k) p.vpsets[k] = {sets[k].last, sets[k].direct};
-  try {
-    ctx.settings().settingswrite(kSetsKey, text);
-  } catch (const Failure& f) {
-    ctx.prompter().tell(Icon::Error, "Info.", f.what());
+  if (!zelkor::ui::runTellingRefusals(ctx.prompter(), "Info.", [&] { ctx.settings().settingswrite(kSetsKey, text); }))
     return;
-  }
   p.vptipsets = 2;
   runTypedSets();
 }
@@ -159,20 +153,22 @@ void ParameterSetWindow::runTypedSets() {
     const ParameterSet s{row[0], row[1]};
     if (s.empty()) continue;
     const Path file = ctx.folders().work / setFileName(s);
+    const ScreenTable customer(ctx.tables(), tbl::falzo);
+    CustomerRows rows(*customer);
+    // A refused set ends the run; the files of the earlier sets stay.
+    if (!zelkor::ui::runTellingRefusals(ctx.prompter(), "Export", [&] {
+          const WaitLabels::Shown shown = screen()->waitLabels()->show(ctx);
+          run(ctx, choices, rows, int(k), &counts);
+        }))
+      return;
+    const WaitLabels::Captioned up(*screen()->waitLabels(), qs(caption::kExportExcel));
+    rows.putInto(*customer);
+    const exporting::ExportJob job = exporting::tableJob(*customer, setFileName(s));
+    if (const std::string refused = exporting::limitText(job); !refused.empty()) {
+      ctx.prompter().tell(Icon::Stop, "Export", refused);
+      return;
+    }
     try {
-      const ScreenTable customer(ctx.tables(), tbl::falzo);
-      CustomerRows rows(*customer);
-      {
-        const WaitLabels::Shown shown = screen()->waitLabels()->show(ctx);
-        run(ctx, choices, rows, int(k), &counts);
-      }
-      const WaitLabels::Captioned up(*screen()->waitLabels(), qs(caption::kExportExcel));
-      rows.putInto(*customer);
-      const exporting::ExportJob job = exporting::tableJob(*customer, setFileName(s));
-      if (const std::string refused = exporting::limitText(job); !refused.empty()) {
-        ctx.prompter().tell(Icon::Stop, "Export", refused);
-        return;
-      }
       exporting::writeJob(ctx.files(), job, file);
     } catch (const Failure& f) {
       // The files of the earlier sets stay; this one and the later ones

@@ -9,6 +9,7 @@
 #include "private/ui/ratingyieldwindow.h"
 #include "private/ui/waitlabels.h"
 #include "ui/gridview.h"
+#include "ui/refusals.h"
 
 namespace zelkor::privatescreens::ui {
 
@@ -55,9 +56,17 @@ void RatingYieldPage::finish(std::vector<zelkor::ui::GridColumn> columns, const 
   if (table) grid_->bind(*table);
   layout_->addWidget(grid_, 1);
 
-  connect(buttons.calculate, &QPushButton::clicked, this, [this] { calculate(); });
+  // Every page's run and export tell a refusal here; the page's grid is
+  // bound again to its table, which a refused run left as it was.
+  connect(buttons.calculate, &QPushButton::clicked, this,
+          [this] {
+            zelkor::ui::runTellingRefusals(screen_.context().prompter(), "Info.", [this] { calculate(); });
+          });
   connect(buttons.cancel, &QPushButton::clicked, this, &RatingYieldPage::returnClicked);
-  connect(buttons.exportButton, &QPushButton::clicked, this, [this] { exportTable(); });
+  connect(buttons.exportButton, &QPushButton::clicked, this,
+          [this] {
+            zelkor::ui::runTellingRefusals(screen_.context().prompter(), "Export", [this] { exportTable(); });
+          });
 }
 
 }  // namespace zelkor::privatescreens::ui

@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "data/coretables.h"
-#include "platform/failure.h"
 #include "private/ui/pageparts.h"
 #include "ui/gridview.h"
+#include "ui/refusals.h"
 #include "ui/spinbox.h"
 
 namespace zelkor::privatescreens::ui {
@@ -174,9 +174,10 @@ void RoundsWindow::inputChanged() {
   if (!t || t->recordCount() == 0) return;  // already empty: no rewrite per keystroke
   grid_->unbind();
   try {
-    CustomerRows(*t).putInto(*t);
-  } catch (const Failure& f) {
-    services().ctx.prompter().error(f.what());
+    zelkor::ui::runTellingRefusals(services().ctx.prompter(), "Info.", [t] { CustomerRows(*t).putInto(*t); });
+  } catch (...) {
+    grid_->bind(*t);
+    throw;
   }
   grid_->bind(*t);
 }

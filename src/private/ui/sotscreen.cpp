@@ -22,6 +22,7 @@
 #include "private/sotmarkers.h"
 #include "private/ui/pageparts.h"
 #include "ui/gridview.h"
+#include "ui/refusals.h"
 #include "ui/spinbox.h"
 #include "ui/windowregistry.h"
 
@@ -437,11 +438,7 @@ SotHighlights SotScreen::highlights() const {
 void SotScreen::highlightOdds() {
   Table* t = table();
   if (!t) return;
-  try {
-    remarkGames(*t, highlights());
-  } catch (const Failure& f) {
-    services().ctx.prompter().error(f.what());
-  }
+  zelkor::ui::runTellingRefusals(services().ctx.prompter(), "Info.", [&] { remarkGames(*t, highlights()); });
   grid()->viewport()->update();
   if (grid()->frozenView()) grid()->frozenView()->viewport()->update();
   market();
@@ -452,9 +449,11 @@ void SotScreen::market() {
   Table* m = marketTable();
   if (!t || !m) return;
   try {
-    writeMarketYields(*m, marketYields(*t));
-  } catch (const Failure& f) {
-    services().ctx.prompter().error(f.what());
+    zelkor::ui::runTellingRefusals(services().ctx.prompter(), "Info.",
+                                   [&] { writeMarketYields(*m, marketYields(*t)); });
+  } catch (...) {
+    grdmarkets_->bind(*m);
+    throw;
   }
   grdmarkets_->bind(*m);
 }
@@ -498,16 +497,14 @@ void SotScreen::rightClick(int rec) {
   if (!t || rec < 1 || rec > t->recordCount() || t->isDeleted(rec)) return;
   grid()->setCurrentRecord(rec);
   const std::string code(text::trim(t->raw(t->field("codmeci"), rec)));
-  try {
+  zelkor::ui::runTellingRefusals(services().ctx.prompter(), "Info.", [&] {
     if (optrightclick_->checkedId() == 2) {
       if (services().host.myBets)
         services().host.myBets({3, QString(), QString::fromStdString(code), QString(), QString(), 1.00, 1.00, QString()});
     } else {
       services().windows.open("frmmygames", myGamesArgs(*t, rec), this);
     }
-  } catch (const Failure& f) {
-    services().ctx.prompter().error(f.what());
-  }
+  });
   // Back to the game's first row.
   if (Table* now = table()) {
     const Field codmeci = now->field("codmeci");
@@ -537,11 +534,8 @@ void SotScreen::ratingMaker() {
                              num("scor1"),          num("scor2"),          num("scorp1"),         num("scorp2"),
                              trimmed("stare"),      v.spnLast,             v.cmbseason,           v.opthomeelo,
                              v.optawayelo,          v.spndifferenceelo,    v.optftht,             0};
-  try {
-    services().windows.open("frmrating", args, this);
-  } catch (const Failure& f) {
-    services().ctx.prompter().error(f.what());
-  }
+  zelkor::ui::runTellingRefusals(services().ctx.prompter(), "Info.",
+                                 [&] { services().windows.open("frmrating", args, this); });
 }
 
 void SotScreen::headToHead() {
@@ -560,14 +554,12 @@ void SotScreen::poisson() {
   if (!rec) return;
   const Table& t = *table();
   auto trimmed = [&](const char* f) { return QString::fromStdString(std::string(text::trim(t.raw(t.field(f), rec)))); };
-  try {
+  zelkor::ui::runTellingRefusals(services().ctx.prompter(), "Info.", [&] {
     services().windows.open("frmpoisson",
                             {trimmed("codmeci"), trimmed("txtechipa1"), trimmed("txtechipa2"),
                              t.num(t.field("homexg"), rec), t.num(t.field("awayxg"), rec)},
                             this);
-  } catch (const Failure& f) {
-    services().ctx.prompter().error(f.what());
-  }
+  });
 }
 
 void SotScreen::awayFilterClicked() {
@@ -630,7 +622,7 @@ void SotScreen::applySettings(const SotSettings& s) {
 
 void SotScreen::showSlotName(int slot) {
   lblsave_->setText(QString("Name %1").arg(slot));
-  if (Table* t = slotTable()) edtsave_->setText(QString::fromStdString(readSlot(*t, slot).name));
+  if (Table* t = slotTable()) edtsave_->setText(QString::fromStdString(slotName(*t, slot)));
 }
 
 void SotScreen::saveChanged() {
@@ -660,12 +652,9 @@ void SotScreen::saveSlot() {
     ctx.prompter().tell(Icon::Warning, "Default values", "The league chosen cannot be kept in a slot.");
     return;
   }
-  try {
-    writeSlot(*t, spnsavedefault_->value(), name, *value);
-  } catch (const Failure& f) {
-    ctx.prompter().error(f.what());
+  if (!zelkor::ui::runTellingRefusals(ctx.prompter(), "Default values",
+                                      [&] { writeSlot(*t, spnsavedefault_->value(), name, *value); }))
     return;
-  }
   ctx.prompter().tellFor(Icon::Information, "Default values", "The current values were saved!", 2);
 }
 
@@ -673,7 +662,9 @@ void SotScreen::loadSlot() {
   Table* t = slotTable();
   if (!t) return;
   const int n = spnloaddefault_->value();
-  const SotSlot slot = readSlot(*t, n);
+  SotSlot slot;
+  if (!zelkor::ui::runTellingRefusals(services().ctx.prompter(), "Default values", [&] { slot = readSlot(*t, n); }))
+    return;
   if (!slot.saved) return;
   const std::optional<SotSettings> s = decodeSotSettings(slot.value, leagueBox()->count());
   if (!s) {

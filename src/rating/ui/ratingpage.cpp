@@ -32,6 +32,7 @@
 #include "rating/ui/ratinggrid.h"
 #include "ui/backgroundtransfer.h"
 #include "ui/gridview.h"
+#include "ui/refusals.h"
 #include "ui/spinbox.h"
 
 namespace zelkor::rating::ui {
@@ -543,7 +544,14 @@ void RatingPage::refreshTable() {
   const int item = cmbleague_->currentIndex();
   const std::string league = item >= 3 ? cmbleague_->currentData().toString().toStdString() : "";
   grid_->unbind();
-  takeOutcome(engine_.refresh(ratingChoiceOf(ctx_, period_, league, item == 1), controls()));
+  RatingOutcome out;
+  if (!zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] {
+        out = engine_.refresh(ratingChoiceOf(ctx_, period_, league, item == 1), controls());
+      })) {
+    bindShown(last_.shown);  // a refused refresh leaves the list as it was
+    return;
+  }
+  takeOutcome(std::move(out));
   if (period_ >= kPlayedYesterday) {
     setProfitEnabled(true, cmbtype_->currentIndex() > 0);
   } else {

@@ -24,6 +24,7 @@
 #include "football/markets.h"
 #include "statistics/ui/statisticsgrid.h"
 #include "ui/gridview.h"
+#include "ui/refusals.h"
 #include "ui/sidewaysscroll.h"
 #include "ui/spinbox.h"
 
@@ -789,14 +790,18 @@ void StatisticsPage::refresh() {
   grid_->setColumnHidden(placeOf(24), !c.nextGame);
   grid_->setColumnHidden(placeOf(25), !c.gamesColumn);
   Table& out = ctx_.tables().at(slot::tablestatistics);
+  const int shown = grid_->currentRecord();
   grid_->unbind();
+  bool done = false;
   try {
     // Rows show as they come: the first binds the grid, each later one is
     // appended to it.
-    computeStatistics(ctx_, c, ix_, [this, &out] {
-      auto& model = grid_->tableModel();
-      if (!model.isBound()) grid_->bind(out);
-      else model.recordAppended(out.recordCount());
+    done = zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] {
+      computeStatistics(ctx_, c, ix_, [this, &out] {
+        auto& model = grid_->tableModel();
+        if (!model.isBound()) grid_->bind(out);
+        else model.recordAppended(out.recordCount());
+      });
     });
   } catch (...) {
     bindResult();
@@ -804,6 +809,12 @@ void StatisticsPage::refresh() {
     throw;
   }
   bindResult();
+  if (!done) {
+    // A refused run left the table as it was.
+    if (shown > 0) grid_->setCurrentRecord(shown);
+    chkcustom_->setEnabled(true);
+    return;
+  }
   grid_->setCurrentRecord(out.count() > 0 ? out.rows().front() : 0);
   chkcustom_->setEnabled(true);
 }

@@ -22,6 +22,7 @@
 #include "tables/ui/virtualleaguepanel.h"
 #include "tables/worktables.h"
 #include "ui/gridview.h"
+#include "ui/refusals.h"
 
 namespace zelkor::tables::ui {
 
@@ -80,16 +81,22 @@ void TablesPage::refreshStandings() {
     explicit HoldPaint(QWidget* widget) : w(widget) { w->setUpdatesEnabled(false); }
     ~HoldPaint() { w->setUpdatesEnabled(true); }
   } hold(standingsPair_);
+  const int shownGame = grdmeciurimain_->currentRecord();
   grdTableMain_->unbind();
   grdmeciurimain_->unbind();
   const TablesOptions o = options();
   RefreshResult r;
-  {
-    // The context's Progress is the window's long run: its status line,
-    // bar and Esc serve the refresh, and no other input reaches the
-    // program meanwhile.
-    ProgressRun run(ctx_.progress(), 1);
-    r = tables::refreshStandings(ctx_, o, &index_);
+  // The context's Progress is the window's long run: its status line, bar
+  // and Esc serve the refresh, and no other input reaches the program
+  // meanwhile.
+  if (!zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] {
+        ProgressRun run(ctx_.progress(), 1);
+        r = tables::refreshStandings(ctx_, o, &index_);
+      })) {
+    // A refused refresh changed nothing: the grids show what they showed.
+    grdTableMain_->bind(ctx_.tables().at(slot::clsgridtables));
+    bindGames(gamesRows_, shownGame);
+    return;
   }
   r.applyTo(ctx_.state());
   pagNormal_->showPlaces(ctx_.state().tables);
@@ -115,9 +122,15 @@ void TablesPage::teamClick(int row) {
   TablesOptions o = options();
   o.eloThreshold = football::readEloThreshold(ctx_.settings());
   ctx_.state().tables.vpelodifference = o.eloThreshold;
+  const int shownGame = grdmeciurimain_->currentRecord();
   grdmeciurimain_->unbind();
   grdTableMain_->unbind();
-  const TeamClickResult result = tables::teamClick(ctx_, o, row);
+  TeamClickResult result;
+  if (!zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] { result = tables::teamClick(ctx_, o, row); })) {
+    grdTableMain_->bind(ctx_.tables().at(slot::clsgridtables));
+    bindGames(gamesRows_, shownGame);
+    return;
+  }
   applyTeamClick(result);
   // The games list is the team's now: nothing of it is to be played.
   if (ctx_.state().selection.vptara == codes::kVirtualLeague) Page1_->disablePlay();

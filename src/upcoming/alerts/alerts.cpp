@@ -24,7 +24,7 @@ void writing(const Table& t, Write&& write) {
     write();
   } catch (const Failure& f) {
     throw Failure(f.number(), "The alert could not be written to " + fileOf(t) + ": " + f.message(), f.statement(),
-                  "writeAlert");
+                  "writeAlert", f.kind());
   }
 }
 

@@ -45,8 +45,10 @@ void ValueColumns::set(int column, ValueField f, int value) {
   checkColumn(column);
   const FieldRange& r = fieldRange(f);
   if (value < r.low || value > r.high)
-    throw Failure(err::InvalidArgument, std::string(r.name) + " " + std::to_string(value) + " is outside " +
-                                            std::to_string(r.low) + "-" + std::to_string(r.high));
+    throw Failure::refusal(err::InvalidArgument,
+                           std::string(r.name) + " " + std::to_string(value) + " is outside " + std::to_string(r.low) +
+                               "-" + std::to_string(r.high),
+                           "ValueColumns::set");
   (*records_)[size_t(column - 1)][size_t(int(f) - 1)] = value;
 }
 

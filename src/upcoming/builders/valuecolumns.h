@@ -59,8 +59,9 @@ class ValueColumns {
 
   bool home() const { return home_; }
   int get(int column, ValueField f) const;
-  // Refuses a value outside the field's range (Failure, InvalidArgument)
-  // and a column outside 1-5; the record is then unchanged.
+  // Refuses a value outside the field's range (a refusal, InvalidArgument;
+  // a stored or typed value) and fails on a column outside 1-5 (a fault of
+  // the caller); the record is then unchanged.
   void set(int column, ValueField f, int value);
   const ValueRecord& record(int column) const;
 

@@ -48,9 +48,21 @@ int& lineOf(FilterTabControls& t, int box) {
   return filterTabLayout(FilterTab::Odds).boxes[size_t(box)].lineChooser == "cmbover" ? t.overLine : t.underLine;
 }
 
+// The `name` field of a slot table; a table without it (a damaged or
+// planted file) is refused, naming it.
+Field nameField(const Table& t) {
+  if (const std::optional<Field> f = t.findField("name")) return *f;
+  throw Failure::refusal(err::NotFound,
+                         "The saved filters (" + t.name() + ") cannot be used: the table has no field name.",
+                         "filterSlots");
+}
+
+// The name of row `row`; kNeverSaved for a row the table lacks, or when
+// it keeps no names.
 std::string nameAt(const Table& names, int row) {
-  if (row < 1 || row > names.recordCount()) return std::string(kNeverSaved);
-  return std::string(text::trim(names.str(names.field("name"), row)));
+  const std::optional<Field> name = names.findField("name");
+  if (!name || row < 1 || row > names.recordCount()) return std::string(kNeverSaved);
+  return std::string(text::trim(names.str(*name, row)));
 }
 
 std::string column(int n) { return "v" + std::to_string(n); }
@@ -153,14 +165,15 @@ std::optional<LoadedSlot> loadFilterSlot(Context& ctx, int n, FilterTabsControls
       ctx.prompter().tell(Icon::Stop, "Saving", kCannotLoad);
       return std::nullopt;
     }
+    nameField(names.get());
     out.name = nameAt(names.get(), n);
   }
   const Table& t = values.get();
   const auto table = filterSlotControls();
-  const Field nameField = t.field("name");
+  const Field controlName = nameField(t);
   const std::optional<Field> col = t.findField(column(n));
   t.forEach([&](int rec) {
-    const std::optional<size_t> k = filterSlotControlOf(t.str(nameField, rec));
+    const std::optional<size_t> k = filterSlotControlOf(t.str(controlName, rec));
     const double v = col ? t.num(*col, rec) : NAN;
     if (!k || !std::isfinite(v)) {
       ++out.skipped;
@@ -196,11 +209,12 @@ bool saveFilterSlot(Context& ctx, int n, std::string_view name, const FilterTabs
   // the old file or the new one.
   Table& v = values.get();
   Table& t = names.get();
+  nameField(v), nameField(t);  // a damaged table is refused before anything changes
   const Table oldValues = v.copyTo("filtersu_old");
   Table newValues = v.copyTo("filtersu_new");
   Table newNames = t.copyTo("filtersuname_new");
   const auto table = filterSlotControls();
-  const Field controlName = newValues.field("name");
+  const Field controlName = nameField(newValues);
   const std::optional<Field> col = newValues.findField(column(n));
   if (!col) {
     ctx.prompter().tell(Icon::Stop, "Saving", kCannotSave);
@@ -210,9 +224,9 @@ bool saveFilterSlot(Context& ctx, int n, std::string_view name, const FilterTabs
     const std::optional<size_t> k = filterSlotControlOf(newValues.str(controlName, rec));
     if (k && table[*k].enabled(c)) newValues.setNum(*col, rec, table[*k].get(c));
   });
-  const Field nameField = newNames.field("name");
-  while (newNames.recordCount() < n) newNames.setStr(nameField, newNames.append(), std::string(kNeverSaved));
-  newNames.setStr(nameField, n, std::string(trimmed));
+  const Field slotName = nameField(newNames);
+  while (newNames.recordCount() < n) newNames.setStr(slotName, newNames.append(), std::string(kNeverSaved));
+  newNames.setStr(slotName, n, std::string(trimmed));
   try {
     v.replaceContent(newValues);
     try {

@@ -78,7 +78,9 @@ std::optional<std::string> filterSlotName(TableStore& store, int n);
 
 // `cmdload`: `c` (the tabs as the Resets left them) with slot n's values
 // set on top, and the slot's name; nothing, after the message, when a
-// table is missing.
+// table is missing. A table without its `name` field (a damaged or
+// planted file) is refused, here and by the save, before anything
+// changes (a Failure of the kind Refusal naming it).
 struct LoadedSlot {
   std::string name;
   int skipped = 0;  // rows of no known control

@@ -223,7 +223,7 @@ std::string combinedFilter(const FilterBounds& b) {
 
 int countPassing(const Table& list, std::string_view term, std::span<const int> known) {
   expr::Compiled c = expr::compile(term, expr::TableNames(list), expr::Type::Logical);
-  if (!c) throw Failure(err::InvalidArgument, "A filter term cannot be used: " + c.error.text());
+  if (!c) throw Failure::refusal(err::InvalidArgument, "A filter term cannot be used: " + c.error.text(), "countPassing");
   std::vector<char> passes(size_t(list.recordCount()) + 1, 0);
   for (int rec : known)
     if (rec >= 1 && rec <= list.recordCount()) passes[size_t(rec)] = 1;

@@ -95,7 +95,7 @@ std::string combinedFilter(const FilterBounds& b);
 // tab's count, ignoring every other filter). `known` are records already
 // known to pass, the rows a filter that includes the term shows: they are
 // counted without evaluating the term again. A term that does not compile
-// is a Failure: the terms are ours.
+// is refused (a Failure of the kind Refusal).
 int countPassing(const Table& list, std::string_view term, std::span<const int> known = {});
 
 // The tab's caption: its name when no box was ticked, else the name, a

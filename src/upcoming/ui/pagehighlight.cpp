@@ -11,6 +11,7 @@
 
 #include "platform/failure.h"
 #include "ui/gridview.h"
+#include "ui/refusals.h"
 #include "upcoming/builders/valuecolumns.h"
 #include "upcoming/highlight/highlight.h"
 #include "upcoming/ui/builders/valuebuilders.h"
@@ -149,13 +150,17 @@ void UpcomingPage::refilterKeepingRows(const std::vector<Field>& changed, const 
 
 void UpcomingPage::applyPageFilters() {
   if (!haveList()) return;
-  const std::string term = pageFilterTerm ? pageFilterTerm() : std::string(".t.");
-  const std::string condition = combinedCondition(term, ctx_.state().upcomingColumns.vpfiltruhighlight);
-  expr::Compiled compiled = expr::compile(condition, expr::TableNames(ctx_.tables().at(slot::meciuriupcoming)),
-                                          expr::Type::Logical);
-  if (!compiled) throw Failure(err::InvalidArgument, "The page filters cannot be used: " + compiled.error.text());
-  filter_->install(std::move(*compiled.program), condition);
-  showFiltered(true);
+  zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [this] {
+    const std::string term = pageFilterTerm ? pageFilterTerm() : std::string(".t.");
+    const std::string condition = combinedCondition(term, ctx_.state().upcomingColumns.vpfiltruhighlight);
+    expr::Compiled compiled = expr::compile(condition, expr::TableNames(ctx_.tables().at(slot::meciuriupcoming)),
+                                            expr::Type::Logical);
+    if (!compiled)
+      throw Failure::refusal(err::InvalidArgument, "The page filters cannot be used: " + compiled.error.text(),
+                             "applyPageFilters");
+    filter_->install(std::move(*compiled.program), condition);
+    showFiltered(true);
+  });
 }
 
 // The custom-columns switch (`chkcustom`'s change).

@@ -10,6 +10,7 @@
 
 #include "ui/fitwidth.h"
 #include "ui/flagpictures.h"
+#include "ui/refusals.h"
 #include "ui/tooltiplabel.h"
 #include "ui/waitwindow.h"
 #include "upcoming/grid/columns.h"
@@ -569,14 +570,17 @@ RunOutcome UpcomingPage::run(int side) {
   // The plain way holds the grid from the start.
   std::optional<GridPaintHold> hold;
   if (!keepBinding_) hold.emplace(*this);
-  try {
-    out = engine_.run(side, controls_, view);
-  } catch (...) {
-    bindGrid();  // every way out binds the grid again
-    throw;
-  }
-  ++runs_;
-  afterRunSteps(out);
+  const bool done = zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] {
+    try {
+      out = engine_.run(side, controls_, view);
+    } catch (...) {
+      bindGrid();  // every way out binds the grid again
+      throw;
+    }
+    ++runs_;
+    afterRunSteps(out);
+  });
+  if (!done) out.end = RunOutcome::End::Refused;
   return out;
 }
 

@@ -70,7 +70,9 @@ class UpcomingPage : public zelkor::ui::Page, public BuildersPage {
   // The first visit (`zzupcomingmatches`): the options restored, then the
   // list computed when "UpcomingStart" is 1.
   void enter();
-  // The one entry of every refresh: 0 both sides, 1 home, 2 away.
+  // The one entry of every refresh: 0 both sides, 1 home, 2 away. A
+  // refusal of its closing steps is told (End::Refused), the grid bound
+  // again; a fault goes on to the error handler.
   RunOutcome run(int side) override;
 
   // `zz_columnorder_upcoming`: the odds panel closed, all 83 columns in
@@ -161,7 +163,9 @@ class UpcomingPage : public zelkor::ui::Page, public BuildersPage {
 
   // ---- highlight tabs, typed filter and custom columns (pagehighlight.cpp) ----
   // The page filters' term AND `vpfiltruhighlight` installed through the
-  // list filter, the counter written, the first passing game current.
+  // list filter, the counter written, the first passing game current. A
+  // condition that does not compile is told, and the filter that was
+  // installed stays.
   void applyPageFilters();
   std::function<std::string()> pageFilterTerm;  // the page filters' condition; ".t." while none
   // `chkcustom` set and its change run; `cmdcustom`'s click. Without

@@ -14,6 +14,7 @@
 #include "data/coretables.h"
 #include "data/gamelists.h"
 #include "ui/gridview.h"
+#include "ui/refusals.h"
 #include "ui/spinbox.h"
 #include "upsets/ui/gamelistgrid.h"
 
@@ -249,7 +250,11 @@ FilterOptions PatternFiltersPage::options() const {
 void PatternFiltersPage::apply() {
   fillLists();
   View view(*this);
-  runPatternFilter(ctx_, options(), view, teams_);
+  if (!zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.",
+                                      [&] { runPatternFilter(ctx_, options(), view, teams_); })) {
+    view.attachGrid();
+    view.closeWait();
+  }
 }
 
 }  // namespace zelkor::upsets::ui

@@ -19,6 +19,7 @@
 #include "data/storednumber.h"
 #include "platform/text.h"
 #include "ui/gridview.h"
+#include "ui/refusals.h"
 #include "ui/spinbox.h"
 #include "upsets/ui/gamelistgrid.h"
 #include "upsets/upsetsdefault.h"
@@ -337,8 +338,16 @@ void UpsetsPage::kindChosen(int position) {
 
 void UpsetsPage::compute() {
   fillLists();
+  const int shown = grid_->currentRecord();
   grid_->unbind();
-  last_ = computeUpsets(ctx_, options(), index_);
+  UpsetsResult run;
+  if (!zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] { run = computeUpsets(ctx_, options(), index_); })) {
+    // A refused run left the table as it was.
+    grid_->bind(ctx_.tables().at(slot::upsetsgrid));
+    if (shown > 0) grid_->setCurrentRecord(shown);
+    return;
+  }
+  last_ = std::move(run);
   grid_->bind(ctx_.tables().at(slot::upsetsgrid));
   if (last_.currentRow > 0) grid_->setCurrentRecord(last_.currentRow);
   showCaptions(last_.captions);

@@ -20,10 +20,10 @@
 #include "data/catalogue.h"
 #include "data/codes.h"
 #include "data/coretables.h"
-#include "platform/failure.h"
 #include "platform/text.h"
 #include "ui/flagpictures.h"
 #include "ui/gridview.h"
+#include "ui/refusals.h"
 #include "ui/sidewaysscroll.h"
 #include "ui/spinbox.h"
 #include "valuerating/ui/valueratinggrid.h"
@@ -634,13 +634,22 @@ void ValueRatingPage::showEvent(QShowEvent* event) {
 
 void ValueRatingPage::refresh() {
   const RatingvOptions o = options();
+  const int shown = grid_->currentRecord();
   grid_->unbind();
+  // A refused refresh changed nothing: the grid shows what it showed.
+  auto putBack = [&] {
+    if (!view_.table) return;
+    grid_->bind(view_);
+    if (shown > 0) grid_->setCurrentRecord(shown);
+  };
   try {
-    engine_.refresh(o);
-  } catch (const Failure& f) {
-    Table& list = ctx_.tables().at(slot::ratingv);
-    list.zap();
-    ctx_.prompter().tell(Icon::Error, "Info.", "The list could not be made: " + f.message());
+    if (!zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] { engine_.refresh(o); })) {
+      putBack();
+      return;
+    }
+  } catch (...) {
+    putBack();
+    throw;
   }
   {
     QSignalBlocker b(lstleagues_);

@@ -71,8 +71,9 @@ class ValueRatingPage : public zelkor::ui::Page {
   RatingvOptions options() const;
   void setOptions(const RatingvOptions& o);
 
-  // "Refresh" (cmdrefresh): zz_ratingv under the long run; a Failure of
-  // the user's tables is told, naming the table, and leaves the list empty.
+  // "Refresh" (cmdrefresh): zz_ratingv under the long run; a refusal of
+  // the user's tables is told, naming the table, and the grid shows the
+  // list as it was; a fault goes on to the error handler.
   void refresh();
   // "Save" (cmdsavedefault) and "Load" (cmdloaddefault); the first visit
   // loads without a question.

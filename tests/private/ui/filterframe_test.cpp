@@ -315,7 +315,11 @@ TEST_F(PrivateFilterFrame, TheTableIsTheWindowsFromOpeningToClosing) {
   EXPECT_EQ(again.grid()->tableModel().rowCount(), 0);
 }
 
-TEST_F(PrivateFilterFrame, AFailedRewriteKeepsTheLastRun) {
+// A run the engine refuses halfway is told in its words and changes
+// nothing; a rewrite that fails is a fault for the error handler, which
+// the run leaves to it without a box. Either way the table keeps the last
+// run and the grid (a live fill's too) shows it again.
+TEST_F(PrivateFilterFrame, ARefusedOrFailedRunKeepsTheLastRun) {
   auto real = makeRealFiles();
   zelkor::testing::FaultyFiles faulty(*real);
   program.files = &faulty;
@@ -323,20 +327,42 @@ TEST_F(PrivateFilterFrame, AFailedRewriteKeepsTheLastRun) {
   if (auto file = ctx().tables().locate("vinsal")) ctx().files().remove(*file);
   ctx().layouts().add("vinsal", frameSchema());
   services = std::make_unique<ui::ScreenServices>(ui::ScreenServices{ctx(), registry, host(), index});
-  TestScreen& w = open(spec());
+  ui::FilterScreenSpec s = spec();
+  s.grid.liveFill = true;
+  TestScreen& w = open(s);
   lastNinetyDays(w);
   w.calculate();
   ASSERT_EQ(w.table()->count(), 10);
   const Path file = *ctx().tables().locate("vinsal");
   const std::string old = real->readAll(file);
-  program.prompter.prompts.clear();
   w.periodBox()->setCurrentIndex(0);
-  faulty.failWrite(1);
+
+  program.prompter.prompts.clear();
+  w.duringRow = [](int n) {
+    if (n == 3) throw Failure::refusal(err::DataTypeMismatch, "The stored value is refused.");
+  };
   w.calculate();
   ASSERT_EQ(program.prompter.told().size(), 1u);
   EXPECT_EQ(program.prompter.told()[0].icon, Icon::Error);
+  EXPECT_EQ(program.prompter.told()[0].line(), "Info.: The stored value is refused.");
   EXPECT_EQ(w.table()->count(), 10);
   EXPECT_EQ(real->readAll(file), old);
+  EXPECT_EQ(w.grid()->tableModel().table(), w.table());
+  EXPECT_EQ(w.grid()->tableModel().rowCount(), 10);
+
+  program.prompter.prompts.clear();
+  w.duringRow = nullptr;
+  faulty.failWrite(1);
+  try {
+    w.calculate();
+    ADD_FAILURE() << "the failed rewrite did not leave the run";
+  } catch (const Failure& f) {
+    EXPECT_FALSE(f.isRefusal()) << f.message();
+  }
+  EXPECT_TRUE(program.prompter.told().empty());
+  EXPECT_EQ(w.table()->count(), 10);
+  EXPECT_EQ(real->readAll(file), old);
+  EXPECT_EQ(w.grid()->tableModel().table(), w.table());
   EXPECT_EQ(w.grid()->tableModel().rowCount(), 10);
   screens.clear();
 }

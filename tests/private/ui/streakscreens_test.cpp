@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "data/coretables.h"
+#include "platform/failure.h"
 #include "platform/text.h"
 #include "private/relvat.h"
 #include "private/screentables.h"
@@ -190,6 +191,8 @@ TEST_F(StreakScreens, ReversedDatesWriteTheHeaderAlone) {
   });
 }
 
+// A failed rewrite is a fault: no box of the page's own, it goes on to
+// the error handler, and `relvat` keeps the last run's games.
 TEST_F(StreakScreens, AFailedRewriteOfRelvatKeepsTheLastRun) {
   auto real = makeRealFiles();
   zelkor::testing::FaultyFiles faulty(*real);
@@ -208,9 +211,13 @@ TEST_F(StreakScreens, AFailedRewriteOfRelvatKeepsTheLastRun) {
     program.prompter.clear();
     w.filtersPage()->firstDate()->setDate(QDate(2025, 3, 1).addDays(-30));
     faulty.failWrite(1);
-    click(page, "cmdsave");
-    ASSERT_EQ(program.prompter.told().size(), 1u);
-    EXPECT_EQ(program.prompter.told()[0].icon, Icon::Error);
+    try {
+      click(page, "cmdsave");
+      ADD_FAILURE() << "the failed rewrite stayed in the page";
+    } catch (const Failure& f) {
+      EXPECT_FALSE(f.isRefusal()) << f.message();
+    }
+    EXPECT_TRUE(program.prompter.told().empty());
     for (const auto& prompt : program.prompter.prompts) EXPECT_NE(prompt.kind, "save") << "no save dialog";
     EXPECT_EQ(real->readAll(file), old) << "relvat holds the last run's games";
     EXPECT_FALSE(ctx().tables().isOpen(slotOf(tbl::relvat)));

@@ -10,6 +10,7 @@
 
 #include "data/coretables.h"
 #include "data/numfmt.h"
+#include "ui/refusals.h"
 #include "ui/spinbox.h"
 #include "upcoming/ui/alerts/alertspanel.h"
 
@@ -189,7 +190,9 @@ void BacktestTab::calculate() {
   if (!list) return;
   if (const Table* leagues = ctx_.tables().find(zelkor::slot::campionate)) fillLeagues(*leagues);
   const BacktestOptions o = options();
-  const BacktestResult r = backtest(*list, host_.shown(), o);
+  BacktestResult r;
+  // A refused run leaves the figures as they were.
+  if (!zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] { r = backtest(*list, host_.shown(), o); })) return;
   lbltotalgames_->setText(QString::fromStdString(numfmt::str(r.played, 5)));
   lblwithodds_->setText(QString::fromStdString(withOddsText(r)));
   const bool scoredFirst = cmboption_->currentIndex() == 1;

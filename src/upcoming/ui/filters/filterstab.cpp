@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/text.h"
+#include "ui/refusals.h"
 #include "ui/spinbox.h"
 
 namespace zelkor::upcoming::ui {
@@ -308,8 +309,12 @@ void FiltersTab::writeCaption(FilterTab tab, bool anyTicked, bool installed) {
   int count = total;
   if (list && anyTicked) {
     static const std::vector<int> none;
-    count = countPassing(*list, tabTerm(ctx_.state().upcomingFilter, tab),
-                         installed && host_.shown ? host_.shown() : none);
+    // A term the count refuses leaves the caption as it was.
+    if (!zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] {
+          count = countPassing(*list, tabTerm(ctx_.state().upcomingFilter, tab),
+                               installed && host_.shown ? host_.shown() : none);
+        }))
+      return;
   }
   const TabCaption caption = filterTabCaption(tab, anyTicked, count, total);
   pgffilters_->setTabText(int(tab), QString::fromStdString(caption.text));
@@ -342,7 +347,11 @@ void FiltersTab::loadSlot() {
     std::fill(t.ticked.begin(), t.ticked.end(), false);
     t.overLine = t.underLine = kStartLine;
   }
-  const std::optional<LoadedSlot> loaded = loadFilterSlot(ctx_, spnload_->value(), c);
+  std::optional<LoadedSlot> loaded;
+  // A damaged slot table is told; the tabs stay as they were.
+  if (!zelkor::ui::runTellingRefusals(ctx_.prompter(), "Saving",
+                                      [&] { loaded = loadFilterSlot(ctx_, spnload_->value(), c); }))
+    return;
   if (!loaded) return;
   edtfiltersu_->setText(QString::fromStdString(loaded->name));
   together([&] {
@@ -353,7 +362,9 @@ void FiltersTab::loadSlot() {
 }
 
 void FiltersTab::saveSlot() {
-  saveFilterSlot(ctx_, spnsave_->value(), edtfiltersu_->text().toStdString(), allControls());
+  zelkor::ui::runTellingRefusals(ctx_.prompter(), "Saving", [this] {
+    saveFilterSlot(ctx_, spnsave_->value(), edtfiltersu_->text().toStdString(), allControls());
+  });
 }
 
 }  // namespace zelkor::upcoming::ui
