@@ -257,7 +257,7 @@ BreakdownRun ViewsPanel::showBreakdown(BreakdownKind kind) {
     run.setPollInterval(50);  // the grid painted at most 20 times a second
     const zelkor::ui::ProgressSwap swap(ctx_, &run);
     if (views_.bar) views_.bar->show();
-    // A refusal in its own words; any other failure has the Part's message.
+    // A refusal in its own words; any other failure has the view's own message.
     zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] {
       result = breakdown(ctx_, o, store.at(slot::goalspage3), engine_.baseSet(), base, out,
                          [this](int rec) { breakdown_->rowAppended(rec); });

@@ -295,7 +295,7 @@ bool MyBetsDialog::ready(const char* title, const char* question, BetChoice& c) 
 void MyBetsDialog::add() {
   Prompter& p = ctx_.prompter();
   // A refusal is told in its own words; a fault passes on to the error
-  // handler, but for the new row's own failure, which the Part words.
+  // handler, but for the new row's own failure, which has its own message.
   zelkor::ui::runTellingRefusals(p, "Info!", [&] {
     BetChoice c;
     if (!ready("Add bet.", "This action will add the current bet to database.", c)) return;

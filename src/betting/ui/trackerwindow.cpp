@@ -96,7 +96,7 @@ template <class F> void TrackerWindow::guarded(F&& f, const char* failure) {
     zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] { f(); });
     return;
   }
-  // "Edit selected": any failure ends it with the Part's message.
+  // "Edit selected": any failure ends it with its own message.
   try {
     f();
   } catch (const std::exception& e) {

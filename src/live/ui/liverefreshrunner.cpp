@@ -14,7 +14,7 @@ namespace {
 
 // Inside a refresh's catch: a refusal (ui/refusals.h) is told in the
 // engine's words, and true; any other failure is the refresh's own ("Something
-// happened. Please restart the live module.", Part 21.203), and false.
+// happened. Please restart the live module."), and false.
 bool toldAsRefusal(Prompter& prompter) {
   try {
     return !zelkor::ui::runTellingRefusals(prompter, "Info", [] { throw; });

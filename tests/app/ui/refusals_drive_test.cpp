@@ -1,4 +1,4 @@
-// A refused input never reaches the error handler (issue 109, section 1):
+// A refused input never reaches the error handler:
 // for each window whose run reads a stored value that an engine refuses,
 // the damaged value is planted in a copy of the small generated folder,
 // the window's main action is driven through its real button, as the user
