@@ -23,7 +23,6 @@
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "ui/gridview.h"
-#include "ui/refusals.h"
 
 namespace zelkor::advancedgoals::ui {
 
@@ -221,8 +220,11 @@ bool GameMenuDialog::deleteSelected() {
   Table* t = ctx_.tables().find(slot::agsexcluded);
   if (chosen.empty() || !t) return false;
   if (!ctx_.prompter().ask("Delete?", "Delete the selected rules?")) return false;
-  // A failed write is a fault: the error handler's.
-  deleteRules(*t, chosen);
+  try {
+    deleteRules(*t, chosen);
+  } catch (const Failure& f) {
+    ctx_.prompter().tell(Icon::Error, "Info.", "The exclusion rules (agsexcluded) cannot be written: " + f.message());
+  }
   fillRules();
   return true;
 }
@@ -307,13 +309,13 @@ void GamesMenuActions::act(int option, const MenuGame& game, double baseline) {
   AgsState& st = window_.state();
   const AgsHost& host = window_.host();
   MenuResult r;
-  // A refusal is told in its own words; a fault (the rules not open, a
-  // failed write) is the error handler's.
-  if (!zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] {
-        r = actOnOption(option, game, st, ctx_.tables().find(slot::agsexcluded),
-                        ctx_.tables().find(zelkor::slot::campionate), baseline);
-      }))
+  try {
+    r = actOnOption(option, game, st, ctx_.tables().find(slot::agsexcluded), ctx_.tables().find(zelkor::slot::campionate),
+                    baseline);
+  } catch (const Failure& f) {
+    ctx_.prompter().tell(Icon::Error, "Info.", "The exclusion rules (agsexcluded) cannot be written: " + f.message());
     return;
+  }
   if (!r.message.empty()) ctx_.prompter().tell(Icon::Information, "Info.", r.message);
   using Then = MenuResult::Then;
   switch (r.then) {

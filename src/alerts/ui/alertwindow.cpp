@@ -385,8 +385,12 @@ bool AlertWindow::remove() {
     p.tell(Icon::Information, "Info.", "Something happened. Please close the module then start again!");
     return false;
   }
-  // A failed write is a fault: the error handler's.
-  alerts.remove(rec);
+  try {
+    alerts.remove(rec);
+  } catch (const Failure& e) {
+    p.tell(Icon::Warning, "Info.", "The alert could not be deleted.\n" + e.message());
+    return false;
+  }
   p.tell(Icon::Information, "Info.", "The alert has been deleted!");
   fillList(0);
   choose(0);

@@ -12,7 +12,6 @@
 
 #include "betting/accounts.h"
 #include "platform/text.h"
-#include "ui/refusals.h"
 
 namespace zelkor::betting::ui {
 
@@ -118,21 +117,21 @@ void AccountsDialog::fitList() {
   list_->setMinimumWidth(widest + item + 2 * list_->frameWidth() + bar + 6);
 }
 
-// Each command: a refusal is told in its own words, a fault (a failed
-// write) passes on to the error handler (ui/refusals.h).
 void AccountsDialog::add() {
-  zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] {
+  try {
     const std::string n(trim(name_->text().toStdString()));
     if (Refusal no = addAccount(ctx_.tables().at(slot::accounts), n, description_->text().toStdString())) {
       ctx_.prompter().tell(Icon::Error, no.title, no.text);
       return;
     }
     refill(q(n));
-  });
+  } catch (const std::exception& e) {
+    ctx_.prompter().tell(Icon::Error, "Info.", e.what());
+  }
 }
 
 void AccountsDialog::modify() {
-  zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] {
+  try {
     const std::string n(trim(name_->text().toStdString()));
     if (Refusal no = modifyAccount(ctx_.tables().at(slot::accounts), ctx_.tables().at(slot::mybets),
                                    selected().toStdString(), n, description_->text().toStdString())) {
@@ -140,11 +139,13 @@ void AccountsDialog::modify() {
       return;
     }
     refill(q(n));
-  });
+  } catch (const std::exception& e) {
+    ctx_.prompter().tell(Icon::Error, "Info.", e.what());
+  }
 }
 
 void AccountsDialog::remove() {
-  zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] {
+  try {
     const std::string sel = selected().toStdString();
     if (trim(sel) == "Default") {
       ctx_.prompter().tell(Icon::Error, "Info.", "Default account can not be deleted!");
@@ -158,11 +159,13 @@ void AccountsDialog::remove() {
     }
     refill();
     ctx_.prompter().tell(Icon::Information, "Info.", "Seems to be OK! Account deleted!");
-  });
+  } catch (const std::exception& e) {
+    ctx_.prompter().tell(Icon::Error, "Info.", e.what());
+  }
 }
 
 void AccountsDialog::move() {
-  zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] {
+  try {
     if (destination_->currentIndex() <= 0) {
       (void)ctx_.prompter().ask("Info.", "Plese select the destination account");
       return;
@@ -177,7 +180,9 @@ void AccountsDialog::move() {
     }
     refill();
     ctx_.prompter().tell(Icon::Information, "Info.", "Seems to be OK!");
-  });
+  } catch (const std::exception& e) {
+    ctx_.prompter().tell(Icon::Error, "Info.", e.what());
+  }
 }
 
 }  // namespace zelkor::betting::ui

@@ -13,7 +13,6 @@
 #include "betting/mybets.h"
 #include "data/coretables.h"
 #include "platform/text.h"
-#include "ui/refusals.h"
 
 namespace zelkor::betting::ui {
 
@@ -294,9 +293,7 @@ bool MyBetsDialog::ready(const char* title, const char* question, BetChoice& c) 
 
 void MyBetsDialog::add() {
   Prompter& p = ctx_.prompter();
-  // A refusal is told in its own words; a fault passes on to the error
-  // handler, but for the new row's own failure, which has its own message.
-  zelkor::ui::runTellingRefusals(p, "Info!", [&] {
+  try {
     BetChoice c;
     if (!ready("Add bet.", "This action will add the current bet to database.", c)) return;
     TableStore& st = ctx_.tables();
@@ -315,13 +312,14 @@ void MyBetsDialog::add() {
     if (!problem.empty()) p.tell(Icon::Warning, "Info.", problem);
     p.tell(Icon::Information, "Bet added", "Bet added. Seems to be OK!");
     accept();
-  });
+  } catch (const std::exception& e) {
+    p.tell(Icon::Error, "Info!", e.what());
+  }
 }
 
 void MyBetsDialog::modify() {
   Prompter& p = ctx_.prompter();
-  // A refusal is told in its own words; a fault passes on.
-  zelkor::ui::runTellingRefusals(p, "Info!", [&] {
+  try {
     BetChoice c;
     if (!ready("Modify bet.", "This action will modify the current bet.", c)) return;
     TableStore& st = ctx_.tables();
@@ -337,7 +335,9 @@ void MyBetsDialog::modify() {
     if (!problem.empty()) p.tell(Icon::Warning, "Info.", problem);
     p.tell(Icon::Information, "Bet modified", "Bet modified. Seems to be OK!");
     accept();
-  });
+  } catch (const std::exception& e) {
+    p.tell(Icon::Error, "Info!", e.what());
+  }
 }
 
 }  // namespace zelkor::betting::ui

@@ -90,17 +90,11 @@ QColor outcomeColour(int code) {
 }  // namespace
 
 template <class F> void TrackerWindow::guarded(F&& f, const char* failure) {
-  // A command without a message of its own: a refusal is told in the
-  // engine's words, a fault passes on to the error handler.
-  if (!failure) {
-    zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] { f(); });
-    return;
-  }
-  // "Edit selected": any failure ends it with its own message.
   try {
-    f();
+    zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [&] { f(); });
   } catch (const std::exception& e) {
-    ctx_.prompter().tell(Icon::Error, "Info.", std::string(failure) + "\n" + e.what());
+    const std::string text = failure ? std::string(failure) + "\n" + e.what() : std::string(e.what());
+    ctx_.prompter().tell(Icon::Error, "Info.", text);
   }
 }
 

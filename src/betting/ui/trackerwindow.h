@@ -69,9 +69,9 @@ class TrackerWindow : public QDialog {
   void exportTable();
   void refreshProfits();
   void sortProfits(int column);
-  // Runs a command (ui/refusals.h): a refusal is told, a fault passes on
-  // to the error handler; with `failure`, the command's own message ends
-  // it whatever failed ("Edit selected").
+  // Runs a command; a failure is told, never thrown on: a bet, an account
+  // or a file the user asked for that cannot be written is told with its
+  // cause rather than ending the program.
   template <class F> void guarded(F&& f, const char* failure = nullptr);
 
   Context& ctx_;

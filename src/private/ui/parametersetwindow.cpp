@@ -83,8 +83,13 @@ ParameterSetWindow::ParameterSetWindow(Context& ctx, football::MatchIndex& index
   txtsets_->setObjectName("txtsets");
   txtsets_->setMaxLength(kSetsWidth);
   txtsets_->setEnabled(false);
-  zelkor::ui::runTellingRefusals(ctx.prompter(), "Info.",
-                                 [&] { txtsets_->setText(qs(ctx.settings().settingsensure(kSetsKey, ""))); });
+  // The sets are the user's own: one that cannot be read or written is
+  // told, and the window goes on.
+  try {
+    txtsets_->setText(qs(ctx.settings().settingsensure(kSetsKey, "")));
+  } catch (const Failure& f) {
+    ctx.prompter().tell(Icon::Error, "Info.", f.what());
+  }
   one_->setChecked(true);
   connect(typed_, &QRadioButton::toggled, this, [this](bool on) {
     txtsets_->setEnabled(on);
@@ -124,8 +129,12 @@ void ParameterSetWindow::exportClicked() {
   }
   const std::array<ParameterSet, 10> sets = parseSetText(text);
   for (size_t k = 0; k < sets.size(); ++k) p.vpsets[k] = {sets[k].last, sets[k].direct};
-  if (!zelkor::ui::runTellingRefusals(ctx.prompter(), "Info.", [&] { ctx.settings().settingswrite(kSetsKey, text); }))
+  try {
+    ctx.settings().settingswrite(kSetsKey, text);
+  } catch (const Failure& f) {
+    ctx.prompter().tell(Icon::Error, "Info.", f.what());
     return;
+  }
   p.vptipsets = 2;
   runTypedSets();
 }

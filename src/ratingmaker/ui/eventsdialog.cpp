@@ -125,17 +125,32 @@ NamedEvent EventsDialog::editors() const {
   return e;
 }
 
-// A failed write of the events table is a fault: the error handler's.
+void EventsDialog::failed(const Failure& e) {
+  ctx_.prompter().tell(Icon::Error, "Error", "The events table could not be written.\n\n" + e.message());
+}
+
 void EventsDialog::add() {
-  if (const int position = book_.add(ctx_.prompter(), editors())) refill(position);
+  try {
+    if (const int position = book_.add(ctx_.prompter(), editors())) refill(position);
+  } catch (const Failure& e) {
+    failed(e);
+  }
 }
 
 void EventsDialog::modify() {
-  if (book_.modify(ctx_.prompter(), current_, editors())) refill(current_);
+  try {
+    if (book_.modify(ctx_.prompter(), current_, editors())) refill(current_);
+  } catch (const Failure& e) {
+    failed(e);
+  }
 }
 
 void EventsDialog::remove() {
-  if (book_.remove(ctx_.prompter(), current_)) refill(book_.count() > 0 ? 1 : 0);
+  try {
+    if (book_.remove(ctx_.prompter(), current_)) refill(book_.count() > 0 ? 1 : 0);
+  } catch (const Failure& e) {
+    failed(e);
+  }
 }
 
 }  // namespace zelkor::ratingmaker::ui

@@ -4,8 +4,8 @@
 // (`txtEvent`, `Edtcomments`, four spinners of -50 to 50 in steps of 5)
 // and "Add event", "Modify event", "Delete event", "Return ". It works on
 // the open `ratingev` directly: every change is stored at once, and
-// "Return " only closes. A failed write is a fault and passes on to the
-// error handler.
+// "Return " only closes. A failed write is told with its cause; the
+// dialog stays open.
 
 #include <QDialog>
 
@@ -40,6 +40,7 @@ class EventsDialog : public QDialog {
   void choose(int position);
   void showCurrent();  // zzshowevent
   NamedEvent editors() const;
+  void failed(const Failure& e);
 
   Context& ctx_;
   EventsBook book_;

@@ -111,7 +111,11 @@ void SystemsPage::pickGame() {
   }
   Table& past = ctx_.tables().at(slot::meciurigridrs22);
   backTest_->unbind();
-  past.zap();
+  try {
+    past.zap();
+  } catch (const Failure& e) {
+    ctx_.prompter().tell(Icon::Error, "Error", "The back-test list could not be emptied.\n\n" + e.message());
+  }
   backTest_->bind(past);
 }
 

@@ -512,8 +512,11 @@ void RatingMakerWindow::returnToProgram() {
   returned_ = true;
   grid_->unbind();
   systems_->unbind();
-  // A list that cannot be emptied is a fault: the error handler's.
-  returnRatingMaker(ctx_);
+  try {
+    returnRatingMaker(ctx_);
+  } catch (const Failure& e) {
+    ctx_.prompter().tell(Icon::Error, "Error", "The rating maker's lists could not be emptied.\n\n" + e.message());
+  }
   done(QDialog::Accepted);
 }
 

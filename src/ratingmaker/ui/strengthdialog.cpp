@@ -144,8 +144,12 @@ bool StrengthDialog::save() {
     ctx_.prompter().tell(Icon::Stop, "Error", "Something is wrong.\nThe sum of the column must be 0.");
     return false;
   }
-  // A failed write of the settings is a fault: the error handler's.
-  set_.save(ctx_.settings(), state_);
+  try {
+    set_.save(ctx_.settings(), state_);
+  } catch (const Failure& e) {
+    ctx_.prompter().tell(Icon::Error, "Error", "The strength effects could not be saved.\n\n" + e.message());
+    return false;
+  }
   accept();
   return true;
 }

@@ -149,6 +149,10 @@ void SystemsPage::untickAll() {
     for (int k = 1; k <= kRowsPerSide; ++k) side->setTicked(k, false);
 }
 
+void SystemsPage::tellFailure(std::string_view what, const Failure& e) {
+  ctx_.prompter().tell(Icon::Error, "Error", std::string(what) + "\n\n" + e.message());
+}
+
 void SystemsPage::choose(int position) {
   fillChooser();
   if (position < 1 || position > chooser_->count()) position = 1;
@@ -178,8 +182,13 @@ void SystemsPage::choose(int position) {
 
 void SystemsPage::saveSystem() {
   const std::string name = typedName(name_->toPlainText().toStdString());
-  // A failed write is a fault: the error handler's.
-  const SaveRefusal refused = book_->save(name, rows());
+  SaveRefusal refused;
+  try {
+    refused = book_->save(name, rows());
+  } catch (const Failure& e) {
+    tellFailure("The rating system could not be saved.", e);
+    return;
+  }
   if (refused != SaveRefusal::None) {
     ctx_.prompter().tell(Icon::Warning, "Info.", refusalText(refused));
     return;
@@ -194,7 +203,12 @@ void SystemsPage::saveSystem() {
 
 void SystemsPage::modifySystem() {
   if (chooser_->currentIndex() < 1) return;
-  book_->modify(currentName(), rows());
+  try {
+    book_->modify(currentName(), rows());
+  } catch (const Failure& e) {
+    tellFailure("The rating system could not be changed.", e);
+    return;
+  }
   setCurrent(true);
   name_->clear();
   ctx_.prompter().tell(Icon::Information, "Info.", "Rating system modified!");
@@ -205,7 +219,12 @@ void SystemsPage::deleteSystem() {
   if (!ctx_.prompter().ask("Confirmation", "Are you sure you want to delete the current rating system?",
                            Icon::Question))
     return;
-  book_->remove(currentName());
+  try {
+    book_->remove(currentName());
+  } catch (const Failure& e) {
+    tellFailure("The rating system could not be deleted.", e);
+    return;
+  }
   fillChooser();
   chooser_->setCurrentIndex(0);
   setCurrent(false);
@@ -280,7 +299,11 @@ void SystemsPage::periodChosen(int position) {
 void SystemsPage::emptyNextGames() {
   Table& list = ctx_.tables().at(slot::meciurigridrs21);
   next_->unbind();
-  list.zap();
+  try {
+    list.zap();
+  } catch (const Failure& e) {
+    tellFailure("The list of the next games could not be emptied.", e);
+  }
   next_->bind(list);
 }
 

@@ -12,10 +12,11 @@
 //   changed since its Calculate; a tick or a weight runs the weight
 //   check, which alone enables `cmdCalculateNext` (it is enabled at
 //   opening without a check).
-// - A storage operation whose write fails is a fault: it passes on to the
-//   error handler (the table itself is left whole). Calculate and the
+// - A storage operation whose write fails tells its cause once and leaves
+//   the table, the chooser and the buttons as they were. Calculate and the
 //   back-test run their engines through ui/refusals.h: a refusal is told
-//   in the engine's words with the list shown again.
+//   in the engine's words with the list shown again; a fault of the run
+//   passes on to the error handler.
 //
 // The window unbinds the page's grids (unbind()) before Return closes
 // their tables.
@@ -118,6 +119,7 @@ class SystemsPage : public QWidget {
   void untickAll();
   void setCurrent(bool on);  // cmdModify and cmdDelete
   std::string currentName() const;
+  void tellFailure(std::string_view what, const Failure& e);
   // A run of the window's thread, with the keys typed meanwhile dropped.
   void runShielded(const std::function<void()>& run);
 

@@ -5,13 +5,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/failure.h"
 #include "settings/ui/backuptab.h"
 #include "settings/ui/colourtabs.h"
 #include "settings/ui/myleaguestab.h"
 #include "settings/ui/optiontabs.h"
 #include "settings/ui/tabkit.h"
 #include "settings/ui/teamnameswindow.h"
-#include "ui/refusals.h"
 
 namespace zelkor::settings::ui {
 
@@ -62,10 +62,12 @@ SettingsPage::SettingsPage(Context& ctx, SettingsPageHost host, QWidget* parent)
   // A restore brings other settings: every control shows them.
   connect(backup_, &BackupTab::restored, this, [this] { recompute(); });
   connect(options_, &OptionTabs::teamNamesClicked, this, [this] {
-    zelkor::ui::runTellingRefusals(ctx_.prompter(), "Info.", [this] {
+    try {
       TeamNamesWindow window(ctx_, this);
       window.exec();
-    });
+    } catch (const Failure& f) {
+      ctx_.prompter().tell(Icon::Error, "Info.", f.what());
+    }
   });
 }
 

@@ -26,7 +26,6 @@
 #include "app/ui/navigationui.h"
 #include "betting/ui/whenopen.h"
 #include "data/coretables.h"
-#include "platform/failure.h"
 #include "platform/text.h"
 #include "ratingmaker/ratingmaker.h"
 #include "ratingmaker/systembook.h"
@@ -406,10 +405,7 @@ TEST_F(RatingSystemPage, ChoosingRestoresRowsAsStored) {
   });
 }
 
-// A failed write of a storage command is a fault, not a refusal: it passes
-// on from the command (to the error handler, which the program installs),
-// nothing is told by the page, and the table stays whole.
-TEST_F(RatingSystemPage, AFailedWritePassesOnAsAFaultAndChangesNothing) {
+TEST_F(RatingSystemPage, AFailedWriteIsToldAndChangesNothing) {
   // The program over a file system whose next write fails on demand.
   auto real = makeRealFiles();
   zelkor::testing::FaultyFiles faulty(*real);
@@ -424,17 +420,11 @@ TEST_F(RatingSystemPage, AFailedWritePassesOnAsAFaultAndChangesNothing) {
     program.prompter.take();
     tick(page.home(), 1);
 
-    const auto passesOn = [&](const std::function<void()>& command) {
-      try {
-        command();
-        ADD_FAILURE() << "the failed write was not passed on";
-      } catch (const Failure& e) {
-        EXPECT_FALSE(e.isRefusal()) << e.message();
-      }
-    };
     faulty.failWrite(1);
-    passesOn([&] { saveAs(page, "Second"); });
-    EXPECT_TRUE(program.prompter.take().empty());
+    saveAs(page, "Second");
+    std::vector<std::string> told = program.prompter.take();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("Error: The rating system could not be saved.", 0), 0u) << told[0];
     EXPECT_EQ(sys.recordCount(), 5);
     EXPECT_EQ(countOnDisk(sys), 5);
     EXPECT_EQ(chooser->count(), 2);
@@ -442,16 +432,20 @@ TEST_F(RatingSystemPage, AFailedWritePassesOnAsAFaultAndChangesNothing) {
     EXPECT_EQ(name->toPlainText(), "Second");
 
     faulty.failWrite(1);
-    passesOn([&] { child<QPushButton>(&page, "cmdModify")->click(); });
-    EXPECT_TRUE(program.prompter.take().empty());
+    child<QPushButton>(&page, "cmdModify")->click();
+    told = program.prompter.take();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("Error: The rating system could not be changed.", 0), 0u) << told[0];
     SystemRows stored;
     RatingSystemBook(sys).load("First", stored);
     EXPECT_FALSE(stored.home[0].ticked);
     EXPECT_TRUE(child<QPushButton>(&page, "cmdModify")->isEnabled());
 
     faulty.failWrite(1);
-    passesOn([&] { child<QPushButton>(&page, "cmdDelete")->click(); });
-    EXPECT_EQ(program.prompter.take().size(), 1u);  // the question, nothing of the failure
+    child<QPushButton>(&page, "cmdDelete")->click();
+    told = program.prompter.take();
+    ASSERT_EQ(told.size(), 2u);  // the question, then the failure
+    EXPECT_EQ(told[1].rfind("Error: The rating system could not be deleted.", 0), 0u) << told[1];
     EXPECT_EQ(sys.count(), 5);
     EXPECT_EQ(chooser->count(), 2);
     EXPECT_TRUE(child<QPushButton>(&page, "cmdDelete")->isEnabled());
