@@ -1,47 +1,12 @@
 #pragma once
 // The calculation run of the advanced goals window: one press of
 // "Calculate" (`pgf.Pageags1.cmdCalculate.Click`), from the options read
-// off the controls (options.h) to the work tables the window shows.
-//
-// What a run offers the later steps and the window:
-// - `goalspage3` (slot 94, memory, layout in tables.h): one row per kept
-//   game, in base-set order (newest first after "Last games 2"), removed
-//   games taking no row. It holds the match fields a run reads, the
-//   condition flags (cs0, cg1-5, cc1-6, co1-3, cs1-3), the goal-minute
-//   lists, the stored scores (scormin*), the counted scores of the last
-//   tally (scor1, scor2, scorp1, scorp2), the goals before the window
-//   (scor*f), the strings cut to the window, `sequence`, `result`, and
-//   `recsource`: the game's record in the base set's table
-//   (baseSet().table(store)), through which a later step reads the whole
-//   goal strings. `minevent`..`resultse` and `rowhigh` are left 0/empty
-//   for the event search and the grid. Its texts are compact (tables.h):
-//   the match fields refer to the base set's table, each working text is
-//   kept once.
-// - `goalsintervalpage3` (slot 87, memory): one row per tallied minute.
-// - `goalspage7` (slot 82, the window's memory copy of the market table,
-//   marketcatalogue.h): each run clears every row's figures and marks
-//   (`wonpr2` stays) and writes the 135 tally rows of the last minute.
-// - AgsRunResult: the captions and counts the window shows, and where the
-//   run stopped.
-//
-// The steps, in order: the custom expression is checked first (a fault
-// refuses the run: a Failure of the kind Refusal, nothing changes); the latest anytime condition into
-// `vpchkresultmax`, `vpshow`/`vpshowhtft`; the base set (baseset.h; a
-// source that ends the run leaves every table as it was); one pass over
-// the base set's kept games: the initial state, the five goal conditions,
-// the six result conditions, the odds and statistics filters and their
-// combination; the goal-minute lists, "Last games 2", the counts and the
-// summary; the score window and the market tallies (tallies.h); in a
-// next-X-minutes run with a latest event the event search (eventminute.h);
-// then the close-out (closeout.h): the custom text remembered, the
-// goal-count markets, names, highlights, display filter, goal timing, rule
-// bookkeeping and reset (`closedOut`).
-//
-// Memory: once its base set is built the run lets the last run's
-// `goalspage3` and `goalsintervalpage3` go, so it never holds two runs'
-// games; the prices and the walk's games go before the scores are stored;
-// and after the run the allocator gives back what its scratch lists took
-// (platform/memory.h).
+// off the controls (options.h) to the work tables the window shows:
+// `goalspage3` (slot 94, one row per kept game), `goalsintervalpage3`
+// (slot 87, one row per tallied minute) and `goalspage7` (slot 82, the
+// window's copy of the market table), and an AgsRunResult of the captions
+// and counts the window shows. AgsEngine::calculate below gives the steps
+// in order and what each table holds.
 //
 // Decisions a caller should know:
 // - A side priced 1 or less is no favourite and no underdog; a yield
@@ -121,7 +86,42 @@ std::string gameCaption(int position, int searched);
 
 class AgsEngine {
  public:
-  // One run; see above.
+  // One run. The steps, in order: the custom expression is checked first
+  // (a fault refuses the run: a Failure of the kind Refusal, nothing
+  // changes); the latest anytime condition into `vpchkresultmax`,
+  // `vpshow`/`vpshowhtft`; the base set (baseset.h; a source that ends the
+  // run leaves every table as it was); one pass over the base set's kept
+  // games: the initial state, the five goal conditions, the six result
+  // conditions, the odds and statistics filters and their combination; the
+  // goal-minute lists, "Last games 2", the counts and the summary; the
+  // score window and the market tallies (tallies.h); in a next-X-minutes
+  // run with a latest event the event search (eventminute.h); then the
+  // close-out (closeout.h): the custom text remembered, the goal-count
+  // markets, names, highlights, display filter, goal timing, rule
+  // bookkeeping and reset (`closedOut`).
+  //
+  // What it leaves:
+  // - `goalspage3` (memory, layout in tables.h): one row per kept game, in
+  //   base-set order (newest first after "Last games 2"), removed games
+  //   taking no row: the match fields a run reads, the condition flags
+  //   (cs0, cg1-5, cc1-6, co1-3, cs1-3), the goal-minute lists, the stored
+  //   scores (scormin*), the counted scores of the last tally (scor1,
+  //   scor2, scorp1, scorp2), the goals before the window (scor*f), the
+  //   strings cut to the window, `sequence`, `result`, and `recsource`: the
+  //   game's record in the base set's table (baseSet().table(store)),
+  //   through which a later step reads the whole goal strings.
+  //   `minevent`..`resultse` and `rowhigh` are left 0/empty for the event
+  //   search and the grid. Its texts are compact: the match fields refer
+  //   to the base set's table, each working text is kept once.
+  // - `goalspage7` (marketcatalogue.h): every row's figures and marks
+  //   cleared (`wonpr2` stays), the 135 tally rows of the last minute
+  //   written.
+  //
+  // Memory: once its base set is built the run lets the last run's
+  // `goalspage3` and `goalsintervalpage3` go, so it never holds two runs'
+  // games; the prices and the walk's games go before the scores are
+  // stored; and after the run the allocator gives back what its scratch
+  // lists took (platform/memory.h).
   AgsRunResult calculate(Context& ctx, AgsState& state, const AgsOptions& options, AgsHost& host);
 
   const BaseSet& baseSet() const { return builder_.baseSet(); }

@@ -3,50 +3,23 @@
 // similar past games of its league, market by market, beside the
 // bookmaker's prices kept for it. The window `frmrating` is its only user;
 // this engine holds everything that window computes and writes, without a
-// widget.
+// widget. It writes its six work tables, `imbrek`, `ratingsys`, the
+// strength-effect rows of the settings store and the program-wide last
+// choices and open flag; it reads the match table and the odds history, and
+// never writes them.
 //
-// A window's life, step by step:
-// 1. openRatingMaker (opening.h): the load step and `Init` in one call;
-//    the vectors and six work tables (tables.h), the state (state.h).
-// 2. The first activation: the page's controls reset; for a played match
-//    its score is marked; computeSample (sample.h) over the match index
-//    the registration keeps (RatingMakerCache), takeSample into the state;
-//    then recomputeMarkets (markettable.h).
-// 3. Every change of a distribution (a spinner, the strength steps) runs
-//    recomputeMarkets again: the total check, and either the 77 markets
-//    (markets.h) with the offered prices (offeredodds.h) or zeros written
-//    to `rating`, `rating0` refilled. "Refresh " and a choice in the game
-//    chooser (chooser.h) run the sample again.
-// 4. A click on a header row folds or unfolds its group (tables.h).
-//    The strength buttons step a level and add its vector to one row
-//    (strength.h); the preset list's Apply presses them for the selected
-//    named events (eventsbook.h); both end in one recomputeMarkets. The
-//    strength-effect dialog edits the vectors (vectorset.h), the events
-//    dialog the events; "Export" appends the rating to the customer table
-//    `imbrek` (customerexport.h), which the window writes as a
-//    spreadsheet.
-// 5. Return (returnRatingMaker): the tables closed, the two lists left
-//    empty in their files, the open flag cleared.
+//   openRatingMaker(...)            // opening.h: the load step, the tables, the state
+//   computeSample(...)              // sample.h (takeSample, opening.h): first activation, "Refresh "
+//   recomputeMarkets(...)           // markettable.h, after every change of a distribution
+//   returnRatingMaker(ctx)          // opening.h: Return
 //
-// The second page (created disabled) defines rating systems in ten value
-// rows whose rules and weight check are pure transitions (valuerows.h),
-// kept by name in `ratingsys` (systembook.h). "Calculate" rates both sides
-// of the games of a period (nextgames.h) with the rating of one side
-// (siderating.h); a picked game's ratings are the targets of the
-// back-test over its league's season (backtest.h).
-//
-// It writes the six work tables, `imbrek`, `ratingsys`, the strength-effect rows of
-// the settings store (to repair them, and the dialog's save) and the program-wide last choices and open
-// flag; it reads the match table and the odds history, and never writes
-// them.
-//
-// Also in the folder: the market rows of the work tables, the 77 markets in
-// whole millionths, the strength steps and their levels, the vector set of
-// the strength-effect dialog. In ui/: the window with its sample panel,
-// spinners, adjustment panel, preset list and market grid; the dialogs
-// `frmsetrating1` and `frmsetrating2`; page 2 (systemspage.h: the value
-// rows, storage, next-games controls and back-test panel; its runs in
-// nextgamesactions.h and backtestrun.h).
+// Each header beside this one opens with its part of that run: the 77
+// markets (markets.h), the offered prices (offeredodds.h), the strength
+// steps and named events (strength.h, eventsbook.h, vectorset.h), the
+// customer export (customerexport.h); and the second page's rating
+// systems (valuerows.h, systembook.h), their next games (nextgames.h,
+// siderating.h) and back-test (backtest.h). In ui/ the window, its dialogs
+// `frmsetrating1` and `frmsetrating2`, and page 2 (systemspage.h).
 
 #include "football/matchindex.h"
 #include "ratingmaker/chooser.h"
