@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/elidedlabel.h"
+
 namespace zelkor::testing {
 
 namespace detail {
@@ -51,6 +53,9 @@ inline bool captionCut(QWidget* w) {
     shown.replace("&&", QChar(1)).remove('&').replace(QChar(1), '&');
     return !shown.isEmpty() && b->width() < b->fontMetrics().horizontalAdvance(shown) + 6;
   }
+  // A label that cuts its text with "..." on purpose shows the whole of it
+  // on hover (a run's status line, which may not push the grids down).
+  if (dynamic_cast<zelkor::ui::ElidedLabel*>(w)) return false;
   if (auto* l = qobject_cast<QLabel*>(w))
     return !l->wordWrap() && l->pixmap().isNull() && l->width() < l->sizeHint().width();
   return false;

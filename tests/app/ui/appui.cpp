@@ -1,11 +1,21 @@
 #include "appui.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QThread>
+#include <QTimer>
 
 #include <cstdlib>
 
 #include "app/backup.h"
+#include "app/navigation.h"
+#include "app/ui/homepage.h"
+#include "app/ui/navigationui.h"
+#include "app/ui/picturebutton.h"
+#include "app/ui/screenchooser.h"
+#include "app/ui/toolbarbuttons.h"
+#include "ui/windowregistry.h"
 #include "support/programapplication.h"
 #include "demodata/demodata.h"
 #include "support/pictures.h"
@@ -40,6 +50,41 @@ LoadedWindow::LoadedWindow() {
 }
 
 LoadedWindow::~LoadedWindow() = default;
+
+std::function<void()> fromHome(MainWindow& w, const char* control) {
+  return [&w, control] {
+    w.navigation().navigation().cmdHome();
+    auto* b = qobject_cast<QAbstractButton*>(w.navigation().home()->control(control));
+    ASSERT_TRUE(b) << control;
+    b->click();
+  };
+}
+
+std::function<void()> fromToolbar(MainWindow& w, const char* control) {
+  return [&w, control] {
+    QAbstractButton* b = w.navigation().buttons()->button(control);
+    ASSERT_TRUE(b) << control;
+    b->click();
+  };
+}
+
+std::function<void()> fromScreenChooser(MainWindow& w, const char* name) {
+  return [&w, name] {
+    QTimer pick;
+    pick.setInterval(10);
+    QObject::connect(&pick, &QTimer::timeout, [&] {
+      auto* c = qobject_cast<ScreenChooser*>(w.windows().find("frmscreenchooser"));
+      if (!c || !c->isVisible()) return;
+      pick.stop();
+      for (int i = 0; i < c->list()->count(); ++i)
+        if (c->list()->item(i)->text() == name) return c->choose(i + 1);
+      ADD_FAILURE() << name << " is not in the chooser";
+      c->choose(0);
+    });
+    pick.start();
+    fromHome(w, "cmdexport")();
+  };
+}
 
 void keepShot(QWidget& w, const std::string& name) {
   zelkor::testing::keepPicture(w.grab(), name + ".png", "ZK_SHOT_DIR");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,14 @@ class LoadedWindow {
  private:
   std::unique_ptr<MainWindow> window_;
 };
+
+// Openers of a window as the user opens it, for the drive tests: a button
+// of the home page, a button of the toolbar, and the row `name` of the
+// chooser behind the home page's custom-export button (with Yes to its
+// question). Each returns when the click does: a modal window has run.
+std::function<void()> fromHome(MainWindow& w, const char* control);
+std::function<void()> fromToolbar(MainWindow& w, const char* control);
+std::function<void()> fromScreenChooser(MainWindow& w, const char* name);
 
 // Keeps a picture of `w` as name.png under $ZK_SHOT_DIR when that is set.
 void keepShot(QWidget& w, const std::string& name);

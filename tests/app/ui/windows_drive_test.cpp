@@ -183,41 +183,10 @@ class WindowsDrive : public ::testing::Test {
     return nullptr;
   }
 
-  // The openers.
-  std::function<void()> home(const char* control) {
-    return [this, control] {
-      w.navigation().navigation().cmdHome();
-      auto* b = qobject_cast<QAbstractButton*>(w.navigation().home()->control(control));
-      ASSERT_TRUE(b) << control;
-      b->click();
-    };
-  }
-  std::function<void()> toolbar(const char* control) {
-    return [this, control] {
-      QAbstractButton* b = w.navigation().buttons()->button(control);
-      ASSERT_TRUE(b) << control;
-      b->click();
-    };
-  }
-  // The home page's custom-export button, the chooser's row of `name`
-  // and Yes to its question.
-  std::function<void()> chooser(const char* name) {
-    return [this, name] {
-      QTimer pick;
-      pick.setInterval(10);
-      QObject::connect(&pick, &QTimer::timeout, [&] {
-        auto* c = qobject_cast<ScreenChooser*>(w.windows().find("frmscreenchooser"));
-        if (!c || !c->isVisible()) return;
-        pick.stop();
-        for (int i = 0; i < c->list()->count(); ++i)
-          if (c->list()->item(i)->text() == name) return c->choose(i + 1);
-        ADD_FAILURE() << name << " is not in the chooser";
-        c->choose(0);
-      });
-      pick.start();
-      home("cmdexport")();
-    };
-  }
+  // The openers (appui.h).
+  std::function<void()> home(const char* control) { return fromHome(w, control); }
+  std::function<void()> toolbar(const char* control) { return fromToolbar(w, control); }
+  std::function<void()> chooser(const char* name) { return fromScreenChooser(w, name); }
 
   // The customer screens' scripts: on each page, its calculation or its
   // export where it has one, then a look at each page.

@@ -345,10 +345,10 @@ TEST(RatingMakerExport, TheSpreadsheetReadsBackAsTheTable) {
   EXPECT_EQ(got, want.str());
 }
 
-// The events dialog over a file that fails its writes: each failure is a
-// fault that passes on from the command (to the error handler the program
-// installs), nothing told, the list and the file as they were.
-TEST(RatingMakerEventsTable, AFailedWritePassesOnAsAFaultAndChangesNothing) {
+// The events dialog over a file that refuses its writes: each failure
+// told once with its cause, the list and the file as they were, the
+// dialog still usable.
+TEST(RatingMakerEventsTable, AFailedWriteIsToldAndChangesNothing) {
   ExportFixture fx;
   const int coming = fx.add("2025-03-04", "S", 0, 0, 0, 0, "Cedar", "Dunmore");
   fx.withWindow(coming, [&](ui::RatingMakerWindow&) {
@@ -362,26 +362,22 @@ TEST(RatingMakerEventsTable, AFailedWritePassesOnAsAFaultAndChangesNothing) {
     ASSERT_EQ(d.list()->count(), 1);
     fx.prompter.take();
 
-    const auto passesOn = [&](const std::function<void()>& command) {
-      try {
-        command();
-        ADD_FAILURE() << "the failed write was not passed on";
-      } catch (const Failure& e) {
-        EXPECT_FALSE(e.isRefusal()) << e.message();
-      }
-    };
     name->setText("Rain");
     fx.faulty.failWrite(1);
-    passesOn([&] { d.add(); });
-    EXPECT_TRUE(fx.prompter.take().empty());
+    d.add();
+    std::vector<std::string> told = fx.prompter.take();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind("Error: The events table could not be written.", 0), 0u) << told[0];
     EXPECT_EQ(d.list()->count(), 1);
     EXPECT_EQ(ratingev.count(), 1);
 
     // Delete's rewrite fails: the event stays, in memory and in the file.
     fx.prompter.answers = {true};
     fx.faulty.failRename(1);
-    passesOn([&] { d.remove(); });
-    EXPECT_EQ(fx.prompter.take().size(), 1u);  // the question, nothing of the failure
+    d.remove();
+    told = fx.prompter.take();
+    ASSERT_EQ(told.size(), 2u);  // the question, then the failure
+    EXPECT_EQ(told[1].rfind("Error: The events table could not be written.", 0), 0u) << told[1];
     EXPECT_EQ(d.list()->count(), 1);
   });
   OpenOptions ro;
