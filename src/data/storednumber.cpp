@@ -1,6 +1,7 @@
 #include "data/storednumber.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace zelkor {
@@ -16,6 +17,13 @@ int requiredInt(const Table& t, Field f, int rec, WholeRange range) {
                     std::to_string(rec) + ", outside " + std::to_string(range.low) + " to " +
                     std::to_string(range.high) + ".",
                 "requiredInt");
+}
+
+Field requiredField(const Table& t, std::string_view name, std::string_view what) {
+  if (const std::optional<Field> f = t.findField(name)) return *f;
+  throw Failure::refusal(err::NotFound,
+                         std::string(what) + " cannot be used: the table has no field " + std::string(name) + ".",
+                         "requiredField");
 }
 
 }  // namespace zelkor

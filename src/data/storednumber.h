@@ -1,5 +1,6 @@
 #pragma once
-// Stored numbers read as whole numbers.
+// Stored numbers read as whole numbers, and the fields a stored table of
+// the user's must have.
 //
 // A number field of a table from disk holds whatever its text reads as,
 // within the width the file declares, which may be wider than the
@@ -23,6 +24,7 @@
 
 #include <climits>
 #include <cmath>
+#include <string_view>
 
 #include "data/table.h"
 
@@ -75,5 +77,12 @@ inline int storedRounded(const Table& t, Field f, int rec, WholeRange range = {}
 // Failure (err::DataTypeMismatch) naming the table, the field and the
 // record.
 int requiredInt(const Table& t, Field f, int rec, WholeRange range = {});
+
+// The field `name` of a stored table of the user's that a damaged or
+// planted file may lack; without it the table is refused (a Failure of the
+// kind Refusal, err::NotFound): "<what> cannot be used: the table has no
+// field <name>.", `what` naming the table as the user knows it ("The saved
+// filters (filtersu)").
+Field requiredField(const Table& t, std::string_view name, std::string_view what);
 
 }  // namespace zelkor

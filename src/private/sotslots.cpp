@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "data/storednumber.h"
 #include "football/slotcodec.h"
-#include "platform/failure.h"
 #include "platform/text.h"
 
 namespace zelkor::privatescreens {
@@ -79,11 +79,7 @@ namespace {
 // A field of the slots table; a table without it (a damaged or planted
 // file) is refused, naming the table and the field.
 Field slotField(const Table& ulbrots, std::string_view name) {
-  if (const std::optional<Field> f = ulbrots.findField(name)) return *f;
-  throw Failure::refusal(err::NotFound,
-                         "The saved values of this screen (" + ulbrots.name() + ") cannot be used: the table has no field " +
-                             std::string(name) + ".",
-                         "sotSlots");
+  return requiredField(ulbrots, name, "The saved values of this screen (" + ulbrots.name() + ")");
 }
 }  // namespace
 

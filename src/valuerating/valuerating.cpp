@@ -344,11 +344,9 @@ RatingvOutcome ValueRatingEngine::refresh(const RatingvOptions& o, const Ratingv
   // Everything that can fail on the user's tables is read before the list changes.
   std::map<std::string, std::string> markers;
   if (Table* mg = store.find(slot::mygames)) {
-    const auto code = mg->findField("codmeci"), verif = mg->findField("verif");
-    if (!code || !verif)
-      throw Failure::refusal(err::NotFound, "The table " + mg->name() + " has no field " + (code ? "verif" : "codmeci"),
-                             "ValueRatingEngine::refresh");
-    mg->forEach([&](int r) { markers[std::string(text::trim(mg->raw(*code, r)))] = std::string(text::trim(mg->str(*verif, r))); });
+    const std::string what = "The table of my games (" + mg->name() + ")";
+    const Field code = requiredField(*mg, "codmeci", what), verif = requiredField(*mg, "verif", what);
+    mg->forEach([&](int r) { markers[std::string(text::trim(mg->raw(code, r)))] = std::string(text::trim(mg->str(verif, r))); });
   }
   std::vector<football::AlertDefinition> alerts;
   if (o.cmbmyalerts != 3) {

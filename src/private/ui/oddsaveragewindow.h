@@ -7,7 +7,6 @@
 //   League: cmbtara   Period: cmbperiod
 //   "Calculate for the last " spnlastgames " games."   chklast2seasons   chkatleast
 //   grdmeciurivinsal: the flag and 99 columns, 8 frozen, 2-line headers
-//     (a column whose caption would take three lines widened to two)
 //   lblwait lblwaitechipa
 //   Calculate  Export  Head to head  Return
 //

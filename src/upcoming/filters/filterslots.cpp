@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/coretables.h"
+#include "data/storednumber.h"
 #include "platform/failure.h"
 #include "platform/text.h"
 
@@ -50,12 +51,7 @@ int& lineOf(FilterTabControls& t, int box) {
 
 // The `name` field of a slot table; a table without it (a damaged or
 // planted file) is refused, naming it.
-Field nameField(const Table& t) {
-  if (const std::optional<Field> f = t.findField("name")) return *f;
-  throw Failure::refusal(err::NotFound,
-                         "The saved filters (" + t.name() + ") cannot be used: the table has no field name.",
-                         "filterSlots");
-}
+Field nameField(const Table& t) { return requiredField(t, "name", "The saved filters (" + t.name() + ")"); }
 
 // The name of row `row`; kNeverSaved for a row the table lacks, or when
 // it keeps no names.
