@@ -630,10 +630,12 @@ Table openDbf(Files& files, const Path& path, const OpenOptions& options) {
   // Write-through from now on.
   OpenOptions kept = options;
   kept.unreadableMemos = nullptr;
+  kept.memoFileMissing = nullptr;
   auto backing = std::make_unique<FileBacking>(files, path, h.format, h.schema, h.layout, kept);
   backing->attach(std::move(file), std::move(memo), memoPath, mh);
   FileBacking& written = *backing;
   DbfAccess::attach(t, std::move(backing));
+  if (options.memoFileMissing) *options.memoFileMissing = memoFileLost;
   if (options.unreadableMemos) {
     options.unreadableMemos->clear();
     for (const UnreadableMemo& u : unreadable) {

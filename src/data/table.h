@@ -141,6 +141,9 @@ struct OpenOptions {
   // kept. Left null, such a table is refused as damaged (or its memo file
   // as missing).
   std::vector<int>* unreadableMemos = nullptr;
+  // Given with unreadableMemos: set to whether it was the memo file itself
+  // that was missing (made anew or read empty), not a memo in it.
+  bool* memoFileMissing = nullptr;
 };
 
 namespace detail {

@@ -44,22 +44,12 @@ std::vector<std::string> eventNames(const Table& ratingev, const std::vector<int
   return out;
 }
 
-// Whether the events' memo file is missing beside their table.
-bool eventsMemoMissing(TableStore& store) {
-  const Path dbf = store.pathFor(tbl::ratingev);
-  const Path dir = dbf.parent_path();
-  const std::string stem = dbf.stem().string();
-  Files& files = store.files();
-  return files.find(dir, dbf.filename().string()) && !files.find(dir, stem + ".fpt") &&
-         !files.find(dir, stem + ".dbt");
-}
-
 // Opens the six tables; the events whose description could not be read
 // come back. A description is an optional comment: a damaged or missing
 // memo file must not cost the user the window, so `ratingev` alone opens
 // with it empty (a missing one made anew, empty).
 std::vector<std::string> openWorkTables(TableStore& store, bool& memoMissing) {
-  memoMissing = eventsMemoMissing(store);
+  memoMissing = false;
   std::vector<int> opened;
   std::vector<int> unreadable;
   const WorkTable* at = nullptr;
@@ -67,7 +57,10 @@ std::vector<std::string> openWorkTables(TableStore& store, bool& memoMissing) {
     for (const WorkTable& w : kWorkTables) {
       at = &w;
       OpenOptions options;
-      if (w.slot == slot::ratingev) options.unreadableMemos = &unreadable;
+      if (w.slot == slot::ratingev) {
+        options.unreadableMemos = &unreadable;
+        options.memoFileMissing = &memoMissing;
+      }
       store.open(w.slot, w.name, w.empty, options);
       opened.push_back(w.slot);
     }
