@@ -16,9 +16,16 @@ bool runTellingRefusals(Prompter& prompter, std::string_view title, const std::f
   } catch (const Failure& e) {
     if (!e.isRefusal()) throw;
     if (putBack) putBack();
-    prompter.tell(Icon::Error, title, e.message());
+    tellRefusal(prompter, title, e);
     return false;
   }
+}
+
+bool tellRefusal(Prompter& prompter, std::string_view title, const std::exception& e) {
+  const auto* f = dynamic_cast<const Failure*>(&e);
+  if (!f || !f->isRefusal()) return false;
+  prompter.tell(Icon::Error, title, f->message());
+  return true;
 }
 
 }  // namespace zelkor::ui

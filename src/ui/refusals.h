@@ -21,6 +21,7 @@
 //                               [&] { grid.bind(before); }))
 //     return;
 
+#include <exception>
 #include <functional>
 #include <string_view>
 
@@ -38,5 +39,9 @@ bool runTellingRefusals(Prompter& prompter, std::string_view title, const std::f
 // window is gone before it.
 bool runTellingRefusals(Prompter& prompter, std::string_view title, const std::function<void()>& run,
                         const std::function<void()>& putBack);
+// For an entry whose catch has a message of its own for a fault (the live
+// refresh's): tells `e` as above when it is a refusal, and answers true;
+// false for anything else, which the caller handles.
+bool tellRefusal(Prompter& prompter, std::string_view title, const std::exception& e);
 
 }  // namespace zelkor::ui

@@ -64,5 +64,18 @@ TEST(RunTellingRefusals, AFaultPassesOn) {
   EXPECT_FALSE(runTellingRefusals(p, "Info", [] { throw Failure::refusal(err::General, "No.").in("here"); }));
 }
 
+// Inside an entry's own catch: a refusal is told as the seam tells it; a
+// fault or another exception is left to the caller, nothing told.
+TEST(RunTellingRefusals, TellRefusalTellsOnlyARefusal) {
+  zelkor::testing::ScriptedPrompter p;
+  EXPECT_FALSE(tellRefusal(p, "Info", Failure(err::NoTable, "The table is not open")));
+  EXPECT_FALSE(tellRefusal(p, "Info", std::runtime_error("not a failure")));
+  EXPECT_TRUE(p.prompts.empty());
+  EXPECT_TRUE(tellRefusal(p, "Info", Failure::refusal(err::NotFound, "The saved filters cannot be used.")));
+  ASSERT_EQ(p.told().size(), 1u);
+  EXPECT_EQ(p.toldLines()[0], "Info: The saved filters cannot be used.");
+  EXPECT_EQ(p.told()[0].icon, Icon::Error);
+}
+
 }  // namespace
 }  // namespace zelkor::ui

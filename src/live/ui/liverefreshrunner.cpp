@@ -10,21 +10,6 @@
 
 namespace zelkor::live::ui {
 
-namespace {
-
-// Inside a refresh's catch: a refusal (ui/refusals.h) is told in the
-// engine's words, and true; any other failure is the refresh's own ("Something
-// happened. Please restart the live module."), and false.
-bool toldAsRefusal(Prompter& prompter) {
-  try {
-    return !zelkor::ui::runTellingRefusals(prompter, "Info", [] { throw; });
-  } catch (...) {
-    return false;
-  }
-}
-
-}  // namespace
-
 LiveRefreshRunner::LiveRefreshRunner(Context& ctx, LiveEngine& engine, LiveRefreshView& view, QObject* parent)
     : QObject(parent), ctx_(ctx), engine_(engine), view_(view) {
   bounds_.timeouts = {60, 30};
@@ -66,10 +51,13 @@ bool LiveRefreshRunner::run() {
     startMs_ = ctx_.clock().milliseconds();
     refresh_->begin();
     view_.showCaptions(refresh_->captions());
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // A refusal, told in its own words, ends the refresh as a stop does.
-    const bool refused = toldAsRefusal(ctx_.prompter());
-    if (refused) stopped_ = true, view_.switchAutoRefreshOff();
+    const bool refused = zelkor::ui::tellRefusal(ctx_.prompter(), "Info", e);
+    if (refused) {
+      stopped_ = true;
+      view_.switchAutoRefreshOff();
+    }
     end(!refused);
     return true;
   }
@@ -173,9 +161,12 @@ void LiveRefreshRunner::compute() {
     if (counts_.stopped) stopped_ = true;
     if (stopped_) view_.switchAutoRefreshOff();
     refresh_->finish();
-  } catch (const std::exception&) {
-    failed = !toldAsRefusal(ctx_.prompter());
-    if (!failed) stopped_ = true, view_.switchAutoRefreshOff();
+  } catch (const std::exception& e) {
+    failed = !zelkor::ui::tellRefusal(ctx_.prompter(), "Info", e);
+    if (!failed) {
+      stopped_ = true;
+      view_.switchAutoRefreshOff();
+    }
   }
   end(failed);
 }
