@@ -100,6 +100,14 @@ FilterScreen::FilterScreen(ScreenServices& services, FilterScreenSpec spec, QWid
   }
   grid_->setColumns(std::move(columns));
   grid_->setHeaderLines(fspec_.grid.headerLines);
+  // A caption that needs more lines than the header has in its column
+  // ("Odds h2h draw" in 58 px) would be cut top and bottom: the column
+  // widens until it wraps onto the header's lines.
+  if (fspec_.grid.headerLines > 1)
+    for (int c = 0; c < grid_->tableModel().columnCount(); ++c) {
+      const int width = grid_->columnWidth(c), fitted = grid_->captionWidth(c, width);
+      if (fitted > width) grid_->setColumnWidth(c, fitted);
+    }
   grid_->setFrozenColumns(fspec_.grid.frozen);
   if (!nameColumns_.empty()) {
     const Table& teams = ctx.tables().at(slot::echipe);

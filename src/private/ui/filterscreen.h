@@ -10,7 +10,8 @@
 //   the row's `codsteag` (every code with a picture in `imagini/flags`,
 //   "66" included; nothing for a code without one), then the screen's
 //   columns; its frozen columns (the flag column counted) and its 1- or
-//   2-line headers; the team-name columns (`nameFields`) as wide as the
+//   2-line headers (a column whose caption would take more lines than the
+//   header has widened until it takes no more); the team-name columns (`nameFields`) as wide as the
 //   longest name of the folder's teams (`echipe`), never narrower than
 //   declared, and within the screen: none wider than a quarter of the
 //   grid, fitted again as the grid's width changes (the frozen part takes

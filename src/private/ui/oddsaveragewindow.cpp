@@ -12,7 +12,6 @@
 #include "data/coretables.h"
 #include "private/progresscaptions.h"
 #include "private/ui/pageparts.h"
-#include "ui/gridview.h"
 #include "ui/spinbox.h"
 
 namespace zelkor::privatescreens::ui {
@@ -182,17 +181,6 @@ OddsAverageWindow::OddsAverageWindow(ScreenServices& services, OddsAverageVarian
   row->addWidget(chkatleast_);
   row->addStretch(1);
   body()->insertLayout(0, row);
-
-  // A caption that needs three lines in its column ("Odds h2h draw" in
-  // 58 px) would be cut top and bottom in the two-line header: the column
-  // widens until it wraps onto two. The frozen part is laid out again over
-  // the new widths.
-  zelkor::ui::GridView* g = grid();
-  for (int c = 0; c < g->tableModel().columnCount(); ++c) {
-    const int width = g->columnWidth(c), fitted = g->captionWidth(c, width);
-    if (fitted > width) g->setColumnWidth(c, fitted);
-  }
-  g->setFrozenColumns(g->frozenColumns());
 }
 
 void OddsAverageWindow::compute(CustomerRows& rows) {
