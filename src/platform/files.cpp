@@ -393,6 +393,18 @@ bool isStaleTemporaryName(std::string_view name) {
 }
 
 namespace {
+// The lines of a marker's text, empty ones left out.
+std::vector<std::string> markerLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t pos = 0; pos < text.size();) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    if (end > pos) lines.push_back(text.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  return lines;
+}
+
 // The temporaries that the markers of `dir` name: an interrupted commit
 // still needs them. A marker that cannot be read spares nothing.
 std::set<std::string> heldByMarkers(Files& files, const Path& dir, const std::vector<std::string>& names) {
@@ -400,15 +412,9 @@ std::set<std::string> heldByMarkers(Files& files, const Path& dir, const std::ve
   for (const std::string& name : names) {
     if (!name.ends_with(".swap") || files.isDirectory(dir / name)) continue;
     try {
-      const std::string text = files.readAll(dir / name);
-      for (size_t pos = 0; pos < text.size();) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        const std::string_view line(text.data() + pos, end - pos);
-        if (line.starts_with("R ") && line.find('\t') != std::string_view::npos)
-          held.emplace(line.substr(2, line.find('\t') - 2));
-        pos = end + 1;
-      }
+      for (const std::string& line : markerLines(files.readAll(dir / name)))
+        if (const size_t tab = line.find('\t'); line.starts_with("R ") && tab != std::string::npos)
+          held.emplace(line.substr(2, tab - 2));
     } catch (const Failure&) {
     }
   }
@@ -642,13 +648,7 @@ MarkerSteps checkedSteps(Files& files, const std::string& text, const Path& mark
       refuse(quoted(name) + " is not the recovery file of another table of its folder");
     if (!plainOrAbsent(dir / name)) refuse(quoted(name) + " is not a plain file");
   };
-  std::vector<std::string> lines;
-  for (size_t pos = 0; pos < text.size();) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    if (end > pos) lines.push_back(text.substr(pos, end - pos));
-    pos = end + 1;
-  }
+  const std::vector<std::string> lines = markerLines(text);
   MarkerSteps out;
   if (!lines.empty() && lines[0].compare(0, 2, "G ") == 0) {
     if (lines.size() != 1) refuse("it names its group and has steps of its own");
@@ -787,6 +787,7 @@ void AtomicGroup::commit() {
     // The covered sets' markers first: the group's marker is taken only
     // beside them. One that holds steps of its own is never written over.
     std::vector<Path> written;
+    MarkerSteps steps;
     auto unwrite = [&] {
       for (const Path& p : written) {
         try {
@@ -805,7 +806,7 @@ void AtomicGroup::commit() {
         written.push_back(cover);
       }
       // A marker that the next open would refuse is never written.
-      checkedSteps(files_, text, marker_);
+      steps = checkedSteps(files_, text, marker_);
       AtomicFile marker(files_, marker_);
       marker.write(text);
       marker.commit();
@@ -818,7 +819,7 @@ void AtomicGroup::commit() {
     committed_ = true;
     // The renames are made durable before the marker goes; a marker whose
     // removal a power cut undoes only finds its renames done.
-    finish(files_, marker_, checkedSteps(files_, text, marker_), [](const Path&, const Path&) { return true; });
+    finish(files_, marker_, steps, [](const Path&, const Path&) { return true; });
   }
 }
 
