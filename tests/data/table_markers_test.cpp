@@ -92,15 +92,22 @@ TEST(Markers, APlantedMarkerChangesNothingAndIsReported) {
   }
 }
 
-// The marker of a rewrite that drops a memo file of another layout: the
-// new table takes its name and the memo goes.
-TEST(Markers, ARemovalBesideTheRenameOfItsTableIsFinished) {
-  Folder f;
+// A rewrite of t cut short after its marker: a new table without memos
+// (one record, "new") in its temporary, and the marker that renames it
+// onto t.dbf and removes the memo file of the old layout.
+void plantRewriteWithoutMemos(Folder& f) {
   Table fresh("t", {C("code", 4)}, TableFormat{});
   f.files->remove(f.baze / ".t.dbf.tmp1-2-3");
   fresh.setStr(Field{0}, fresh.append(), "new");
   fresh.saveAs(*f.files, f.baze / ".t.dbf.tmp1-2-3");
   f.files->writeAll(f.baze / "t.dbf.swap", "R .t.dbf.tmp1-2-3\tt.dbf\nD t.fpt\n");
+}
+
+// The marker of a rewrite that drops a memo file of another layout: the
+// new table takes its name and the memo goes.
+TEST(Markers, ARemovalBesideTheRenameOfItsTableIsFinished) {
+  Folder f;
+  plantRewriteWithoutMemos(f);
   Table t = Table::open(*f.files, f.baze / "t.dbf");
   EXPECT_EQ(t.str(Field{0}, 1), "new");
   EXPECT_FALSE(f.files->exists(f.baze / "t.fpt"));
@@ -130,11 +137,7 @@ TEST(Markers, AMemoIsRemovedOnlyBesideATableThatHasNone) {
 // may write finishes it.
 TEST(Markers, AReadingOpenChangesNothingAndReadsTheNewTable) {
   Folder f;
-  Table fresh("t", {C("code", 4)}, TableFormat{});
-  f.files->remove(f.baze / ".t.dbf.tmp1-2-3");
-  fresh.setStr(Field{0}, fresh.append(), "new");
-  fresh.saveAs(*f.files, f.baze / ".t.dbf.tmp1-2-3");
-  f.files->writeAll(f.baze / "t.dbf.swap", "R .t.dbf.tmp1-2-3\tt.dbf\nD t.fpt\n");
+  plantRewriteWithoutMemos(f);
   const auto before = snapshot(*f.files, f.dir.path());
   EXPECT_EQ(Table::open(*f.files, f.baze / "t.dbf", OpenOptions{.readOnly = true}).str(Field{0}, 1), "new");
   EXPECT_EQ(snapshot(*f.files, f.dir.path()), before);

@@ -1,6 +1,8 @@
 #include "appui.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QThread>
@@ -84,6 +86,42 @@ std::function<void()> fromScreenChooser(MainWindow& w, const char* name) {
     pick.start();
     fromHome(w, "cmdexport")();
   };
+}
+
+QWidget* shownWindow(MainWindow& w, const char* name) {
+  if (QWidget* open = w.windows().find(name); open && open->isVisible()) return open;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == name && top->isVisible()) return top;
+  return nullptr;
+}
+
+QAbstractButton* shownButton(QWidget& window, const char* name) {
+  for (QAbstractButton* b : window.findChildren<QAbstractButton*>(name))
+    if (b->isVisibleTo(&window)) return b;
+  return nullptr;
+}
+
+void driveWindow(MainWindow& w, const char* name, const std::function<void()>& opener,
+                 const std::function<void(QWidget&)>& script) {
+  SCOPED_TRACE(name);
+  bool ran = false;
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QWidget* window = shownWindow(w, name);
+    if (!window || ran) return;
+    ran = true;
+    timer.stop();
+    script(*window);
+    window->close();
+    QApplication::processEvents();
+    if (auto* d = qobject_cast<QDialog*>(shownWindow(w, name))) d->reject();
+  });
+  timer.start();
+  opener();
+  EXPECT_TRUE(waitFor([&] { return ran; }, 60000)) << "not opened";
+  timer.stop();
+  EXPECT_TRUE(waitFor([&] { return !shownWindow(w, name); })) << "not closed";
 }
 
 void keepShot(QWidget& w, const std::string& name) {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/ui/mainwindow.h"
+
+class QAbstractButton;
 #include "support/fakes.h"
 #include "support/demotemplate.h"
 #include "support/programwindow.h"
@@ -50,6 +52,18 @@ class LoadedWindow {
 std::function<void()> fromHome(MainWindow& w, const char* control);
 std::function<void()> fromToolbar(MainWindow& w, const char* control);
 std::function<void()> fromScreenChooser(MainWindow& w, const char* name);
+
+// A window of that name standing: one the registry opened, or a dialog a
+// window runs of its own; none when it is not shown.
+QWidget* shownWindow(MainWindow& w, const char* name);
+// The child button `name` of `window` that shows (a window may hold one
+// of that name on each of its pages).
+QAbstractButton* shownButton(QWidget& window, const char* name);
+// Opens `name` through `opener`, runs `script` on it once it stands (from
+// inside a modal window's loop too) and closes it; the test fails when it
+// does not open or does not close.
+void driveWindow(MainWindow& w, const char* name, const std::function<void()>& opener,
+                 const std::function<void(QWidget&)>& script);
 
 // Keeps a picture of `w` as name.png under $ZK_SHOT_DIR when that is set.
 void keepShot(QWidget& w, const std::string& name);

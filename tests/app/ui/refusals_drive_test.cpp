@@ -134,44 +134,14 @@ class RefusalsDrive : public ::testing::Test {
     for (const std::string& word : words) EXPECT_NE(told[0].text.find(word), std::string::npos) << told[0].text;
   }
 
-  QAbstractButton* button(QWidget& window, const char* name) {
-    for (QAbstractButton* b : window.findChildren<QAbstractButton*>(name))
-      if (b->isVisibleTo(&window)) return b;
-    return nullptr;
-  }
   void press(QWidget& window, const char* name) {
-    QAbstractButton* b = button(window, name);
+    QAbstractButton* b = shownButton(window, name);
     ASSERT_TRUE(b) << name;
     b->click();
     QApplication::processEvents();
   }
-  QWidget* find(const char* name) {
-    if (QWidget* open = w.windows().find(name); open && open->isVisible()) return open;
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->objectName() == name && top->isVisible()) return top;
-    return nullptr;
-  }
-  // Opens `name` through `opener`, runs `script` on it and closes it.
   void drive(const char* name, const std::function<void()>& opener, const std::function<void(QWidget&)>& script) {
-    SCOPED_TRACE(name);
-    bool ran = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      QWidget* window = find(name);
-      if (!window || !window->isVisible() || ran) return;
-      ran = true;
-      timer.stop();
-      script(*window);
-      window->close();
-      QApplication::processEvents();
-      if (auto* d = qobject_cast<QDialog*>(find(name)); d && d->isVisible()) d->reject();
-    });
-    timer.start();
-    opener();
-    EXPECT_TRUE(waitFor([&] { return ran; }, 60000)) << "not opened";
-    timer.stop();
-    EXPECT_TRUE(waitFor([&] { return !find(name); })) << "not closed";
+    driveWindow(w, name, opener, script);
   }
   std::function<void()> home(const char* control) { return fromHome(w, control); }
   std::function<void()> toolbar(const char* control) { return fromToolbar(w, control); }

@@ -133,11 +133,7 @@ class WindowsDrive : public ::testing::Test {
   }
 
   // The first button of that name that `window` shows, or null.
-  QAbstractButton* button(QWidget& window, const char* name) {
-    for (QAbstractButton* b : window.findChildren<QAbstractButton*>(name))
-      if (b->isVisibleTo(&window)) return b;
-    return nullptr;
-  }
+  QAbstractButton* button(QWidget& window, const char* name) { return shownButton(window, name); }
   // Clicks it (a file asked for is one of the test's), the window's events
   // handled after.
   void press(QWidget& window, const char* name) {
@@ -151,36 +147,12 @@ class WindowsDrive : public ::testing::Test {
   // Opens `name` through `opener`, runs `script` on it, looks at it
   // after, checks that it takes a click, and closes it.
   void drive(const char* name, const std::function<void()>& opener, const Script& script) {
-    SCOPED_TRACE(name);
-    bool ran = false;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      QWidget* window = find(name);
-      if (!window || !window->isVisible() || ran) return;
-      ran = true;
-      timer.stop();
-      look(*window, "opened");
-      script(*window);
-      look(*window, "after");
-      expectTakesAClick(*window);
-      window->close();
-      QApplication::processEvents();
-      if (auto* d = qobject_cast<QDialog*>(find(name)); d && d->isVisible()) d->reject();
+    driveWindow(w, name, opener, [&](QWidget& window) {
+      look(window, "opened");
+      script(window);
+      look(window, "after");
+      expectTakesAClick(window);
     });
-    timer.start();
-    opener();
-    EXPECT_TRUE(waitFor([&] { return ran; }, 60000)) << "not opened";
-    timer.stop();
-    EXPECT_TRUE(waitFor([&] { return !find(name); })) << "not closed";
-  }
-  // A window of that name standing: one the registry opened, or a dialog
-  // a window runs of its own.
-  QWidget* find(const char* name) {
-    if (QWidget* open = w.windows().find(name); open && open->isVisible()) return open;
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->objectName() == name && top->isVisible()) return top;
-    return nullptr;
   }
 
   // The openers (appui.h).
